@@ -47,7 +47,10 @@ TestHome::~TestHome()
     }
 }
 
-QString TestHome::configDir() const { return m_dir.path() + QStringLiteral("/config"); }
+QString TestHome::configDir() const
+{
+    return m_dir.path() + QStringLiteral("/config");
+}
 
 QString TestHome::dataDir() const
 {
@@ -59,7 +62,10 @@ QString TestHome::cacheDir() const
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
-QString TestHome::runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime"); }
+QString TestHome::runtimeDir() const
+{
+    return m_dir.path() + QStringLiteral("/runtime");
+}
 
 QString TestHome::settingsFile() const
 {

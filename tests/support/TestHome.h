@@ -22,8 +22,8 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString configDir() const;
-    QString dataDir() const;   // the application-data location
-    QString cacheDir() const;  // the cache location
+    QString dataDir() const;  // the application-data location
+    QString cacheDir() const; // the cache location
     QString runtimeDir() const;
     QString settingsFile() const; // the INI file a default QSettings writes
 

@@ -1,0 +1,144 @@
+#include "support/HttpServer.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+// The scripted loopback server that every network test stands on.
+class HttpServerTest : public QObject
+{
+    Q_OBJECT
+
+    static QNetworkReply *finish(QNetworkReply *reply, int timeoutMs = 5000)
+    {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        return reply;
+    }
+
+private Q_SLOTS:
+    void routesAnswerAndRecordRawHeaders()
+    {
+        HttpServer server;
+        QVERIFY(server.isListening());
+        server.route(QStringLiteral("/a"), HttpResponse::json("{\"x\":1}"));
+        QNetworkAccessManager nam;
+        QNetworkRequest request(server.url(QStringLiteral("/a?k=v%20w")));
+        request.setRawHeader("X-Test", "yes");
+        std::unique_ptr<QNetworkReply> reply(finish(nam.get(request)));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), QByteArray("{\"x\":1}"));
+        QCOMPARE(server.requestCount(QStringLiteral("/a")), 1);
+        const auto got = server.lastRequest();
+        QCOMPARE(got.method, QByteArray("GET"));
+        QCOMPARE(got.query.queryItemValue(QStringLiteral("k")), QStringLiteral("v w"));
+        QCOMPARE(got.header("x-test"), QByteArray("yes"));
+        QVERIFY(got.rawHeaders.contains("X-Test: yes"));
+
+        std::unique_ptr<QNetworkReply> missing(
+            finish(nam.get(QNetworkRequest(server.url(QStringLiteral("/b"))))));
+        QCOMPARE(missing->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    }
+
+    void holdsUntilReleased()
+    {
+        HttpServer server;
+        HttpResponse r = HttpResponse::ok("late");
+        r.hold = true;
+        server.route(QStringLiteral("/held"), r);
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(server.url(QStringLiteral("/held")))));
+        QVERIFY(server.waitForRequests(1));
+        QTest::qWait(100);
+        QVERIFY(!reply->isFinished());
+        server.release();
+        finish(reply.get());
+        QCOMPARE(reply->readAll(), QByteArray("late"));
+    }
+
+    void stallsAndCutsBodies()
+    {
+        HttpServer server;
+        HttpResponse cut = HttpResponse::ok(QByteArray(1000, 'x'));
+        cut.stallAfterBytes = 100;
+        cut.closeAfterStall = true;
+        server.route(QStringLiteral("/cut"), cut);
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> reply(
+            finish(nam.get(QNetworkRequest(server.url(QStringLiteral("/cut"))))));
+        QVERIFY(reply->isFinished());
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+    }
+
+    void servesFilesChunkedAndHead()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QByteArray data;
+        for (int i = 0; i < 100000; ++i)
+            data += QByteArray::number(i) + '\n';
+        file.write(data);
+        file.flush();
+        HttpServer server;
+        HttpResponse r = HttpResponse::file(file.fileName());
+        r.chunked = true;
+        server.route(QStringLiteral("/f"), r);
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> reply(
+            finish(nam.get(QNetworkRequest(server.url(QStringLiteral("/f"))))));
+        QCOMPARE(reply->readAll(), data);
+
+        server.route(QStringLiteral("/h"), HttpResponse::ok("abcdef"));
+        std::unique_ptr<QNetworkReply> head(
+            finish(nam.head(QNetworkRequest(server.url(QStringLiteral("/h"))))));
+        QCOMPARE(head->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 6);
+        QVERIFY(head->readAll().isEmpty());
+    }
+
+    void neverAnswerAndCloseEarly()
+    {
+        HttpServer server;
+        HttpResponse never;
+        never.neverAnswer = true;
+        server.route(QStringLiteral("/never"), never);
+        HttpResponse close;
+        close.closeEarly = true;
+        server.route(QStringLiteral("/close"), close);
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> closed(
+            finish(nam.get(QNetworkRequest(server.url(QStringLiteral("/close"))))));
+        QVERIFY(closed->error() != QNetworkReply::NoError);
+        std::unique_ptr<QNetworkReply> silent(nam.get(QNetworkRequest(server.url(QStringLiteral("/never")))));
+        finish(silent.get(), 300);
+        QVERIFY(!silent->isFinished());
+    }
+
+    void blockingClientOnAnotherThreadIsServed()
+    {
+        HttpServer server;
+        server.route(QStringLiteral("/x"), HttpResponse::ok("hello"));
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write("POST /x HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nConnection: close\r\n\r\nabc");
+        QByteArray answer;
+        while (socket.waitForReadyRead(2000))
+            answer += socket.readAll();
+        QVERIFY(answer.startsWith("HTTP/1.1 200 OK\r\n"));
+        QVERIFY(answer.endsWith("\r\n\r\nhello"));
+        QCOMPARE(server.lastRequest().body, QByteArray("abc"));
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpServerTest)
+#include "tst_httpserver.moc"

@@ -1,0 +1,577 @@
+#include "HttpServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+namespace testsupport {
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 418:
+        return "I'm a teapot";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
+    }
+}
+
+bool headerListHas(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
+{
+    for (const auto &h : headers) {
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray HttpRequest::header(const QByteArray &name) const
+{
+    for (const auto &h : headers) {
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    }
+    return {};
+}
+
+bool HttpRequest::hasHeader(const QByteArray &name) const
+{
+    return headerListHas(headers, name);
+}
+
+HttpResponse &HttpResponse::header(const QByteArray &name, const QByteArray &value)
+{
+    headers.append({name, value});
+    return *this;
+}
+
+HttpResponse HttpResponse::ok(const QByteArray &body, const QByteArray &contentType)
+{
+    HttpResponse r;
+    r.body = body;
+    r.header("Content-Type", contentType);
+    return r;
+}
+
+HttpResponse HttpResponse::json(const QByteArray &body, int status)
+{
+    HttpResponse r;
+    r.status = status;
+    r.body = body;
+    r.header("Content-Type", "application/json");
+    return r;
+}
+
+HttpResponse HttpResponse::withStatus(int code, const QByteArray &body)
+{
+    HttpResponse r;
+    r.status = code;
+    r.body = body;
+    return r;
+}
+
+HttpResponse HttpResponse::file(const QString &path, const QByteArray &contentType)
+{
+    HttpResponse r;
+    r.bodyFile = path;
+    r.header("Content-Type", contentType);
+    return r;
+}
+
+// One TCP connection and where it stands in answering its current request.
+struct Connection
+{
+    QPointer<QTcpSocket> socket;
+    int index = 0;
+    QByteArray buffer;
+    bool busy = false; // a request is being answered; later ones wait in the buffer
+    bool closeAfter = false;
+
+    HttpResponse response;
+    bool headOnly = false;
+    std::unique_ptr<QFile> file;
+    qint64 bodyTotal = 0; // bytes of the body that exist
+    qint64 bodySent = 0;
+    qint64 bodyLimit = -1; // stall point
+    QElapsedTimer throttleClock;
+    bool waitingForRelease = false;
+};
+
+class HttpServerWorker : public QObject
+{
+public:
+    explicit HttpServerWorker(HttpServer *owner)
+        : m_owner(owner)
+    {}
+
+    ~HttpServerWorker() override { stop(); }
+
+    quint16 start()
+    {
+        m_server = new QTcpServer(this);
+        QObject::connect(m_server, &QTcpServer::newConnection, this, [this] { accept(); });
+        if (!m_server->listen(QHostAddress::LocalHost, 0))
+            return 0;
+        return m_server->serverPort();
+    }
+
+    void stop()
+    {
+        const QList<Connection *> connections = std::exchange(m_connections, {});
+        for (Connection *c : connections) {
+            if (c->socket) {
+                c->socket->disconnect(this);
+                c->socket->abort();
+                delete c->socket;
+            }
+            delete c;
+        }
+        if (m_server)
+            m_server->close();
+    }
+
+    // Shared with the owner's thread under the mutex.
+    mutable QMutex mutex;
+    QHash<QString, HttpHandler> routes;
+    HttpHandler fallback;
+    QList<HttpRequest> log;
+    int accepted = 0;
+    bool released = false;
+
+    void releaseHeld()
+    {
+        {
+            QMutexLocker lock(&mutex);
+            released = true;
+        }
+        const auto connections = m_connections;
+        for (Connection *c : connections) {
+            if (c->waitingForRelease) {
+                c->waitingForRelease = false;
+                beginAnswer(c);
+            }
+        }
+    }
+
+    void closeAll()
+    {
+        const QList<Connection *> connections = m_connections;
+        for (Connection *c : connections) {
+            if (c->socket)
+                c->socket->abort();
+        }
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            auto *c = new Connection;
+            c->socket = socket;
+            {
+                QMutexLocker lock(&mutex);
+                c->index = ++accepted;
+            }
+            m_connections.append(c);
+            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, c] {
+                c->buffer.append(c->socket->readAll());
+                processBuffer(c);
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this, c] { pump(c); });
+            QObject::connect(socket, &QTcpSocket::disconnected, this, [this, c] { drop(c); });
+        }
+    }
+
+    void drop(Connection *c)
+    {
+        if (!m_connections.removeOne(c))
+            return;
+        if (c->socket)
+            c->socket->deleteLater();
+        // The connection record may still be referenced by a pending timer lambda;
+        // those check membership first, so deleting later is enough.
+        QTimer::singleShot(0, this, [c] { delete c; });
+    }
+
+    bool alive(Connection *c) const { return m_connections.contains(c) && c->socket; }
+
+    void processBuffer(Connection *c)
+    {
+        if (c->busy)
+            return;
+        const int headerEnd = c->buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QByteArray head = c->buffer.left(headerEnd);
+        const int lineEnd = head.indexOf("\r\n");
+        const QByteArray requestLine = lineEnd < 0 ? head : head.left(lineEnd);
+        const QByteArray rawHeaders = lineEnd < 0 ? QByteArray() : head.mid(lineEnd + 2);
+
+        HttpRequest req;
+        const QList<QByteArray> parts = requestLine.split(' ');
+        req.method = parts.value(0);
+        req.target = parts.value(1);
+        req.version = parts.value(2);
+        req.rawHeaders = rawHeaders;
+        req.connectionIndex = c->index;
+        for (const QByteArray &line : rawHeaders.split('\n')) {
+            const QByteArray trimmed = line.endsWith('\r') ? line.chopped(1) : line;
+            const int colon = trimmed.indexOf(':');
+            if (colon <= 0)
+                continue;
+            req.headers.append({trimmed.left(colon), trimmed.mid(colon + 1).trimmed()});
+        }
+        const qint64 contentLength = req.header("Content-Length").toLongLong();
+        if (c->buffer.size() < headerEnd + 4 + contentLength)
+            return; // body still arriving
+        req.body = c->buffer.mid(headerEnd + 4, contentLength);
+        c->buffer.remove(0, headerEnd + 4 + contentLength);
+
+        const QUrl url = QUrl::fromEncoded("http://127.0.0.1" + req.target);
+        req.path = url.path();
+        req.query = QUrlQuery(url);
+
+        HttpHandler handler;
+        {
+            QMutexLocker lock(&mutex);
+            log.append(req);
+            handler = routes.value(req.path, fallback);
+        }
+        Q_EMIT m_owner->requestReceived(req);
+
+        c->busy = true;
+        c->closeAfter =
+            req.header("Connection").compare("close", Qt::CaseInsensitive) == 0 || req.version == "HTTP/1.0";
+        c->headOnly = req.method == "HEAD";
+        c->response = handler ? handler(req) : HttpResponse::withStatus(404, "not found");
+        schedule(c);
+    }
+
+    void schedule(Connection *c)
+    {
+        const HttpResponse &r = c->response;
+        if (r.closeEarly) {
+            c->socket->disconnectFromHost();
+            return;
+        }
+        if (r.neverAnswer)
+            return;
+        auto go = [this, c] {
+            if (!alive(c))
+                return;
+            bool releasedNow;
+            {
+                QMutexLocker lock(&mutex);
+                releasedNow = released;
+            }
+            if (c->response.hold && !releasedNow) {
+                c->waitingForRelease = true;
+                return;
+            }
+            beginAnswer(c);
+        };
+        if (r.delayMs > 0)
+            QTimer::singleShot(r.delayMs, this, go);
+        else
+            go();
+    }
+
+    void beginAnswer(Connection *c)
+    {
+        if (!alive(c))
+            return;
+        HttpResponse &r = c->response;
+        c->file.reset();
+        if (!r.bodyFile.isEmpty()) {
+            c->file = std::make_unique<QFile>(r.bodyFile);
+            if (!c->file->open(QIODevice::ReadOnly)) {
+                c->file.reset();
+                r = HttpResponse::withStatus(500, "body file missing");
+            }
+        }
+        c->bodyTotal = c->file ? c->file->size() : r.body.size();
+        c->bodySent = 0;
+        c->bodyLimit = r.stallAfterBytes >= 0 ? std::min(r.stallAfterBytes, c->bodyTotal) : c->bodyTotal;
+        if (c->headOnly)
+            c->bodyLimit = 0;
+
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' +
+                         (r.reason.isEmpty() ? reasonPhrase(r.status) : r.reason) + "\r\n";
+        for (const auto &h : r.headers)
+            out += h.first + ": " + h.second + "\r\n";
+        if (r.chunked) {
+            out += "Transfer-Encoding: chunked\r\n";
+        } else if (!r.omitContentLength && !headerListHas(r.headers, "Content-Length")) {
+            out += "Content-Length: " + QByteArray::number(c->bodyTotal) + "\r\n";
+        }
+        if (r.omitContentLength)
+            c->closeAfter = true;
+        if (c->closeAfter)
+            out += "Connection: close\r\n";
+        out += "\r\n";
+        c->socket->write(out);
+        c->throttleClock.start();
+        pump(c);
+    }
+
+    QByteArray readBody(Connection *c, qint64 n)
+    {
+        if (c->file) {
+            c->file->seek(c->bodySent);
+            return c->file->read(n);
+        }
+        return c->response.body.mid(c->bodySent, n);
+    }
+
+    // Writes the next piece of the body while the socket's buffer is short.
+    void pump(Connection *c)
+    {
+        if (!alive(c) || !c->busy || c->waitingForRelease)
+            return;
+        const HttpResponse &r = c->response;
+        if (c->throttleClock.isValid() == false)
+            return;
+        while (c->bodySent < c->bodyLimit && c->socket->bytesToWrite() < 512 * 1024) {
+            qint64 n = std::min<qint64>(r.chunked || r.bytesPerSecond > 0 ? r.chunkSize : 256 * 1024,
+                                        c->bodyLimit - c->bodySent);
+            if (r.bytesPerSecond > 0) {
+                const qint64 allowed = r.bytesPerSecond * c->throttleClock.elapsed() / 1000 + r.chunkSize;
+                if (c->bodySent >= allowed) {
+                    QTimer::singleShot(20, this, [this, c] { pump(c); });
+                    return;
+                }
+                n = std::min(n, allowed - c->bodySent);
+            }
+            const QByteArray piece = readBody(c, n);
+            if (piece.isEmpty())
+                break;
+            if (r.chunked)
+                c->socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            else
+                c->socket->write(piece);
+            c->bodySent += piece.size();
+        }
+        if (c->bodySent < c->bodyLimit)
+            return; // more once the socket drains
+        if (c->bodyLimit < c->bodyTotal && !c->headOnly) {
+            // Stall point reached: keep quiet, or cut the body.
+            if (r.closeAfterStall) {
+                c->socket->flush();
+                c->socket->disconnectFromHost();
+            }
+            c->throttleClock.invalidate();
+            return;
+        }
+        if (r.chunked && !c->headOnly)
+            c->socket->write("0\r\n\r\n");
+        finish(c);
+    }
+
+    void finish(Connection *c)
+    {
+        c->busy = false;
+        c->file.reset();
+        c->throttleClock.invalidate();
+        if (c->closeAfter) {
+            c->socket->disconnectFromHost();
+            return;
+        }
+        if (!c->buffer.isEmpty())
+            QTimer::singleShot(0, this, [this, c] {
+                if (alive(c))
+                    processBuffer(c);
+            });
+    }
+
+    HttpServer *m_owner;
+    QTcpServer *m_server = nullptr;
+    QList<Connection *> m_connections;
+};
+
+HttpServer::HttpServer(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<testsupport::HttpRequest>();
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("loopback-http"));
+    m_worker = new HttpServerWorker(this);
+    m_worker->fallback = [](const HttpRequest &) { return HttpResponse::withStatus(404, "not found"); };
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [this, &port] { port = m_worker->start(); }, Qt::BlockingQueuedConnection);
+    m_port = port;
+}
+
+HttpServer::~HttpServer()
+{
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this] {
+            m_worker->stop();
+            delete m_worker;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+QUrl HttpServer::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+QUrl HttpServer::url(const QString &pathAndQuery) const
+{
+    return QUrl(baseUrl().toString() + pathAndQuery);
+}
+
+void HttpServer::route(const QString &path, const HttpResponse &response)
+{
+    route(path, [response](const HttpRequest &) { return response; });
+}
+
+void HttpServer::route(const QString &path, HttpHandler handler)
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->routes.insert(path, std::move(handler));
+}
+
+void HttpServer::removeRoute(const QString &path)
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->routes.remove(path);
+}
+
+void HttpServer::setFallback(HttpHandler handler)
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->fallback = std::move(handler);
+}
+
+void HttpServer::release()
+{
+    QMetaObject::invokeMethod(
+        m_worker, [this] { m_worker->releaseHeld(); }, Qt::BlockingQueuedConnection);
+}
+
+void HttpServer::resetRelease()
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->released = false;
+}
+
+void HttpServer::closeAllConnections()
+{
+    QMetaObject::invokeMethod(
+        m_worker, [this] { m_worker->closeAll(); }, Qt::BlockingQueuedConnection);
+}
+
+QList<HttpRequest> HttpServer::requests() const
+{
+    QMutexLocker lock(&m_worker->mutex);
+    return m_worker->log;
+}
+
+QList<HttpRequest> HttpServer::requestsTo(const QString &path) const
+{
+    QList<HttpRequest> out;
+    const QList<HttpRequest> all = requests();
+    for (const HttpRequest &r : all) {
+        if (path.isEmpty() || r.path == path)
+            out.append(r);
+    }
+    return out;
+}
+
+int HttpServer::requestCount(const QString &path) const
+{
+    return requestsTo(path).size();
+}
+
+HttpRequest HttpServer::lastRequest() const
+{
+    QMutexLocker lock(&m_worker->mutex);
+    return m_worker->log.isEmpty() ? HttpRequest() : m_worker->log.constLast();
+}
+
+void HttpServer::clearRequests()
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->log.clear();
+}
+
+int HttpServer::connectionCount() const
+{
+    QMutexLocker lock(&m_worker->mutex);
+    return m_worker->accepted;
+}
+
+bool HttpServer::waitForRequests(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (requestCount() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+} // namespace testsupport

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace testsupport {
+
+// One request as the loopback server received it.
+struct HttpRequest
+{
+    QByteArray method;                            // "GET", "HEAD", "POST", …
+    QByteArray target;                            // request target exactly as sent (path and query)
+    QByteArray version;                           // "HTTP/1.1"
+    QString path;                                 // decoded path of the target
+    QUrlQuery query;                              // query of the target
+    QList<QPair<QByteArray, QByteArray>> headers; // in arrival order, names as sent
+    QByteArray rawHeaders;                        // the header block as received, request line excluded
+    QByteArray body;
+    int connectionIndex = 0; // which TCP connection carried it (1-based)
+
+    // First header of that name, compared case-insensitively; empty when absent.
+    QByteArray header(const QByteArray &name) const;
+    bool hasHeader(const QByteArray &name) const;
+};
+
+// What the server does with a request. Defaults give a plain 200 with the body.
+struct HttpResponse
+{
+    int status = 200;
+    QByteArray reason; // empty: the standard phrase for the status
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QString bodyFile; // when set, the body is streamed from this file instead
+
+    int delayMs = 0;                // wait this long before answering
+    bool hold = false;              // wait until HttpServer::release() before answering
+    bool neverAnswer = false;       // keep the connection open and never answer
+    bool closeEarly = false;        // close the connection without any answer
+    qint64 stallAfterBytes = -1;    // send only this many body bytes, then stall with the connection open
+    bool closeAfterStall = false;   // with stallAfterBytes: close instead of stalling (a cut body)
+    bool chunked = false;           // Transfer-Encoding: chunked
+    int chunkSize = 16 * 1024;      // chunk size when chunked or throttled
+    qint64 bytesPerSecond = 0;      // > 0: throttle the body to about this rate
+    bool omitContentLength = false; // no Content-Length; the end of the body is the close
+
+    HttpResponse &header(const QByteArray &name, const QByteArray &value);
+
+    static HttpResponse ok(const QByteArray &body, const QByteArray &contentType = "text/plain");
+    static HttpResponse json(const QByteArray &body, int status = 200);
+    static HttpResponse withStatus(int code, const QByteArray &body = {});
+    static HttpResponse file(const QString &path, const QByteArray &contentType = "application/octet-stream");
+};
+
+using HttpHandler = std::function<HttpResponse(const HttpRequest &)>;
+
+class HttpServerWorker;
+
+// A scripted HTTP/1.1 server on 127.0.0.1 with a port of its own, running on a
+// thread of its own so code under test may block the calling thread (FFmpeg,
+// blocking waits) while the server answers.
+//
+// Routes match the decoded path exactly (query ignored); the fallback answers
+// everything else (404 by default). Handlers run on the server thread. Every
+// request is recorded with its raw headers, whatever the answer.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpServer(QObject *parent = nullptr);
+    ~HttpServer() override;
+
+    bool isListening() const { return m_port != 0; }
+    quint16 port() const { return m_port; }
+    QUrl baseUrl() const; // "http://127.0.0.1:<port>"
+    // baseUrl() followed by the path (and query) given, e.g. url("/player_api.php?action=x").
+    QUrl url(const QString &pathAndQuery) const;
+
+    void route(const QString &path, const HttpResponse &response);
+    void route(const QString &path, HttpHandler handler);
+    void removeRoute(const QString &path);
+    void setFallback(HttpHandler handler);
+
+    // Lets every response that waits with hold = true go, now and for responses held later
+    // until resetRelease() is called.
+    void release();
+    void resetRelease();
+    // Closes every open connection at once (for tests of a server that goes away).
+    void closeAllConnections();
+
+    QList<HttpRequest> requests() const;
+    // Requests of one path (every request when the path is empty).
+    QList<HttpRequest> requestsTo(const QString &path) const;
+    int requestCount(const QString &path = {}) const;
+    HttpRequest lastRequest() const;
+    void clearRequests();
+    int connectionCount() const; // TCP connections accepted so far
+
+    // Processes events of the calling thread until count requests have arrived.
+    bool waitForRequests(int count, int timeoutMs = 5000) const;
+
+Q_SIGNALS:
+    // Emitted on the server thread; connect with a queued or auto connection.
+    void requestReceived(const testsupport::HttpRequest &request);
+
+private:
+    friend class HttpServerWorker;
+    QThread *m_thread = nullptr;
+    HttpServerWorker *m_worker = nullptr;
+    quint16 m_port = 0;
+};
+
+} // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::HttpRequest)
