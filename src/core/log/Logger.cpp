@@ -1,0 +1,494 @@
+#include "Logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace logger {
+
+struct NotifierHolder
+{
+    Notifier notifier;
+};
+
+namespace {
+
+Q_GLOBAL_STATIC(NotifierHolder, g_notifier)
+
+// The newest entries in a fixed circular buffer: appending to a full ring
+// overwrites the oldest slot, so eviction costs the same at any size.
+class Ring
+{
+public:
+    void push(const Entry &entry)
+    {
+        if (m_slots.size() < std::size_t(kRingCapacity)) {
+            m_slots.push_back(entry);
+            return;
+        }
+        m_slots[m_head] = entry;
+        m_head = (m_head + 1) % m_slots.size();
+    }
+
+    QList<Entry> toList() const
+    {
+        QList<Entry> list;
+        list.reserve(qsizetype(m_slots.size()));
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            list.append(m_slots[(m_head + i) % m_slots.size()]);
+        return list;
+    }
+
+    void clear()
+    {
+        m_slots.clear();
+        m_head = 0;
+    }
+
+private:
+    std::vector<Entry> m_slots;
+    std::size_t m_head = 0; // index of the oldest entry once the ring is full
+};
+
+enum class Output {
+    None,   // ring and notifier only (after shutdown)
+    Stderr, // the file is not open yet
+    File,
+};
+
+// Buffered text is written to the file once it grows past this size, even
+// before the next timer tick.
+constexpr qsizetype kWriteThreshold = 64 * 1024;
+
+struct State
+{
+    QMutex mutex; // guards ring, file, pending and output
+    Ring ring;
+    std::unique_ptr<QFile> file;
+    QByteArray pending; // UTF-8 lines not yet handed to the file
+    Output output = Output::None;
+
+    // Owned by the installing (main) thread.
+    QTimer *timer = nullptr;
+    bool rulesSet = false;
+    bool shutDown = false;
+    std::atomic<bool> handlerInstalled{false};
+    QtMessageHandler previous = nullptr;
+};
+
+// Deliberately never destroyed: messages may still arrive while static
+// objects are torn down at process exit.
+State &state()
+{
+    static State *s = new State;
+    return *s;
+}
+
+Severity severityOf(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return Severity::Debug;
+    case QtWarningMsg:
+        return Severity::Warning;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        return Severity::Error;
+    case QtInfoMsg:
+    default:
+        return Severity::Info;
+    }
+}
+
+const char *levelAscii(Severity severity)
+{
+    switch (severity) {
+    case Severity::Debug:
+        return "DEBUG";
+    case Severity::Info:
+        return "INFO ";
+    case Severity::Warning:
+        return "WARN ";
+    case Severity::Error:
+        return "ERROR";
+    }
+    return "?????";
+}
+
+const char *const kCategoryNames[] = {"playlists", "epg", "network",  "app",    "player",
+                                      "auth",      "ui",  "database", "update", "system"};
+
+QString filterRules()
+{
+    QString rules = QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=true\n");
+    for (const char *name : kCategoryNames) {
+        const QString n = QString::fromLatin1(name);
+        rules += n + QStringLiteral(".debug=true\n");
+        rules += n + QStringLiteral(".info=true\n");
+        rules += n + QStringLiteral(".warning=true\n");
+    }
+    return rules;
+}
+
+void appendPadded(QByteArray &out, int value, int width)
+{
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, width);
+}
+
+// "yyyy-MM-dd HH:mm:ss.zzz", built by hand: this runs for every message.
+void appendTime(QByteArray &out, const QDateTime &time)
+{
+    const QDate d = time.date();
+    const QTime t = time.time();
+    appendPadded(out, d.year(), 4);
+    out.append('-');
+    appendPadded(out, d.month(), 2);
+    out.append('-');
+    appendPadded(out, d.day(), 2);
+    out.append(' ');
+    appendPadded(out, t.hour(), 2);
+    out.append(':');
+    appendPadded(out, t.minute(), 2);
+    out.append(':');
+    appendPadded(out, t.second(), 2);
+    out.append('.');
+    appendPadded(out, t.msec(), 3);
+}
+
+QByteArray formatLine(const Entry &entry)
+{
+    const QByteArray message = entry.message.toUtf8();
+    QByteArray line;
+    line.reserve(23 + 2 + 5 + 2 + 8 + 2 + message.size() + 1);
+    appendTime(line, entry.time);
+    line.append("  ");
+    line.append(levelAscii(entry.severity));
+    line.append("  ");
+    const QByteArray label = categoryLabel(entry.category).toUtf8();
+    line.append(label);
+    for (qsizetype i = label.size(); i < 8; ++i)
+        line.append(' ');
+    line.append("  ");
+    line.append(message);
+    line.append('\n');
+    return line;
+}
+
+// Hands the buffered text to the file; with `sync` also to the disk.
+void writePendingLocked(State &s, bool sync)
+{
+    if (!s.file)
+        return;
+    if (!s.pending.isEmpty()) {
+        s.file->write(s.pending);
+        s.pending.clear();
+    }
+    if (sync)
+        s.file->flush();
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    State &s = state();
+    // A message written while this thread is inside the handler (for example
+    // by a slot connected directly to entryAdded) must not deadlock on the
+    // logger mutex nor recurse without end: it only reaches the previous
+    // handler.
+    thread_local bool inside = false;
+    if (inside) {
+        if (s.previous)
+            s.previous(type, context, text);
+        return;
+    }
+    inside = true;
+
+    Entry entry;
+    entry.time = QDateTime::currentDateTime();
+    entry.severity = severityOf(type);
+    entry.category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
+    entry.message = text;
+    const QByteArray line = formatLine(entry);
+
+    Output output;
+    {
+        QMutexLocker locker(&s.mutex);
+        s.ring.push(entry);
+        output = s.output;
+        if (output == Output::File) {
+            s.pending.append(line);
+            if (entry.severity >= Severity::Warning)
+                writePendingLocked(s, true);
+            else if (s.pending.size() >= kWriteThreshold)
+                writePendingLocked(s, false);
+        } else if (output == Output::Stderr) {
+            std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+        }
+    }
+
+    if (Notifier *n = Notifier::instance())
+        emit n->entryAdded(entry);
+
+    // In stderr mode the line was written there already.
+    if (output != Output::Stderr && s.previous)
+        s.previous(type, context, text);
+    inside = false;
+}
+
+void registerEntryType()
+{
+    qRegisterMetaType<logger::Entry>("logger::Entry");
+}
+
+// Rules, meta-type and folder; false when there is no application-data
+// location (then nothing is installed).
+bool prepare()
+{
+    State &s = state();
+    registerEntryType();
+    const QString folder = folderPath();
+    if (folder.isEmpty())
+        return false;
+    QDir().mkpath(folder);
+    if (!s.rulesSet) {
+        QLoggingCategory::setFilterRules(filterRules());
+        s.rulesSet = true;
+    }
+    return true;
+}
+
+void installHandler()
+{
+    State &s = state();
+    if (s.handlerInstalled.exchange(true))
+        return;
+    s.previous = qInstallMessageHandler(messageHandler);
+}
+
+void flushAtExit()
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    writePendingLocked(s, true);
+}
+
+// Opens and truncates the file, writes the byte-order mark and the banner,
+// then every entry the ring holds so far (lines logged before the file was
+// opened). Called with the mutex held.
+bool openFileLocked(State &s, bool withRingEntries)
+{
+    auto file = std::make_unique<QFile>(logFilePath());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    const QByteArray rule(80, '=');
+    QByteArray head("\xEF\xBB\xBF");
+    head += rule + '\n';
+    head += "===== Session started at " + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() +
+            " =====\n";
+    head += rule + '\n';
+    file->write(head);
+    if (withRingEntries) {
+        for (const Entry &entry : s.ring.toList())
+            file->write(formatLine(entry));
+    }
+    file->flush();
+    s.file = std::move(file);
+    s.pending.clear();
+    s.output = Output::File;
+    return true;
+}
+
+void startTimer()
+{
+    State &s = state();
+    if (s.timer || !QCoreApplication::instance())
+        return;
+    s.timer = new QTimer;
+    s.timer->setInterval(kFlushIntervalMs);
+    QObject::connect(s.timer, &QTimer::timeout, [] { flush(); });
+    s.timer->start();
+    qAddPostRoutine(flushAtExit);
+}
+
+} // namespace
+
+void install(InstallMode mode)
+{
+    State &s = state();
+    {
+        QMutexLocker locker(&s.mutex);
+        if (s.file)
+            return;
+    }
+    if (s.shutDown)
+        return;
+
+    if (mode == InstallMode::StderrOnly) {
+        if (s.handlerInstalled.load())
+            return;
+        if (!prepare())
+            return;
+        {
+            QMutexLocker locker(&s.mutex);
+            s.output = Output::Stderr;
+        }
+        installHandler();
+        return;
+    }
+
+    if (!prepare())
+        return;
+    {
+        QMutexLocker locker(&s.mutex);
+        // After a stderr-only start the ring may already hold lines: they go
+        // to the file below the banner.
+        if (!openFileLocked(s, s.handlerInstalled.load()))
+            return;
+    }
+    installHandler();
+    startTimer();
+}
+
+bool openFile()
+{
+    State &s = state();
+    {
+        QMutexLocker locker(&s.mutex);
+        if (s.file)
+            return true;
+    }
+    if (s.shutDown)
+        return false;
+    if (!s.handlerInstalled.load()) {
+        install(InstallMode::Full);
+        QMutexLocker locker(&s.mutex);
+        return bool(s.file);
+    }
+    const QString folder = folderPath();
+    if (folder.isEmpty())
+        return false;
+    QDir().mkpath(folder);
+    {
+        QMutexLocker locker(&s.mutex);
+        if (!openFileLocked(s, true))
+            return false;
+    }
+    startTimer();
+    return true;
+}
+
+void shutdown()
+{
+    State &s = state();
+    if (s.timer) {
+        s.timer->stop();
+        delete s.timer;
+        s.timer = nullptr;
+    }
+    QMutexLocker locker(&s.mutex);
+    if (s.file) {
+        writePendingLocked(s, true);
+        s.file->close();
+        s.file.reset();
+        s.shutDown = true;
+    }
+    s.output = Output::None;
+}
+
+void flush()
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    writePendingLocked(s, true);
+}
+
+bool clear()
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    s.ring.clear();
+    if (!s.file)
+        return false;
+    writePendingLocked(s, true);
+    if (!s.file->resize(0))
+        return false;
+    s.file->seek(0);
+    if (Notifier *n = Notifier::instance())
+        emit n->cleared();
+    return true;
+}
+
+QList<Entry> snapshot()
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    return s.ring.toList();
+}
+
+QString folderPath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/logs");
+}
+
+QString logFilePath()
+{
+    const QString folder = folderPath();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("/app.log");
+}
+
+QString categoryLabel(const QString &category)
+{
+    static const QHash<QString, QString> labels = {
+        {QStringLiteral("playlists"), QStringLiteral("PLAYLIST")},
+        {QStringLiteral("epg"), QStringLiteral("EPG")},
+        {QStringLiteral("network"), QStringLiteral("NETWORK")},
+        {QStringLiteral("app"), QStringLiteral("APP")},
+        {QStringLiteral("player"), QStringLiteral("PLAYER")},
+        {QStringLiteral("auth"), QStringLiteral("AUTH")},
+        {QStringLiteral("ui"), QStringLiteral("UI")},
+        {QStringLiteral("database"), QStringLiteral("DATABASE")},
+        {QStringLiteral("update"), QStringLiteral("UPDATE")},
+        {QStringLiteral("system"), QStringLiteral("SYSTEM")},
+    };
+    return labels.value(category, QStringLiteral("SYSTEM"));
+}
+
+QString levelText(Severity severity)
+{
+    return QString::fromLatin1(levelAscii(severity));
+}
+
+Notifier *Notifier::instance()
+{
+    if (g_notifier.isDestroyed())
+        return nullptr;
+    static const bool registered = (registerEntryType(), true);
+    Q_UNUSED(registered);
+    return &g_notifier->notifier;
+}
+
+Notifier *notifier()
+{
+    return Notifier::instance();
+}
+
+} // namespace logger

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+// The process-wide log: filter rules for the ten categories, a message handler
+// that writes every message to the log file of the current run, to an
+// in-memory ring of the newest entries and to the notifier.
+namespace logger {
+
+enum class Severity : int {
+    Debug = 0,
+    Info = 1,
+    Warning = 2,
+    Error = 3,
+};
+
+struct Entry
+{
+    QDateTime time; // local time the handler received the message
+    Severity severity = Severity::Info;
+    QString category; // as the logging call gave it; "default" without one
+    QString message;
+};
+
+// How many entries the ring keeps; the oldest is dropped first.
+inline constexpr int kRingCapacity = 5000;
+// Debug and info lines reach the disk at most this long after they were written.
+inline constexpr int kFlushIntervalMs = 250;
+
+enum class InstallMode {
+    // Filter rules, handler, ring and the log file of this run (truncated).
+    Full,
+    // Filter rules, handler and ring, but lines go to stderr and no file is
+    // opened: for a process that may turn out to be a second instance or the
+    // self-test and must not empty a running instance's log. openFile()
+    // switches to the file later.
+    StderrOnly,
+};
+
+// Installs the log. Full (the default) does nothing when the log file is open
+// already. Without an application-data location nothing is installed. If the
+// file cannot be opened, the filter rules stay in force but no handler is
+// installed.
+void install(InstallMode mode = InstallMode::Full);
+
+// After install(InstallMode::StderrOnly): opens the log file (truncating it),
+// writes the byte-order mark, the session banner and the entries already in
+// the ring, and from then on writes every line to the file instead of stderr.
+// Returns true when the file is open afterwards. Does nothing (and returns
+// true) when the file is open already. If the file cannot be opened, lines go
+// on to stderr and the ring keeps filling.
+bool openFile();
+
+// Stops the flush timer and closes the file; the handler stays, so later
+// messages still reach the ring, the notifier and the previous handler.
+void shutdown();
+
+// Writes buffered lines to the file now.
+void flush();
+
+// Empties the ring; truncates the log file and emits Notifier::cleared when
+// there is one. True when the file was emptied.
+bool clear();
+
+// A copy of the ring, oldest first.
+QList<Entry> snapshot();
+
+// "<application data>/logs" and "<application data>/logs/app.log"; empty
+// when the platform has no application-data location.
+QString folderPath();
+QString logFilePath();
+
+// The label of a category in the file and the viewer ("PLAYLIST", "EPG", …);
+// "SYSTEM" for any name outside the ten.
+QString categoryLabel(const QString &category);
+
+// The five-character level text of a severity ("DEBUG", "INFO ", "WARN ",
+// "ERROR"), "?????" outside the range.
+QString levelText(Severity severity);
+
+class Notifier : public QObject
+{
+    Q_OBJECT
+public:
+    static Notifier *instance();
+
+signals:
+    void entryAdded(const logger::Entry &entry);
+    void cleared();
+
+private:
+    Notifier() = default;
+    friend struct NotifierHolder;
+};
+
+Notifier *notifier();
+
+} // namespace logger
+
+Q_DECLARE_METATYPE(logger::Entry)

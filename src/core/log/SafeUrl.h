@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Keeps credentials and tokens out of log lines and error texts.
+namespace logger {
+
+// The account service's own domain; the host itself and every sub-domain
+// belong to it.
+inline constexpr char kAccountServiceDomain[] = "lumivex.app";
+
+// The mask that replaces URL parts and credentials.
+inline constexpr char kUrlMask[] = "***";
+
+// Whether verbose traces of account-service traffic may enter the log. Reads
+// "diagnostics/backend_trace" (default false) from the default settings on
+// the first call and keeps that value for the rest of the process.
+bool backendTraceEnabled();
+
+// True when the host (blanks trimmed, any case) is the account service's
+// domain or a sub-domain of it.
+bool isBackendHost(const QString &host);
+
+// The one way a URL enters a log line. Always drops the user-info. On the
+// account service's hosts every query value and the whole path are masked.
+// On every other host the values of credential and token query keys are
+// masked, and so are the user name and password segments of provider stream
+// paths:
+//   .../live/U/P/..., .../movie/U/P/..., .../series/U/P/..., .../timeshift/U/P/...
+//   /U/P/<id> under a registered provider base (see registerProviderBase)
+//   /U/P/<digits>[.ext] as the whole path (three segments) on any host
+QString safeUrl(const QUrl &url);
+
+// General masker: drops the user-info and masks the values of the query keys
+// token, secret, api_key, password, id_token and access_token. The path is
+// never touched.
+QString redactUrl(const QUrl &url);
+
+// Empty for an empty credential, "***" for any other.
+QString redactCredential(const QString &credential);
+
+// Registers the base URL of a provider (scheme, host, port and optional path
+// prefix) so that live URLs of the short form <base>/U/P/<id> are recognised
+// by safeUrl and fmt::sanitizeCredentials. Thread-safe; registering the same
+// base again has no effect.
+void registerProviderBase(const QUrl &base);
+
+// Forgets every registered provider base (for tests and sign-out).
+void clearProviderBases();
+
+} // namespace logger
+
+namespace fmt {
+
+// The mask for credentials inside free text: five U+25CF BLACK CIRCLE.
+inline constexpr char16_t kTextMask[] = u"\u25CF\u25CF\u25CF\u25CF\u25CF";
+
+// Masks credential values inside free text such as an error message that
+// quotes a provider URL: the values of the query items username, password,
+// user, pass and pwd (after "?" or "&", any case, key kept as written), the
+// whole user-info of a "scheme://user:password@host" URL, and the user name
+// and password segments of provider stream URLs (the shapes safeUrl masks).
+QString sanitizeCredentials(const QString &text);
+
+} // namespace fmt
