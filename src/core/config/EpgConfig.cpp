@@ -1,0 +1,83 @@
+#include "core/config/EpgConfig.h"
+
+#include "core/config/PlaylistKeys.h"
+#include "core/util/PublicId.h"
+
+#include <QSettings>
+
+namespace guide::epg_config {
+namespace {
+
+QString key(const QString &publicId, const char *name)
+{
+    return iptv::playlist_keys::key(publicId, "epg", name);
+}
+
+Settings read(QSettings &s, const QString &id, const Settings &fallback)
+{
+    Settings out;
+    out.source = s.value(key(id, "source"), fallback.source).toString();
+    out.url = s.value(key(id, "url"), fallback.url).toString();
+    out.refreshHours = s.value(key(id, "refresh_hours"), fallback.refreshHours).toInt();
+    out.shiftHours = s.value(key(id, "shift_hours"), fallback.shiftHours).toInt();
+    out.enabled = s.value(key(id, "enabled"), fallback.enabled).toBool();
+    out.showOnCards = s.value(key(id, "show_on_cards"), fallback.showOnCards).toBool();
+    out.tzOffsetMinutes = s.value(key(id, "tz_offset_minutes"), fallback.tzOffsetMinutes).toInt();
+    return out;
+}
+
+template <typename T> void seedKey(QSettings &s, const QString &k, const T &value)
+{
+    if (!s.contains(k))
+        s.setValue(k, value);
+}
+
+} // namespace
+
+Settings load(const QString &publicId)
+{
+    if (!util::acceptPublicId(publicId, "epg_config::load"))
+        return {};
+    QSettings s;
+    return read(s, publicId, Settings{});
+}
+
+Settings loadOrSeed(const QString &publicId, const Settings &seed)
+{
+    if (!util::acceptPublicId(publicId, "epg_config::loadOrSeed"))
+        return seed;
+    QSettings s;
+    const Settings out = read(s, publicId, seed);
+    seedKey(s, key(publicId, "source"), out.source);
+    seedKey(s, key(publicId, "url"), out.url);
+    seedKey(s, key(publicId, "refresh_hours"), out.refreshHours);
+    seedKey(s, key(publicId, "shift_hours"), out.shiftHours);
+    seedKey(s, key(publicId, "enabled"), out.enabled);
+    seedKey(s, key(publicId, "show_on_cards"), out.showOnCards);
+    seedKey(s, key(publicId, "tz_offset_minutes"), out.tzOffsetMinutes);
+    return out;
+}
+
+void save(const QString &publicId, const Settings &settings)
+{
+    if (!util::acceptPublicId(publicId, "epg_config::save"))
+        return;
+    QSettings s;
+    s.setValue(key(publicId, "source"), settings.source);
+    s.setValue(key(publicId, "url"), settings.url);
+    s.setValue(key(publicId, "refresh_hours"), settings.refreshHours);
+    s.setValue(key(publicId, "shift_hours"), settings.shiftHours);
+    s.setValue(key(publicId, "enabled"), settings.enabled);
+    s.setValue(key(publicId, "show_on_cards"), settings.showOnCards);
+    s.setValue(key(publicId, "tz_offset_minutes"), settings.tzOffsetMinutes);
+}
+
+void clear(const QString &publicId)
+{
+    if (!util::acceptPublicId(publicId, "epg_config::clear"))
+        return;
+    QSettings s;
+    s.remove(iptv::playlist_keys::group(publicId, "epg"));
+}
+
+} // namespace guide::epg_config

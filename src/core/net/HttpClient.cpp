@@ -1,0 +1,166 @@
+#include "core/net/HttpClient.h"
+
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "core/net/FetchMessage.h"
+#include "core/util/HeaderValue.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPromise>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QThread>
+#include <QThreadStorage>
+
+#include <memory>
+#include <stdexcept>
+
+namespace net {
+namespace {
+
+// Fails a fetch() future; callers see it as a std::exception.
+class FetchError : public std::runtime_error
+{
+public:
+    explicit FetchError(const QString &message)
+        : std::runtime_error(message.toUtf8().toStdString())
+    {}
+};
+
+Q_GLOBAL_STATIC(QThreadStorage<HttpClient *>, threadClients)
+
+// Deletes the main thread's client while the application object still exists.
+void releaseMainThreadClient()
+{
+    if (threadClients.exists() && threadClients->hasLocalData())
+        threadClients->setLocalData(nullptr); // deletes the client
+}
+
+bool traceAllowed(const QUrl &url)
+{
+    return logger::backendTraceEnabled() || !logger::isBackendHost(url.host(QUrl::FullyDecoded));
+}
+
+} // namespace
+
+HttpClient::HttpClient(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+{
+    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient *HttpClient::instance()
+{
+    QThreadStorage<HttpClient *> &storage = *threadClients;
+    if (!storage.hasLocalData()) {
+        auto *client = new HttpClient(nullptr);
+        storage.setLocalData(client);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            qAddPostRoutine(releaseMainThreadClient);
+    }
+    return storage.localData();
+}
+
+QNetworkRequest HttpClient::decorate(QNetworkRequest request, const Profile &profile) const
+{
+    const QString current = request.header(QNetworkRequest::UserAgentHeader).toString();
+    if (current.isEmpty())
+        request.setHeader(QNetworkRequest::UserAgentHeader, util::sanitizeHeaderValue(profile.userAgent));
+    else if (util::sanitizeHeaderValue(current) != current)
+        request.setHeader(QNetworkRequest::UserAgentHeader, util::sanitizeHeaderValue(current));
+    if (profile.timeoutMs > 0)
+        request.setTransferTimeout(profile.timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, profile.redirectPolicy);
+    if (profile.insecureTls) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        request.setSslConfiguration(tls);
+    }
+    return request;
+}
+
+QNetworkRequest HttpClient::request(const QUrl &url, const Profile &profile) const
+{
+    return decorate(QNetworkRequest(url), profile);
+}
+
+QNetworkReply *HttpClient::get(const QUrl &url, const Profile &profile)
+{
+    if (traceAllowed(url))
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request method=GET kind=%1 url=%2")
+                                            .arg(QLatin1String(profile.label), logger::safeUrl(url));
+    return m_manager->get(request(url, profile));
+}
+
+QNetworkReply *HttpClient::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType,
+                                const Profile &profile)
+{
+    QNetworkRequest req = request(url, profile);
+    if (!contentType.isEmpty())
+        req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    if (traceAllowed(url))
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request method=POST kind=%1 url=%2")
+                                            .arg(QLatin1String(profile.label), logger::safeUrl(url));
+    return m_manager->post(req, body);
+}
+
+QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
+{
+    auto promise = std::make_shared<QPromise<Response>>();
+    promise->start();
+    QFuture<Response> future = promise->future();
+
+    QNetworkReply *reply = get(url, profile);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    const QString label = QLatin1String(profile.label);
+
+    connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, label]() {
+        Response response;
+        response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response.elapsedMs = QDateTime::currentMSecsSinceEpoch() - started;
+        response.url = url;
+        const bool traced = traceAllowed(url);
+
+        if (reply->error() == QNetworkReply::NoError && response.status == 200) {
+            response.body = reply->readAll();
+            if (traced)
+                qCDebug(lcNetwork).noquote()
+                    << QStringLiteral("request ok kind=%1 status=%2 duration=%3ms size=%4")
+                           .arg(label)
+                           .arg(response.status)
+                           .arg(response.elapsedMs)
+                           .arg(response.body.size());
+            promise->addResult(response);
+        } else {
+            const QString errorText = fmt::sanitizeCredentials(reply->errorString());
+            const QString message = fetch_message::failure(url, response.status, errorText);
+            if (traced) {
+                if (response.status != 0)
+                    qCWarning(lcNetwork).noquote()
+                        << QStringLiteral("request failed kind=%1 url=%2 status=%3 duration=%4ms")
+                               .arg(label, logger::safeUrl(url))
+                               .arg(response.status)
+                               .arg(response.elapsedMs);
+                else
+                    qCWarning(lcNetwork).noquote()
+                        << QStringLiteral("request failed kind=%1 url=%2 error=\"%3\" duration=%4ms")
+                               .arg(label, logger::safeUrl(url),
+                                    QString(errorText).replace(QLatin1Char('"'), QStringLiteral("\\\"")))
+                               .arg(response.elapsedMs);
+            }
+            promise->setException(std::make_exception_ptr(FetchError(message)));
+        }
+        promise->finish();
+        reply->deleteLater();
+    });
+    return future;
+}
+
+} // namespace net

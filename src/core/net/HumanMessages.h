@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QNetworkReply;
+
+// One sentence a user understands for a failed HTTP request, in the current
+// interface language (translation context "human").
+namespace human {
+
+QString httpMessage(int status);
+// The status sentence when the reply has a status of 400 or more, else the
+// sentence of its network error; "Network request failed." without a reply.
+QString replyMessage(const QNetworkReply *reply);
+
+} // namespace human

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/net/Profile.h"
+
+#include <QString>
+
+// Cached reads of a playlist's connection settings for the request profiles.
+// They see exactly what iptv::connection_config::load sees, without opening a
+// settings object for every request (see config/SettingsReadCache.h).
+namespace net::playlist_connection {
+
+// The playlist's User-Agent override of the kind, or empty.
+QString userAgentOverride(user_agent::Kind kind, const QString &publicId);
+// The playlist's time-out of the kind in seconds as stored (0 when absent).
+int timeoutSeconds(user_agent::Kind kind, const QString &publicId);
+// Whether the playlist accepts invalid certificates from its provider.
+bool allowInvalidCerts(const QString &publicId);
+
+} // namespace net::playlist_connection

@@ -1,0 +1,49 @@
+#include "core/net/Timeout.h"
+
+#include "core/net/PlaylistConnection.h"
+
+#include <climits>
+
+namespace net::timeout {
+
+int defaultMsFor(user_agent::Kind kind)
+{
+    using user_agent::Kind;
+    switch (kind) {
+    case Kind::Xtream:
+    case Kind::Epg:
+        return 20000;
+    case Kind::Images:
+        return 10000;
+    case Kind::Player:
+        return 0;
+    default:
+        return 30000;
+    }
+}
+
+int resolve(user_agent::Kind kind, const QString &publicId)
+{
+    using user_agent::Kind;
+    if (publicId.isEmpty())
+        return defaultMsFor(kind);
+    switch (kind) {
+    case Kind::Xtream:
+    case Kind::Epg:
+    case Kind::Images:
+        break;
+    case Kind::Player:
+        return 0;
+    default:
+        return 30000;
+    }
+    const int seconds = playlist_connection::timeoutSeconds(kind, publicId);
+    if (seconds < 1)
+        return defaultMsFor(kind);
+    // A value too large for a millisecond count in an int is clamped.
+    if (seconds > INT_MAX / 1000)
+        return (INT_MAX / 1000) * 1000;
+    return seconds * 1000;
+}
+
+} // namespace net::timeout

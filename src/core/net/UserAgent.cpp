@@ -1,0 +1,132 @@
+#include "core/net/UserAgent.h"
+
+#include "core/config/ForcedUserAgents.h"
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "core/net/ClientInfo.h"
+#include "core/net/PlaylistConnection.h"
+#include "core/util/HeaderValue.h"
+
+#include <QCoreApplication>
+
+namespace net::user_agent {
+namespace {
+
+QString productUserAgent()
+{
+    return QStringLiteral("Lumivex Player (%1)").arg(QLatin1String(logger::kAccountServiceDomain));
+}
+
+const char *forcedRole(Kind kind)
+{
+    switch (kind) {
+    case Kind::Xtream:
+        return "api";
+    case Kind::Epg:
+        return "epg";
+    case Kind::Images:
+        return "images";
+    case Kind::Player:
+        return "player";
+    default:
+        return "";
+    }
+}
+
+bool tracing()
+{
+    return logger::backendTraceEnabled() && lcNetwork().isDebugEnabled();
+}
+
+} // namespace
+
+const char *kindLabel(Kind kind)
+{
+    switch (kind) {
+    case Kind::Xtream:
+        return "api";
+    case Kind::Epg:
+        return "epg";
+    case Kind::Images:
+        return "images";
+    case Kind::Player:
+        return "player";
+    default:
+        return "app";
+    }
+}
+
+QString defaultApp()
+{
+    // Filled once, thread-safely, by the first caller; later changes of the
+    // application name or version do not reach it.
+    static const QString value = [] {
+        QString name = QCoreApplication::applicationName();
+        if (name.isEmpty())
+            name = QStringLiteral("LumivexPlayer");
+        QString version = QCoreApplication::applicationVersion();
+        if (version.isEmpty())
+            version = QStringLiteral("1.0.0");
+        return util::sanitizeHeaderValue(
+            QStringLiteral("%1/%2 (%3; %4)")
+                .arg(name, version, QLatin1String(client::osName()), QLatin1String(client::deviceType())));
+    }();
+    return value;
+}
+
+QString defaultFor(Kind kind)
+{
+    switch (kind) {
+    case Kind::Xtream:
+    case Kind::Epg:
+    case Kind::Images:
+    case Kind::Player:
+        return productUserAgent();
+    default:
+        return defaultApp();
+    }
+}
+
+QString resolve(Kind kind, const QString &publicId)
+{
+    if (kind == Kind::App)
+        return defaultApp();
+
+    const QString label = QLatin1String(kindLabel(kind));
+    const QString forced = util::sanitizeHeaderValue(iptv::forced_ua::value(QLatin1String(forcedRole(kind))));
+    if (!forced.isEmpty()) {
+        if (tracing())
+            qCDebug(lcNetwork).noquote()
+                << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=forced value=\"%3\"")
+                       .arg(label, publicId.isEmpty() ? QStringLiteral("none") : publicId, forced);
+        return forced;
+    }
+
+    if (!publicId.isEmpty()) {
+        const QString override =
+            util::sanitizeHeaderValue(playlist_connection::userAgentOverride(kind, publicId));
+        if (!override.isEmpty()) {
+            if (tracing())
+                qCDebug(lcNetwork).noquote()
+                    << QStringLiteral(
+                           "user-agent resolved kind=%1 playlist=%2 source=user-override value=\"%3\"")
+                           .arg(label, publicId, override);
+            return override;
+        }
+        const QString builtIn = defaultFor(kind);
+        if (tracing())
+            qCDebug(lcNetwork).noquote()
+                << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=default value=\"%3\"")
+                       .arg(label, publicId, builtIn);
+        return builtIn;
+    }
+
+    const QString builtIn = defaultFor(kind);
+    if (tracing())
+        qCDebug(lcNetwork).noquote()
+            << QStringLiteral("user-agent resolved kind=%1 playlist=none source=default value=\"%2\"")
+                   .arg(label, builtIn);
+    return builtIn;
+}
+
+} // namespace net::user_agent

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace util {
+
+// Makes outside text fit for a key=value log line: control characters become
+// blanks, and a value that holds blanks or quotes (or is empty) is put in
+// double quotes with inner quotes and backslashes escaped.
+QString logValue(const QString &value);
+
+} // namespace util
