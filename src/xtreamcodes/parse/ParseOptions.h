@@ -1,0 +1,15 @@
+#pragma once
+
+namespace xtreamcodes {
+
+// Parse settings of one client. Only `strict` is read while mapping; the other
+// three steer where the client's request pipeline parses a body.
+struct ParseOptions
+{
+    int strict = 0;               // exactly 1: the first warning becomes a ParseError
+    int executionMode = 1;        // 0 inline, 1 inline below the size limit, 2 always on the pool
+    int jsonInlineLimit = 131072; // JSON bodies smaller than this are parsed inline in mode 1
+    int xmlInlineLimit = 98304;   // XMLTV bodies smaller than this are parsed inline in mode 1
+};
+
+} // namespace xtreamcodes

@@ -1,0 +1,33 @@
+#include "xtreamcodes/records/CategoryMapper.h"
+
+#include "xtreamcodes/parse/ValueParser.h"
+
+namespace xtreamcodes {
+
+Category CategoryMapper::map(const QJsonObject &object, ParseContext &context, const JsonPath &path)
+{
+    using VP = ValueParser;
+    Category c;
+    c.categoryId = VP::readInt(object, u"category_id", context, path);
+    c.categoryName = VP::readString(object, u"category_name", context, path);
+    c.parentId = VP::readInt(object, u"parent_id", context, path);
+    return c;
+}
+
+Category CategoryMapper::fromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    return map(object, context, JsonPath(path));
+}
+
+QList<Category> CategoryMapper::fromList(const QList<QJsonObject> &objects, ParseContext &context,
+                                         const QString &path)
+{
+    const JsonPath listPath(path);
+    QList<Category> out;
+    out.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        out.append(map(objects.at(i), context, JsonPath(listPath, i)));
+    return out;
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,90 @@
+#include "xtreamcodes/records/EpgMapper.h"
+
+#include "xtreamcodes/parse/FieldAliases.h"
+#include "xtreamcodes/parse/ResponseNormalizer.h"
+#include "xtreamcodes/parse/ValueParser.h"
+
+namespace xtreamcodes {
+
+namespace {
+
+using VP = ValueParser;
+
+// The first of "stop", "end", "stop_timestamp" that is present and not null.
+QJsonValue pickStop(const QJsonObject &listing)
+{
+    for (QStringView key : {QStringView(u"stop"), QStringView(u"end"), QStringView(u"stop_timestamp")}) {
+        const QJsonValue value = listing.value(key);
+        if (!value.isNull() && !value.isUndefined())
+            return value;
+    }
+    return QJsonValue(QJsonValue::Null);
+}
+
+// The ten fields both listing kinds share, in their order.
+template <typename Listing>
+void readCommonFields(Listing &l, const QJsonObject &o, const QJsonValue &endValue, ParseContext &context,
+                      const JsonPath &path)
+{
+    l.id = VP::readInt(o, u"id", context, path);
+    l.epgId = VP::readInt(o, u"epg_id", context, path);
+    l.title = VP::readString(o, u"title", context, path);
+    l.lang = VP::readString(o, u"lang", context, path);
+    l.start = VP::readDateTimeUtc(o, u"start", context, path);
+    l.end = VP::asDateTimeUtc(endValue, context, JsonPath(path, u"end"));
+    l.description = VP::readString(o, u"description", context, path);
+    l.channelId = VP::readString(o, u"channel_id", context, path);
+    l.startTimestamp = VP::readDateTimeUtc(o, u"start_timestamp", context, path);
+    l.stopTimestamp = VP::readDateTimeUtc(o, u"stop_timestamp", context, path);
+}
+
+} // namespace
+
+ChannelEpg EpgMapper::channelEpgFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    const JsonPath root(path);
+    const QList<QJsonObject> objects =
+        ResponseNormalizer::readObjectListField(object, u"epg_listings", context, root);
+    const JsonPath listPath(root, u"epg_listings");
+    QList<EpgListing> listings;
+    listings.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QJsonObject &o = objects.at(i);
+        const JsonPath lp(listPath, i);
+        const QJsonValue endValue = FieldAliases::resolve(o, FieldAliases::endAliases(), context, lp);
+        const QJsonValue stopValue = pickStop(o);
+        EpgListing l;
+        readCommonFields(l, o, endValue, context, lp);
+        l.stop = VP::asDateTimeUtc(stopValue, context, JsonPath(lp, u"stop"));
+        listings.append(std::move(l));
+    }
+    ChannelEpg result;
+    result.epgListings = std::move(listings);
+    return result;
+}
+
+ChannelEpgTable EpgMapper::channelEpgTableFromMap(const QJsonObject &object, ParseContext &context,
+                                                  const QString &path)
+{
+    const JsonPath root(path);
+    const QList<QJsonObject> objects =
+        ResponseNormalizer::readObjectListField(object, u"epg_listings", context, root);
+    const JsonPath listPath(root, u"epg_listings");
+    QList<EpgTableListing> listings;
+    listings.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QJsonObject &o = objects.at(i);
+        const JsonPath lp(listPath, i);
+        const QJsonValue endValue = FieldAliases::resolve(o, FieldAliases::endAliases(), context, lp);
+        EpgTableListing l;
+        readCommonFields(l, o, endValue, context, lp);
+        l.nowPlaying = VP::readBool(o, u"now_playing", context, lp);
+        l.hasArchive = VP::readBool(o, u"has_archive", context, lp);
+        listings.append(std::move(l));
+    }
+    ChannelEpgTable result;
+    result.epgListings = std::move(listings);
+    return result;
+}
+
+} // namespace xtreamcodes

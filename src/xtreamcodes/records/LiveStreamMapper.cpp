@@ -1,0 +1,44 @@
+#include "xtreamcodes/records/LiveStreamMapper.h"
+
+#include "xtreamcodes/parse/ValueParser.h"
+
+namespace xtreamcodes {
+
+LiveStreamItem LiveStreamMapper::map(const QJsonObject &object, ParseContext &context, const JsonPath &path)
+{
+    using VP = ValueParser;
+    LiveStreamItem item;
+    item.num = VP::readInt(object, u"num", context, path);
+    item.name = VP::readString(object, u"name", context, path);
+    item.streamType = VP::readString(object, u"stream_type", context, path);
+    item.streamId = VP::readInt(object, u"stream_id", context, path);
+    item.streamIcon = VP::readString(object, u"stream_icon", context, path);
+    item.epgChannelId = VP::readString(object, u"epg_channel_id", context, path);
+    item.added = VP::readDateTimeUtc(object, u"added", context, path);
+    item.customSid = VP::readInt(object, u"custom_sid", context, path);
+    item.tvArchive = VP::readInt(object, u"tv_archive", context, path);
+    item.directSource = VP::readString(object, u"direct_source", context, path);
+    item.tvArchiveDuration = VP::readInt(object, u"tv_archive_duration", context, path);
+    item.categoryId = VP::readInt(object, u"category_id", context, path);
+    item.categoryIds = VP::readIntList(object, u"category_ids", context, path);
+    return item;
+}
+
+LiveStreamItem LiveStreamMapper::fromMap(const QJsonObject &object, ParseContext &context,
+                                         const QString &path)
+{
+    return map(object, context, JsonPath(path));
+}
+
+QList<LiveStreamItem> LiveStreamMapper::fromList(const QList<QJsonObject> &objects, ParseContext &context,
+                                                 const QString &path)
+{
+    const JsonPath listPath(path);
+    QList<LiveStreamItem> out;
+    out.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        out.append(map(objects.at(i), context, JsonPath(listPath, i)));
+    return out;
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,169 @@
+#include "xtreamcodes/records/SeriesMapper.h"
+
+#include "xtreamcodes/parse/FieldAliases.h"
+#include "xtreamcodes/parse/ResponseNormalizer.h"
+#include "xtreamcodes/parse/ValueParser.h"
+
+namespace xtreamcodes {
+
+using VP = ValueParser;
+
+namespace {
+
+QJsonValue releaseDateOf(const QJsonObject &o, ParseContext &context, const JsonPath &path)
+{
+    return FieldAliases::resolve(o, FieldAliases::releaseDateAliases(), context, path);
+}
+
+} // namespace
+
+SeriesItem SeriesMapper::item(const QJsonObject &o, ParseContext &context, const JsonPath &path)
+{
+    const QJsonValue releaseDate = releaseDateOf(o, context, path);
+    SeriesItem s;
+    s.num = VP::readInt(o, u"num", context, path);
+    s.name = VP::readString(o, u"name", context, path);
+    s.title = VP::readString(o, u"title", context, path);
+    s.year = VP::readString(o, u"year", context, path);
+    s.streamType = VP::readString(o, u"stream_type", context, path);
+    s.seriesId = VP::readInt(o, u"series_id", context, path);
+    s.cover = VP::readString(o, u"cover", context, path);
+    s.plot = VP::readString(o, u"plot", context, path);
+    s.cast = VP::readString(o, u"cast", context, path);
+    s.director = VP::readString(o, u"director", context, path);
+    s.genre = VP::readString(o, u"genre", context, path);
+    s.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(path, u"releaseDate"));
+    s.lastModified = VP::readDateTimeUtc(o, u"last_modified", context, path);
+    s.rating = VP::readDouble(o, u"rating", context, path);
+    s.rating5based = VP::readDouble(o, u"rating_5based", context, path);
+    s.backdropPath = VP::readStringList(o, u"backdrop_path", context, path);
+    s.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, path);
+    s.episodeRunTime = VP::readInt(o, u"episode_run_time", context, path);
+    s.categoryId = VP::readInt(o, u"category_id", context, path);
+    s.categoryIds = VP::readIntList(o, u"category_ids", context, path);
+    return s;
+}
+
+SeriesItem SeriesMapper::itemFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    return item(object, context, JsonPath(path));
+}
+
+QList<SeriesItem> SeriesMapper::itemsFromList(const QList<QJsonObject> &objects, ParseContext &context,
+                                              const QString &path)
+{
+    const JsonPath listPath(path);
+    QList<SeriesItem> out;
+    out.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        out.append(item(objects.at(i), context, JsonPath(listPath, i)));
+    return out;
+}
+
+Episode SeriesMapper::episode(const QJsonObject &o, ParseContext &context, const JsonPath &path)
+{
+    const JsonPath ip(path, u"info");
+    const QJsonObject info = VP::asMap(o.value(u"info"), context, ip).value_or(QJsonObject());
+
+    Episode e;
+    e.id = VP::readInt(o, u"id", context, path);
+    e.episodeNum = VP::readInt(o, u"episode_num", context, path);
+    e.title = VP::readString(o, u"title", context, path);
+    e.containerExtension = VP::readString(o, u"container_extension", context, path);
+
+    const QJsonValue releaseDate = releaseDateOf(info, context, ip);
+    Episode::Info &i = e.info;
+    i.tmdbId = VP::readInt(info, u"tmdb_id", context, ip);
+    i.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(ip, u"releaseDate"));
+    i.plot = VP::readString(info, u"plot", context, ip);
+    i.durationSecs = VP::readInt(info, u"duration_secs", context, ip);
+    i.duration = VP::readString(info, u"duration", context, ip);
+    i.movieImage = VP::readString(info, u"movie_image", context, ip);
+    i.bitrate = VP::readInt(info, u"bitrate", context, ip);
+    i.rating = VP::readDouble(info, u"rating", context, ip);
+    i.season = VP::readInt(info, u"season", context, ip);
+    const JsonPath vp(ip, u"video");
+    if (const std::optional<QJsonObject> video = VP::asMap(info.value(u"video"), context, vp)) {
+        i.width = VP::readInt(*video, u"width", context, vp);
+        i.height = VP::readInt(*video, u"height", context, vp);
+    }
+
+    e.subtitles = VP::readStringList(o, u"subtitles", context, path);
+    e.customSid = VP::readString(o, u"custom_sid", context, path);
+    e.added = VP::readDateTimeUtc(o, u"added", context, path);
+    e.season = VP::readInt(o, u"season", context, path);
+    e.directSource = VP::readString(o, u"direct_source", context, path);
+    return e;
+}
+
+SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    const JsonPath root(path);
+    SeriesInfo result;
+
+    // Seasons: indexes count the kept objects only.
+    const JsonPath sp(root, u"seasons");
+    const QList<QJsonObject> seasonObjects = VP::asMapList(object.value(u"seasons"), context, sp);
+    QList<Season> seasons;
+    seasons.reserve(seasonObjects.size());
+    for (qsizetype k = 0; k < seasonObjects.size(); ++k) {
+        const QJsonObject &o = seasonObjects.at(k);
+        const JsonPath p(sp, k);
+        Season s;
+        s.airDate = VP::readDateTimeUtc(o, u"air_date", context, p);
+        s.episodeCount = VP::readInt(o, u"episode_count", context, p);
+        s.id = VP::readInt(o, u"id", context, p);
+        s.name = VP::readString(o, u"name", context, p);
+        s.overview = VP::readString(o, u"overview", context, p);
+        s.seasonNumber = VP::readInt(o, u"season_number", context, p);
+        s.voteAverage = VP::readDouble(o, u"vote_average", context, p);
+        s.cover = VP::readString(o, u"cover", context, p);
+        s.coverBig = VP::readString(o, u"cover_big", context, p);
+        seasons.append(std::move(s));
+    }
+    result.seasons = std::move(seasons);
+
+    // Information block.
+    const QJsonObject o = ResponseNormalizer::readObjectField(object, u"info", context, root);
+    const JsonPath ip(root, u"info");
+    const QJsonValue releaseDate = releaseDateOf(o, context, ip);
+    SeriesInfo::Info &i = result.info;
+    i.name = VP::readString(o, u"name", context, ip);
+    i.title = VP::readString(o, u"title", context, ip);
+    i.year = VP::readString(o, u"year", context, ip);
+    i.cover = VP::readString(o, u"cover", context, ip);
+    i.plot = VP::readString(o, u"plot", context, ip);
+    i.cast = VP::readString(o, u"cast", context, ip);
+    i.director = VP::readString(o, u"director", context, ip);
+    i.genre = VP::readString(o, u"genre", context, ip);
+    i.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(ip, u"releaseDate"));
+    i.lastModified = VP::readDateTimeUtc(o, u"last_modified", context, ip);
+    i.rating = VP::readDouble(o, u"rating", context, ip);
+    i.rating5based = VP::readDouble(o, u"rating_5based", context, ip);
+    i.backdropPath = VP::readStringList(o, u"backdrop_path", context, ip);
+    i.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, ip);
+    i.episodeRunTime = VP::readInt(o, u"episode_run_time", context, ip);
+    i.categoryId = VP::readInt(o, u"category_id", context, ip);
+    i.categoryIds = VP::readIntList(o, u"category_ids", context, ip);
+
+    // Episodes: an object keyed by season; every key is kept, even with no episodes.
+    const JsonPath ep(root, u"episodes");
+    QHash<QString, QList<Episode>> episodes;
+    if (const std::optional<QJsonObject> bySeason = VP::asMap(object.value(u"episodes"), context, ep)) {
+        episodes.reserve(bySeason->size());
+        for (auto it = bySeason->begin(); it != bySeason->end(); ++it) {
+            const QString key = it.key();
+            const JsonPath kp(ep, key);
+            const QList<QJsonObject> episodeObjects = VP::asMapList(it.value(), context, kp);
+            QList<Episode> list;
+            list.reserve(episodeObjects.size());
+            for (qsizetype j = 0; j < episodeObjects.size(); ++j)
+                list.append(episode(episodeObjects.at(j), context, JsonPath(kp, j)));
+            episodes.insert(key, std::move(list));
+        }
+    }
+    result.episodes = std::move(episodes);
+    return result;
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,99 @@
+#include "xtreamcodes/records/VodMapper.h"
+
+#include "xtreamcodes/parse/FieldAliases.h"
+#include "xtreamcodes/parse/ResponseNormalizer.h"
+#include "xtreamcodes/parse/ValueParser.h"
+
+namespace xtreamcodes {
+
+using VP = ValueParser;
+
+VodItem VodMapper::item(const QJsonObject &o, ParseContext &context, const JsonPath &path)
+{
+    VodItem v;
+    v.streamId = VP::readInt(o, u"stream_id", context, path);
+    v.num = VP::readInt(o, u"num", context, path);
+    v.name = VP::readString(o, u"name", context, path);
+    v.title = VP::readString(o, u"title", context, path);
+    v.year = VP::readString(o, u"year", context, path);
+    v.streamType = VP::readString(o, u"stream_type", context, path);
+    v.streamIcon = VP::readString(o, u"stream_icon", context, path);
+    v.rating = VP::readDouble(o, u"rating", context, path);
+    v.rating5based = VP::readDouble(o, u"rating_5based", context, path);
+    v.added = VP::readDateTimeUtc(o, u"added", context, path);
+    v.categoryId = VP::readInt(o, u"category_id", context, path);
+    v.categoryIds = VP::readIntList(o, u"category_ids", context, path);
+    v.containerExtension = VP::readString(o, u"container_extension", context, path);
+    v.customSid = VP::readString(o, u"custom_sid", context, path);
+    v.directSource = VP::readString(o, u"direct_source", context, path);
+    return v;
+}
+
+VodItem VodMapper::itemFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    return item(object, context, JsonPath(path));
+}
+
+QList<VodItem> VodMapper::itemsFromList(const QList<QJsonObject> &objects, ParseContext &context,
+                                        const QString &path)
+{
+    const JsonPath listPath(path);
+    QList<VodItem> out;
+    out.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        out.append(item(objects.at(i), context, JsonPath(listPath, i)));
+    return out;
+}
+
+VodInfo VodMapper::infoFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    const JsonPath root(path);
+    const QJsonObject o = ResponseNormalizer::readObjectField(object, u"info", context, root);
+    const QJsonObject m = ResponseNormalizer::readObjectField(object, u"movie_data", context, root);
+
+    VodInfo result;
+    const JsonPath ip(root, u"info");
+    const QJsonValue releaseDate = FieldAliases::resolve(o, FieldAliases::releaseDateAliases(), context, ip);
+    VodInfo::Info &i = result.info;
+    i.kinopoiskUrl = VP::readString(o, u"kinopoisk_url", context, ip);
+    i.tmdbId = VP::readInt(o, u"tmdb_id", context, ip);
+    i.name = VP::readString(o, u"name", context, ip);
+    i.oName = VP::readString(o, u"o_name", context, ip);
+    i.coverBig = VP::readString(o, u"cover_big", context, ip);
+    i.movieImage = VP::readString(o, u"movie_image", context, ip);
+    i.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(ip, u"releaseDate"));
+    i.episodeRunTime = VP::readInt(o, u"episode_run_time", context, ip);
+    i.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, ip);
+    i.director = VP::readString(o, u"director", context, ip);
+    i.actors = VP::readString(o, u"actors", context, ip);
+    i.cast = VP::readString(o, u"cast", context, ip);
+    i.description = VP::readString(o, u"description", context, ip);
+    i.plot = VP::readString(o, u"plot", context, ip);
+    i.age = VP::readString(o, u"age", context, ip);
+    i.mpaaRating = VP::readString(o, u"mpaa_rating", context, ip);
+    i.ratingCountKinopoisk = VP::readInt(o, u"rating_count_kinopoisk", context, ip);
+    i.country = VP::readString(o, u"country", context, ip);
+    i.genre = VP::readString(o, u"genre", context, ip);
+    i.backdropPath = VP::readStringList(o, u"backdrop_path", context, ip);
+    i.durationSecs = VP::readInt(o, u"duration_secs", context, ip);
+    i.duration = VP::readString(o, u"duration", context, ip);
+    i.bitrate = VP::readInt(o, u"bitrate", context, ip);
+    i.rating = VP::readDouble(o, u"rating", context, ip);
+    i.subtitles = VP::readStringList(o, u"subtitles", context, ip);
+
+    const JsonPath mp(root, u"movie_data");
+    VodInfo::MovieData &d = result.movieData;
+    d.streamId = VP::readInt(m, u"stream_id", context, mp);
+    d.name = VP::readString(m, u"name", context, mp);
+    d.title = VP::readString(m, u"title", context, mp);
+    d.year = VP::readString(m, u"year", context, mp);
+    d.added = VP::readDateTimeUtc(m, u"added", context, mp);
+    d.categoryId = VP::readInt(m, u"category_id", context, mp);
+    d.categoryIds = VP::readIntList(m, u"category_ids", context, mp);
+    d.containerExtension = VP::readString(m, u"container_extension", context, mp);
+    d.customSid = VP::readString(m, u"custom_sid", context, mp);
+    d.directSource = VP::readString(m, u"direct_source", context, mp);
+    return result;
+}
+
+} // namespace xtreamcodes
