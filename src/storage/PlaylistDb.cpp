@@ -1,0 +1,340 @@
+#include "storage/PlaylistDb.h"
+
+#include "core/log/LogCategories.h"
+#include "core/util/PublicId.h"
+#include "storage/FoldName.h"
+#include "storage/SchemaMigrations.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace storage {
+
+namespace {
+
+QString playlistsDirectory()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/playlists");
+}
+
+// Deletes a file, retrying for about a second while something (another
+// connection, a virus scanner) still holds it.
+bool removeFileWithRetry(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        // A directory in the file's place is never removed by QFile::remove.
+        if (QFile::remove(path) || !QFileInfo::exists(path))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool runMigrationStep(QSqlDatabase &db, const QStringList &statements, int version,
+                      const std::function<bool(int)> &markVersion)
+{
+    for (const QString &sql : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
+                       .arg(version)
+                       .arg(q.lastError().text(), sql);
+            return false;
+        }
+    }
+    return markVersion(version);
+}
+
+} // namespace
+
+PlaylistDb::PlaylistDb(QObject *parent)
+    : QObject(parent)
+{}
+
+PlaylistDb::~PlaylistDb()
+{
+    close();
+}
+
+bool PlaylistDb::isValidPublicId(const QString &publicId)
+{
+    return util::isValidPublicId(publicId);
+}
+
+QString PlaylistDb::dbPathFor(const QString &publicId)
+{
+    // An identifier that could leave the playlists folder never becomes a path.
+    if (publicId.isEmpty() || !isValidPublicId(publicId))
+        return QString();
+    const QString dir = playlistsDirectory();
+    if (dir.isEmpty())
+        return QString();
+    return dir + QStringLiteral("/%1.sqlite").arg(publicId);
+}
+
+bool PlaylistDb::removeDbFile(const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return false;
+    if (!isValidPublicId(publicId)) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("cache file delete refused reason=invalid public id");
+        return false;
+    }
+    const QString path = dbPathFor(publicId);
+    if (path.isEmpty())
+        return false;
+    const bool removed = removeFileWithRetry(path);
+    removeFileWithRetry(path + QStringLiteral("-wal"));
+    removeFileWithRetry(path + QStringLiteral("-shm"));
+    if (removed)
+        qCInfo(lcDatabase()).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
+    else
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+    return removed;
+}
+
+bool PlaylistDb::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+bool PlaylistDb::open(int playlistId, const QString &publicId)
+{
+    if (isOpen() && m_publicId == publicId)
+        return true;
+
+    close();
+
+    if (playlistId < 1 || publicId.isEmpty())
+        return false;
+    if (!isValidPublicId(publicId)) {
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("open refused reason=invalid public id");
+        return false;
+    }
+
+    if (!ensureDirectory())
+        return false;
+
+    m_playlistId = playlistId;
+    m_publicId = publicId;
+    m_dbPath = dbPathFor(publicId);
+
+    m_connectionName = QStringLiteral("%1_%2_%3")
+                           .arg(QStringLiteral("iptv_playlist"), publicId,
+                                QString::number(reinterpret_cast<quintptr>(this)));
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(m_dbPath);
+    if (!m_db.open()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_dbPath, m_db.lastError().text());
+        return false;
+    }
+
+    if (!applyPragmas() || !applyMigrations()) {
+        close();
+        return false;
+    }
+
+    ensureSupplementaryIndexes();
+
+    if (!backfillFoldedNames())
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_dbPath);
+
+    qCInfo(lcDatabase()).noquote()
+        << QStringLiteral("opened path=%1 schema=v%2").arg(m_dbPath).arg(readSchemaVersion());
+    return true;
+}
+
+void PlaylistDb::close()
+{
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_dbPath.clear();
+    m_connectionName.clear();
+    m_publicId.clear();
+    m_playlistId = 0;
+}
+
+bool PlaylistDb::ensureDirectory()
+{
+    const QString dir = playlistsDirectory();
+    if (dir.isEmpty()) {
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("open failed reason=AppDataLocation empty");
+        return false;
+    }
+    if (!QDir().mkpath(dir)) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(dir);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::applyPragmas()
+{
+    static const QStringList pragmas = {
+        QStringLiteral("PRAGMA foreign_keys = ON"),   QStringLiteral("PRAGMA journal_mode = WAL"),
+        QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA synchronous = NORMAL"),
+        QStringLiteral("PRAGMA temp_store = MEMORY"),
+    };
+    QSqlQuery q(m_db);
+    for (const QString &pragma : pragmas) {
+        if (!q.exec(pragma)) {
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                                                      .arg(pragma, q.lastError().text());
+            return false;
+        }
+        q.finish();
+    }
+    return true;
+}
+
+int PlaylistDb::readSchemaVersion()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='schema_version'")) ||
+        !q.next()) {
+        return 0;
+    }
+    q.finish();
+    if (!q.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool PlaylistDb::markSchemaVersion(int version)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (?, ?)"));
+    q.addBindValue(version);
+    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!q.exec()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("schema version insert failed error=\"%1\"").arg(q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::applyMigrations()
+{
+    const int from = readSchemaVersion();
+    if (from >= schema::kCurrentVersion)
+        return true;
+
+    qCDebug(lcDatabase()).noquote()
+        << QStringLiteral("migrating schema from=%1 to=%2").arg(from).arg(schema::kCurrentVersion);
+
+    // Must run outside a transaction: SQLite ignores it inside one. Step 6
+    // rebuilds the categories table and must not cascade into the channels.
+    {
+        QSqlQuery off(m_db);
+        off.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    }
+
+    if (!m_db.transaction()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text());
+        return false;
+    }
+
+    const auto &steps = schema::migrationSteps();
+    const auto mark = [this](int v) { return markSchemaVersion(v); };
+    for (int step = std::max(from, 0) + 1; step <= schema::kCurrentVersion; ++step) {
+        if (!runMigrationStep(m_db, steps.at(step - 1), step, mark)) {
+            m_db.rollback();
+            return false;
+        }
+    }
+
+    if (!m_db.commit()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        m_db.rollback();
+        return false;
+    }
+
+    QSqlQuery on(m_db);
+    on.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return true;
+}
+
+void PlaylistDb::ensureSupplementaryIndexes()
+{
+    for (const QString &sql : schema::supplementaryIndexes()) {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql)) {
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("index create failed error=\"%1\" sql=\"%2\"")
+                                                     .arg(q.lastError().text(), sql);
+        }
+    }
+}
+
+bool PlaylistDb::backfillFoldedNames()
+{
+    if (!isOpen() || !m_db.transaction())
+        return false;
+
+    static const QStringList tables = {QStringLiteral("live_streams"), QStringLiteral("vod_streams"),
+                                       QStringLiteral("series"), QStringLiteral("m3u_channels")};
+    for (const QString &table : tables) {
+        std::vector<std::pair<qint64, QString>> pending;
+        {
+            QSqlQuery select(m_db);
+            select.setForwardOnly(true);
+            if (!select.exec(
+                    QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL").arg(table))) {
+                m_db.rollback();
+                return false;
+            }
+            while (select.next())
+                pending.emplace_back(select.value(0).toLongLong(), select.value(1).toString());
+        }
+        if (pending.empty())
+            continue;
+
+        QSqlQuery update(m_db);
+        update.prepare(QStringLiteral("UPDATE %1 SET folded_name = ? WHERE rowid = ?").arg(table));
+        for (const auto &[rowid, name] : pending) {
+            // A NULL name folds to '' so the row is not selected again.
+            update.bindValue(0, foldName(name));
+            update.bindValue(1, rowid);
+            if (!update.exec()) {
+                m_db.rollback();
+                return false;
+            }
+        }
+    }
+    return m_db.commit();
+}
+
+bool PlaylistDb::isM3uPlaylist()
+{
+    return getMetaValue(QStringLiteral("kind")) == QLatin1String("m3u");
+}
+
+} // namespace storage

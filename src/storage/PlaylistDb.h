@@ -1,0 +1,125 @@
+#pragma once
+
+#include "storage/CatalogueRows.h"
+#include "storage/ContentRecords.h"
+#include "storage/PlaylistMetaSnapshot.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace storage {
+
+// The GUI-thread side of one playlist's SQLite database: opens (and creates or
+// migrates) the file, and serves the meta values, pages, counts and batch
+// inserts on its single connection. Used on the thread that created it only.
+class PlaylistDb : public QObject
+{
+    Q_OBJECT
+public:
+    // Locked and hidden categories that the reads of all categories leave out.
+    struct ParentalHidden
+    {
+        bool active = false;
+        bool xtreamKind = false;
+        QSet<int> lockedLive;
+        QSet<int> lockedMovie;
+        QSet<int> lockedSeries;
+        QSet<int> lockedM3u; // categories.id of M3U groups
+        QSet<int> hiddenLive;
+        QSet<int> hiddenMovie;
+        QSet<int> hiddenSeries;
+        QSet<int> hiddenM3u; // categories.id of M3U groups
+    };
+
+    struct ContentCountsByType
+    {
+        int live = 0;
+        int vod = 0;
+        int series = 0;
+        int m3u = 0;
+        int liveCategories = 0;
+        int vodCategories = 0;
+        int seriesCategories = 0;
+    };
+
+    explicit PlaylistDb(QObject *parent = nullptr);
+    ~PlaylistDb() override;
+
+    // Files ----------------------------------------------------------------
+    static QString dbPathFor(const QString &publicId);
+    static bool removeDbFile(const QString &publicId);
+    // Whether a public identifier may name a database file.
+    static bool isValidPublicId(const QString &publicId);
+
+    bool open(int playlistId, const QString &publicId);
+    void close();
+    bool isOpen() const;
+    QString dbPath() const { return m_dbPath; }
+
+    // Meta and browsing state ---------------------------------------------
+    QString getMetaValue(const QString &key);
+    bool setMetaValue(const QString &key, const QString &value);
+    QString lastActiveTab();
+    bool setLastActiveTab(const QString &tab);
+    int lastSelectedCategory(const QString &tab);
+    bool setLastSelectedCategory(const QString &tab, int categoryId);
+    PlaylistMetaSnapshot meta();
+    bool setMeta(const PlaylistMetaSnapshot &snapshot);
+    bool markFullSync(qint64 whenMs);
+    qint64 lastFullSyncAt();
+
+    // Categories, pages and counts ----------------------------------------
+    QList<CategoryRow> categoriesFor(const QString &type);
+    QList<ContentRow> contentFor(int categoryId, const QString &type, ContentSort sort, int offset,
+                                 int limit);
+    QList<LiveStreamRow> liveStreamsFor(int categoryId, int offset, int limit);
+    QList<VodStreamRow> vodStreamsFor(int categoryId, ContentSort sort, int offset, int limit);
+    QList<SeriesRow> seriesFor(int categoryId, ContentSort sort, int offset, int limit);
+    QList<M3uChannelRow> m3uChannelsFor(int categoryId, int offset, int limit);
+    int contentCountFor(int categoryId, const QString &type);
+    QHash<int, int> categoryContentCountsFor(const QString &type);
+    int contentCount();
+    ContentCountsByType contentCountsByType();
+
+    void setParentalHidden(const ParentalHidden &hidden);
+    const ParentalHidden &parentalHidden() const { return m_hidden; }
+    QString xtreamHiddenExpr(const QString &type, const QString &column) const;
+    QString m3uHiddenExpr(const QString &column) const;
+    // The same conditions for a filter record other than the held one.
+    static QString xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
+                                       const QString &column);
+    static QString m3uHiddenExprFor(const ParentalHidden &hidden, const QString &column);
+
+    // Batch inserts (one transaction per call) ----------------------------
+    bool insertLiveStreamsBatch(const QList<LiveStreamRow> &rows);
+    bool insertVodStreamsBatch(const QList<VodStreamRow> &rows);
+    bool insertSeriesBatch(const QList<SeriesRow> &rows);
+    bool insertM3uChannelsBatch(const QList<M3uChannelRow> &rows);
+
+private:
+    bool ensureDirectory();
+    bool applyPragmas();
+    bool applyMigrations();
+    int readSchemaVersion();
+    bool markSchemaVersion(int version);
+    bool backfillFoldedNames();
+    void ensureSupplementaryIndexes();
+    bool isM3uPlaylist();
+
+    template <typename Row, typename Bind>
+    bool insertProviderBatch(const QList<Row> &rows, const QString &upsertSql, const QString &linkType,
+                             const QString &failureText, Bind bindRow);
+
+    QSqlDatabase m_db;
+    QString m_dbPath;
+    QString m_connectionName;
+    int m_playlistId = 0;
+    QString m_publicId;
+    ParentalHidden m_hidden;
+};
+
+} // namespace storage

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace storage::schema {
+
+// The schema version a migrated playlist database ends at.
+constexpr int kCurrentVersion = 9;
+
+// Statements of migration steps 1 to 9; element 0 holds step 1. Built once
+// per process. Each step is followed by a stamp row in schema_version.
+const QList<QStringList> &migrationSteps();
+
+// Extra indexes the page and search reads rely on. They are created with
+// IF NOT EXISTS once the file is at the current version and do not change it.
+const QStringList &supplementaryIndexes();
+
+} // namespace storage::schema
