@@ -1,0 +1,174 @@
+#include "backend/ApiClient.h"
+
+#include "backend/BackendNetwork.h"
+#include "backend/EndpointResolver.h"
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "core/net/ClientInfo.h"
+#include "core/net/Profiles.h"
+
+#include <QDateTime>
+#include <QHostInfo>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QUuid>
+
+namespace {
+
+const QString kDeviceUuidKey = QStringLiteral("device/uuid");
+const QString kDeviceNameKey = QStringLiteral("device/name");
+
+QString hostNameOrDefault()
+{
+    const QString name = QHostInfo::localHostName();
+    return name.isEmpty() ? QStringLiteral("Windows PC") : name;
+}
+
+QByteArray freshNonce()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    QByteArray hex;
+    hex.reserve(32);
+    for (quint32 word : words)
+        hex += QByteArray::number(word, 16).rightJustified(8, '0');
+    return hex;
+}
+
+QString languageCode();
+
+} // namespace
+
+ApiClient::ApiClient(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<ApiClient::Error>();
+    qRegisterMetaType<ApiClient::UserFull>();
+    qRegisterMetaType<ApiClient::Playlist>();
+    qRegisterMetaType<QList<ApiClient::Playlist>>();
+    qRegisterMetaType<ApiClient::AppUpdate>();
+
+    m_resolver = new net::EndpointResolver(this);
+    m_baseUrl = net::EndpointResolver::defaultApiHost();
+    m_currentServerId = net::EndpointResolver::savedApiServerId();
+    if (logger::backendTraceEnabled()) {
+        qCDebug(lcNetwork).noquote() << QStringLiteral("api base url=%1 savedServerId=%2")
+                                            .arg(logger::safeUrl(QUrl(m_baseUrl)))
+                                            .arg(m_currentServerId);
+    }
+}
+
+ApiClient::~ApiClient() = default;
+
+QNetworkAccessManager *ApiClient::network()
+{
+    return backend::network::manager();
+}
+
+QString ApiClient::deviceUuid()
+{
+    QSettings settings;
+    QString uuid = settings.value(kDeviceUuidKey).toString();
+    if (uuid.isEmpty()) {
+        uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+        settings.setValue(kDeviceUuidKey, uuid);
+    }
+    if (!settings.contains(kDeviceNameKey))
+        settings.setValue(kDeviceNameKey, hostNameOrDefault());
+    return uuid;
+}
+
+QString ApiClient::deviceName()
+{
+    return QSettings().value(kDeviceNameKey, hostNameOrDefault()).toString();
+}
+
+QNetworkRequest ApiClient::baseRequest(const QUrl &url)
+{
+    QNetworkRequest request = backend::network::request(url, net::profiles::app());
+    request.setRawHeader("X-App-Version", net::client::appVersion());
+    request.setRawHeader("X-Platform", net::client::osName());
+    request.setRawHeader("X-Device-Type", net::client::deviceType());
+    request.setRawHeader("X-Device-Id", deviceUuid().toUtf8());
+    request.setRawHeader("X-Device-Name", deviceName().toUtf8());
+    request.setRawHeader("X-App-Language", languageCode().toUtf8());
+    request.setRawHeader("X-Request-Nonce", freshNonce());
+    // Every request remembers the server it goes to (0: the built-in default).
+    request.setAttribute(kServerIdAttribute, m_currentServerId);
+    return request;
+}
+
+void ApiClient::applyAuth(QNetworkRequest &request) const
+{
+    if (!m_accessToken.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
+}
+
+void ApiClient::tagRequest(QNetworkRequest &request, const char *method, const char *label, int timeoutMs)
+{
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(kLabelAttribute, QString::fromLatin1(label));
+    request.setAttribute(kStartAttribute, QDateTime::currentMSecsSinceEpoch());
+    if (logger::backendTraceEnabled()) {
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request endpoint=%1 method=%2 url=%3 timeout=%4ms")
+                                            .arg(QLatin1String(label), QLatin1String(method),
+                                                 logger::safeUrl(request.url()))
+                                            .arg(timeoutMs);
+    }
+}
+
+QNetworkReply *ApiClient::send(const Call &call)
+{
+    QString path = QString::fromLatin1(call.path);
+    if (path.contains(QLatin1String("%1")))
+        path = path.arg(call.pathArg);
+    QNetworkRequest request = baseRequest(QUrl(m_baseUrl + path));
+    if (call.jsonBody)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (call.bearer)
+        applyAuth(request);
+    const QByteArray body =
+        call.jsonBody ? QJsonDocument(call.body).toJson(QJsonDocument::Compact) : QByteArray();
+
+    const char *method = "GET";
+    switch (call.verb) {
+    case Verb::Get:
+        method = "GET";
+        break;
+    case Verb::Post:
+        method = "POST";
+        break;
+    case Verb::Patch:
+        method = "PATCH";
+        break;
+    case Verb::Delete:
+        method = "DELETE";
+        break;
+    }
+    tagRequest(request, method, call.label, call.timeoutMs);
+
+    QNetworkAccessManager *manager = network();
+    switch (call.verb) {
+    case Verb::Get:
+        return manager->get(request);
+    case Verb::Post:
+        return manager->post(request, body);
+    case Verb::Patch:
+        return manager->sendCustomRequest(request, "PATCH", body);
+    case Verb::Delete:
+        return manager->sendCustomRequest(request, "DELETE");
+    }
+    return nullptr;
+}
+
+namespace {
+
+QString languageCode()
+{
+    return QStringLiteral("en-US");
+}
+
+} // namespace

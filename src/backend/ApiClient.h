@@ -1,0 +1,202 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QNetworkReply;
+class QNetworkAccessManager;
+
+namespace net {
+class EndpointResolver;
+}
+class GoogleOAuth;
+class AppleOAuth;
+
+// The program's one client of the maker's account service. Every call is one
+// request built by the same frame (identification headers, nonce, bearer) and
+// judged by classify() before its body is read; each operation answers with a
+// pair of signals.
+class ApiClient : public QObject
+{
+    Q_OBJECT
+public:
+    // A failed account-service call, with the sentence shown to the user.
+    struct Error
+    {
+        enum Kind {
+            Unreachable = 0,  // no verified backend answer
+            ServerError = 1,  // verified answer, status neither 2xx nor 4xx
+            BackendError = 2, // verified answer with a 4xx status
+            Maintenance = 3,  // the edge proxy answered, the backend did not
+        };
+        Kind kind = Unreachable;
+        bool fromBackend = false;
+        int httpStatus = 0;
+        QString code;
+        QString message;
+        QJsonObject details;
+
+        QString displayMessage() const;
+    };
+
+    struct Verdict
+    {
+        bool ok = false;
+        Error error;
+    };
+
+    // The signed-in user.
+    struct UserFull
+    {
+        int id = 0;
+        QString firstname;
+        QString lastname;
+        QString email;
+        QString avatarUrl;
+    };
+
+    // One cloud playlist as the service sends it.
+    struct Playlist
+    {
+        int id = 0;
+        QString publicId;
+        int sortId = 0;
+        QString name;
+        QString url;
+        QString notes;
+        QString lockPassword;
+        bool apiSupport = true;
+        QString epgUrl;
+        QString epgSource = QStringLiteral("internal");
+        QString streamFormat = QStringLiteral("ts");
+        int epgRefreshHours = 24;
+        int epgShiftHours = 0;
+        QString createdAt;
+        QString updatedAt;
+    };
+
+    // The update offer of the version check.
+    struct AppUpdate
+    {
+        QString platform;
+        bool enabled = true;
+        QString latest;
+        bool force = false;
+        QString url;
+        qint64 sizeBytes = 0;
+        QString sha256;
+        bool browserDownload = false;
+        QStringList installArgs;
+        QString releasedAt;
+        QString notes;
+    };
+
+    explicit ApiClient(QObject *parent = nullptr);
+    ~ApiClient() override;
+
+    // Request frame.
+    QNetworkRequest baseRequest(const QUrl &url);
+    void applyAuth(QNetworkRequest &request) const;
+    void tagRequest(QNetworkRequest &request, const char *method, const char *label, int timeoutMs);
+    static QString deviceUuid();
+    static QString deviceName();
+
+    // Reply judging.
+    Verdict classify(QNetworkReply *reply, const QByteArray &body);
+    void checkSession(const Error &error);
+
+    // Read access for the shell and for tests.
+    QString baseUrl() const { return m_baseUrl; }
+    int currentServerId() const { return m_currentServerId; }
+    bool isReachable() const { return m_reachable; }
+    QString accessToken() const { return m_accessToken; }
+    net::EndpointResolver *resolver() const { return m_resolver; }
+
+    // Request attributes the frame sets and the judge reads back.
+    static constexpr QNetworkRequest::Attribute kLabelAttribute = QNetworkRequest::User;
+    static constexpr QNetworkRequest::Attribute kStartAttribute =
+        static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 1);
+    // The listed server the request went to, so a late answer of a server
+    // that is no longer in use never overwrites the saved server.
+    static constexpr QNetworkRequest::Attribute kServerIdAttribute =
+        static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 2);
+
+Q_SIGNALS:
+    void failoverReady(bool ok);
+    void startupServerReady();
+    void backendUnreachable();
+    void backendReachable();
+    void backendMaintenance();
+    void loginSucceeded(const ApiClient::UserFull &user);
+    void loginFailed(const ApiClient::Error &err);
+    void totpRequired();
+    void googleSignInCancelled();
+    void googleSignInBrowserCompleted();
+    void appleSignInCancelled();
+    void appleSignInBrowserCompleted();
+    void meFetched(const ApiClient::UserFull &user);
+    void meFailed(const ApiClient::Error &err);
+    void appVersionFetched(const ApiClient::AppUpdate &update);
+    void appVersionFailed(const ApiClient::Error &err);
+    void loggedOut();
+    void sessionInvalidated();
+    void playlistsListed(const QList<ApiClient::Playlist> &playlists);
+    void playlistsFailed(const ApiClient::Error &err);
+    void playlistCreated(const ApiClient::Playlist &playlist);
+    void playlistCreateFailed(const ApiClient::Error &err);
+    void playlistUpdated(const ApiClient::Playlist &playlist);
+    void playlistUpdateFailed(int id, const ApiClient::Error &err);
+    void playlistDeleted(int id);
+    void playlistDeleteFailed(int id, const ApiClient::Error &err);
+    void parentalPasswordEmailSent();
+    void parentalPasswordEmailFailed(const ApiClient::Error &err);
+    void issueReportSent();
+    void issueReportFailed(const ApiClient::Error &err);
+    void reviewSubmitted();
+    void reviewSubmitFailed(const ApiClient::Error &err);
+
+private:
+    enum class Verb { Get, Post, Patch, Delete };
+    struct Call
+    {
+        Verb verb = Verb::Get;
+        const char *path = "";
+        QString pathArg; // fills "%1" of the path
+        const char *label = "";
+        int timeoutMs = 10000;
+        bool bearer = false;
+        bool jsonBody = false;
+        QJsonObject body;
+    };
+
+    // Builds, tags and sends one call of the operation table; the caller
+    // connects the reply's finished signal.
+    QNetworkReply *send(const Call &call);
+    static QNetworkAccessManager *network();
+
+    void takeUnreachable(Verdict &verdict, const char *verdictText, const QString &label, qint64 elapsed,
+                         QNetworkReply *reply, bool wasReachable);
+    void takeMaintenance(Verdict &verdict, const char *verdictText, const QString &label, qint64 elapsed,
+                         QNetworkReply *reply, bool wasReachable);
+    void traceResponse(const QString &label, const char *verdictText, const Verdict &verdict, qint64 elapsed,
+                       QNetworkReply *reply, const QString &extra = {});
+
+    QString m_baseUrl;
+    QString m_accessToken;
+    QPointer<GoogleOAuth> m_googleOAuth;
+    QPointer<AppleOAuth> m_appleOAuth;
+    bool m_reachable = true;
+    net::EndpointResolver *m_resolver = nullptr;
+    int m_currentServerId = 0;
+};
+
+Q_DECLARE_METATYPE(ApiClient::Error)
+Q_DECLARE_METATYPE(ApiClient::UserFull)
+Q_DECLARE_METATYPE(ApiClient::Playlist)
+Q_DECLARE_METATYPE(ApiClient::AppUpdate)

@@ -1,0 +1,191 @@
+// Reply judging of the account-service client: what an answer is worth before
+// any handler reads its body.
+#include "backend/ApiClient.h"
+
+#include "backend/ApiSignature.h"
+#include "backend/EndpointResolver.h"
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+namespace {
+
+QString quotedLabel(const QString &label)
+{
+    return QLatin1Char('"') + label + QLatin1Char('"');
+}
+
+} // namespace
+
+ApiClient::Verdict ApiClient::classify(QNetworkReply *reply, const QByteArray &body)
+{
+    Verdict verdict;
+    const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    verdict.error.httpStatus = statusValue.isValid() ? statusValue.toInt() : 0;
+    verdict.error.fromBackend = reply->hasRawHeader("X-Backend");
+    const bool edge = reply->hasRawHeader("X-Lumivex-Edge");
+
+    const QNetworkRequest request = reply->request();
+    QString label = request.attribute(kLabelAttribute).toString();
+    if (label.isEmpty())
+        label = QStringLiteral("?");
+    const QVariant start = request.attribute(kStartAttribute);
+    const qint64 elapsed = start.isValid() ? QDateTime::currentMSecsSinceEpoch() - start.toLongLong() : -1;
+    const bool wasReachable = m_reachable;
+
+    if (!statusValue.isValid() || verdict.error.httpStatus == 0) {
+        verdict.error.message = fmt::sanitizeCredentials(reply->errorString());
+        const char *text = reply->error() == QNetworkReply::OperationCanceledError
+                               ? "unreachable (timeout)"
+                               : "unreachable (no response)";
+        takeUnreachable(verdict, text, label, elapsed, reply, wasReachable);
+        return verdict;
+    }
+
+    if (!verdict.error.fromBackend) {
+        if (edge)
+            takeMaintenance(verdict, "maintenance (edge up, app not serving)", label, elapsed, reply,
+                            wasReachable);
+        else
+            takeUnreachable(verdict, "unreachable (unverified server)", label, elapsed, reply, wasReachable);
+        return verdict;
+    }
+
+    const apisig::Result signature = apisig::verify(reply->rawHeader("X-Body-Signature"), body);
+    if (signature.status != apisig::Ok) {
+        if (logger::backendTraceEnabled())
+            qCWarning(lcSystem).noquote()
+                << QStringLiteral("response signature untrusted endpoint=%1").arg(quotedLabel(label));
+        if (edge)
+            takeMaintenance(verdict, "maintenance (edge up, bad signature)", label, elapsed, reply,
+                            wasReachable);
+        else
+            takeUnreachable(verdict, "unreachable (bad signature)", label, elapsed, reply, wasReachable);
+        return verdict;
+    }
+
+    // The answer is the backend's own.
+    m_reachable = true;
+    if (!wasReachable) {
+        qCInfo(lcNetwork).noquote()
+            << QStringLiteral("backend reachable again endpoint=%1").arg(quotedLabel(label));
+        emit backendReachable();
+    }
+    // Save the server this request went to: a late answer of an earlier
+    // server never overwrites the one in use now.
+    const QVariant sentTo = request.attribute(kServerIdAttribute);
+    const int serverId = sentTo.isValid() ? sentTo.toInt() : m_currentServerId;
+    if (serverId == m_currentServerId) {
+        net::EndpointResolver::rememberApiServerId(serverId);
+        m_resolver->reset();
+    }
+
+    const int status = verdict.error.httpStatus;
+    if (status >= 200 && status <= 299) {
+        verdict.ok = true;
+        traceResponse(label, "ok", verdict, elapsed, reply);
+        return verdict;
+    }
+
+    const QJsonObject error =
+        QJsonDocument::fromJson(body).object().value(QStringLiteral("error")).toObject();
+    verdict.error.code = error.value(QStringLiteral("code")).toString();
+    verdict.error.message = error.value(QStringLiteral("message")).toString();
+    verdict.error.details = error.value(QStringLiteral("details")).toObject();
+    const bool clientError = status >= 400 && status <= 499;
+    verdict.error.kind = clientError ? Error::BackendError : Error::ServerError;
+    const QString code = verdict.error.code.isEmpty() ? QStringLiteral("-") : verdict.error.code;
+    traceResponse(label, clientError ? "backend_error" : "server_error", verdict, elapsed, reply,
+                  QStringLiteral("code=") + code);
+    return verdict;
+}
+
+void ApiClient::takeUnreachable(Verdict &verdict, const char *verdictText, const QString &label,
+                                qint64 elapsed, QNetworkReply *reply, bool wasReachable)
+{
+    verdict.error.kind = Error::Unreachable;
+    verdict.error.fromBackend = false;
+    m_reachable = false;
+    traceResponse(label, verdictText, verdict, elapsed, reply);
+    if (wasReachable) {
+        qCWarning(lcNetwork).noquote()
+            << QStringLiteral("backend unreachable endpoint=%1").arg(quotedLabel(label));
+        emit backendUnreachable();
+    }
+}
+
+void ApiClient::takeMaintenance(Verdict &verdict, const char *verdictText, const QString &label,
+                                qint64 elapsed, QNetworkReply *reply, bool wasReachable)
+{
+    verdict.error.kind = Error::Maintenance;
+    verdict.error.fromBackend = false;
+    m_reachable = false;
+    traceResponse(label, verdictText, verdict, elapsed, reply);
+    if (wasReachable) {
+        qCWarning(lcNetwork).noquote()
+            << QStringLiteral("backend in maintenance endpoint=%1").arg(quotedLabel(label));
+        emit backendMaintenance();
+    }
+}
+
+void ApiClient::traceResponse(const QString &label, const char *verdictText, const Verdict &verdict,
+                              qint64 elapsed, QNetworkReply *reply, const QString &extra)
+{
+    if (!logger::backendTraceEnabled() || !lcNetwork().isDebugEnabled())
+        return;
+    qCDebug(lcNetwork).noquote()
+        << QStringLiteral(
+               "response endpoint=%1 verdict=%2 status=%3 elapsed=%4ms backend=%5 netErr=%6 (%7)%8")
+               .arg(label, QLatin1String(verdictText))
+               .arg(verdict.error.httpStatus)
+               .arg(elapsed)
+               .arg(verdict.error.fromBackend ? QStringLiteral("true") : QStringLiteral("false"))
+               .arg(int(reply->error()))
+               .arg(fmt::sanitizeCredentials(reply->errorString()),
+                    extra.isEmpty() ? QString() : QLatin1Char(' ') + extra);
+}
+
+void ApiClient::checkSession(const Error &error)
+{
+    static const QStringList sessionCodes = {QStringLiteral("unauthorized"), QStringLiteral("invalid_token"),
+                                             QStringLiteral("session_revoked")};
+    if (!error.fromBackend || error.httpStatus != 401 || !sessionCodes.contains(error.code))
+        return;
+    qCWarning(lcAuth) << "session invalidated, signing out";
+    emit sessionInvalidated();
+}
+
+QString ApiClient::Error::displayMessage() const
+{
+    switch (kind) {
+    case Unreachable:
+        return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
+    case ServerError:
+        return QStringLiteral("The server ran into a problem. Please try again in a moment.");
+    case Maintenance:
+        return QStringLiteral("The service is briefly down for maintenance. Please try again shortly.");
+    case BackendError:
+        break;
+    }
+    if (!message.isEmpty())
+        return message;
+    if (code == QLatin1String("not_found"))
+        return QStringLiteral("We couldn't find what you were looking for.");
+    if (code == QLatin1String("unauthorized") || code == QLatin1String("invalid_token") ||
+        code == QLatin1String("session_revoked"))
+        return QStringLiteral("Your session has expired. Please sign in again.");
+    if (code == QLatin1String("totp_invalid"))
+        return QStringLiteral("That two-factor code isn't right.");
+    if (code == QLatin1String("validation_failed"))
+        return QStringLiteral("Please check the highlighted fields and try again.");
+    if (code == QLatin1String("email_not_verified"))
+        return QStringLiteral("Please verify your email address before signing in.");
+    if (code == QLatin1String("invalid_credentials"))
+        return QStringLiteral("Invalid email or password.");
+    if (code == QLatin1String("unsupported_media_type"))
+        return QStringLiteral("The app sent a request the server couldn't accept.");
+    return QStringLiteral("Something went wrong. Please try again.");
+}
