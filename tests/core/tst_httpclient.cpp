@@ -1,0 +1,345 @@
+#include "core/config/ConnectionConfig.h"
+#include "core/net/HttpClient.h"
+#include "core/net/Profiles.h"
+
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/SslTestServer.h"
+#include "support/TestHome.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTest>
+#include <QThread>
+
+#include <exception>
+
+using namespace testsupport;
+
+namespace {
+
+// The message of a failed fetch, or an empty text when it did not fail.
+QString failureOf(QFuture<net::Response> future)
+{
+    try {
+        future.waitForFinished();
+        (void)future.result();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// A port on loopback where nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class tst_HttpClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decorateSetsProfileValues();
+    void decorateKeepsCallersUserAgent();
+    void decorateStripsControlCharacters();
+    void playerProfileSetsNoTransferTimeout();
+    void fetchDeliversBodyOn200();
+    void fetchFailsOnOtherStatus_data();
+    void fetchFailsOnOtherStatus();
+    void fetchMessageMasksSecrets();
+    void fetchCancelledWhenClientDestroyed();
+    void postSendsContentType();
+    void oneClientPerThread();
+    void clientDeletedWithItsThread();
+    void backendRequestsNotTraced();
+    void certificatePolicy_data();
+    void certificatePolicy();
+};
+
+void tst_HttpClient::decorateSetsProfileValues()
+{
+    TestHome home;
+    net::Profile profile;
+    profile.userAgent = QStringLiteral("Agent/1");
+    profile.timeoutMs = 45000;
+    profile.redirectPolicy = 1;
+    profile.insecureTls = true;
+    const QNetworkRequest req = net::HttpClient::instance()->request(QUrl("http://127.0.0.1/x"), profile);
+    QCOMPARE(req.header(QNetworkRequest::UserAgentHeader).toString(), QStringLiteral("Agent/1"));
+    QCOMPARE(req.transferTimeout(), 45000);
+    QCOMPARE(req.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(), 1);
+    QCOMPARE(req.sslConfiguration().peerVerifyMode(), QSslSocket::VerifyNone);
+
+    profile.insecureTls = false;
+    const QNetworkRequest strict = net::HttpClient::instance()->request(QUrl("http://127.0.0.1/x"), profile);
+    QVERIFY(strict.sslConfiguration().peerVerifyMode() != QSslSocket::VerifyNone);
+}
+
+void tst_HttpClient::decorateKeepsCallersUserAgent()
+{
+    TestHome home;
+    QNetworkRequest req(QUrl("http://127.0.0.1/x"));
+    req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mine/2"));
+    const QNetworkRequest out = net::HttpClient::instance()->decorate(req, net::profiles::xtream(QString()));
+    QCOMPARE(out.header(QNetworkRequest::UserAgentHeader).toString(), QStringLiteral("Mine/2"));
+}
+
+void tst_HttpClient::decorateStripsControlCharacters()
+{
+    TestHome home;
+    net::Profile profile;
+    profile.userAgent = QStringLiteral("Evil\r\nX-Injected: 1");
+    const QNetworkRequest req = net::HttpClient::instance()->request(QUrl("http://127.0.0.1/x"), profile);
+    QCOMPARE(req.header(QNetworkRequest::UserAgentHeader).toString(), QStringLiteral("EvilX-Injected: 1"));
+}
+
+void tst_HttpClient::playerProfileSetsNoTransferTimeout()
+{
+    TestHome home;
+    iptv::connection_config::Settings s;
+    s.timeoutXtream = 45;
+    s.timeoutEpg = 45;
+    s.timeoutImages = 45;
+    iptv::connection_config::save(QStringLiteral("pl1"), s);
+    const QNetworkRequest req = net::HttpClient::instance()->request(
+        QUrl("http://127.0.0.1/s.ts"), net::profiles::player(QStringLiteral("pl1")));
+    QCOMPARE(req.transferTimeout(), 0);
+}
+
+void tst_HttpClient::fetchDeliversBodyOn200()
+{
+    TestHome home;
+    HttpServer server;
+    server.route(QStringLiteral("/ok"), HttpResponse::ok("hello body"));
+    const QUrl url = server.url(QStringLiteral("/ok?a=1"));
+    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::xtream(QString()));
+    QTRY_VERIFY(f.isFinished());
+    QCOMPARE(f.resultCount(), 1);
+    const net::Response r = f.result();
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, QByteArray("hello body"));
+    QCOMPARE(r.url, url);
+    QVERIFY(r.elapsedMs >= 0);
+    QCOMPARE(server.lastRequest().header("User-Agent"), QByteArray("Lumivex Player (lumivex.app)"));
+}
+
+void tst_HttpClient::fetchFailsOnOtherStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("204 no content") << 204;
+    QTest::newRow("201 created") << 201;
+    QTest::newRow("404") << 404;
+    QTest::newRow("500") << 500;
+}
+
+void tst_HttpClient::fetchFailsOnOtherStatus()
+{
+    QFETCH(int, status);
+    TestHome home;
+    HttpServer server;
+    HttpResponse answer;
+    answer.status = status;
+    answer.body = status == 204 ? QByteArray() : QByteArray("ignored");
+    server.route(QStringLiteral("/s"), answer);
+    const QUrl url = server.url(QStringLiteral("/s"));
+    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::app());
+    QTRY_VERIFY(f.isFinished());
+    QCOMPARE(failureOf(f),
+             QStringLiteral("Request to %1 failed with status %2").arg(url.toString()).arg(status));
+}
+
+void tst_HttpClient::fetchMessageMasksSecrets()
+{
+    TestHome home;
+    const quint16 port = closedPort();
+    const QUrl url(
+        QStringLiteral(
+            "http://joe:secret@127.0.0.1:%1/get?token=abc&Password=pw1&b=keep&ID_TOKEN=zz&access_token=q")
+            .arg(port));
+    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::app());
+    QTRY_VERIFY(f.isFinished());
+    const QString message = failureOf(f);
+    const QString ell(QChar(0x2026));
+    QVERIFY2(
+        message.startsWith(
+            QStringLiteral(
+                "Request to http://127.0.0.1:%1/get?token=%2&Password=%2&b=keep&ID_TOKEN=%2&access_token=%2 "
+                "failed: ")
+                .arg(port)
+                .arg(ell)),
+        qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("joe")));
+    QVERIFY(!message.contains(QStringLiteral("secret")));
+    QVERIFY(!message.contains(QStringLiteral("pw1")));
+    QVERIFY(!message.contains(QStringLiteral("abc")));
+}
+
+void tst_HttpClient::fetchCancelledWhenClientDestroyed()
+{
+    TestHome home;
+    HttpServer server;
+    HttpResponse held = HttpResponse::ok("late");
+    held.hold = true;
+    server.route(QStringLiteral("/held"), held);
+    auto *client = new net::HttpClient;
+    QFuture<net::Response> f = client->fetch(server.url(QStringLiteral("/held")), net::profiles::app());
+    QVERIFY(server.waitForRequests(1));
+    delete client;
+    QTRY_VERIFY(f.isFinished());
+    QVERIFY(f.isCanceled());
+    QCOMPARE(f.resultCount(), 0);
+    server.release();
+}
+
+void tst_HttpClient::postSendsContentType()
+{
+    TestHome home;
+    HttpServer server;
+    server.route(QStringLiteral("/p"), HttpResponse::json("{}"));
+    QNetworkReply *reply = net::HttpClient::instance()->post(server.url(QStringLiteral("/p")), "{\"a\":1}",
+                                                             "application/json", net::profiles::app());
+    QTRY_VERIFY(reply->isFinished());
+    reply->deleteLater();
+    const HttpRequest req = server.lastRequest();
+    QCOMPARE(req.method, QByteArray("POST"));
+    QCOMPARE(req.header("Content-Type"), QByteArray("application/json"));
+    QCOMPARE(req.body, QByteArray("{\"a\":1}"));
+    QVERIFY(req.header("User-Agent").startsWith("Lumivex Player/4.2.0 ("));
+}
+
+void tst_HttpClient::oneClientPerThread()
+{
+    net::HttpClient *main1 = net::HttpClient::instance();
+    QCOMPARE(net::HttpClient::instance(), main1);
+    QVERIFY(main1->manager());
+
+    net::HttpClient *a1 = nullptr;
+    net::HttpClient *a2 = nullptr;
+    net::HttpClient *b = nullptr;
+    QThread *ta = QThread::create([&] {
+        a1 = net::HttpClient::instance();
+        a2 = net::HttpClient::instance();
+    });
+    ta->start();
+    QVERIFY(ta->wait(10000));
+    QThread *tb = QThread::create([&] { b = net::HttpClient::instance(); });
+    tb->start();
+    QVERIFY(tb->wait(10000));
+    QVERIFY(a1 && b);
+    QCOMPARE(a1, a2);
+    QVERIFY(a1 != main1);
+    QVERIFY(b != main1);
+    delete ta;
+    delete tb;
+}
+
+void tst_HttpClient::clientDeletedWithItsThread()
+{
+    QPointer<net::HttpClient> client;
+    QPointer<QNetworkAccessManager> manager;
+    QThread *thread = QThread::create([&] {
+        client = net::HttpClient::instance();
+        manager = client->manager();
+    });
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QVERIFY(client.isNull());
+    QVERIFY(manager.isNull());
+    delete thread;
+}
+
+void tst_HttpClient::backendRequestsNotTraced()
+{
+    TestHome home;
+    LogCapture log;
+    net::HttpClient *client = net::HttpClient::instance();
+    // Aborted at once: nothing leaves the machine, only the trace decision counts.
+    QNetworkReply *backend =
+        client->get(QUrl("https://api.lumivex.app/v1/playlists?x=1"), net::profiles::app());
+    backend->abort();
+    backend->deleteLater();
+    QNetworkReply *provider =
+        client->get(QUrl("http://provider.invalid/player_api.php"), net::profiles::xtream(QString()));
+    provider->abort();
+    provider->deleteLater();
+    QVERIFY(!log.contains(QStringLiteral("lumivex.app")));
+    QVERIFY(log.contains(
+        QStringLiteral("request method=GET kind=net.xtream url=http://provider.invalid/player_api.php")));
+}
+
+void tst_HttpClient::certificatePolicy_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("allowInvalid");
+    QTest::addColumn<bool>("expectOk");
+    using K = net::user_agent::Kind;
+    QTest::newRow("app") << int(K::App) << true << false;
+    QTest::newRow("xtream checked") << int(K::Xtream) << false << false;
+    QTest::newRow("xtream allowed") << int(K::Xtream) << true << true;
+    QTest::newRow("epg checked") << int(K::Epg) << false << false;
+    QTest::newRow("epg allowed") << int(K::Epg) << true << true;
+    QTest::newRow("images checked") << int(K::Images) << false << false;
+    QTest::newRow("images allowed") << int(K::Images) << true << true;
+    QTest::newRow("player always checked") << int(K::Player) << true << false;
+}
+
+void tst_HttpClient::certificatePolicy()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, allowInvalid);
+    QFETCH(bool, expectOk);
+    TestHome home;
+    SslTestServer server;
+    QVERIFY2(server.isListening(), qPrintable(server.errorString()));
+
+    const QString id = QStringLiteral("pl-tls");
+    iptv::connection_config::Settings s;
+    s.allowInvalidCerts = allowInvalid;
+    iptv::connection_config::save(id, s);
+
+    net::Profile profile;
+    switch (net::user_agent::Kind(kind)) {
+    case net::user_agent::Kind::App:
+        profile = net::profiles::app();
+        break;
+    case net::user_agent::Kind::Xtream:
+        profile = net::profiles::xtream(id);
+        break;
+    case net::user_agent::Kind::Epg:
+        profile = net::profiles::epg(id);
+        break;
+    case net::user_agent::Kind::Images:
+        profile = net::profiles::images(id);
+        break;
+    case net::user_agent::Kind::Player:
+        profile = net::profiles::player(id);
+        break;
+    }
+    QCOMPARE(profile.insecureTls, expectOk);
+
+    QFuture<net::Response> f =
+        net::HttpClient::instance()->fetch(server.url(QStringLiteral("/tls")), profile);
+    QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 20000);
+    if (expectOk) {
+        QCOMPARE(failureOf(f), QString());
+        QCOMPARE(f.result().body, QByteArray("secure-ok"));
+        QCOMPARE(server.requestCount(), 1);
+    } else {
+        QVERIFY(!failureOf(f).isEmpty());
+        QCOMPARE(server.requestCount(), 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_HttpClient)
+#include "tst_httpclient.moc"

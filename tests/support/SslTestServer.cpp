@@ -1,0 +1,107 @@
+#include "SslTestServer.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+
+namespace testsupport {
+
+SslTestServer::SslTestServer(QObject *parent)
+    : QObject(parent)
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (!makeCertificate())
+        return;
+
+    m_server = new QSslServer(this);
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(m_certificate);
+    config.setPrivateKey(m_key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setSslConfiguration(config);
+    m_server->setHandshakeTimeout(5000);
+    connect(m_server, &QSslServer::pendingConnectionAvailable, this, &SslTestServer::onConnection);
+    connect(m_server, &QSslServer::errorOccurred, this,
+            [this](QSslSocket *, QAbstractSocket::SocketError) { ++m_failures; });
+    connect(m_server, &QSslServer::handshakeInterruptedOnError, this,
+            [this](QSslSocket *, const QSslError &) { ++m_failures; });
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        m_error = m_server->errorString();
+}
+
+SslTestServer::~SslTestServer() = default;
+
+bool SslTestServer::makeCertificate()
+{
+    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0) {
+        m_error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll());
+        return false;
+    }
+    QFile certFile(cert);
+    QFile keyFile(key);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("certificate files missing");
+        return false;
+    }
+    m_certificate = QSslCertificate(certFile.readAll(), QSsl::Pem);
+    m_key = QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem);
+    if (m_certificate.isNull() || m_key.isNull()) {
+        m_error = QStringLiteral("certificate unreadable");
+        return false;
+    }
+    return true;
+}
+
+bool SslTestServer::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+quint16 SslTestServer::port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+QUrl SslTestServer::url(const QString &pathAndQuery) const
+{
+    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(pathAndQuery));
+}
+
+void SslTestServer::onConnection()
+{
+    while (m_server->hasPendingConnections()) {
+        auto *socket = qobject_cast<QSslSocket *>(m_server->nextPendingConnection());
+        if (!socket)
+            continue;
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer]() {
+            buffer->append(socket->readAll());
+            if (!buffer->contains("\r\n\r\n"))
+                return;
+            ++m_requests;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n"
+                          "Connection: close\r\n\r\nsecure-ok");
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+} // namespace testsupport
