@@ -1,7 +1,106 @@
+#include "app/AppResources.h"
+#include "app/CrashHandler.h"
+#include "app/FfmpegSelfTest.h"
+#include "app/SingleInstance.h"
+#include "core/log/LogCategories.h"
+#include "core/log/Logger.h"
+#include "ui/kit/TextInputMenus.h"
+#include "ui/kit/fonts/Fonts.h"
+#include "ui/kit/theme/ApplicationDefaults.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/SettingsDialog.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QPointer>
+#include <QSettings>
+
+#include <clocale>
+#include <memory>
+
+namespace {
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("lumivex.app"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumivex Player"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.2.0"));
+    // The main window's tray and quit logic end the process, not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+bool hasRestartSwitch(int argc, char **argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--restart") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    util::installCrashHandler();
+
+    // Numbers are written and read the "C" way everywhere, whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+
+    QApplication application(argc, argv);
+    app::initResources();
+    setApplicationIdentity();
+
+    // Lines go to stderr until this process knows it is the one instance: a
+    // second start or the self-test must never empty a running instance's log.
+    logger::install(logger::InstallMode::StderrOnly);
+    qCInfo(lcSystem) << "starting";
+
+    if (app::ffmpeg_selftest::isRequested()) {
+        app::ffmpeg_selftest::run();
+        logger::shutdown();
+        return 0;
+    }
+
+    const bool restarting = hasRestartSwitch(argc, argv);
+    const bool singleInstance = QSettings().value(xui::SettingsDialog::kSingleInstanceKey, true).toBool();
+
+    if (restarting) {
+        qCInfo(lcSystem) << "restart waiting for singleton release";
+        app::single_instance::waitForRelease();
+    } else if (singleInstance && app::single_instance::forwardActivation()) {
+        qCInfo(lcSystem) << "existing instance found forwarding activation";
+        logger::shutdown();
+        return 0;
+    }
+
+    logger::openFile();
+
+    theme::applyApplicationDefaults();
+    ui::fonts::initialize();
+    xui::installTextInputMenus();
+
+    auto window = std::make_unique<AppWindow>();
+    if (singleInstance) {
+        QPointer<AppWindow> target = window.get();
+        app::single_instance::listen(window.get(), [target] {
+            if (target)
+                target->bringToFront();
+        });
+    }
+
+    window->show();
+    qCInfo(lcSystem) << "ready";
+
+    const int result = application.exec();
+
+    qCInfo(lcSystem) << "shutting down";
+    logger::shutdown();
+    window.reset();
+    return result;
 }

@@ -1,0 +1,7 @@
+#include "app/CrashHandler.h"
+
+namespace util {
+
+void installCrashHandler() {}
+
+} // namespace util

@@ -1,0 +1,98 @@
+#include "player/engine/media/FrameDecode.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libavutil/mathematics.h>
+#include <libswscale/swscale.h>
+}
+
+namespace media {
+
+bool InterruptState::shouldAbort() const
+{
+    if (cancel && cancel->load(std::memory_order_acquire))
+        return true;
+    return budgetMs > 0 && clock.isValid() && clock.elapsed() > budgetMs;
+}
+
+int interruptCallback(void *opaque)
+{
+    const auto *state = static_cast<const InterruptState *>(opaque);
+    return state && state->shouldAbort() ? 1 : 0;
+}
+
+int openInput(AVFormatContext **context, const QString &url, const OpenOptions &options)
+{
+    AVDictionary *dictionary = nullptr;
+    if (options.networkProtocolsOnly)
+        av_dict_set(&dictionary, "protocol_whitelist", kNetworkProtocolWhitelist, 0);
+    if (options.verifyTls)
+        av_dict_set(&dictionary, "tls_verify", "1", 0);
+
+    const QByteArray utf8 = url.toUtf8();
+    const int result =
+        avformat_open_input(context, utf8.constData(), nullptr, dictionary ? &dictionary : nullptr);
+    av_dict_free(&dictionary);
+    return result;
+}
+
+bool decodeFrameAt(AVFormatContext *format, AVCodecContext *decoder, int streamIndex, qint64 positionMs,
+                   AVPacket *packet, AVFrame *frame)
+{
+    const AVStream *stream = format->streams[streamIndex];
+    if (positionMs > 0 && stream->time_base.den >= 1) {
+        const int64_t target = av_rescale_q(positionMs, AVRational{1, 1000}, stream->time_base);
+        av_seek_frame(format, streamIndex, target, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(decoder);
+    }
+
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index != streamIndex || avcodec_send_packet(decoder, packet) < 0) {
+            av_packet_unref(packet);
+            continue;
+        }
+        av_packet_unref(packet);
+        if (avcodec_receive_frame(decoder, frame) == 0)
+            return true;
+    }
+
+    // End of the stream (or a read error): whatever the decoder still holds.
+    avcodec_send_packet(decoder, nullptr);
+    return avcodec_receive_frame(decoder, frame) == 0;
+}
+
+QImage frameToImage(const AVFrame *frame, int maxWidth)
+{
+    if (!frame || frame->width <= 0 || frame->height <= 0)
+        return {};
+
+    int targetWidth = frame->width;
+    int targetHeight = frame->height;
+    if (maxWidth > 0 && maxWidth < frame->width) {
+        targetWidth = maxWidth;
+        const qint64 scaled = qint64(frame->height) * maxWidth / frame->width;
+        targetHeight = int(qMax<qint64>(1, scaled));
+    }
+
+    SwsContext *scaler =
+        sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), targetWidth, targetHeight,
+                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!scaler)
+        return {};
+
+    QImage image(targetWidth, targetHeight, QImage::Format_RGBA8888);
+    if (image.isNull()) { // too large to allocate: never write into it
+        sws_freeContext(scaler);
+        return {};
+    }
+
+    uint8_t *destination[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int destinationStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, destination, destinationStride);
+    sws_freeContext(scaler);
+    return image;
+}
+
+} // namespace media

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player/engine/media/OpenOptions.h"
+#include "player/engine/media/ProbeResult.h"
+
+#include <QString>
+
+namespace media {
+
+// Opens the URL with FFmpeg, reads its stream information and closes it again.
+// Blocks the calling thread; opening and reading the stream information are
+// abandoned once options.probeBudgetMs (15 s by default) have passed. Failures
+// are logged as warnings in the "player" category and returned with ok false.
+//
+// The default options open the URL as given (no protocol restriction): pass
+// OpenOptions::forRemoteStream() for URLs from provider or playlist data.
+ProbeResult probe(const QString &url, const OpenOptions &options = {});
+
+} // namespace media

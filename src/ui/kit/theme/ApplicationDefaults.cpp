@@ -1,0 +1,19 @@
+#include "ui/kit/theme/ApplicationDefaults.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace theme {
+
+void applyApplicationDefaults()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    // QStyleFactory::create returns null for a style this platform lacks;
+    // the platform's own style then stays.
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("WindowsVista")))
+        QApplication::setStyle(style);
+}
+
+} // namespace theme

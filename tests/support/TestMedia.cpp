@@ -1,0 +1,120 @@
+#include "TestMedia.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+const QStringList kVideo320 = {
+    QStringLiteral("-f"),       QStringLiteral("lavfi"),
+    QStringLiteral("-i"),       QStringLiteral("testsrc2=size=320x240:rate=25"),
+    QStringLiteral("-f"),       QStringLiteral("lavfi"),
+    QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+    QStringLiteral("-t"),       QStringLiteral("3"),
+    QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+    QStringLiteral("-preset"),  QStringLiteral("veryfast"),
+    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+    QStringLiteral("-g"),       QStringLiteral("25"),
+    QStringLiteral("-c:a"),     QStringLiteral("aac"),
+    QStringLiteral("-b:a"),     QStringLiteral("64k"),
+};
+
+} // namespace
+
+QString TestMedia::cacheDir()
+{
+    const QString dir = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/test-media-%1").arg(::getuid());
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString TestMedia::make(const QString &name, const QStringList &inputAndOutputArgs, const QString &extension)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(inputAndOutputArgs.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(10);
+    const QString dir = cacheDir();
+    const QString path = QStringLiteral("%1/%2-%3.%4").arg(dir, name, QString::fromLatin1(digest), extension);
+
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(120000);
+    if (!lock.lock()) {
+        qWarning() << "test media: cannot lock" << path;
+        return {};
+    }
+    if (QFileInfo(path).size() > 0)
+        return path;
+
+    // Write beside the final name, then rename: a reader never sees half a clip.
+    const QString partial = QStringLiteral("%1.part.%2").arg(path, extension);
+    QStringList args = {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                        QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
+    args << inputAndOutputArgs << partial;
+
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0) {
+        qWarning().noquote() << "test media: ffmpeg failed for" << name << ffmpeg.readAll();
+        QFile::remove(partial);
+        return {};
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        qWarning() << "test media: cannot rename" << partial;
+        return {};
+    }
+    return path;
+}
+
+QString TestMedia::mp4()
+{
+    return make(QStringLiteral("clip320"),
+                kVideo320 + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+                QStringLiteral("mp4"));
+}
+
+QString TestMedia::mpegTs()
+{
+    return make(QStringLiteral("clip320"), kVideo320, QStringLiteral("ts"));
+}
+
+QString TestMedia::hd1080()
+{
+    return make(QStringLiteral("clip1080"),
+                {QStringLiteral("-f"),        QStringLiteral("lavfi"),
+                 QStringLiteral("-i"),        QStringLiteral("testsrc2=size=1920x1080:rate=25"),
+                 QStringLiteral("-f"),        QStringLiteral("lavfi"),
+                 QStringLiteral("-i"),        QStringLiteral("sine=frequency=440"),
+                 QStringLiteral("-t"),        QStringLiteral("2"),
+                 QStringLiteral("-c:v"),      QStringLiteral("libx264"),
+                 QStringLiteral("-preset"),   QStringLiteral("ultrafast"),
+                 QStringLiteral("-pix_fmt"),  QStringLiteral("yuv420p"),
+                 QStringLiteral("-g"),        QStringLiteral("25"),
+                 QStringLiteral("-c:a"),      QStringLiteral("aac"),
+                 QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+                QStringLiteral("mp4"));
+}
+
+QString TestMedia::audioOnly()
+{
+    return make(QStringLiteral("audio-only"),
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("sine=frequency=440:sample_rate=48000"), QStringLiteral("-t"),
+                 QStringLiteral("3"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                 QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+                QStringLiteral("m4a"));
+}
+
+} // namespace testsupport
