@@ -1,0 +1,393 @@
+#include "session/m3u/Parser.h"
+
+#include "core/log/LogCategories.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace playlist {
+namespace {
+
+const QString kMissingHeader = QStringLiteral("Missing #EXTM3U header");
+const QString kNotAPlaylist = QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)");
+
+bool isNameChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+               u == '.' || u == '_';
+    }
+    return c.isLetterOrNumber();
+}
+
+// Reads `name=value` pairs, values optionally in double quotes (no escapes).
+// Names are lower-cased; a name without "=" right after it is dropped.
+QHash<QString, QString> parseAttributeList(QStringView text)
+{
+    QHash<QString, QString> out;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (true) {
+        while (i < n && text[i].isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype nameStart = i;
+        while (i < n && isNameChar(text[i]))
+            ++i;
+        if (i == nameStart) {
+            ++i; // not a name character: skip it
+            continue;
+        }
+        if (i >= n)
+            break; // a name running to the end has no value
+        if (text[i] != u'=')
+            continue; // dropped; resume at this character
+        const QStringView name = text.mid(nameStart, i - nameStart);
+        ++i; // past "="
+        QStringView value;
+        if (i < n && text[i] == u'"') {
+            ++i;
+            const qsizetype close = text.indexOf(u'"', i);
+            if (close < 0) {
+                value = text.mid(i);
+                i = n;
+            } else {
+                value = text.mid(i, close - i);
+                i = close + 1;
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && !text[i].isSpace())
+                ++i;
+            value = text.mid(start, i - start);
+        }
+        out.insert(name.toString().toLower(), value.toString());
+    }
+    return out;
+}
+
+void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
+{
+    const QString name = rawName.toLower();
+    if (name == u"user-agent" || name == u"http-user-agent") {
+        ch.httpUserAgent = value;
+    } else if (name == u"referer" || name == u"referrer" || name == u"http-referer" ||
+               name == u"http-referrer") {
+        ch.httpReferrer = value;
+    } else if (name == u"cookie" || name == u"cookies" || name == u"http-cookie" || name == u"http-cookies") {
+        ch.httpCookie = value;
+    } else if (name.startsWith(u"http-")) {
+        ch.httpHeaders.insert(name.mid(5), value);
+    } else {
+        ch.httpHeaders.insert(name, value);
+    }
+}
+
+void applyExtinfAttribute(Channel &ch, const QString &name, const QString &value)
+{
+    if (name == u"tvg-id")
+        ch.tvgId = value;
+    else if (name == u"tvg-name")
+        ch.tvgName = value;
+    else if (name == u"tvg-logo")
+        ch.tvgLogo = value;
+    else if (name == u"tvg-chno")
+        ch.tvgChno = value;
+    else if (name == u"tvg-shift")
+        ch.tvgShift = value;
+    else if (name == u"tvg-language")
+        ch.tvgLanguage = value;
+    else if (name == u"tvg-country")
+        ch.tvgCountry = value;
+    else if (name == u"tvg-url")
+        ch.tvgUrl = value;
+    else if (name == u"group-title")
+        ch.groupTitle = value;
+    else
+        ch.extras.insert(name, value);
+}
+
+// The text after "#EXTINF:": duration, attributes, then the title after the
+// first comma that is not inside double quotes.
+void parseExtinf(Channel &ch, QStringView text)
+{
+    qsizetype comma = -1;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+        } else if (c == u',' && !inQuotes) {
+            comma = i;
+            break;
+        }
+    }
+    QStringView attrs = text;
+    if (comma >= 0) {
+        ch.title = text.mid(comma + 1).trimmed().toString();
+        attrs = text.left(comma);
+    }
+    qsizetype i = 0;
+    while (i < attrs.size() && attrs[i].isSpace())
+        ++i;
+    const qsizetype tokenStart = i;
+    while (i < attrs.size() && !attrs[i].isSpace())
+        ++i;
+    const QStringView token = attrs.mid(tokenStart, i - tokenStart);
+    bool ok = false;
+    const double d = token.toDouble(&ok); // QStringView::toDouble reads the C locale form
+    ch.duration = ok ? d : -1;
+    const QHash<QString, QString> found = parseAttributeList(attrs.mid(i));
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        applyExtinfAttribute(ch, it.key(), it.value());
+}
+
+// Splits "name=value" at its first "="; false when there is none or it is the
+// first character.
+bool splitOption(QStringView text, QStringView &name, QStringView &value)
+{
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq <= 0)
+        return false;
+    name = text.left(eq).trimmed();
+    value = text.mid(eq + 1);
+    return true;
+}
+
+const QRegularExpression &seasonEpisodePattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\bS(\\d{1,3})\\s*E(\\d{1,3})\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// The pattern needs an "E" right before a digit; titles without one (most of
+// them) skip the regular expression.
+bool mayHoldEpisodeMarker(QStringView title)
+{
+    for (qsizetype i = 0; i + 1 < title.size(); ++i) {
+        const QChar c = title[i];
+        if ((c == u'e' || c == u'E') && title[i + 1].unicode() >= '0' && title[i + 1].unicode() <= '9')
+            return true;
+    }
+    return false;
+}
+
+void inferKind(Channel &ch)
+{
+    const QString g = ch.groupTitle.toLower();
+    if (g.contains(u"radio") || g.contains(u"radyo")) {
+        ch.kind = Channel::Radio;
+        return;
+    }
+    if (mayHoldEpisodeMarker(ch.title)) {
+        const QRegularExpressionMatch m = seasonEpisodePattern().match(ch.title);
+        if (m.hasMatch()) {
+            ch.kind = Channel::Series;
+            ch.seasonNumber = m.capturedView(1).toInt();
+            ch.episodeNumber = m.capturedView(2).toInt();
+            return;
+        }
+    }
+    const QString u = ch.url.toLower();
+    if (u.endsWith(u".m3u8") || u.endsWith(u".ts") || u.contains(u"mpegts") || u.contains(u"/live/")) {
+        ch.kind = Channel::Live;
+    } else if (u.endsWith(u".mp4") || u.endsWith(u".mkv") || u.endsWith(u".avi") || u.contains(u"/movie/")) {
+        ch.kind = Channel::Movie;
+    } else if (u.contains(u"/series/")) {
+        ch.kind = Channel::Series;
+    } else {
+        ch.kind = Channel::Live;
+    }
+}
+
+// Completes the pending entry at its URL line: the "|" suffix becomes HTTP
+// options, the #EXTGRP text fills an empty group, and the kind is inferred.
+void finishEntry(Channel &ch, QStringView line)
+{
+    const qsizetype bar = line.indexOf(u'|');
+    if (bar >= 0) {
+        ch.url = line.left(bar).toString();
+        const QStringView options = line.mid(bar + 1);
+        for (const QStringView part : options.split(u'&', Qt::SkipEmptyParts)) {
+            QStringView name;
+            QStringView value;
+            if (!splitOption(part, name, value))
+                continue;
+            // Percent-decoded as UTF-8; a "+" stays a "+".
+            const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
+            applyHttpOption(ch, name.toString(), decoded);
+        }
+    } else {
+        ch.url = line.toString();
+    }
+    if (ch.groupTitle.isEmpty() && !ch.extGrp.isEmpty())
+        ch.groupTitle = ch.extGrp;
+    inferKind(ch);
+}
+
+// The line-by-line state machine shared by the three entry points.
+class LineParser
+{
+public:
+    void feed(QStringView rawLine)
+    {
+        QStringView line = rawLine;
+        if (m_lineNo == 0 && !line.isEmpty() && line.front() == QChar(0xFEFF))
+            line = line.mid(1);
+        line = line.trimmed();
+        ++m_lineNo;
+        if (line.isEmpty())
+            return;
+
+        if (line.startsWith(u"#EXTM3U")) {
+            m_header = true;
+            const qsizetype space = line.indexOf(u' ', 1);
+            if (space >= 0)
+                m_result.attributes = parseAttributeList(line.mid(space + 1));
+            return;
+        }
+        if (!m_header && line.front() == u'#') {
+            m_result.warnings.append(kMissingHeader);
+            m_header = true;
+        }
+
+        if (line.startsWith(u"#EXTINF:")) {
+            if (m_pending)
+                m_result.warnings.append(QStringLiteral("EXTINF without URL at line %1").arg(m_lineNo));
+            m_current = Channel();
+            parseExtinf(m_current, line.mid(8));
+            m_pending = true;
+        } else if (line.startsWith(u"#EXTGRP:")) {
+            if (m_pending)
+                m_current.extGrp = line.mid(8).trimmed().toString();
+        } else if (line.startsWith(u"#EXTVLCOPT:")) {
+            QStringView name;
+            QStringView value;
+            if (m_pending && splitOption(line.mid(11), name, value))
+                applyHttpOption(m_current, name.toString(), value.toString());
+        } else if (line.startsWith(u"#KODIPROP:")) {
+            QStringView name;
+            QStringView value;
+            if (m_pending && splitOption(line.mid(10), name, value))
+                m_current.kodiProps.insert(name.toString(), value.toString());
+        } else if (line.front() == u'#') {
+            // other directives and comments are ignored
+        } else if (!m_pending) {
+            m_result.warnings.append(
+                QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
+        } else {
+            finishEntry(m_current, line);
+            m_result.channels.append(std::move(m_current));
+            m_current = Channel();
+            m_pending = false;
+        }
+    }
+
+    Playlist finish()
+    {
+        if (m_pending)
+            m_result.warnings.append(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
+        if (!m_header && m_result.channels.isEmpty()) {
+            m_result.ok = false;
+            m_result.error = kNotAPlaylist;
+        }
+        return std::move(m_result);
+    }
+
+private:
+    Playlist m_result;
+    Channel m_current;
+    int m_lineNo = 0;
+    bool m_header = false;
+    bool m_pending = false;
+};
+
+Playlist parseLinesOf(QIODevice &device)
+{
+    LineParser parser;
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray buffer;
+    QString line;
+    bool atEnd = false;
+    while (!atEnd) {
+        const QByteArray chunk = device.read(kChunk);
+        if (chunk.isEmpty())
+            atEnd = true;
+        else
+            buffer.append(chunk);
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype nl = buffer.indexOf('\n', start);
+            if (nl < 0)
+                break;
+            line = QString::fromUtf8(buffer.constData() + start, nl - start);
+            parser.feed(line);
+            start = nl + 1;
+        }
+        buffer.remove(0, start);
+        if (atEnd && !buffer.isEmpty()) {
+            line = QString::fromUtf8(buffer);
+            parser.feed(line);
+            buffer.clear();
+        }
+    }
+    return parser.finish();
+}
+
+} // namespace
+
+Playlist Parser::parseString(const QString &text)
+{
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("parse string chars=%1").arg(text.size());
+    QElapsedTimer timer;
+    timer.start();
+
+    LineParser parser;
+    const QStringView all(text);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype nl = all.indexOf(u'\n', start);
+        if (nl < 0)
+            nl = all.size();
+        parser.feed(all.mid(start, nl - start));
+        start = nl + 1;
+    }
+    Playlist result = parser.finish();
+
+    if (result.ok) {
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("parsed channels=%1 elapsed=%2ms")
+                                             .arg(result.channels.size())
+                                             .arg(timer.elapsed());
+    } else {
+        qCCritical(lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
+    }
+    return result;
+}
+
+Playlist Parser::parseFile(const QString &path)
+{
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("parse file path=\"%1\"").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCCritical(lcPlaylists).noquote()
+            << QStringLiteral("file open failed path=\"%1\" error=\"%2\"").arg(path, file.errorString());
+        Playlist failed;
+        failed.ok = false;
+        failed.error = QStringLiteral("Cannot open file: %1").arg(file.errorString());
+        return failed;
+    }
+    return parseLinesOf(file);
+}
+
+Playlist Parser::parseDevice(QIODevice &device)
+{
+    return parseLinesOf(device);
+}
+
+} // namespace playlist

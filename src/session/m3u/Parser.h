@@ -1,0 +1,26 @@
+#pragma once
+
+#include "session/m3u/Playlist.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace playlist {
+
+// Reads extended M3U playlists. Lenient: an irregular line leaves a warning
+// and the parse goes on; the only failure is a text without any "#" line and
+// without entries. Stateless, so parses may run on several threads at once.
+class Parser
+{
+public:
+    // The whole text at once; logs its size, the entry count and the time taken.
+    static Playlist parseString(const QString &text);
+    // A file read as UTF-8.
+    static Playlist parseFile(const QString &path);
+    // An open device read as UTF-8, line by line; writes no log line. Keeps
+    // only one line decoded at a time, so a large body is not held twice.
+    static Playlist parseDevice(QIODevice &device);
+};
+
+} // namespace playlist

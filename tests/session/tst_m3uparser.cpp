@@ -1,0 +1,298 @@
+#include "session/m3u/Parser.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using playlist::Channel;
+using playlist::Parser;
+using playlist::Playlist;
+
+Q_DECLARE_METATYPE(QVariantMap)
+
+namespace {
+
+// Field of the first entry (or of the playlist header) by a short key.
+QVariant fieldOf(const Playlist &pl, const QString &key)
+{
+    if (key.startsWith(u"header."))
+        return pl.attributes.value(key.mid(7));
+    if (pl.channels.isEmpty())
+        return QStringLiteral("<no entry>");
+    const Channel &c = pl.channels.first();
+    if (key == u"duration")
+        return c.duration;
+    if (key == u"title")
+        return c.title;
+    if (key == u"url")
+        return c.url;
+    if (key == u"tvgId")
+        return c.tvgId;
+    if (key == u"tvgName")
+        return c.tvgName;
+    if (key == u"tvgLogo")
+        return c.tvgLogo;
+    if (key == u"groupTitle")
+        return c.groupTitle;
+    if (key == u"extGrp")
+        return c.extGrp;
+    if (key == u"httpUserAgent")
+        return c.httpUserAgent;
+    if (key == u"httpReferrer")
+        return c.httpReferrer;
+    if (key == u"httpCookie")
+        return c.httpCookie;
+    if (key == u"kind")
+        return c.kind;
+    if (key == u"season")
+        return c.seasonNumber;
+    if (key == u"episode")
+        return c.episodeNumber;
+    if (key == u"extrasCount")
+        return int(c.extras.size());
+    if (key == u"headersCount")
+        return int(c.httpHeaders.size());
+    if (key.startsWith(u"extras."))
+        return c.extras.value(key.mid(7), QStringLiteral("<absent>"));
+    if (key.startsWith(u"headers."))
+        return c.httpHeaders.value(key.mid(8), QStringLiteral("<absent>"));
+    if (key.startsWith(u"kodi."))
+        return c.kodiProps.value(key.mid(5), QStringLiteral("<absent>"));
+    return QStringLiteral("<unknown key %1>").arg(key);
+}
+
+} // namespace
+
+class TestM3uParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseString_data();
+    void parseString();
+    void longUrlIsKeptWhole();
+    void laterHeaderReplacesAttributes();
+    void deviceAndFileMatchString();
+    void missingFileFails();
+};
+
+void TestM3uParser::parseString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QVariantMap>("expect");
+
+    const QString live = QStringLiteral("http://h:8080/live/u/p/1.ts");
+
+    QTest::newRow("quoted comma inside attribute")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 tvg-id=a.b group-title=\"News, World\",News HD\n") + live
+        << true << 1 << QStringList()
+        << QVariantMap{{"duration", -1.0},   {"tvgId", "a.b"}, {"groupTitle", "News, World"},
+                       {"title", "News HD"}, {"url", live},    {"kind", 1}};
+    QTest::newRow("attribute names case-insensitive, others into extras")
+        << QStringLiteral("#EXTM3U\n#EXTINF:0 TVG-ID=\"x1\" Tvg-Foo=\"Bar\" TVG-Logo=l.png,T\n") + live
+        << true << 1 << QStringList()
+        << QVariantMap{{"tvgId", "x1"}, {"tvgLogo", "l.png"}, {"extras.tvg-foo", "Bar"}, {"extrasCount", 1}};
+    QTest::newRow("season-episode marker wins over .mp4")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"Series\",Show S02E05\nhttp://h/x/show.mp4")
+        << true << 1 << QStringList() << QVariantMap{{"kind", 3}, {"season", 2}, {"episode", 5}};
+    QTest::newRow("marker lower case with blank")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,Show s1 e12\nhttp://h/x/1.mp4") << true << 1 << QStringList()
+        << QVariantMap{{"kind", 3}, {"season", 1}, {"episode", 12}};
+    QTest::newRow("four-digit season is no marker")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,Show S1234E1\nhttp://h/x/1.mp4") << true << 1 << QStringList()
+        << QVariantMap{{"kind", 2}, {"season", 0}, {"episode", 0}};
+    QTest::newRow("radio group wins over title and url")
+        << QStringLiteral(
+               "#EXTM3U\n#EXTINF:-1 group-title=\"Radyo Hits\",Show S01E01\nhttp://h/movie/u/p/1.mp4")
+        << true << 1 << QStringList() << QVariantMap{{"kind", 4}, {"season", 0}};
+    QTest::newRow("radio group from #EXTGRP")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,Jazz\n#EXTGRP: Radio Jazz \nhttp://h/stream") << true << 1
+        << QStringList() << QVariantMap{{"kind", 4}, {"groupTitle", "Radio Jazz"}, {"extGrp", "Radio Jazz"}};
+    QTest::newRow("group-title beats #EXTGRP")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"A\",T\n#EXTGRP:B\nhttp://h/s") << true << 1
+        << QStringList() << QVariantMap{{"groupTitle", "A"}, {"extGrp", "B"}};
+    QTest::newRow("upper-case extension compared lower")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,Film\nhttp://h/films/FILM.MKV") << true << 1 << QStringList()
+        << QVariantMap{{"kind", 2}};
+    QTest::newRow("series path without marker")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,Ep\nhttp://h/series/u/p/9") << true << 1 << QStringList()
+        << QVariantMap{{"kind", 3}, {"season", 0}, {"episode", 0}};
+    QTest::newRow("plain url is live") << QStringLiteral("#EXTM3U\n#EXTINF:-1,X\nhttp://h/whatever") << true
+                                       << 1 << QStringList() << QVariantMap{{"kind", 1}};
+    QTest::newRow("bar options percent-decoded, plus kept")
+        << QStringLiteral(
+               "#EXTM3U\n#EXTINF:-1,X\nhttp://h/s.m3u8|User-Agent=Foo%20Bar+1&Referer=x&&Cookie=a%3Db&=z")
+        << true << 1 << QStringList()
+        << QVariantMap{{"url", "http://h/s.m3u8"}, {"httpUserAgent", "Foo Bar+1"},
+                       {"httpReferrer", "x"},      {"httpCookie", "a=b"},
+                       {"headersCount", 0},        {"kind", 1}};
+    QTest::newRow("bar options: other names go to headers")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,X\nhttp://h/s|http-origin=o&X-Token=t%C3%A9") << true << 1
+        << QStringList()
+        << QVariantMap{{"headers.origin", "o"}, {"headers.x-token", QString::fromUtf8("té")}};
+    QTest::newRow("#EXTVLCOPT options")
+        << QStringLiteral(
+               "#EXTM3U\n#EXTINF:-1,X\n#EXTVLCOPT:network-caching=1000\n#EXTVLCOPT:http-origin=o\n"
+               "#EXTVLCOPT:http-user-agent=UA/1.0 (x)\n#EXTVLCOPT:=bad\n#EXTVLCOPT:http-referrer=r\n"
+               "http://h/s")
+        << true << 1 << QStringList()
+        << QVariantMap{{"headers.network-caching", "1000"},
+                       {"headers.origin", "o"},
+                       {"httpUserAgent", "UA/1.0 (x)"},
+                       {"httpReferrer", "r"},
+                       {"headersCount", 2}};
+    QTest::newRow("#KODIPROP keeps case of its name")
+        << QStringLiteral(
+               "#EXTM3U\n#EXTINF:-1,X\n#KODIPROP: inputstream.adaptive.License_Type =clearkey\nhttp://h/s")
+        << true << 1 << QStringList() << QVariantMap{{"kodi.inputstream.adaptive.License_Type", "clearkey"}};
+    QTest::newRow("options outside an entry are ignored")
+        << QStringLiteral("#EXTM3U\n#EXTVLCOPT:http-user-agent=A\n#EXTGRP:G\n#EXTINF:-1,X\nhttp://h/s")
+        << true << 1 << QStringList() << QVariantMap{{"httpUserAgent", ""}, {"groupTitle", ""}};
+    QTest::newRow("byte-order mark before header")
+        << QStringLiteral("\uFEFF#EXTM3U\n#EXTINF:-1,X\nhttp://h/s") << true << 1 << QStringList()
+        << QVariantMap{{"title", "X"}};
+    QTest::newRow("CRLF line endings")
+        << QStringLiteral("#EXTM3U\r\n#EXTINF:-1 tvg-id=\"a\",Title One\r\nhttp://h/s.ts\r\n") << true << 1
+        << QStringList() << QVariantMap{{"title", "Title One"}, {"url", "http://h/s.ts"}, {"tvgId", "a"}};
+    QTest::newRow("missing header warns once")
+        << QStringLiteral("#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\nhttp://h/b\n# comment") << true << 2
+        << QStringList{"Missing #EXTM3U header"} << QVariantMap{{"title", "A"}};
+    QTest::newRow("#EXTINF without URL")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,A\n#EXTINF:-1,B\nhttp://h/b") << true << 1
+        << QStringList{"EXTINF without URL at line 3"} << QVariantMap{{"title", "B"}};
+    QTest::newRow("blank lines counted in line numbers")
+        << QStringLiteral("#EXTM3U\n\n   \nhttp://h/orphan\n") << true << 0
+        << QStringList{"URL without preceding #EXTINF at line 4"} << QVariantMap();
+    QTest::newRow("dangling #EXTINF at end")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\n\n") << true << 1
+        << QStringList{"Dangling #EXTINF with no URL at end of file"} << QVariantMap{{"title", "A"}};
+    QTest::newRow("URL lines only are no playlist")
+        << QStringLiteral("http://h/a\nhttp://h/b\n") << false << 0
+        << QStringList{"URL without preceding #EXTINF at line 1", "URL without preceding #EXTINF at line 2"}
+        << QVariantMap();
+    QTest::newRow("HTML page is no playlist")
+        << QStringLiteral("<html>\n<body>Forbidden</body>\n</html>") << false << 0
+        << QStringList{"URL without preceding #EXTINF at line 1", "URL without preceding #EXTINF at line 2",
+                       "URL without preceding #EXTINF at line 3"}
+        << QVariantMap();
+    QTest::newRow("empty text is no playlist") << QString() << false << 0 << QStringList() << QVariantMap();
+    QTest::newRow("header only") << QStringLiteral("#EXTM3U") << true << 0 << QStringList() << QVariantMap();
+    QTest::newRow("a comment line alone is a playlist")
+        << QStringLiteral("# just a comment") << true << 0 << QStringList{"Missing #EXTM3U header"}
+        << QVariantMap();
+    QTest::newRow("header attributes")
+        << QStringLiteral("#EXTM3U url-tvg=\"http://e/g.xml\" X-TVG-URL=y refresh") << true << 0
+        << QStringList()
+        << QVariantMap{
+               {"header.url-tvg", "http://e/g.xml"}, {"header.x-tvg-url", "y"}, {"header.refresh", ""}};
+    QTest::newRow("blanks around equals give no value")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 tvg-id = \"x\" tvg-name=n,T\nhttp://h/s") << true << 1
+        << QStringList() << QVariantMap{{"tvgId", ""}, {"tvgName", "n"}, {"extrasCount", 0}};
+    QTest::newRow("no comma gives empty title")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 tvg-id=\"x\"\nhttp://h/s") << true << 1 << QStringList()
+        << QVariantMap{{"title", ""}, {"tvgId", "x"}};
+    QTest::newRow("unclosed quote runs to end")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 tvg-name=\"a, b\nhttp://h/s") << true << 1 << QStringList()
+        << QVariantMap{{"title", ""}, {"tvgName", "a, b"}};
+    QTest::newRow("repeated attribute keeps the last")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 tvg-id=a tvg-id=b,T\nhttp://h/s") << true << 1 << QStringList()
+        << QVariantMap{{"tvgId", "b"}};
+    QTest::newRow("fractional duration") << QStringLiteral("#EXTM3U\n#EXTINF:120.5,T\nhttp://h/s") << true
+                                         << 1 << QStringList() << QVariantMap{{"duration", 120.5}};
+    QTest::newRow("unreadable duration")
+        << QStringLiteral("#EXTM3U\n#EXTINF:abc tvg-id=z,T\nhttp://h/s") << true << 1 << QStringList()
+        << QVariantMap{{"duration", -1.0}, {"tvgId", "z"}};
+    QTest::newRow("non-ASCII attribute value and title")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"Ülke Haber\",Çanakkale TV\nhttp://h/s") << true
+        << 1 << QStringList() << QVariantMap{{"groupTitle", "Ülke Haber"}, {"title", "Çanakkale TV"}};
+}
+
+void TestM3uParser::parseString()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, count);
+    QFETCH(QStringList, warnings);
+    QFETCH(QVariantMap, expect);
+
+    const Playlist pl = Parser::parseString(text);
+    QCOMPARE(pl.ok, ok);
+    QCOMPARE(pl.error, ok ? QString() : QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)"));
+    QCOMPARE(pl.channels.size(), count);
+    QCOMPARE(pl.warnings, warnings);
+    for (auto it = expect.cbegin(); it != expect.cend(); ++it) {
+        const QVariant actual = fieldOf(pl, it.key());
+        if (actual != it.value())
+            QFAIL(qPrintable(QStringLiteral("%1: got \"%2\", expected \"%3\"")
+                                 .arg(it.key(), actual.toString(), it.value().toString())));
+    }
+    for (const Channel &c : pl.channels)
+        QVERIFY(c.kind >= Channel::Live && c.kind <= Channel::Radio);
+}
+
+void TestM3uParser::longUrlIsKeptWhole()
+{
+    const QString url = QStringLiteral("http://h/") + QString(2000, u'a') + QStringLiteral(".ts");
+    const Playlist pl = Parser::parseString(QStringLiteral("#EXTM3U\n#EXTINF:-1,Long\n") + url +
+                                            QStringLiteral("|user-agent=u"));
+    QCOMPARE(pl.channels.size(), 1);
+    QCOMPARE(pl.channels.first().url, url);
+    QCOMPARE(pl.channels.first().httpUserAgent, QStringLiteral("u"));
+}
+
+void TestM3uParser::laterHeaderReplacesAttributes()
+{
+    const Playlist pl = Parser::parseString(QStringLiteral("#EXTM3U a=1 b=2\n#EXTM3U c=3\n#EXTM3U\n"));
+    QCOMPARE(pl.attributes, (QHash<QString, QString>{{"c", "3"}}));
+}
+
+void TestM3uParser::deviceAndFileMatchString()
+{
+    const QString path = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/m3u/mixed.m3u");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    const Playlist fromString = Parser::parseString(QString::fromUtf8(bytes));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const Playlist fromDevice = Parser::parseDevice(buffer);
+    const Playlist fromFile = Parser::parseFile(path);
+
+    QVERIFY(fromString.ok);
+    QCOMPARE(fromString.channels.size(), 6);
+    QCOMPARE(fromString.attributes.value("url-tvg"), QStringLiteral("http://example.invalid/guide.xml.gz"));
+    for (const Playlist *other : {&fromDevice, &fromFile}) {
+        QCOMPARE(other->ok, fromString.ok);
+        QCOMPARE(other->warnings, fromString.warnings);
+        QCOMPARE(other->attributes, fromString.attributes);
+        QCOMPARE(other->channels.size(), fromString.channels.size());
+        for (int i = 0; i < fromString.channels.size(); ++i) {
+            const Channel &a = fromString.channels.at(i);
+            const Channel &b = other->channels.at(i);
+            QCOMPARE(b.title, a.title);
+            QCOMPARE(b.url, a.url);
+            QCOMPARE(b.groupTitle, a.groupTitle);
+            QCOMPARE(b.kind, a.kind);
+            QCOMPARE(b.httpHeaders, a.httpHeaders);
+        }
+    }
+    // The fixture uses CRLF and a byte-order mark; neither leaks into the values.
+    QCOMPARE(fromString.channels.at(0).title, QStringLiteral("Haber Türk HD"));
+    QCOMPARE(fromString.warnings, QStringList{QStringLiteral("EXTINF without URL at line 11")});
+}
+
+void TestM3uParser::missingFileFails()
+{
+    const Playlist pl = Parser::parseFile(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/m3u/does-not-exist.m3u"));
+    QVERIFY(!pl.ok);
+    QVERIFY(pl.error.startsWith(QStringLiteral("Cannot open file: ")));
+    QVERIFY(pl.channels.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestM3uParser)
+#include "tst_m3uparser.moc"
