@@ -12,13 +12,43 @@ Q_LOGGING_CATEGORY(lcDatabaseCategory, "database", QtDebugMsg)
 Q_LOGGING_CATEGORY(lcUpdateCategory, "update", QtDebugMsg)
 Q_LOGGING_CATEGORY(lcSystemCategory, "system", QtDebugMsg)
 
-const QLoggingCategory &lcPlaylists() { return lcPlaylistsCategory(); }
-const QLoggingCategory &lcEpg() { return lcEpgCategory(); }
-const QLoggingCategory &lcNetwork() { return lcNetworkCategory(); }
-const QLoggingCategory &lcApp() { return lcAppCategory(); }
-const QLoggingCategory &lcPlayer() { return lcPlayerCategory(); }
-const QLoggingCategory &lcAuth() { return lcAuthCategory(); }
-const QLoggingCategory &lcUi() { return lcUiCategory(); }
-const QLoggingCategory &lcDatabase() { return lcDatabaseCategory(); }
-const QLoggingCategory &lcUpdate() { return lcUpdateCategory(); }
-const QLoggingCategory &lcSystem() { return lcSystemCategory(); }
+const QLoggingCategory &lcPlaylists()
+{
+    return lcPlaylistsCategory();
+}
+const QLoggingCategory &lcEpg()
+{
+    return lcEpgCategory();
+}
+const QLoggingCategory &lcNetwork()
+{
+    return lcNetworkCategory();
+}
+const QLoggingCategory &lcApp()
+{
+    return lcAppCategory();
+}
+const QLoggingCategory &lcPlayer()
+{
+    return lcPlayerCategory();
+}
+const QLoggingCategory &lcAuth()
+{
+    return lcAuthCategory();
+}
+const QLoggingCategory &lcUi()
+{
+    return lcUiCategory();
+}
+const QLoggingCategory &lcDatabase()
+{
+    return lcDatabaseCategory();
+}
+const QLoggingCategory &lcUpdate()
+{
+    return lcUpdateCategory();
+}
+const QLoggingCategory &lcSystem()
+{
+    return lcSystemCategory();
+}

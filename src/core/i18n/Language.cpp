@@ -1,0 +1,172 @@
+#include "Language.h"
+
+#include "core/log/LogCategories.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+#include <QPointer>
+#include <QTranslator>
+
+namespace i18n {
+
+struct LanguageNotifierHolder
+{
+    LanguageNotifier notifier;
+};
+
+namespace {
+
+Q_GLOBAL_STATIC(LanguageNotifierHolder, g_notifier)
+
+struct Row
+{
+    const char *code;
+    const char *displayName;
+    const char *flag;
+};
+
+constexpr Row kLanguages[] = {
+    {"en-US", "English", "us"}, {"fr-FR", "French", "fr"},  {"it-IT", "Italian", "it"},
+    {"es-ES", "Spanish", "es"}, {"de-DE", "German", "de"},  {"pt-BR", "Portuguese", "br"},
+    {"ar-SA", "Arabic", "sa"},  {"tr-TR", "Turkish", "tr"}, {"pl-PL", "Polish", "pl"},
+    {"ru-RU", "Russian", "ru"},
+};
+
+struct State
+{
+    QMutex mutex; // guards the catalogue folder; the rest is GUI-thread only
+    QString folder = QStringLiteral(":/i18n");
+    QString current = QString::fromLatin1(kSourceCode);
+    QPointer<QTranslator> translator;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+// A log value in double quotes, with quotes inside escaped.
+QString quoted(const QString &value)
+{
+    QString v = value;
+    v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return u'"' + v + u'"';
+}
+
+bool hasCatalogue(const QString &code)
+{
+    if (code == QLatin1StringView(kSourceCode))
+        return true;
+    return QFile::exists(cataloguePath(code));
+}
+
+} // namespace
+
+QList<Language> availableLanguages()
+{
+    QList<Language> list;
+    list.reserve(std::size(kLanguages));
+    for (const Row &row : kLanguages) {
+        Language language;
+        language.code = QString::fromLatin1(row.code);
+        language.displayName = QString::fromLatin1(row.displayName);
+        language.flagIcon = QStringLiteral(":/icons/flags/%1.svg").arg(QString::fromLatin1(row.flag));
+        language.available = hasCatalogue(language.code);
+        list.append(language);
+    }
+    return list;
+}
+
+QString systemDefaultCode()
+{
+    return systemDefaultCode(QLocale::system());
+}
+
+QString systemDefaultCode(const QLocale &system)
+{
+    for (const Row &row : kLanguages) {
+        const QString code = QString::fromLatin1(row.code);
+        const QLocale candidate(QString(code).replace(u'-', u'_'));
+        if (candidate.language() == system.language() && hasCatalogue(code))
+            return code;
+    }
+    return QString::fromLatin1(kSourceCode);
+}
+
+void load(const QString &requested)
+{
+    State &s = state();
+    if (s.translator) {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(s.translator);
+        delete s.translator;
+    }
+
+    QString code = requested.trimmed();
+    if (code.isEmpty())
+        code = QString::fromLatin1(kSourceCode);
+
+    if (code != QLatin1StringView(kSourceCode)) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        const QString path = cataloguePath(code);
+        if (translator->load(path)) {
+            if (QCoreApplication::instance())
+                QCoreApplication::installTranslator(translator);
+            s.translator = translator;
+        } else {
+            qCWarning(lcUi).noquote()
+                << QStringLiteral("language catalog load failed path=%1").arg(quoted(path));
+            delete translator;
+            code = QString::fromLatin1(kSourceCode);
+        }
+    }
+
+    s.current = code;
+    qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(quoted(code));
+    emit notifier()->languageChanged();
+}
+
+QString currentCode()
+{
+    return state().current;
+}
+
+void connectLanguage(QObject *context, std::function<void()> retranslate)
+{
+    if (!context || !retranslate)
+        return;
+    QObject::connect(notifier(), &LanguageNotifier::languageChanged, context, std::move(retranslate));
+}
+
+QString cataloguePath(const QString &code)
+{
+    return QStringLiteral("%1/lumivexplayer_%2.qm").arg(catalogueFolder(), code);
+}
+
+void setCatalogueFolder(const QString &folder)
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    s.folder = folder;
+}
+
+QString catalogueFolder()
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    return s.folder;
+}
+
+LanguageNotifier *LanguageNotifier::instance()
+{
+    return &g_notifier->notifier;
+}
+
+LanguageNotifier *notifier()
+{
+    return LanguageNotifier::instance();
+}
+
+} // namespace i18n
