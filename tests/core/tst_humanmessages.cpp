@@ -1,0 +1,167 @@
+#include "core/net/HttpClient.h"
+#include "core/net/HumanMessages.h"
+#include "core/net/Profiles.h"
+
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+// A finished reply with a chosen status and network error, for the table of
+// error kinds that a loopback server cannot produce on demand.
+class CannedReply : public QNetworkReply
+{
+public:
+    CannedReply(int status, QNetworkReply::NetworkError error)
+    {
+        if (status >= 0)
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        setError(error, QString());
+        setFinished(true);
+    }
+    void abort() override {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+};
+
+} // namespace
+
+class tst_HumanMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void httpMessage_data();
+    void httpMessage();
+    void replyMessage_data();
+    void replyMessage();
+    void realReplies();
+};
+
+void tst_HumanMessages::httpMessage_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("400") << 400 << "Bad request format (HTTP 400). The server didn't understand the request.";
+    QTest::newRow("401") << 401 << "Authentication failed (HTTP 401). Check your username and password.";
+    QTest::newRow("404") << 404 << "The playlist URL was not found on the server (HTTP 404).";
+    QTest::newRow("429") << 429 << "Too many requests. Wait a moment and try again (HTTP 429).";
+    QTest::newRow("451") << 451 << "The content is legally unavailable (HTTP 451).";
+    QTest::newRow("503") << 503 << "The server is temporarily unavailable (HTTP 503). Try again later.";
+    QTest::newRow("511") << 511 << "Network authentication required (HTTP 511).";
+    QTest::newRow("418 fallback") << 418 << "The server rejected the request (HTTP 418).";
+    QTest::newRow("424 fallback") << 424 << "The server rejected the request (HTTP 424).";
+    QTest::newRow("599 fallback") << 599 << "Server error (HTTP 599). Try again later.";
+    QTest::newRow("509 fallback") << 509 << "Server error (HTTP 509). Try again later.";
+    QTest::newRow("200") << 200 << "Unexpected HTTP response: 200";
+    QTest::newRow("0") << 0 << "Unexpected HTTP response: 0";
+    QTest::newRow("negative") << -1 << "Unexpected HTTP response: -1";
+}
+
+void tst_HumanMessages::httpMessage()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    QCOMPARE(human::httpMessage(status), text);
+}
+
+void tst_HumanMessages::replyMessage_data()
+{
+    QTest::addColumn<int>("status"); // -1: no status attribute
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    using R = QNetworkReply;
+    QTest::newRow("status wins over error kind")
+        << 404 << int(R::ConnectionRefusedError)
+        << "The playlist URL was not found on the server (HTTP 404).";
+    QTest::newRow("302 uses error kind")
+        << 302 << int(R::ConnectionRefusedError)
+        << "The server refused the connection. It may be down or blocking your IP.";
+    QTest::newRow("418 fallback") << 418 << int(R::UnknownContentError)
+                                  << "The server rejected the request (HTTP 418).";
+    QTest::newRow("no error") << -1 << int(R::NoError) << "The server returned an unexpected response.";
+    QTest::newRow("closed") << -1 << int(R::RemoteHostClosedError)
+                            << "The server closed the connection before the response was complete.";
+    QTest::newRow("host") << -1 << int(R::HostNotFoundError)
+                          << "Couldn't find the server. The URL may be wrong or you may be offline.";
+    QTest::newRow("timeout") << -1 << int(R::TimeoutError)
+                             << "Download timed out. The server didn't respond within 30 seconds.";
+    QTest::newRow("cancelled") << -1 << int(R::OperationCanceledError)
+                               << "Download timed out. The server didn't respond within 30 seconds.";
+    QTest::newRow("tls") << -1 << int(R::SslHandshakeFailedError)
+                         << "Secure (HTTPS) connection failed. The certificate may be invalid or expired.";
+    QTest::newRow("temporary") << -1 << int(R::TemporaryNetworkFailureError)
+                               << "Your network connection is failing.";
+    QTest::newRow("session") << -1 << int(R::NetworkSessionFailedError)
+                             << "Your network connection is failing.";
+    QTest::newRow("redirects") << -1 << int(R::TooManyRedirectsError)
+                               << "The server redirected too many times.";
+    QTest::newRow("insecure redirect") << -1 << int(R::InsecureRedirectError)
+                                       << "The server redirected from HTTPS to HTTP, which is not allowed.";
+    QTest::newRow("proxy") << -1 << int(R::ProxyTimeoutError)
+                           << "Proxy server error. Check your proxy settings.";
+    QTest::newRow("denied")
+        << -1 << int(R::ContentAccessDenied)
+        << "Access denied (HTTP 403). Your account may be expired or your IP may be blocked.";
+    QTest::newRow("resend") << -1 << int(R::ContentReSendError)
+                            << "The server asked us to resend the request, which can't be done safely.";
+    QTest::newRow("gone") << -1 << int(R::ContentGoneError)
+                          << "The playlist is permanently gone from the server (HTTP 410).";
+    QTest::newRow("protocol") << -1 << int(R::ProtocolFailure)
+                              << "Protocol error. The server's response is malformed.";
+    QTest::newRow("internal")
+        << -1 << int(R::InternalServerError)
+        << "The server crashed while processing the request (HTTP 500). Try again later.";
+    QTest::newRow("unknown server") << -1 << int(R::UnknownServerError)
+                                    << "An unknown network error occurred.";
+    QTest::newRow("other kind") << -1 << int(R::BackgroundRequestNotAllowedError)
+                                << "Background network requests are not allowed.";
+    QTest::newRow("not permitted") << -1 << int(R::ContentOperationNotPermittedError)
+                                   << "The requested operation isn't permitted on this content.";
+}
+
+void tst_HumanMessages::replyMessage()
+{
+    QFETCH(int, status);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    CannedReply reply(status, QNetworkReply::NetworkError(error));
+    QCOMPARE(human::replyMessage(&reply), text);
+    QCOMPARE(human::replyMessage(nullptr), QStringLiteral("Network request failed."));
+}
+
+void tst_HumanMessages::realReplies()
+{
+    TestHome home;
+    HttpServer server;
+    HttpResponse goneAnswer;
+    goneAnswer.status = 410;
+    server.route(QStringLiteral("/gone"), goneAnswer);
+    QNetworkReply *gone =
+        net::HttpClient::instance()->get(server.url(QStringLiteral("/gone")), net::profiles::app());
+    QTRY_VERIFY(gone->isFinished());
+    QCOMPARE(human::replyMessage(gone),
+             QStringLiteral("The playlist is permanently gone from the server (HTTP 410)."));
+    delete gone;
+
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QNetworkReply *refused = net::HttpClient::instance()->get(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), net::profiles::app());
+    QTRY_VERIFY(refused->isFinished());
+    QCOMPARE(human::replyMessage(refused),
+             QStringLiteral("The server refused the connection. It may be down or blocking your IP."));
+    delete refused;
+}
+
+QTEST_GUILESS_MAIN(tst_HumanMessages)
+#include "tst_humanmessages.moc"
