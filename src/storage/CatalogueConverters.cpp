@@ -1,6 +1,9 @@
 #include "storage/CatalogueConverters.h"
 
 #include "session/m3u/Channel.h"
+#include "xtreamcodes/records/LiveStreamItem.h"
+#include "xtreamcodes/records/SeriesItem.h"
+#include "xtreamcodes/records/VodItem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,6 +48,90 @@ QString m3uKindText(int kind)
     default:
         return QStringLiteral("unknown");
     }
+}
+
+namespace {
+
+std::optional<qint64> msecsOf(const std::optional<QDateTime> &when)
+{
+    if (!when || !when->isValid())
+        return std::nullopt;
+    return when->toMSecsSinceEpoch();
+}
+
+} // namespace
+
+LiveStreamRow toLiveRow(const xtreamcodes::LiveStreamItem &item)
+{
+    LiveStreamRow row;
+    row.streamId = item.streamId.value_or(0);
+    row.num = item.num;
+    row.name = item.name;
+    row.streamType = item.streamType;
+    row.streamIcon = item.streamIcon;
+    row.epgChannelId = item.epgChannelId;
+    row.added = msecsOf(item.added);
+    row.categoryId = item.categoryId;
+    row.categoryIds = item.categoryIds;
+    row.categoryIdsJson = categoryIdsToJson(item.categoryIds);
+    row.customSid = item.customSid;
+    row.tvArchive = item.tvArchive;
+    row.directSource = item.directSource;
+    row.tvArchiveDuration = item.tvArchiveDuration;
+    return row;
+}
+
+VodStreamRow toVodRow(const xtreamcodes::VodItem &item)
+{
+    VodStreamRow row;
+    row.streamId = item.streamId.value_or(0);
+    row.num = item.num;
+    row.name = item.name;
+    row.title = item.title;
+    row.year = item.year;
+    row.streamType = item.streamType;
+    row.streamIcon = item.streamIcon;
+    row.rating = item.rating;
+    row.rating5based = item.rating5based;
+    row.added = msecsOf(item.added);
+    row.categoryId = item.categoryId;
+    row.categoryIds = item.categoryIds;
+    row.categoryIdsJson = categoryIdsToJson(item.categoryIds);
+    row.containerExtension = item.containerExtension;
+    row.customSid = item.customSid;
+    row.directSource = item.directSource;
+    return row;
+}
+
+SeriesRow toSeriesRow(const xtreamcodes::SeriesItem &item)
+{
+    SeriesRow row;
+    row.seriesId = item.seriesId.value_or(0);
+    row.num = item.num;
+    row.name = item.name;
+    row.title = item.title;
+    row.year = item.year;
+    row.streamType = item.streamType;
+    row.cover = item.cover;
+    row.plot = item.plot;
+    row.cast = item.cast;
+    row.director = item.director;
+    row.genre = item.genre;
+    row.releaseDate = msecsOf(item.releaseDate);
+    row.lastModified = msecsOf(item.lastModified);
+    row.rating = item.rating;
+    row.rating5based = item.rating5based;
+    if (item.backdropPath && !item.backdropPath->isEmpty()) {
+        QJsonArray array;
+        for (const QString &path : *item.backdropPath)
+            array.append(path);
+        row.backdropPathsJson = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    }
+    row.youtubeTrailer = item.youtubeTrailer;
+    row.episodeRunTime = item.episodeRunTime;
+    row.categoryId = item.categoryId;
+    row.categoryIds = item.categoryIds;
+    return row;
 }
 
 M3uChannelRow toM3uRow(int categoryId, int sortIndex, const playlist::Channel &ch)

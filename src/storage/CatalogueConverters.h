@@ -12,6 +12,12 @@ namespace playlist {
 struct Channel;
 }
 
+namespace xtreamcodes {
+struct LiveStreamItem;
+struct VodItem;
+struct SeriesItem;
+} // namespace xtreamcodes
+
 namespace storage {
 
 // Compact JSON array of category ids, every id kept; unset for an unset or
@@ -23,6 +29,12 @@ QString stringMapToJson(const QHash<QString, QString> &map);
 
 // The text stored in m3u_channels.kind for a parsed entry's kind.
 QString m3uKindText(int kind);
+
+// Provider items to stored rows: every field copied set or unset, times in
+// milliseconds since the epoch, the key 0 when the item had none.
+LiveStreamRow toLiveRow(const xtreamcodes::LiveStreamItem &item);
+VodStreamRow toVodRow(const xtreamcodes::VodItem &item);
+SeriesRow toSeriesRow(const xtreamcodes::SeriesItem &item);
 
 M3uChannelRow toM3uRow(int categoryId, int sortIndex, const playlist::Channel &channel);
 

@@ -1,0 +1,107 @@
+#pragma once
+
+// Small helpers shared by the storage tests: a side connection to a playlist
+// file for arranging fixtures and looking at the result without going
+// through the code under test.
+
+#include "storage/SchemaMigrations.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QTest>
+#include <QVariant>
+
+namespace storagetest {
+
+// A connection of its own to a file; removed from the registry on destruction.
+class SideConnection
+{
+public:
+    explicit SideConnection(const QString &path)
+        : m_name(QStringLiteral("side_%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(path);
+        m_db.open();
+        exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    }
+    ~SideConnection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    SideConnection(const SideConnection &) = delete;
+    SideConnection &operator=(const SideConnection &) = delete;
+
+    QSqlDatabase &db() { return m_db; }
+
+    bool exec(const QString &sql)
+    {
+        QSqlQuery q(m_db);
+        const bool ok = q.exec(sql);
+        if (!ok)
+            qWarning("side exec failed: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return ok;
+    }
+
+    QVariant scalar(const QString &sql, const QVariantList &binds = {})
+    {
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (!q.exec() || !q.next())
+            return QVariant();
+        return q.value(0);
+    }
+
+    QList<QVariantList> rows(const QString &sql, const QVariantList &binds = {})
+    {
+        QList<QVariantList> out;
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (!q.exec())
+            return out;
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            out << row;
+        }
+        return out;
+    }
+
+    // Runs migration steps 1..version as an older program would have left the
+    // file, with a stamp row per step.
+    bool buildAtVersion(int version)
+    {
+        const auto &steps = storage::schema::migrationSteps();
+        exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (int step = 1; step <= version; ++step) {
+            for (const QString &sql : steps.at(step - 1)) {
+                if (!exec(sql))
+                    return false;
+            }
+            QSqlQuery q(m_db);
+            q.prepare(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (?, ?)"));
+            q.addBindValue(step);
+            q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+} // namespace storagetest
