@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -30,12 +31,15 @@ Q_GLOBAL_STATIC(NotifierHolder, g_notifier)
 class Ring
 {
 public:
-    void push(const Entry &entry)
+    // Appends a copy of `entry`; when full, the oldest entry moves to
+    // `evicted` so that the caller can free it outside the lock.
+    void push(const Entry &entry, Entry *evicted)
     {
         if (m_slots.size() < std::size_t(kRingCapacity)) {
             m_slots.push_back(entry);
             return;
         }
+        *evicted = std::move(m_slots[m_head]);
         m_slots[m_head] = entry;
         m_head = (m_head + 1) % m_slots.size();
     }
@@ -72,7 +76,11 @@ constexpr qsizetype kWriteThreshold = 64 * 1024;
 
 struct State
 {
-    QMutex mutex; // guards ring, file, pending and output
+    QMutex mutex; // the logger mutex: guards ring, pending, output and the file pointer
+    // Serialises the writes into the file. Taken while the logger mutex is
+    // held and kept after it is released, so that a large write does not
+    // stall the other logging threads yet buffers reach the file in order.
+    QMutex fileMutex;
     Ring ring;
     std::unique_ptr<QFile> file;
     QByteArray pending; // UTF-8 lines not yet handed to the file
@@ -189,17 +197,55 @@ QByteArray formatLine(const Entry &entry)
     return line;
 }
 
-// Hands the buffered text to the file; with `sync` also to the disk.
+// Hands the buffered text to the file; with `sync` also to the disk. Called
+// with the logger mutex held; keeps it.
 void writePendingLocked(State &s, bool sync)
 {
     if (!s.file)
         return;
+    QMutexLocker fileLocker(&s.fileMutex);
     if (!s.pending.isEmpty()) {
         s.file->write(s.pending);
         s.pending.clear();
     }
     if (sync)
         s.file->flush();
+}
+
+// The same, but releases the logger mutex before writing: other threads go
+// on logging into a fresh buffer while this one is written.
+void writePendingUnlocking(State &s, QMutexLocker<QMutex> &locker, bool sync)
+{
+    if (!s.file) {
+        locker.unlock();
+        return;
+    }
+    QMutexLocker fileLocker(&s.fileMutex);
+    QFile *file = s.file.get(); // replaced only with both mutexes held
+    QByteArray buffer;
+    buffer.swap(s.pending);
+    locker.unlock();
+    if (!buffer.isEmpty())
+        file->write(buffer);
+    if (sync)
+        file->flush();
+}
+
+// The local time now. Asking the time-zone rules for every message would
+// serialise all logging threads on the C library's time-zone lock, so each
+// thread looks the offset from UTC up at most once per second (offsets only
+// change on whole seconds) and the time carries that offset.
+QDateTime localNow()
+{
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local int offsetSeconds = 0;
+    if (second != cachedSecond) {
+        offsetSeconds = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc();
+        cachedSecond = second;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offsetSeconds);
 }
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -218,23 +264,24 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     inside = true;
 
     Entry entry;
-    entry.time = QDateTime::currentDateTime();
+    entry.time = localNow();
     entry.severity = severityOf(type);
     entry.category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
     entry.message = text;
     const QByteArray line = formatLine(entry);
 
     Output output;
+    Entry evicted; // freed after the mutex is released
     {
         QMutexLocker locker(&s.mutex);
-        s.ring.push(entry);
+        s.ring.push(entry, &evicted);
         output = s.output;
         if (output == Output::File) {
             s.pending.append(line);
             if (entry.severity >= Severity::Warning)
-                writePendingLocked(s, true);
+                writePendingUnlocking(s, locker, true);
             else if (s.pending.size() >= kWriteThreshold)
-                writePendingLocked(s, false);
+                writePendingUnlocking(s, locker, false);
         } else if (output == Output::Stderr) {
             std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
         }
@@ -306,6 +353,7 @@ bool openFileLocked(State &s, bool withRingEntries)
             file->write(formatLine(entry));
     }
     file->flush();
+    QMutexLocker fileLocker(&s.fileMutex);
     s.file = std::move(file);
     s.pending.clear();
     s.output = Output::File;
@@ -402,6 +450,7 @@ void shutdown()
     QMutexLocker locker(&s.mutex);
     if (s.file) {
         writePendingLocked(s, true);
+        QMutexLocker fileLocker(&s.fileMutex);
         s.file->close();
         s.file.reset();
         s.shutDown = true;
@@ -413,7 +462,7 @@ void flush()
 {
     State &s = state();
     QMutexLocker locker(&s.mutex);
-    writePendingLocked(s, true);
+    writePendingUnlocking(s, locker, true);
 }
 
 bool clear()
@@ -424,9 +473,12 @@ bool clear()
     if (!s.file)
         return false;
     writePendingLocked(s, true);
-    if (!s.file->resize(0))
-        return false;
-    s.file->seek(0);
+    {
+        QMutexLocker fileLocker(&s.fileMutex);
+        if (!s.file->resize(0))
+            return false;
+        s.file->seek(0);
+    }
     if (Notifier *n = Notifier::instance())
         emit n->cleared();
     return true;
