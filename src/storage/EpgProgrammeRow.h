@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace storage {
+
+// One guide programme as the guide reads return it; times in UTC seconds.
+struct EpgProgrammeRow
+{
+    QString channelId;
+    qint64 startUtc = 0;
+    std::optional<qint64> stopUtc;      // absent: open end
+    QString title;                      // a NULL title reads as ""
+    std::optional<QString> description; // absent when NULL
+};
+
+// The guide cache state kept in the meta table.
+struct EpgMetaSnapshot
+{
+    QString status = QStringLiteral("none");
+    QString contentHash;
+    qint64 lastUpdatedAt = 0;
+    QString lastError;
+    QString sourceSignature;
+};
+
+} // namespace storage
