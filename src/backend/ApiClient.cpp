@@ -2,6 +2,7 @@
 
 #include "backend/BackendNetwork.h"
 #include "backend/EndpointResolver.h"
+#include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/ClientInfo.h"
@@ -37,8 +38,6 @@ QByteArray freshNonce()
         hex += QByteArray::number(word, 16).rightJustified(8, '0');
     return hex;
 }
-
-QString languageCode();
 
 } // namespace
 
@@ -94,7 +93,7 @@ QNetworkRequest ApiClient::baseRequest(const QUrl &url)
     request.setRawHeader("X-Device-Type", net::client::deviceType());
     request.setRawHeader("X-Device-Id", deviceUuid().toUtf8());
     request.setRawHeader("X-Device-Name", deviceName().toUtf8());
-    request.setRawHeader("X-App-Language", languageCode().toUtf8());
+    request.setRawHeader("X-App-Language", i18n::currentCode().toUtf8());
     request.setRawHeader("X-Request-Nonce", freshNonce());
     // Every request remembers the server it goes to (0: the built-in default).
     request.setAttribute(kServerIdAttribute, m_currentServerId);
@@ -122,6 +121,12 @@ void ApiClient::tagRequest(QNetworkRequest &request, const char *method, const c
 
 QNetworkReply *ApiClient::send(const Call &call)
 {
+    return sendRaw(call,
+                   call.jsonBody ? QJsonDocument(call.body).toJson(QJsonDocument::Compact) : QByteArray());
+}
+
+QNetworkReply *ApiClient::sendRaw(const Call &call, const QByteArray &body)
+{
     QString path = QString::fromLatin1(call.path);
     if (path.contains(QLatin1String("%1")))
         path = path.arg(call.pathArg);
@@ -130,8 +135,6 @@ QNetworkReply *ApiClient::send(const Call &call)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (call.bearer)
         applyAuth(request);
-    const QByteArray body =
-        call.jsonBody ? QJsonDocument(call.body).toJson(QJsonDocument::Compact) : QByteArray();
 
     const char *method = "GET";
     switch (call.verb) {
@@ -164,11 +167,11 @@ QNetworkReply *ApiClient::send(const Call &call)
     return nullptr;
 }
 
-namespace {
-
-QString languageCode()
+ApiClient::Verdict ApiClient::judge(QNetworkReply *reply, QByteArray *body)
 {
-    return QStringLiteral("en-US");
+    reply->deleteLater();
+    const QByteArray bytes = reply->readAll();
+    if (body)
+        *body = bytes;
+    return classify(reply, bytes);
 }
-
-} // namespace

@@ -111,6 +111,61 @@ public:
     Verdict classify(QNetworkReply *reply, const QByteArray &body);
     void checkSession(const Error &error);
 
+    // Session (token in the secret store, user in the settings).
+    void setAccessToken(const QString &token);
+    void clearAccessToken();
+    static void cacheUser(const UserFull &user);
+    static UserFull cachedUser();
+    static void clearCachedUser();
+    void handleSessionResponse(const QByteArray &body);
+    void logout();
+    // The stored token ("" when none); an INI token of an earlier run moves to
+    // the secret store on this first read.
+    static QString storedAccessToken();
+
+    // Sign-in.
+    void login(const QString &email, const QString &password, const QString &totpCode);
+    void signInWithGoogle();
+    void cancelGoogleSignIn();
+    void signInWithApple();
+    void cancelAppleSignIn();
+    void postGoogleIdToken(const QString &idToken);
+    void postAppleFinish(const QString &code);
+
+    // Cloud playlists.
+    void listPlaylists();
+    void createPlaylist(const QString &name, const QString &url, const QString &notes,
+                        const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                        const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    void updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
+                        const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                        const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    void deletePlaylist(int id);
+    static Playlist playlistFromJson(const QJsonObject &object);
+    static UserFull userFromJson(const QJsonObject &object);
+
+    // Profile and support requests.
+    void fetchMe();
+    void requestParentalPasswordEmail(const QString &password);
+    void reportIssue(const QString &subject, const QString &message, const QByteArray &screenshot,
+                     const QString &log);
+    void submitReview(int rating, const QString &comment);
+
+    // Version check; the offer is validated before it is reported.
+    void fetchAppVersion();
+    static AppUpdate appUpdateFromJson(const QJsonObject &data);
+    static bool isValidOffer(const AppUpdate &update);
+
+    // Start-up server and fail-over.
+    void resolveStartupServer();
+    void failover();
+    void probeNextServer();
+    void rememberReachableHost();
+
+    // The flows, once created (null before first use).
+    GoogleOAuth *googleOAuth() const { return m_googleOAuth; }
+    AppleOAuth *appleOAuth() const { return m_appleOAuth; }
+
     // Read access for the shell and for tests.
     QString baseUrl() const { return m_baseUrl; }
     int currentServerId() const { return m_currentServerId; }
@@ -178,7 +233,15 @@ private:
     // Builds, tags and sends one call of the operation table; the caller
     // connects the reply's finished signal.
     QNetworkReply *send(const Call &call);
+    QNetworkReply *sendRaw(const Call &call, const QByteArray &body);
     static QNetworkAccessManager *network();
+    // Reads the reply's body and judges it; the reply is scheduled for deletion.
+    Verdict judge(QNetworkReply *reply, QByteArray *body = nullptr);
+    void sessionAnswer(QNetworkReply *reply, const char *failurePrefix, bool totpBranch);
+    static void storeForcedUserAgents(const QJsonObject &data);
+    void onStartupResolved(bool ok);
+    void onFailoverResolved(bool ok);
+    void onProbeFinished(QNetworkReply *reply);
 
     void takeUnreachable(Verdict &verdict, const char *verdictText, const QString &label, qint64 elapsed,
                          QNetworkReply *reply, bool wasReachable);
@@ -189,8 +252,8 @@ private:
 
     QString m_baseUrl;
     QString m_accessToken;
-    QPointer<GoogleOAuth> m_googleOAuth;
-    QPointer<AppleOAuth> m_appleOAuth;
+    GoogleOAuth *m_googleOAuth = nullptr;
+    AppleOAuth *m_appleOAuth = nullptr;
     bool m_reachable = true;
     net::EndpointResolver *m_resolver = nullptr;
     int m_currentServerId = 0;

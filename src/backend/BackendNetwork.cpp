@@ -1,27 +1,17 @@
 #include "backend/BackendNetwork.h"
 
-#include <QNetworkAccessManager>
-#include <QThreadStorage>
+#include "core/net/HttpClient.h"
 
 namespace backend::network {
 
 QNetworkAccessManager *manager()
 {
-    static QThreadStorage<QNetworkAccessManager *> perThread;
-    if (!perThread.hasLocalData())
-        perThread.setLocalData(new QNetworkAccessManager);
-    return perThread.localData();
+    return net::HttpClient::instance()->manager();
 }
 
 QNetworkRequest request(const QUrl &url, const net::Profile &profile)
 {
-    QNetworkRequest request(url);
-    if (!profile.userAgent.isEmpty())
-        request.setHeader(QNetworkRequest::UserAgentHeader, profile.userAgent);
-    if (profile.timeoutMs > 0)
-        request.setTransferTimeout(profile.timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, profile.redirectPolicy);
-    return request;
+    return net::HttpClient::instance()->request(url, profile);
 }
 
 } // namespace backend::network

@@ -236,8 +236,19 @@ void AccountStandIn::installDefaults()
     answer("POST", QStringLiteral("/v1/account/parental-password/email"), ok);
     answer("POST", QStringLiteral("/v1/support/report"), ok);
     answer("POST", QStringLiteral("/v1/reviews"), ok);
-    answer("GET", QStringLiteral("/v1/app/version"),
-           AccountAnswer::data(QJsonObject{{QStringLiteral("latest_version"), QStringLiteral("4.2.0")}}));
+    answer(
+        "GET", QStringLiteral("/v1/app/version"),
+        AccountAnswer::data(QJsonObject{
+            {QStringLiteral("platform"), QStringLiteral("macos")},
+            {QStringLiteral("enabled"), true},
+            {QStringLiteral("latest"), QStringLiteral("4.3.0")},
+            {QStringLiteral("force"), false},
+            {QStringLiteral("url"), QStringLiteral("https://downloads.lumivex.app/LumivexPlayer-4.3.0.dmg")},
+            {QStringLiteral("size_bytes"), 1048576},
+            {QStringLiteral("sha256"),
+             QStringLiteral("6a2f0c3e0b6f4b1b9a1d0e7c2f8a5b4c3d2e1f0a9b8c7d6e5f4a3b2c1d0e9f8a")},
+            {QStringLiteral("released_at"), QStringLiteral("2026-11-30")},
+            {QStringLiteral("notes"), QStringLiteral("Faster start-up.")}}));
 }
 
 } // namespace testsupport

@@ -1,0 +1,252 @@
+// Cloud playlists of the account-service client: list, create, update, delete.
+#include "backend/ApiClient.h"
+
+#include "core/config/ForcedUserAgents.h"
+#include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
+#include "core/util/PublicId.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+namespace {
+
+QString codeOrDash(const ApiClient::Error &error)
+{
+    return error.code.isEmpty() ? QStringLiteral("-") : error.code;
+}
+
+QString quoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+// A JSON number with a whole value that fits an int; nothing else.
+int wholeInt(const QJsonValue &value, int fallback)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double d = value.toDouble();
+    if (d != double(qint64(d)) || d < double(INT_MIN) || d > double(INT_MAX))
+        return fallback;
+    return int(d);
+}
+
+QString stringOr(const QJsonValue &value, const QString &fallback = {})
+{
+    return value.isString() ? value.toString() : fallback;
+}
+
+QJsonObject dataObject(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toObject();
+}
+
+} // namespace
+
+ApiClient::Playlist ApiClient::playlistFromJson(const QJsonObject &o)
+{
+    Playlist p;
+    p.id = wholeInt(o.value(QStringLiteral("id")), 0);
+    p.publicId = stringOr(o.value(QStringLiteral("public_id")));
+    p.sortId = wholeInt(o.value(QStringLiteral("sort_id")), 0);
+    p.name = stringOr(o.value(QStringLiteral("name")));
+    p.url = stringOr(o.value(QStringLiteral("url")));
+    p.notes = stringOr(o.value(QStringLiteral("notes")));
+    p.lockPassword = stringOr(o.value(QStringLiteral("lock_password")));
+    const QJsonValue api = o.value(QStringLiteral("api_support"));
+    p.apiSupport = api.isBool() ? api.toBool() : true;
+    p.epgUrl = stringOr(o.value(QStringLiteral("epg_url")));
+    p.epgSource = stringOr(o.value(QStringLiteral("epg_source")));
+    if (p.epgSource.isEmpty())
+        p.epgSource = p.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
+    p.streamFormat = stringOr(o.value(QStringLiteral("stream_format")), QStringLiteral("ts"));
+    p.epgRefreshHours = wholeInt(o.value(QStringLiteral("epg_refresh_hours")), 24);
+    p.epgShiftHours = wholeInt(o.value(QStringLiteral("epg_shift_hours")), 0);
+    p.createdAt = stringOr(o.value(QStringLiteral("created_at")));
+    p.updatedAt = stringOr(o.value(QStringLiteral("updated_at")));
+    return p;
+}
+
+void ApiClient::storeForcedUserAgents(const QJsonObject &data)
+{
+    if (!data.contains(QStringLiteral("settings")))
+        return;
+    const QJsonObject forced = data.value(QStringLiteral("settings"))
+                                   .toObject()
+                                   .value(QStringLiteral("forced_user_agents"))
+                                   .toObject();
+    iptv::forced_ua::Set set;
+    set.api = stringOr(forced.value(QStringLiteral("api")));
+    set.epg = stringOr(forced.value(QStringLiteral("epg")));
+    set.images = stringOr(forced.value(QStringLiteral("images")));
+    set.player = stringOr(forced.value(QStringLiteral("player")));
+    iptv::forced_ua::store(set);
+}
+
+void ApiClient::listPlaylists()
+{
+    qCDebug(lcPlaylists) << "fetching playlist list";
+    QNetworkReply *reply =
+        send(Call{Verb::Get, "/v1/playlists", {}, "playlists.list", 10000, true, false, {}});
+    connect(reply, &QNetworkReply::finished, this, [this, reply]() {
+        QByteArray body;
+        const Verdict verdict = judge(reply, &body);
+        if (!verdict.ok) {
+            checkSession(verdict.error);
+            qCWarning(lcPlaylists).noquote()
+                << QStringLiteral("load playlists failed code=%1").arg(quoted(codeOrDash(verdict.error)));
+            emit playlistsFailed(verdict.error);
+            return;
+        }
+        const QJsonObject data = dataObject(body);
+        const QJsonValue listValue = data.value(QStringLiteral("playlists"));
+        if (!listValue.isArray()) {
+            // A success without the list is no list: reporting it as empty
+            // would make the dashboard show no playlists at all.
+            Error error;
+            error.kind = Error::ServerError;
+            error.fromBackend = true;
+            error.httpStatus = verdict.error.httpStatus;
+            error.code = QStringLiteral("invalid_response");
+            qCWarning(lcPlaylists).noquote()
+                << QStringLiteral("load playlists failed code=%1").arg(quoted(error.code));
+            emit playlistsFailed(error);
+            return;
+        }
+        storeForcedUserAgents(data);
+        const QJsonArray array = listValue.toArray();
+        QList<Playlist> playlists;
+        playlists.reserve(array.size());
+        for (const QJsonValue &element : array) {
+            const Playlist playlist = element.isObject() ? playlistFromJson(element.toObject()) : Playlist();
+            if (!element.isObject() || playlist.id == 0 || !util::isValidPublicId(playlist.publicId)) {
+                qCWarning(lcPlaylists).noquote()
+                    << QStringLiteral("skipping playlist entry id=%1 public_id=%2")
+                           .arg(playlist.id)
+                           .arg(util::logValue(playlist.publicId));
+                continue;
+            }
+            playlists.append(playlist);
+        }
+        emit playlistsListed(playlists);
+    });
+}
+
+namespace {
+
+QJsonObject playlistBody(bool update, const QString &name, const QString &url, const QString &notes,
+                         const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                         const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
+{
+    QJsonObject body{{QStringLiteral("name"), name},
+                     {QStringLiteral("url"), url},
+                     {QStringLiteral("epg_source"), epgSource},
+                     {QStringLiteral("stream_format"), streamFormat},
+                     {QStringLiteral("epg_refresh_hours"), epgRefreshHours},
+                     {QStringLiteral("epg_shift_hours"), epgShiftHours}};
+    const auto optional = [&](const char *key, const QString &value) {
+        if (!value.isEmpty())
+            body.insert(QLatin1String(key), value);
+        else if (update)
+            body.insert(QLatin1String(key), QJsonValue(QJsonValue::Null));
+    };
+    optional("notes", notes);
+    optional("lock_password", lockPassword);
+    optional("epg_url", epgUrl);
+    return body;
+}
+
+} // namespace
+
+void ApiClient::createPlaylist(const QString &name, const QString &url, const QString &notes,
+                               const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                               const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
+{
+    const QJsonObject body = playlistBody(false, name, url, notes, lockPassword, epgUrl, epgSource,
+                                          streamFormat, epgRefreshHours, epgShiftHours);
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("adding playlist name=%1").arg(quoted(name));
+    QNetworkReply *reply =
+        send(Call{Verb::Post, "/v1/playlists", {}, "playlists.create", 10000, true, true, body});
+    connect(reply, &QNetworkReply::finished, this, [this, reply, name]() {
+        QByteArray bytes;
+        const Verdict verdict = judge(reply, &bytes);
+        const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
+        if (verdict.ok && data.value(QStringLiteral("playlist")).isObject()) {
+            storeForcedUserAgents(data);
+            const Playlist playlist = playlistFromJson(data.value(QStringLiteral("playlist")).toObject());
+            qCInfo(lcPlaylists).noquote()
+                << QStringLiteral("playlist added name=%1").arg(quoted(playlist.name));
+            emit playlistCreated(playlist);
+            return;
+        }
+        Error error = verdict.error;
+        if (verdict.ok) {
+            error.kind = Error::ServerError;
+            error.fromBackend = true;
+            error.code = QStringLiteral("invalid_response");
+        }
+        checkSession(error);
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("add playlist failed name=%1 code=%2").arg(quoted(name), codeOrDash(error));
+        emit playlistCreateFailed(error);
+    });
+}
+
+void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
+                               const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                               const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
+{
+    const QJsonObject body = playlistBody(true, name, url, notes, lockPassword, epgUrl, epgSource,
+                                          streamFormat, epgRefreshHours, epgShiftHours);
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("updating playlist name=%1").arg(quoted(name));
+    QNetworkReply *reply = send(Call{Verb::Patch, "/v1/playlists/%1", QString::number(id), "playlists.update",
+                                     10000, true, true, body});
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, name]() {
+        QByteArray bytes;
+        const Verdict verdict = judge(reply, &bytes);
+        const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
+        if (verdict.ok && data.value(QStringLiteral("playlist")).isObject()) {
+            storeForcedUserAgents(data);
+            const Playlist playlist = playlistFromJson(data.value(QStringLiteral("playlist")).toObject());
+            qCInfo(lcPlaylists).noquote()
+                << QStringLiteral("playlist updated name=%1").arg(quoted(playlist.name));
+            emit playlistUpdated(playlist);
+            return;
+        }
+        Error error = verdict.error;
+        if (verdict.ok) {
+            error.kind = Error::ServerError;
+            error.fromBackend = true;
+            error.code = QStringLiteral("invalid_response");
+        }
+        checkSession(error);
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("update playlist failed name=%1 code=%2").arg(quoted(name), codeOrDash(error));
+        emit playlistUpdateFailed(id, error);
+    });
+}
+
+void ApiClient::deletePlaylist(int id)
+{
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("deleting playlist id=%1").arg(id);
+    QNetworkReply *reply = send(Call{
+        Verb::Delete, "/v1/playlists/%1", QString::number(id), "playlists.delete", 10000, true, false, {}});
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id]() {
+        const Verdict verdict = judge(reply);
+        if (!verdict.ok) {
+            checkSession(verdict.error);
+            qCWarning(lcPlaylists).noquote() << QStringLiteral("delete playlist failed id=%1 code=%2")
+                                                    .arg(id)
+                                                    .arg(quoted(codeOrDash(verdict.error)));
+            emit playlistDeleteFailed(id, verdict.error);
+            return;
+        }
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("playlist deleted id=%1").arg(id);
+        emit playlistDeleted(id);
+    });
+}
