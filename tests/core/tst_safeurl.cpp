@@ -125,6 +125,9 @@ void TstSafeUrl::masking_data()
                                         << "url=\"http://h/x?USERNAME=" + C + "&Password=" + C + "\"";
     QTest::newRow("text/short keys") << int(Sanitize) << "see ?user=a&pass=b&pwd=c&usr=d"
                                      << "see ?user=" + C + "&pass=" + C + "&pwd=" + C + "&usr=d";
+    QTest::newRow("text/token keys as safeUrl masks them")
+        << int(Sanitize) << "GET https://cdn.example/a?Access_Token=abc&id=1&api_key=k failed"
+        << "GET https://cdn.example/a?Access_Token=" + C + "&id=1&api_key=" + C + " failed";
     QTest::newRow("text/key without separator untouched") << int(Sanitize) << "username=bob password=pw"
                                                           << "username=bob password=pw";
     QTest::newRow("text/stream path in an ffmpeg error")

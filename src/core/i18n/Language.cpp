@@ -125,7 +125,8 @@ void load(const QString &requested)
 
     s.current = code;
     qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(quoted(code));
-    emit notifier()->languageChanged();
+    if (LanguageNotifier *n = notifier())
+        emit n->languageChanged();
 }
 
 QString currentCode()
@@ -135,9 +136,10 @@ QString currentCode()
 
 void connectLanguage(QObject *context, std::function<void()> retranslate)
 {
-    if (!context || !retranslate)
+    LanguageNotifier *n = notifier();
+    if (!context || !retranslate || !n)
         return;
-    QObject::connect(notifier(), &LanguageNotifier::languageChanged, context, std::move(retranslate));
+    QObject::connect(n, &LanguageNotifier::languageChanged, context, std::move(retranslate));
 }
 
 QString cataloguePath(const QString &code)
@@ -161,6 +163,8 @@ QString catalogueFolder()
 
 LanguageNotifier *LanguageNotifier::instance()
 {
+    if (g_notifier.isDestroyed())
+        return nullptr;
     return &g_notifier->notifier;
 }
 

@@ -307,6 +307,7 @@ bool prepare()
 {
     State &s = state();
     registerEntryType();
+    Notifier::instance(); // created on the installing (main) thread
     const QString folder = folderPath();
     if (folder.isEmpty())
         return false;

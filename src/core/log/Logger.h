@@ -20,7 +20,7 @@ enum class Severity : int {
 
 struct Entry
 {
-    QDateTime time; // local time the handler received the message
+    QDateTime time; // local time the handler received the message (with the local UTC offset)
     Severity severity = Severity::Info;
     QString category; // as the logging call gave it; "default" without one
     QString message;
@@ -34,10 +34,11 @@ inline constexpr int kFlushIntervalMs = 250;
 enum class InstallMode {
     // Filter rules, handler, ring and the log file of this run (truncated).
     Full,
-    // Filter rules, handler and ring, but lines go to stderr and no file is
-    // opened: for a process that may turn out to be a second instance or the
-    // self-test and must not empty a running instance's log. openFile()
-    // switches to the file later.
+    // Filter rules, handler and ring, but lines go to stderr in the file's
+    // line format (instead of through the previously installed handler) and
+    // no file is opened: for a process that may turn out to be a second
+    // instance or the self-test and must not empty a running instance's log.
+    // openFile() switches to the file later.
     StderrOnly,
 };
 

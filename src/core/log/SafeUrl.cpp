@@ -340,7 +340,8 @@ QString sanitizeCredentials(const QString &text)
 
     static const QRegularExpression urlPattern(QStringLiteral("[A-Za-z][A-Za-z0-9+.\\-]*://[^\\s\"'<>]+"));
     static const QRegularExpression keyPattern(
-        QStringLiteral("([?&])(username|password|user|pass|pwd)=([^&\\s\"]+)"),
+        QStringLiteral("([?&])(username|password|user|pass|pwd|token|secret|api_key|id_token|access_token)=(["
+                       "^&\\s\"]+)"),
         QRegularExpression::CaseInsensitiveOption);
 
     QString result;

@@ -57,10 +57,12 @@ namespace fmt {
 inline constexpr char16_t kTextMask[] = u"\u25CF\u25CF\u25CF\u25CF\u25CF";
 
 // Masks credential values inside free text such as an error message that
-// quotes a provider URL: the values of the query items username, password,
-// user, pass and pwd (after "?" or "&", any case, key kept as written), the
-// whole user-info of a "scheme://user:password@host" URL, and the user name
-// and password segments of provider stream URLs (the shapes safeUrl masks).
+// quotes a provider URL, with the same reach as safeUrl: the values of the
+// query items username, password, user, pass and pwd and of the token items
+// token, secret, api_key, id_token and access_token (after "?" or "&", any
+// case, key kept as written), the whole user-info of a
+// "scheme://user:password@host" URL, and the user name and password segments
+// of provider stream URLs (the shapes safeUrl masks).
 QString sanitizeCredentials(const QString &text);
 
 } // namespace fmt
