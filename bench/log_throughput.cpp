@@ -65,10 +65,6 @@ int main(int argc, char **argv)
     logger::flush();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    std::fflush(stderr);
-    ::dup2(savedStderr, 2);
-    ::close(savedStderr);
-
     std::vector<double> all;
     for (const auto &v : callMicros)
         all.insert(all.end(), v.begin(), v.end());
@@ -76,6 +72,22 @@ int main(int argc, char **argv)
     const auto percentile = [&](double p) { return all[std::size_t(p * double(all.size() - 1))]; };
 
     const qint64 fileBytes = QFile(logger::logFilePath()).size();
+
+    // Single-thread cost of one call while the ring is filling and once it
+    // is full and every call evicts the oldest entry: the two stay alike.
+    logger::clear();
+    const auto timeCalls = [](int count) {
+        const auto begin = Clock::now();
+        for (int i = 0; i < count; ++i)
+            qCDebug(lcDatabase, "ring probe i=%d", i);
+        return std::chrono::duration<double, std::micro>(Clock::now() - begin).count() / count;
+    };
+    const double fillingMicros = timeCalls(logger::kRingCapacity);
+    const double fullMicros = timeCalls(logger::kRingCapacity);
+    std::fflush(stderr);
+    ::dup2(savedStderr, 2);
+    ::close(savedStderr);
+
     const qsizetype ringSize = logger::snapshot().size();
     logger::shutdown();
 
@@ -84,6 +96,8 @@ int main(int argc, char **argv)
     std::printf("log_call_p50: %.2f us\n", percentile(0.50));
     std::printf("log_call_p99: %.2f us\n", percentile(0.99));
     std::printf("log_call_max: %.2f us\n", all.back());
+    std::printf("log_call_mean_ring_filling: %.2f us\n", fillingMicros);
+    std::printf("log_call_mean_ring_full: %.2f us\n", fullMicros);
     std::printf("log_file_size: %lld bytes\n", static_cast<long long>(fileBytes));
     std::printf("log_ring_entries: %lld entries\n", static_cast<long long>(ringSize));
     return 0;
