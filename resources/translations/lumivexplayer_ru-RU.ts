@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppleOAuth</name>
+    <message>
+        <location filename="../../src/backend/AppleOAuth.cpp" line="+38"/>
+        <source>Failed to start local callback listener: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Invalid sign-in callback request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sign-in callback missing query parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Sign-in code missing from callback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign in timed out. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoogleOAuth</name>
+    <message>
+        <location filename="../../src/backend/GoogleOAuth.cpp" line="+86"/>
+        <source>Failed to start local callback listener: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Invalid OAuth callback request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OAuth callback missing query parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Token exchange failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Google did not return an id_token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>guide::EpgWorker</name>
+    <message>
+        <location filename="../../src/session/guide/EpgWorker.cpp" line="+234"/>
+        <location line="+62"/>
+        <source>Could not open local cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Invalid EPG URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Could not update local cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <location line="+4"/>
+        <source>Could not process the program guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>human</name>
     <message>
         <location filename="../../src/core/net/HumanMessages.cpp" line="+18"/>
