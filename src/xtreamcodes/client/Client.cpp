@@ -1,0 +1,332 @@
+#include "xtreamcodes/client/Client.h"
+
+#include "xtreamcodes/client/ClientImpl.h"
+#include "xtreamcodes/records/CategoryMapper.h"
+#include "xtreamcodes/records/EpgMapper.h"
+#include "xtreamcodes/records/GeneralInformationMapper.h"
+#include "xtreamcodes/records/LiveStreamMapper.h"
+#include "xtreamcodes/records/SeriesMapper.h"
+#include "xtreamcodes/records/VodMapper.h"
+#include "xtreamcodes/urls/UrlBuilder.h"
+#include "xtreamcodes/xmltv/EpgLiteParser.h"
+#include "xtreamcodes/xmltv/EpgParser.h"
+
+namespace xtreamcodes {
+
+namespace {
+
+const QString kRoot = QStringLiteral("$");
+
+// The operations' parsers: the shape check of the top-level value, then the mapper.
+struct GeneralInformationParser
+{
+    GeneralInformation operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return GeneralInformationMapper::fromMap(ResponseNormalizer::expectObject(value, context, kRoot),
+                                                 context, kRoot);
+    }
+};
+
+// One parser for the three category lists.
+struct CategoryListParser
+{
+    QList<Category> operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return CategoryMapper::fromList(ResponseNormalizer::expectObjectList(value, context, kRoot), context,
+                                        kRoot);
+    }
+};
+
+struct LiveStreamListParser
+{
+    QList<LiveStreamItem> operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return LiveStreamMapper::fromList(ResponseNormalizer::expectObjectList(value, context, kRoot),
+                                          context, kRoot);
+    }
+};
+
+struct VodListParser
+{
+    QList<VodItem> operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return VodMapper::itemsFromList(ResponseNormalizer::expectObjectList(value, context, kRoot), context,
+                                        kRoot);
+    }
+};
+
+struct VodInfoParser
+{
+    VodInfo operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return VodMapper::infoFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
+                                      kRoot);
+    }
+};
+
+struct SeriesListParser
+{
+    QList<SeriesItem> operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return SeriesMapper::itemsFromList(ResponseNormalizer::expectObjectList(value, context, kRoot),
+                                           context, kRoot);
+    }
+};
+
+struct SeriesInfoParser
+{
+    SeriesInfo operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return SeriesMapper::infoFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
+                                         kRoot);
+    }
+};
+
+struct ChannelEpgParser
+{
+    ChannelEpg operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return EpgMapper::channelEpgFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
+                                            kRoot);
+    }
+};
+
+struct ChannelEpgTableParser
+{
+    ChannelEpgTable operator()(const QJsonValue &value, ParseContext &context) const
+    {
+        return EpgMapper::channelEpgTableFromMap(ResponseNormalizer::expectObject(value, context, kRoot),
+                                                 context, kRoot);
+    }
+};
+
+struct FullGuideReader
+{
+    EPG operator()(const QByteArray &body) const { return EpgParser().parse(body); }
+};
+
+struct LightGuideReader
+{
+    EpgLite operator()(const QByteArray &body) const { return EpgLiteParser().parse(body); }
+};
+
+QMap<QString, QString> categoryItem(const std::optional<Category> &category)
+{
+    if (category && category->categoryId)
+        return {{QStringLiteral("category_id"), QString::number(*category->categoryId)}};
+    return {};
+}
+
+void applyUrls(Client::Impl &impl, const ClientUrls &urls)
+{
+    impl.apiUrl = urls.apiUrl;
+    impl.xmltvUrl = urls.xmltvUrl;
+    impl.m3uUrl = urls.m3uUrl;
+    impl.liveBase = urls.liveBase;
+    impl.movieBase = urls.movieBase;
+    impl.seriesBase = urls.seriesBase;
+}
+
+} // namespace
+
+Client::Client(const ConnectionParams &params, QObject *parent)
+    : QObject(parent)
+    , impl(std::make_unique<Impl>())
+{
+    registerApiResultMetaTypes();
+    impl->context = this;
+    applyUrls(*impl, UrlBuilder::fromConnection(params.server, params.port, params.username, params.password,
+                                                params.endpoints));
+    impl->parseOptions = params.parseOptions;
+    impl->fetcher = new HttpFetcher(params.profileKey, this);
+}
+
+Client *Client::fromResolvedUrls(const ResolvedUrlsParams &params, QObject *parent)
+{
+    ConnectionParams connection;
+    connection.profileKey = params.profileKey;
+    auto *client = new Client(connection, parent);
+    applyUrls(*client->impl, UrlBuilder::fromResolvedUrls(params.apiUrl, params.liveBase, params.movieBase,
+                                                          params.seriesBase, params.endpoints));
+    client->impl->parseOptions = params.parseOptions;
+    return client;
+}
+
+// Running replies are not aborted; the fetcher (a child) ends their futures
+// cancelled, and every pending step finds the client gone.
+Client::~Client() = default;
+
+QFuture<ApiResult<GeneralInformation>> Client::serverInformation()
+{
+    return impl->runJsonRequest<GeneralInformation>(impl->apiUrl, QStringLiteral("serverInformation"),
+                                                    &lcPlaylists, GeneralInformationParser{},
+                                                    &Client::serverInformationReady);
+}
+
+QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories()
+{
+    return impl->runJsonRequest<QList<Category>>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_live_categories"), {}),
+        QStringLiteral("liveStreamCategories"), &lcPlaylists, CategoryListParser{},
+        &Client::liveStreamCategoriesReady);
+}
+
+QFuture<ApiResult<QList<Category>>> Client::vodCategories()
+{
+    return impl->runJsonRequest<QList<Category>>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_vod_categories"), {}),
+        QStringLiteral("vodCategories"), &lcPlaylists, CategoryListParser{}, &Client::vodCategoriesReady);
+}
+
+QFuture<ApiResult<QList<Category>>> Client::seriesCategories()
+{
+    return impl->runJsonRequest<QList<Category>>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_series_categories"), {}),
+        QStringLiteral("seriesCategories"), &lcPlaylists, CategoryListParser{},
+        &Client::seriesCategoriesReady);
+}
+
+QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(const std::optional<Category> &category)
+{
+    return impl->runJsonRequest<QList<LiveStreamItem>>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_live_streams"), categoryItem(category)),
+        QStringLiteral("liveStreamItems"), &lcPlaylists, LiveStreamListParser{},
+        &Client::liveStreamItemsReady);
+}
+
+QFuture<ApiResult<QList<VodItem>>> Client::vodItems(const std::optional<Category> &category)
+{
+    return impl->runJsonRequest<QList<VodItem>>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_vod_streams"), categoryItem(category)),
+        QStringLiteral("vodItems"), &lcPlaylists, VodListParser{}, &Client::vodItemsReady);
+}
+
+QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
+{
+    if (!item.streamId)
+        throw RequestError(QStringLiteral("streamId is required for vodInfo requests."));
+    return impl->runJsonRequest<VodInfo>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_vod_info"),
+                              {{QStringLiteral("vod_id"), QString::number(*item.streamId)}}),
+        QStringLiteral("vodInfo"), &lcPlaylists, VodInfoParser{}, &Client::vodInfoReady);
+}
+
+QFuture<ApiResult<QList<SeriesItem>>> Client::seriesItems(const std::optional<Category> &category)
+{
+    return impl->runJsonRequest<QList<SeriesItem>>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_series"), categoryItem(category)),
+        QStringLiteral("seriesItems"), &lcPlaylists, SeriesListParser{}, &Client::seriesItemsReady);
+}
+
+QFuture<ApiResult<SeriesInfo>> Client::seriesInfo(const SeriesItem &item)
+{
+    if (!item.seriesId)
+        throw RequestError(QStringLiteral("seriesId is required for seriesInfo requests."));
+    return impl->runJsonRequest<SeriesInfo>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_series_info"),
+                              {{QStringLiteral("series_id"), QString::number(*item.seriesId)}}),
+        QStringLiteral("seriesInfo"), &lcPlaylists, SeriesInfoParser{}, &Client::seriesInfoReady);
+}
+
+QFuture<ApiResult<ChannelEpg>> Client::channelEpgViaStreamId(int streamId, const std::optional<int> &limit)
+{
+    QMap<QString, QString> items{{QStringLiteral("stream_id"), QString::number(streamId)}};
+    if (limit)
+        items.insert(QStringLiteral("limit"), QString::number(*limit));
+    return impl->runJsonRequest<ChannelEpg>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_short_epg"), items),
+        QStringLiteral("channelEpg"), &lcEpg, ChannelEpgParser{}, &Client::channelEpgReady);
+}
+
+QFuture<ApiResult<ChannelEpgTable>> Client::channelEpgTable(const LiveStreamItem &item)
+{
+    if (!item.streamId)
+        throw RequestError(QStringLiteral("streamId is required for channelEpgTable requests."));
+    return impl->runJsonRequest<ChannelEpgTable>(
+        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_simple_data_table"),
+                              {{QStringLiteral("stream_id"), QString::number(*item.streamId)}}),
+        QStringLiteral("channelEpgTable"), &lcEpg, ChannelEpgTableParser{}, &Client::channelEpgTableReady);
+}
+
+QFuture<ApiResult<ChannelEpg>> Client::channelEpg(const LiveStreamItem &item, const std::optional<int> &limit)
+{
+    if (!item.streamId)
+        throw RequestError(QStringLiteral("streamId is required for channelEpg requests."));
+    return channelEpgViaStreamId(*item.streamId, limit);
+}
+
+QFuture<ApiResult<EPG>> Client::epg()
+{
+    return impl->runXmlRequest<EPG>(impl->xmltvUrl, QStringLiteral("epg"), FullGuideReader{},
+                                    &Client::epgReady);
+}
+
+QFuture<ApiResult<EpgLite>> Client::epgLite()
+{
+    return impl->runXmlRequest<EpgLite>(impl->xmltvUrl, QStringLiteral("epgLite"), LightGuideReader{},
+                                        &Client::epgLiteReady);
+}
+
+QString Client::baseUrl() const
+{
+    return impl->apiUrl.toString();
+}
+
+// Stream URLs are written fully encoded, so that credentials holding blanks or
+// delimiters reach the player intact.
+QString Client::streamUrl(int streamId, const QList<QString> &formats) const
+{
+    const QString segment =
+        QString::number(streamId) + QLatin1Char('.') + UrlBuilder::preferredOutputFormat(formats);
+    return UrlBuilder::withSegments(impl->liveBase, UrlBuilder::pathSegments(impl->liveBase) << segment)
+        .toString(QUrl::FullyEncoded);
+}
+
+QString Client::movieUrl(int streamId, const QString &extension) const
+{
+    const QString segment = QString::number(streamId) + QLatin1Char('.') + extension;
+    return UrlBuilder::withSegments(impl->movieBase, UrlBuilder::pathSegments(impl->movieBase) << segment)
+        .toString(QUrl::FullyEncoded);
+}
+
+QString Client::seriesUrl(int streamId, const QString &extension) const
+{
+    const QString segment = QString::number(streamId) + QLatin1Char('.') + extension;
+    return UrlBuilder::withSegments(impl->seriesBase, UrlBuilder::pathSegments(impl->seriesBase) << segment)
+        .toString(QUrl::FullyEncoded);
+}
+
+QString Client::timeshiftUrl(int streamId, const QDateTime &start, qint64 duration, const QString &extension,
+                             qint64 offsetSeconds) const
+{
+    const QString url =
+        UrlBuilder::timeshiftUrl(impl->liveBase, streamId, start, duration, extension, offsetSeconds);
+    if (url.isEmpty())
+        throw RequestError(
+            QStringLiteral("Unable to infer stream credentials for timeshift URL generation."));
+    return url;
+}
+
+QUrl Client::m3uPlaylistUri(const QString &type, const QString &output,
+                            const QMap<QString, QString> &extra) const
+{
+    QList<QPair<QString, QString>> items = UrlBuilder::queryItems(impl->m3uUrl);
+    items.append({QStringLiteral("type"), type});
+    items.append({QStringLiteral("output"), output});
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        items.append({it.key(), it.value()});
+    return UrlBuilder::applyQueryItems(impl->m3uUrl, items);
+}
+
+QString Client::m3uPlaylistUrl(const QString &type, const QString &output,
+                               const QMap<QString, QString> &extra) const
+{
+    return m3uPlaylistUri(type, output, extra).toString();
+}
+
+void Client::close()
+{
+    impl->fetcher->close();
+}
+
+} // namespace xtreamcodes

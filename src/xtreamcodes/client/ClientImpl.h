@@ -1,0 +1,163 @@
+#pragma once
+
+// The state of a client and its two request templates. Private to the client.
+
+#include "core/log/SafeUrl.h"
+#include "xtreamcodes/client/Client.h"
+#include "xtreamcodes/client/HttpFetcher.h"
+#include "xtreamcodes/client/RequestPipeline.h"
+
+namespace xtreamcodes {
+
+struct Client::Impl
+{
+    Client *context = nullptr; // the owning client: every step runs on its thread while it lives
+    QUrl apiUrl;
+    QUrl xmltvUrl;
+    QUrl m3uUrl;
+    QUrl liveBase;
+    QUrl movieBase;
+    QUrl seriesBase;
+    ParseOptions parseOptions;
+    HttpFetcher *fetcher = nullptr; // a child of the client
+
+    // A JSON request: fetch, response step, parse job (inline below the size
+    // limit, else on the global thread pool), delivery.
+    template <typename T, typename Parser>
+    QFuture<ApiResult<T>> runJsonRequest(const QUrl &url, const QString &endpoint,
+                                         pipeline::LogCategory category, Parser parser,
+                                         pipeline::ReadySignal<T> signal);
+
+    // An XMLTV request: the same stages with the XML size limit, a reader
+    // without parse options or warnings, and lines of their own.
+    template <typename T, typename Reader>
+    QFuture<ApiResult<T>> runXmlRequest(const QUrl &url, const QString &endpoint, Reader reader,
+                                        pipeline::ReadySignal<T> signal);
+};
+
+template <typename T, typename Parser>
+QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QString &endpoint,
+                                                   pipeline::LogCategory category, Parser parser,
+                                                   pipeline::ReadySignal<T> signal)
+{
+    using namespace pipeline;
+    auto promise = std::make_shared<QPromise<ApiResult<T>>>();
+    promise->start();
+    QFuture<ApiResult<T>> future = promise->future();
+    const ParseOptions options = parseOptions;
+    const QPointer<Client> guard(context);
+    const qint64 startMs = nowMs();
+
+    if (lcNetwork().isDebugEnabled()) {
+        qCDebug(lcNetwork).noquote()
+            << QStringLiteral("json request endpoint=%1 url=%2").arg(endpoint, logger::safeUrl(url));
+    }
+
+    auto responseStep = [guard, promise, options, parser, endpoint, signal, startMs,
+                         category](const RawResponse &response) {
+        if (lcNetwork().isDebugEnabled()) {
+            qCDebug(lcNetwork).noquote()
+                << QStringLiteral("http response endpoint=%1 status=%2 size=%3 elapsed=%4ms")
+                       .arg(endpoint, QString::number(response.statusCode),
+                            QString::number(response.bodySize), QString::number(nowMs() - startMs));
+        }
+        auto job = [body = response.body, options, parser]() -> ParseResult<T> {
+            ParseContext context;
+            context.options = options;
+            const QJsonValue value = ResponseNormalizer::decodeJsonBody(body, context, QStringLiteral("$"));
+            rejectNonJson(context);
+            T record = parser(value, context);
+            return ParseResult<T>{std::move(record), std::move(context.warnings)};
+        };
+        const FailureLine parseFailure{category, true, "parse failed endpoint=%1 error=\"%2\""};
+        const bool onPool = parseOnPool(options.executionMode, response.bodySize, options.jsonInlineLimit);
+        runJob<ParseResult<T>>(
+            guard.data(), onPool, std::move(job),
+            [guard, promise, meta = ResponseMeta(response), signal, endpoint, startMs, category,
+             parseFailure](QFuture<ParseResult<T>> parsed) {
+                if (!guard)
+                    return;
+                if (parsed.resultCount() == 0) {
+                    if (const std::exception_ptr error = storedException(parsed))
+                        deliverFailure(guard.data(), promise, endpoint, error, parseFailure);
+                    return;
+                }
+                try {
+                    ParseResult<T> parsedResult = parsed.takeResult();
+                    const qsizetype warningCount = parsedResult.warnings.size();
+                    const ApiResult<T> result =
+                        makeResult(std::move(parsedResult.value), std::move(parsedResult.warnings), meta);
+                    const qint64 now = nowMs();
+                    if (category().isDebugEnabled()) {
+                        qCDebug(category).noquote()
+                            << QStringLiteral("parsed endpoint=%1 warnings=%2 elapsed=%3ms")
+                                   .arg(endpoint, QString::number(warningCount),
+                                        QString::number(now - startMs));
+                    }
+                    deliverResult(guard.data(), promise, result, signal);
+                } catch (...) {
+                    deliverFailure(guard.data(), promise, endpoint, std::current_exception(), parseFailure);
+                }
+            });
+    };
+
+    onFetched<T>(fetcher->get(url), guard, promise, endpoint, kJsonHttpFailure, std::move(responseStep));
+    return future;
+}
+
+template <typename T, typename Reader>
+QFuture<ApiResult<T>> Client::Impl::runXmlRequest(const QUrl &url, const QString &endpoint, Reader reader,
+                                                  pipeline::ReadySignal<T> signal)
+{
+    using namespace pipeline;
+    auto promise = std::make_shared<QPromise<ApiResult<T>>>();
+    promise->start();
+    QFuture<ApiResult<T>> future = promise->future();
+    const ParseOptions options = parseOptions;
+    const QPointer<Client> guard(context);
+    const qint64 startMs = nowMs();
+
+    if (lcNetwork().isDebugEnabled()) {
+        qCDebug(lcNetwork).noquote()
+            << QStringLiteral("xml request endpoint=%1 url=%2").arg(endpoint, logger::safeUrl(url));
+    }
+
+    auto responseStep = [guard, promise, options, reader, endpoint, signal,
+                         startMs](const RawResponse &response) {
+        if (lcNetwork().isDebugEnabled()) {
+            qCDebug(lcNetwork).noquote()
+                << QStringLiteral("xml http response endpoint=%1 status=%2 size=%3 elapsed=%4ms")
+                       .arg(endpoint, QString::number(response.statusCode),
+                            QString::number(response.bodySize), QString::number(nowMs() - startMs));
+        }
+        auto job = [body = response.body, reader]() -> T { return reader(body); };
+        const bool onPool = parseOnPool(options.executionMode, response.bodySize, options.xmlInlineLimit);
+        runJob<T>(
+            guard.data(), onPool, std::move(job),
+            [guard, promise, meta = ResponseMeta(response), signal, endpoint, startMs](QFuture<T> parsed) {
+                if (!guard)
+                    return;
+                if (parsed.resultCount() == 0) {
+                    if (const std::exception_ptr error = storedException(parsed))
+                        deliverFailure(guard.data(), promise, endpoint, error, kXmlParseFailure);
+                    return;
+                }
+                try {
+                    const ApiResult<T> result = makeResult(parsed.takeResult(), QList<ParseWarning>(), meta);
+                    if (lcEpg().isDebugEnabled()) {
+                        qCDebug(lcEpg).noquote() << QStringLiteral("xml parsed endpoint=%1 elapsed=%2ms")
+                                                        .arg(endpoint, QString::number(nowMs() - startMs));
+                    }
+                    deliverResult(guard.data(), promise, result, signal);
+                } catch (...) {
+                    deliverFailure(guard.data(), promise, endpoint, std::current_exception(),
+                                   kXmlParseFailure);
+                }
+            });
+    };
+
+    onFetched<T>(fetcher->get(url), guard, promise, endpoint, kXmlHttpFailure, std::move(responseStep));
+    return future;
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,124 @@
+#include "xtreamcodes/client/HttpFetcher.h"
+
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "core/net/HttpClient.h"
+#include "core/net/Profiles.h"
+#include "xtreamcodes/client/RequestError.h"
+#include "xtreamcodes/urls/UrlBuilder.h"
+
+#include <QDateTime>
+#include <QNetworkReply>
+
+namespace xtreamcodes {
+
+namespace {
+
+// Qt's error texts quote the request URL; mask its credentials as the message's
+// own URL is masked.
+QString maskedErrorText(QString text, const QUrl &url)
+{
+    const QString masked = UrlBuilder::redactedForError(url).toString();
+    for (const QString &form : {url.toString(QUrl::FullyEncoded), url.toString(), url.toDisplayString()}) {
+        if (!form.isEmpty())
+            text.replace(form, masked);
+    }
+    return fmt::sanitizeCredentials(text);
+}
+
+} // namespace
+
+HttpFetcher::HttpFetcher(QString profileKey, QObject *parent)
+    : QObject(parent)
+    , profileKey(std::move(profileKey))
+{}
+
+HttpFetcher::~HttpFetcher()
+{
+    // Releasing the promises ends their futures cancelled now; the replies run
+    // on and are deleted by their manager.
+    const auto inFlight = std::exchange(m_inFlight, {});
+    for (auto it = inFlight.cbegin(); it != inFlight.cend(); ++it) {
+        if (it.key())
+            it.key()->disconnect(this);
+    }
+}
+
+QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
+{
+    auto promise = std::make_shared<QPromise<RawResponse>>();
+    promise->start();
+    QFuture<RawResponse> future = promise->future();
+
+    QNetworkReply *reply = net::HttpClient::instance()->get(url, net::profiles::xtream(profileKey));
+    pending.append(QPointer<QNetworkReply>(reply));
+    m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch()});
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    return future;
+}
+
+void HttpFetcher::finish(QNetworkReply *reply)
+{
+    const InFlight request = m_inFlight.take(reply);
+    if (!request.promise)
+        return;
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QHash<QString, QString> headers;
+    for (const auto &pair : reply->rawHeaderPairs())
+        headers.insert(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
+    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - request.startMs;
+
+    if (reply->error() == QNetworkReply::NoError && status == 200) {
+        RawResponse response;
+        response.body = reply->readAll();
+        response.bodySize = int(response.body.size());
+        response.url = request.url;
+        response.statusCode = status;
+        response.headers = std::move(headers);
+        response.elapsedMs = elapsed;
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request ok status=%1 duration=%2ms size=%3")
+                                            .arg(QString::number(status), QString::number(elapsed),
+                                                 QString::number(response.bodySize));
+        request.promise->addResult(std::move(response));
+    } else {
+        const QString masked = UrlBuilder::redactedForError(request.url).toString();
+        QString message;
+        if (status != 0) {
+            qCWarning(lcNetwork).noquote() << QStringLiteral("request failed status=%1 duration=%2ms")
+                                                  .arg(QString::number(status), QString::number(elapsed));
+            message = QStringLiteral("Request to %1 failed with status code %2.")
+                          .arg(masked, QString::number(status));
+        } else {
+            const QString error = maskedErrorText(reply->errorString(), request.url);
+            qCWarning(lcNetwork).noquote() << QStringLiteral("request failed error=\"%1\" duration=%2ms")
+                                                  .arg(error, QString::number(elapsed));
+            message = QStringLiteral("Request to %1 failed: %2").arg(masked, error);
+        }
+        try {
+            throw RequestError(message);
+        } catch (...) {
+            request.promise->setException(std::current_exception());
+        }
+    }
+    // Finishing runs the continuations, which may end in code that destroys
+    // this fetcher: nothing below touches it.
+    request.promise->finish();
+    reply->deleteLater();
+}
+
+void HttpFetcher::close()
+{
+    int aborted = 0;
+    const auto replies = std::exchange(pending, {});
+    for (const QPointer<QNetworkReply> &reply : replies) {
+        if (reply && reply->isRunning()) {
+            reply->abort();
+            ++aborted;
+        }
+    }
+    if (aborted > 0)
+        qCDebug(lcNetwork).noquote() << QStringLiteral("close aborted=%1").arg(aborted);
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "xtreamcodes/client/RawResponse.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+#include <QString>
+
+#include <memory>
+
+class QNetworkReply;
+
+namespace xtreamcodes {
+
+// Sends every GET of one Xtream Codes client with the provider request profile
+// of its playlist, and turns each reply into a future: a RawResponse for a
+// reply without network error and with status 200, otherwise a RequestError
+// whose message names the URL with its credentials masked.
+//
+// The futures are finished on the fetcher's thread. Destroying the fetcher
+// aborts nothing: its unfinished futures end cancelled at once.
+class HttpFetcher : public QObject
+{
+    Q_OBJECT
+public:
+    HttpFetcher(QString profileKey, QObject *parent);
+    ~HttpFetcher() override;
+
+    QFuture<RawResponse> get(const QUrl &url);
+    // Aborts every running reply started here; their futures fail.
+    void close();
+
+private:
+    struct InFlight
+    {
+        std::shared_ptr<QPromise<RawResponse>> promise;
+        QUrl url;
+        qint64 startMs = 0;
+    };
+    void finish(QNetworkReply *reply);
+
+    QString profileKey;
+    QList<QPointer<QNetworkReply>> pending;
+    // The promises of unfinished replies. Owned here, so that destroying the
+    // fetcher cancels their futures at once rather than when the reply ends.
+    QHash<QNetworkReply *, InFlight> m_inFlight;
+};
+
+} // namespace xtreamcodes

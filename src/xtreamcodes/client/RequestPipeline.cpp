@@ -1,0 +1,43 @@
+#include "xtreamcodes/client/RequestPipeline.h"
+
+#include <QException>
+
+namespace xtreamcodes::pipeline {
+
+std::optional<QString> exceptionMessage(const std::exception_ptr &error)
+{
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const QUnhandledException &wrapper) {
+        // A job on the pool that threw anything but a QException arrives wrapped;
+        // its own text is inside.
+        if (wrapper.exception())
+            return exceptionMessage(wrapper.exception());
+        return QString::fromUtf8(wrapper.what());
+    } catch (const std::exception &exception) {
+        return QString::fromUtf8(exception.what());
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool parseOnPool(int executionMode, int bodySize, int inlineLimit)
+{
+    if (executionMode == 2)
+        return true;
+    if (executionMode == 1)
+        return bodySize >= inlineLimit;
+    return false;
+}
+
+void rejectNonJson(const ParseContext &context)
+{
+    for (const ParseWarning &warning : context.warnings) {
+        if (warning.code == QLatin1String("invalid_json"))
+            throw RequestError(QStringLiteral("The provider's answer is not JSON (%1)").arg(warning.message));
+    }
+}
+
+} // namespace xtreamcodes::pipeline
