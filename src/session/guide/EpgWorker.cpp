@@ -1,0 +1,592 @@
+#include "session/guide/EpgWorker.h"
+
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "core/net/HttpClient.h"
+#include "core/net/Profiles.h"
+#include "session/guide/GuideBodyFile.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <exception>
+
+namespace guide {
+namespace {
+
+const QString kStatus = QStringLiteral("epg_status");
+const QString kHash = QStringLiteral("epg_content_hash");
+const QString kLength = QStringLiteral("epg_content_length");
+const QString kUpdated = QStringLiteral("epg_last_updated_at");
+const QString kError = QStringLiteral("epg_last_error");
+const QString kSignature = QStringLiteral("epg_source_signature");
+
+qint64 nowSecs()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+// Error texts that Qt builds from the request URL carry the playlist's
+// credentials; they are masked before they are logged, stored or shown.
+QString maskedError(const QNetworkReply *reply)
+{
+    return fmt::sanitizeCredentials(reply->errorString());
+}
+
+QString statusText(const QNetworkReply *reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() ? QString::number(status.toInt()) : QStringLiteral("none");
+}
+
+} // namespace
+
+EpgWorker::EpgWorker() = default;
+
+EpgWorker::~EpgWorker()
+{
+    closeOnWorker();
+}
+
+bool EpgWorker::isCanceled() const
+{
+    return cancelFlag && cancelFlag->load();
+}
+
+bool EpgWorker::ensureOpenOnWorker()
+{
+    if (dbPath.isEmpty())
+        return false;
+    if (!connectionName.isEmpty() && QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, true);
+        if (db.isOpen() && db.databaseName() == dbPath)
+            return true;
+        closeOnWorker();
+    }
+    connectionName = QStringLiteral("%1_%2_%3")
+                         .arg(QStringLiteral("iptv_epg_worker"), QFileInfo(dbPath).fileName())
+                         .arg(quintptr(this));
+    qCDebug(lcEpg).noquote() << QStringLiteral("opening local database path=\"%1\"").arg(dbPath);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(dbPath);
+    if (!db.open()) {
+        qCCritical(lcEpg).noquote()
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(dbPath, db.lastError().text());
+        return false;
+    }
+    qCDebug(lcEpg).noquote() << QStringLiteral("database open connection=\"%1\"").arg(connectionName);
+    QSqlQuery q(db);
+    for (const char *pragma :
+         {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
+          "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
+        if (!q.exec(QString::fromLatin1(pragma))) {
+            qCWarning(lcEpg).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                                              .arg(QString::fromLatin1(pragma), q.lastError().text());
+        }
+    }
+    return true;
+}
+
+void EpgWorker::closeOnWorker()
+{
+    if (connectionName.isEmpty())
+        return;
+    qCDebug(lcEpg).noquote() << QStringLiteral("closing database connection=\"%1\"").arg(connectionName);
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            q.exec(QStringLiteral("PRAGMA optimize"));
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    connectionName.clear();
+}
+
+QString EpgWorker::readMetaValue(const QString &key)
+{
+    QSqlQuery q(QSqlDatabase::database(connectionName, true));
+    q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    q.addBindValue(key);
+    if (!q.exec()) {
+        qCWarning(lcEpg).noquote()
+            << QStringLiteral("meta read failed key=\"%1\" error=\"%2\"").arg(key, q.lastError().text());
+        return QString();
+    }
+    if (!q.next())
+        return QString();
+    return q.value(0).toString();
+}
+
+bool EpgWorker::writeMetaValue(const QString &key, const QString &value)
+{
+    QSqlQuery q(QSqlDatabase::database(connectionName, true));
+    q.prepare(QStringLiteral(
+        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+    q.addBindValue(key);
+    q.addBindValue(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value));
+    if (!q.exec()) {
+        qCWarning(lcEpg).noquote()
+            << QStringLiteral("meta write failed key=\"%1\" error=\"%2\"").arg(key, q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool EpgWorker::writeStatusInProgress()
+{
+    return writeMetaValue(kStatus, QStringLiteral("in_progress"));
+}
+
+bool EpgWorker::writeStatusUnchanged(qint64 now)
+{
+    if (!writeMetaValue(kStatus, QStringLiteral("complete")))
+        return false;
+    return writeMetaValue(kUpdated, QString::number(now));
+}
+
+bool EpgWorker::finalizeFailure(const QString &message)
+{
+    if (connectionName.isEmpty())
+        return false;
+    if (!writeMetaValue(kStatus, QStringLiteral("failed")))
+        return false;
+    writeMetaValue(kError, message);
+    return true;
+}
+
+void EpgWorker::restoreStatusAfterAbort()
+{
+    if (connectionName.isEmpty())
+        return;
+    const QString previous = statusBeforeFetch;
+    const bool usable = previous == u"complete" || previous == u"failed" || previous == u"none";
+    writeMetaValue(kStatus, usable ? previous : QStringLiteral("none"));
+}
+
+void EpgWorker::cleanIfDirty()
+{
+    if (!ensureOpenOnWorker()) {
+        qCCritical(lcEpg).noquote() << QStringLiteral("ensureOpen failed during startup cleanup");
+        return;
+    }
+    const QString status = readMetaValue(kStatus);
+    if (status != u"in_progress") {
+        qCDebug(lcEpg).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
+        return;
+    }
+    qCInfo(lcEpg).noquote() << QStringLiteral("incomplete transaction from previous session, cleaning up");
+    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
+    if (!db.transaction())
+        return;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
+        qCCritical(lcEpg).noquote()
+            << QStringLiteral("cleanup delete failed error=\"%1\"").arg(q.lastError().text());
+        db.rollback();
+        return;
+    }
+    writeMetaValue(kStatus, QStringLiteral("none"));
+    for (const QString &key : {kHash, kLength, kUpdated, kError})
+        writeMetaValue(key, QString());
+    db.commit();
+    qCInfo(lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+}
+
+void EpgWorker::resetCacheForSourceChange(const QString &signature)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
+    if (!db.transaction()) {
+        qCCritical(lcEpg).noquote() << QStringLiteral(
+                                           "transaction begin failed for stale cache discard error=\"%1\"")
+                                           .arg(db.lastError().text());
+        return;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
+        qCCritical(lcEpg).noquote()
+            << QStringLiteral("clear failed on source change error=\"%1\"").arg(q.lastError().text());
+        db.rollback();
+        return;
+    }
+    writeMetaValue(kStatus, QStringLiteral("none"));
+    for (const QString &key : {kHash, kLength, kUpdated, kError})
+        writeMetaValue(key, QString());
+    writeMetaValue(kSignature, signature);
+    db.commit();
+    qCInfo(lcEpg).noquote() << QStringLiteral("stale cache discarded after source change");
+}
+
+void EpgWorker::checkAndFetch(const QString &epgUrl, const QString &sourceSignature,
+                              qint64 refreshIntervalSec)
+{
+    if (!ensureOpenOnWorker()) {
+        qCCritical(lcEpg).noquote() << QStringLiteral("ensureOpen failed during freshness check");
+        emit failed(tr("Could not open local cache."));
+        return;
+    }
+    if (isCanceled()) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("freshness check aborted, cancel requested");
+        return;
+    }
+    const QString status = readMetaValue(kStatus);
+    bool numberOk = false;
+    qint64 lastUpdated = readMetaValue(kUpdated).toLongLong(&numberOk, 10);
+    if (!numberOk)
+        lastUpdated = 0;
+    const qint64 age = nowSecs() - lastUpdated;
+
+    const bool isNone = status.isEmpty() || status == u"none";
+    const bool isFailed = status == u"failed";
+    const bool isComplete = status == u"complete";
+
+    const QString stored = readMetaValue(kSignature);
+    if (!stored.isEmpty() && stored != sourceSignature) {
+        qCInfo(lcEpg).noquote() << QStringLiteral(
+            "source changed, discarding stale cache and downloading fresh");
+        resetCacheForSourceChange(sourceSignature);
+        startHttpFetch(epgUrl, sourceSignature);
+        return;
+    }
+    const bool trace = logger::backendTraceEnabled();
+    if (trace) {
+        if (isNone) {
+            qCDebug(lcEpg).noquote() << QStringLiteral(
+                                            "examining cache, no previous fetch on record window=%1 s")
+                                            .arg(refreshIntervalSec);
+        } else {
+            qCDebug(lcEpg).noquote() << QStringLiteral(
+                                            "examining cache status=\"%1\" lastUpdated=%2 s ago window=%3 s")
+                                            .arg(status)
+                                            .arg(age)
+                                            .arg(refreshIntervalSec);
+        }
+    }
+    const bool expired = isComplete && age >= refreshIntervalSec;
+    if (!isNone && !isFailed && !expired) {
+        if (trace)
+            qCDebug(lcEpg).noquote() << QStringLiteral("cache still fresh, no fetch this round");
+        return;
+    }
+    if (isNone) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("no cached guide yet, downloading for the first time");
+        startHttpFetch(epgUrl, sourceSignature);
+    } else if (expired) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("cache window expired, validating with HEAD probe");
+        startHttpHeadThenFetch(epgUrl, sourceSignature);
+    } else {
+        qCInfo(lcEpg).noquote() << QStringLiteral("previous fetch failed, retrying with full download");
+        startHttpFetch(epgUrl, sourceSignature);
+    }
+}
+
+void EpgWorker::forceFetch(const QString &epgUrl, const QString &sourceSignature)
+{
+    if (!ensureOpenOnWorker()) {
+        qCCritical(lcEpg).noquote() << QStringLiteral("ensureOpen failed during manual refresh");
+        emit failed(tr("Could not open local cache."));
+        return;
+    }
+    if (isCanceled()) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("manual refresh aborted, cancel requested");
+        return;
+    }
+    const QString stored = readMetaValue(kSignature);
+    if (!stored.isEmpty() && stored != sourceSignature) {
+        qCInfo(lcEpg).noquote() << QStringLiteral(
+            "manual refresh after source change, discarding stale cache and downloading fresh");
+        resetCacheForSourceChange(sourceSignature);
+        startHttpFetch(epgUrl, sourceSignature);
+        return;
+    }
+    qCInfo(lcEpg).noquote() << QStringLiteral("manual refresh requested, running HEAD probe first");
+    startHttpHeadThenFetch(epgUrl, sourceSignature);
+}
+
+bool EpgWorker::usableUrl(const QString &text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https"))
+        return true;
+    qCWarning(lcEpg).noquote() << QStringLiteral("invalid url url=%1").arg(logger::safeUrl(url));
+    finalizeFailure(QStringLiteral("Invalid EPG URL."));
+    emit failed(tr("Invalid EPG URL."));
+    return false;
+}
+
+void EpgWorker::startHttpHeadThenFetch(const QString &url, const QString &signature)
+{
+    if (url.isEmpty()) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("HEAD probe skipped, empty url");
+        return;
+    }
+    if (reply) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("request already in flight, probe not sent");
+        return;
+    }
+    bool numberOk = false;
+    qint64 storedSize = readMetaValue(kLength).toLongLong(&numberOk, 10);
+    if (!numberOk)
+        storedSize = 0;
+    if (storedSize < 1) {
+        qCDebug(lcEpg).noquote() << QStringLiteral(
+            "no stored content length, downloading directly without HEAD probe");
+        startHttpFetch(url, signature);
+        return;
+    }
+    if (!usableUrl(url))
+        return;
+    const QUrl target(url, QUrl::TolerantMode);
+    qCInfo(lcEpg).noquote() << QStringLiteral("sending HEAD probe storedSize=%1 bytes").arg(storedSize);
+    qCDebug(lcEpg).noquote() << QStringLiteral("HEAD target url=%1").arg(logger::safeUrl(target));
+
+    net::HttpClient *client = net::HttpClient::instance();
+    const QNetworkRequest request = client->request(target, net::profiles::epg(publicId));
+    reply = client->manager()->head(request);
+    replyIsGet = false;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, url, signature, storedSize]() { onHeadFinished(url, signature, storedSize); });
+}
+
+void EpgWorker::onHeadFinished(const QString &url, const QString &signature, qint64 storedSize)
+{
+    QNetworkReply *finished = std::exchange(reply, nullptr);
+    if (!finished)
+        return;
+    finished->deleteLater();
+    if (isCanceled()) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("HEAD probe cancelled before response arrived");
+        emit canceled();
+        return;
+    }
+    if (finished->error() != QNetworkReply::NoError) {
+        qCDebug(lcEpg).noquote() << QStringLiteral(
+                                        "HEAD probe failed error=\"%1\" falling back to full download")
+                                        .arg(maskedError(finished));
+        startHttpFetch(url, signature);
+        return;
+    }
+    if (!finished->hasRawHeader("Content-Length")) {
+        qCDebug(lcEpg).noquote() << QStringLiteral(
+            "HEAD response missing Content-Length, falling back to full download");
+        startHttpFetch(url, signature);
+        return;
+    }
+    const qint64 remote = finished->rawHeader("Content-Length").trimmed().toLongLong();
+    if (remote < 1) {
+        qCDebug(lcEpg).noquote()
+            << QStringLiteral(
+                   "HEAD reported unusable Content-Length contentLength=%1 falling back to full download")
+                   .arg(remote);
+        startHttpFetch(url, signature);
+        return;
+    }
+    if (remote == storedSize) {
+        qCInfo(lcEpg).noquote()
+            << QStringLiteral("remote size unchanged bytes=%1 keeping cached guide and refreshing timestamp")
+                   .arg(remote);
+        if (writeStatusUnchanged(nowSecs())) {
+            writeMetaValue(kSignature, signature);
+            writeMetaValue(kError, QString());
+        }
+        emit completed(false);
+        return;
+    }
+    qCInfo(lcEpg).noquote() << QStringLiteral(
+                                   "remote size changed storedBytes=%1 remoteBytes=%2 downloading new file")
+                                   .arg(storedSize)
+                                   .arg(remote);
+    startHttpFetch(url, signature);
+}
+
+void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
+{
+    if (url.isEmpty()) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("download skipped, empty url");
+        return;
+    }
+    if (reply) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("request already in flight, download not started");
+        return;
+    }
+    if (!usableUrl(url))
+        return;
+    statusBeforeFetch = readMetaValue(kStatus);
+    if (!writeStatusInProgress()) {
+        qCCritical(lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
+        emit failed(tr("Could not update local cache."));
+        return;
+    }
+    const QUrl target(url, QUrl::TolerantMode);
+    qCInfo(lcEpg).noquote() << QStringLiteral("downloading program guide");
+    qCDebug(lcEpg).noquote() << QStringLiteral("GET url=%1").arg(logger::safeUrl(target));
+    fetchStartedMs = QDateTime::currentMSecsSinceEpoch();
+    emit started();
+
+    net::HttpClient *client = net::HttpClient::instance();
+    QNetworkRequest request = client->request(target, net::profiles::epg(publicId));
+    // Asking ourselves keeps the network layer from inflating: the body is
+    // inflated while it streams to disk.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    reply = client->manager()->get(request);
+    replyIsGet = true;
+    body.reset();
+    QNetworkReply *current = reply;
+    connect(reply, &QNetworkReply::readyRead, this, [this, current]() {
+        if (reply != current)
+            return;
+        if (!body) {
+            const bool deflate =
+                current->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
+            body = std::make_unique<GuideBodyFile>(deflate);
+        }
+        body->feed(current->readAll());
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, signature]() { onDownloadFinished(signature); });
+    connect(reply, &QNetworkReply::downloadProgress, this, &EpgWorker::progress);
+}
+
+void EpgWorker::onDownloadFinished(const QString &signature)
+{
+    QNetworkReply *finished = std::exchange(reply, nullptr);
+    if (!finished) {
+        qCDebug(lcEpg).noquote() << QStringLiteral("download finished without active reply, nothing to do");
+        return;
+    }
+    finished->deleteLater();
+    try {
+        handleDownloadedReply(finished, signature);
+    } catch (const std::exception &e) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("unexpected error processing guide error=%1")
+                                          .arg(fmt::sanitizeCredentials(QString::fromUtf8(e.what())));
+        finalizeFailure(QStringLiteral("Could not process the program guide."));
+        emit failed(tr("Could not process the program guide."));
+    } catch (...) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("unknown error processing guide");
+        finalizeFailure(QStringLiteral("Could not process the program guide."));
+        emit failed(tr("Could not process the program guide."));
+    }
+    body.reset(); // removes the temporary file
+}
+
+void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &signature)
+{
+    if (isCanceled()) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("download cancelled before it finished");
+        restoreStatusAfterAbort();
+        emit canceled();
+        return;
+    }
+    if (finished->error() != QNetworkReply::NoError) {
+        const QString message = maskedError(finished);
+        qCWarning(lcEpg).noquote() << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
+                                          .arg(message, statusText(finished));
+        finalizeFailure(message);
+        emit failed(message);
+        return;
+    }
+    if (!body) {
+        const bool deflate =
+            finished->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
+        body = std::make_unique<GuideBodyFile>(deflate);
+    }
+    body->feed(finished->readAll());
+    const qint64 wireSize = body->wireSize();
+    qCInfo(lcEpg).noquote() << QStringLiteral("downloaded size=%1 KB elapsed=%2 ms")
+                                   .arg(wireSize / 1024)
+                                   .arg(QDateTime::currentMSecsSinceEpoch() - fetchStartedMs);
+    if (wireSize == 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("server returned empty body");
+        finalizeFailure(QStringLiteral("Empty EPG response."));
+        emit failed(QStringLiteral("Empty EPG response."));
+        return;
+    }
+    const bool ok = body->finish();
+    const GuideBodyFile::Coding coding = body->coding();
+    if (coding == GuideBodyFile::Coding::Gzip)
+        qCInfo(lcEpg).noquote() << QStringLiteral("body gzip-compressed, decompressing before parsing");
+    else if (coding == GuideBodyFile::Coding::Deflate)
+        qCInfo(lcEpg).noquote() << QStringLiteral("body deflate-encoded, decompressing before parsing");
+    if (!ok) {
+        const QString message = body->error();
+        qCWarning(lcEpg).noquote() << (coding == GuideBodyFile::Coding::Deflate
+                                           ? QStringLiteral("deflate decompression failed error=\"%1\"")
+                                       : coding == GuideBodyFile::Coding::Gzip
+                                           ? QStringLiteral("gzip decompression failed error=\"%1\"")
+                                           : QStringLiteral("guide body could not be stored error=\"%1\""))
+                                          .arg(message);
+        finalizeFailure(message);
+        emit failed(message);
+        return;
+    }
+    if (coding == GuideBodyFile::Coding::Gzip || coding == GuideBodyFile::Coding::Deflate) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("%1 decompressed wireKB=%2 inflatedKB=%3")
+                                       .arg(coding == GuideBodyFile::Coding::Gzip ? QStringLiteral("gzip")
+                                                                                  : QStringLiteral("deflate"))
+                                       .arg(wireSize / 1024)
+                                       .arg(body->documentSize() / 1024);
+    }
+    qCDebug(lcEpg).noquote() << QStringLiteral("hashing body to detect content changes");
+    const QByteArray hash = body->hashHex();
+    const QString storedHash = readMetaValue(kHash);
+    if (!storedHash.isEmpty() && storedHash == QString::fromLatin1(hash)) {
+        qCInfo(lcEpg).noquote() << QStringLiteral(
+            "content hash matches cache, no parsing or db write needed");
+        if (writeStatusUnchanged(nowSecs())) {
+            writeMetaValue(kSignature, signature);
+            writeMetaValue(kLength, QString::number(wireSize));
+            writeMetaValue(kError, QString());
+        }
+        emit completed(false);
+        return;
+    }
+    qCDebug(lcEpg).noquote() << QStringLiteral("content hash differs from cache, parsing new guide");
+    if (isCanceled()) {
+        restoreStatusAfterAbort();
+        emit canceled();
+        return;
+    }
+    if (finalizeReplaceTransaction(body->device(), body->documentSize(), hash, signature, wireSize))
+        emit completed(true);
+}
+
+void EpgWorker::cancelInFlight()
+{
+    if (reply) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("aborting in-flight request");
+        reply->abort();
+        return;
+    }
+    qCDebug(lcEpg).noquote() << QStringLiteral("cancel requested but no request in flight, ignoring");
+}
+
+void EpgWorker::shutdown()
+{
+    qCDebug(lcEpg).noquote() << QStringLiteral(
+        "worker shutting down, aborting in-flight request and closing database");
+    if (reply) {
+        QNetworkReply *abandoned = std::exchange(reply, nullptr);
+        disconnect(abandoned, nullptr, this, nullptr);
+        abandoned->abort();
+        abandoned->deleteLater();
+        // A GET abandoned half-way leaves the stored guide as it was: put its
+        // status back instead of leaving "in_progress", which the next start
+        // would take for a half-written guide and delete.
+        if (replyIsGet)
+            restoreStatusAfterAbort();
+    }
+    body.reset();
+    closeOnWorker();
+    qCDebug(lcEpg).noquote() << QStringLiteral("worker shutdown complete");
+}
+
+} // namespace guide

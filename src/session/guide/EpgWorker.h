@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QIODevice;
+class QNetworkReply;
+
+namespace guide {
+
+class GuideBodyFile;
+
+// Keeps one playlist's programme guide in the playlist's database, on a thread
+// of its own with a database connection of its own: decides whether the
+// stored guide is fresh, probes the guide URL with HEAD, downloads the XMLTV
+// document (inflating gzip and deflate), recognises an unchanged document by
+// its SHA-256 digest and imports a changed one in one transaction.
+//
+// The guide manager reaches it only by queued invocations of its slots by name.
+// A failed, cut or unreadable download never replaces the stored guide.
+class EpgWorker : public QObject
+{
+    Q_OBJECT
+public:
+    EpgWorker();
+    ~EpgWorker() override;
+
+    void setDbPath(const QString &path) { dbPath = path; }
+    void setPublicId(const QString &id) { publicId = id; }
+    void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { cancelFlag = std::move(flag); }
+
+Q_SIGNALS:
+    void started();
+    void completed(bool contentChanged);
+    void failed(const QString &errorMessage);
+    void canceled();
+    void progress(qint64 bytesReceived, qint64 bytesTotal);
+    void saveProgress(int done, int total);
+
+public Q_SLOTS:
+    void cleanIfDirty();
+    void checkAndFetch(const QString &epgUrl, const QString &sourceSignature, qint64 refreshIntervalSec);
+    void forceFetch(const QString &epgUrl, const QString &sourceSignature);
+    void cancelInFlight();
+    void shutdown();
+
+private:
+    bool ensureOpenOnWorker();
+    void closeOnWorker();
+    QString readMetaValue(const QString &key);
+    bool writeMetaValue(const QString &key, const QString &value);
+    void resetCacheForSourceChange(const QString &signature);
+    void startHttpHeadThenFetch(const QString &url, const QString &signature);
+    void startHttpFetch(const QString &url, const QString &signature);
+    void onHeadFinished(const QString &url, const QString &signature, qint64 storedSize);
+    void onDownloadFinished(const QString &signature);
+    void handleDownloadedReply(QNetworkReply *finished, const QString &signature);
+    bool writeStatusInProgress();
+    bool writeStatusUnchanged(qint64 nowSecs);
+    bool finalizeFailure(const QString &message);
+    // Parses the document and replaces the stored programmes and guide keys
+    // in one transaction; records and signals every outcome but success.
+    bool finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
+                                    const QString &signature, qint64 contentLength);
+    // After a cancelled or abandoned download: puts back the status the cache
+    // had before the download began, so an intact guide is never taken for a
+    // half-written one.
+    void restoreStatusAfterAbort();
+    bool usableUrl(const QString &text);
+    bool isCanceled() const;
+
+    QString dbPath;
+    QString publicId;
+    QString connectionName;
+    QNetworkReply *reply = nullptr;
+    std::shared_ptr<std::atomic_bool> cancelFlag;
+    qint64 fetchStartedMs = 0;
+
+    // The body of the GET in flight, streamed to a temporary file.
+    std::unique_ptr<GuideBodyFile> body;
+    bool replyIsGet = false;
+    QString statusBeforeFetch;
+};
+
+} // namespace guide

@@ -1,0 +1,195 @@
+#include "core/log/LogCategories.h"
+#include "session/guide/EpgWorker.h"
+#include "session/guide/ProgrammeBuffer.h"
+#include "session/guide/XmltvParser.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace guide {
+namespace {
+
+QVariant nullText()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant nullInteger()
+{
+    return QVariant(QMetaType::fromType<qint64>());
+}
+
+} // namespace
+
+bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
+                                           const QString &signature, qint64 contentLength)
+{
+    qCDebug(lcEpg).noquote() << QStringLiteral("parsing xmltv body sizeKB=%1").arg(documentSize / 1024);
+    QElapsedTimer parseTimer;
+    parseTimer.start();
+
+    // The programmes are packed while they are read, so the parsed guide is
+    // never held as a list of records next to the document.
+    ProgrammeBuffer programmes;
+    const std::shared_ptr<std::atomic_bool> flag = cancelFlag;
+    const CancelPredicate cancel = [flag]() { return flag && flag->load(); };
+    const XmltvParseResult parsed = parseXmltv(
+        document, cancel, [&programmes](storage::EpgProgrammeRow &&row) { programmes.append(row); });
+    if (parsed.canceled)
+        programmes.clear();
+
+    qCInfo(lcEpg).noquote() << QStringLiteral("parsed programmes=%1 elapsed=%2 ms")
+                                   .arg(programmes.size())
+                                   .arg(parseTimer.elapsed());
+    if (programmes.isEmpty() && documentSize > 0)
+        qCWarning(lcEpg).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(documentSize);
+    if (parsed.skippedTimezoneLess > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral(
+                                          "skipped programmes with timezone-less timestamps count=%1")
+                                          .arg(parsed.skippedTimezoneLess);
+    }
+    if (parsed.skippedUnparseable > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral(
+                                          "skipped programmes with unparseable timestamps count=%1")
+                                          .arg(parsed.skippedUnparseable);
+    }
+    if (isCanceled()) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested right after parsing, rolling back");
+        restoreStatusAfterAbort();
+        emit canceled();
+        return false;
+    }
+
+    // A document that is cut, malformed or holds no programme (an error page
+    // delivered with status 200, a guide still being written on the server)
+    // must never replace the guide the user has.
+    if (!parsed.xmlError.isEmpty()) {
+        const QString message =
+            QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
+        qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=\"%1\" programmes=%2")
+                                          .arg(parsed.xmlError)
+                                          .arg(programmes.size());
+        finalizeFailure(message);
+        emit failed(message);
+        return false;
+    }
+    if (programmes.isEmpty()) {
+        const QString message = QStringLiteral("Program guide contains no programmes.");
+        qCWarning(lcEpg).noquote()
+            << QStringLiteral("guide rejected, no programmes size=%1").arg(documentSize);
+        finalizeFailure(message);
+        emit failed(message);
+        return false;
+    }
+
+    qCDebug(lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
+    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
+    if (!db.transaction()) {
+        qCCritical(lcEpg).noquote()
+            << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
+        finalizeFailure(QStringLiteral("Database transaction failed to start."));
+        emit failed(QStringLiteral("Database transaction failed to start."));
+        return false;
+    }
+
+    const auto failInside = [&](const QString &message) {
+        db.rollback();
+        finalizeFailure(message);
+        emit failed(message);
+        return false;
+    };
+
+    qCDebug(lcEpg).noquote() << QStringLiteral("clearing previous programmes");
+    {
+        QSqlQuery clear(db);
+        if (!clear.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
+            const QString error = clear.lastError().text();
+            qCCritical(lcEpg).noquote() << QStringLiteral("clear failed error=\"%1\"").arg(error);
+            clear.finish();
+            return failInside(error);
+        }
+    }
+
+    const int total = int(programmes.size());
+    qCDebug(lcEpg).noquote() << QStringLiteral("inserting programmes count=%1").arg(total);
+    {
+        QSqlQuery insert(db);
+        insert.prepare(
+            QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)"
+                           "VALUES (?, ?, ?, ?, ?)"));
+        emit saveProgress(0, total);
+        ProgrammeBuffer::Reader reader(programmes);
+        storage::EpgProgrammeRow row;
+        int done = 0;
+        while (reader.next(row)) {
+            if (isCanceled()) {
+                qCInfo(lcEpg).noquote()
+                    << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back")
+                           .arg(done)
+                           .arg(total);
+                insert.finish();
+                db.rollback();
+                restoreStatusAfterAbort();
+                emit canceled();
+                return false;
+            }
+            insert.bindValue(0, row.channelId);
+            insert.bindValue(1, row.startUtc);
+            insert.bindValue(2, row.stopUtc ? QVariant(*row.stopUtc) : nullInteger());
+            insert.bindValue(3, row.title.isNull() ? nullText() : QVariant(row.title));
+            insert.bindValue(4, row.description ? QVariant(*row.description) : nullText());
+            if (!insert.exec()) {
+                const QString error = insert.lastError().text();
+                qCCritical(lcEpg).noquote()
+                    << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(done).arg(error);
+                insert.finish();
+                return failInside(error);
+            }
+            ++done;
+            if (done % 5000 == 0)
+                emit saveProgress(done, total);
+        }
+        emit saveProgress(total, total);
+    }
+    programmes.clear();
+
+    if (isCanceled()) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested just before commit, rolling back");
+        db.rollback();
+        restoreStatusAfterAbort();
+        emit canceled();
+        return false;
+    }
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QList<QPair<QString, QString>> keys = {
+        {QStringLiteral("epg_content_hash"), QString::fromLatin1(hash)},
+        {QStringLiteral("epg_content_length"), QString::number(contentLength)},
+        {QStringLiteral("epg_last_updated_at"), QString::number(now)},
+        {QStringLiteral("epg_source_signature"), signature},
+        {QStringLiteral("epg_status"), QStringLiteral("complete")},
+        {QStringLiteral("epg_last_error"), QString()},
+    };
+    for (const auto &kv : keys) {
+        if (!writeMetaValue(kv.first, kv.second))
+            return failInside(QStringLiteral("Meta write failed."));
+    }
+
+    qCDebug(lcEpg).noquote() << QStringLiteral("committing transaction");
+    if (!db.commit()) {
+        const QString error = db.lastError().text();
+        qCCritical(lcEpg).noquote() << QStringLiteral("commit failed error=\"%1\"").arg(error);
+        // Ends a transaction SQLite may have left open, so the next import can begin one.
+        db.rollback();
+        finalizeFailure(error);
+        emit failed(error);
+        return false;
+    }
+    qCInfo(lcEpg).noquote() << QStringLiteral("program guide saved programmes=%1").arg(total);
+    return true;
+}
+
+} // namespace guide

@@ -1,0 +1,184 @@
+#include "session/guide/GuideBodyFile.h"
+
+#include <QDir>
+
+#include <zlib.h>
+
+namespace guide {
+namespace {
+
+constexpr int kOutChunk = 65536;
+
+QString zlibMessage(const z_stream &zs)
+{
+    return zs.msg ? QString::fromLatin1(zs.msg) : QStringLiteral("unknown zlib error");
+}
+
+} // namespace
+
+GuideBodyFile::GuideBodyFile(bool declaredDeflate)
+    : m_declaredDeflate(declaredDeflate)
+    , m_zs(std::make_unique<z_stream_s>())
+    , m_file(QDir::tempPath() + QStringLiteral("/lumivex-guide-XXXXXX.xml"))
+{
+    if (!m_file.open())
+        fail(QStringLiteral("Could not create a temporary file: %1").arg(m_file.errorString()));
+}
+
+GuideBodyFile::~GuideBodyFile()
+{
+    endInflate();
+}
+
+void GuideBodyFile::fail(const QString &message)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_error = message;
+    endInflate();
+}
+
+void GuideBodyFile::endInflate()
+{
+    if (m_zsActive) {
+        inflateEnd(m_zs.get());
+        m_zsActive = false;
+    }
+}
+
+bool GuideBodyFile::startInflate(int windowBits)
+{
+    endInflate();
+    *m_zs = z_stream{};
+    if (inflateInit2(m_zs.get(), windowBits) != Z_OK) {
+        fail(QStringLiteral("zlib init failed."));
+        return false;
+    }
+    m_zsActive = true;
+    m_streamEnded = false;
+    return true;
+}
+
+bool GuideBodyFile::writeDocument(const char *data, qint64 size)
+{
+    if (size <= 0)
+        return true;
+    if (m_file.write(data, size) != size) {
+        fail(QStringLiteral("Could not write the program guide to a temporary file: %1")
+                 .arg(m_file.errorString()));
+        return false;
+    }
+    m_hash.addData(QByteArrayView(data, size));
+    m_documentSize += size;
+    return true;
+}
+
+// Settles the coding once two bytes are known (or the body ended sooner).
+bool GuideBodyFile::decide()
+{
+    if (m_head.size() >= 2 && uchar(m_head[0]) == 0x1F && uchar(m_head[1]) == 0x8B) {
+        m_coding = Coding::Gzip;
+        // 47: a 32 KiB window with the zlib or gzip header detected automatically.
+        if (!startInflate(15 + 32))
+            return false;
+    } else if (m_declaredDeflate) {
+        m_coding = Coding::Deflate;
+        if (!startInflate(15))
+            return false;
+    } else {
+        m_coding = Coding::Plain;
+    }
+    const QByteArray head = std::exchange(m_head, QByteArray());
+    if (m_coding == Coding::Plain)
+        return writeDocument(head.constData(), head.size());
+    return inflateChunk(head.constData(), head.size());
+}
+
+bool GuideBodyFile::inflateChunk(const char *data, qint64 size)
+{
+    if (m_streamEnded || size <= 0)
+        return true; // only the first member counts; anything after it is ignored
+    const bool keepForFallback = m_coding == Coding::Deflate && !m_rawFallbackTried && m_zs->total_out == 0;
+    if (keepForFallback)
+        m_deflateStart.append(data, size);
+
+    char out[kOutChunk];
+    m_zs->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    m_zs->avail_in = uInt(size);
+    while (true) {
+        m_zs->next_out = reinterpret_cast<Bytef *>(out);
+        m_zs->avail_out = kOutChunk;
+        const int rc = inflate(m_zs.get(), Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
+            if (m_coding == Coding::Deflate && !m_rawFallbackTried && m_zs->total_out == 0) {
+                // Many servers send raw deflate under "deflate": try that once
+                // from the first byte.
+                m_rawFallbackTried = true;
+                const QByteArray again = std::exchange(m_deflateStart, QByteArray());
+                if (!startInflate(-15))
+                    return false;
+                return inflateChunk(again.constData(), again.size());
+            }
+            const QString message =
+                m_coding == Coding::Gzip
+                    ? QStringLiteral("Gzip decompression failed: %1").arg(zlibMessage(*m_zs))
+                    : QStringLiteral("Deflate decompression failed: %1").arg(zlibMessage(*m_zs));
+            fail(message);
+            return false;
+        }
+        const qint64 produced = kOutChunk - m_zs->avail_out;
+        if (!writeDocument(out, produced))
+            return false;
+        if (m_zs->total_out > 0)
+            m_deflateStart.clear();
+        if (rc == Z_STREAM_END) {
+            m_streamEnded = true;
+            endInflate();
+            return true;
+        }
+        if (rc == Z_BUF_ERROR || (m_zs->avail_in == 0 && m_zs->avail_out != 0))
+            return true; // all input consumed, waiting for more
+    }
+}
+
+void GuideBodyFile::feed(const QByteArray &bytes)
+{
+    if (m_failed || m_finished || bytes.isEmpty())
+        return;
+    m_wireSize += bytes.size();
+    if (m_coding == Coding::Undecided) {
+        m_head.append(bytes);
+        if (m_head.size() >= 2)
+            decide();
+        return;
+    }
+    if (m_coding == Coding::Plain)
+        writeDocument(bytes.constData(), bytes.size());
+    else
+        inflateChunk(bytes.constData(), bytes.size());
+}
+
+bool GuideBodyFile::finish()
+{
+    if (m_finished)
+        return !m_failed;
+    m_finished = true;
+    if (!m_failed && m_coding == Coding::Undecided && !m_head.isEmpty())
+        decide(); // a one-byte body
+    if (!m_failed && (m_coding == Coding::Gzip || m_coding == Coding::Deflate) && !m_streamEnded) {
+        fail(m_coding == Coding::Gzip ? QStringLiteral("Gzip stream truncated.")
+                                      : QStringLiteral("Deflate stream truncated."));
+    }
+    endInflate();
+    if (m_failed)
+        return false;
+    if (!m_file.flush() || !m_file.seek(0)) {
+        fail(QStringLiteral("Could not read back the program guide: %1").arg(m_file.errorString()));
+        return false;
+    }
+    m_hashHex = m_hash.result().toHex();
+    return true;
+}
+
+} // namespace guide

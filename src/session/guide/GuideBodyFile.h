@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <memory>
+
+struct z_stream_s;
+
+namespace guide {
+
+// The body of a guide download, kept in a temporary file as it arrives instead
+// of in memory: a guide may be hundreds of megabytes. A gzip body (recognised
+// by its magic bytes) and a body the server declared "deflate" (zlib, else raw
+// deflate) are inflated on the way; the SHA-256 digest is taken over the
+// document as written, so a gzip and a plain copy of one guide match.
+class GuideBodyFile
+{
+public:
+    enum class Coding { Undecided, Plain, Gzip, Deflate };
+
+    // declaredDeflate: the answer carried "Content-Encoding: deflate".
+    explicit GuideBodyFile(bool declaredDeflate);
+    ~GuideBodyFile();
+    GuideBodyFile(const GuideBodyFile &) = delete;
+    GuideBodyFile &operator=(const GuideBodyFile &) = delete;
+
+    // Appends received bytes. After the first failure further bytes are ignored.
+    void feed(const QByteArray &bytes);
+    // Ends the body; false with error() set when it was cut, corrupt or could
+    // not be written. The document can then be read from device().
+    bool finish();
+
+    QString error() const { return m_error; }
+    Coding coding() const { return m_coding; }
+    qint64 wireSize() const { return m_wireSize; }         // bytes as received
+    qint64 documentSize() const { return m_documentSize; } // bytes after inflation
+    QByteArray hashHex() const { return m_hashHex; }       // 64 lower-case hex digits, after finish()
+    QIODevice &device() { return m_file; }                 // positioned at the start after finish()
+
+private:
+    bool decide();
+    bool startInflate(int windowBits);
+    bool inflateChunk(const char *data, qint64 size);
+    bool writeDocument(const char *data, qint64 size);
+    void endInflate();
+    void fail(const QString &message);
+
+    bool m_declaredDeflate = false;
+    Coding m_coding = Coding::Undecided;
+    QByteArray m_head; // bytes held until the coding is known
+    std::unique_ptr<z_stream_s> m_zs;
+    bool m_zsActive = false;
+    bool m_streamEnded = false;
+    bool m_rawFallbackTried = false;
+    QByteArray m_deflateStart; // deflate input kept until output appears, for the raw fallback
+    QTemporaryFile m_file;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    QByteArray m_hashHex;
+    qint64 m_wireSize = 0;
+    qint64 m_documentSize = 0;
+    QString m_error;
+    bool m_failed = false;
+    bool m_finished = false;
+};
+
+} // namespace guide

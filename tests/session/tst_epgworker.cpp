@@ -1,0 +1,617 @@
+#include "GuideTestKit.h"
+#include "session/guide/EpgWorker.h"
+#include "storage/PlaylistDb.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <climits>
+
+using guidetest::GuideState;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+const QString kSig = QStringLiteral("external|guide");
+
+// One worker on its own thread, as the guide manager runs it.
+class Rig
+{
+public:
+    explicit Rig(const QString &dbPath)
+        : cancel(std::make_shared<std::atomic_bool>(false))
+    {
+        thread.setObjectName(QStringLiteral("EpgWorker"));
+        worker = new guide::EpgWorker;
+        worker->setDbPath(dbPath);
+        worker->setPublicId(QStringLiteral("pl1"));
+        worker->setCancelFlag(cancel);
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        started = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::started);
+        completed = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::completed);
+        failed = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::failed);
+        canceled = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::canceled);
+        saveProgress = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::saveProgress);
+        thread.start();
+    }
+    ~Rig() { stop(); }
+
+    void stop()
+    {
+        if (!thread.isRunning())
+            return;
+        cancel->store(true);
+        QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    void check(const QString &url, qint64 interval = 3600, const QString &sig = kSig)
+    {
+        cancel->store(false);
+        QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                                  Q_ARG(QString, sig), Q_ARG(qint64, interval));
+    }
+    void force(const QString &url, const QString &sig = kSig)
+    {
+        cancel->store(false);
+        QMetaObject::invokeMethod(worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                                  Q_ARG(QString, sig));
+    }
+    void clean() { QMetaObject::invokeMethod(worker, "cleanIfDirty", Qt::BlockingQueuedConnection); }
+    // Returns once the worker has handled everything queued before.
+    void sync()
+    {
+        QMetaObject::invokeMethod(
+            worker, []() {}, Qt::BlockingQueuedConnection);
+    }
+    int ends() const { return int(completed->size() + failed->size() + canceled->size()); }
+    bool waitForEnd(int count = 1, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&]() { return ends() >= count; }, timeoutMs);
+    }
+    QString lastFailure() const { return failed->isEmpty() ? QString() : failed->last().at(0).toString(); }
+
+    QThread thread;
+    guide::EpgWorker *worker = nullptr;
+    std::shared_ptr<std::atomic_bool> cancel;
+    std::unique_ptr<QSignalSpy> started, completed, failed, canceled, saveProgress;
+};
+
+QStringList methodsSeen(const HttpServer &server, const QString &path)
+{
+    QStringList out;
+    for (const testsupport::HttpRequest &r : server.requestsTo(path))
+        out << QString::fromLatin1(r.method);
+    return out;
+}
+
+} // namespace
+
+class TestEpgWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstCheckDownloadsAndImports();
+    void decisionTable_data();
+    void decisionTable();
+    void sourceChangeResetsBeforeDownload();
+    void gzipAndPlainShareOneDigest();
+    void deflateAnswersAreInflated_data();
+    void deflateAnswersAreInflated();
+    void brokenBodiesKeepTheOldGuide_data();
+    void brokenBodiesKeepTheOldGuide();
+    void httpErrorIsMaskedAndKeepsGuide();
+    void unusableUrlFails_data();
+    void unusableUrlFails();
+    void cancelDuringDownloadRestoresStatus();
+    void shutdownDuringDownloadKeepsGuideForNextStart();
+    void cleanIfDirtyWipesHalfWrittenGuide();
+    void importProgressSteps_data();
+    void importProgressSteps();
+    void cancelDuringInsertRollsBack();
+    void insertFailureRollsBack();
+    void writeLockHeldTooLongFails();
+
+private:
+    // Imports a first guide of `count` programmes titled "Old".
+    void seedOldGuide(int count = 5);
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<storage::PlaylistDb> m_db;
+    std::unique_ptr<HttpServer> m_server;
+    QString m_dbPath;
+};
+
+void TestEpgWorker::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    QVERIFY(m_home->isValid());
+    m_db = std::make_unique<storage::PlaylistDb>();
+    QVERIFY(m_db->open(1, QStringLiteral("pl1")));
+    m_dbPath = m_db->dbPath();
+    m_server = std::make_unique<HttpServer>();
+    QVERIFY(m_server->isListening());
+}
+
+void TestEpgWorker::cleanup()
+{
+    m_server.reset();
+    m_db.reset();
+    m_home.reset();
+}
+
+void TestEpgWorker::seedOldGuide(int count)
+{
+    const QByteArray old = guidetest::xmltv(count, 3, "Old");
+    m_server->route(QStringLiteral("/old.xml"), HttpResponse::ok(old, "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/old.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(rig.completed->first().at(0).toBool(), true);
+    m_server->clearRequests();
+}
+
+void TestEpgWorker::firstCheckDownloadsAndImports()
+{
+    const QByteArray doc = guidetest::xmltv(7);
+    m_server->route(QStringLiteral("/guide.xml"), HttpResponse::ok(doc, "application/xml"));
+    Rig rig(m_dbPath);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    rig.check(m_server->url(QStringLiteral("/guide.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.started->size(), 1);
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(rig.completed->first().at(0).toBool(), true);
+    QCOMPARE(methodsSeen(*m_server, QStringLiteral("/guide.xml")), QStringList{"GET"});
+    QCOMPARE(m_server->lastRequest().header("Accept-Encoding"), QByteArray("gzip, deflate"));
+
+    GuideState st(m_dbPath);
+    QCOMPARE(st.programmeCount(), 7);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("complete"));
+    QCOMPARE(st.meta("epg_content_hash").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(doc, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(st.meta("epg_content_length").toLongLong(), qint64(doc.size()));
+    QVERIFY(st.meta("epg_last_updated_at").toLongLong() >= before);
+    QCOMPARE(st.meta("epg_source_signature").toString(), kSig);
+    QVERIFY(st.meta("epg_last_error").isNull());
+}
+
+void TestEpgWorker::decisionTable_data()
+{
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<qint64>("age");      // seconds since the last update
+    QTest::addColumn<qint64>("interval"); // refresh window handed to the check
+    QTest::addColumn<bool>("sizeStored"); // the stored length equals the served size
+    QTest::addColumn<QStringList>("methods");
+    QTest::addColumn<QString>("outcome"); // "", "unchanged" or "imported"
+
+    const QStringList none;
+    const QStringList head{"HEAD"};
+    const QStringList get{"GET"};
+    QTest::newRow("check none") << false << "none" << qint64(0) << qint64(3600) << true << get << "imported";
+    QTest::newRow("check empty status")
+        << false << "" << qint64(0) << qint64(3600) << true << get << "imported";
+    QTest::newRow("check failed") << false << "failed" << qint64(10) << qint64(3600) << true << get
+                                  << "imported";
+    QTest::newRow("check complete, fresh")
+        << false << "complete" << qint64(3599) << qint64(3600) << true << none << "";
+    QTest::newRow("check complete, age == interval")
+        << false << "complete" << qint64(3600) << qint64(3600) << true << head << "unchanged";
+    QTest::newRow("check complete, interval 0")
+        << false << "complete" << qint64(0) << qint64(0) << true << head << "unchanged";
+    QTest::newRow("check complete, negative interval")
+        << false << "complete" << qint64(0) << qint64(-5) << true << head << "unchanged";
+    QTest::newRow("check in_progress counts as fresh")
+        << false << "in_progress" << qint64(99999) << qint64(3600) << true << none << "";
+    QTest::newRow("check unknown status counts as fresh")
+        << false << "weird" << qint64(99999) << qint64(3600) << true << none << "";
+    QTest::newRow("check expired, size changed") << false << "complete" << qint64(7200) << qint64(3600)
+                                                 << false << QStringList{"HEAD", "GET"} << "imported";
+    QTest::newRow("force fresh complete")
+        << true << "complete" << qint64(1) << qint64(3600) << true << head << "unchanged";
+    QTest::newRow("force failed with stored size")
+        << true << "failed" << qint64(1) << qint64(3600) << true << head << "unchanged";
+    QTest::newRow("force in_progress")
+        << true << "in_progress" << qint64(1) << qint64(3600) << true << head << "unchanged";
+}
+
+void TestEpgWorker::decisionTable()
+{
+    QFETCH(bool, force);
+    QFETCH(QString, status);
+    QFETCH(qint64, age);
+    QFETCH(qint64, interval);
+    QFETCH(bool, sizeStored);
+    QFETCH(QStringList, methods);
+    QFETCH(QString, outcome);
+
+    const QByteArray doc = guidetest::xmltv(4);
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), status);
+    st.setMeta(QStringLiteral("epg_last_updated_at"), QDateTime::currentSecsSinceEpoch() - age);
+    st.setMeta(QStringLiteral("epg_content_length"), sizeStored ? doc.size() : doc.size() + 1);
+    st.setMeta(QStringLiteral("epg_source_signature"), kSig);
+
+    Rig rig(m_dbPath);
+    const QString url = m_server->url(QStringLiteral("/g.xml")).toString();
+    if (force)
+        rig.force(url);
+    else
+        rig.check(url, interval);
+    if (outcome.isEmpty()) {
+        rig.sync();
+        QTest::qWait(50);
+        QCOMPARE(rig.ends(), 0);
+    } else {
+        QVERIFY(rig.waitForEnd());
+        QCOMPARE(rig.failed->size(), 0);
+        QCOMPARE(rig.completed->size(), 1);
+        QCOMPARE(rig.completed->first().at(0).toBool(), outcome == u"imported");
+        QCOMPARE(rig.started->size(), methods.contains(QStringLiteral("GET")) ? 1 : 0);
+        QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("complete"));
+        QVERIFY(st.meta("epg_last_updated_at").toLongLong() >= QDateTime::currentSecsSinceEpoch() - 5);
+    }
+    QCOMPARE(methodsSeen(*m_server, QStringLiteral("/g.xml")), methods);
+}
+
+void TestEpgWorker::sourceChangeResetsBeforeDownload()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    QCOMPARE(st.programmeCount(), 5);
+    // The new source does not answer: the reset has happened before anything arrived.
+    m_server->route(QStringLiteral("/other.xml"), HttpResponse::withStatus(500));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/other.xml")).toString(), 3600, QStringLiteral("external|other"));
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    QCOMPARE(st.programmeCount(), 0);
+    QCOMPARE(st.meta("epg_source_signature").toString(), QStringLiteral("external|other"));
+    QVERIFY(st.meta("epg_content_hash").isNull());
+
+    // An empty stored signature never resets.
+    st.setMeta(QStringLiteral("epg_source_signature"), QString());
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete"));
+    st.setMeta(QStringLiteral("epg_last_updated_at"), QDateTime::currentSecsSinceEpoch());
+    rig.check(m_server->url(QStringLiteral("/other.xml")).toString(), 3600, QStringLiteral("external|third"));
+    rig.sync();
+    QCOMPARE(rig.ends(), 1);
+    QVERIFY(st.meta("epg_source_signature").toString().isEmpty());
+}
+
+void TestEpgWorker::gzipAndPlainShareOneDigest()
+{
+    const QByteArray doc = guidetest::xmltv(20);
+    const QByteArray gz = guidetest::compress(doc, 31);
+    QVERIFY(gz.size() > 2 && uchar(gz[0]) == 0x1F && uchar(gz[1]) == 0x8B);
+    // No Content-Encoding header: gzip is recognised by its magic bytes.
+    m_server->route(QStringLiteral("/g.xml.gz"), HttpResponse::ok(gz, "application/octet-stream"));
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml.gz")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(rig.completed->at(0).at(0).toBool(), true);
+    GuideState st(m_dbPath);
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(doc, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(st.meta("epg_content_hash").toString(), digest);
+    QCOMPARE(st.meta("epg_content_length").toLongLong(), qint64(gz.size())); // size as received
+    QCOMPARE(st.programmeCount(), 20);
+
+    // The same guide, plain: recognised by the digest, nothing imported.
+    st.exec(QStringLiteral(
+        "UPDATE epg_programmes SET title = 'marker' WHERE id = (SELECT MIN(id) FROM epg_programmes)"));
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString(), 3600);
+    rig.sync();
+    QCOMPARE(rig.ends(), 1); // fresh: nothing happened
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString(), 3600);
+    QVERIFY(rig.waitForEnd(2));
+    QCOMPARE(rig.completed->size(), 2);
+    QCOMPARE(rig.completed->at(1).at(0).toBool(), false);
+    QCOMPARE(st.titles().first(), QStringLiteral("marker")); // no second import
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("complete"));
+    QCOMPARE(st.meta("epg_content_length").toLongLong(), qint64(doc.size()));
+}
+
+void TestEpgWorker::deflateAnswersAreInflated_data()
+{
+    QTest::addColumn<int>("windowBits");
+    QTest::newRow("zlib") << 15;
+    QTest::newRow("raw deflate") << -15;
+}
+
+void TestEpgWorker::deflateAnswersAreInflated()
+{
+    QFETCH(int, windowBits);
+    const QByteArray doc = guidetest::xmltv(30);
+    HttpResponse r = HttpResponse::ok(guidetest::compress(doc, windowBits), "application/xml");
+    r.header("Content-Encoding", "deflate");
+    m_server->route(QStringLiteral("/g.xml"), r);
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.lastFailure(), QString());
+    QCOMPARE(rig.completed->size(), 1);
+    GuideState st(m_dbPath);
+    QCOMPARE(st.programmeCount(), 30);
+    QCOMPARE(st.meta("epg_content_hash").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(doc, QCryptographicHash::Sha256).toHex()));
+}
+
+void TestEpgWorker::brokenBodiesKeepTheOldGuide_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentEncoding");
+    QTest::addColumn<QString>("error"); // start of the failure text
+
+    const QByteArray doc = guidetest::xmltv(50);
+    const QByteArray gz = guidetest::compress(doc, 31);
+    QByteArray corrupt = gz;
+    for (int i = 10; i < 40; ++i)
+        corrupt[i] = char(0xAA);
+
+    QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << QByteArray() << "Gzip stream truncated.";
+    QTest::newRow("corrupt gzip") << corrupt << QByteArray() << "Gzip decompression failed: ";
+    QTest::newRow("deflate declared, not deflate")
+        << QByteArray("hello, this is not compressed at all") << QByteArray("deflate")
+        << "Deflate decompression failed: ";
+    QTest::newRow("cut deflate") << guidetest::compress(doc, 15).left(100) << QByteArray("deflate")
+                                 << "Deflate stream truncated.";
+    QTest::newRow("HTML page with status 200")
+        << QByteArray("<html><head><title>Login</title></head><body>Please sign in<br></body></html>")
+        << QByteArray() << "Program guide is not readable XMLTV: ";
+    QTest::newRow("cut XML") << doc.left(doc.size() * 2 / 3) << QByteArray()
+                             << "Program guide is not readable XMLTV: ";
+    QTest::newRow("valid XMLTV without programmes")
+        << QByteArray("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") << QByteArray()
+        << "Program guide contains no programmes.";
+    QTest::newRow("one byte 0x1F") << QByteArray(1, char(0x1F)) << QByteArray()
+                                   << "Program guide is not readable XMLTV: ";
+    QTest::newRow("empty body") << QByteArray() << QByteArray() << "Empty EPG response.";
+}
+
+void TestEpgWorker::brokenBodiesKeepTheOldGuide()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentEncoding);
+    QFETCH(QString, error);
+
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    const QString oldHash = st.meta("epg_content_hash").toString();
+    const QString oldLength = st.meta("epg_content_length").toString();
+    QVERIFY(!oldHash.isEmpty());
+
+    HttpResponse r = HttpResponse::ok(body, "application/xml");
+    if (!contentEncoding.isEmpty())
+        r.header("Content-Encoding", contentEncoding);
+    r.omitContentLength = true; // the end of the body is the close: no network error
+    m_server->route(QStringLiteral("/new.xml"), r);
+
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed")); // ask for a full download
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/new.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    QVERIFY2(rig.lastFailure().startsWith(error), qPrintable(rig.lastFailure()));
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
+    QCOMPARE(st.meta("epg_content_hash").toString(), oldHash);
+    QCOMPARE(st.meta("epg_content_length").toString(), oldLength);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
+    QCOMPARE(st.meta("epg_last_error").toString(), rig.lastFailure());
+}
+
+void TestEpgWorker::httpErrorIsMaskedAndKeepsGuide()
+{
+    seedOldGuide();
+    m_server->route(QStringLiteral("/xmltv.php"), HttpResponse::withStatus(404, "nope"));
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/xmltv.php?username=alice&password=s3cretPass")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    const QString message = rig.lastFailure();
+    QVERIFY(!message.isEmpty());
+    QVERIFY2(!message.contains(QStringLiteral("s3cretPass")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("alice")), qPrintable(message));
+    QVERIFY(!st.meta("epg_last_error").toString().contains(QStringLiteral("s3cretPass")));
+    QCOMPARE(st.programmeCount(), 5);
+}
+
+void TestEpgWorker::unusableUrlFails_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("ftp") << "ftp://example.invalid/guide.xml";
+    QTest::newRow("file") << "file:///etc/passwd";
+    QTest::newRow("no url") << "::not a url::";
+}
+
+void TestEpgWorker::unusableUrlFails()
+{
+    QFETCH(QString, url);
+    Rig rig(m_dbPath);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.lastFailure(), QStringLiteral("Invalid EPG URL."));
+    QCOMPARE(rig.started->size(), 0);
+    GuideState st(m_dbPath);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
+    QCOMPARE(st.meta("epg_last_error").toString(), QStringLiteral("Invalid EPG URL."));
+}
+
+void TestEpgWorker::cancelDuringDownloadRestoresStatus()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_last_updated_at"), 1); // expired
+    st.setMeta(QStringLiteral("epg_content_length"), 1);  // the HEAD size differs: a GET follows
+    HttpResponse r = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
+    r.stallAfterBytes = 4096;
+    m_server->route(QStringLiteral("/slow.xml"), r);
+
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/slow.xml")).toString());
+    QVERIFY(QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&]() { return st.meta("epg_status").toString() == u"in_progress"; }, 5000));
+    rig.cancel->store(true);
+    QMetaObject::invokeMethod(rig.worker, "cancelInFlight", Qt::QueuedConnection);
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.canceled->size(), 1);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("complete")); // as before the download
+    QCOMPARE(st.programmeCount(), 5);
+}
+
+void TestEpgWorker::shutdownDuringDownloadKeepsGuideForNextStart()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    HttpResponse r = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
+    r.stallAfterBytes = 4096;
+    m_server->route(QStringLiteral("/slow.xml"), r);
+    {
+        Rig rig(m_dbPath);
+        rig.check(m_server->url(QStringLiteral("/slow.xml")).toString());
+        QVERIFY(QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&]() { return st.meta("epg_status").toString() == u"in_progress"; }, 5000));
+        rig.stop();
+        QCOMPARE(rig.ends(), 0); // a shutdown ends without a signal
+    }
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
+    Rig next(m_dbPath);
+    next.clean();
+    QCOMPARE(st.programmeCount(), 5); // the next start does not take the guide for half-written
+}
+
+void TestEpgWorker::cleanIfDirtyWipesHalfWrittenGuide()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("in_progress"));
+    Rig rig(m_dbPath);
+    rig.clean();
+    QCOMPARE(st.programmeCount(), 0);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("none"));
+    QVERIFY(st.meta("epg_content_hash").isNull());
+    QVERIFY(st.meta("epg_content_length").isNull());
+    QVERIFY(st.meta("epg_last_updated_at").isNull());
+    QCOMPARE(st.meta("epg_source_signature").toString(), kSig); // stays
+}
+
+void TestEpgWorker::importProgressSteps_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("12000") << 12000 << QList<int>{0, 5000, 10000, 12000};
+    QTest::newRow("5000") << 5000 << QList<int>{0, 5000, 5000};
+    QTest::newRow("3") << 3 << QList<int>{0, 3};
+}
+
+void TestEpgWorker::importProgressSteps()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, steps);
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(count), "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.completed->size(), 1);
+    QList<int> seen;
+    for (const QList<QVariant> &args : *rig.saveProgress) {
+        QCOMPARE(args.at(1).toInt(), count);
+        seen << args.at(0).toInt();
+    }
+    QCOMPARE(seen, steps);
+    QCOMPARE(GuideState(m_dbPath).programmeCount(), count);
+}
+
+void TestEpgWorker::cancelDuringInsertRollsBack()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    const QString oldHash = st.meta("epg_content_hash").toString();
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(12000), "application/xml"));
+    Rig rig(m_dbPath);
+    // Runs on the worker's thread right after the 5000th row.
+    QObject::connect(
+        rig.worker, &guide::EpgWorker::saveProgress, rig.worker,
+        [&rig](int done, int) {
+            if (done == 5000)
+                rig.cancel->store(true);
+        },
+        Qt::DirectConnection);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.canceled->size(), 1);
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
+    QCOMPARE(st.meta("epg_content_hash").toString(), oldHash);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed")); // as before the download
+}
+
+void TestEpgWorker::insertFailureRollsBack()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    QVERIFY(
+        st.exec(QStringLiteral("CREATE TRIGGER fail_third BEFORE INSERT ON epg_programmes "
+                               "WHEN NEW.title = 'Show 2' BEGIN SELECT RAISE(ABORT, 'refused row'); END")));
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(10), "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    QVERIFY2(rig.lastFailure().contains(QStringLiteral("refused row")), qPrintable(rig.lastFailure()));
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
+    QVERIFY(st.meta("epg_last_error").toString().contains(QStringLiteral("refused row")));
+}
+
+void TestEpgWorker::writeLockHeldTooLongFails()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    HttpResponse r = HttpResponse::ok(guidetest::xmltv(10), "application/xml");
+    r.hold = true; // answered only once the lock below is taken
+    m_server->route(QStringLiteral("/g.xml"), r);
+
+    // Another connection takes the write lock after the download began and
+    // holds it past the 5 s busy time-out of the import.
+    GuideState holder(m_dbPath);
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000));
+    QVERIFY(holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    m_server->release();
+    QVERIFY(rig.waitForEnd(1, 30000));
+    QCOMPARE(st.programmeCount(), 5); // readable while the lock is held
+    holder.exec(QStringLiteral("ROLLBACK"));
+    QCOMPARE(rig.failed->size(), 1);
+    QVERIFY2(rig.lastFailure().contains(QStringLiteral("locked")), qPrintable(rig.lastFailure()));
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
+}
+
+QTEST_GUILESS_MAIN(TestEpgWorker)
+#include "tst_epgworker.moc"
