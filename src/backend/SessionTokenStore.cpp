@@ -1,41 +1,34 @@
 #include "backend/SessionTokenStore.h"
 
+#include "core/log/LogCategories.h"
+#include "core/secrets/SecretStore.h"
+
 #include <QSettings>
 
 namespace backend::session_token {
 
 namespace {
 
-const QString kLegacyKey = QStringLiteral("auth/access_token");
-
-QString &held()
-{
-    static QString token;
-    return token;
-}
+const QString kSecretKey = QStringLiteral("account/access_token");
+const QString kLegacySettingsKey = QStringLiteral("auth/access_token");
 
 } // namespace
 
 QString read()
 {
-    QSettings settings;
-    if (settings.contains(kLegacyKey)) {
-        const QString legacy = settings.value(kLegacyKey).toString();
-        settings.remove(kLegacyKey);
-        if (!legacy.isEmpty())
-            write(legacy);
-    }
-    return held();
+    return secrets::SecretStore::readMigrating(kSecretKey, kLegacySettingsKey);
 }
 
 void write(const QString &token)
 {
-    held() = token;
+    if (!secrets::SecretStore::write(kSecretKey, token))
+        qCWarning(lcAuth) << "session token could not be stored";
 }
 
 void remove()
 {
-    held().clear();
+    secrets::SecretStore::remove(kSecretKey);
+    QSettings().remove(kLegacySettingsKey);
 }
 
 } // namespace backend::session_token

@@ -1,0 +1,147 @@
+#include "backend/ApiClient.h"
+#include "backend/AppleOAuth.h"
+#include "core/secrets/SecretStore.h"
+#include "support/AccountBrowser.h"
+#include "support/AccountStandIn.h"
+#include "support/AccountTestValues.h"
+#include "support/TestHome.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+using testsupport::accountBrowserGet;
+
+class AppleOAuthTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File); }
+
+    void startUrlCarriesThePortOnTheCurrentBase()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        flow.start(QStringLiteral("https://eu2.lumivex.test"));
+        QCOMPARE(browser.urls.size(), 1);
+        const QUrl url = browser.urls.first();
+        QCOMPARE(url.toString(QUrl::RemoveQuery),
+                 QStringLiteral("https://eu2.lumivex.test/v1/auth/oauth/apple/start"));
+        QCOMPARE(QUrlQuery(url).queryItems().size(), 1);
+        QCOMPARE(QUrlQuery(url).queryItemValue("rport").toInt(), int(flow.listenerPort()));
+    }
+
+    void callbackDecisions_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("code") << QByteArray("/callback?code=h%2Bnd") << "code"
+                              << AppleOAuth::signedInPage("AppleOAuth");
+        QTest::newRow("error") << QByteArray("/callback?error=user_cancelled") << "cancelled"
+                               << AppleOAuth::cancelledPage("AppleOAuth");
+        QTest::newRow("error and code") << QByteArray("/callback?code=abc&error=x") << "cancelled"
+                                        << AppleOAuth::cancelledPage("AppleOAuth");
+        QTest::newRow("neither") << QByteArray("/callback?foo=1") << "failed"
+                                 << QByteArray("<h1>Missing sign-in code.</h1>");
+    }
+
+    void callbackDecisions()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(QString, outcome);
+        QFETCH(QByteArray, body);
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
+        QSignalSpy cancelled(&flow, &AppleOAuth::cancelled);
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const auto result = accountBrowserGet(flow.listenerPort(), target);
+        QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes(body));
+        QCOMPARE(code.size(), outcome == "code" ? 1 : 0);
+        QCOMPARE(cancelled.size(), outcome == "cancelled" ? 1 : 0);
+        QCOMPARE(failed.size(), outcome == "failed" ? 1 : 0);
+        if (outcome == "code")
+            QCOMPARE(code.first().first().toString(), QStringLiteral("h+nd"));
+        QVERIFY(!flow.timeoutTimer()->isActive());
+        QVERIFY(!flow.isListening());
+    }
+
+    void timeLimitThroughItsTimer()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const quint16 port = flow.listenerPort();
+        QTimer *timer = flow.timeoutTimer();
+        QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+        QCOMPARE(timer->interval(), 300000);
+        // Let the timer itself fire instead of waiting five minutes.
+        timer->start(1);
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
+        QVERIFY(!flow.isListening());
+        QVERIFY(!accountBrowserGet(port, "/callback?code=late", 1000).response.startsWith("HTTP/1.1 200"));
+
+        // A second start counts the time again; a timer after cancel emits nothing.
+        QSignalSpy cancelled(&flow, &AppleOAuth::cancelled);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 300000);
+        flow.cancel();
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY(!timer->isActive());
+        flow.failTimeout();
+        QCOMPARE(failed.size(), 1);
+        flow.cancel();
+        QCOMPARE(cancelled.size(), 1);
+    }
+
+    void secondStartClosesTheFirstPort()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        QSignalSpy cancelled(&flow, &AppleOAuth::cancelled);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const quint16 first = flow.listenerPort();
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        QVERIFY(flow.listenerPort() != 0);
+        QVERIFY(!accountBrowserGet(first, "/callback?code=x", 1000).connected ||
+                flow.listenerPort() == first);
+        QCOMPARE(failed.size() + cancelled.size(), 0);
+    }
+
+    void clientRedeemsTheCodeOnItsCurrentServer()
+    {
+        testsupport::TestHome home;
+        testsupport::resetAccountTestValues();
+        testsupport::AccountStandIn standIn;
+        standIn.makeDefault();
+        testsupport::AccountUrlCatcher browser;
+        ApiClient client;
+        QSignalSpy completed(&client, &ApiClient::appleSignInBrowserCompleted);
+        QSignalSpy ok(&client, &ApiClient::loginSucceeded);
+        client.signInWithApple();
+        QCOMPARE(browser.urls.size(), 1);
+        QVERIFY(
+            browser.urls.first().toString().startsWith(standIn.base() + "/v1/auth/oauth/apple/start?rport="));
+        const int port = QUrlQuery(browser.urls.first()).queryItemValue("rport").toInt();
+        QVERIFY(
+            accountBrowserGet(quint16(port), "/callback?code=hand-off").response.startsWith("HTTP/1.1 200"));
+        QCOMPARE(completed.size(), 1);
+        QTRY_COMPARE(ok.size(), 1);
+        QCOMPARE(standIn.lastRequest().path, QStringLiteral("/v1/auth/oauth/apple/finish"));
+        QCOMPARE(standIn.lastRequest().body, QByteArray("{\"code\":\"hand-off\"}"));
+    }
+};
+
+QTEST_MAIN(AppleOAuthTest)
+#include "tst_appleoauth.moc"

@@ -1,0 +1,124 @@
+// The loopback listener both browser sign-ins share, driven through the Apple
+// flow (the one without a token request of its own).
+#include "backend/AppleOAuth.h"
+#include "support/AccountBrowser.h"
+#include "support/TestHome.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using testsupport::accountBrowserGet;
+using testsupport::accountBrowserSend;
+
+class LoopbackCallbackTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void answerBytesAreExact()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const auto result = accountBrowserGet(flow.listenerPort(), "/callback?code=abc%20def");
+        QVERIFY(result.closed);
+        const QByteArray page = AppleOAuth::signedInPage("AppleOAuth");
+        QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes(page));
+        QVERIFY(result.response.startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                                           "Content-Length: " +
+                                           QByteArray::number(page.size()) +
+                                           "\r\nConnection: close\r\n\r\n"));
+        // The page holds a middle dot: bytes, not characters, are counted.
+        QVERIFY(page.size() > QString::fromUtf8(page).size());
+        QCOMPARE(code.size(), 1);
+        QCOMPARE(code.first().first().toString(), QStringLiteral("abc def"));
+    }
+
+    void requestLineSplitOverSeveralWrites()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const auto result = accountBrowserSend(
+            flow.listenerPort(), {"GE", "T /callback?co", "de=xyz HTTP/1.1", "\r\nHost: x\r\n\r\n"});
+        QVERIFY(result.response.startsWith("HTTP/1.1 200 OK"));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(code.size(), 1);
+        QCOMPARE(code.first().first().toString(), QStringLiteral("xyz"));
+    }
+
+    void malformedLineIsBadRequestAndFails_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("one word") << QByteArray("GARBAGE\r\n\r\n") << QByteArray("<h1>Bad Request</h1>");
+        QTest::newRow("no query") << QByteArray("GET /callback HTTP/1.1\r\n\r\n")
+                                  << QByteArray("<h1>Missing query parameters</h1>");
+    }
+
+    void malformedLineIsBadRequestAndFails()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const quint16 port = flow.listenerPort();
+        const auto result = accountBrowserSend(port, {request});
+        QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes(answer));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!flow.isListening());
+        // The listener served its one callback: the port is closed now.
+        QVERIFY(!accountBrowserGet(port, "/callback?code=late", 1000).response.startsWith("HTTP/1.1 200"));
+    }
+
+    void onlyGetOfTheCallbackPathIsTheCallback()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const quint16 port = flow.listenerPort();
+        QVERIFY(accountBrowserGet(port, "/favicon.ico?code=evil").response.startsWith("HTTP/1.1 404"));
+        QVERIFY(accountBrowserSend(port, {"POST /callback?code=evil HTTP/1.1\r\nContent-Length: 0\r\n\r\n"})
+                    .response.startsWith("HTTP/1.1 404"));
+        QCOMPARE(code.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(flow.isListening());
+        QVERIFY(accountBrowserGet(port, "/callback?code=good").response.startsWith("HTTP/1.1 200"));
+        QCOMPARE(code.size(), 1);
+        QCOMPARE(code.first().first().toString(), QStringLiteral("good"));
+    }
+
+    void laterConnectionsAreClosedUnread()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        const quint16 port = flow.listenerPort();
+        // A connection accepted before the callback, written to only after it.
+        QTcpSocket early;
+        early.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(early.waitForConnected(2000));
+        QTest::qWait(50);
+        QVERIFY(accountBrowserGet(port, "/callback?code=one").response.startsWith("HTTP/1.1 200"));
+        early.write("GET /callback?code=two HTTP/1.1\r\n\r\n");
+        early.flush();
+        QTRY_VERIFY(early.state() == QAbstractSocket::UnconnectedState);
+        QVERIFY(early.readAll().isEmpty());
+        QCOMPARE(code.size(), 1);
+    }
+};
+
+QTEST_MAIN(LoopbackCallbackTest)
+#include "tst_loopbackcallback.moc"
