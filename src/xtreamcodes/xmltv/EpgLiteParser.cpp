@@ -1,5 +1,6 @@
 #include "xtreamcodes/xmltv/EpgLiteParser.h"
 
+#include "xtreamcodes/xmltv/Utf8Repair.h"
 #include "xtreamcodes/xmltv/XmltvDates.h"
 
 #include <QXmlStreamReader>
@@ -65,7 +66,7 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
 {
     EpgLite result;
     WalkState s;
-    QXmlStreamReader r(body);
+    QXmlStreamReader r(xmltv_body::withRepairedUtf8(body));
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::Characters:

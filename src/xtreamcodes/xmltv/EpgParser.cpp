@@ -1,5 +1,6 @@
 #include "xtreamcodes/xmltv/EpgParser.h"
 
+#include "xtreamcodes/xmltv/Utf8Repair.h"
 #include "xtreamcodes/xmltv/XmltvDates.h"
 
 #include <QXmlStreamReader>
@@ -359,7 +360,7 @@ EpgProgramme readProgramme(QXmlStreamReader &r)
 EPG EpgParser::parse(const QByteArray &body) const
 {
     EPG epg;
-    QXmlStreamReader r(body);
+    QXmlStreamReader r(xmltv_body::withRepairedUtf8(body));
     if (!r.readNextStartElement())
         return epg;
 
