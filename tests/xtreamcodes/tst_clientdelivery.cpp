@@ -1,0 +1,513 @@
+#include "xtreamcodes/client/Client.h"
+
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/XtreamStandIn.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QThreadPool>
+
+using namespace xtreamcodes;
+using testsupport::LogCapture;
+using testsupport::XtreamFault;
+using testsupport::XtreamStandIn;
+
+namespace {
+
+const QString kUser = QStringLiteral("someuser");
+const QString kPassword = QStringLiteral("s3cret%1pw");
+
+// Occupies the global thread pool with one waiting task, so that a job handed
+// to the pool visibly waits until unblock().
+class PoolBlocker
+{
+public:
+    PoolBlocker()
+        : m_previousMax(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    }
+    ~PoolBlocker()
+    {
+        unblock();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_previousMax);
+    }
+    void unblock()
+    {
+        if (!m_released) {
+            m_released = true;
+            m_gate.release();
+        }
+    }
+
+private:
+    QSemaphore m_gate;
+    int m_previousMax;
+    bool m_released = false;
+};
+
+// A JSON list body of exactly `size` bytes (an empty list padded with blanks).
+QByteArray listBodyOfSize(int size)
+{
+    return "[" + QByteArray(size - 2, ' ') + "]";
+}
+
+template <typename T> bool waitFinished(const QFuture<T> &future)
+{
+    return QTest::qWaitFor([&] { return future.isFinished(); }, 20000);
+}
+
+template <typename T> QString failureText(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const RequestError &error) {
+        if (QString::fromUtf8(error.what()) != error.message)
+            return QStringLiteral("what() differs from message");
+        return error.message;
+    } catch (...) {
+        return QStringLiteral("not a RequestError");
+    }
+    return QString();
+}
+
+int freeClosedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const int port = server.serverPort();
+    server.close();
+    return port;
+}
+
+} // namespace
+
+class TestClientDelivery : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::TestHome m_home;
+
+    static Client::ConnectionParams params(const XtreamStandIn &standIn, int mode = 1, int strict = 0)
+    {
+        Client::ConnectionParams p;
+        p.server = standIn.server();
+        p.port = standIn.port();
+        p.username = kUser;
+        p.password = kPassword;
+        p.parseOptions.executionMode = mode;
+        p.parseOptions.strict = strict;
+        return p;
+    }
+    static std::unique_ptr<XtreamStandIn> makeStandIn(const testsupport::XtreamCatalogueSpec &spec = {})
+    {
+        auto standIn = std::make_unique<XtreamStandIn>(spec);
+        testsupport::XtreamAccount account;
+        account.username = kUser;
+        account.password = kPassword;
+        standIn->setAccount(account);
+        return standIn;
+    }
+
+private slots:
+    void futureIsFinishedBeforeTheSignal()
+    {
+        auto standIn = makeStandIn();
+        Client client(params(*standIn));
+        QSignalSpy failed(&client, &Client::requestFailed);
+        QFuture<ApiResult<SeriesInfo>> future;
+        bool checked = false;
+        connect(&client, &Client::seriesInfoReady, this, [&](const ApiResult<SeriesInfo> &result) {
+            QVERIFY(future.isFinished());
+            QCOMPARE(future.resultCount(), 1);
+            QCOMPARE(result.value.info.name, future.result().value.info.name);
+            QCOMPARE(result.url, future.result().url);
+            QCOMPARE(result.elapsedMs, future.result().elapsedMs);
+            checked = true;
+        });
+        LogCapture capture;
+        SeriesItem item;
+        item.seriesId = 2;
+        future = client.seriesInfo(item);
+        QVERIFY(waitFinished(future));
+        QTRY_VERIFY(checked);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(future.result().value.info.name, std::optional<QString>(standIn->catalogue().seriesName(1)));
+
+        QVERIFY(
+            capture.contains("network", logger::Severity::Debug, "json request endpoint=seriesInfo url="));
+        QVERIFY(capture.contains("network", logger::Severity::Debug,
+                                 "http response endpoint=seriesInfo status=200 size="));
+        QVERIFY(
+            capture.contains("playlists", logger::Severity::Debug, "parsed endpoint=seriesInfo warnings="));
+        for (const QString &line : capture.messages())
+            QVERIFY2(!line.contains(kPassword), qPrintable(line));
+    }
+
+    void categoryOperationsKeepTheirOwnLabelsAndSignals()
+    {
+        auto standIn = makeStandIn();
+        Client client(params(*standIn));
+        QSignalSpy live(&client, &Client::liveStreamCategoriesReady);
+        QSignalSpy vod(&client, &Client::vodCategoriesReady);
+        QSignalSpy series(&client, &Client::seriesCategoriesReady);
+        LogCapture capture;
+        auto a = client.liveStreamCategories();
+        auto b = client.vodCategories();
+        auto c = client.seriesCategories();
+        QVERIFY(waitFinished(a) && waitFinished(b) && waitFinished(c));
+        QCOMPARE(live.count(), 1);
+        QCOMPARE(vod.count(), 1);
+        QCOMPARE(series.count(), 1);
+        QCOMPARE(vod.first().first().value<ApiResult<QList<Category>>>().value.size(),
+                 standIn->catalogue().spec().vodCategories);
+        for (const char *label : {"liveStreamCategories", "vodCategories", "seriesCategories"}) {
+            QCOMPARE(capture.count(QStringLiteral("parsed endpoint=%1 warnings=0").arg(label)), 1);
+            QCOMPARE(capture.count(QStringLiteral("http response endpoint=%1 ").arg(label)), 1);
+        }
+    }
+
+    void failuresCarryTheMaskedUrl_data()
+    {
+        QTest::addColumn<int>("status"); // 0: refused connection
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("404")
+            << 404
+            << "Request to "
+               "http://127.0.0.1:%1/player_api.php?action=get_vod_categories&password=***&username=*** "
+               "failed with status code 404.";
+        QTest::newRow("204")
+            << 204
+            << "Request to "
+               "http://127.0.0.1:%1/player_api.php?action=get_vod_categories&password=***&username=*** "
+               "failed with status code 204.";
+        QTest::newRow("refused")
+            << 0
+            << "Request to "
+               "http://127.0.0.1:%1/player_api.php?action=get_vod_categories&password=***&username=*** "
+               "failed: ";
+    }
+    void failuresCarryTheMaskedUrl()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, expectedStart);
+        auto standIn = makeStandIn();
+        Client::ConnectionParams p = params(*standIn);
+        if (status == 0) {
+            p.port = QString::number(freeClosedPort());
+        } else {
+            XtreamFault fault;
+            fault.status = status;
+            standIn->setFault("get_vod_categories", fault);
+        }
+        Client client(p);
+        QSignalSpy ready(&client, &Client::vodCategoriesReady);
+        QSignalSpy failed(&client, &Client::requestFailed);
+        LogCapture capture;
+        auto future = client.vodCategories();
+        QVERIFY(waitFinished(future));
+        QTRY_COMPARE(failed.count(), 1);
+
+        const QString message = failureText(future);
+        QVERIFY2(message.startsWith(expectedStart.arg(p.port)), qPrintable(message));
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("vodCategories"));
+        QCOMPARE(failed.first().at(1).toString(), message);
+        QCOMPARE(ready.count(), 0);
+
+        const auto failureLines = capture.lines("network", logger::Severity::Warning);
+        QStringList httpFailed;
+        for (const auto &line : failureLines) {
+            if (line.message.startsWith("http failed"))
+                httpFailed << line.message;
+        }
+        QCOMPARE(httpFailed,
+                 QStringList{QStringLiteral("http failed endpoint=vodCategories error=\"%1\"").arg(message)});
+        QCOMPARE(capture.count("http response endpoint="), 0);
+        QCOMPARE(capture.count("parsed endpoint="), 0);
+        QCOMPARE(capture.count("parse failed"), 0);
+        for (const QString &line : capture.messages())
+            QVERIFY2(!line.contains(kPassword) && !line.contains(kUser), qPrintable(line));
+        if (status == 0)
+            QVERIFY(capture.contains("network", logger::Severity::Warning, "request failed error=\""));
+        else
+            QVERIFY(capture.contains(QStringLiteral("request failed status=%1 duration=").arg(status)));
+    }
+
+    void nonJsonAnswerFailsEvenWhenLenient_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("html inline") << QByteArray("<html><body>Captive portal</body></html>") << 1;
+        QTest::newRow("html on pool") << QByteArray("<html><body>Captive portal</body></html>") << 2;
+        QTest::newRow("empty") << QByteArray() << 1;
+        QTest::newRow("cut list") << QByteArray("[{\"category_id\":\"1\",\"category_na") << 1;
+    }
+    void nonJsonAnswerFailsEvenWhenLenient()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, mode);
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = body;
+        standIn->setFault("get_live_categories", fault);
+        Client client(params(*standIn, mode));
+        QSignalSpy ready(&client, &Client::liveStreamCategoriesReady);
+        QSignalSpy failed(&client, &Client::requestFailed);
+        LogCapture capture;
+        auto future = client.liveStreamCategories();
+        QVERIFY(waitFinished(future));
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(ready.count(), 0);
+        const QString message = failureText(future);
+        QVERIFY2(message.startsWith("The provider's answer is not JSON (Failed to decode JSON body: "),
+                 qPrintable(message));
+        QCOMPARE(failed.first().at(1).toString(), message);
+        QVERIFY(capture.contains(
+            "playlists", logger::Severity::Error,
+            QStringLiteral("parse failed endpoint=liveStreamCategories error=\"%1\"").arg(message)));
+    }
+
+    void emptyListIsASuccess()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = QByteArray("[]");
+        standIn->setFault("get_vod_streams", fault);
+        Client client(params(*standIn));
+        QSignalSpy failed(&client, &Client::requestFailed);
+        auto future = client.vodItems();
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        QVERIFY(future.result().value.isEmpty());
+        QVERIFY(future.result().warnings.isEmpty());
+        QCOMPARE(failed.count(), 0);
+    }
+
+    void lenientOddShapeIsAResultWithWarnings()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = QByteArray("[]");
+        standIn->setFault("", fault);
+        Client client(params(*standIn));
+        auto future = client.serverInformation();
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        QVERIFY(!future.result().value.userInfo.username);
+        QVERIFY(!future.result().warnings.isEmpty());
+        QCOMPARE(future.result().warnings.first().code, QStringLiteral("invalid_map"));
+    }
+
+    void strictFailureKeepsItsTextOnBothThreads_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("inline") << 0;
+        QTest::newRow("pool") << 2;
+    }
+    void strictFailureKeepsItsTextOnBothThreads()
+    {
+        QFETCH(int, mode);
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = QByteArray("[]");
+        standIn->setFault("get_simple_data_table", fault);
+        Client client(params(*standIn, mode, 1));
+        QSignalSpy failed(&client, &Client::requestFailed);
+        LogCapture capture;
+        LiveStreamItem item;
+        item.streamId = 3;
+        auto future = client.channelEpgTable(item);
+        QVERIFY(waitFinished(future));
+        QTRY_COMPARE(failed.count(), 1);
+        // The mapper's own message, also when the job ran on the pool (not "std::exception").
+        QCOMPARE(failureText(future), QStringLiteral("Expected an object/map value."));
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("channelEpgTable"));
+        QVERIFY(capture.contains(
+            "epg", logger::Severity::Error,
+            "parse failed endpoint=channelEpgTable error=\"Expected an object/map value.\""));
+    }
+
+    void threadChoiceBySizeAndMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("onPool");
+        QTest::newRow("mode 1, 131071 inline") << 1 << 131072 << 131071 << false;
+        QTest::newRow("mode 1, 131072 pool") << 1 << 131072 << 131072 << true;
+        QTest::newRow("mode 0, large inline") << 0 << 131072 << 300000 << false;
+        QTest::newRow("mode 2, small pool") << 2 << 131072 << 2 << true;
+        QTest::newRow("mode 3 inline") << 3 << 131072 << 300000 << false;
+        QTest::newRow("mode -1 inline") << -1 << 131072 << 300000 << false;
+        QTest::newRow("mode 1, limit 0 pool") << 1 << 0 << 2 << true;
+        QTest::newRow("mode 1, limit -5 pool") << 1 << -5 << 2 << true;
+    }
+    void threadChoiceBySizeAndMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, limit);
+        QFETCH(int, size);
+        QFETCH(bool, onPool);
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = listBodyOfSize(size);
+        standIn->setFault("get_live_categories", fault);
+        Client::ConnectionParams p = params(*standIn, mode);
+        p.parseOptions.jsonInlineLimit = limit;
+        Client client(p);
+        QSignalSpy ready(&client, &Client::liveStreamCategoriesReady);
+
+        PoolBlocker blocker;
+        LogCapture capture;
+        auto future = client.liveStreamCategories();
+        QVERIFY(capture.waitFor(
+            QStringLiteral("http response endpoint=liveStreamCategories status=200 size=%1 ").arg(size),
+            20000));
+        // An inline parse has delivered within the response step; a pooled one waits for the pool.
+        QCOMPARE(future.isFinished(), !onPool);
+        QCOMPARE(ready.count(), onPool ? 0 : 1);
+        blocker.unblock();
+        QVERIFY(waitFinished(future));
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(future.resultCount(), 1);
+    }
+
+    void closeAbortsRunningRequests()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.neverAnswer = true;
+        standIn->setFault(XtreamStandIn::kAnyKey, fault);
+        Client client(params(*standIn));
+        QSignalSpy failed(&client, &Client::requestFailed);
+        LogCapture capture;
+        auto first = client.liveStreamItems();
+        auto second = client.vodItems();
+        QVERIFY(standIn->http().waitForRequests(2, 10000));
+        client.close();
+        QVERIFY(waitFinished(first) && waitFinished(second));
+        QTRY_COMPARE(failed.count(), 2);
+        QCOMPARE(capture.count("close aborted=2"), 1);
+        QVERIFY(failureText(first).startsWith("Request to http://127.0.0.1:"));
+        QVERIFY(failureText(second).contains("password=***"));
+        // A second close has nothing to abort and writes nothing.
+        client.close();
+        QCOMPARE(capture.count("close aborted="), 1);
+        standIn->http().closeAllConnections();
+    }
+
+    void destroyedClientLeavesCancelledFutures()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.hold = true;
+        standIn->setFault(XtreamStandIn::kAnyKey, fault);
+        auto client = std::make_unique<Client>(params(*standIn));
+        QSignalSpy failed(client.get(), &Client::requestFailed);
+        QSignalSpy ready(client.get(), &Client::serverInformationReady);
+        LogCapture capture;
+        auto future = client->serverInformation();
+        QVERIFY(standIn->http().waitForRequests(1, 10000));
+        client.reset();
+        QVERIFY(future.isFinished());
+        QVERIFY(future.isCanceled());
+        QCOMPARE(future.resultCount(), 0);
+        QCOMPARE(failureText(future), QString());
+        standIn->http().release();
+        QTest::qWait(100); // the reply still ends; nothing may reach the gone client
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(ready.count(), 0);
+        QCOMPARE(capture.count("http failed"), 0);
+        QCOMPARE(capture.count("parsed endpoint="), 0);
+    }
+
+    void destroyedWhileParsingOnThePool()
+    {
+        testsupport::XtreamCatalogueSpec spec;
+        spec.liveStreams = 2000;
+        auto standIn = makeStandIn(spec);
+        auto client = std::make_unique<Client>(params(*standIn, 2));
+        QSignalSpy ready(client.get(), &Client::liveStreamItemsReady);
+        QSignalSpy failed(client.get(), &Client::requestFailed);
+        PoolBlocker blocker;
+        LogCapture capture;
+        auto future = client->liveStreamItems();
+        QVERIFY(capture.waitFor("http response endpoint=liveStreamItems", 20000));
+        client.reset();
+        QVERIFY(future.isCanceled());
+        blocker.unblock();
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(50);
+        QVERIFY(future.isFinished());
+        QCOMPARE(future.resultCount(), 0);
+        QCOMPARE(ready.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(capture.count("parsed endpoint="), 0);
+    }
+
+    void callerCancelStillEmits()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.hold = true;
+        standIn->setFault("get_vod_info", fault);
+        Client client(params(*standIn));
+        QSignalSpy ready(&client, &Client::vodInfoReady);
+        VodItem item;
+        item.streamId = standIn->catalogue().movieStreamId(0);
+        auto future = client.vodInfo(item);
+        QVERIFY(standIn->http().waitForRequests(1, 10000));
+        future.cancel();
+        standIn->http().release();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+        QVERIFY(future.isCanceled());
+        QCOMPARE(future.resultCount(), 0);
+        QCOMPARE(ready.first().first().value<ApiResult<VodInfo>>().value.info.name,
+                 std::optional<QString>(standIn->catalogue().movieName(0)));
+    }
+
+    void percentSignsInMessagesStayIntact()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.status = 500;
+        standIn->setFault("get_series", fault);
+        Client::ConnectionParams p = params(*standIn);
+        p.endpoints.extraQuery = {{"note", "%1 and %2"}};
+        Client client(p);
+        QSignalSpy failed(&client, &Client::requestFailed);
+        LogCapture capture;
+        auto future = client.seriesItems();
+        QVERIFY(waitFinished(future));
+        QTRY_COMPARE(failed.count(), 1);
+        const QString message = failureText(future);
+        QVERIFY2(message.contains("note=%251 and %252"), qPrintable(message));
+        QVERIFY(
+            capture.contains(QStringLiteral("http failed endpoint=seriesItems error=\"%1\"").arg(message)));
+        QCOMPARE(failed.first().at(1).toString(), message);
+    }
+
+    void clientStaysUsableAfterAFailure()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.status = 503;
+        standIn->setFault("get_live_streams", fault);
+        Client client(params(*standIn));
+        auto failedFuture = client.liveStreamItems();
+        QVERIFY(waitFinished(failedFuture));
+        standIn->clearFaults();
+        auto future = client.liveStreamItems();
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.result().value.size(), standIn->catalogue().spec().liveStreams);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClientDelivery)
+#include "tst_clientdelivery.moc"
