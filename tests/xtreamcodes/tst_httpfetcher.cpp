@@ -1,0 +1,217 @@
+#include "core/config/ConnectionConfig.h"
+#include "xtreamcodes/client/HttpFetcher.h"
+#include "xtreamcodes/client/RequestError.h"
+
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/SslTestServer.h"
+#include "support/TestHome.h"
+
+#include <QTest>
+
+using namespace xtreamcodes;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using testsupport::LogCapture;
+
+namespace {
+
+bool waitFinished(const QFuture<RawResponse> &future)
+{
+    return QTest::qWaitFor([&] { return future.isFinished(); }, 20000);
+}
+
+QString failureText(QFuture<RawResponse> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const RequestError &error) {
+        return error.message;
+    } catch (...) {
+        return QStringLiteral("not a RequestError");
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestHttpFetcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::TestHome m_home;
+
+private slots:
+    void successKeepsTheRequestedUrlAndHeaders()
+    {
+        HttpServer server;
+        HttpResponse redirect = HttpResponse::withStatus(302);
+        redirect.header("Location", server.url("/final").toEncoded());
+        server.route("/start", redirect);
+        HttpResponse ok = HttpResponse::ok("payload");
+        ok.header("X-Twice", "first").header("X-Twice", "second");
+        server.route("/final", ok);
+
+        QObject owner;
+        HttpFetcher fetcher(QStringLiteral("pl-1"), &owner);
+        LogCapture capture;
+        const QUrl url = server.url("/start?username=u&password=p");
+        auto future = fetcher.get(url);
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        const RawResponse response = future.result();
+        QCOMPARE(response.body, QByteArray("payload"));
+        QCOMPARE(response.bodySize, 7);
+        QCOMPARE(response.url, url);
+        QCOMPARE(response.statusCode, 200);
+        // Qt hands a repeated header over as one pair, its values joined; the table holds it once.
+        QVERIFY(response.headers.value("X-Twice").endsWith(QStringLiteral("second")));
+        QVERIFY(response.elapsedMs >= 0);
+        QVERIFY(capture.contains("network", logger::Severity::Debug, "request ok status=200 duration="));
+        QVERIFY(capture.contains("ms size=7"));
+        // The provider profile's User-Agent went with the request.
+        QVERIFY(!server.requestsTo("/final").first().header("User-Agent").isEmpty());
+    }
+
+    void emptyBodyIsAResponse()
+    {
+        HttpServer server;
+        server.route("/empty", HttpResponse::ok(QByteArray()));
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        auto future = fetcher.get(server.url("/empty"));
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        QCOMPARE(future.result().bodySize, 0);
+        QVERIFY(future.result().body.isEmpty());
+    }
+
+    void statusOtherThan200Fails_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("204") << 204;
+        QTest::newRow("404") << 404;
+        QTest::newRow("500") << 500;
+    }
+    void statusOtherThan200Fails()
+    {
+        QFETCH(int, status);
+        HttpServer server;
+        server.route("/x", HttpResponse::withStatus(status, "nope"));
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        LogCapture capture;
+        auto future = fetcher.get(server.url("/x?username=alice&password=wonder&stream_id=4"));
+        QVERIFY(waitFinished(future));
+        QCOMPARE(failureText(future),
+                 QStringLiteral("Request to %1/x?username=***&password=***&stream_id=4 failed with "
+                                "status code %2.")
+                     .arg(server.baseUrl().toString())
+                     .arg(status));
+        QVERIFY(capture.contains("network", logger::Severity::Warning,
+                                 QStringLiteral("request failed status=%1 duration=").arg(status)));
+    }
+
+    void refusedConnectionFailsWithTheErrorText()
+    {
+        quint16 port = 0;
+        {
+            HttpServer gone;
+            port = gone.port();
+        }
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        LogCapture capture;
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/live/alice/wonder/1.ts").arg(port));
+        auto future = fetcher.get(url);
+        QVERIFY(waitFinished(future));
+        const QString message = failureText(future);
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("Request to http://127.0.0.1:%1/live/***/***/1.ts failed: ").arg(port)),
+                 qPrintable(message));
+        QVERIFY(!message.contains("wonder"));
+        const auto lines = capture.lines("network", logger::Severity::Warning);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.last().message.startsWith("request failed error=\""));
+        QVERIFY(!lines.last().message.contains("wonder"));
+    }
+
+    void closeAbortsOnlyRunningReplies()
+    {
+        HttpServer server;
+        HttpResponse never;
+        never.neverAnswer = true;
+        server.route("/slow", never);
+        server.route("/fast", HttpResponse::ok("done"));
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        LogCapture capture;
+
+        fetcher.close();
+        QCOMPARE(capture.count("close aborted="), 0);
+
+        auto fast = fetcher.get(server.url("/fast"));
+        QVERIFY(waitFinished(fast));
+        auto a = fetcher.get(server.url("/slow"));
+        auto b = fetcher.get(server.url("/slow"));
+        QVERIFY(server.waitForRequests(3, 10000));
+        fetcher.close();
+        QVERIFY(waitFinished(a) && waitFinished(b));
+        QCOMPARE(capture.count("close aborted=2"), 1);
+        QVERIFY(failureText(a).contains(" failed: "));
+        QVERIFY(failureText(b).contains(" failed: "));
+        server.closeAllConnections();
+    }
+
+    void destroyedFetcherCancelsAtOnce()
+    {
+        HttpServer server;
+        HttpResponse held;
+        held.hold = true;
+        server.route("/held", held);
+        auto owner = std::make_unique<QObject>();
+        auto *fetcher = new HttpFetcher(QString(), owner.get());
+        auto future = fetcher->get(server.url("/held"));
+        QVERIFY(server.waitForRequests(1, 10000));
+        owner.reset();
+        QVERIFY(future.isFinished());
+        QVERIFY(future.isCanceled());
+        QCOMPARE(failureText(future), QString());
+        server.release();
+        QTest::qWait(50);
+    }
+
+    void certificatesAreCheckedUnlessThePlaylistAllowsInvalidOnes_data()
+    {
+        QTest::addColumn<bool>("allowInvalid");
+        QTest::newRow("checked by default") << false;
+        QTest::newRow("allowed for the playlist") << true;
+    }
+    void certificatesAreCheckedUnlessThePlaylistAllowsInvalidOnes()
+    {
+        QFETCH(bool, allowInvalid);
+        testsupport::SslTestServer tls;
+        if (!tls.isListening())
+            QSKIP(qPrintable(tls.errorString()));
+        const QString id = allowInvalid ? QStringLiteral("pl-lax") : QStringLiteral("pl-strict");
+        iptv::connection_config::Settings settings = iptv::connection_config::load(id);
+        settings.allowInvalidCerts = allowInvalid;
+        iptv::connection_config::save(id, settings);
+
+        QObject owner;
+        HttpFetcher fetcher(id, &owner);
+        auto future = fetcher.get(tls.url("/x?username=u&password=p"));
+        QVERIFY(waitFinished(future));
+        if (allowInvalid) {
+            QCOMPARE(failureText(future), QString());
+            QCOMPARE(future.result().body, QByteArray("secure-ok"));
+        } else {
+            QVERIFY(failureText(future).contains("password=***"));
+            QCOMPARE(tls.requestCount(), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpFetcher)
+#include "tst_httpfetcher.moc"
