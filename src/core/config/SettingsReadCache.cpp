@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QSettings>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace config {
@@ -107,18 +109,43 @@ quint64 settingsEpoch()
     return c.epoch;
 }
 
+namespace {
+
+QVariant lookupLocked(Cache &c, const QString &key, std::optional<QSettings> &settings)
+{
+    const auto it = c.values.constFind(key);
+    if (it != c.values.constEnd())
+        return it.value();
+    // Reading under the lock keeps a concurrent bump from being overtaken by a stale value.
+    if (!settings)
+        settings.emplace();
+    const QVariant value = settings->value(key);
+    c.values.insert(key, value);
+    return value;
+}
+
+} // namespace
+
 QVariant cachedSetting(const QString &key)
 {
     Cache &c = cache();
     QMutexLocker lock(&c.mutex);
     refreshLocked(c);
-    const auto it = c.values.constFind(key);
-    if (it != c.values.constEnd())
-        return it.value();
-    // Reading under the lock keeps a concurrent bump from being overtaken by a stale value.
-    const QVariant value = QSettings().value(key);
-    c.values.insert(key, value);
-    return value;
+    std::optional<QSettings> settings;
+    return lookupLocked(c, key, settings);
+}
+
+QList<QVariant> cachedSettings(const QStringList &keys)
+{
+    Cache &c = cache();
+    QMutexLocker lock(&c.mutex);
+    refreshLocked(c);
+    std::optional<QSettings> settings;
+    QList<QVariant> out;
+    out.reserve(keys.size());
+    for (const QString &key : keys)
+        out << lookupLocked(c, key, settings);
+    return out;
 }
 
 } // namespace config

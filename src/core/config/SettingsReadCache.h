@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // A process-wide read cache in front of the settings store for values that hot
@@ -27,5 +29,7 @@ quint64 settingsEpoch();
 
 // The stored value of a key, or an invalid QVariant when the key is absent.
 QVariant cachedSetting(const QString &key);
+// Several keys under one look at the settings file; values in the order of the keys.
+QList<QVariant> cachedSettings(const QStringList &keys);
 
 } // namespace config

@@ -7,52 +7,76 @@
 namespace net::playlist_connection {
 namespace {
 
-QVariant stored(const QString &publicId, const char *name)
+const char *overrideName(user_agent::Kind kind)
 {
-    if (!util::acceptPublicId(publicId, "connection settings"))
-        return {};
-    return config::cachedSetting(iptv::playlist_keys::key(publicId, "connection", name));
+    using user_agent::Kind;
+    switch (kind) {
+    case Kind::Xtream:
+        return "ua_xtream";
+    case Kind::Epg:
+        return "ua_epg";
+    case Kind::Images:
+        return "ua_images";
+    case Kind::Player:
+        return "ua_player";
+    default:
+        return nullptr;
+    }
+}
+
+const char *timeoutName(user_agent::Kind kind)
+{
+    using user_agent::Kind;
+    switch (kind) {
+    case Kind::Xtream:
+        return "timeout_xtream";
+    case Kind::Epg:
+        return "timeout_epg";
+    case Kind::Images:
+        return "timeout_images";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
 
+KindSettings read(user_agent::Kind kind, const QString &publicId)
+{
+    KindSettings out;
+    if (publicId.isEmpty() || !util::acceptPublicId(publicId, "connection settings"))
+        return out;
+    const char *ua = overrideName(kind);
+    const char *timeout = timeoutName(kind);
+    QStringList keys;
+    keys << iptv::playlist_keys::key(publicId, "connection", "allow_invalid_certs");
+    if (ua)
+        keys << iptv::playlist_keys::key(publicId, "connection", ua);
+    if (timeout)
+        keys << iptv::playlist_keys::key(publicId, "connection", timeout);
+    const QList<QVariant> values = config::cachedSettings(keys);
+    qsizetype i = 0;
+    out.allowInvalidCerts = values.at(i++).toBool();
+    if (ua)
+        out.userAgentOverride = values.at(i++).toString();
+    if (timeout)
+        out.timeoutSeconds = values.at(i++).toInt();
+    return out;
+}
+
 QString userAgentOverride(user_agent::Kind kind, const QString &publicId)
 {
-    using user_agent::Kind;
-    switch (kind) {
-    case Kind::Xtream:
-        return stored(publicId, "ua_xtream").toString();
-    case Kind::Epg:
-        return stored(publicId, "ua_epg").toString();
-    case Kind::Images:
-        return stored(publicId, "ua_images").toString();
-    case Kind::Player:
-        return stored(publicId, "ua_player").toString();
-    default:
-        return {};
-    }
+    return read(kind, publicId).userAgentOverride;
 }
 
 int timeoutSeconds(user_agent::Kind kind, const QString &publicId)
 {
-    using user_agent::Kind;
-    switch (kind) {
-    case Kind::Xtream:
-        return stored(publicId, "timeout_xtream").toInt();
-    case Kind::Epg:
-        return stored(publicId, "timeout_epg").toInt();
-    case Kind::Images:
-        return stored(publicId, "timeout_images").toInt();
-    default:
-        return 0;
-    }
+    return read(kind, publicId).timeoutSeconds;
 }
 
 bool allowInvalidCerts(const QString &publicId)
 {
-    if (publicId.isEmpty())
-        return false;
-    return stored(publicId, "allow_invalid_certs").toBool();
+    return read(user_agent::Kind::App, publicId).allowInvalidCerts;
 }
 
 } // namespace net::playlist_connection

@@ -9,6 +9,17 @@
 // settings object for every request (see config/SettingsReadCache.h).
 namespace net::playlist_connection {
 
+// What one request kind takes from a playlist's connection settings.
+struct KindSettings
+{
+    QString userAgentOverride; // empty: none
+    int timeoutSeconds = 0;    // as stored; 0 when absent
+    bool allowInvalidCerts = false;
+};
+
+// Empty or refused identifiers give the defaults without reading anything.
+KindSettings read(user_agent::Kind kind, const QString &publicId);
+
 // The playlist's User-Agent override of the kind, or empty.
 QString userAgentOverride(user_agent::Kind kind, const QString &publicId);
 // The playlist's time-out of the kind in seconds as stored (0 when absent).

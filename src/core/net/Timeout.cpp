@@ -24,6 +24,14 @@ int defaultMsFor(user_agent::Kind kind)
 
 int resolve(user_agent::Kind kind, const QString &publicId)
 {
+    if (publicId.isEmpty())
+        return defaultMsFor(kind);
+    return resolveWith(kind, publicId, playlist_connection::read(kind, publicId));
+}
+
+int resolveWith(user_agent::Kind kind, const QString &publicId,
+                const playlist_connection::KindSettings &settings)
+{
     using user_agent::Kind;
     if (publicId.isEmpty())
         return defaultMsFor(kind);
@@ -37,7 +45,7 @@ int resolve(user_agent::Kind kind, const QString &publicId)
     default:
         return 30000;
     }
-    const int seconds = playlist_connection::timeoutSeconds(kind, publicId);
+    const int seconds = settings.timeoutSeconds;
     if (seconds < 1)
         return defaultMsFor(kind);
     // A value too large for a millisecond count in an int is clamped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/PlaylistConnection.h"
 #include "core/net/Profile.h"
 
 #include <QString>
@@ -10,5 +11,8 @@ namespace net::timeout {
 int defaultMsFor(user_agent::Kind kind);
 // The playlist's own time-out (stored in seconds) or the built-in value.
 int resolve(user_agent::Kind kind, const QString &publicId);
+// resolve() with the playlist's connection settings already read.
+int resolveWith(user_agent::Kind kind, const QString &publicId,
+                const playlist_connection::KindSettings &settings);
 
 } // namespace net::timeout

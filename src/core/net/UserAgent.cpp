@@ -91,6 +91,13 @@ QString resolve(Kind kind, const QString &publicId)
 {
     if (kind == Kind::App)
         return defaultApp();
+    return resolveWith(kind, publicId, playlist_connection::read(kind, publicId));
+}
+
+QString resolveWith(Kind kind, const QString &publicId, const playlist_connection::KindSettings &settings)
+{
+    if (kind == Kind::App)
+        return defaultApp();
 
     const QString label = QLatin1String(kindLabel(kind));
     const QString forced = util::sanitizeHeaderValue(iptv::forced_ua::value(QLatin1String(forcedRole(kind))));
@@ -103,8 +110,7 @@ QString resolve(Kind kind, const QString &publicId)
     }
 
     if (!publicId.isEmpty()) {
-        const QString override =
-            util::sanitizeHeaderValue(playlist_connection::userAgentOverride(kind, publicId));
+        const QString override = util::sanitizeHeaderValue(settings.userAgentOverride);
         if (!override.isEmpty()) {
             if (tracing())
                 qCDebug(lcNetwork).noquote()
