@@ -2,13 +2,13 @@
 #include "app/CrashHandler.h"
 #include "app/FfmpegSelfTest.h"
 #include "app/SingleInstance.h"
+#include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
 #include "ui/kit/TextInputMenus.h"
 #include "ui/kit/fonts/Fonts.h"
 #include "ui/kit/theme/ApplicationDefaults.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/SettingsDialog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     }
 
     const bool restarting = hasRestartSwitch(argc, argv);
-    const bool singleInstance = QSettings().value(xui::SettingsDialog::kSingleInstanceKey, true).toBool();
+    const bool singleInstance = app::single_instance::isEnabled();
 
     if (restarting) {
         qCInfo(lcSystem) << "restart waiting for singleton release";
@@ -82,6 +82,7 @@ int main(int argc, char **argv)
     logger::openFile();
 
     theme::applyApplicationDefaults();
+    i18n::load(QSettings().value("ui/language", i18n::systemDefaultCode()).toString());
     ui::fonts::initialize();
     xui::installTextInputMenus();
 

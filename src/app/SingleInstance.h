@@ -16,6 +16,9 @@ namespace app::single_instance {
 inline constexpr char kServerName[] = "LumivexPlayer.Singleton";
 inline constexpr char kActivationMessage[] = "show";
 
+// Whether the guard is on: the setting "general/single_instance" (default true).
+bool isEnabled();
+
 // The full socket path the server listens on and clients connect to; the
 // bare server name when there is no private runtime folder.
 QString serverPath();
