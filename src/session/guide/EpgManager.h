@@ -1,0 +1,91 @@
+#pragma once
+
+#include "backend/ApiClient.h"
+#include "core/config/EpgConfig.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+class QTimer;
+
+namespace guide {
+
+class EpgWorker;
+
+// Keeps the open playlist's programme guide up to date: decides where the
+// guide comes from (the provider's XMLTV endpoint or a URL the user entered),
+// runs the guide worker on a thread of its own, asks it to check the cache a
+// while after start and then periodically, forwards manual refreshes and
+// cancellations and re-emits the worker's results. GUI thread only.
+class EpgManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum class SourceKind : int { None = 0, Internal = 1, External = 2 };
+
+    // Delays of the first check after start and of the periodic checks;
+    // tests shorten them.
+    struct Timings
+    {
+        int firstCheckMs = 20000;
+        int periodicMs = 60000;
+    };
+
+    explicit EpgManager(QObject *parent = nullptr);
+    ~EpgManager() override;
+
+    void setTimings(const Timings &timings) { m_timings = timings; }
+
+    void attach(const ApiClient::Playlist &playlist, const QString &dbPath);
+    void start();
+    void detach();
+    void reloadConfig();
+    void forceRefresh();
+    void cancelInFlight();
+
+    bool hasEpgConfigured() const;
+    QString providerEpgDisplayUrl() const;
+    SourceKind resolveSource() const;
+    QString resolveEpgUrl() const;
+    QString sourceSignature() const;
+    QString buildInternalEpgUrl() const;
+    bool isFetchInFlight() const { return inFlight; }
+    int epgShiftHours() const { return config.shiftHours; }
+
+Q_SIGNALS:
+    void started();
+    void completed(bool contentChanged);
+    void failed(const QString &errorMessage);
+    void canceled();
+    void progress(qint64 bytesReceived, qint64 bytesTotal);
+    void saveProgress(int done, int total);
+    void periodicTick();
+
+private Q_SLOTS:
+    void onDebounceFired();
+
+private:
+    void startWorkerLifecycle(bool firstValidation);
+    void stopWorkerLifecycle();
+    void recycleWorker();
+    void refreshIfNeeded();
+    void onPeriodicTick();
+
+    ApiClient::Playlist playlist;
+    guide::epg_config::Settings config;
+    QString dbPath;
+    QTimer *debounceTimer = nullptr;
+    QTimer *periodicTimer = nullptr;
+    std::shared_ptr<std::atomic_bool> cancelFlag;
+    QThread *workerThread = nullptr;
+    EpgWorker *worker = nullptr;
+    bool attached = false;
+    bool inFlight = false;
+    Timings m_timings;
+};
+
+} // namespace guide
