@@ -1,6 +1,7 @@
 #include "core/system/StartupReport.h"
 
 #include "support/LogCapture.h"
+#include "support/TestHome.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ class tst_StartupReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testsupport::applyApplicationIdentity(); }
     void displayText_data();
     void displayText();
     void networkText();
