@@ -22,6 +22,7 @@ private slots:
     void initTestCase();
     void tracesEachTier();
     void tracesStoredForcedValues();
+    void quotesInValuesEscaped();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -66,6 +67,15 @@ void tst_UserAgentTrace::tracesStoredForcedValues()
     iptv::forced_ua::store({QStringLiteral(" A/1 "), QString(), QStringLiteral("I/1"), QStringLiteral("  ")});
     QVERIFY(log.contains(
         QStringLiteral("forced user-agents stored api=\"A/1\" epg=<none> images=\"I/1\" player=<none>")));
+}
+
+void tst_UserAgentTrace::quotesInValuesEscaped()
+{
+    iptv::forced_ua::store({QString(), QString(), QString(), QStringLiteral("Odd \"agent\"")});
+    LogCapture log;
+    net::user_agent::resolve(Kind::Player, QString());
+    QVERIFY(log.contains(QStringLiteral(
+        "user-agent resolved kind=player playlist=none source=forced value=\"Odd \\\"agent\\\"\"")));
 }
 
 QTEST_GUILESS_MAIN(tst_UserAgentTrace)

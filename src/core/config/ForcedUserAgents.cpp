@@ -32,7 +32,10 @@ void store(const Set &set)
                 summaries << QStringLiteral("%1=<none>").arg(name);
             } else {
                 s.setValue(roleKey(name), v);
-                summaries << QStringLiteral("%1=\"%2\"").arg(name, v);
+                QString shown = v;
+                shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                    .replace(QLatin1Char('"'), QStringLiteral("\\\""));
+                summaries << QStringLiteral("%1=\"%2\"").arg(name, shown);
             }
         }
     }

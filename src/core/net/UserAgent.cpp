@@ -33,6 +33,13 @@ const char *forcedRole(Kind kind)
     }
 }
 
+// A value inside the double quotes of a trace line, its own quotes escaped.
+QString quoted(QString value)
+{
+    return value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
+}
+
 bool tracing()
 {
     return logger::backendTraceEnabled() && lcNetwork().isDebugEnabled();
@@ -105,7 +112,7 @@ QString resolveWith(Kind kind, const QString &publicId, const playlist_connectio
         if (tracing())
             qCDebug(lcNetwork).noquote()
                 << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=forced value=\"%3\"")
-                       .arg(label, publicId.isEmpty() ? QStringLiteral("none") : publicId, forced);
+                       .arg(label, publicId.isEmpty() ? QStringLiteral("none") : publicId, quoted(forced));
         return forced;
     }
 
@@ -116,14 +123,14 @@ QString resolveWith(Kind kind, const QString &publicId, const playlist_connectio
                 qCDebug(lcNetwork).noquote()
                     << QStringLiteral(
                            "user-agent resolved kind=%1 playlist=%2 source=user-override value=\"%3\"")
-                           .arg(label, publicId, override);
+                           .arg(label, publicId, quoted(override));
             return override;
         }
         const QString builtIn = defaultFor(kind);
         if (tracing())
             qCDebug(lcNetwork).noquote()
                 << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=default value=\"%3\"")
-                       .arg(label, publicId, builtIn);
+                       .arg(label, publicId, quoted(builtIn));
         return builtIn;
     }
 
@@ -131,7 +138,7 @@ QString resolveWith(Kind kind, const QString &publicId, const playlist_connectio
     if (tracing())
         qCDebug(lcNetwork).noquote()
             << QStringLiteral("user-agent resolved kind=%1 playlist=none source=default value=\"%2\"")
-                   .arg(label, builtIn);
+                   .arg(label, quoted(builtIn));
     return builtIn;
 }
 
