@@ -1,13 +1,17 @@
 // The backend-trace switch is read once per process, so the traces that it
-// lets through are checked in an executable of their own where it is on from
+// lets through (User-Agent resolution, requests to the account service) are
+// checked in an executable of their own where it is on from
 // the start.
 #include "core/config/ConnectionConfig.h"
 #include "core/config/ForcedUserAgents.h"
+#include "core/net/HttpClient.h"
+#include "core/net/Profiles.h"
 #include "core/net/UserAgent.h"
 
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QNetworkReply>
 #include <QSettings>
 #include <QTest>
 
@@ -23,6 +27,7 @@ private slots:
     void tracesEachTier();
     void tracesStoredForcedValues();
     void quotesInValuesEscaped();
+    void backendRequestsTraced();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -76,6 +81,17 @@ void tst_UserAgentTrace::quotesInValuesEscaped()
     net::user_agent::resolve(Kind::Player, QString());
     QVERIFY(log.contains(QStringLiteral(
         "user-agent resolved kind=player playlist=none source=forced value=\"Odd \\\"agent\\\"\"")));
+}
+
+void tst_UserAgentTrace::backendRequestsTraced()
+{
+    LogCapture log;
+    // Aborted at once: nothing leaves the machine, only the trace decision counts.
+    QNetworkReply *reply = net::HttpClient::instance()->get(
+        QUrl(QStringLiteral("https://api.lumivex.app/v1/me")), net::profiles::app());
+    reply->abort();
+    reply->deleteLater();
+    QVERIFY(log.contains(QStringLiteral("request method=GET kind=net.app url=https://api.lumivex.app/")));
 }
 
 QTEST_GUILESS_MAIN(tst_UserAgentTrace)
