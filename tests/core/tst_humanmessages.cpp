@@ -5,9 +5,14 @@
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace testsupport;
 
@@ -43,6 +48,7 @@ private slots:
     void replyMessage_data();
     void replyMessage();
     void realReplies();
+    void translatedUnderContextHuman();
 };
 
 void tst_HumanMessages::httpMessage_data()
@@ -161,6 +167,55 @@ void tst_HumanMessages::realReplies()
     QCOMPARE(human::replyMessage(refused),
              QStringLiteral("The server refused the connection. It may be down or blocking your IP."));
     delete refused;
+}
+
+void tst_HumanMessages::translatedUnderContextHuman()
+{
+    const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+    if (!QFileInfo::exists(lrelease))
+        QSKIP("lrelease is not installed");
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("human_de.ts"));
+    const QString qm = dir.filePath(QStringLiteral("human_de.qm"));
+    QFile tsFile(ts);
+    QVERIFY(tsFile.open(QIODevice::WriteOnly));
+    tsFile.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context><name>human</name>
+<message><source>Authentication failed (HTTP 401). Check your username and password.</source>
+<translation>Anmeldung fehlgeschlagen (HTTP 401). Benutzername und Passwort pr&#252;fen.</translation></message>
+<message><source>Server error (HTTP %1). Try again later.</source>
+<translation>Serverfehler (HTTP %1). Sp&#228;ter erneut versuchen.</translation></message>
+</context>
+<context><name>other</name>
+<message><source>The server closed the connection before the response was complete.</source>
+<translation>Falscher Kontext</translation></message>
+</context>
+</TS>
+)");
+    tsFile.close();
+    QProcess tool;
+    tool.start(lrelease, {ts, QStringLiteral("-qm"), qm});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+
+    QTranslator german;
+    QVERIFY(german.load(qm));
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(human::httpMessage(401),
+             QStringLiteral("Anmeldung fehlgeschlagen (HTTP 401). Benutzername und Passwort pr\u00fcfen."));
+    QCOMPARE(human::httpMessage(599),
+             QStringLiteral("Serverfehler (HTTP 599). Sp\u00e4ter erneut versuchen."));
+    // Missing from the catalogue (or only under another context): stays English.
+    QCOMPARE(human::httpMessage(404),
+             QStringLiteral("The playlist URL was not found on the server (HTTP 404)."));
+    CannedReply closed(-1, QNetworkReply::RemoteHostClosedError);
+    QCOMPARE(human::replyMessage(&closed),
+             QStringLiteral("The server closed the connection before the response was complete."));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(human::httpMessage(401),
+             QStringLiteral("Authentication failed (HTTP 401). Check your username and password."));
 }
 
 QTEST_GUILESS_MAIN(tst_HumanMessages)
