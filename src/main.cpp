@@ -70,16 +70,25 @@ int main(int argc, char **argv)
     const bool restarting = hasRestartSwitch(argc, argv);
     const bool singleInstance = app::single_instance::isEnabled();
 
+    // The log file is opened (and emptied) only once no other instance owns it.
+    bool logFileFree = true;
     if (restarting) {
         qCInfo(lcSystem) << "restart waiting for singleton release";
-        app::single_instance::waitForRelease();
+        const int attempts = app::single_instance::kRestartAttempts;
+        if (app::single_instance::waitForRelease(attempts) >= attempts) {
+            // The previous instance still answers: start anyway, but leave
+            // its log file alone.
+            logFileFree = false;
+            qCWarning(lcSystem) << "restart previous instance still running log stays on stderr";
+        }
     } else if (singleInstance && app::single_instance::forwardActivation()) {
         qCInfo(lcSystem) << "existing instance found forwarding activation";
         logger::shutdown();
         return 0;
     }
 
-    logger::openFile();
+    if (logFileFree)
+        logger::openFile();
 
     theme::applyApplicationDefaults();
     i18n::load(QSettings().value("ui/language", i18n::systemDefaultCode()).toString());

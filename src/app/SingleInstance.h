@@ -15,6 +15,8 @@ namespace app::single_instance {
 
 inline constexpr char kServerName[] = "LumivexPlayer.Singleton";
 inline constexpr char kActivationMessage[] = "show";
+// Connected attempts after which a restart stops waiting for the previous instance.
+inline constexpr int kRestartAttempts = 40;
 
 // Whether the guard is on: the setting "general/single_instance" (default true).
 bool isEnabled();
@@ -32,7 +34,7 @@ bool forwardActivation(int timeoutMs = 250);
 // pauses pauseMs and tries again, for at most maxAttempts connected attempts;
 // stops at the first attempt that does not connect within connectTimeoutMs.
 // Never sends anything. Returns the number of attempts that connected.
-int waitForRelease(int maxAttempts = 40, int pauseMs = 100, int connectTimeoutMs = 50);
+int waitForRelease(int maxAttempts = kRestartAttempts, int pauseMs = 100, int connectTimeoutMs = 50);
 
 // Removes a stale server of the same path, then listens with access for this
 // user only. Every connection that delivers at least one byte calls activate

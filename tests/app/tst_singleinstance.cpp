@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -216,13 +217,25 @@ void TestSingleInstance::restartPollsAtMostFortyTimes()
         }
     });
 
+    // A log file of the previous instance, which must survive the restart.
+    QVERIFY(QDir().mkpath(QFileInfo(logFile()).path()));
+    {
+        QFile previousLog(logFile());
+        QVERIFY(previousLog.open(QIODevice::WriteOnly));
+        previousLog.write("previous instance line\n");
+    }
+
     PlayerProcess restarted({QStringLiteral("--restart")});
-    QTRY_VERIFY_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("ready")) == 1, 60000);
+    QString stderrText;
+    QTRY_VERIFY_WITH_TIMEOUT((stderrText += QString::fromUtf8(restarted.process().readAllStandardError()))
+                                 .contains(QStringLiteral("  ready")),
+                             60000);
     QCOMPARE(connections, 40);
     QVERIFY(received.isEmpty());
-    QCOMPARE(countLines(logFile(), QStringLiteral("restart waiting for singleton release")), 1);
-    QCOMPARE(countLines(logFile(), QStringLiteral("existing instance found forwarding activation")), 0);
+    QVERIFY(stderrText.contains(QStringLiteral("restart waiting for singleton release")));
+    QVERIFY(!stderrText.contains(QStringLiteral("existing instance found forwarding activation")));
     QVERIFY(restarted.isRunning());
+    QCOMPARE(readFile(logFile()), QStringLiteral("previous instance line\n"));
 }
 
 void TestSingleInstance::restartGoesOnOnceTheServerIsGone()
