@@ -1,0 +1,255 @@
+#include "backend/UpdateDownloader.h"
+
+#include "backend/BackendNetwork.h"
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace app {
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace
+
+UpdateDownloader::UpdateDownloader(QObject *parent)
+    : QObject(parent)
+{}
+
+UpdateDownloader::~UpdateDownloader()
+{
+    abandon(false);
+}
+
+QString UpdateDownloader::downloadFolder()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                         QStringLiteral("/LumivexPlayerUpdate");
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QString UpdateDownloader::fileNameFor(const QUrl &url)
+{
+    // Only the last segment, and never one that walks out of the folder.
+    const QString name = QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QString::fromLatin1(kFallbackFileName);
+    return name;
+}
+
+void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QString &expectedSha256,
+                             const QStringList &installerArgs)
+{
+    if (m_reply) {
+        qCWarning(lcUpdate) << "download start ignored, already active";
+        return;
+    }
+    m_expectedSize = expectedSize;
+    m_expectedSha256 = expectedSha256.trimmed().toLower();
+    m_installerArgs = installerArgs;
+    m_writtenBytes = 0;
+    m_cancelRequested = false;
+    m_verified = false;
+    m_hash.reset();
+
+    const QUrl source = QUrl::fromUserInput(url);
+    m_targetPath = downloadFolder() + QLatin1Char('/') + fileNameFor(source);
+
+    m_file = std::make_unique<QSaveFile>(m_targetPath);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        const QString error = m_file->errorString();
+        m_file.reset();
+        qCWarning(lcUpdate).noquote() << QStringLiteral("temp file open failed path=%1 error=%2")
+                                             .arg(quoted(m_targetPath), quoted(error));
+        emit failed(tr("Could not create the download file (%1).").arg(error));
+        return;
+    }
+    qCInfo(lcUpdate).noquote() << QStringLiteral("download starting url=%1 expected=%2 path=%3")
+                                      .arg(quoted(logger::safeUrl(source)))
+                                      .arg(m_expectedSize)
+                                      .arg(quoted(m_targetPath));
+
+    QNetworkRequest request(source);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(m_stallTimeoutMs);
+    m_reply = backend::network::manager()->get(request);
+    // Keep the network layer from running ahead of hashing and writing: only
+    // a bounded amount of the installer is ever held in memory.
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownloader::onReadyRead);
+    connect(m_reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64) { emit progress(received, m_expectedSize); });
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownloader::onReplyFinished);
+}
+
+void UpdateDownloader::onReadyRead()
+{
+    if (!m_reply || !m_file)
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty())
+        return;
+    m_hash.addData(chunk);
+    if (m_file->write(chunk) == chunk.size()) {
+        m_writtenBytes += chunk.size();
+        return;
+    }
+    const QString error = m_file->errorString();
+    qCWarning(lcUpdate).noquote() << QStringLiteral("download write failed error=%1").arg(quoted(error));
+    abandon(true);
+    emit failed(tr("Could not write the download to disk (%1).").arg(error));
+}
+
+void UpdateDownloader::dropFile()
+{
+    if (!m_file)
+        return;
+    m_file->cancelWriting();
+    m_file.reset();
+}
+
+void UpdateDownloader::fail(const QString &reason)
+{
+    dropFile();
+    emit failed(reason);
+}
+
+void UpdateDownloader::onReplyFinished()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+
+    if (m_cancelRequested) {
+        qCInfo(lcUpdate) << "download cancelled";
+        dropFile();
+        return;
+    }
+    // Bytes that arrived together with the end of the transfer.
+    if (m_file && reply->bytesAvailable() > 0) {
+        const QByteArray rest = reply->readAll();
+        m_hash.addData(rest);
+        if (m_file->write(rest) == rest.size())
+            m_writtenBytes += rest.size();
+    }
+
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString error = fmt::sanitizeCredentials(reply->errorString());
+        const bool stalled = reply->error() == QNetworkReply::OperationCanceledError ||
+                             reply->error() == QNetworkReply::TimeoutError;
+        if (stalled) {
+            qCWarning(lcUpdate).noquote()
+                << QStringLiteral("download stalled/timed out error=%1").arg(quoted(error));
+        } else {
+            qCWarning(lcUpdate).noquote()
+                << QStringLiteral("download network error error=%1").arg(quoted(error));
+        }
+        fail(tr("The download failed (%1).").arg(error));
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200) {
+        qCWarning(lcUpdate).noquote() << QStringLiteral("download http error status=%1").arg(status);
+        fail(tr("The download server responded with HTTP %1.").arg(status));
+        return;
+    }
+
+    emit verifying();
+    if (m_writtenBytes != m_expectedSize) {
+        qCWarning(lcUpdate).noquote() << QStringLiteral("download size mismatch got=%1 expected=%2")
+                                             .arg(m_writtenBytes)
+                                             .arg(m_expectedSize);
+        fail(tr("The downloaded file is incomplete (%1 of %2 bytes).")
+                 .arg(m_writtenBytes)
+                 .arg(m_expectedSize));
+        return;
+    }
+    const QString digest = QString::fromLatin1(m_hash.result().toHex());
+    if (digest != m_expectedSha256) {
+        qCCritical(lcUpdate).noquote() << QStringLiteral("download checksum mismatch got=%1 expected=%2")
+                                              .arg(quoted(digest), quoted(m_expectedSha256));
+        fail(tr("The downloaded file failed its integrity check."));
+        return;
+    }
+    if (!m_file->commit()) {
+        const QString error = m_file->errorString();
+        m_file.reset();
+        qCWarning(lcUpdate).noquote() << QStringLiteral("download commit failed error=%1").arg(quoted(error));
+        emit failed(tr("Could not save the installer (%1).").arg(error));
+        return;
+    }
+    m_file.reset();
+    m_verified = true;
+    qCInfo(lcUpdate).noquote() << QStringLiteral("download verified path=%1").arg(quoted(m_targetPath));
+    emit finished();
+}
+
+void UpdateDownloader::cancel()
+{
+    if (!m_reply)
+        return;
+    qCInfo(lcUpdate) << "download cancel requested";
+    m_cancelRequested = true;
+    m_reply->abort();
+}
+
+void UpdateDownloader::abandon(bool removeFile)
+{
+    if (m_reply) {
+        qCDebug(lcUpdate) << "download abandoning active transfer";
+        m_cancelRequested = true;
+        m_reply->abort();
+        // abort() normally finishes the transfer at once; make sure of it.
+        if (m_reply) {
+            QNetworkReply *reply = m_reply;
+            m_reply = nullptr;
+            reply->disconnect(this);
+            reply->deleteLater();
+        }
+    }
+    dropFile();
+    if (removeFile && !m_targetPath.isEmpty() && QFile::exists(m_targetPath))
+        QFile::remove(m_targetPath);
+}
+
+bool UpdateDownloader::launchInstaller()
+{
+    if (m_targetPath.isEmpty())
+        return false;
+    qCInfo(lcUpdate).noquote() << QStringLiteral("install launching path=%1 args=(\"%2\")")
+                                      .arg(quoted(m_targetPath),
+                                           m_installerArgs.join(QStringLiteral("\", \"")));
+    // Only a file that passed the size and digest checks is handed on, and
+    // only to the desktop: the program never executes it itself.
+    if (m_verified && QFileInfo::exists(m_targetPath) &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_targetPath))) {
+        qCInfo(lcUpdate) << "installer opened via desktop services";
+        return true;
+    }
+    qCWarning(lcUpdate).noquote()
+        << QStringLiteral("install failed to launch path=%1").arg(quoted(m_targetPath));
+    return false;
+}
+
+} // namespace app

@@ -1,0 +1,231 @@
+#include "backend/UpdateDownloader.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+QByteArray payload(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + 7) & 0xff);
+    return bytes;
+}
+
+QString sha(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// Every file left in the private download folder.
+QStringList leftovers()
+{
+    return QDir(app::UpdateDownloader::downloadFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+class FileCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
+    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void openUrl(const QUrl &url) { urls.append(url); }
+};
+
+} // namespace
+
+class UpdateDownloaderTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void exactSizeAndDigestFinish()
+    {
+        testsupport::TestHome home;
+        HttpServer server;
+        const QByteArray body = payload(200000);
+        server.route("/LumivexPlayer-4.3.0.dmg", HttpResponse::ok(body, "application/octet-stream"));
+        app::UpdateDownloader downloader;
+        QSignalSpy verifying(&downloader, &app::UpdateDownloader::verifying);
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
+        QSignalSpy progress(&downloader, &app::UpdateDownloader::progress);
+        downloader.start(server.url("/LumivexPlayer-4.3.0.dmg").toString(), body.size(),
+                         "  " + sha(body).toUpper() + " ", {});
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(verifying.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(1).toLongLong(), qint64(body.size()));
+
+        const QString path = downloader.targetPath();
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("LumivexPlayer-4.3.0.dmg"));
+        QVERIFY(path.startsWith(home.path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), body);
+        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & 0x0077,
+                 QFileDevice::Permissions());
+
+        FileCatcher desktop;
+        QVERIFY(downloader.launchInstaller());
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("served"); // bytes the server sends
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<QString>("reason"); // prefix of the reason
+        QTest::addColumn<bool>("verifies");
+        QTest::newRow("one byte less")
+            << 999 << 200 << false << "The downloaded file is incomplete (999 of 1000 bytes)." << true;
+        QTest::newRow("one byte more")
+            << 1001 << 200 << false << "The downloaded file is incomplete (1001 of 1000 bytes)." << true;
+        QTest::newRow("206") << 1000 << 206 << false << "The download server responded with HTTP 206."
+                             << false;
+        QTest::newRow("404") << 1000 << 404 << false << "The download failed (" << false;
+        QTest::newRow("stall") << 1000 << 200 << true << "The download failed (" << false;
+        QTest::newRow("digest") << -1 << 200 << false << "The downloaded file failed its integrity check."
+                                << true;
+    }
+
+    void failures()
+    {
+        QFETCH(int, served);
+        QFETCH(int, status);
+        QFETCH(bool, stall);
+        QFETCH(QString, reason);
+        QFETCH(bool, verifies);
+        testsupport::TestHome home;
+        HttpServer server;
+        const QByteArray expected = payload(1000);
+        QByteArray sent = served < 0 ? payload(1000).replace(500, 1, "!") : payload(served);
+        HttpResponse response = HttpResponse::ok(sent, "application/octet-stream");
+        response.status = status;
+        if (stall)
+            response.stallAfterBytes = 400;
+        server.route("/u.pkg", response);
+
+        // An older verified installer of the same name must survive a failure.
+        QFile old(app::UpdateDownloader::downloadFolder() + "/u.pkg");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older installer");
+        old.close();
+
+        app::UpdateDownloader downloader;
+        downloader.setStallTimeout(stall ? 300 : 10000);
+        QSignalSpy verifying(&downloader, &app::UpdateDownloader::verifying);
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
+        downloader.start(server.url("/u.pkg").toString(), expected.size(), sha(expected), {});
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().first().toString().startsWith(reason),
+                 qPrintable(failed.first().first().toString()));
+        QCOMPARE(verifying.size(), verifies ? 1 : 0);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!downloader.isActive());
+        QCOMPARE(leftovers(), QStringList{"u.pkg"});
+        QFile kept(downloader.targetPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older installer"));
+        QVERIFY(!downloader.launchInstaller());
+    }
+
+    void cancelLeavesNoFileAndNoSignal()
+    {
+        testsupport::TestHome home;
+        HttpServer server;
+        HttpResponse response = HttpResponse::ok(payload(100000), "application/octet-stream");
+        // Trickles for five seconds, so progress shows before the end.
+        response.bytesPerSecond = 20000;
+        response.chunkSize = 2000;
+        server.route("/big.bin", response);
+        app::UpdateDownloader downloader;
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
+        QSignalSpy progress(&downloader, &app::UpdateDownloader::progress);
+        downloader.cancel(); // idle: nothing
+        downloader.start(server.url("/big.bin").toString(), 100000, sha(payload(100000)), {});
+        QTRY_VERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(1).toLongLong(), qint64(100000));
+
+        // A second start while active is ignored.
+        downloader.start(server.url("/other.bin").toString(), 1, QString(64, 'a'), {});
+        QCOMPARE(QFileInfo(downloader.targetPath()).fileName(), QStringLiteral("big.bin"));
+        QVERIFY(downloader.isActive());
+
+        downloader.cancel();
+        QVERIFY(!downloader.isActive());
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(leftovers().isEmpty());
+        QCOMPARE(server.requestCount("/other.bin"), 0);
+    }
+
+    void destroyedMidDownloadLeavesNoFile()
+    {
+        testsupport::TestHome home;
+        HttpServer server;
+        HttpResponse response = HttpResponse::ok(payload(100000), "application/octet-stream");
+        // Trickles for five seconds, so progress shows before the end.
+        response.bytesPerSecond = 20000;
+        response.chunkSize = 2000;
+        server.route("/big.bin", response);
+        {
+            auto downloader = std::make_unique<app::UpdateDownloader>();
+            QSignalSpy progress(downloader.get(), &app::UpdateDownloader::progress);
+            downloader->start(server.url("/big.bin").toString(), 100000, sha(payload(100000)), {});
+            QTRY_VERIFY(!progress.isEmpty());
+        }
+        QTest::qWait(50);
+        QVERIFY(leftovers().isEmpty());
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "https://dl.example.com/a/Setup%20Lumivex.dmg?x=1"
+                               << "Setup Lumivex.dmg";
+        QTest::newRow("trailing slash") << "https://dl.example.com/a/"
+                                        << "LumivexPlayerUpdate.bin";
+        QTest::newRow("no path") << "https://dl.example.com"
+                                 << "LumivexPlayerUpdate.bin";
+        QTest::newRow("dot dot") << "https://dl.example.com/a/%2E%2E"
+                                 << "LumivexPlayerUpdate.bin";
+        QTest::newRow("encoded slash") << "https://dl.example.com/a/..%2F..%2Fx.sh"
+                                       << "x.sh";
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, name);
+        QCOMPARE(app::UpdateDownloader::fileNameFor(QUrl(url)), name);
+    }
+
+    void launchBeforeStartIsFalse()
+    {
+        testsupport::TestHome home;
+        app::UpdateDownloader downloader;
+        QVERIFY(!downloader.launchInstaller());
+    }
+};
+
+QTEST_MAIN(UpdateDownloaderTest)
+#include "tst_updatedownloader.moc"
