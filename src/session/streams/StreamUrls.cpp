@@ -1,0 +1,77 @@
+#include "session/streams/StreamUrls.h"
+
+#include "core/config/ConnectionConfig.h"
+#include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace app::stream_urls {
+namespace {
+
+QString pickCandidate(const PlaylistContext &playlist, const storage::ContentRow &row, StreamKind kind)
+{
+    if (!row.url.isEmpty()) {
+        qCDebug(lcPlayer).noquote() << QStringLiteral("stream url using m3u url name=\"%1\"").arg(row.name);
+        return row.url;
+    }
+    if (row.directSource.has_value()) {
+        const QString direct = row.directSource->trimmed();
+        if (!direct.isEmpty()) {
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("stream url using direct_source name=\"%1\"").arg(row.name);
+            return direct;
+        }
+    }
+
+    const iptv::stream_url::Endpoint endpoint = resolvedEndpoint(playlist);
+    switch (kind) {
+    case StreamKind::Episode:
+        return iptv::stream_url::buildEpisode(endpoint, row.id, row.containerExtension);
+    case StreamKind::Movie:
+        return iptv::stream_url::buildMovie(endpoint, row.id, row.containerExtension);
+    case StreamKind::Live:
+    default:
+        break;
+    }
+    const auto connection = iptv::connection_config::load(playlist.publicId);
+    return iptv::stream_url::buildLive(endpoint, connection.streamFormat, row.id);
+}
+
+} // namespace
+
+iptv::stream_url::Endpoint resolvedEndpoint(const PlaylistContext &playlist)
+{
+    iptv::stream_url::Endpoint endpoint = iptv::stream_url::endpointFromPlaylistUrl(playlist.playlistUrl);
+    if (!endpoint.valid)
+        return endpoint;
+    const auto connection = iptv::connection_config::load(playlist.publicId);
+    endpoint.base =
+        iptv::stream_url::resolveBaseHost(connection.hostSource, playlist.playlistUrl, playlist.serverInfo);
+    return endpoint;
+}
+
+QString buildStreamUrl(const PlaylistContext &playlist, const storage::ContentRow &row, StreamKind kind)
+{
+    const QString url = pickCandidate(playlist, row, kind);
+    if (url.isEmpty() || isNetworkUrl(url))
+        return url;
+    const QString scheme = QUrl(url).scheme();
+    qCWarning(lcPlayer).noquote() << QStringLiteral("stream url refused scheme=%1 name=%2")
+                                         .arg(util::logValue(scheme.left(32)), util::logValue(row.name));
+    return {};
+}
+
+bool isNetworkUrl(const QString &url)
+{
+    static const QStringList schemes = {
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("rtsp"),
+        QStringLiteral("rtmp"), QStringLiteral("rtmps"), QStringLiteral("rtp"),
+        QStringLiteral("udp"),  QStringLiteral("mms"),   QStringLiteral("mmsh"),
+    };
+    const QUrl parsed(url.trimmed());
+    return parsed.isValid() && schemes.contains(parsed.scheme().toLower());
+}
+
+} // namespace app::stream_urls
