@@ -4,6 +4,7 @@
 #include "core/util/PublicId.h"
 #include "storage/FoldName.h"
 #include "storage/SchemaMigrations.h"
+#include "storage/SqlFoldFunction.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -296,31 +297,63 @@ void PlaylistDb::ensureSupplementaryIndexes()
 
 bool PlaylistDb::backfillFoldedNames()
 {
-    if (!isOpen() || !m_db.transaction())
+    if (!isOpen())
+        return false;
+    // A large backfill rewrites rows and folded-name index entries all over
+    // the file; a bigger page cache for its duration keeps them from spilling.
+    struct CacheBoost
+    {
+        QSqlDatabase &db;
+        explicit CacheBoost(QSqlDatabase &d)
+            : db(d)
+        {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        }
+        ~CacheBoost() { QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -2000")); }
+    };
+    if (!m_db.transaction())
         return false;
 
     static const QStringList tables = {QStringLiteral("live_streams"), QStringLiteral("vod_streams"),
                                        QStringLiteral("series"), QStringLiteral("m3u_channels")};
+    const bool inSql = registerFoldFunction(m_db);
     for (const QString &table : tables) {
         std::vector<std::pair<qint64, QString>> pending;
         {
+            // Also the cheap test of an up-to-date file: one indexed probe.
             QSqlQuery select(m_db);
             select.setForwardOnly(true);
-            if (!select.exec(
-                    QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL").arg(table))) {
+            const QString sql = inSql
+                                    ? QStringLiteral("SELECT 1 FROM %1 WHERE folded_name IS NULL LIMIT 1")
+                                    : QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL");
+            if (!select.exec(sql.arg(table))) {
                 m_db.rollback();
                 return false;
             }
-            while (select.next())
-                pending.emplace_back(select.value(0).toLongLong(), select.value(1).toString());
+            while (select.next()) {
+                pending.emplace_back(inSql ? 0 : select.value(0).toLongLong(),
+                                     inSql ? QString() : select.value(1).toString());
+            }
         }
         if (pending.empty())
             continue;
 
+        CacheBoost boost(m_db);
+        if (inSql) {
+            // fold_name is storage::foldName registered on this connection;
+            // a NULL name folds to '' so the row is not selected again.
+            QSqlQuery update(m_db);
+            if (!update.exec(
+                    QStringLiteral("UPDATE %1 SET folded_name = fold_name(name) WHERE folded_name IS NULL")
+                        .arg(table))) {
+                m_db.rollback();
+                return false;
+            }
+            continue;
+        }
         QSqlQuery update(m_db);
         update.prepare(QStringLiteral("UPDATE %1 SET folded_name = ? WHERE rowid = ?").arg(table));
         for (const auto &[rowid, name] : pending) {
-            // A NULL name folds to '' so the row is not selected again.
             update.bindValue(0, foldName(name));
             update.bindValue(1, rowid);
             if (!update.exec()) {
@@ -329,7 +362,11 @@ bool PlaylistDb::backfillFoldedNames()
             }
         }
     }
-    return m_db.commit();
+    if (!m_db.commit()) {
+        m_db.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool PlaylistDb::isM3uPlaylist()

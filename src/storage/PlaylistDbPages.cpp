@@ -123,28 +123,43 @@ QList<Row> runPage(const QSqlDatabase &db, QString sql, const QString &condition
 
 // Hidden-category conditions ------------------------------------------------
 
-QString PlaylistDb::xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
-                                        const QString &column)
+namespace {
+
+// The provider ids of the items in locked or hidden categories of a kind, as a
+// sub-select; empty when nothing is to be left out. Only decimal numbers and
+// one of three fixed kind words go into the text.
+QString hiddenItemsSelect(const PlaylistDb::ParentalHidden &hidden, const QString &type)
 {
     if (!hidden.xtreamKind)
         return QString();
     QSet<int> ids;
-    if (type == QLatin1String("live"))
+    QString kind;
+    if (type == QLatin1String("live")) {
         ids = hidden.lockedLive | hidden.hiddenLive;
-    else if (type == QLatin1String("movie"))
+        kind = QStringLiteral("live");
+    } else if (type == QLatin1String("movie")) {
         ids = hidden.lockedMovie | hidden.hiddenMovie;
-    else
+        kind = QStringLiteral("movie");
+    } else {
         ids = hidden.lockedSeries | hidden.hiddenSeries;
+        kind = QStringLiteral("series");
+    }
     if (ids.isEmpty())
         return QString();
-    // Only decimal numbers and the caller's own fixed column/type names go
-    // into the text; the type is one of three known words.
-    const QString safeType =
-        (type == QLatin1String("live") || type == QLatin1String("movie")) ? type : QStringLiteral("series");
     return QStringLiteral(
-               "%1 NOT IN (SELECT xtream_id FROM content_categories WHERE type = '%2' AND category_id "
-               "IN (%3))")
-        .arg(column, safeType, idList(ids));
+               "SELECT xtream_id FROM content_categories WHERE type = '%1' AND category_id IN (%2)")
+        .arg(kind, idList(ids));
+}
+
+} // namespace
+
+QString PlaylistDb::xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
+                                        const QString &column)
+{
+    const QString select = hiddenItemsSelect(hidden, type);
+    if (select.isEmpty())
+        return QString();
+    return QStringLiteral("%1 NOT IN (%2)").arg(column, select);
 }
 
 QString PlaylistDb::m3uHiddenExprFor(const ParentalHidden &hidden, const QString &column)
@@ -376,9 +391,15 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type)
         }
         sql = QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(table, alias);
         if (categoryId < 1) {
-            const QString cond = xtreamHiddenExpr(type, alias + QLatin1Char('.') + idColumn);
-            if (!cond.isEmpty())
-                sql += QStringLiteral(" WHERE ") + cond;
+            // Same number as counting the rows outside the hidden set, but
+            // probes the few hidden ids instead of testing every row.
+            const QString hiddenSelect = hiddenItemsSelect(m_hidden, type);
+            if (!hiddenSelect.isEmpty()) {
+                sql =
+                    QStringLiteral(
+                        "SELECT (SELECT COUNT(*) FROM %1) - (SELECT COUNT(*) FROM %1 %2 WHERE %2.%3 IN (%4))")
+                        .arg(table, alias, idColumn, hiddenSelect);
+            }
         } else {
             sql += categoryClause(type, alias, idColumn);
         }

@@ -220,9 +220,51 @@ QList<QStringList> buildSteps()
     return steps;
 }
 
+// One index per sort order of the movie and series pages (and the fixed live
+// order), each ending in the item id so that skipping a large OFFSET and the
+// hidden-category test read the index alone; and a covering index of the
+// category links by category, which serves category pages and the
+// hidden-category sub-select.
 QStringList buildSupplementaryIndexes()
 {
-    return {};
+    QStringList indexes;
+    indexes << QStringLiteral("CREATE INDEX IF NOT EXISTS idx_content_categories_category_item "
+                              "ON content_categories(type, category_id, xtream_id)");
+    indexes << QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS idx_live_streams_order ON live_streams(num, name, stream_id)");
+
+    struct SortIndex
+    {
+        const char *suffix;
+        const char *columns;
+    };
+    const SortIndex movieSorts[] = {
+        {"order_default", "num, name, stream_id"},
+        {"order_added_desc", "COALESCE(added, 0) DESC, num, name, stream_id"},
+        {"order_added_asc", "COALESCE(added, 0), num, name, stream_id"},
+        {"order_rating_desc", "COALESCE(rating, 0) DESC, num, name, stream_id"},
+        {"order_rating_asc", "COALESCE(rating, 0), num, name, stream_id"},
+        {"order_name_asc", "name, num, stream_id"},
+        {"order_name_desc", "name DESC, num, stream_id"},
+    };
+    for (const auto &sort : movieSorts) {
+        indexes << QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_%1 ON vod_streams(%2)")
+                       .arg(QLatin1String(sort.suffix), QLatin1String(sort.columns));
+    }
+    const SortIndex seriesSorts[] = {
+        {"order_default", "num, name, series_id"},
+        {"order_added_desc", "COALESCE(last_modified, release_date, 0) DESC, num, name, series_id"},
+        {"order_added_asc", "COALESCE(last_modified, release_date, 0), num, name, series_id"},
+        {"order_rating_desc", "COALESCE(rating, 0) DESC, num, name, series_id"},
+        {"order_rating_asc", "COALESCE(rating, 0), num, name, series_id"},
+        {"order_name_asc", "name, num, series_id"},
+        {"order_name_desc", "name DESC, num, series_id"},
+    };
+    for (const auto &sort : seriesSorts) {
+        indexes << QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_%1 ON series(%2)")
+                       .arg(QLatin1String(sort.suffix), QLatin1String(sort.columns));
+    }
+    return indexes;
 }
 
 } // namespace
