@@ -1,0 +1,190 @@
+#include "app/AppResources.h"
+#include "app/RuntimeFolder.h"
+#include "app/SingleInstance.h"
+#include "support/TestHome.h"
+#include "ui/kit/TextInputMenus.h"
+#include "ui/kit/fonts/Fonts.h"
+#include "ui/kit/theme/ApplicationDefaults.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/SettingsDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTextEdit>
+
+#include <sys/stat.h>
+
+namespace {
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat info = {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+class TestStartupHooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appIconIsInTheResources();
+    void settingsKeyText();
+    void singleInstanceSettingReadsBothIniSpellings();
+    void runtimeFolderPrefersXdg();
+    void runtimeFolderFallbackIsPrivate();
+    void runtimeFolderRefusesASymlink();
+    void fontIsThirteenPixelsRegular();
+    void textInputsGetTheDefaultMenuPolicy();
+    void bringToFrontShowsHiddenAndMinimisedWindows();
+    void themeDefaultsKeepAWorkingStyle();
+};
+
+void TestStartupHooks::appIconIsInTheResources()
+{
+    app::initResources();
+    QVERIFY(QFile::exists(QStringLiteral(":/logos/app-icon.png")));
+    QVERIFY(!QIcon(QStringLiteral(":/logos/app-icon.png")).isNull());
+}
+
+void TestStartupHooks::settingsKeyText()
+{
+    QCOMPARE(QLatin1String(xui::SettingsDialog::kSingleInstanceKey),
+             QLatin1String("general/single_instance"));
+}
+
+void TestStartupHooks::singleInstanceSettingReadsBothIniSpellings()
+{
+    {
+        testsupport::TestHome home;
+        QVERIFY(app::single_instance::isEnabled()); // default on
+        QSettings().setValue(QStringLiteral("general/single_instance"), false);
+        QVERIFY(!app::single_instance::isEnabled());
+    }
+    {
+        // The file as Qt writes the key above, read by a later run: the group
+        // comes back as "General".
+        testsupport::TestHome home;
+        const QString file = home.settingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[%General]\nsingle_instance=false\n");
+        ini.close();
+        QVERIFY(!app::single_instance::isEnabled());
+    }
+}
+
+void TestStartupHooks::runtimeFolderPrefersXdg()
+{
+    testsupport::TestHome home;
+    QCOMPARE(app::userRuntimeFolder(), home.runtimeDir());
+    QCOMPARE(app::single_instance::serverPath(),
+             home.runtimeDir() + QStringLiteral("/LumivexPlayer.Singleton"));
+}
+
+void TestStartupHooks::runtimeFolderFallbackIsPrivate()
+{
+    testsupport::TestHome home;
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    const QString expected = QDir::tempPath() + QStringLiteral("/lumivex-player-%1").arg(::getuid());
+    QVERIFY(expected.startsWith(home.path()));
+    QCOMPARE(app::userRuntimeFolder(), expected);
+    QCOMPARE(permissionsOf(expected), mode_t(0700));
+
+    // A folder left open to others is closed again.
+    QVERIFY(::chmod(QFile::encodeName(expected).constData(), 0755) == 0);
+    QCOMPARE(app::userRuntimeFolder(), expected);
+    QCOMPARE(permissionsOf(expected), mode_t(0700));
+}
+
+void TestStartupHooks::runtimeFolderRefusesASymlink()
+{
+    testsupport::TestHome home;
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    // Someone planted a link where our folder goes: never follow it.
+    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString ours = QDir::tempPath() + QStringLiteral("/lumivex-player-%1").arg(::getuid());
+    QVERIFY(QFile::link(elsewhere, ours));
+    QVERIFY(app::userRuntimeFolder().isEmpty());
+    QCOMPARE(app::single_instance::serverPath(), QStringLiteral("LumivexPlayer.Singleton"));
+}
+
+void TestStartupHooks::fontIsThirteenPixelsRegular()
+{
+    ui::fonts::initialize();
+    const QFont font = QApplication::font();
+    QCOMPARE(font.pixelSize(), 13);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(font.families().contains(QStringLiteral("DejaVu Sans")));
+
+    // Later calls change nothing.
+    QFont other = font;
+    other.setPixelSize(20);
+    QApplication::setFont(other);
+    ui::fonts::initialize();
+    QCOMPARE(QApplication::font().pixelSize(), 20);
+    QApplication::setFont(font);
+}
+
+void TestStartupHooks::textInputsGetTheDefaultMenuPolicy()
+{
+    QLineEdit before;
+    before.setContextMenuPolicy(Qt::NoContextMenu);
+    QWidget notText;
+    notText.setContextMenuPolicy(Qt::NoContextMenu);
+
+    xui::installTextInputMenus();
+    xui::installTextInputMenus(); // once only
+    QCOMPARE(before.contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(notText.contextMenuPolicy(), Qt::NoContextMenu);
+
+    QTextEdit textEdit;
+    textEdit.setContextMenuPolicy(Qt::NoContextMenu);
+    QPlainTextEdit plain;
+    plain.setContextMenuPolicy(Qt::NoContextMenu);
+    textEdit.show();
+    plain.show();
+    QCOMPARE(textEdit.contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(plain.contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+void TestStartupHooks::bringToFrontShowsHiddenAndMinimisedWindows()
+{
+    AppWindow window;
+    QVERIFY(window.isHidden());
+    window.bringToFront();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+    window.bringToFront();
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+
+    window.hide();
+    window.bringToFront();
+    QVERIFY(window.isVisible());
+}
+
+void TestStartupHooks::themeDefaultsKeepAWorkingStyle()
+{
+    theme::applyApplicationDefaults();
+    QVERIFY(QApplication::style() != nullptr);
+}
+
+QTEST_MAIN(TestStartupHooks)
+#include "tst_startuphooks.moc"
