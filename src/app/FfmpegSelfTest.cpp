@@ -9,7 +9,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator64>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <cstdio>
+#include <functional>
 
 namespace app::ffmpeg_selftest {
 
@@ -53,12 +57,30 @@ QString probeLine(const media::ProbeResult &probe, qint64 elapsedMs)
              number(probe.videoStreams), number(probe.audioStreams), number(probe.subtitleStreams));
 }
 
+// The outputs have fixed names in a shared temporary folder: each is written
+// to a new file of a random name and renamed over the fixed one, so a link
+// planted under that name is replaced, never followed.
+bool writeReplacing(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || !write(file) || !file.flush())
+        return false;
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false); // it lives on under its final name
+    return true;
+}
+
 void writeReport(const QString &folder, const QStringList &lines)
 {
-    QFile report(QDir(folder).filePath(QString::fromLatin1(kReportFileName)));
-    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    report.write(lines.join(QLatin1Char('\n')).toUtf8());
+    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
+    writeReplacing(QDir(folder).filePath(QString::fromLatin1(kReportFileName)),
+                   [&text](QIODevice &device) { return device.write(text) == text.size(); });
+}
+
+void savePng(const QImage &image, const QString &path)
+{
+    writeReplacing(path, [&image](QIODevice &device) { return image.save(&device, "PNG"); });
 }
 
 } // namespace
@@ -127,7 +149,7 @@ QStringList run()
         const media::GrabbedFrame &frame = frames.at(j);
         if (frame.ok) {
             ++succeeded;
-            frame.image.save(QDir(folder).filePath(frameFileName(j)), "PNG");
+            savePng(frame.image, QDir(folder).filePath(frameFileName(j)));
             lines << QStringLiteral("frame %1 posMs=%2 OK %3x%4")
                          .arg(number(j), number(positions.at(j)), number(frame.image.width()),
                               number(frame.image.height()));

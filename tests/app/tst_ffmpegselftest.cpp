@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,6 +74,7 @@ private slots:
     void reportsClipServedOverLoopback();
     void countThatIsNotANumberGrabsNothing();
     void unreachableUrlSpreadsOverTenMinutes();
+    void outputsReplaceLinksInsteadOfFollowingThem();
 };
 
 void TestFfmpegSelfTest::samplingPositions_data()
@@ -269,6 +271,37 @@ void TestFfmpegSelfTest::unreachableUrlSpreadsOverTenMinutes()
     QVERIFY(run.report.last().startsWith(QStringLiteral("TOTAL grab 4 frames in ")));
     QVERIFY(run.report.last().contains(QStringLiteral("(0.0ms/frame) ok=0/4")));
     QVERIFY(QDir::temp().entryList({QStringLiteral("lumivex_ffmpeg_selftest_*.png")}).isEmpty());
+}
+
+void TestFfmpegSelfTest::outputsReplaceLinksInsteadOfFollowingThem()
+{
+    testsupport::TestHome home;
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/clip.mp4"), testsupport::HttpResponse::file(TestMedia::mp4(), "video/mp4"));
+
+    // Links planted under the fixed output names, pointing at files of the user.
+    const QString victim = home.path() + QStringLiteral("/home/precious.txt");
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    const QString report = QDir::temp().filePath(QString::fromLatin1(app::ffmpeg_selftest::kReportFileName));
+    const QString picture = pngPath(app::ffmpeg_selftest::frameFileName(0));
+    QVERIFY(QFile::link(victim, report));
+    QVERIFY(QFile::link(victim, picture));
+
+    const SelfTestRun run = runSelfTest(server.url(QStringLiteral("/clip.mp4")).toString(),
+                                        QStringLiteral("1"), QStringLiteral("160"));
+    QCOMPARE(run.exitCode, 0);
+
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(report).isSymLink());
+    QVERIFY(run.report.first().startsWith(QStringLiteral("url=")));
+    QVERIFY(!QFileInfo(picture).isSymLink());
+    QCOMPARE(QImage(picture).size(), QSize(160, 120));
 }
 
 QTEST_GUILESS_MAIN(TestFfmpegSelfTest)
