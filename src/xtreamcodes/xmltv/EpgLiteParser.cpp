@@ -5,6 +5,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace xtreamcodes {
@@ -46,7 +48,7 @@ void finishCapturedText(WalkState &s, Capture ending)
             s.displayNames.append(text);
     }
     s.capture = Capture::None;
-    s.buffer.clear();
+    s.buffer.resize(0); // keeps the capacity for the next text
 }
 
 Capture captureOf(QStringView name)
@@ -66,8 +68,33 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
 {
     EpgLite result;
     WalkState s;
-    QXmlStreamReader r(xmltv_body::withRepairedUtf8(body));
-    while (!r.atEnd()) {
+    // The body is handed to the reader in slices: given the whole buffer at
+    // once, Qt decodes all of it to UTF-16 up front, which triples the memory
+    // of a large guide. A slice boundary only makes the reader ask for more
+    // (premature end); the walk keeps its state and goes on. A body that is
+    // really cut off ends the same way once no slice is left.
+    const QByteArray data = xmltv_body::withRepairedUtf8(body);
+    constexpr qsizetype kSlice = 1 << 20;
+    qsizetype fed = 0;
+    QXmlStreamReader r;
+    const auto feed = [&]() {
+        if (fed >= data.size())
+            return false;
+        const qsizetype n = std::min(kSlice, data.size() - fed);
+        r.addData(data.mid(fed, n));
+        fed += n;
+        return true;
+    };
+    // A programme takes a few hundred bytes of guide; reserving up front saves
+    // moving half a million records while the list grows.
+    result.programmes.reserve(data.size() / 400);
+    feed();
+    for (;;) {
+        if (r.atEnd()) {
+            if (r.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+                continue;
+            break;
+        }
         switch (r.readNext()) {
         case QXmlStreamReader::Characters:
             if (s.capture != Capture::None)
@@ -90,10 +117,10 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
                 const Capture capture = captureOf(name);
                 if ((capture == Capture::Title || capture == Capture::Desc) && s.inProgramme) {
                     s.capture = capture;
-                    s.buffer.clear();
+                    s.buffer.resize(0); // keeps the capacity for the next text
                 } else if (capture == Capture::DisplayName && s.inChannel) {
                     s.capture = capture;
-                    s.buffer.clear();
+                    s.buffer.resize(0); // keeps the capacity for the next text
                 }
             }
             break;

@@ -1,0 +1,139 @@
+// Reads a generated 100 MB XMLTV guide (5k channels, 500k programmes) with the
+// light and the full reader and reports time and peak memory of each.
+//
+// Each reader runs in a child process of its own. The child builds the guide,
+// resets the kernel's peak-RSS mark (/proc/self/clear_refs), then parses;
+// "peak_rss" is the process's VmHWM after parsing, so it includes the guide
+// text and the records the reader returns.
+
+#include "xtreamcodes/xmltv/EpgLiteParser.h"
+#include "xtreamcodes/xmltv/EpgParser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+using namespace xtreamcodes;
+
+namespace {
+
+double vmKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble();
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+QByteArray stamp(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + " +0100";
+}
+
+QByteArray guide(int channels, int programmes)
+{
+    static const char *const kCategories[] = {"News",        "Sport", "Film", "Series",
+                                              "Documentary", "Kids",  "Music"};
+    static const char *const kWords[] = {"harbour", "evening", "report", "mystery", "garden",
+                                         "journey", "market",  "winter", "history", "quiet",
+                                         "city",    "family",  "island", "storm"};
+    QRandomGenerator rng(42);
+    QByteArray out;
+    out.reserve(105 * 1024 * 1024);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
+           "<tv generator-info-name=\"Guide Builder\" source-info-name=\"Example Provider\">\n";
+    for (int c = 0; c < channels; ++c) {
+        out += "  <channel id=\"ch" + QByteArray::number(c) +
+               ".example\">\n    <display-name lang=\"en\">Channel " + QByteArray::number(c) +
+               " HD</display-name>\n    <icon src=\"http://img.example.net/logos/" + QByteArray::number(c) +
+               ".png\"/>\n  </channel>\n";
+    }
+    const int perChannel = programmes / channels;
+    const QDateTime base(QDate(2024, 3, 15), QTime(6, 0), Qt::UTC);
+    for (int c = 0; c < channels; ++c) {
+        QDateTime start = base;
+        const QByteArray channel = "ch" + QByteArray::number(c) + ".example";
+        for (int k = 0; k < perChannel; ++k) {
+            const quint32 r = rng.generate();
+            const QDateTime stop = start.addSecs(60 * (15 + (r % 4) * 15));
+            QByteArray title = kWords[r % 14];
+            title[0] = char(title[0] - 32);
+            title += ' ';
+            title += kWords[(r >> 4) % 14];
+            out += "<programme start=\"" + stamp(start) + "\" stop=\"" + stamp(stop) + "\" channel=\"" +
+                   channel + "\"><title>" + title + "</title><desc>A " + kWords[(r >> 8) % 14] +
+                   " story about the " + kWords[(r >> 12) % 14] + ", part " + QByteArray::number(k) +
+                   ".</desc><category>" + kCategories[r % 7] + "</category></programme>\n";
+            start = stop;
+        }
+    }
+    out += "</tv>\n";
+    return out;
+}
+
+int runChild(const QString &reader)
+{
+    const QByteArray body = guide(5000, 500000);
+    const bool peakReset = resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype channels = 0;
+    qsizetype programmes = 0;
+    const bool light = reader == u"light";
+    if (light) {
+        const EpgLite lite = EpgLiteParser().parse(body);
+        channels = lite.channels.size();
+        programmes = lite.programmes.size();
+    } else {
+        const EPG epg = EpgParser().parse(body);
+        channels = epg.channels.size();
+        programmes = epg.programmes.size();
+    }
+    // The records are released by now; VmHWM keeps their peak.
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double peakKb = vmKb("VmHWM:");
+    const char *n = light ? "xmltv_light" : "xmltv_full";
+    std::printf("%s_guide: %.1f MB\n", n, body.size() / 1048576.0);
+    std::printf("%s_channels: %lld channels\n", n, static_cast<long long>(channels));
+    std::printf("%s_programmes: %lld programmes\n", n, static_cast<long long>(programmes));
+    std::printf("%s_seconds: %.3f s\n", n, seconds);
+    std::printf("%s_peak_rss: %.1f MB%s\n", n, peakKb / 1024.0, peakReset ? "" : " (peak not reset)");
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args.at(1) == u"--reader")
+        return runChild(args.at(2));
+
+    int status = 0;
+    for (const QString &reader : {QStringLiteral("light"), QStringLiteral("full")}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QStringLiteral("--reader"), reader});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            std::fprintf(stderr, "reader %s failed\n", qPrintable(reader));
+            status = 1;
+        }
+    }
+    return status;
+}
