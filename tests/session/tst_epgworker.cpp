@@ -102,6 +102,7 @@ private slots:
     void cleanup();
 
     void firstCheckDownloadsAndImports();
+    void absentValuesAreStoredAsNull();
     void decisionTable_data();
     void decisionTable();
     void sourceChangeResetsBeforeDownload();
@@ -185,6 +186,34 @@ void TestEpgWorker::firstCheckDownloadsAndImports()
     QVERIFY(st.meta("epg_last_updated_at").toLongLong() >= before);
     QCOMPARE(st.meta("epg_source_signature").toString(), kSig);
     QVERIFY(st.meta("epg_last_error").isNull());
+}
+
+void TestEpgWorker::absentValuesAreStoredAsNull()
+{
+    const QByteArray doc =
+        "<?xml version=\"1.0\"?><tv>"
+        "<programme start=\"20240101120000 +0000\" channel=\"a\"/>"
+        "<programme start=\"20240101130000 +0000\" stop=\"20240101140000 +0000\" channel=\"b\">"
+        "<title> </title><desc>d</desc></programme></tv>";
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.completed->size(), 1);
+    GuideState st(m_dbPath);
+    QSqlQuery q(st.db());
+    QVERIFY(q.exec(
+        QStringLiteral("SELECT channel_id, stop_utc, title, description FROM epg_programmes ORDER BY id")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("a"));
+    QVERIFY(q.value(1).isNull());
+    QVERIFY(q.value(2).isNull()); // no title element
+    QVERIFY(q.value(3).isNull());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toLongLong(), QDateTime(QDate(2024, 1, 1), QTime(14, 0), Qt::UTC).toSecsSinceEpoch());
+    QVERIFY(!q.value(2).isNull()); // a blank title element stores the empty text
+    QCOMPARE(q.value(2).toString(), QString());
+    QCOMPARE(q.value(3).toString(), QStringLiteral("d"));
 }
 
 void TestEpgWorker::decisionTable_data()
