@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <thread>
+#include <vector>
+
 using testsupport::TestMedia;
 
 class TestMediaProbe : public QObject
@@ -26,6 +29,7 @@ private slots:
     void remoteOptionsStillOpenHttp();
     void remoteOptionsVerifyCertificates();
     void failureLogMasksCredentials();
+    void probesFromSeveralThreadsAtOnce();
 };
 
 void TestMediaProbe::initTestCase()
@@ -214,6 +218,22 @@ void TestMediaProbe::failureLogMasksCredentials()
     QVERIFY(!lines.filter(QStringLiteral("media probe open failed url=")).isEmpty());
     QVERIFY2(lines.filter(QStringLiteral("s3cret")).isEmpty(), qPrintable(lines.join('\n')));
     QVERIFY2(lines.filter(QStringLiteral("alice")).isEmpty(), qPrintable(lines.join('\n')));
+}
+
+void TestMediaProbe::probesFromSeveralThreadsAtOnce()
+{
+    // Each call owns its contexts; the one-time set-up happens once whoever comes first.
+    const QStringList paths = {TestMedia::mp4(), TestMedia::mpegTs(), TestMedia::hd1080(), TestMedia::mp4()};
+    QList<media::ProbeResult> results(paths.size());
+    std::vector<std::thread> threads;
+    for (int i = 0; i < paths.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = media::probe(paths.at(i)); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const media::ProbeResult &result : results)
+        QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(results.at(2).width, 1920);
+    QCOMPARE(results.at(1).container, QStringLiteral("mpegts"));
 }
 
 QTEST_GUILESS_MAIN(TestMediaProbe)
