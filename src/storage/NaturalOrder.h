@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace storage {
+
+// Deterministic natural order of display names, independent of the locale:
+// runs of digits compare by numeric value ("Ch 2" < "Ch 10" < "Ch 100"),
+// other runs compare case-folded. Names equal under those rules are ordered by
+// fewer leading zeros first, then by their exact text, so the order is total.
+// Returns <0, 0 or >0.
+int naturalCompare(const QString &a, const QString &b);
+
+inline bool naturalLess(const QString &a, const QString &b)
+{
+    return naturalCompare(a, b) < 0;
+}
+
+} // namespace storage

@@ -1,0 +1,351 @@
+#include "storage/SyncWorker.h"
+
+#include "core/log/LogCategories.h"
+#include "storage/RowBinding.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace storage {
+
+SyncWorker::SyncWorker(QObject *parent)
+    : QObject(nullptr)
+{
+    Q_UNUSED(parent);
+    m_pause = [](int ms) { QThread::msleep(ulong(ms)); };
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("SyncWorker"));
+    moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+}
+
+SyncWorker::~SyncWorker()
+{
+    if (m_thread->isRunning()) {
+        // Runs after every operation queued before it, so all their futures
+        // finish before the thread stops.
+        QMetaObject::invokeMethod(
+            this, [this] { closeOnWorker(); }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+    }
+    delete m_thread;
+}
+
+void SyncWorker::attach(const QString &path)
+{
+    qCDebug(lcDatabase()).noquote() << QStringLiteral("worker attached path=\"%1\"").arg(path);
+    QMutexLocker lock(&m_pathMutex);
+    m_path = path;
+}
+
+QString SyncWorker::attachedPath() const
+{
+    QMutexLocker lock(&m_pathMutex);
+    return m_path;
+}
+
+void SyncWorker::pauseOnWorker(int ms)
+{
+    if (ms > 0 && m_pause)
+        m_pause(ms);
+}
+
+void SyncWorker::setPauseFunction(std::function<void(int)> pause)
+{
+    m_pause = std::move(pause);
+}
+
+QSqlDatabase SyncWorker::workerDatabase() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool SyncWorker::ensureOpenOnWorker()
+{
+    const QString path = attachedPath();
+    if (path.isEmpty())
+        return false;
+
+    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName);
+        if (db.isOpen() && db.databaseName() == path)
+            return true;
+        db = QSqlDatabase();
+        closeOnWorker();
+    }
+
+    m_connectionName = QStringLiteral("%1_%2_%3")
+                           .arg(QStringLiteral("iptv_sync_worker"), QFileInfo(path).fileName(),
+                                QString::number(reinterpret_cast<quintptr>(this)));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(path, db.lastError().text());
+            return false;
+        }
+        for (const char *pragma :
+             {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
+              "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
+            QSqlQuery q(db);
+            if (!q.exec(QString::fromLatin1(pragma))) {
+                qCWarning(lcDatabase()).noquote()
+                    << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                           .arg(QString::fromLatin1(pragma), q.lastError().text());
+            }
+        }
+    }
+    return true;
+}
+
+void SyncWorker::closeOnWorker()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName);
+        if (db.isOpen()) {
+            {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+                q.finish();
+                q.exec(QStringLiteral("PRAGMA optimize"));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+}
+
+// Operations ------------------------------------------------------------------
+
+QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
+{
+    return runQueued<bool>([this, type = std::move(type), rows = std::move(rows)] {
+        return replaceCategoriesOnWorker(type, rows);
+    });
+}
+
+QFuture<bool> SyncWorker::markFullSync()
+{
+    return runQueued<bool>([this] { return markFullSyncOnWorker(); });
+}
+
+QFuture<bool> SyncWorker::releaseConnection()
+{
+    return runQueued<bool>([this] {
+        qCDebug(lcDatabase()).noquote() << QStringLiteral("releasing database connection");
+        closeOnWorker();
+        return true;
+    });
+}
+
+QFuture<bool> SyncWorker::clearAllContent()
+{
+    return runQueued<bool>([this] { return clearAllContentOnWorker(); });
+}
+
+QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)
+{
+    return runQueued<bool>([this, rows = std::move(rows)] { return insertM3uChannelsOnWorker(rows); });
+}
+
+// Bodies ----------------------------------------------------------------------
+
+bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<CategoryRow> &rows)
+{
+    qCInfo(lcPlaylists()).noquote()
+        << QStringLiteral("storing categories count=%1 type=%2").arg(rows.size()).arg(type);
+    if (!ensureOpenOnWorker())
+        return false;
+    QSqlDatabase db = workerDatabase();
+
+    // The category browser remembers a categories.id per tab; a category that
+    // the provider still lists keeps its id across syncs.
+    QHash<int, qint64> previousIds;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(
+            QStringLiteral("SELECT xtream_id, id FROM categories WHERE type = ? AND xtream_id IS NOT NULL"));
+        q.addBindValue(type);
+        if (q.exec()) {
+            while (q.next())
+                previousIds.insert(q.value(0).toInt(), q.value(1).toLongLong());
+        }
+    }
+
+    if (!db.transaction()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("begin transaction failed op=replaceCategoriesForType error=\"%1\"")
+                   .arg(db.lastError().text());
+        return false;
+    }
+    QSqlQuery del(db);
+    del.prepare(QStringLiteral("DELETE FROM categories WHERE type = ?"));
+    del.addBindValue(type);
+    if (!del.exec()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("delete categories failed error=\"%1\"").arg(del.lastError().text());
+        del.finish();
+        db.rollback();
+        return false;
+    }
+    del.finish();
+
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO categories (id, xtream_id, type, name, sort_index) "
+                                  "VALUES (?, ?, ?, ?, ?)"));
+    for (const CategoryRow &row : rows) {
+        if (row.name.isEmpty())
+            continue;
+        const bool hasProviderId = row.xtreamId >= 1;
+        const auto previous = hasProviderId ? previousIds.constFind(row.xtreamId) : previousIds.cend();
+        insert.addBindValue(previous != previousIds.cend() ? QVariant(*previous)
+                                                           : QVariant(QMetaType::fromType<qint64>()));
+        insert.addBindValue(hasProviderId ? QVariant(row.xtreamId) : QVariant(QMetaType::fromType<int>()));
+        insert.addBindValue(type);
+        insert.addBindValue(row.name);
+        insert.addBindValue(row.sortIndex);
+        if (!insert.exec()) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("insert category failed error=\"%1\"").arg(insert.lastError().text());
+            insert.finish();
+            db.rollback();
+            return false;
+        }
+    }
+    insert.finish();
+    if (!db.commit()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("commit failed op=replaceCategoriesForType error=\"%1\"")
+                   .arg(db.lastError().text());
+        db.rollback(); // so the next operation can begin its own transaction
+        return false;
+    }
+    return true;
+}
+
+bool SyncWorker::markFullSyncOnWorker()
+{
+    qCDebug(lcDatabase()).noquote() << QStringLiteral("marking full sync timestamp");
+    if (!ensureOpenOnWorker()) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("mark full sync skipped reason=database unavailable");
+        return false;
+    }
+    QSqlQuery q(workerDatabase());
+    q.prepare(
+        QStringLiteral("INSERT INTO meta (key, value) VALUES ('last_full_sync_at', ?) ON CONFLICT(key) DO "
+                       "UPDATE SET value = excluded.value"));
+    q.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
+    if (!q.exec()) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("mark full sync failed error=\"%1\"").arg(q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool SyncWorker::clearAllContentOnWorker()
+{
+    qCDebug(lcDatabase()).noquote() << QStringLiteral("clearing all content tables");
+    if (!ensureOpenOnWorker())
+        return false;
+    QSqlDatabase db = workerDatabase();
+    if (!db.transaction()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("begin transaction failed op=clearAllContent error=\"%1\"")
+                   .arg(db.lastError().text());
+        return false;
+    }
+    for (const char *name :
+         {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
+        const QString table = QString::fromLatin1(name);
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("clear table failed table=\"%1\" error=\"%2\"")
+                       .arg(table, q.lastError().text());
+            q.finish();
+            db.rollback();
+            return false;
+        }
+        qCDebug(lcDatabase()).noquote() << QStringLiteral("cleared table table=\"%1\"").arg(table);
+    }
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral(
+                "INSERT INTO meta (key, value) VALUES ('last_full_sync_at', '') ON CONFLICT(key) "
+                "DO UPDATE SET value = ''"))) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("reset last_full_sync_at failed error=\"%1\"").arg(q.lastError().text());
+        }
+    }
+    if (!db.commit()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("commit failed op=clearAllContent error=\"%1\"").arg(db.lastError().text());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
+{
+    const int r = int(rows.size());
+    qCInfo(lcPlaylists()).noquote() << QStringLiteral("storing m3u channels count=%1").arg(r);
+    if (!ensureOpenOnWorker())
+        return false;
+    if (rows.isEmpty()) {
+        Q_EMIT progress(QStringLiteral("m3u"), 0, 0);
+        return true;
+    }
+    QSqlDatabase db = workerDatabase();
+    if (!db.transaction()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"")
+                   .arg(db.lastError().text());
+        return false;
+    }
+    QStringList placeholders;
+    for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
+        placeholders << QStringLiteral("?");
+    QSqlQuery insert(db);
+    insert.prepare(
+        QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
+            .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
+    Q_EMIT progress(QStringLiteral("m3u"), 0, r);
+    const int step = r / 100 > 50 ? r / 100 : 50;
+    int count = 0;
+    for (const M3uChannelRow &row : rows) {
+        rowsql::bindM3uRow(insert, row);
+        if (!insert.exec()) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
+                       .arg(insert.lastError().text());
+            insert.finish();
+            db.rollback();
+            return false;
+        }
+        if (++count % step == 0)
+            Q_EMIT progress(QStringLiteral("m3u"), count, r);
+    }
+    insert.finish();
+    Q_EMIT progress(QStringLiteral("m3u"), r, r);
+    if (!db.commit()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("commit failed op=insertM3uChannels error=\"%1\"").arg(db.lastError().text());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+} // namespace storage
