@@ -405,6 +405,36 @@ private slots:
         QCOMPARE(lite.programmes.last().description, QStringLiteral("About show 29999"));
     }
 
+    // Large guides reach the light reader in slices of 1 MiB: a character or
+    // a tag cut by a slice boundary must read as if it were whole.
+    void sliceBoundariesAreInvisible_data()
+    {
+        QTest::addColumn<int>("shift"); // where the boundary falls inside the probe programme
+        for (int shift : {0, 1, 2, 5, 12, 20, 30, 41})
+            QTest::newRow(QByteArray::number(shift).constData()) << shift;
+    }
+    void sliceBoundariesAreInvisible()
+    {
+        QFETCH(int, shift);
+        const QByteArray probe =
+            "<programme start=\"20240315203000 +0100\" channel=\"c\"><title>Caf\xc3\xa9 \xe2\x82\xac"
+            "</title></programme>";
+        QByteArray doc = "<tv>";
+        while (doc.size() < (1 << 20) - shift - 1)
+            doc += "<!-- filler -->";
+        doc.truncate((1 << 20) - shift);
+        // Pad with blanks so the probe starts exactly `shift` bytes before the boundary.
+        const qsizetype lastComment = doc.lastIndexOf("<!--");
+        doc.truncate(lastComment);
+        doc += QByteArray((1 << 20) - shift - doc.size(), ' ');
+        doc += probe + "</tv>";
+        QCOMPARE(doc.indexOf(probe), qsizetype((1 << 20) - shift));
+        const EpgLite lite = EpgLiteParser().parse(doc);
+        QCOMPARE(lite.programmes.size(), 1);
+        QCOMPARE(lite.programmes[0].title, QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac"));
+        QCOMPARE(iso(lite.programmes[0].start), QStringLiteral("2024-03-15T19:30:00Z"));
+    }
+
     void entityExpansionIsBounded()
     {
         QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE tv [\n<!ENTITY a "
