@@ -10,9 +10,14 @@
 #include <QDateTime>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace xtreamcodes {
 
 namespace {
+
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+constexpr qint64 kMaxReserveBytes = 256 * 1024 * 1024;
 
 // Qt's error texts quote the request URL; mask its credentials as the message's
 // own URL is masked.
@@ -38,10 +43,6 @@ HttpFetcher::~HttpFetcher()
     // Releasing the promises ends their futures cancelled now; the replies run
     // on and are deleted by their manager.
     const auto inFlight = std::exchange(m_inFlight, {});
-    for (auto it = inFlight.cbegin(); it != inFlight.cend(); ++it) {
-        if (it.key())
-            it.key()->disconnect(this);
-    }
 }
 
 QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
@@ -51,15 +52,48 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     QFuture<RawResponse> future = promise->future();
 
     QNetworkReply *reply = net::HttpClient::instance()->get(url, net::profiles::xtream(profileKey));
+    // A bounded read buffer makes the network thread hand the body over in
+    // small pieces, each taken in at once, instead of piling it up.
+    reply->setReadBufferSize(kReadBufferBytes);
     pending.append(QPointer<QNetworkReply>(reply));
-    m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch()});
+    m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray()});
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    // A reply deleted unfinished (its manager went away with its thread) ends
+    // its future cancelled.
+    connect(reply, &QObject::destroyed, this, [this, reply] { m_inFlight.remove(reply); });
     return future;
+}
+
+// The body is taken in as it arrives: copying a large answer out of the reply
+// in one piece at its end would hold the thread (the GUI thread) for a long
+// moment.
+void HttpFetcher::receive(QNetworkReply *reply)
+{
+    const auto it = m_inFlight.find(reply);
+    if (it == m_inFlight.end())
+        return;
+    QByteArray &body = it->body;
+    if (body.isEmpty()) {
+        const qint64 expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        // The announced size is the server's word: it sizes the buffer only up
+        // to a sane bound, beyond that the body grows as it arrives.
+        if (expected > 0)
+            body.reserve(qsizetype(std::min(expected, kMaxReserveBytes)));
+    }
+    // Straight into the body: one copy, no temporary.
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    const qsizetype old = body.size();
+    body.resize(old + qsizetype(available));
+    const qint64 read = reply->read(body.data() + old, available);
+    body.resize(old + qsizetype(std::max<qint64>(read, 0)));
 }
 
 void HttpFetcher::finish(QNetworkReply *reply)
 {
-    const InFlight request = m_inFlight.take(reply);
+    InFlight request = m_inFlight.take(reply);
     if (!request.promise)
         return;
 
@@ -71,7 +105,8 @@ void HttpFetcher::finish(QNetworkReply *reply)
 
     if (reply->error() == QNetworkReply::NoError && status == 200) {
         RawResponse response;
-        response.body = reply->readAll();
+        request.body.append(reply->readAll());
+        response.body = std::move(request.body);
         response.bodySize = int(response.body.size());
         response.url = request.url;
         response.statusCode = status;

@@ -40,7 +40,9 @@ private:
         std::shared_ptr<QPromise<RawResponse>> promise;
         QUrl url;
         qint64 startMs = 0;
+        QByteArray body; // what arrived so far
     };
+    void receive(QNetworkReply *reply);
     void finish(QNetworkReply *reply);
 
     QString profileKey;
