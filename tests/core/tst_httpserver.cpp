@@ -105,6 +105,26 @@ private Q_SLOTS:
         QVERIFY(head->readAll().isEmpty());
     }
 
+    void answersByteRangesOfFiles()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("0123456789");
+        file.flush();
+        HttpServer server;
+        server.route(QStringLiteral("/f"), HttpResponse::file(file.fileName()));
+        QNetworkAccessManager nam;
+        QNetworkRequest request(server.url(QStringLiteral("/f")));
+        request.setRawHeader("Range", "bytes=3-5");
+        std::unique_ptr<QNetworkReply> slice(finish(nam.get(request)));
+        QCOMPARE(slice->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 206);
+        QCOMPARE(slice->rawHeader("Content-Range"), QByteArray("bytes 3-5/10"));
+        QCOMPARE(slice->readAll(), QByteArray("345"));
+        request.setRawHeader("Range", "bytes=7-");
+        std::unique_ptr<QNetworkReply> tail(finish(nam.get(request)));
+        QCOMPARE(tail->readAll(), QByteArray("789"));
+    }
+
     void neverAnswerAndCloseEarly()
     {
         HttpServer server;

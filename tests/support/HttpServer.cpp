@@ -127,6 +127,7 @@ HttpResponse HttpResponse::file(const QString &path, const QByteArray &contentTy
 {
     HttpResponse r;
     r.bodyFile = path;
+    r.acceptRanges = true;
     r.header("Content-Type", contentType);
     return r;
 }
@@ -142,7 +143,9 @@ struct Connection
 
     HttpResponse response;
     bool headOnly = false;
+    QByteArray range; // the request's Range header
     std::unique_ptr<QFile> file;
+    qint64 bodyStart = 0; // first byte of the body or slice
     qint64 bodyTotal = 0; // bytes of the body that exist
     qint64 bodySent = 0;
     qint64 bodyLimit = -1; // stall point
@@ -296,6 +299,7 @@ private:
         c->closeAfter =
             req.header("Connection").compare("close", Qt::CaseInsensitive) == 0 || req.version == "HTTP/1.0";
         c->headOnly = req.method == "HEAD";
+        c->range = req.header("Range");
         c->response = handler ? handler(req) : HttpResponse::withStatus(404, "not found");
         schedule(c);
     }
@@ -344,12 +348,36 @@ private:
         }
         c->bodyTotal = c->file ? c->file->size() : r.body.size();
         c->bodySent = 0;
+        c->bodyStart = 0;
+        QByteArray contentRange;
+        if (r.acceptRanges && r.status == 200 && !r.chunked && !r.omitContentLength &&
+            r.stallAfterBytes < 0 && c->range.startsWith("bytes=") && !c->range.contains(',')) {
+            const QList<QByteArray> bounds = c->range.mid(6).split('-');
+            bool okFirst = false;
+            const qint64 first = bounds.value(0).toLongLong(&okFirst);
+            bool okLast = false;
+            qint64 last = bounds.value(1).toLongLong(&okLast);
+            if (!okLast || last >= c->bodyTotal)
+                last = c->bodyTotal - 1;
+            if (okFirst && first >= 0 && first <= last) {
+                contentRange = "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' +
+                               QByteArray::number(c->bodyTotal);
+                c->bodyStart = first;
+                c->bodyTotal = last - first + 1;
+            }
+        }
         c->bodyLimit = r.stallAfterBytes >= 0 ? std::min(r.stallAfterBytes, c->bodyTotal) : c->bodyTotal;
         if (c->headOnly)
             c->bodyLimit = 0;
 
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' +
-                         (r.reason.isEmpty() ? reasonPhrase(r.status) : r.reason) + "\r\n";
+        const int status = contentRange.isEmpty() ? r.status : 206;
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' +
+                         (r.reason.isEmpty() || status != r.status ? reasonPhrase(status) : r.reason) +
+                         "\r\n";
+        if (r.acceptRanges)
+            out += "Accept-Ranges: bytes\r\n";
+        if (!contentRange.isEmpty())
+            out += "Content-Range: " + contentRange + "\r\n";
         for (const auto &h : r.headers)
             out += h.first + ": " + h.second + "\r\n";
         if (r.chunked) {
@@ -370,10 +398,10 @@ private:
     QByteArray readBody(Connection *c, qint64 n)
     {
         if (c->file) {
-            c->file->seek(c->bodySent);
+            c->file->seek(c->bodyStart + c->bodySent);
             return c->file->read(n);
         }
-        return c->response.body.mid(c->bodySent, n);
+        return c->response.body.mid(c->bodyStart + c->bodySent, n);
     }
 
     // Writes the next piece of the body while the socket's buffer is short.
