@@ -170,7 +170,7 @@ QNetworkReply *ApiClient::sendRaw(const Call &call, const QByteArray &body)
 ApiClient::Verdict ApiClient::judge(QNetworkReply *reply, QByteArray *body)
 {
     reply->deleteLater();
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     if (body)
         *body = bytes;
     return classify(reply, bytes);
