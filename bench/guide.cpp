@@ -1,0 +1,219 @@
+// Programme-guide benchmark: a generated XMLTV guide of about 300 MB (10k
+// channels, 1.5M programmes), gzip-compressed and served from loopback, goes
+// through the guide worker: download with inflation and hashing, parse,
+// import. Meanwhile the GUI thread keeps reading the current programme of a
+// channel, as the live views do while painting.
+
+#include "session/guide/EpgWorker.h"
+#include "storage/PlaylistDb.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <zlib.h>
+
+#include <cstdio>
+
+namespace {
+
+qint64 peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Writes the guide gzip-compressed; returns the inflated size.
+qint64 writeGuide(const QString &path, int channels, int programmes)
+{
+    gzFile gz = gzopen(path.toLocal8Bit().constData(), "wb1");
+    qint64 total = 0;
+    QByteArray buf;
+    buf.reserve(1 << 20);
+    auto flush = [&](bool force) {
+        if (buf.size() >= (1 << 20) || (force && !buf.isEmpty())) {
+            gzwrite(gz, buf.constData(), unsigned(buf.size()));
+            total += buf.size();
+            buf.clear();
+        }
+    };
+    buf += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"bench\">\n";
+    for (int c = 0; c < channels; ++c) {
+        buf += "  <channel id=\"channel." + QByteArray::number(c) + ".example\"><display-name>Channel " +
+               QByteArray::number(c) + "</display-name><icon src=\"http://img.example/" +
+               QByteArray::number(c) + ".png\"/></channel>\n";
+        flush(false);
+    }
+    const qint64 base = QDateTime::currentSecsSinceEpoch() / 1800 * 1800 - 24 * 3600;
+    const int perChannel = programmes / channels;
+    for (int c = 0; c < channels; ++c) {
+        const QByteArray channelId = "channel." + QByteArray::number(c) + ".example";
+        for (int i = 0; i < perChannel; ++i) {
+            const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 1800, Qt::UTC);
+            const QByteArray s = start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+            const QByteArray e = start.addSecs(1800).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+            buf += "<programme start=\"" + s + " +0000\" stop=\"" + e + " +0000\" channel=\"" + channelId +
+                   "\">\n<title lang=\"en\">Programme " + QByteArray::number(i) + " on " +
+                   QByteArray::number(c) + "</title>\n<desc lang=\"en\">Episode " + QByteArray::number(i) +
+                   " with the usual presenters</desc>\n</programme>\n";
+            flush(false);
+        }
+    }
+    buf += "</tv>\n";
+    flush(true);
+    gzclose(gz);
+    return total;
+}
+
+void print(const char *name, double value, const char *unit)
+{
+    std::printf("%s: %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::TestHome home;
+    const int channels = 10000;
+    const int programmes = 1500000;
+
+    QTemporaryDir dir;
+    const QString gzPath = dir.path() + QStringLiteral("/guide.xml.gz");
+    QElapsedTimer gen;
+    gen.start();
+    const qint64 inflated = writeGuide(gzPath, channels, programmes);
+    print("guide_xml_size", double(inflated) / (1024 * 1024), "MB");
+    print("guide_gz_size", double(QFileInfo(gzPath).size()) / (1024 * 1024), "MB");
+    print("generate_seconds", gen.elapsed() / 1000.0, "s");
+
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/xmltv.php"), testsupport::HttpResponse::file(gzPath, "application/gzip"));
+
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("bench"))) {
+        std::fprintf(stderr, "cannot open database\n");
+        return 1;
+    }
+    // The GUI thread's reader, as the live views read the current programme.
+    const QString readerName = QStringLiteral("bench_gui_reader");
+    {
+        QSqlDatabase r = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
+        r.setDatabaseName(db.dbPath());
+        r.open();
+        QSqlQuery(r).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    }
+
+    QThread thread;
+    auto *worker = new guide::EpgWorker;
+    worker->setDbPath(db.dbPath());
+    worker->setPublicId(QStringLiteral("bench"));
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    worker->setCancelFlag(cancel);
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+
+    QElapsedTimer clock;
+    qint64 tStarted = -1, tDownloaded = -1, tParsed = -1, tDone = -1;
+    qint64 longestReadNs = 0;
+    qint64 reads = 0;
+    qint64 readsOver1ms = 0;
+    qint64 longestAtMs = 0;
+    bool ok = false;
+    QTimer readTimer;
+    readTimer.setInterval(5);
+    QObject::connect(&readTimer, &QTimer::timeout, [&]() {
+        QElapsedTimer t;
+        t.start();
+        QSqlQuery q(QSqlDatabase::database(readerName));
+        q.prepare(
+            QStringLiteral("SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                           "WHERE channel_id = ? AND start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) "
+                           "ORDER BY start_utc DESC LIMIT 1"));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        q.addBindValue(QStringLiteral("channel.%1.example").arg(reads % channels));
+        q.addBindValue(now);
+        q.addBindValue(now);
+        q.exec();
+        q.next();
+        const qint64 ns = t.nsecsElapsed();
+        if (ns > longestReadNs) {
+            longestReadNs = ns;
+            longestAtMs = clock.elapsed();
+        }
+        if (ns > 1000000)
+            ++readsOver1ms;
+        ++reads;
+    });
+    QObject::connect(worker, &guide::EpgWorker::started, &app, [&]() { tStarted = clock.elapsed(); });
+    QObject::connect(worker, &guide::EpgWorker::progress, &app, [&](qint64 got, qint64 total) {
+        if (total > 0 && got == total)
+            tDownloaded = clock.elapsed();
+    });
+    QObject::connect(worker, &guide::EpgWorker::saveProgress, &app, [&](int done, int) {
+        if (done == 0) {
+            tParsed = clock.elapsed();
+            readTimer.start();
+        }
+    });
+    QObject::connect(worker, &guide::EpgWorker::completed, &app, [&](bool changed) {
+        ok = changed;
+        tDone = clock.elapsed();
+        readTimer.stop();
+        app.quit();
+    });
+    QObject::connect(worker, &guide::EpgWorker::failed, &app, [&](const QString &message) {
+        std::fprintf(stderr, "failed: %s\n", qPrintable(message));
+        app.quit();
+    });
+
+    clock.start();
+    QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection,
+                              Q_ARG(QString, server.url(QStringLiteral("/xmltv.php")).toString()),
+                              Q_ARG(QString, QStringLiteral("internal|")), Q_ARG(qint64, 3600));
+    app.exec();
+
+    QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+
+    if (!ok) {
+        std::fprintf(stderr, "import did not complete\n");
+        return 1;
+    }
+    print("guide_download_inflate_hash_seconds", (tDownloaded - tStarted) / 1000.0, "s");
+    print("guide_parse_seconds", (tParsed - tDownloaded) / 1000.0, "s");
+    print("guide_import_seconds", (tDone - tParsed) / 1000.0, "s");
+    print("guide_total_seconds", tDone / 1000.0, "s");
+    print("guide_programmes_per_second", programmes / (tDone / 1000.0), "programmes/s");
+    print("guide_gui_read_longest_ms", longestReadNs / 1e6, "ms");
+    print("guide_gui_reads", double(reads), "reads");
+    print("guide_gui_reads_over_1ms", double(readsOver1ms), "reads");
+    print("guide_gui_read_longest_after_import_start", (longestAtMs - tParsed) / 1000.0, "s");
+    print("guide_peak_rss", peakRssKb() / 1024.0, "MB");
+    {
+        QSqlQuery q(QSqlDatabase::database(readerName));
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
+        q.next();
+        print("guide_rows", q.value(0).toDouble(), "rows");
+    }
+    QSqlDatabase::removeDatabase(readerName);
+    return 0;
+}
