@@ -85,9 +85,9 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
         fed += n;
         return true;
     };
-    // A programme takes a few hundred bytes of guide; reserving up front saves
-    // moving half a million records while the list grows.
-    result.programmes.reserve(data.size() / 400);
+    // Reserving up front saves moving half a million records while the list
+    // grows; counting the start tags costs a fast scan of the bytes.
+    result.programmes.reserve(data.count("<programme"));
     feed();
     for (;;) {
         if (r.atEnd()) {
