@@ -493,6 +493,59 @@ private slots:
         QCOMPARE(failed.first().at(1).toString(), message);
     }
 
+    void receiverMayDeleteTheClientInItsSlot_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("ready inline") << false << 0;
+        QTest::newRow("ready pooled") << false << 2;
+        QTest::newRow("failed") << true << 1;
+    }
+    void receiverMayDeleteTheClientInItsSlot()
+    {
+        QFETCH(bool, fail);
+        QFETCH(int, mode);
+        auto standIn = makeStandIn();
+        if (fail) {
+            XtreamFault fault;
+            fault.status = 404;
+            standIn->setFault("get_live_categories", fault);
+        }
+        auto *client = new Client(params(*standIn, mode));
+        QPointer<Client> guard(client);
+        connect(client, &Client::liveStreamCategoriesReady, this, [client] { delete client; });
+        connect(client, &Client::requestFailed, this, [client] { delete client; });
+        auto future = client->liveStreamCategories();
+        QVERIFY(waitFinished(future));
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(future.resultCount(), fail ? 0 : 1);
+    }
+
+    void closeFromAFailureHandlerOfAnotherRequest()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.neverAnswer = true;
+        standIn->setFault(XtreamStandIn::kAnyKey, fault);
+        auto *client = new Client(params(*standIn));
+        QPointer<Client> guard(client);
+        int failures = 0;
+        connect(client, &Client::requestFailed, this, [&failures, client] {
+            if (++failures == 1)
+                delete client;
+        });
+        auto first = client->vodItems();
+        auto second = client->seriesItems();
+        QVERIFY(standIn->http().waitForRequests(2, 10000));
+        client->close();
+        QVERIFY(guard.isNull());
+        QCOMPARE(failures, 1);
+        QVERIFY(first.isFinished() && second.isFinished());
+        // The first failed and deleted the client; the second ended with it.
+        QCOMPARE(int(!failureText(first).isEmpty()) + int(!failureText(second).isEmpty()), 1);
+        standIn->http().closeAllConnections();
+    }
+
     void clientStaysUsableAfterAFailure()
     {
         auto standIn = makeStandIn();
