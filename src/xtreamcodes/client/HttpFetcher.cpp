@@ -55,6 +55,9 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     // A bounded read buffer makes the network thread hand the body over in
     // small pieces, each taken in at once, instead of piling it up.
     reply->setReadBufferSize(kReadBufferBytes);
+    // Entries of deleted replies are dropped here, so that a long-lived client
+    // does not collect one per request it ever made.
+    pending.removeIf([](const QPointer<QNetworkReply> &entry) { return entry.isNull(); });
     pending.append(QPointer<QNetworkReply>(reply));
     m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray()});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
