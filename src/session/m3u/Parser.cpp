@@ -24,11 +24,11 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber();
 }
 
-// Reads `name=value` pairs, values optionally in double quotes (no escapes).
-// Names are lower-cased; a name without "=" right after it is dropped.
-QHash<QString, QString> parseAttributeList(QStringView text)
+// Reads `name=value` pairs, values optionally in double quotes (no escapes),
+// and hands each pair to `take` in order; a later pair of the same name
+// therefore wins. A name without "=" right after it is dropped.
+template <typename Take> void scanAttributeList(QStringView text, Take take)
 {
-    QHash<QString, QString> out;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (true) {
@@ -66,9 +66,22 @@ QHash<QString, QString> parseAttributeList(QStringView text)
                 ++i;
             value = text.mid(start, i - start);
         }
-        out.insert(name.toString().toLower(), value.toString());
+        take(name, value);
     }
+}
+
+QHash<QString, QString> parseAttributeList(QStringView text)
+{
+    QHash<QString, QString> out;
+    scanAttributeList(text, [&out](QStringView name, QStringView value) {
+        out.insert(name.toString().toLower(), value.toString());
+    });
     return out;
+}
+
+bool sameName(QStringView name, QLatin1StringView known)
+{
+    return name.size() == known.size() && name.compare(known, Qt::CaseInsensitive) == 0;
 }
 
 void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
@@ -88,28 +101,33 @@ void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
     }
 }
 
-void applyExtinfAttribute(Channel &ch, const QString &name, const QString &value)
+void applyExtinfAttribute(Channel &ch, QStringView name, QStringView value)
 {
-    if (name == u"tvg-id")
-        ch.tvgId = value;
-    else if (name == u"tvg-name")
-        ch.tvgName = value;
-    else if (name == u"tvg-logo")
-        ch.tvgLogo = value;
-    else if (name == u"tvg-chno")
-        ch.tvgChno = value;
-    else if (name == u"tvg-shift")
-        ch.tvgShift = value;
-    else if (name == u"tvg-language")
-        ch.tvgLanguage = value;
-    else if (name == u"tvg-country")
-        ch.tvgCountry = value;
-    else if (name == u"tvg-url")
-        ch.tvgUrl = value;
-    else if (name == u"group-title")
-        ch.groupTitle = value;
+    QString *field = nullptr;
+    if (name.size() >= 6 && name.startsWith(QLatin1StringView("tvg-"), Qt::CaseInsensitive)) {
+        if (sameName(name, QLatin1StringView("tvg-id")))
+            field = &ch.tvgId;
+        else if (sameName(name, QLatin1StringView("tvg-name")))
+            field = &ch.tvgName;
+        else if (sameName(name, QLatin1StringView("tvg-logo")))
+            field = &ch.tvgLogo;
+        else if (sameName(name, QLatin1StringView("tvg-chno")))
+            field = &ch.tvgChno;
+        else if (sameName(name, QLatin1StringView("tvg-shift")))
+            field = &ch.tvgShift;
+        else if (sameName(name, QLatin1StringView("tvg-language")))
+            field = &ch.tvgLanguage;
+        else if (sameName(name, QLatin1StringView("tvg-country")))
+            field = &ch.tvgCountry;
+        else if (sameName(name, QLatin1StringView("tvg-url")))
+            field = &ch.tvgUrl;
+    } else if (sameName(name, QLatin1StringView("group-title"))) {
+        field = &ch.groupTitle;
+    }
+    if (field)
+        *field = value.toString();
     else
-        ch.extras.insert(name, value);
+        ch.extras.insert(name.toString().toLower(), value.toString());
 }
 
 // The text after "#EXTINF:": duration, attributes, then the title after the
@@ -142,9 +160,8 @@ void parseExtinf(Channel &ch, QStringView text)
     bool ok = false;
     const double d = token.toDouble(&ok); // QStringView::toDouble reads the C locale form
     ch.duration = ok ? d : -1;
-    const QHash<QString, QString> found = parseAttributeList(attrs.mid(i));
-    for (auto it = found.cbegin(); it != found.cend(); ++it)
-        applyExtinfAttribute(ch, it.key(), it.value());
+    scanAttributeList(attrs.mid(i),
+                      [&ch](QStringView name, QStringView value) { applyExtinfAttribute(ch, name, value); });
 }
 
 // Splits "name=value" at its first "="; false when there is none or it is the
@@ -178,10 +195,20 @@ bool mayHoldEpisodeMarker(QStringView title)
     return false;
 }
 
+bool endsWithCi(QStringView text, const char *suffix)
+{
+    return text.endsWith(QLatin1StringView(suffix), Qt::CaseInsensitive);
+}
+
+bool containsCi(QStringView text, const char *part)
+{
+    return text.contains(QLatin1StringView(part), Qt::CaseInsensitive);
+}
+
 void inferKind(Channel &ch)
 {
-    const QString g = ch.groupTitle.toLower();
-    if (g.contains(u"radio") || g.contains(u"radyo")) {
+    const QStringView g = ch.groupTitle;
+    if (containsCi(g, "radio") || containsCi(g, "radyo")) {
         ch.kind = Channel::Radio;
         return;
     }
@@ -194,12 +221,15 @@ void inferKind(Channel &ch)
             return;
         }
     }
-    const QString u = ch.url.toLower();
-    if (u.endsWith(u".m3u8") || u.endsWith(u".ts") || u.contains(u"mpegts") || u.contains(u"/live/")) {
+    // The URL is compared without regard to case (".MKV" is a movie).
+    const QStringView u = ch.url;
+    if (endsWithCi(u, ".m3u8") || endsWithCi(u, ".ts") || containsCi(u, "mpegts") ||
+        containsCi(u, "/live/")) {
         ch.kind = Channel::Live;
-    } else if (u.endsWith(u".mp4") || u.endsWith(u".mkv") || u.endsWith(u".avi") || u.contains(u"/movie/")) {
+    } else if (endsWithCi(u, ".mp4") || endsWithCi(u, ".mkv") || endsWithCi(u, ".avi") ||
+               containsCi(u, "/movie/")) {
         ch.kind = Channel::Movie;
-    } else if (u.contains(u"/series/")) {
+    } else if (containsCi(u, "/series/")) {
         ch.kind = Channel::Series;
     } else {
         ch.kind = Channel::Live;
@@ -283,9 +313,24 @@ public:
                 QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
         } else {
             finishEntry(m_current, line);
+            shareRepeatedTexts(m_current);
             m_result.channels.append(std::move(m_current));
             m_current = Channel();
             m_pending = false;
+        }
+    }
+
+    // Large playlists repeat the same group on consecutive entries and the
+    // title as tvg-name; sharing one copy of such texts keeps the result small.
+    void shareRepeatedTexts(Channel &ch)
+    {
+        if (!ch.tvgName.isEmpty() && ch.tvgName == ch.title)
+            ch.tvgName = ch.title;
+        if (!ch.groupTitle.isEmpty()) {
+            if (ch.groupTitle == m_lastGroup)
+                ch.groupTitle = m_lastGroup;
+            else
+                m_lastGroup = ch.groupTitle;
         }
     }
 
@@ -303,6 +348,7 @@ public:
 private:
     Playlist m_result;
     Channel m_current;
+    QString m_lastGroup;
     int m_lineNo = 0;
     bool m_header = false;
     bool m_pending = false;

@@ -1,0 +1,153 @@
+// M3U benchmark: a generated playlist of 200k entries (about 60 MB, realistic
+// attributes, 2000 groups) served from loopback is downloaded and parsed the
+// way the M3U load does it (decode to text, parse on a pool thread), and once
+// more straight from the bytes, line by line.
+
+#include "session/m3u/Parser.h"
+#include "support/HttpServer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstdio>
+
+namespace {
+
+qint64 rssKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+QByteArray makePlaylist(int entries, int groups)
+{
+    QByteArray out;
+    out.reserve(qsizetype(entries) * 320);
+    out +=
+        "#EXTM3U url-tvg=\"http://epg.example/guide.xml.gz\" x-tvg-url=\"http://epg.example/guide.xml.gz\"\n";
+    for (int i = 0; i < entries; ++i) {
+        const int g = i / (entries / groups); // entries of a group come together
+        const QByteArray n = QByteArray::number(i);
+        const int kind = i % 10; // mostly live, some movies and episodes
+        QByteArray title;
+        QByteArray url;
+        if (kind < 7) {
+            title = "TR: Channel " + n + " HD";
+            url = "http://provider.example:8080/live/user123/pass456/" + n + ".ts";
+        } else if (kind < 9) {
+            title = "Movie title number " + n + " (2019)";
+            url = "http://provider.example:8080/movie/user123/pass456/" + n + ".mkv";
+        } else {
+            title = "Series " + QByteArray::number(i / 40) + " S0" + QByteArray::number(1 + i % 5) + "E" +
+                    QByteArray::number(10 + i % 20);
+            url = "http://provider.example:8080/series/user123/pass456/" + n + ".mp4";
+        }
+        out += "#EXTINF:-1 tvg-id=\"channel." + n + ".example\" tvg-name=\"" + title +
+               "\" tvg-logo=\"http://img.example/logos/" + n + ".png\" tvg-chno=\"" + n +
+               "\" group-title=\"Group " + QByteArray::number(g) + ", Country\"," + title + "\n";
+        if (i % 50 == 0)
+            out += "#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11; Linux x86_64)\n";
+        out += url + "\n";
+    }
+    return out;
+}
+
+// Restarts the peak-RSS count of the process (Linux 4.0 and later).
+void resetPeakRss()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+void print(const char *name, double value, const char *unit)
+{
+    std::printf("%s: %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int entries = 200000;
+    const QByteArray body = makePlaylist(entries, 2000);
+    print("m3u_body_size", double(body.size()) / (1024 * 1024), "MB");
+
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/get.php"), testsupport::HttpResponse::ok(body, "audio/x-mpegurl"));
+
+    // Download on the GUI thread, read whole when finished.
+    QNetworkAccessManager nam;
+    QElapsedTimer t;
+    t.start();
+    QNetworkReply *reply =
+        nam.get(QNetworkRequest(server.url(QStringLiteral("/get.php?username=u&password=p"))));
+    QObject::connect(reply, &QNetworkReply::finished, &app, &QCoreApplication::quit);
+    app.exec();
+    const QByteArray downloaded = reply->readAll();
+    reply->deleteLater();
+    print("m3u_download_seconds", t.elapsed() / 1000.0, "s");
+    if (downloaded.size() != body.size()) {
+        std::fprintf(stderr, "download incomplete\n");
+        return 1;
+    }
+
+    const double bodyMb = double(body.size()) / (1024 * 1024);
+    const qint64 baseKb = rssKb("VmRSS:");
+    print("m3u_rss_before_parse", baseKb / 1024.0, "MB");
+
+    // As the load does it: decode to text and parse on the global pool.
+    qsizetype stringCount = 0;
+    {
+        resetPeakRss();
+        t.restart();
+        QFuture<playlist::Playlist> job = QtConcurrent::run([downloaded]() {
+            const QString text = QString::fromUtf8(downloaded);
+            return playlist::Parser::parseString(text);
+        });
+        const playlist::Playlist parsed = job.result();
+        const double secs = t.elapsed() / 1000.0;
+        stringCount = parsed.channels.size();
+        print("m3u_parse_string_seconds", secs, "s");
+        print("m3u_parse_string_entries_per_second", stringCount / secs, "entries/s");
+        print("m3u_parse_entries", double(stringCount), "entries");
+        const double peakMb = (rssKb("VmHWM:") - baseKb) / 1024.0;
+        print("m3u_parse_string_peak_added_rss", peakMb, "MB");
+        print("m3u_parse_string_peak_added_over_body", peakMb / bodyMb, "x");
+        print("m3u_parse_result_rss", (rssKb("VmRSS:") - baseKb) / 1024.0, "MB");
+    }
+
+    // Straight from the bytes, one line decoded at a time.
+    qsizetype deviceCount = 0;
+    {
+        resetPeakRss();
+        const qint64 before = rssKb("VmRSS:");
+        t.restart();
+        QBuffer buffer;
+        buffer.setData(downloaded);
+        buffer.open(QIODevice::ReadOnly);
+        const playlist::Playlist fromBytes = playlist::Parser::parseDevice(buffer);
+        const double secs = t.elapsed() / 1000.0;
+        deviceCount = fromBytes.channels.size();
+        print("m3u_parse_device_seconds", secs, "s");
+        print("m3u_parse_device_entries_per_second", deviceCount / secs, "entries/s");
+        const double peakMb = (rssKb("VmHWM:") - before) / 1024.0;
+        print("m3u_parse_device_peak_added_rss", peakMb, "MB");
+        print("m3u_parse_device_peak_added_over_body", peakMb / bodyMb, "x");
+    }
+    print("m3u_process_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
+    return stringCount == entries && deviceCount == entries ? 0 : 1;
+}
