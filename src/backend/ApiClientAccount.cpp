@@ -3,6 +3,7 @@
 #include "backend/ApiClient.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -223,7 +224,7 @@ void ApiClient::fetchAppVersion()
         if (!isValidOffer(update)) {
             qCWarning(lcUpdate).noquote()
                 << QStringLiteral("update check payload failed validation, ignoring latest=%1 size=%2")
-                       .arg(update.latest)
+                       .arg(util::logValue(update.latest))
                        .arg(update.sizeBytes);
             Error error;
             error.kind = Error::BackendError;

@@ -106,7 +106,8 @@ void LoopbackCallbackFlow::onNewConnection()
         qCDebug(lcAuth) << incomingConnectionLine();
         QTcpSocket *socket = m_listener->nextPendingConnection();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onSocketReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket]() { m_buffers.remove(socket); });
+        // The buffer goes with the socket, however the socket ends.
+        connect(socket, &QObject::destroyed, this, [this, socket]() { m_buffers.remove(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
@@ -161,6 +162,8 @@ void LoopbackCallbackFlow::finishCallback(QTcpSocket *socket, const QByteArray &
     m_callbackHandled = true;
     m_awaitingCallback = false;
     onCallbackFinished();
+    // The answer must outlive the listener it came through.
+    socket->setParent(this);
     sendResponse(socket, body);
     stopListener();
 }
