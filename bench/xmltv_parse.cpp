@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace xtreamcodes;
 
@@ -31,6 +32,14 @@ double vmKb(const char *key)
             return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble();
     }
     return -1;
+}
+
+// CPU time of this thread: steadier than wall time on a busy machine.
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
 bool resetPeak()
@@ -89,6 +98,7 @@ int runChild(const QString &reader)
 {
     const QByteArray body = guide(5000, 500000);
     const bool peakReset = resetPeak();
+    const double cpuStart = threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     qsizetype channels = 0;
@@ -105,12 +115,14 @@ int runChild(const QString &reader)
     }
     // The records are released by now; VmHWM keeps their peak.
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpuSeconds = threadCpuSeconds() - cpuStart;
     const double peakKb = vmKb("VmHWM:");
     const char *n = light ? "xmltv_light" : "xmltv_full";
     std::printf("%s_guide: %.1f MB\n", n, body.size() / 1048576.0);
     std::printf("%s_channels: %lld channels\n", n, static_cast<long long>(channels));
     std::printf("%s_programmes: %lld programmes\n", n, static_cast<long long>(programmes));
     std::printf("%s_seconds: %.3f s\n", n, seconds);
+    std::printf("%s_cpu_seconds: %.3f s\n", n, cpuSeconds);
     std::printf("%s_peak_rss: %.1f MB%s\n", n, peakKb / 1024.0, peakReset ? "" : " (peak not reset)");
     std::fflush(stdout);
     return 0;

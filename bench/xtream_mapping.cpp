@@ -23,6 +23,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace xtreamcodes;
 
@@ -38,6 +39,14 @@ double vmKb(const char *key)
             return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble();
     }
     return -1;
+}
+
+// CPU time of this thread: steadier than wall time on a busy machine.
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
 bool resetPeak()
@@ -150,6 +159,7 @@ int runList(const QString &label, const QByteArray &builtBody, bool streamed,
     const QString root = QStringLiteral("$");
     const bool peakReset = resetPeak();
     const double rssBefore = vmKb("VmRSS:");
+    const double cpuStart = threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     ParseContext context;
@@ -161,12 +171,14 @@ int runList(const QString &label, const QByteArray &builtBody, bool streamed,
         records = fromList(ResponseNormalizer::expectObjectList(decoded, context, root), context, root);
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpuSeconds = threadCpuSeconds() - cpuStart;
     const double peakKb = vmKb("VmHWM:");
     const double bodyMb = body.size() / 1048576.0;
     std::printf("%s_items: %lld items\n", n, static_cast<long long>(records.size()));
     std::printf("%s_warnings: %lld warnings\n", n, static_cast<long long>(context.warnings.size()));
     std::printf("%s_body: %.1f MB\n", n, bodyMb);
     std::printf("%s_seconds: %.3f s\n", n, seconds);
+    std::printf("%s_cpu_seconds: %.3f s\n", n, cpuSeconds);
     std::printf("%s_rss_before_parse: %.1f MB\n", n, rssBefore / 1024.0);
     std::printf("%s_peak_rss: %.1f MB%s\n", n, peakKb / 1024.0, peakReset ? "" : " (peak not reset)");
     std::printf("%s_peak_rss_per_body: %.2f x\n", n, (peakKb / 1024.0) / bodyMb);

@@ -78,8 +78,10 @@ std::optional<QDateTime> fastLiteDate(QStringView t, QStringView suffix)
             return std::nullopt;
         offsetSeconds = (hh * 3600 + mm * 60) * (suffix[0] == u'-' ? -1 : 1);
     }
-    const qint64 msecs = QDateTime(date, QTime(hour, minute, second), Qt::UTC).toMSecsSinceEpoch();
-    return QDateTime::fromMSecsSinceEpoch(msecs - qint64(offsetSeconds) * 1000, Qt::UTC);
+    constexpr qint64 kUnixEpochJulianDay = 2440588;
+    const qint64 seconds =
+        (date.toJulianDay() - kUnixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second;
+    return QDateTime::fromMSecsSinceEpoch((seconds - offsetSeconds) * 1000, Qt::UTC);
 }
 
 } // namespace
