@@ -2,6 +2,7 @@
 // loopback account stand-in.
 #include "backend/ApiClient.h"
 #include "backend/EndpointResolver.h"
+#include "core/i18n/Language.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/HttpClient.h"
 #include "support/AccountStandIn.h"
@@ -218,6 +219,22 @@ private Q_SLOTS:
         f.client->fetchAppVersion();
         QVERIFY(f.standIn.waitForRequests(4));
         QVERIFY(f.standIn.lastRequest().header("X-Device-Id") != id);
+    }
+
+    void languageHeaderFollowsTheInterface()
+    {
+        Fixture f;
+        i18n::load(QStringLiteral("fr-FR"));
+        const QString code = i18n::currentCode();
+        f.client->fetchAppVersion();
+        QVERIFY(f.standIn.waitForRequests(1));
+        QCOMPARE(QString::fromUtf8(f.standIn.lastRequest().header("X-App-Language")), code);
+        i18n::load(QStringLiteral("en-US"));
+        f.client->fetchAppVersion();
+        QVERIFY(f.standIn.waitForRequests(2));
+        QCOMPARE(f.standIn.lastRequest().header("X-App-Language"), QByteArray("en-US"));
+        if (code != QLatin1String("fr-FR"))
+            QSKIP("no French catalogue in this build");
     }
 
     void classifyVerdicts_data()
