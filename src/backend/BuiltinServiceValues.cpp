@@ -54,7 +54,7 @@ QString googleTokenUrl()
 
 QString googleClientId()
 {
-    return QStringLiteral("418220961573-lumivexdesktop7h2k9q.apps.googleusercontent.com");
+    return QStringLiteral("418220961573-lumivexdesktopk7h2k9qa4m3n8p1r5t.apps.googleusercontent.com");
 }
 
 QString googleClientSecretDefault()
