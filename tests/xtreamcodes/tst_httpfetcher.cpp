@@ -90,15 +90,19 @@ private slots:
     void statusOtherThan200Fails_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("204") << 204;
-        QTest::newRow("404") << 404;
-        QTest::newRow("500") << 500;
+        QTest::addColumn<int>("bodySize");
+        QTest::newRow("204") << 204 << 0;
+        QTest::newRow("404") << 404 << 4;
+        QTest::newRow("500") << 500 << 4;
+        // Larger than the read buffer: drained, not kept, and the reply still ends.
+        QTest::newRow("500 with a large page") << 500 << 5 * 1024 * 1024;
     }
     void statusOtherThan200Fails()
     {
         QFETCH(int, status);
+        QFETCH(int, bodySize);
         HttpServer server;
-        server.route("/x", HttpResponse::withStatus(status, "nope"));
+        server.route("/x", HttpResponse::withStatus(status, QByteArray(bodySize, 'x')));
         QObject owner;
         HttpFetcher fetcher(QString(), &owner);
         LogCapture capture;

@@ -76,6 +76,13 @@ void HttpFetcher::receive(QNetworkReply *reply)
     const auto it = m_inFlight.find(reply);
     if (it == m_inFlight.end())
         return;
+    // Only a 200 answer delivers its body; an error page is drained, not kept
+    // (the bounded read buffer must be emptied for the reply to go on).
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && status != 200) {
+        reply->skip(reply->bytesAvailable());
+        return;
+    }
     QByteArray &body = it->body;
     if (body.isEmpty()) {
         const qint64 expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
