@@ -1,0 +1,250 @@
+#include "storage/M3uImportStore.h"
+
+#include "core/log/LogCategories.h"
+#include "storage/CatalogueConverters.h"
+#include "storage/RowBinding.h"
+#include "storage/SyncWorker.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace storage {
+namespace {
+
+QString groupOf(const playlist::Channel &ch)
+{
+    return ch.groupTitle.isEmpty() ? QStringLiteral("Uncategorized") : ch.groupTitle;
+}
+
+QString phaseTitle(const char *text)
+{
+    return QCoreApplication::translate("storage::SyncWorker", text);
+}
+
+QHash<QString, M3uChannelIdentity> readChannelsBefore(QSqlDatabase &db)
+{
+    QHash<QString, M3uChannelIdentity> out;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT url, name, group_title FROM m3u_channels"))) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("m3u identity read failed error=\"%1\"").arg(q.lastError().text());
+        return out;
+    }
+    while (q.next()) {
+        const QString url = q.value(0).toString().trimmed();
+        if (url.isEmpty())
+            continue;
+        QString name = q.value(1).toString().trimmed();
+        if (name.isEmpty())
+            name = url;
+        out.insert(url, M3uChannelIdentity{name, q.value(2).toString().trimmed()});
+    }
+    return out;
+}
+
+QSet<QString> readCategoriesBefore(QSqlDatabase &db)
+{
+    QSet<QString> out;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM categories WHERE type = ?"));
+    q.addBindValue(QStringLiteral("live"));
+    if (!q.exec()) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("category read failed error=\"%1\"").arg(q.lastError().text());
+        return out;
+    }
+    while (q.next()) {
+        const QString name = q.value(0).toString().trimmed();
+        if (!name.isEmpty())
+            out.insert(name);
+    }
+    return out;
+}
+
+// Two live favourites with one URL would both be pointed at the same new row,
+// which the table's (type, xtream_id) uniqueness refuses, and the refused
+// update would leave every favourite on its stale id. The newest of each URL
+// is kept.
+void dropDuplicateFavourites(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    const bool ok =
+        q.exec(QStringLiteral("DELETE FROM favorites WHERE type = 'live' AND url <> '' AND id NOT IN ("
+                              "SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY url ORDER BY "
+                              "added_at DESC, id DESC) AS rn "
+                              "FROM favorites WHERE type = 'live' AND url <> '') WHERE rn = 1)"));
+    if (!ok) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("favorites duplicate prune failed error=\"%1\"").arg(q.lastError().text());
+    } else if (q.numRowsAffected() > 0) {
+        qCInfo(lcPlaylists()).noquote()
+            << QStringLiteral("favorites duplicates removed count=%1").arg(q.numRowsAffected());
+    }
+}
+
+} // namespace
+
+M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Channel> &channels)
+{
+    M3uImportResult result;
+    const int n = int(channels.size());
+    qCInfo(lcPlaylists()).noquote() << QStringLiteral("importing m3u channels count=%1").arg(n);
+    if (!worker.ensureOpenOnWorker())
+        return result;
+    QSqlDatabase db = worker.workerDatabase();
+
+    const QHash<QString, M3uChannelIdentity> channelsBefore = readChannelsBefore(db);
+    const QSet<QString> categoriesBefore = readCategoriesBefore(db);
+
+    QHash<QString, M3uChannelIdentity> channelsAfter;
+    QStringList groups;
+    QSet<QString> categoriesAfter;
+    for (const playlist::Channel &ch : channels) {
+        const QString url = ch.url.trimmed();
+        if (url.isEmpty())
+            continue;
+        const QString group = groupOf(ch);
+        const QString title = ch.title.trimmed();
+        channelsAfter.insert(url, M3uChannelIdentity{title.isEmpty() ? url : title, group});
+        if (!categoriesAfter.contains(group)) {
+            categoriesAfter.insert(group);
+            groups.append(group);
+        }
+    }
+    result.channels = diffByUrls(channelsBefore, channelsAfter);
+    result.categories = diffByCategoryNames(categoriesBefore, categoriesAfter);
+    qCInfo(lcPlaylists()).noquote()
+        << QStringLiteral(
+               "m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 categoriesRemoved=%4")
+               .arg(result.channels.added.size())
+               .arg(result.channels.removed.size())
+               .arg(result.categories.added.size())
+               .arg(result.categories.removed.size());
+
+    if (!db.transaction()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"")
+                   .arg(db.lastError().text());
+        return result;
+    }
+
+    Q_EMIT worker.phaseChanged(phaseTitle("Clearing old cache"));
+    worker.pauseOnWorker(800);
+    for (const char *table :
+         {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
+        QSqlQuery wipe(db);
+        if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(table)))) {
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("wipe failed table=\"%1\" error=\"%2\"")
+                                                      .arg(QLatin1StringView(table), wipe.lastError().text());
+            wipe.finish();
+            db.rollback();
+            return result;
+        }
+    }
+
+    const int g = int(groups.size());
+    Q_EMIT worker.phaseChanged(phaseTitle("Saving categories"));
+    Q_EMIT worker.progress(QStringLiteral("cats"), 0, g);
+    QHash<QString, int> categoryIds;
+    {
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO categories (type, name, sort_index) VALUES (?, ?, ?)"));
+        QSqlQuery idQuery(db);
+        idQuery.prepare(QStringLiteral("SELECT id FROM categories WHERE type = ? AND name = ?"));
+        const int progressEvery = std::max(1, g / 40);
+        for (int k = 1; k <= g; ++k) {
+            const QString &group = groups.at(k - 1);
+            insert.addBindValue(QStringLiteral("live"));
+            insert.addBindValue(group);
+            insert.addBindValue(k - 1);
+            if (!insert.exec()) {
+                qCCritical(lcDatabase()).noquote()
+                    << QStringLiteral("upsert category failed error=\"%1\"").arg(insert.lastError().text());
+                insert.finish();
+                idQuery.finish();
+                db.rollback();
+                return result;
+            }
+            idQuery.addBindValue(QStringLiteral("live"));
+            idQuery.addBindValue(group);
+            if (idQuery.exec() && idQuery.next())
+                categoryIds.insert(group, idQuery.value(0).toInt());
+            idQuery.finish();
+            if (k == g || k % progressEvery == 0)
+                Q_EMIT worker.progress(QStringLiteral("cats"), k, g);
+            if (g <= 800)
+                worker.pauseOnWorker(800 / std::max(1, g));
+        }
+    }
+
+    Q_EMIT worker.phaseChanged(phaseTitle("Saving channels"));
+    {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
+            placeholders << QStringLiteral("?");
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
+                           .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")),
+                                placeholders.join(QStringLiteral(", "))));
+        const int step = n / 100 > 50 ? n / 100 : 50;
+        Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
+        int count = 0;
+        for (const playlist::Channel &ch : channels) {
+            // A group without a category id (0 or unmapped) stores NULL.
+            const int categoryId = categoryIds.value(groupOf(ch), 0);
+            rowsql::bindM3uRow(insert, toM3uRow(categoryId, count + 1, ch));
+            if (!insert.exec()) {
+                qCCritical(lcDatabase()).noquote()
+                    << QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
+                           .arg(insert.lastError().text());
+                insert.finish();
+                db.rollback();
+                return result;
+            }
+            if (++count % step == 0)
+                Q_EMIT worker.progress(QStringLiteral("m3u"), count, n);
+        }
+        Q_EMIT worker.progress(QStringLiteral("m3u"), n, n);
+    }
+
+    dropDuplicateFavourites(db);
+    {
+        QSqlQuery remap(db);
+        if (!remap.exec(QStringLiteral("UPDATE favorites "
+                                       "SET xtream_id = (SELECT c.id FROM m3u_channels c "
+                                       "WHERE c.url = favorites.url) "
+                                       "WHERE type = 'live' AND url <> '' "
+                                       "AND EXISTS (SELECT 1 FROM m3u_channels c "
+                                       "WHERE c.url = favorites.url)"))) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("favorites remap failed error=\"%1\"").arg(remap.lastError().text());
+        }
+    }
+    {
+        QSqlQuery prune(db);
+        if (!prune.exec(QStringLiteral("DELETE FROM favorites WHERE type = 'live' AND url = ''"))) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(prune.lastError().text());
+        }
+    }
+
+    result.ok = db.commit();
+    if (!result.ok) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("commit failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text());
+        // Ends a transaction SQLite may have left open, so the next write can begin one.
+        db.rollback();
+    }
+    return result;
+}
+
+QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Channel> channels)
+{
+    return runQueued<M3uImportResult>(
+        [this, channels = std::move(channels)] { return importM3uOnWorker(*this, channels); });
+}
+
+} // namespace storage

@@ -1,0 +1,305 @@
+#include "StorageTestUtil.h"
+
+#include "storage/M3uImportStore.h"
+#include "storage/PlaylistDb.h"
+#include "storage/SyncWorker.h"
+#include "support/TestHome.h"
+
+#include <QMutex>
+#include <QTest>
+
+using playlist::Channel;
+using storage::M3uImportResult;
+using storage::PlaylistDb;
+using storage::SyncWorker;
+using storagetest::SideConnection;
+
+namespace {
+
+Channel entry(const QString &title, const QString &url, const QString &group = {}, int kind = Channel::Live)
+{
+    Channel c;
+    c.title = title;
+    c.url = url;
+    c.groupTitle = group;
+    c.kind = kind;
+    return c;
+}
+
+QStringList names(const QList<storage::SyncChangeEntry> &entries)
+{
+    QStringList out;
+    for (const storage::SyncChangeEntry &e : entries)
+        out << e.name;
+    return out;
+}
+
+QList<QVariantList> rows(SideConnection &side, const QString &sql)
+{
+    QList<QVariantList> out;
+    QSqlQuery q(side.db());
+    if (!q.exec(sql))
+        return out;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        out << row;
+    }
+    return out;
+}
+
+// Records the worker's signals as they are emitted on its thread.
+struct Recorder
+{
+    QMutex mutex;
+    QStringList events;
+    void add(const QString &e)
+    {
+        QMutexLocker lock(&mutex);
+        events << e;
+    }
+};
+
+} // namespace
+
+class TestM3uImportStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void categoriesChannelsAndDiff();
+    void phasesProgressAndPauses();
+    void manyGroupsHaveNoCategoryPause();
+    void favouritesFollowTheirUrl();
+    void duplicateFavouritesDoNotBreakRelink();
+    void emptyListWipesEverything();
+    void failedInsertKeepsPreviousCatalogue();
+
+private:
+    M3uImportResult import(const QList<Channel> &channels, Recorder *recorder = nullptr,
+                           QList<int> *pauses = nullptr);
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<PlaylistDb> m_db;
+};
+
+void TestM3uImportStore::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    m_db = std::make_unique<PlaylistDb>();
+    QVERIFY(m_db->open(1, QStringLiteral("m3u1")));
+}
+
+void TestM3uImportStore::cleanup()
+{
+    m_db.reset();
+    m_home.reset();
+}
+
+M3uImportResult TestM3uImportStore::import(const QList<Channel> &channels, Recorder *recorder,
+                                           QList<int> *pauses)
+{
+    SyncWorker worker;
+    worker.attach(m_db->dbPath());
+    worker.setPauseFunction([pauses](int ms) {
+        if (pauses)
+            *pauses << ms;
+    });
+    if (recorder) {
+        QObject::connect(
+            &worker, &SyncWorker::phaseChanged, &worker, [recorder](const QString &t) { recorder->add(t); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &worker, &SyncWorker::progress, &worker,
+            [recorder](const QString &phase, int cur, int total) {
+                recorder->add(QStringLiteral("%1 %2/%3").arg(phase).arg(cur).arg(total));
+            },
+            Qt::DirectConnection);
+    }
+    QFuture<M3uImportResult> f = worker.importM3uPlaylist(channels);
+    f.waitForFinished();
+    M3uImportResult r = f.result();
+    worker.releaseConnection().waitForFinished();
+    return r;
+}
+
+void TestM3uImportStore::categoriesChannelsAndDiff()
+{
+    SideConnection side(m_db->dbPath());
+    // Provider content of an earlier life of the file is wiped too.
+    QVERIFY(side.exec(QStringLiteral("INSERT INTO live_streams (stream_id, name) VALUES (7, 'old live')")));
+    QVERIFY(side.exec(QStringLiteral("INSERT INTO vod_streams (stream_id, name) VALUES (8, 'old vod')")));
+    QVERIFY(side.exec(
+        QStringLiteral("INSERT INTO categories (type, name, sort_index) VALUES ('vod', 'Films', 0)")));
+
+    Channel extra = entry(QStringLiteral("Extra"), QStringLiteral("http://h/x.ts"), QStringLiteral("News"));
+    extra.extras.insert(QStringLiteral("tvg-foo"), QStringLiteral("bar"));
+    extra.httpHeaders.insert(QStringLiteral("origin"), QStringLiteral("o"));
+    const QList<Channel> channels = {
+        entry(QStringLiteral("One"), QStringLiteral("http://h/1.ts"), QStringLiteral("Sports")),
+        entry(QStringLiteral("Two"), QStringLiteral("http://h/2.ts")), // no group
+        extra,
+        entry(QStringLiteral("Film"), QStringLiteral("http://h/f.mkv"), QStringLiteral("Sports"),
+              Channel::Movie),
+        entry(QStringLiteral("No url"), QString(), QStringLiteral("Ghost group")),
+        entry(QStringLiteral(" Spaced "), QStringLiteral(" http://h/1.ts "), QStringLiteral(" Sports ")),
+    };
+    const M3uImportResult r = import(channels);
+    QVERIFY(r.ok);
+
+    QCOMPARE(rows(side, QStringLiteral("SELECT type, name, sort_index FROM categories ORDER BY sort_index")),
+             (QList<QVariantList>{{"live", "Sports", 0},
+                                  {"live", "Uncategorized", 1},
+                                  {"live", "News", 2},
+                                  {"live", " Sports ", 3}}));
+    QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")).toInt(), 0);
+    QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM vod_streams")).toInt(), 0);
+
+    const QList<QVariantList> stored =
+        rows(side, QStringLiteral(
+                       "SELECT c.sort_index, c.name, c.url, c.kind, cat.name, c.group_title, c.extras_json, "
+                       "c.http_headers_json FROM m3u_channels c LEFT JOIN categories cat ON cat.id = "
+                       "c.category_id ORDER BY c.sort_index"));
+    QCOMPARE(stored.size(), 6);
+    QCOMPARE(stored.at(0).mid(0, 5), (QVariantList{1, "One", "http://h/1.ts", "live", "Sports"}));
+    QCOMPARE(stored.at(1).at(4).toString(), QStringLiteral("Uncategorized"));
+    QVERIFY(stored.at(1).at(5).isNull()); // the group column keeps the parsed (empty) value
+    QCOMPARE(stored.at(2).at(6).toString(), QStringLiteral("{\"tvg-foo\":\"bar\"}"));
+    QCOMPARE(stored.at(2).at(7).toString(), QStringLiteral("{\"origin\":\"o\"}"));
+    QCOMPARE(stored.at(3).at(3).toString(), QStringLiteral("movie"));
+    QCOMPARE(stored.at(3).at(4).toString(),
+             QStringLiteral("Sports"));   // a movie still lands in a live category
+    QVERIFY(stored.at(4).at(2).isNull()); // empty URL stored as NULL...
+    QVERIFY(stored.at(4).at(4).isNull()); // ...with no category: its group has no channel with a URL
+    QCOMPARE(stored.at(5).at(1).toString(), QStringLiteral(" Spaced ")); // stored untrimmed
+
+    // The diff knows each URL once (the later channel wins) and skips empty URLs.
+    QCOMPARE(names(r.channels.added), (QStringList{"Extra", "Film", "Spaced", "Two"}));
+    QVERIFY(r.channels.removed.isEmpty());
+    QCOMPARE(names(r.categories.added).size(), 4);
+
+    // A second import with one channel gone and a group renamed.
+    const M3uImportResult second =
+        import({entry(QStringLiteral("One"), QStringLiteral("http://h/1.ts"), QStringLiteral("Sport"))});
+    QVERIFY(second.ok);
+    QCOMPARE(names(second.channels.removed), (QStringList{"Extra", "Film", "Two"}));
+    QCOMPARE(names(second.categories.added), QStringList{"Sport"});
+    // The stored " Sports " reads back trimmed: one name for both spellings.
+    QCOMPARE(names(second.categories.removed), (QStringList{"News", "Sports", "Uncategorized"}));
+}
+
+void TestM3uImportStore::phasesProgressAndPauses()
+{
+    QList<Channel> channels;
+    for (int i = 0; i < 120; ++i)
+        channels << entry(QStringLiteral("C%1").arg(i), QStringLiteral("http://h/%1.ts").arg(i),
+                          QStringLiteral("G%1").arg(i % 3));
+    Recorder rec;
+    QList<int> pauses;
+    QVERIFY(import(channels, &rec, &pauses).ok);
+    QCOMPARE(rec.events, (QStringList{"Clearing old cache", "Saving categories", "cats 0/3", "cats 1/3",
+                                      "cats 2/3", "cats 3/3", "Saving channels", "m3u 0/120", "m3u 50/120",
+                                      "m3u 100/120", "m3u 120/120"}));
+    QCOMPARE(pauses, (QList<int>{800, 266, 266, 266}));
+}
+
+void TestM3uImportStore::manyGroupsHaveNoCategoryPause()
+{
+    QList<Channel> channels;
+    for (int i = 0; i < 801; ++i)
+        channels << entry(QStringLiteral("C%1").arg(i), QStringLiteral("http://h/%1.ts").arg(i),
+                          QStringLiteral("G%1").arg(i));
+    QList<int> pauses;
+    Recorder rec;
+    QVERIFY(import(channels, &rec, &pauses).ok);
+    QCOMPARE(pauses, QList<int>{800});
+    // Category progress every 801 / 40 = 20 groups and at the last one.
+    const int catEvents = int(std::count_if(rec.events.cbegin(), rec.events.cend(),
+                                            [](const QString &e) { return e.startsWith(u"cats "); }));
+    QCOMPARE(catEvents, 1 + 801 / 20 + 1);
+}
+
+void TestM3uImportStore::favouritesFollowTheirUrl()
+{
+    QVERIFY(import({entry(QStringLiteral("A"), QStringLiteral("http://h/a.ts")),
+                    entry(QStringLiteral("B"), QStringLiteral("http://h/b.ts"))})
+                .ok);
+    SideConnection side(m_db->dbPath());
+    const int oldA =
+        side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/a.ts'")).toInt();
+    QVERIFY(side.exec(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, added_at, url) VALUES "
+                                     "('live', %1, 'A', 1, 'http://h/a.ts'), ('live', 999, 'Gone', 2, "
+                                     "'http://h/gone.ts'), ('live', 555, 'Legacy', 3, ''), "
+                                     "('movie', 42, 'Film', 4, '')")
+                          .arg(oldA)));
+
+    QVERIFY(import({entry(QStringLiteral("B"), QStringLiteral("http://h/b.ts")),
+                    entry(QStringLiteral("A"), QStringLiteral("http://h/a.ts"))})
+                .ok);
+    const int newA =
+        side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/a.ts'")).toInt();
+    QVERIFY(newA != oldA);
+    QCOMPARE(rows(side, QStringLiteral("SELECT name, xtream_id FROM favorites ORDER BY added_at")),
+             (QList<QVariantList>{{"A", newA}, {"Gone", 999}, {"Film", 42}}));
+}
+
+void TestM3uImportStore::duplicateFavouritesDoNotBreakRelink()
+{
+    QVERIFY(import({entry(QStringLiteral("A"), QStringLiteral("http://h/a.ts")),
+                    entry(QStringLiteral("B"), QStringLiteral("http://h/b.ts"))})
+                .ok);
+    SideConnection side(m_db->dbPath());
+    // Two live favourites share a URL (kept from different ids of earlier imports).
+    QVERIFY(side.exec(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, added_at, url) VALUES "
+                                     "('live', 101, 'A old', 10, 'http://h/a.ts'), "
+                                     "('live', 102, 'A new', 20, 'http://h/a.ts'), "
+                                     "('live', 103, 'B', 30, 'http://h/b.ts')")));
+    QVERIFY(import({entry(QStringLiteral("A"), QStringLiteral("http://h/a.ts")),
+                    entry(QStringLiteral("B"), QStringLiteral("http://h/b.ts"))})
+                .ok);
+    const int a =
+        side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/a.ts'")).toInt();
+    const int b =
+        side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/b.ts'")).toInt();
+    QCOMPARE(rows(side, QStringLiteral("SELECT name, xtream_id FROM favorites ORDER BY added_at")),
+             (QList<QVariantList>{{"A new", a}, {"B", b}}));
+}
+
+void TestM3uImportStore::emptyListWipesEverything()
+{
+    QVERIFY(import({entry(QStringLiteral("A"), QStringLiteral("http://h/a.ts"), QStringLiteral("G"))}).ok);
+    Recorder rec;
+    QList<int> pauses;
+    const M3uImportResult r = import({}, &rec, &pauses);
+    QVERIFY(r.ok);
+    QCOMPARE(names(r.channels.removed), QStringList{"A"});
+    QCOMPARE(names(r.categories.removed), QStringList{"G"});
+    QCOMPARE(rec.events, (QStringList{"Clearing old cache", "Saving categories", "cats 0/0",
+                                      "Saving channels", "m3u 0/0", "m3u 0/0"}));
+    QCOMPARE(pauses, QList<int>{800});
+    SideConnection side(m_db->dbPath());
+    QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), 0);
+    QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM categories")).toInt(), 0);
+}
+
+void TestM3uImportStore::failedInsertKeepsPreviousCatalogue()
+{
+    QVERIFY(import({entry(QStringLiteral("A"), QStringLiteral("http://h/a.ts"), QStringLiteral("G"))}).ok);
+    SideConnection side(m_db->dbPath());
+    QVERIFY(
+        side.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON m3u_channels WHEN NEW.name = 'Bad' "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const M3uImportResult r = import({entry(QStringLiteral("B"), QStringLiteral("http://h/b.ts")),
+                                      entry(QStringLiteral("Bad"), QStringLiteral("http://h/bad.ts"))});
+    QVERIFY(!r.ok);
+    QCOMPARE(names(r.channels.added), (QStringList{"B", "Bad"})); // the diff stays in the result
+    QCOMPARE(rows(side, QStringLiteral("SELECT name FROM m3u_channels")), (QList<QVariantList>{{"A"}}));
+    QCOMPARE(rows(side, QStringLiteral("SELECT name FROM categories")), (QList<QVariantList>{{"G"}}));
+}
+
+QTEST_GUILESS_MAIN(TestM3uImportStore)
+#include "tst_m3uimportstore.moc"
