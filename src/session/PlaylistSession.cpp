@@ -1,0 +1,306 @@
+#include "session/PlaylistSession.h"
+
+#include "core/config/CacheConfig.h"
+#include "core/config/ConnectionConfig.h"
+#include "core/config/EpgConfig.h"
+#include "core/log/LogCategories.h"
+#include "core/util/PublicId.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "session/guide/EpgManager.h"
+#include "session/guide/EpgTime.h"
+#include "session/load/PlaylistWipe.h"
+#include "session/offline/OfflineMode.h"
+#include "session/streams/StreamUrls.h"
+#include "storage/SyncWorker.h"
+#include "ui/kit/imagecache/Service.h"
+#include "xtreamcodes/client/Client.h"
+
+#include <QDateTime>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace app {
+
+PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
+    : QObject(parent)
+    , apiClient(apiClient)
+    , db(new storage::PlaylistDb(this))
+    , syncWorker(new storage::SyncWorker())
+    , epgManager(new guide::EpgManager(this))
+    , phaseTimer(new QTimer(this))
+{
+    phaseTimer->setSingleShot(true);
+    phaseTimer->setInterval(timings.phaseTimeoutMs);
+
+    connect(syncWorker, &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
+    connect(syncWorker, &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
+    connect(epgManager, &guide::EpgManager::started, this,
+            [] { qCDebug(lcEpg).noquote() << QStringLiteral("fetch started"); });
+    connect(epgManager, &guide::EpgManager::completed, this, [this](bool contentChanged) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("fetch completed changed=%1")
+                                       .arg(contentChanged ? QStringLiteral("true")
+                                                           : QStringLiteral("false"));
+        Q_EMIT epgChanged(contentChanged);
+    });
+    connect(epgManager, &guide::EpgManager::failed, this, [](const QString &errorMessage) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("fetch failed error=\"%1\"").arg(errorMessage);
+    });
+    connect(phaseTimer, &QTimer::timeout, this, [this] {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("sync phase timed out name=\"%1\"").arg(playlist.name);
+        Q_EMIT failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."),
+                      QString());
+    });
+}
+
+PlaylistSession::~PlaylistSession()
+{
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(playlistName());
+    // Stops and joins the writer's thread before the database object goes.
+    delete syncWorker;
+    syncWorker = nullptr;
+}
+
+void PlaylistSession::setTimings(const Timings &newTimings)
+{
+    timings = newTimings;
+    phaseTimer->setInterval(timings.phaseTimeoutMs);
+}
+
+qint64 PlaylistSession::nowMs() const
+{
+    return timings.clock ? timings.clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QString PlaylistSession::playlistName() const
+{
+    return playlist.name.isEmpty() ? QStringLiteral("(none)") : playlist.name;
+}
+
+void PlaylistSession::pauseThen(Step next)
+{
+    const quint64 loadGeneration = generation;
+    auto step = [this, loadGeneration, next] {
+        if (isCurrent(loadGeneration))
+            (this->*next)();
+    };
+    if (timings.schedulePause) {
+        // The injected scheduler may outlive the session; the guard drops the step then.
+        QPointer<PlaylistSession> self(this);
+        timings.schedulePause(timings.pauseMs, [self, step] {
+            if (self)
+                step();
+        });
+        return;
+    }
+    QTimer::singleShot(timings.pauseMs, this, step);
+}
+
+void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSupport)
+{
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("opening name=\"%1\" kind=%2")
+                                         .arg(toOpen.name, withApiSupport ? QStringLiteral("xtream")
+                                                                          : QStringLiteral("m3u"));
+    playlist = toOpen;
+    apiSupport = withApiSupport;
+    ++generation;
+    clearClient();
+    // A pending watchdog belongs to the earlier load.
+    cancelPhaseTimeout();
+    silent = false;
+
+    const QUrlQuery query(QUrl(playlist.url).query());
+    const bool xtream = withApiSupport && !query.queryItemValue(QStringLiteral("username")).isEmpty() &&
+                        !query.queryItemValue(QStringLiteral("password")).isEmpty();
+    const QString kind = xtream ? QStringLiteral("xtream") : QStringLiteral("m3u");
+
+    if (playlist.publicId.isEmpty()) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("open failed reason=missing-publicId name=\"%1\"").arg(playlist.name);
+        Q_EMIT failed(
+            tr("This playlist is missing a public identifier from the server. Refresh the playlists "
+               "list and try again."),
+            QString());
+        return;
+    }
+    // The identifier names the database file and the settings groups.
+    if (!util::isValidPublicId(playlist.publicId)) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("open failed reason=invalid-publicId name=\"%1\"").arg(playlist.name);
+        Q_EMIT failed(
+            tr("This playlist has an invalid identifier from the server. Refresh the playlists list "
+               "and try again."),
+            QString());
+        return;
+    }
+
+    if (!db->open(playlist.id, playlist.publicId)) {
+        qCCritical(lcDatabase).noquote()
+            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
+        Q_EMIT failed(tr("Could not open the local cache for this playlist."), QString());
+        return;
+    }
+
+    const storage::PlaylistMetaSnapshot stored = db->meta();
+    const bool kindChanged = !stored.kind.isEmpty() && stored.kind != kind;
+    const bool urlChanged = !stored.url.isEmpty() && stored.url != playlist.url;
+    if (kindChanged || urlChanged) {
+        qCInfo(lcPlaylists).noquote()
+            << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
+                   .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"), playlist.name);
+        playlist_wipe::wipeContentGuideAndFavorites(db, syncWorker);
+        db->markFullSync(0);
+        guide::epg_config::clear(playlist.publicId);
+        iptv::cache_config::clear(playlist.publicId);
+        iptv::connection_config::clear(playlist.publicId);
+    }
+
+    storage::PlaylistMetaSnapshot meta;
+    meta.name = playlist.name;
+    meta.url = playlist.url;
+    meta.kind = kind;
+    db->setMeta(meta);
+
+    isXtreamKind = xtream;
+    countsBefore = db->contentCountsByType();
+    diff = storage::SyncContentDiff{};
+    loadTimer.invalidate();
+
+    epgManager->attach(playlist, db->dbPath());
+    guide::epg_time::setActivePlaylist(playlist.publicId);
+    imagecache::Service::instance()->setActivePlaylist(playlist.publicId);
+
+    Q_EMIT loadStarted();
+    if (isXtreamKind)
+        startXtreamLoad();
+    else
+        startM3uLoad();
+}
+
+PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
+{
+    const int contentCount = db->contentCount();
+    if (OfflineMode::instance()->isActive()) {
+        if (contentCount < 1) {
+            Q_EMIT failed(
+                tr("This playlist has no offline content yet.\nConnect once to download it, then it "
+                   "will be available offline."),
+                QString());
+            return CacheOutcome::OfflineEmpty;
+        }
+        qCInfo(lcPlaylists).noquote()
+            << QStringLiteral("offline mode serving cached content name=\"%1\"").arg(playlist.name);
+        epgManager->start();
+        Q_EMIT readyToBrowse();
+        return CacheOutcome::OfflineServed;
+    }
+
+    const iptv::cache_config::Settings cache = iptv::cache_config::load(playlist.publicId);
+    const qint64 lastSync = db->lastFullSyncAt();
+    // 64-bit throughout: 600 hours are more milliseconds than an int holds.
+    const qint64 maxAgeMs = qint64(std::max(cache.refreshHours, 1)) * qint64(3600000);
+    const bool stale = cache.refreshOnEveryOpen || lastSync < 1 ||
+                       (cache.refreshHours >= 0 && nowMs() - lastSync >= maxAgeMs) || contentCount < 1;
+    if (!stale) {
+        qCInfo(lcPlaylists).noquote()
+            << (xtream ? QStringLiteral("cache fresh skipping sync name=\"%1\"")
+                       : QStringLiteral("cache fresh skipping m3u download name=\"%1\""))
+                   .arg(playlist.name);
+        epgManager->start();
+        Q_EMIT readyToBrowse();
+        return CacheOutcome::Fresh;
+    }
+    if (cache.silentSync && !cache.refreshOnEveryOpen && lastSync >= 1 && contentCount >= 1) {
+        silent = true;
+        qCInfo(lcPlaylists).noquote()
+            << QStringLiteral("silent sync serving cache updating in background name=\"%1\"")
+                   .arg(playlist.name);
+        epgManager->start();
+        Q_EMIT readyToBrowse();
+        Q_EMIT silentSyncStarted();
+        return CacheOutcome::SilentLoad;
+    }
+    silent = false;
+    Q_EMIT syncStarting();
+    return CacheOutcome::VisibleLoad;
+}
+
+void PlaylistSession::reset()
+{
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("reset name=\"%1\"").arg(playlistName());
+    ++generation;
+    silent = false;
+
+    if (m3uReply) {
+        qCDebug(lcPlaylists).noquote() << QStringLiteral("reset aborting in-flight m3u download");
+        disconnect(m3uReply, nullptr, this, nullptr);
+        m3uReply->abort();
+        m3uReply->deleteLater();
+        m3uReply = nullptr;
+    }
+
+    cancelPhaseTimeout();
+    clearClient();
+
+    epgManager->detach();
+    guide::epg_time::clearActivePlaylist();
+    imagecache::Service::instance()->setActivePlaylist(QString());
+
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("reset releasing sync worker connection");
+    syncWorker->attach(QString());
+    syncWorker->releaseConnection().waitForFinished();
+
+    if (db->isOpen())
+        db->close();
+    playlist = ApiClient::Playlist{};
+}
+
+void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
+{
+    accountInfo.userInfo = info.userInfo;
+    accountInfo.serverInfo = info.serverInfo;
+    accountInfoAtMs = info.userInfo.username.has_value() ? nowMs() : 0;
+}
+
+void PlaylistSession::setClient(xtreamcodes::Client *newClient)
+{
+    client = newClient;
+}
+
+void PlaylistSession::clearClient()
+{
+    if (client)
+        client->deleteLater();
+    client = nullptr;
+}
+
+void PlaylistSession::armPhaseTimeout()
+{
+    if (phaseTimer)
+        phaseTimer->start();
+}
+
+void PlaylistSession::cancelPhaseTimeout()
+{
+    if (phaseTimer)
+        phaseTimer->stop();
+}
+
+iptv::stream_url::Endpoint PlaylistSession::resolvedEndpoint() const
+{
+    return stream_urls::resolvedEndpoint({playlist.url, playlist.publicId, accountInfo.serverInfo});
+}
+
+QString PlaylistSession::buildStreamUrl(const storage::ContentRow &row, StreamKind kind) const
+{
+    return stream_urls::buildStreamUrl({playlist.url, playlist.publicId, accountInfo.serverInfo}, row, kind);
+}
+
+QStringList PlaylistSession::mediaOptions() const
+{
+    return player::VlcEngineConfig::buildMediaOptions(playlist.publicId);
+}
+
+} // namespace app

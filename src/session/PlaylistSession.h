@@ -1,0 +1,164 @@
+#pragma once
+
+#include "backend/ApiClient.h"
+#include "session/streams/StreamKind.h"
+#include "storage/ContentRecords.h"
+#include "storage/PlaylistDb.h"
+#include "storage/SyncDiff.h"
+#include "xtreamcodes/client/ApiResult.h"
+#include "xtreamcodes/client/ApiResultTypes.h"
+#include "xtreamcodes/records/GeneralInformation.h"
+#include "xtreamcodes/urls/StreamUrl.h"
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+
+class QNetworkReply;
+class QTimer;
+
+namespace guide {
+class EpgManager;
+}
+namespace storage {
+class SyncWorker;
+}
+namespace xtreamcodes {
+class Client;
+}
+
+namespace app {
+
+// One opened playlist: checks that its database still belongs to it, decides
+// from offline mode and the age of the cache whether to show the cache, to
+// refresh it in the background or to load it visibly, runs the provider load
+// or the M3U load, and builds the stream URLs of its rows. The playlist page
+// owns one session for its whole life. GUI thread only.
+//
+// Every load is tagged with the generation it started in; open and reset
+// raise it, so a step of an earlier load that still arrives (an answer, a
+// store result, the end of a pause) does nothing.
+class PlaylistSession : public QObject
+{
+    Q_OBJECT
+public:
+    // The waits of a load; tests replace them so that nothing sleeps.
+    struct Timings
+    {
+        int pauseMs = 800;          // after every stored list
+        int phaseTimeoutMs = 30000; // watchdog of each categories and items request
+        // Runs `step` after `ms`; empty: a single-shot timer bound to the session.
+        std::function<void(int ms, std::function<void()> step)> schedulePause;
+        // Milliseconds since the epoch; empty: the system clock.
+        std::function<qint64()> clock;
+    };
+
+    explicit PlaylistSession(ApiClient *apiClient, QObject *parent = nullptr);
+    ~PlaylistSession() override;
+
+    void setTimings(const Timings &timings);
+
+    void open(const ApiClient::Playlist &playlist, bool apiSupport);
+    void reset();
+    void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
+
+    // Stream URLs of the open playlist.
+    iptv::stream_url::Endpoint resolvedEndpoint() const;
+    QString buildStreamUrl(const storage::ContentRow &row, StreamKind kind) const;
+    QStringList mediaOptions() const;
+
+    // What the pages read of the open playlist.
+    const ApiClient::Playlist &currentPlaylist() const { return playlist; }
+    storage::PlaylistDb *database() const { return db; }
+    guide::EpgManager *epg() const { return epgManager; }
+    xtreamcodes::Client *xtreamClient() const { return client; }
+    bool isXtream() const { return isXtreamKind; }
+    const xtreamcodes::GeneralInformation &accountInformation() const { return accountInfo; }
+
+    void setClient(xtreamcodes::Client *newClient);
+    void clearClient();
+    void armPhaseTimeout();
+    void cancelPhaseTimeout();
+
+Q_SIGNALS:
+    void loadStarted();
+    void phaseTitleChanged(const QString &title);
+    void progressIndeterminate(const QString &subtitle);
+    void progressDeterminate(int current, int total, const QString &subtitle);
+    void parseStarted(qint64 bytes);
+    void parseFinished();
+    void readyToBrowse();
+    void syncStarting();
+    void finished(const storage::PlaylistDb::ContentCountsByType &before,
+                  const storage::PlaylistDb::ContentCountsByType &after, const storage::SyncContentDiff &diff,
+                  qint64 elapsedMs, bool isXtreamKind, const QString &playlistName);
+    void failed(const QString &message, const QString &technical);
+    void silentSyncStarted();
+    void silentSyncFinished(const storage::SyncContentDiff &diff);
+    void syncProgress(const QString &phase, int current, int total);
+    void workerPhaseChanged(const QString &title);
+    void epgChanged(bool changed);
+
+private:
+    enum class CacheOutcome { OfflineEmpty, OfflineServed, Fresh, SilentLoad, VisibleLoad };
+    using Step = void (PlaylistSession::*)();
+
+    qint64 nowMs() const;
+    QString playlistName() const;
+    bool isCurrent(quint64 loadGeneration) const { return loadGeneration == generation; }
+    // Runs a member step after the pause, unless the load went stale meanwhile.
+    void pauseThen(Step next);
+    CacheOutcome applyCacheDecision(bool xtream);
+
+    // Provider load.
+    void startXtreamLoad();
+    void onServerInfoReady(bool authenticated);
+    void runBulkXtreamSync();
+    void syncLiveCategories();
+    void syncVodCategories();
+    void syncSeriesCategories();
+    void runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> future,
+                            const QString &type, const QString &label, Step next);
+    template <typename Item, typename Row, typename Keep, typename Convert, typename Store>
+    void runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>> future, Keep keep, Convert convert,
+                       Store store, storage::SyncTypeDiff storage::SyncContentDiff::*kindDiff,
+                       const QString &failureLine, const QString &failureMessage, Step next);
+    void syncLiveItems();
+    void syncVodItems();
+    void syncSeriesItems();
+    void handleSyncFailure(const std::exception &error);
+    void syncFinish();
+    void registerProviderBases();
+
+    // M3U load.
+    void startM3uLoad();
+
+    void emitFinishedSummary();
+
+    ApiClient *apiClient = nullptr;
+    storage::PlaylistDb *db = nullptr;
+    storage::SyncWorker *syncWorker = nullptr;
+    guide::EpgManager *epgManager = nullptr;
+    xtreamcodes::Client *client = nullptr;
+    QNetworkReply *m3uReply = nullptr;
+    quint64 generation = 0;
+    ApiClient::Playlist playlist;
+    bool apiSupport = true;
+    bool isXtreamKind = false;
+    bool silent = false;
+    xtreamcodes::GeneralInformation accountInfo;
+    qint64 accountInfoAtMs = 0;
+    storage::PlaylistDb::ContentCountsByType countsBefore;
+    storage::SyncContentDiff diff;
+    QElapsedTimer loadTimer;
+    qint64 parseBytes = 0;
+    QTimer *phaseTimer = nullptr;
+    Timings timings;
+};
+
+} // namespace app

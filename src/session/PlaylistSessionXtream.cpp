@@ -1,0 +1,342 @@
+// The provider load of a playlist session: URL check, client, cache decision,
+// account check, then categories and items of live channels, movies and
+// series, each stored through the sync worker with a pause after every store.
+
+#include "session/PlaylistSession.h"
+
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "session/load/FutureStep.h"
+#include "storage/CatalogueConverters.h"
+#include "storage/SyncWorker.h"
+#include "xtreamcodes/client/Client.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace app {
+namespace {
+
+QList<storage::CategoryRow> toCategoryRows(const QList<xtreamcodes::Category> &categories,
+                                           const QString &type)
+{
+    QList<storage::CategoryRow> rows;
+    rows.reserve(categories.size());
+    for (const xtreamcodes::Category &category : categories) {
+        if (!category.categoryName.has_value() || category.categoryName->isEmpty())
+            continue;
+        storage::CategoryRow row;
+        row.xtreamId = category.categoryId.value_or(0);
+        row.type = type;
+        row.name = *category.categoryName;
+        row.sortIndex = static_cast<int>(rows.size());
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QString countSubtitle(int total)
+{
+    return QStringLiteral("0 / %L1  \u00B7  0%").arg(total);
+}
+
+// The request's failure text without credentials: it may quote the request URL.
+QString failureText(const std::exception &error)
+{
+    return fmt::sanitizeCredentials(QString::fromUtf8(error.what()));
+}
+
+} // namespace
+
+void PlaylistSession::startXtreamLoad()
+{
+    const QUrl url(playlist.url, QUrl::TolerantMode);
+    if (!url.isValid() || url.host(QUrl::FullyDecoded).isEmpty()) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("xtream load failed reason=invalid-url name=\"%1\"").arg(playlist.name);
+        Q_EMIT failed(tr("This playlist URL is not valid."), QString());
+        return;
+    }
+    const QUrlQuery query(url.query());
+
+    xtreamcodes::Client::ConnectionParams params;
+    params.server = QStringLiteral("%1://%2").arg(url.scheme(), url.host(QUrl::FullyDecoded));
+    params.port = url.port() >= 1 ? QString::number(url.port()) : QString();
+    params.username = query.queryItemValue(QStringLiteral("username"));
+    params.password = query.queryItemValue(QStringLiteral("password"));
+    params.profileKey = playlist.publicId;
+    setClient(new xtreamcodes::Client(params, this));
+    registerProviderBases();
+
+    const quint64 loadGeneration = generation;
+    switch (applyCacheDecision(true)) {
+    case CacheOutcome::OfflineEmpty:
+    case CacheOutcome::OfflineServed:
+    case CacheOutcome::Fresh:
+        return;
+    case CacheOutcome::SilentLoad:
+    case CacheOutcome::VisibleLoad:
+        break;
+    }
+    if (!isCurrent(loadGeneration)) // a receiver of the decision's signals reset or reopened
+        return;
+
+    const qint64 age = nowMs() - accountInfoAtMs;
+    if (accountInfo.userInfo.username.has_value() && accountInfoAtMs >= 1 && age <= 29999) {
+        qCInfo(lcPlaylists).noquote()
+            << QStringLiteral("reusing prevalidated session name=\"%1\"").arg(playlist.name);
+        runBulkXtreamSync();
+        return;
+    }
+
+    Q_EMIT progressIndeterminate(tr("Connecting to server…"));
+    load::whenAnswered(
+        client->serverInformation(), this,
+        [this, loadGeneration](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &answer) {
+            if (!isCurrent(loadGeneration))
+                return;
+            accountInfo.userInfo = answer.value.userInfo;
+            accountInfo.serverInfo = answer.value.serverInfo;
+            accountInfoAtMs = nowMs();
+            registerProviderBases();
+            const auto &auth = accountInfo.userInfo.auth;
+            onServerInfoReady(auth.has_value() && *auth);
+        },
+        [this, loadGeneration](const std::exception &error) {
+            if (isCurrent(loadGeneration))
+                handleSyncFailure(error);
+        });
+}
+
+void PlaylistSession::registerProviderBases()
+{
+    // Short live URLs <base>/U/P/<id> of this provider are masked in log lines.
+    const QUrl url(playlist.url, QUrl::TolerantMode);
+    QUrl base;
+    base.setScheme(url.scheme());
+    base.setHost(url.host());
+    base.setPort(url.port());
+    logger::registerProviderBase(base);
+    for (const QString &api : {iptv::stream_url::apiBaseHttp(accountInfo.serverInfo),
+                               iptv::stream_url::apiBaseHttps(accountInfo.serverInfo)}) {
+        if (!api.isEmpty())
+            logger::registerProviderBase(QUrl(api));
+    }
+}
+
+void PlaylistSession::onServerInfoReady(bool authenticated)
+{
+    if (!authenticated) {
+        qCWarning(lcAuth).noquote() << QStringLiteral("auth rejected name=\"%1\"").arg(playlist.name);
+        Q_EMIT failed(tr("The server rejected the credentials for this playlist."), QString());
+        return;
+    }
+    runBulkXtreamSync();
+}
+
+void PlaylistSession::runBulkXtreamSync()
+{
+    syncWorker->attach(db->dbPath());
+    loadTimer.start();
+    syncLiveCategories();
+}
+
+void PlaylistSession::syncLiveCategories()
+{
+    if (!client)
+        return;
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync phase=live-categories name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Loading Live TV"));
+    Q_EMIT progressIndeterminate(tr("GET get_live_categories"));
+    armPhaseTimeout();
+    runCategoriesPhase(client->liveStreamCategories(), QStringLiteral("live"), tr("Live TV"),
+                       &PlaylistSession::syncLiveItems);
+}
+
+void PlaylistSession::syncVodCategories()
+{
+    if (!client)
+        return;
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync phase=vod-categories name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Loading Movies"));
+    Q_EMIT progressIndeterminate(tr("GET get_vod_categories"));
+    armPhaseTimeout();
+    runCategoriesPhase(client->vodCategories(), QStringLiteral("vod"), tr("Movies"),
+                       &PlaylistSession::syncVodItems);
+}
+
+void PlaylistSession::syncSeriesCategories()
+{
+    if (!client)
+        return;
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync phase=series-categories name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Loading Series"));
+    Q_EMIT progressIndeterminate(tr("GET get_series_categories"));
+    armPhaseTimeout();
+    runCategoriesPhase(client->seriesCategories(), QStringLiteral("series"), tr("Series"),
+                       &PlaylistSession::syncSeriesItems);
+}
+
+void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> future,
+                                         const QString &type, const QString &label, Step next)
+{
+    const quint64 loadGeneration = generation;
+    load::whenAnswered(
+        future, this,
+        [this, loadGeneration, type, label,
+         next](const xtreamcodes::ApiResult<QList<xtreamcodes::Category>> &answer) {
+            if (!isCurrent(loadGeneration))
+                return;
+            cancelPhaseTimeout();
+            QList<storage::CategoryRow> rows = toCategoryRows(answer.value, type);
+            Q_EMIT progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+            if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
+                return;
+            load::whenFinished(syncWorker->replaceCategoriesForType(type, std::move(rows)), this,
+                               [this, loadGeneration, label, next](QFuture<bool> stored) {
+                                   if (!isCurrent(loadGeneration))
+                                       return;
+                                   if (stored.resultCount() > 0 && stored.result()) {
+                                       pauseThen(next);
+                                       return;
+                                   }
+                                   qCCritical(lcDatabase).noquote()
+                                       << QStringLiteral("category save failed type=\"%1\" name=\"%2\"")
+                                              .arg(label, playlist.name);
+                                   Q_EMIT failed(tr("Couldn't save %1 categories to the cache.").arg(label),
+                                                 QString());
+                               });
+        },
+        [this, loadGeneration](const std::exception &error) {
+            if (isCurrent(loadGeneration))
+                handleSyncFailure(error);
+        });
+}
+
+template <typename Item, typename Row, typename Keep, typename Convert, typename Store>
+void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>> future, Keep keep,
+                                    Convert convert, Store store,
+                                    storage::SyncTypeDiff storage::SyncContentDiff::*kindDiff,
+                                    const QString &failureLine, const QString &failureMessage, Step next)
+{
+    const quint64 loadGeneration = generation;
+    load::whenAnswered(
+        future, this,
+        [=, this](const xtreamcodes::ApiResult<QList<Item>> &answer) {
+            if (!isCurrent(loadGeneration))
+                return;
+            cancelPhaseTimeout();
+            QList<Row> rows;
+            rows.reserve(answer.value.size());
+            for (const Item &item : answer.value) {
+                if (keep(item))
+                    rows.append(convert(item));
+            }
+            const int total = static_cast<int>(rows.size());
+            Q_EMIT progressDeterminate(0, total, countSubtitle(total));
+            if (!isCurrent(loadGeneration))
+                return;
+            load::whenFinished(store(std::move(rows)), this,
+                               [=, this](QFuture<storage::SyncWriteResult> stored) {
+                                   if (!isCurrent(loadGeneration))
+                                       return;
+                                   if (stored.resultCount() > 0 && stored.result().ok) {
+                                       diff.*kindDiff = stored.result().diff;
+                                       pauseThen(next);
+                                       return;
+                                   }
+                                   qCCritical(lcDatabase).noquote() << failureLine.arg(playlist.name);
+                                   Q_EMIT failed(failureMessage, QString());
+                               });
+        },
+        [this, loadGeneration](const std::exception &error) {
+            if (isCurrent(loadGeneration))
+                handleSyncFailure(error);
+        });
+}
+
+void PlaylistSession::syncLiveItems()
+{
+    if (!client)
+        return;
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync phase=live-items name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Loading channels"));
+    Q_EMIT progressIndeterminate(tr("GET get_live_streams"));
+    armPhaseTimeout();
+    runItemsPhase<xtreamcodes::LiveStreamItem, storage::LiveStreamRow>(
+        client->liveStreamItems(),
+        [](const xtreamcodes::LiveStreamItem &i) { return i.streamId.has_value(); },
+        [](const xtreamcodes::LiveStreamItem &i) { return storage::toLiveRow(i); },
+        [this](QList<storage::LiveStreamRow> &&rows) {
+            return syncWorker->insertLiveStreams(std::move(rows));
+        },
+        &storage::SyncContentDiff::live, QStringLiteral("live save failed name=\"%1\""),
+        tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
+        &PlaylistSession::syncVodCategories);
+}
+
+void PlaylistSession::syncVodItems()
+{
+    if (!client)
+        return;
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync phase=vod-items name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Loading movies"));
+    Q_EMIT progressIndeterminate(tr("GET get_vod_streams"));
+    armPhaseTimeout();
+    runItemsPhase<xtreamcodes::VodItem, storage::VodStreamRow>(
+        client->vodItems(), [](const xtreamcodes::VodItem &i) { return i.streamId.has_value(); },
+        [](const xtreamcodes::VodItem &i) { return storage::toVodRow(i); },
+        [this](QList<storage::VodStreamRow> &&rows) { return syncWorker->insertVodStreams(std::move(rows)); },
+        &storage::SyncContentDiff::movies, QStringLiteral("movies save failed name=\"%1\""),
+        tr("Couldn't save Movies to the cache. The cache file may be locked."),
+        &PlaylistSession::syncSeriesCategories);
+}
+
+void PlaylistSession::syncSeriesItems()
+{
+    if (!client)
+        return;
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync phase=series-items name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Loading series"));
+    Q_EMIT progressIndeterminate(tr("GET get_series"));
+    armPhaseTimeout();
+    runItemsPhase<xtreamcodes::SeriesItem, storage::SeriesRow>(
+        client->seriesItems(), [](const xtreamcodes::SeriesItem &i) { return i.seriesId.has_value(); },
+        [](const xtreamcodes::SeriesItem &i) { return storage::toSeriesRow(i); },
+        [this](QList<storage::SeriesRow> &&rows) { return syncWorker->insertSeries(std::move(rows)); },
+        &storage::SyncContentDiff::series, QStringLiteral("series save failed name=\"%1\""),
+        tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
+}
+
+void PlaylistSession::handleSyncFailure(const std::exception &error)
+{
+    const QString technical = failureText(error);
+    qCWarning(lcPlaylists).noquote()
+        << QStringLiteral("sync failed name=\"%1\" error=%2").arg(playlist.name, technical);
+    cancelPhaseTimeout();
+    Q_EMIT failed(tr("The server returned an error while syncing."), technical);
+}
+
+void PlaylistSession::syncFinish()
+{
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync finishing name=\"%1\"").arg(playlist.name);
+    Q_EMIT phaseTitleChanged(tr("Finishing up"));
+    Q_EMIT progressIndeterminate(tr("Saving to local cache"));
+    const quint64 loadGeneration = generation;
+    load::whenFinished(syncWorker->markFullSync(), this, [this, loadGeneration](QFuture<bool>) {
+        if (!isCurrent(loadGeneration))
+            return;
+        load::whenFinished(syncWorker->releaseConnection(), this, [this, loadGeneration](QFuture<bool>) {
+            if (isCurrent(loadGeneration))
+                emitFinishedSummary();
+        });
+    });
+}
+
+} // namespace app

@@ -1,0 +1,750 @@
+#include "core/config/CacheConfig.h"
+#include "core/config/ConnectionConfig.h"
+#include "core/config/EpgConfig.h"
+#include "session/PlaylistSession.h"
+#include "session/offline/OfflineMode.h"
+#include "storage/PlaylistDb.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/XtreamStandIn.h"
+#include "ui/kit/imagecache/Service.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using app::PlaylistSession;
+using testsupport::XtreamFault;
+using testsupport::XtreamStandIn;
+
+namespace {
+
+const QString kId = QStringLiteral("pl_1");
+constexpr qint64 kNow = 1'800'000'000'000; // the injected clock
+constexpr qint64 kHour = 3'600'000;
+
+// Everything a session tells its page, in order.
+struct Recorder
+{
+    QStringList events;
+    QList<QPair<QString, QString>> failures;
+    QStringList titles;
+    QStringList subtitles;
+    QList<int> totals;
+    storage::PlaylistDb::ContentCountsByType before;
+    storage::PlaylistDb::ContentCountsByType after;
+    storage::SyncContentDiff diff;
+    qint64 elapsedMs = -1;
+
+    void attach(PlaylistSession *s)
+    {
+        QObject::connect(s, &PlaylistSession::loadStarted, [this] { events << "loadStarted"; });
+        QObject::connect(s, &PlaylistSession::readyToBrowse, [this] { events << "readyToBrowse"; });
+        QObject::connect(s, &PlaylistSession::syncStarting, [this] { events << "syncStarting"; });
+        QObject::connect(s, &PlaylistSession::silentSyncStarted, [this] { events << "silentSyncStarted"; });
+        QObject::connect(s, &PlaylistSession::phaseTitleChanged, [this](const QString &t) { titles << t; });
+        QObject::connect(s, &PlaylistSession::progressIndeterminate,
+                         [this](const QString &t) { subtitles << t; });
+        QObject::connect(s, &PlaylistSession::progressDeterminate, [this](int, int total, const QString &t) {
+            subtitles << t;
+            totals << total;
+        });
+        QObject::connect(s, &PlaylistSession::failed, [this](const QString &m, const QString &t) {
+            events << "failed";
+            failures.append({m, t});
+        });
+        QObject::connect(s, &PlaylistSession::silentSyncFinished, [this](const storage::SyncContentDiff &d) {
+            events << "silentSyncFinished";
+            diff = d;
+        });
+        QObject::connect(
+            s, &PlaylistSession::finished,
+            [this](const auto &b, const auto &a, const auto &d, qint64 ms, bool, const QString &) {
+                events << "finished";
+                before = b;
+                after = a;
+                diff = d;
+                elapsedMs = ms;
+            });
+    }
+    bool ended() const
+    {
+        return events.contains("finished") || events.contains("silentSyncFinished") ||
+               events.contains("failed");
+    }
+};
+
+// A session with injected waits: pauses are recorded with the number of
+// provider requests made before them, and either run at once or are held.
+struct Fixture
+{
+    XtreamStandIn &provider;
+    PlaylistSession session{nullptr};
+    Recorder rec;
+    QList<QPair<int, int>> pauses; // (ms, requests so far)
+    QList<std::function<void()>> heldSteps;
+    bool holdPauses = false;
+
+    explicit Fixture(XtreamStandIn &p, int phaseTimeoutMs = 30000)
+        : provider(p)
+    {
+        PlaylistSession::Timings t;
+        t.phaseTimeoutMs = phaseTimeoutMs;
+        t.clock = [] { return kNow; };
+        t.schedulePause = [this](int ms, std::function<void()> step) {
+            pauses.append({ms, int(provider.actions().size())});
+            if (holdPauses)
+                heldSteps.append(step);
+            else
+                QTimer::singleShot(0, step);
+        };
+        session.setTimings(t);
+        rec.attach(&session);
+    }
+};
+
+ApiClient::Playlist playlistFor(const QString &url)
+{
+    ApiClient::Playlist p;
+    p.id = 1;
+    p.publicId = kId;
+    p.name = QStringLiteral("Demo");
+    p.url = url;
+    return p;
+}
+
+// A database as an earlier run left it: meta, some live channels, last sync.
+void seedDatabase(const QString &url, const QString &kind, int liveRows, qint64 lastSync)
+{
+    storage::PlaylistDb db;
+    QVERIFY(db.open(1, kId));
+    storage::PlaylistMetaSnapshot meta;
+    meta.name = QStringLiteral("Demo");
+    meta.url = url;
+    meta.kind = kind;
+    QVERIFY(db.setMeta(meta));
+    QList<storage::LiveStreamRow> rows;
+    for (int i = 0; i < liveRows; ++i) {
+        storage::LiveStreamRow r;
+        r.streamId = 90000 + i;
+        r.name = QStringLiteral("Old %1").arg(i);
+        rows.append(r);
+    }
+    if (!rows.isEmpty())
+        QVERIFY(db.insertLiveStreamsBatch(rows));
+    if (lastSync > 0)
+        QVERIFY(db.markFullSync(lastSync));
+    db.close();
+}
+
+// Runs SQL on the playlist file through a connection of the test's own.
+int scalar(const QString &sql)
+{
+    const QString name = QStringLiteral("tst_playlistsession_probe");
+    int value = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(storage::PlaylistDb::dbPathFor(kId));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                value = q.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+void execSql(const QString &sql)
+{
+    const QString name = QStringLiteral("tst_playlistsession_exec");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(storage::PlaylistDb::dbPathFor(kId));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+qint64 lastFullSync()
+{
+    storage::PlaylistDb db;
+    if (!db.open(1, kId))
+        return -1;
+    const qint64 v = db.lastFullSyncAt();
+    db.close();
+    return v;
+}
+
+void setCache(int refreshHours, bool everyOpen, bool silent)
+{
+    iptv::cache_config::Settings s;
+    s.refreshHours = refreshHours;
+    s.refreshOnEveryOpen = everyOpen;
+    s.silentSync = silent;
+    iptv::cache_config::save(kId, s);
+}
+
+const QStringList kFullChain = {"",
+                                "get_live_categories",
+                                "get_live_streams",
+                                "get_vod_categories",
+                                "get_vod_streams",
+                                "get_series_categories",
+                                "get_series"};
+
+struct OfflineGuard
+{
+    ~OfflineGuard() { app::OfflineMode::instance()->setActive(false); }
+};
+
+} // namespace
+
+class TestPlaylistSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cacheDecision_data();
+    void cacheDecision();
+    void changedUrlOrKindWipes_data();
+    void changedUrlOrKindWipes();
+    void freshDatabaseNotWiped();
+    void invalidPublicIdRefused_data();
+    void invalidPublicIdRefused();
+    void phaseChain();
+    void accountReuse_data();
+    void accountReuse();
+    void accountRejected();
+    void failedItemsRequest_data();
+    void failedItemsRequest();
+    void watchdogReportsAndLoadGoesOn();
+    void staleAfterResetDuringPause();
+    void staleAfterReopenDuringPause();
+    void staleAfterResetDuringStore();
+    void resetClearsActivePlaylist();
+    void endToEnd20k();
+};
+
+void TestPlaylistSession::cacheDecision_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<int>("contentRows");
+    QTest::addColumn<qint64>("lastSync"); // 0: never synced
+    QTest::addColumn<int>("refreshHours");
+    QTest::addColumn<bool>("everyOpen");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList failedOnly = {"loadStarted", "failed"};
+    const QStringList served = {"loadStarted", "readyToBrowse"};
+    const QStringList visible = {"loadStarted", "syncStarting", "finished"};
+    const QStringList silentLoad = {"loadStarted", "readyToBrowse", "silentSyncStarted",
+                                    "silentSyncFinished"};
+
+    QTest::newRow("offline without content")
+        << true << 0 << kNow - kHour << 24 << false << false << failedOnly;
+    QTest::newRow("offline with content, stale") << true << 3 << qint64(0) << 24 << true << false << served;
+    QTest::newRow("fresh") << false << 3 << kNow - kHour << 24 << false << false << served;
+    QTest::newRow("fresh but empty") << false << 0 << kNow - kHour << 24 << false << false << visible;
+    QTest::newRow("never synced") << false << 3 << qint64(0) << 24 << false << false << visible;
+    QTest::newRow("0 hours counts as 1, 59 min")
+        << false << 3 << kNow - 59 * 60000 << 0 << false << false << served;
+    QTest::newRow("0 hours counts as 1, 60 min")
+        << false << 3 << kNow - kHour << 0 << false << false << visible;
+    QTest::newRow("-1 never stale by age") << false << 3 << qint64(1) << -1 << false << false << served;
+    QTest::newRow("-1 but never synced") << false << 3 << qint64(0) << -1 << false << false << visible;
+    QTest::newRow("600 hours, 599 old")
+        << false << 3 << kNow - 599 * kHour << 600 << false << false << served;
+    QTest::newRow("600 hours, 600 old")
+        << false << 3 << kNow - 600 * kHour << 600 << false << false << visible;
+    QTest::newRow("every open") << false << 3 << kNow - kHour << 24 << true << false << visible;
+    QTest::newRow("every open with silent") << false << 3 << kNow - kHour << 24 << true << true << visible;
+    QTest::newRow("silent, stale by age")
+        << false << 3 << kNow - 25 * kHour << 24 << false << true << silentLoad;
+    QTest::newRow("silent, never synced") << false << 3 << qint64(0) << 24 << false << true << visible;
+    QTest::newRow("silent, fresh but empty") << false << 0 << kNow - kHour << 24 << false << true << visible;
+}
+
+void TestPlaylistSession::cacheDecision()
+{
+    QFETCH(bool, offline);
+    QFETCH(int, contentRows);
+    QFETCH(qint64, lastSync);
+    QFETCH(int, refreshHours);
+    QFETCH(bool, everyOpen);
+    QFETCH(bool, silent);
+    QFETCH(QStringList, events);
+
+    testsupport::TestHome home;
+    OfflineGuard guard;
+    XtreamStandIn provider;
+    seedDatabase(provider.playlistUrl(), QStringLiteral("xtream"), contentRows, lastSync);
+    setCache(refreshHours, everyOpen, silent);
+    app::OfflineMode::instance()->setActive(offline);
+
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    if (events.size() > 2 || events.last() == "failed")
+        QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events, events);
+    QVERIFY(f.session.xtreamClient() != nullptr); // the pages use it even when nothing loads
+    if (events == QStringList{"loadStarted", "readyToBrowse"} || offline) {
+        QTest::qWait(50);
+        QCOMPARE(provider.actions(), QStringList());
+    }
+    if (offline && contentRows == 0)
+        QCOMPARE(
+            f.rec.failures.at(0).first,
+            QStringLiteral("This playlist has no offline content yet.\nConnect once to download it, then "
+                           "it will be available offline."));
+}
+
+void TestPlaylistSession::changedUrlOrKindWipes_data()
+{
+    QTest::addColumn<bool>("changeUrl");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("url") << true << "url";
+    QTest::newRow("kind") << false << "type";
+}
+
+void TestPlaylistSession::changedUrlOrKindWipes()
+{
+    QFETCH(bool, changeUrl);
+    QFETCH(QString, reason);
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    const QString storedUrl = changeUrl ? QStringLiteral("http://old.example/get.php?username=a&password=b")
+                                        : provider.playlistUrl();
+    // Stored as M3U when the kind is what changed: now it opens with API support.
+    seedDatabase(storedUrl, changeUrl ? QStringLiteral("xtream") : QStringLiteral("m3u"), 5, kNow - kHour);
+    execSql("INSERT INTO favorites (type, xtream_id, name) VALUES ('live', 90001, 'Old 1')");
+    execSql("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES ('c', 1, 2, 't')");
+    {
+        QSettings s;
+        for (const char *group : {"cache", "connection", "epg", "videosettings"})
+            s.setValue(QStringLiteral("lumivex/playlist/pl_1/%1/marker").arg(QLatin1String(group)), 1);
+    }
+
+    Fixture f(provider);
+    f.session.setTimings([] {
+        PlaylistSession::Timings t;
+        t.pauseMs = 0;
+        return t;
+    }());
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QVERIFY(
+        log.contains(QStringLiteral("metadata changed reason=%1 name=\"Demo\" wiping content epg favorites "
+                                    "settings")
+                         .arg(reason)));
+    // The wipe made the cache stale at once: a visible load follows.
+    QCOMPARE(f.rec.events.mid(0, 2), (QStringList{"loadStarted", "syncStarting"}));
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+    QCOMPARE(f.rec.before.live, 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams WHERE stream_id >= 90000"), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM favorites"), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM epg_programmes"), 0);
+    QSettings s;
+    QVERIFY(!s.contains(QStringLiteral("lumivex/playlist/pl_1/cache/marker")));
+    QVERIFY(!s.contains(QStringLiteral("lumivex/playlist/pl_1/connection/marker")));
+    QVERIFY(!s.contains(QStringLiteral("lumivex/playlist/pl_1/epg/marker")));
+    QVERIFY(s.contains(QStringLiteral("lumivex/playlist/pl_1/videosettings/marker")));
+}
+
+void TestPlaylistSession::freshDatabaseNotWiped()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    seedDatabase(QString(), QString(), 5, kNow - kHour);
+    execSql("INSERT INTO favorites (type, xtream_id, name) VALUES ('live', 90001, 'Old 1')");
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QVERIFY(!log.contains(QStringLiteral("metadata changed")));
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "readyToBrowse"}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM favorites"), 1);
+    QCOMPARE(f.session.database()->meta().kind, QStringLiteral("xtream"));
+    QCOMPARE(f.session.database()->meta().url, provider.playlistUrl());
+}
+
+void TestPlaylistSession::invalidPublicIdRefused_data()
+{
+    QTest::addColumn<QString>("publicId");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("path") << QStringLiteral("../evil");
+    QTest::newRow("too long") << QString(65, QLatin1Char('a'));
+}
+
+void TestPlaylistSession::invalidPublicIdRefused()
+{
+    QFETCH(QString, publicId);
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    auto p = playlistFor(provider.playlistUrl());
+    p.publicId = publicId;
+    f.session.open(p, true);
+    QCOMPARE(f.rec.events, QStringList{"failed"});
+    QVERIFY(!f.session.database()->isOpen());
+    QVERIFY(f.session.xtreamClient() == nullptr);
+}
+
+void TestPlaylistSession::phaseChain()
+{
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 30;
+    XtreamStandIn provider(spec);
+    // Unnamed categories are skipped without using up a sort index; items
+    // without their id are dropped.
+    XtreamFault cats;
+    cats.body = QByteArray(
+        R"([{"category_id":"5","category_name":"B"},{"category_id":"6","category_name":""},)"
+        R"({"category_id":"7"},{"category_name":"NoId"},{"category_id":"9","category_name":"A"}])");
+    provider.setFault(QStringLiteral("get_live_categories"), cats);
+    XtreamFault live;
+    live.body =
+        QByteArray(R"([{"stream_id":1,"name":"One"},{"name":"No id"},{"stream_id":"3","name":"Three"}])");
+    provider.setFault(QStringLiteral("get_live_streams"), live);
+
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "finished"}));
+    QCOMPARE(provider.actions(), kFullChain);
+    // Six pauses of 800 ms, each after a store and before the next request.
+    const QList<QPair<int, int>> expectedPauses = {{800, 2}, {800, 3}, {800, 4},
+                                                   {800, 5}, {800, 6}, {800, 7}};
+    QCOMPARE(f.pauses, expectedPauses);
+    QCOMPARE(f.rec.titles,
+             (QStringList{"Loading Live TV", "Loading channels", "Loading Movies", "Loading movies",
+                          "Loading Series", "Loading series", "Finishing up"}));
+    QCOMPARE(f.rec.subtitles.first(), QStringLiteral("Connecting to server…"));
+    QVERIFY(f.rec.subtitles.contains(QStringLiteral("Saving 3 categories")));
+    QVERIFY(f.rec.subtitles.contains(QStringLiteral("0 / 2  \u00B7  0%")));
+    QCOMPARE(f.rec.totals.first(), 2);
+
+    QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE type = 'live'"), 3);
+    QCOMPARE(scalar("SELECT sort_index FROM categories WHERE type = 'live' AND name = 'B'"), 0);
+    QCOMPARE(scalar("SELECT sort_index FROM categories WHERE type = 'live' AND name = 'NoId'"), 1);
+    QCOMPARE(scalar("SELECT COALESCE(xtream_id, 0) FROM categories WHERE type = 'live' AND name = 'NoId'"),
+             0);
+    QCOMPARE(scalar("SELECT sort_index FROM categories WHERE type = 'live' AND name = 'A'"), 2);
+    QCOMPARE(f.rec.after.live, 2);
+    QCOMPARE(f.rec.after.vod, spec.movies);
+    QCOMPARE(f.rec.after.series, spec.series);
+    QCOMPARE(f.rec.diff.live.added.size(), 2);
+    QCOMPARE(lastFullSync() > 0, true);
+}
+
+void TestPlaylistSession::accountReuse_data()
+{
+    QTest::addColumn<qint64>("age");
+    QTest::addColumn<bool>("withUser");
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("29999 ms") << qint64(29999) << true << true;
+    QTest::newRow("30000 ms") << qint64(30000) << true << false;
+    QTest::newRow("no user name") << qint64(0) << false << false;
+}
+
+void TestPlaylistSession::accountReuse()
+{
+    QFETCH(qint64, age);
+    QFETCH(bool, withUser);
+    QFETCH(bool, reused);
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    qint64 now = kNow;
+    PlaylistSession::Timings t;
+    t.clock = [&now] { return now; };
+    t.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    f.session.setTimings(t);
+
+    xtreamcodes::GeneralInformation info;
+    if (withUser)
+        info.userInfo.username = QStringLiteral("user");
+    info.userInfo.auth = true;
+    f.session.setPrevalidatedSession(info);
+    now += age;
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+    QCOMPARE(provider.actions().first().isEmpty(), !reused);
+    QCOMPARE(provider.actions().size(), reused ? 6 : 7);
+}
+
+void TestPlaylistSession::accountRejected()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    auto account = provider.account();
+    account.auth = 0;
+    provider.setAccount(account);
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed"}));
+    QCOMPARE(f.rec.failures.at(0).first,
+             QStringLiteral("The server rejected the credentials for this playlist."));
+    QVERIFY(log.contains(QStringLiteral("auth"), logger::Severity::Warning,
+                         QStringLiteral("auth rejected name=\"Demo\"")));
+    QCOMPARE(provider.actions(), QStringList{QString()});
+    // The answer is kept all the same.
+    QVERIFY(f.session.accountInformation().userInfo.auth.has_value());
+}
+
+void TestPlaylistSession::failedItemsRequest_data()
+{
+    QTest::addColumn<XtreamFault>("fault");
+    XtreamFault status;
+    status.status = 500;
+    XtreamFault html;
+    html.notJson = true;
+    XtreamFault cut;
+    cut.cutAfterBytes = 40;
+    QTest::newRow("status 500") << status;
+    QTest::newRow("html page") << html;
+    QTest::newRow("cut body") << cut;
+}
+
+void TestPlaylistSession::failedItemsRequest()
+{
+    QFETCH(XtreamFault, fault);
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    setCache(24, true, false);
+    {
+        Fixture first(provider);
+        first.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
+        QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
+    }
+    const qint64 stamp = lastFullSync();
+    QVERIFY(stamp > 0);
+    execSql("UPDATE meta SET value = '123' WHERE key = 'last_full_sync_at'");
+
+    // The second load meets a new live list and new movie categories, then the movie items fail.
+    testsupport::XtreamCatalogueSpec changed;
+    changed.seed = 77;
+    changed.liveStreams = 9;
+    changed.vodCategories = 5;
+    testsupport::XtreamCatalogue next(changed);
+    XtreamFault live;
+    live.body = next.liveStreamsJson();
+    provider.setFault(QStringLiteral("get_live_streams"), live);
+    XtreamFault vodCats;
+    vodCats.body = next.vodCategoriesJson();
+    provider.setFault(QStringLiteral("get_vod_categories"), vodCats);
+    provider.setFault(QStringLiteral("get_vod_streams"), fault);
+    provider.clearRequests();
+
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QTest::qWait(50);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed"}));
+    QCOMPARE(f.rec.failures.size(), 1);
+    QCOMPARE(f.rec.failures.at(0).first, QStringLiteral("The server returned an error while syncing."));
+    QVERIFY(!f.rec.failures.at(0).second.isEmpty());
+    QVERIFY(!f.rec.failures.at(0).second.contains(QLatin1String("password=pass")));
+    QCOMPARE(provider.actions(), (QStringList{"", "get_live_categories", "get_live_streams",
+                                              "get_vod_categories", "get_vod_streams"}));
+
+    QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 9);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE type = 'vod'"), 5);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM vod_streams"), provider.catalogue().spec().movies);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM series"), provider.catalogue().spec().series);
+    QCOMPARE(lastFullSync(), qint64(123));
+}
+
+void TestPlaylistSession::watchdogReportsAndLoadGoesOn()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    XtreamFault slow;
+    slow.delayMs = 600;
+    provider.setFault(QStringLiteral("get_live_categories"), slow);
+    Fixture f(provider, 100);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.events.contains("finished"), 20000);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed", "finished"}));
+    QCOMPARE(
+        f.rec.failures.at(0).first,
+        QStringLiteral("The server didn't respond within 30 seconds. Check your connection or try again."));
+    QCOMPARE(f.rec.failures.at(0).second, QString());
+    QVERIFY(log.contains(QStringLiteral("sync phase timed out name=\"Demo\"")));
+    QCOMPARE(provider.actions(), kFullChain);
+}
+
+void TestPlaylistSession::staleAfterResetDuringPause()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    f.holdPauses = true;
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.heldSteps.size() == 1, 20000); // after the live categories were stored
+    f.session.reset();
+    const QStringList before = f.rec.events;
+    for (auto &step : f.heldSteps)
+        step();
+    QTest::qWait(100);
+    QCOMPARE(f.rec.events, before);
+    QCOMPARE(provider.actions(), (QStringList{"", "get_live_categories"}));
+    QCOMPARE(lastFullSync(), qint64(0));
+}
+
+void TestPlaylistSession::staleAfterReopenDuringPause()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    f.holdPauses = true;
+    const auto playlist = playlistFor(provider.playlistUrl());
+    f.session.open(playlist, true);
+    for (int i = 0; i < 2; ++i) { // let the first two pauses end
+        QTRY_VERIFY_WITH_TIMEOUT(f.heldSteps.size() == 1, 20000);
+        f.heldSteps.takeFirst()();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.heldSteps.size() == 1, 20000); // paused after the movie categories
+    QCOMPARE(provider.actions().size(), 4);
+    auto oldStep = f.heldSteps.takeFirst();
+    f.holdPauses = false;
+    provider.clearRequests();
+    f.rec = Recorder{}; // its connections stay
+
+    f.session.open(playlist, true);
+    oldStep(); // the earlier load's pause ends inside the new load
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QTest::qWait(100);
+    // One chain only: the new load's, each request once.
+    QCOMPARE(f.rec.events.count("finished"), 1);
+    // The account answer of the first load is reused (taken moments ago).
+    QCOMPARE(provider.actions(), kFullChain.mid(1));
+}
+
+void TestPlaylistSession::staleAfterResetDuringStore()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    bool resetDone = false;
+    QObject::connect(&f.session, &PlaylistSession::syncProgress, &f.session, [&] {
+        if (!resetDone) {
+            resetDone = true;
+            f.session.reset(); // waits for the running store
+        }
+    });
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(resetDone, 20000);
+    const QStringList events = f.rec.events;
+    const int pauses = int(f.pauses.size());
+    QTest::qWait(200);
+    QCOMPARE(f.rec.events, events);
+    QCOMPARE(int(f.pauses.size()), pauses);
+    QCOMPARE(provider.actions(), (QStringList{"", "get_live_categories", "get_live_streams"}));
+    QCOMPARE(lastFullSync(), qint64(0));
+}
+
+void TestPlaylistSession::resetClearsActivePlaylist()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    seedDatabase(provider.playlistUrl(), QStringLiteral("xtream"), 2, kNow - kHour);
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QCOMPARE(imagecache::Service::instance()->activePlaylist(), kId);
+    QVERIFY(f.session.database()->isOpen());
+    f.session.reset();
+    QCOMPARE(imagecache::Service::instance()->activePlaylist(), QString());
+    QVERIFY(!f.session.database()->isOpen());
+    QVERIFY(f.session.xtreamClient() == nullptr);
+    QCOMPARE(f.session.currentPlaylist().publicId, QString());
+}
+
+void TestPlaylistSession::endToEnd20k()
+{
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveCategories = 40;
+    spec.vodCategories = 30;
+    spec.seriesCategories = 20;
+    spec.liveStreams = 12000;
+    spec.movies = 6000;
+    spec.series = 2000;
+    XtreamStandIn provider(spec);
+    setCache(24, true, false);
+    {
+        Fixture f(provider);
+        f.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
+        QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+        QCOMPARE(f.rec.before.live, 0);
+        QCOMPARE(f.rec.after.live, 12000);
+        QCOMPARE(f.rec.after.vod, 6000);
+        QCOMPARE(f.rec.after.series, 2000);
+        QCOMPARE(f.rec.after.liveCategories, 40);
+        QCOMPARE(f.rec.diff.live.added.size(), 12000);
+        QCOMPARE(f.rec.diff.movies.added.size(), 6000);
+        QCOMPARE(f.rec.diff.series.added.size(), 2000);
+        QCOMPARE(f.rec.diff.totalChangeCount(), 20000);
+        QVERIFY(f.rec.elapsedMs >= 0);
+    }
+
+    // 1% changed: 100 channels gone, 100 new ones.
+    QJsonArray live = QJsonDocument::fromJson(provider.catalogue().liveStreamsJson()).array();
+    QStringList gone;
+    for (int i = 0; i < 100; ++i)
+        gone << live.takeAt(500).toObject().value(QStringLiteral("name")).toString();
+    QStringList added;
+    for (int i = 0; i < 100; ++i) {
+        QJsonObject o = live.at(i).toObject();
+        o.insert(QStringLiteral("stream_id"), 500000 + i);
+        o.insert(QStringLiteral("name"), QStringLiteral("Brand new %1").arg(i));
+        added << QStringLiteral("Brand new %1").arg(i);
+        live.append(o);
+    }
+    XtreamFault changed;
+    changed.body = QJsonDocument(live).toJson(QJsonDocument::Compact);
+    provider.setFault(QStringLiteral("get_live_streams"), changed);
+
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+    QCOMPARE(f.rec.before.live, 12000);
+    QCOMPARE(f.rec.after.live, 12000);
+    QCOMPARE(f.rec.diff.totalChangeCount(), 200);
+    QStringList addedNames, removedNames;
+    for (const auto &e : f.rec.diff.live.added)
+        addedNames << e.name;
+    for (const auto &e : f.rec.diff.live.removed)
+        removedNames << e.name;
+    addedNames.sort();
+    removedNames.sort();
+    added.sort();
+    gone.sort();
+    QCOMPARE(addedNames, added);
+    QCOMPARE(removedNames, gone);
+    QVERIFY(f.rec.diff.movies.added.isEmpty() && f.rec.diff.movies.removed.isEmpty());
+    QVERIFY(f.rec.diff.series.added.isEmpty() && f.rec.diff.series.removed.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPlaylistSession)
+#include "tst_playlistsession.moc"
