@@ -2,6 +2,7 @@
 // check of the top-level value and every record mapper, lenient and strict.
 #include "FuzzSupport.h"
 
+#include "xtreamcodes/parse/ListDecoder.h"
 #include "xtreamcodes/parse/ParseContext.h"
 #include "xtreamcodes/parse/ParseError.h"
 #include "xtreamcodes/parse/ResponseNormalizer.h"
@@ -32,8 +33,21 @@ template <typename Map> void runMapper(const QByteArray &body, int strict, Map m
     }
 }
 
+// The element-by-element list path, which splits the body itself.
+template <typename Record, typename Mapper> void runListDecoder(const QByteArray &body, int strict)
+{
+    ParseContext context;
+    context.options.strict = strict;
+    try {
+        ListDecoder::decodeAndMap<Record>(body, context, kRoot, &Mapper::fromMap, &Mapper::fromList);
+    } catch (const ParseError &) {
+    }
+}
+
 void runAll(const QByteArray &body, int strict)
 {
+    runListDecoder<Category, CategoryMapper>(body, strict);
+    runListDecoder<LiveStreamItem, LiveStreamMapper>(body, strict);
     runMapper(body, strict, [](const QJsonValue &v, ParseContext &c) {
         return GeneralInformationMapper::fromMap(ResponseNormalizer::expectObject(v, c, kRoot), c, kRoot);
     });
