@@ -4,19 +4,16 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
-#include <cstdlib>
 #include <cstring>
 #include <net/if.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <vector>
 
 namespace testsupport {
 
 namespace {
-
-constexpr char kMarker[] = "LUMIVEX_PRIVATE_NETWORK";
 
 bool bringLoopbackUp()
 {
@@ -43,29 +40,27 @@ void put16(QByteArray &out, int value)
 
 } // namespace
 
+bool &privateNetworkFlag()
+{
+    static bool inside = false;
+    return inside;
+}
+
 bool inPrivateNetwork()
 {
-    return qgetenv(kMarker) == "1";
+    return privateNetworkFlag();
 }
 
 bool enterPrivateNetwork(int argc, char **argv)
 {
-    if (inPrivateNetwork())
-        return bringLoopbackUp();
-    if (::geteuid() != 0 || ::access("/usr/bin/unshare", X_OK) != 0)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    // A network namespace of our own (root only, before any thread starts);
+    // where that is refused the program goes on in the machine's network.
+    if (::unshare(CLONE_NEWNET) != 0)
         return false;
-    ::setenv(kMarker, "1", 1);
-    std::vector<char *> args;
-    args.push_back(const_cast<char *>("unshare"));
-    args.push_back(const_cast<char *>("-n"));
-    args.push_back(const_cast<char *>("--"));
-    for (int i = 0; i < argc; ++i)
-        args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::execv("/usr/bin/unshare", args.data());
-    // The exec failed: go on without the private network.
-    ::unsetenv(kMarker);
-    return false;
+    privateNetworkFlag() = bringLoopbackUp();
+    return privateNetworkFlag();
 }
 
 AccountDnsResponder::AccountDnsResponder()

@@ -8,11 +8,11 @@ class QUdpSocket;
 
 namespace testsupport {
 
-// Runs the calling test program inside a private network namespace of its
-// own (re-executing it under "unshare -n" when it runs as root) so that a DNS
-// responder may take 127.0.0.1:53 without touching the machine's network.
-// Call first thing in main(). Returns true when the program now runs in a
-// private network with the loopback interface up.
+// Moves the calling test program into a private network namespace of its own
+// (as "unshare -n" does; needs root) so that a DNS responder may take
+// 127.0.0.1:53 without touching the machine's network. Call first thing in
+// main(), before any thread starts. Returns true when the program now runs in
+// a private network with the loopback interface up.
 bool enterPrivateNetwork(int argc, char **argv);
 bool inPrivateNetwork();
 
