@@ -460,21 +460,34 @@ QByteArray XtreamCatalogue::m3u(const QString &baseUrl, const QString &username,
 
 QByteArray XtreamCatalogue::xmltv() const
 {
-    QByteArray out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<tv generator-info-name=\"lumivex-standin\" generator-info-url=\"http://lumivex.test\">\n";
+    // Every channel has the same programme times: format them once.
+    QList<QByteArray> times;
+    for (int p = 0; p < m_spec.programmesPerChannel; ++p) {
+        const QDateTime start = m_spec.guideStart.addSecs(qint64(p) * 3600);
+        times.append("<programme start=\"" + xmltvTime(start).toUtf8() + "\" stop=\"" +
+                     xmltvTime(start.addSecs(3600)).toUtf8() + "\" channel=\"");
+    }
+    QByteArray out;
+    out.reserve(qsizetype(m_spec.liveStreams) * (160 + m_spec.programmesPerChannel * 200));
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<tv generator-info-name=\"lumivex-standin\" generator-info-url=\"http://lumivex.test\">\n";
     for (int i = 0; i < m_spec.liveStreams; ++i) {
-        out += "<channel id=\"" + xmlEscaped(epgChannelId(i)) + "\"><display-name>" +
-               xmlEscaped(liveName(i)) + "</display-name><icon src=\"http://img.lumivex.test/logo/" +
-               QByteArray::number(i + 1) + ".png\"/></channel>\n";
+        out += "<channel id=\"";
+        out += xmlEscaped(epgChannelId(i));
+        out += "\"><display-name>";
+        out += xmlEscaped(liveName(i));
+        out += "</display-name><icon src=\"http://img.lumivex.test/logo/";
+        out += QByteArray::number(i + 1);
+        out += ".png\"/></channel>\n";
     }
     for (int i = 0; i < m_spec.liveStreams; ++i) {
+        const QByteArray channel = xmlEscaped(epgChannelId(i));
         for (int p = 0; p < m_spec.programmesPerChannel; ++p) {
-            const QDateTime start = m_spec.guideStart.addSecs(qint64(p) * 3600);
-            out += "<programme start=\"" + xmltvTime(start).toUtf8() + "\" stop=\"" +
-                   xmltvTime(start.addSecs(3600)).toUtf8() + "\" channel=\"" + xmlEscaped(epgChannelId(i)) +
-                   "\"><title lang=\"en\">" + xmlEscaped(programmeTitle(i, p)) +
-                   "</title><desc lang=\"en\">Programme description.</desc></programme>\n";
+            out += times.at(p);
+            out += channel;
+            out += "\"><title lang=\"en\">";
+            out += xmlEscaped(programmeTitle(i, p));
+            out += "</title><desc lang=\"en\">Programme description.</desc></programme>\n";
         }
     }
     out += "</tv>\n";
