@@ -19,11 +19,6 @@ QString groupOf(const playlist::Channel &ch)
     return ch.groupTitle.isEmpty() ? QStringLiteral("Uncategorized") : ch.groupTitle;
 }
 
-QString phaseTitle(const char *text)
-{
-    return QCoreApplication::translate("storage::SyncWorker", text);
-}
-
 QHash<QString, M3uChannelIdentity> readChannelsBefore(QSqlDatabase &db)
 {
     QHash<QString, M3uChannelIdentity> out;
@@ -131,7 +126,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
         return result;
     }
 
-    Q_EMIT worker.phaseChanged(phaseTitle("Clearing old cache"));
+    Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Clearing old cache"));
     worker.pauseOnWorker(800);
     for (const char *table :
          {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
@@ -146,7 +141,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     }
 
     const int g = int(groups.size());
-    Q_EMIT worker.phaseChanged(phaseTitle("Saving categories"));
+    Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving categories"));
     Q_EMIT worker.progress(QStringLiteral("cats"), 0, g);
     QHash<QString, int> categoryIds;
     {
@@ -180,7 +175,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
         }
     }
 
-    Q_EMIT worker.phaseChanged(phaseTitle("Saving channels"));
+    Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving channels"));
     {
         QStringList placeholders;
         for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
