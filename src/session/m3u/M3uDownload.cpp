@@ -44,7 +44,8 @@ QString technicalText(const QNetworkReply *reply)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {
-        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        const QString reason =
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
         return reason.isEmpty() ? QStringLiteral("HTTP %1").arg(status.toInt())
                                 : QStringLiteral("HTTP %1 %2").arg(status.toInt()).arg(reason);
     }

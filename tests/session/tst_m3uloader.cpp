@@ -1,0 +1,301 @@
+#include "core/net/HumanMessages.h"
+#include "core/util/Format.h"
+#include "session/m3u/M3uLoader.h"
+#include "storage/PlaylistDb.h"
+#include "storage/SyncWorker.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+using playlist::M3uLoader;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+QByteArray playlistBody(int entries)
+{
+    QByteArray out = "#EXTM3U\n";
+    for (int i = 0; i < entries; ++i) {
+        out += "#EXTINF:-1 tvg-id=\"c" + QByteArray::number(i) + "\" group-title=\"G" +
+               QByteArray::number(i % 2) + "\",Channel " + QByteArray::number(i) + "\nhttp://h/live/u/p/" +
+               QByteArray::number(i) + ".ts\n";
+    }
+    return out;
+}
+
+// Everything the loader reports, in order.
+class Trace : public QObject
+{
+public:
+    explicit Trace(M3uLoader &loader)
+    {
+        connect(&loader, &M3uLoader::phaseTitleChanged, this,
+                [this](const QString &t) { events << "phase " + t; });
+        connect(&loader, &M3uLoader::progressIndeterminate, this,
+                [this](const QString &t) { events << "busy " + t; });
+        connect(&loader, &M3uLoader::progressDeterminate, this, [this](int c, int t, const QString &s) {
+            events << QStringLiteral("count %1/%2 %3").arg(c).arg(t).arg(s);
+        });
+        connect(&loader, &M3uLoader::parseStarted, this,
+                [this](qint64 b) { events << QStringLiteral("parseStarted %1").arg(b); });
+        connect(&loader, &M3uLoader::parseFinished, this, [this]() { events << "parseFinished"; });
+        connect(&loader, &M3uLoader::failed, this, [this](const QString &m, const QString &t) {
+            events << "failed";
+            message = m;
+            technical = t;
+        });
+        connect(&loader, &M3uLoader::imported, this, [this](const storage::M3uImportResult &r) {
+            events << "imported";
+            added = int(r.channels.added.size());
+        });
+        connect(&loader, &M3uLoader::finished, this, [this]() { events << "finished"; });
+    }
+    bool ended() const
+    {
+        return events.contains(QStringLiteral("failed")) || events.contains(QStringLiteral("finished"));
+    }
+    QStringList phases() const
+    {
+        QStringList out;
+        for (const QString &e : events)
+            if (e.startsWith(u"phase ") || !e.contains(u' '))
+                out << e;
+        return out;
+    }
+
+    QStringList events;
+    QString message;
+    QString technical;
+    int added = -1;
+};
+
+} // namespace
+
+class TestM3uLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadsEndToEnd();
+    void providerUrlIsRewritten();
+    void progressWithoutTotal();
+    void failures_data();
+    void failures();
+    void resetDuringDownloadIsSilent();
+    void resetDuringPauseSkipsParse();
+    void secondStartDropsFirstParse();
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<storage::PlaylistDb> m_db;
+    std::unique_ptr<storage::SyncWorker> m_worker;
+    std::unique_ptr<HttpServer> m_server;
+};
+
+void TestM3uLoader::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    m_db = std::make_unique<storage::PlaylistDb>();
+    QVERIFY(m_db->open(1, QStringLiteral("m3u1")));
+    m_worker = std::make_unique<storage::SyncWorker>();
+    m_worker->setPauseFunction([](int) {});
+    m_server = std::make_unique<HttpServer>();
+}
+
+void TestM3uLoader::cleanup()
+{
+    m_server.reset();
+    m_worker.reset();
+    m_db.reset();
+    m_home.reset();
+}
+
+void TestM3uLoader::loadsEndToEnd()
+{
+    const QByteArray body = playlistBody(30);
+    m_server->route(QStringLiteral("/list.m3u"), HttpResponse::ok(body, "audio/x-mpegurl"));
+    M3uLoader loader;
+    loader.setPauseMs(10);
+    Trace trace(loader);
+    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
+    QCOMPARE(trace.phases(), (QStringList{"phase Downloading playlist", "phase Parsing playlist",
+                                          "parseFinished", "imported", "phase Finishing up", "finished"}));
+    QVERIFY(trace.events.contains(QStringLiteral("parseStarted %1").arg(body.size())));
+    QVERIFY(trace.events.contains(QStringLiteral("busy Saving to local cache")));
+    QCOMPARE(trace.added, 30);
+    QCOMPARE(m_server->lastRequest().target, QByteArray("/list.m3u")); // no username: fetched as stored
+
+    QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("loader_side"));
+    side.setDatabaseName(m_db->dbPath());
+    QVERIFY(side.open());
+    {
+        QSqlQuery q(side);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM m3u_channels")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 30);
+        QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'last_full_sync_at'")) && q.next());
+        QVERIFY(q.value(0).toLongLong() > 0);
+    }
+    side.close();
+    side = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("loader_side"));
+}
+
+void TestM3uLoader::providerUrlIsRewritten()
+{
+    m_server->route(QStringLiteral("/get.php"), HttpResponse::ok(playlistBody(2), "audio/x-mpegurl"));
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    loader.start(m_server->url(QStringLiteral("/player_api.php?username=u&password=p")).toString(),
+                 QStringLiteral("m3u1"), QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
+    QVERIFY(trace.events.contains(QStringLiteral("finished")));
+    QCOMPARE(m_server->lastRequest().target,
+             QByteArray("/get.php?username=u&password=p&type=m3u_plus&output=ts"));
+    // With a total the progress is counted in KB with its text.
+    bool counted = false;
+    for (const QString &e : trace.events)
+        counted = counted || e.startsWith(QStringLiteral("count "));
+    QVERIFY(counted);
+}
+
+void TestM3uLoader::progressWithoutTotal()
+{
+    const QByteArray body = playlistBody(300);
+    HttpResponse r = HttpResponse::ok(body, "audio/x-mpegurl");
+    r.omitContentLength = true;
+    r.chunkSize = 2048;
+    r.bytesPerSecond = 60000; // arrives in pieces over about half a second
+    m_server->route(QStringLiteral("/list.m3u"), r);
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
+    // Without a length the progress shows only the bytes received.
+    const QRegularExpression sizeOnly(QStringLiteral("^busy [0-9.]+ (B|KB)$"));
+    int sizeEvents = 0;
+    for (const QString &e : trace.events)
+        sizeEvents += sizeOnly.match(e).hasMatch() ? 1 : 0;
+    QVERIFY2(sizeEvents >= 2, qPrintable(trace.events.join(u'|')));
+}
+
+void TestM3uLoader::failures_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message"); // empty: the sentence of the reply
+    QTest::addColumn<QString>("technical");
+
+    QTest::newRow("404 with reason") << 404 << QByteArray("Nothing Here") << QByteArray() << QString()
+                                     << "HTTP 404 Nothing Here";
+    QTest::newRow("404 without reason") << 404 << QByteArray(" ") << QByteArray() << QString() << "HTTP 404";
+    QTest::newRow("empty body") << 200 << QByteArray() << QByteArray()
+                                << "The server returned an empty playlist."
+                                << "";
+    QTest::newRow("header only") << 200 << QByteArray() << QByteArray("#EXTM3U\n")
+                                 << "Playlist downloaded but contains no entries."
+                                 << "";
+    QTest::newRow("HTML page") << 200 << QByteArray() << QByteArray("<html>\n<body>Sign in</body>\n</html>\n")
+                               << "Not a valid M3U playlist (no #EXTM3U or entries)"
+                               << "";
+}
+
+void TestM3uLoader::failures()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, reason);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    QFETCH(QString, technical);
+
+    HttpResponse r = HttpResponse::withStatus(status, body);
+    r.reason = reason;
+    m_server->route(QStringLiteral("/list.m3u"), r);
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QVERIFY(!trace.events.contains(QStringLiteral("imported")));
+    if (message.isEmpty())
+        QCOMPARE(trace.message, human::httpMessage(status));
+    else
+        QCOMPARE(trace.message, message);
+    QCOMPARE(trace.technical, technical);
+}
+
+void TestM3uLoader::resetDuringDownloadIsSilent()
+{
+    HttpResponse r = HttpResponse::ok(playlistBody(3), "audio/x-mpegurl");
+    r.hold = true;
+    m_server->route(QStringLiteral("/list.m3u"), r);
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(m_server->waitForRequests(1));
+    QVERIFY(loader.isDownloading());
+    trace.events.clear();
+    loader.reset();
+    m_server->release();
+    QTest::qWait(300);
+    QCOMPARE(trace.events, QStringList());
+    QVERIFY(!loader.isDownloading());
+}
+
+void TestM3uLoader::resetDuringPauseSkipsParse()
+{
+    m_server->route(QStringLiteral("/list.m3u"), HttpResponse::ok(playlistBody(3), "audio/x-mpegurl"));
+    M3uLoader loader;
+    loader.setPauseMs(300);
+    Trace trace(loader);
+    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return !loader.isDownloading(); }, 5000));
+    loader.reset();
+    QTest::qWait(600);
+    QVERIFY(!trace.events.contains(QStringLiteral("phase Parsing playlist")));
+    QVERIFY(!trace.ended());
+}
+
+void TestM3uLoader::secondStartDropsFirstParse()
+{
+    // A first playlist big enough that its parse is still running when the second start comes.
+    m_server->route(QStringLiteral("/big.m3u"), HttpResponse::ok(playlistBody(60000), "audio/x-mpegurl"));
+    m_server->route(QStringLiteral("/small.m3u"), HttpResponse::ok(playlistBody(4), "audio/x-mpegurl"));
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    QObject::connect(&loader, &M3uLoader::parseStarted, &loader, [&](qint64 bytes) {
+        if (bytes > 100000) // the first (big) parse has begun: open the other playlist
+            loader.start(m_server->url(QStringLiteral("/small.m3u")).toString(), QStringLiteral("m3u1"),
+                         QStringLiteral("L"), m_db.get(), m_worker.get());
+    });
+    loader.start(m_server->url(QStringLiteral("/big.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 20000));
+    QTest::qWait(200);
+    QCOMPARE(trace.events.count(QStringLiteral("parseFinished")), 1); // only the second load's
+    QCOMPARE(trace.events.count(QStringLiteral("imported")), 1);
+    QCOMPARE(trace.added, 4);
+}
+
+QTEST_GUILESS_MAIN(TestM3uLoader)
+#include "tst_m3uloader.moc"
