@@ -20,6 +20,8 @@ private slots:
     void loadTrimsTheCode();
     void emptyCodeMeansEnglish();
     void unknownCodeWarnsAndFallsBack();
+    void codeThatOnlyStartsLikeALanguageFallsBack_data();
+    void codeThatOnlyStartsLikeALanguageFallsBack();
     void loadingAgainReplacesTheTranslator();
     void systemDefaultComparesLanguageOnly_data();
     void systemDefaultComparesLanguageOnly();
@@ -115,6 +117,28 @@ void TstI18n::unknownCodeWarnsAndFallsBack()
     i18n::load(QStringLiteral("it-IT"));
     QCOMPARE(i18n::currentCode(), QStringLiteral("en-US"));
     QCOMPARE(changed.count(), 2);
+}
+
+void TstI18n::codeThatOnlyStartsLikeALanguageFallsBack_data()
+{
+    QTest::addColumn<QString>("code");
+    // Each names a file that does not exist, but cut at "." or "_" would
+    // name the German catalogue.
+    QTest::newRow("dot suffix") << "de-DE.x";
+    QTest::newRow("underscore suffix") << "de-DE_x";
+    QTest::newRow("file suffix") << "de-DE.qm";
+}
+
+void TstI18n::codeThatOnlyStartsLikeALanguageFallsBack()
+{
+    QFETCH(QString, code);
+    testsupport::LogCapture log;
+    i18n::load(code);
+    QCOMPARE(i18n::currentCode(), QStringLiteral("en-US"));
+    QCOMPARE(hello(), QStringLiteral("Hello world"));
+    QVERIFY(log.contains(
+        QStringLiteral("ui"), logger::Severity::Warning,
+        QStringLiteral("language catalog load failed path=\":/test-i18n/lumivexplayer_%1.qm\"").arg(code)));
 }
 
 void TstI18n::loadingAgainReplacesTheTranslator()

@@ -111,7 +111,10 @@ void load(const QString &requested)
     if (code != QLatin1StringView(kSourceCode)) {
         auto *translator = new QTranslator(QCoreApplication::instance());
         const QString path = cataloguePath(code);
-        if (translator->load(path)) {
+        // Only the exact catalogue counts: QTranslator::load would otherwise
+        // cut the name at "_" or "." and settle for another language's file,
+        // so that "de-DE.x" loaded German under a code outside the table.
+        if (QFile::exists(path) && translator->load(path)) {
             if (QCoreApplication::instance())
                 QCoreApplication::installTranslator(translator);
             s.translator = translator;
