@@ -2,18 +2,30 @@
 
 #include <QString>
 
+#include <string>
+
 namespace storage {
 
 // Deterministic natural order of display names, independent of the locale:
 // runs of digits compare by numeric value ("Ch 2" < "Ch 10" < "Ch 100"),
-// other runs compare case-folded. Names equal under those rules are ordered by
-// fewer leading zeros first, then by their exact text, so the order is total.
-// Returns <0, 0 or >0.
+// other characters compare case-folded by code point. Names equal under those
+// rules are ordered by fewer leading zeros first, then by their exact text, so
+// the order is total. Returns <0, 0 or >0.
 int naturalCompare(const QString &a, const QString &b);
 
 inline bool naturalLess(const QString &a, const QString &b)
 {
     return naturalCompare(a, b) < 0;
 }
+
+// The same order as a precomputed key, for sorting long lists: compare `key`,
+// then `zeros`, then the text itself.
+struct NaturalSortKey
+{
+    std::u32string key;
+    std::u32string zeros; // leading-zero count of each digit run
+};
+
+NaturalSortKey naturalSortKey(const QString &text);
 
 } // namespace storage

@@ -96,23 +96,25 @@ bool PlaylistDb::insertProviderBatch(const QList<Row> &rows, const QString &sql,
 bool PlaylistDb::insertLiveStreamsBatch(const QList<LiveStreamRow> &rows)
 {
     static const QString sql = upsertSql(QStringLiteral("live_streams"), rowsql::kLiveColumns);
-    return insertProviderBatch(rows, sql, QStringLiteral("live"),
-                               QStringLiteral("insert live_streams failed error=\"%1\""),
-                               rowsql::bindLiveRow);
+    return insertProviderBatch(
+        rows, sql, QStringLiteral("live"), QStringLiteral("insert live_streams failed error=\"%1\""),
+        static_cast<void (*)(QSqlQuery &, const LiveStreamRow &)>(rowsql::bindLiveRow));
 }
 
 bool PlaylistDb::insertVodStreamsBatch(const QList<VodStreamRow> &rows)
 {
     static const QString sql = upsertSql(QStringLiteral("vod_streams"), rowsql::kVodColumns);
     return insertProviderBatch(rows, sql, QStringLiteral("movie"),
-                               QStringLiteral("insert vod_streams failed error=\"%1\""), rowsql::bindVodRow);
+                               QStringLiteral("insert vod_streams failed error=\"%1\""),
+                               static_cast<void (*)(QSqlQuery &, const VodStreamRow &)>(rowsql::bindVodRow));
 }
 
 bool PlaylistDb::insertSeriesBatch(const QList<SeriesRow> &rows)
 {
     static const QString sql = upsertSql(QStringLiteral("series"), rowsql::kSeriesColumns);
     return insertProviderBatch(rows, sql, QStringLiteral("series"),
-                               QStringLiteral("insert series failed error=\"%1\""), rowsql::bindSeriesRow);
+                               QStringLiteral("insert series failed error=\"%1\""),
+                               static_cast<void (*)(QSqlQuery &, const SeriesRow &)>(rowsql::bindSeriesRow));
 }
 
 bool PlaylistDb::insertM3uChannelsBatch(const QList<M3uChannelRow> &rows)

@@ -87,11 +87,6 @@ const QStringList kM3uColumns = {QStringLiteral("category_id"),
 
 namespace {
 
-QString foldedOf(const std::optional<QString> &name)
-{
-    return foldName(name ? *name : QString());
-}
-
 std::optional<int> readOptInt(const QVariant &v)
 {
     return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
@@ -114,105 +109,54 @@ std::optional<QString> readOptText(const QVariant &v)
 
 } // namespace
 
-QVariant textOrNull(const QString &text)
+void QtBinder::add(int v)
 {
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+    m_query.addBindValue(v);
 }
 
-QVariant intOrNull(int value)
+void QtBinder::add(qint64 v)
 {
-    return value == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(value);
+    m_query.addBindValue(v);
 }
 
-void bindLiveRow(QSqlQuery &q, const LiveStreamRow &r)
+void QtBinder::add(double v)
 {
-    q.addBindValue(r.streamId);
-    q.addBindValue(optionalValue(r.num));
-    q.addBindValue(optionalValue(r.name));
-    q.addBindValue(optionalValue(r.streamType));
-    q.addBindValue(optionalValue(r.streamIcon));
-    q.addBindValue(optionalValue(r.epgChannelId));
-    q.addBindValue(optionalValue(r.added));
-    q.addBindValue(optionalValue(r.categoryId));
-    q.addBindValue(optionalValue(r.categoryIdsJson));
-    q.addBindValue(optionalValue(r.customSid));
-    q.addBindValue(optionalValue(r.tvArchive));
-    q.addBindValue(optionalValue(r.directSource));
-    q.addBindValue(optionalValue(r.tvArchiveDuration));
-    q.addBindValue(foldedOf(r.name));
+    m_query.addBindValue(v);
 }
 
-void bindVodRow(QSqlQuery &q, const VodStreamRow &r)
+void QtBinder::add(const QString &text)
 {
-    q.addBindValue(r.streamId);
-    q.addBindValue(optionalValue(r.num));
-    q.addBindValue(optionalValue(r.name));
-    q.addBindValue(optionalValue(r.title));
-    q.addBindValue(optionalValue(r.year));
-    q.addBindValue(optionalValue(r.streamType));
-    q.addBindValue(optionalValue(r.streamIcon));
-    q.addBindValue(optionalValue(r.rating));
-    q.addBindValue(optionalValue(r.rating5based));
-    q.addBindValue(optionalValue(r.added));
-    q.addBindValue(optionalValue(r.categoryId));
-    q.addBindValue(optionalValue(r.categoryIdsJson));
-    q.addBindValue(optionalValue(r.containerExtension));
-    q.addBindValue(optionalValue(r.customSid));
-    q.addBindValue(optionalValue(r.directSource));
-    q.addBindValue(foldedOf(r.name));
+    // The driver binds a null QString as NULL and an empty one as ''.
+    m_query.addBindValue(text);
 }
 
-void bindSeriesRow(QSqlQuery &q, const SeriesRow &r)
+void QtBinder::addNull()
 {
-    q.addBindValue(r.seriesId);
-    q.addBindValue(optionalValue(r.num));
-    q.addBindValue(optionalValue(r.name));
-    q.addBindValue(optionalValue(r.title));
-    q.addBindValue(optionalValue(r.year));
-    q.addBindValue(optionalValue(r.streamType));
-    q.addBindValue(optionalValue(r.cover));
-    q.addBindValue(optionalValue(r.plot));
-    q.addBindValue(optionalValue(r.cast));
-    q.addBindValue(optionalValue(r.director));
-    q.addBindValue(optionalValue(r.genre));
-    q.addBindValue(optionalValue(r.releaseDate));
-    q.addBindValue(optionalValue(r.lastModified));
-    q.addBindValue(optionalValue(r.rating));
-    q.addBindValue(optionalValue(r.rating5based));
-    q.addBindValue(optionalValue(r.backdropPathsJson));
-    q.addBindValue(optionalValue(r.youtubeTrailer));
-    q.addBindValue(optionalValue(r.episodeRunTime));
-    q.addBindValue(optionalValue(r.categoryId));
-    q.addBindValue(foldedOf(r.name));
+    m_query.addBindValue(QVariant(QMetaType::fromType<QString>()));
 }
 
-void bindM3uRow(QSqlQuery &q, const M3uChannelRow &r)
+void bindLiveRow(QSqlQuery &query, const LiveStreamRow &row)
 {
-    q.addBindValue(intOrNull(r.categoryId));
-    q.addBindValue(r.sortIndex);
-    q.addBindValue(r.duration);
-    q.addBindValue(textOrNull(r.name));
-    q.addBindValue(textOrNull(r.url));
-    q.addBindValue(textOrNull(r.kind));
-    q.addBindValue(intOrNull(r.seasonNumber));
-    q.addBindValue(intOrNull(r.episodeNumber));
-    q.addBindValue(textOrNull(r.tvgId));
-    q.addBindValue(textOrNull(r.tvgName));
-    q.addBindValue(textOrNull(r.tvgLogo));
-    q.addBindValue(textOrNull(r.tvgChno));
-    q.addBindValue(textOrNull(r.tvgShift));
-    q.addBindValue(textOrNull(r.tvgLanguage));
-    q.addBindValue(textOrNull(r.tvgCountry));
-    q.addBindValue(textOrNull(r.tvgUrl));
-    q.addBindValue(textOrNull(r.groupTitle));
-    q.addBindValue(textOrNull(r.extGrp));
-    q.addBindValue(textOrNull(r.extrasJson));
-    q.addBindValue(textOrNull(r.httpUserAgent));
-    q.addBindValue(textOrNull(r.httpReferrer));
-    q.addBindValue(textOrNull(r.httpCookie));
-    q.addBindValue(textOrNull(r.httpHeadersJson));
-    q.addBindValue(textOrNull(r.kodiPropsJson));
-    q.addBindValue(foldName(r.name));
+    QtBinder binder(query);
+    bindLiveRow(binder, row);
+}
+
+void bindVodRow(QSqlQuery &query, const VodStreamRow &row)
+{
+    QtBinder binder(query);
+    bindVodRow(binder, row);
+}
+
+void bindSeriesRow(QSqlQuery &query, const SeriesRow &row)
+{
+    QtBinder binder(query);
+    bindSeriesRow(binder, row);
+}
+
+void bindM3uRow(QSqlQuery &query, const M3uChannelRow &row)
+{
+    QtBinder binder(query);
+    bindM3uRow(binder, row);
 }
 
 QList<int> categoryLinkIds(const std::optional<QList<int>> &ids, const std::optional<int> &categoryId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/CatalogueRows.h"
+#include "storage/FoldName.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,7 @@
 
 #include <optional>
 
-class QSqlQuery;
+#include <QSqlQuery>
 
 // Shared between the GUI-thread batch inserts, the page reads and the sync
 // worker's stores: how a row record is bound to, and read back from, the
@@ -28,11 +29,139 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value)
     return value ? QVariant::fromValue(*value) : QVariant(QMetaType::fromType<T>());
 }
 
-QVariant textOrNull(const QString &text);
-QVariant intOrNull(int value);
+// Adapts a QSqlQuery to the binder interface of the bind functions below
+// (positional add, NULL for unset values and null texts).
+class QtBinder
+{
+public:
+    explicit QtBinder(QSqlQuery &query)
+        : m_query(query)
+    {}
+    void add(int v);
+    void add(qint64 v);
+    void add(double v);
+    void add(const QString &text);
+    void addNull();
+    template <typename T> void add(const std::optional<T> &value)
+    {
+        if (value)
+            add(*value);
+        else
+            addNull();
+    }
 
-// Binds a row positionally (addBindValue) in the order of the column lists,
-// folded_name last.
+private:
+    QSqlQuery &m_query;
+};
+
+// Binds a row positionally in the order of the column lists, folded_name last.
+// `Binder` is QtBinder or SqliteStatement.
+template <typename Binder> void bindLiveRow(Binder &b, const LiveStreamRow &r)
+{
+    b.add(r.streamId);
+    b.add(r.num);
+    b.add(r.name);
+    b.add(r.streamType);
+    b.add(r.streamIcon);
+    b.add(r.epgChannelId);
+    b.add(r.added);
+    b.add(r.categoryId);
+    b.add(r.categoryIdsJson);
+    b.add(r.customSid);
+    b.add(r.tvArchive);
+    b.add(r.directSource);
+    b.add(r.tvArchiveDuration);
+    b.add(foldName(r.name ? *r.name : QString()));
+}
+
+template <typename Binder> void bindVodRow(Binder &b, const VodStreamRow &r)
+{
+    b.add(r.streamId);
+    b.add(r.num);
+    b.add(r.name);
+    b.add(r.title);
+    b.add(r.year);
+    b.add(r.streamType);
+    b.add(r.streamIcon);
+    b.add(r.rating);
+    b.add(r.rating5based);
+    b.add(r.added);
+    b.add(r.categoryId);
+    b.add(r.categoryIdsJson);
+    b.add(r.containerExtension);
+    b.add(r.customSid);
+    b.add(r.directSource);
+    b.add(foldName(r.name ? *r.name : QString()));
+}
+
+template <typename Binder> void bindSeriesRow(Binder &b, const SeriesRow &r)
+{
+    b.add(r.seriesId);
+    b.add(r.num);
+    b.add(r.name);
+    b.add(r.title);
+    b.add(r.year);
+    b.add(r.streamType);
+    b.add(r.cover);
+    b.add(r.plot);
+    b.add(r.cast);
+    b.add(r.director);
+    b.add(r.genre);
+    b.add(r.releaseDate);
+    b.add(r.lastModified);
+    b.add(r.rating);
+    b.add(r.rating5based);
+    b.add(r.backdropPathsJson);
+    b.add(r.youtubeTrailer);
+    b.add(r.episodeRunTime);
+    b.add(r.categoryId);
+    b.add(foldName(r.name ? *r.name : QString()));
+}
+
+// M3U rows: 0 and empty texts are absent values and bind NULL; sort_index and
+// duration always bind their value.
+template <typename Binder> void bindM3uRow(Binder &b, const M3uChannelRow &r)
+{
+    const auto intOr = [&b](int v) {
+        if (v == 0)
+            b.addNull();
+        else
+            b.add(v);
+    };
+    const auto textOr = [&b](const QString &t) {
+        if (t.isEmpty())
+            b.addNull();
+        else
+            b.add(t);
+    };
+    intOr(r.categoryId);
+    b.add(r.sortIndex);
+    b.add(r.duration);
+    textOr(r.name);
+    textOr(r.url);
+    textOr(r.kind);
+    intOr(r.seasonNumber);
+    intOr(r.episodeNumber);
+    textOr(r.tvgId);
+    textOr(r.tvgName);
+    textOr(r.tvgLogo);
+    textOr(r.tvgChno);
+    textOr(r.tvgShift);
+    textOr(r.tvgLanguage);
+    textOr(r.tvgCountry);
+    textOr(r.tvgUrl);
+    textOr(r.groupTitle);
+    textOr(r.extGrp);
+    textOr(r.extrasJson);
+    textOr(r.httpUserAgent);
+    textOr(r.httpReferrer);
+    textOr(r.httpCookie);
+    textOr(r.httpHeadersJson);
+    textOr(r.kodiPropsJson);
+    b.add(foldName(r.name));
+}
+
+// The same bindings straight onto a QSqlQuery (addBindValue order).
 void bindLiveRow(QSqlQuery &query, const LiveStreamRow &row);
 void bindVodRow(QSqlQuery &query, const VodStreamRow &row);
 void bindSeriesRow(QSqlQuery &query, const SeriesRow &row);

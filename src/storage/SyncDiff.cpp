@@ -3,17 +3,38 @@
 #include "storage/NaturalOrder.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace storage {
 
 namespace {
 
 // Natural name order; the locale's collator cannot be used for this (its
-// numeric mode is ignored under the "C" locale the program runs with).
+// numeric mode is ignored under the "C" locale the program runs with). Keys are
+// computed once per entry, so a first sync of 200k titles sorts quickly.
 void sortByNaturalName(QList<SyncChangeEntry> &entries)
 {
-    std::sort(entries.begin(), entries.end(),
-              [](const SyncChangeEntry &a, const SyncChangeEntry &b) { return naturalLess(a.name, b.name); });
+    struct Keyed
+    {
+        NaturalSortKey key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keyed.push_back({naturalSortKey(entries.at(i).name), i});
+    std::sort(keyed.begin(), keyed.end(), [&entries](const Keyed &a, const Keyed &b) {
+        if (const int c = a.key.key.compare(b.key.key))
+            return c < 0;
+        if (const int c = a.key.zeros.compare(b.key.zeros))
+            return c < 0;
+        return QString::compare(entries.at(a.index).name, entries.at(b.index).name, Qt::CaseSensitive) < 0;
+    });
+    QList<SyncChangeEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed &k : keyed)
+        sorted.append(std::move(entries[k.index]));
+    entries = std::move(sorted);
 }
 
 } // namespace

@@ -99,6 +99,10 @@ bool SyncWorker::ensureOpenOnWorker()
                            .arg(QString::fromLatin1(pragma), q.lastError().text());
             }
         }
+        // A store rewrites a whole kind with its indexes in one transaction;
+        // a page cache that holds them saves rereading pages it just wrote.
+        // The connection lives for one load only.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -131072"));
     }
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include "core/log/LogCategories.h"
 #include "storage/RowBinding.h"
+#include "storage/SchemaMigrations.h"
+#include "storage/SqliteStatement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -113,15 +115,15 @@ std::optional<QString> titleOf(const SeriesRow &r)
     return r.title;
 }
 
-void bindRow(QSqlQuery &q, const LiveStreamRow &r)
+void bindRow(SqliteStatement &q, const LiveStreamRow &r)
 {
     rowsql::bindLiveRow(q, r);
 }
-void bindRow(QSqlQuery &q, const VodStreamRow &r)
+void bindRow(SqliteStatement &q, const VodStreamRow &r)
 {
     rowsql::bindVodRow(q, r);
 }
-void bindRow(QSqlQuery &q, const SeriesRow &r)
+void bindRow(SqliteStatement &q, const SeriesRow &r)
 {
     rowsql::bindSeriesRow(q, r);
 }
@@ -217,18 +219,26 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
         return result;
     }
 
+    // The page-order indexes are rebuilt in one pass after the rows are in,
+    // which is far cheaper than updating them row by row. Inside the
+    // transaction: readers keep the old rows and indexes until the commit.
+    const auto extraIndexes = schema::supplementaryIndexesOf(table) +
+                              schema::supplementaryIndexesOf(QStringLiteral("content_categories"));
+    for (const auto &index : extraIndexes) {
+        QSqlQuery drop(db);
+        drop.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.name));
+    }
+
     QStringList placeholders;
     for (qsizetype i = 0; i < kind.columns->size(); ++i)
         placeholders << QStringLiteral("?");
-    QSqlQuery insert(db);
-    insert.prepare(
-        QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
-            .arg(table, kind.columns->join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
-    QSqlQuery link(db);
-    link.prepare(
-        QStringLiteral("INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) VALUES "
-                       "('%1', ?, ?)")
-            .arg(text(kind.linkType)));
+    SqliteStatement insert(db, QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                                   .arg(table, kind.columns->join(QStringLiteral(", ")),
+                                        placeholders.join(QStringLiteral(", "))));
+    SqliteStatement link(
+        db, QStringLiteral("INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
+                           "VALUES ('%1', ?, ?)")
+                .arg(text(kind.linkType)));
 
     const int n = int(rows.size());
     const int step = n / 100 > 50 ? n / 100 : 50;
@@ -237,34 +247,38 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
     int skipped = 0;
     for (const Row &row : rows) {
         bindRow(insert, row);
-        if (!insert.exec()) {
-            link.finish();
-            return fail(
-                QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()),
-                &insert, true);
-        }
-        if (insert.numRowsAffected() == 0) {
+        if (!insert.exec())
+            return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError()),
+                        nullptr, true);
+        if (insert.changes() == 0) {
             ++skipped; // an earlier row of this list had the same id
             continue;
         }
         const int id = keyOf(row);
         for (int categoryId : rowsql::categoryLinkIds(row.categoryIds, row.categoryId)) {
-            link.addBindValue(id);
-            link.addBindValue(categoryId);
+            link.add(id);
+            link.add(categoryId);
             if (!link.exec()) {
                 qCCritical(lcDatabase()).noquote()
                     << QStringLiteral("category map failed type=%1 error=\"%2\"")
-                           .arg(text(kind.typeWord), link.lastError().text());
+                           .arg(text(kind.typeWord), link.lastError());
             }
         }
         if (++inserted % step == 0)
             Q_EMIT worker.progress(phase, inserted, n);
     }
-    insert.finish();
-    link.finish();
     Q_EMIT worker.progress(phase, n, n);
     if (skipped > 0)
         qCDebug(lcDatabase()).noquote() << text(kind.skippedText).arg(skipped);
+
+    for (const auto &index : extraIndexes) {
+        QSqlQuery create(db);
+        if (!create.exec(index.createSql)) {
+            // Only page speed depends on it; the next open creates it again.
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("index rebuild failed index=%1 error=\"%2\"")
+                                                     .arg(index.name, create.lastError().text());
+        }
+    }
 
     result.ok = commit();
     return result;

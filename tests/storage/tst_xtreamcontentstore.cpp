@@ -110,6 +110,12 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("ch 10 hd"));
         QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")).toInt(), 2);
+        // The page-order indexes the store rebuilds are back after it.
+        for (const char *index : {"idx_live_streams_order", "idx_content_categories_category_item"}) {
+            QVERIFY(side.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
+                                {QString::fromLatin1(index)})
+                        .isValid());
+        }
     }
 
     void duplicateIdsKeepTheFirstRow()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QSqlDatabase;
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace storage {
+
+// A prepared statement on the SQLite handle behind a Qt connection, for the
+// hot loops of the sync stores: binding through the driver costs more than
+// the insert itself when a store writes hundreds of thousands of rows. Values
+// are bound in order with add(); exec() runs the statement and rearms it.
+class SqliteStatement
+{
+public:
+    SqliteStatement(const QSqlDatabase &db, const QString &sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    bool isValid() const { return m_stmt != nullptr; }
+
+    void add(int value);
+    void add(qint64 value);
+    void add(double value);
+    void add(const QString &text); // a null QString binds NULL, an empty one ''
+    void addNull();
+    template <typename T> void add(const std::optional<T> &value)
+    {
+        if (value)
+            add(*value);
+        else
+            addNull();
+    }
+
+    // Runs the statement to completion; false on an error (see lastError).
+    // Bindings are cleared afterwards either way.
+    bool exec();
+    // Rows changed by the last exec().
+    int changes() const { return m_changes; }
+    QString lastError() const { return m_error; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_next = 1;
+    int m_changes = 0;
+    QString m_error;
+};
+
+} // namespace storage
