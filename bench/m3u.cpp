@@ -3,8 +3,12 @@
 // way the M3U load does it (decode to text, parse on a pool thread), and once
 // more straight from the bytes, line by line.
 
+#include "session/m3u/M3uLoader.h"
 #include "session/m3u/Parser.h"
+#include "storage/PlaylistDb.h"
+#include "storage/SyncWorker.h"
 #include "support/HttpServer.h"
+#include "support/TestHome.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -148,6 +152,51 @@ int main(int argc, char **argv)
         print("m3u_parse_device_peak_added_rss", peakMb, "MB");
         print("m3u_parse_device_peak_added_over_body", peakMb / bodyMb, "x");
     }
+    // The whole load as the session runs it: download, parse from the bytes on
+    // the pool, import by the sync worker, full-sync stamp. The specified
+    // pauses (800 ms between steps, 800 ms before the wipe and across the
+    // categories) are set to zero so only the work is measured.
+    testsupport::TestHome home;
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("benchm3u")))
+        return 1;
+    storage::SyncWorker worker;
+    worker.setPauseFunction([](int) {});
+    playlist::M3uLoader loader;
+    loader.setPauseMs(0);
+    QElapsedTimer phase;
+    qint64 downloadMs = -1, parseMs = -1, importMs = -1, totalMs = -1;
+    QObject::connect(&loader, &playlist::M3uLoader::parseStarted, &app,
+                     [&](qint64) { downloadMs = phase.elapsed(); });
+    QObject::connect(&loader, &playlist::M3uLoader::parseFinished, &app,
+                     [&]() { parseMs = phase.elapsed() - downloadMs; });
+    QObject::connect(&loader, &playlist::M3uLoader::imported, &app, [&](const storage::M3uImportResult &) {
+        importMs = phase.elapsed() - downloadMs - parseMs;
+    });
+    QObject::connect(&loader, &playlist::M3uLoader::finished, &app, [&]() {
+        totalMs = phase.elapsed();
+        app.quit();
+    });
+    QObject::connect(&loader, &playlist::M3uLoader::failed, &app, [&](const QString &m, const QString &) {
+        std::fprintf(stderr, "load failed: %s\n", qPrintable(m));
+        app.quit();
+    });
+    resetPeakRss();
+    const qint64 loadBaseKb = rssKb("VmRSS:");
+    phase.start();
+    loader.start(server.url(QStringLiteral("/get.php?username=u&password=p")).toString(),
+                 QStringLiteral("benchm3u"), QStringLiteral("Bench"), &db, &worker);
+    app.exec();
+    if (totalMs < 0)
+        return 1;
+    print("m3u_load_download_seconds", downloadMs / 1000.0, "s");
+    print("m3u_load_parse_seconds", parseMs / 1000.0, "s");
+    print("m3u_load_import_seconds", importMs / 1000.0, "s");
+    print("m3u_load_import_entries_per_second", entries / (importMs / 1000.0), "entries/s");
+    print("m3u_load_total_seconds", totalMs / 1000.0, "s");
+    const double loadPeakMb = (rssKb("VmHWM:") - loadBaseKb) / 1024.0;
+    print("m3u_load_peak_added_rss", loadPeakMb, "MB");
+    print("m3u_load_peak_added_over_body", loadPeakMb / bodyMb, "x");
     print("m3u_process_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
     return stringCount == entries && deviceCount == entries ? 0 : 1;
 }
