@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace app {
 namespace {
@@ -227,32 +228,44 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
     const quint64 loadGeneration = generation;
     load::whenAnswered(
         future, this,
-        [=, this](const xtreamcodes::ApiResult<QList<Item>> &answer) {
+        [=, this](xtreamcodes::ApiResult<QList<Item>> answer) {
             if (!isCurrent(loadGeneration))
                 return;
             cancelPhaseTimeout();
-            QList<Row> rows;
-            rows.reserve(answer.value.size());
-            for (const Item &item : answer.value) {
-                if (keep(item))
-                    rows.append(convert(item));
-            }
-            const int total = static_cast<int>(rows.size());
-            Q_EMIT progressDeterminate(0, total, countSubtitle(total));
-            if (!isCurrent(loadGeneration))
-                return;
-            load::whenFinished(store(std::move(rows)), this,
-                               [=, this](QFuture<storage::SyncWriteResult> stored) {
-                                   if (!isCurrent(loadGeneration))
-                                       return;
-                                   if (stored.resultCount() > 0 && stored.result().ok) {
-                                       diff.*kindDiff = stored.result().diff;
-                                       pauseThen(next);
-                                       return;
-                                   }
-                                   qCCritical(lcDatabase).noquote() << failureLine.arg(playlist.name);
-                                   Q_EMIT failed(failureMessage, QString());
-                               });
+            // Converting and freeing a catalogue of 100k items takes longer than
+            // a frame, so both happen on the thread pool; the rows come back here.
+            QFuture<QList<Row>> converted =
+                QtConcurrent::run([items = std::move(answer.value), keep, convert]() mutable {
+                    const QList<Item> local = std::move(items);
+                    QList<Row> rows;
+                    rows.reserve(local.size());
+                    for (const Item &item : local) {
+                        if (keep(item))
+                            rows.append(convert(item));
+                    }
+                    return rows;
+                });
+            load::whenFinished(converted, this, [=, this](QFuture<QList<Row>> done) mutable {
+                if (!isCurrent(loadGeneration))
+                    return;
+                QList<Row> rows = done.takeResult();
+                const int total = static_cast<int>(rows.size());
+                Q_EMIT progressDeterminate(0, total, countSubtitle(total));
+                if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
+                    return;
+                load::whenFinished(store(std::move(rows)), this,
+                                   [=, this](QFuture<storage::SyncWriteResult> stored) {
+                                       if (!isCurrent(loadGeneration))
+                                           return;
+                                       if (stored.resultCount() > 0 && stored.result().ok) {
+                                           diff.*kindDiff = stored.result().diff;
+                                           pauseThen(next);
+                                           return;
+                                       }
+                                       qCCritical(lcDatabase).noquote() << failureLine.arg(playlist.name);
+                                       Q_EMIT failed(failureMessage, QString());
+                                   });
+            });
         },
         [this, loadGeneration](const std::exception &error) {
             if (isCurrent(loadGeneration))

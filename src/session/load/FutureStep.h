@@ -26,7 +26,7 @@ template <typename T, typename Done> void whenFinished(const QFuture<T> &future,
     watcher->setFuture(future);
 }
 
-// For a request's future: onValue with its result, onError with the exception
+// For a request's future: onValue with its result (moved out of the future), onError with the exception
 // that ended it; a future cancelled without an exception (its client was
 // disposed of) runs neither.
 template <typename T, typename OnValue, typename OnError>
@@ -35,7 +35,7 @@ void whenAnswered(const QFuture<T> &future, QObject *receiver, OnValue onValue, 
     whenFinished(future, receiver,
                  [onValue = std::move(onValue), onError = std::move(onError)](QFuture<T> done) mutable {
                      if (done.resultCount() > 0) {
-                         onValue(done.result());
+                         onValue(done.takeResult());
                          return;
                      }
                      try {
