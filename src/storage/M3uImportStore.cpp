@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "storage/CatalogueConverters.h"
 #include "storage/RowBinding.h"
+#include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
 
 #include <QCoreApplication>
@@ -180,22 +181,25 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
         QStringList placeholders;
         for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
             placeholders << QStringLiteral("?");
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
-                           .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")),
-                                placeholders.join(QStringLiteral(", "))));
+        // Bound straight to SQLite: a playlist holds hundreds of thousands of rows.
+        SqliteStatement insert(db, QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
+                                       .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")),
+                                            placeholders.join(QStringLiteral(", "))));
         const int step = n / 100 > 50 ? n / 100 : 50;
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
         int count = 0;
         for (const playlist::Channel &ch : channels) {
             // A group without a category id (0 or unmapped) stores NULL.
             const int categoryId = categoryIds.value(groupOf(ch), 0);
-            rowsql::bindM3uRow(insert, toM3uRow(categoryId, count + 1, ch));
-            if (!insert.exec()) {
+            bool inserted = insert.isValid();
+            if (inserted) {
+                rowsql::bindM3uRow(insert, toM3uRow(categoryId, count + 1, ch));
+                inserted = insert.exec();
+            }
+            if (!inserted) {
                 qCCritical(lcDatabase()).noquote()
                     << QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
-                           .arg(insert.lastError().text());
-                insert.finish();
+                           .arg(insert.lastError());
                 db.rollback();
                 return result;
             }
