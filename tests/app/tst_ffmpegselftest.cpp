@@ -214,7 +214,9 @@ void TestFfmpegSelfTest::reportsClipServedOverLoopback()
     // Every line also went to the log as a warning (on stderr: the self-test
     // never opens the log file).
     for (const QString &line : lines)
-        QVERIFY2(run.stderrText.contains(QStringLiteral("ffmpeg selftest ") + line), qPrintable(line));
+        QVERIFY2(
+            run.stderrText.contains(QStringLiteral("  WARN   PLAYER    ffmpeg selftest ") + line + u'\n'),
+            qPrintable(line));
     QVERIFY(!QFile::exists(home.dataDir() + QStringLiteral("/logs/app.log")));
 }
 

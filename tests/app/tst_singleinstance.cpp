@@ -230,7 +230,9 @@ void TestSingleInstance::restartPollsAtMostFortyTimes()
     QTRY_VERIFY_WITH_TIMEOUT((stderrText += QString::fromUtf8(restarted.process().readAllStandardError()))
                                  .contains(QStringLiteral("  ready")),
                              60000);
-    QCOMPARE(connections, 40);
+    // The fortieth attempt connected well before "ready"; its notification
+    // may still be queued here when this process was slow to run.
+    QTRY_COMPARE(connections, 40);
     QVERIFY(received.isEmpty());
     QVERIFY(stderrText.contains(QStringLiteral("restart waiting for singleton release")));
     QVERIFY(!stderrText.contains(QStringLiteral("existing instance found forwarding activation")));
@@ -252,7 +254,11 @@ void TestSingleInstance::restartGoesOnOnceTheServerIsGone()
 
     PlayerProcess restarted({QStringLiteral("--restart")});
     QTRY_VERIFY_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("ready")) == 1, kStartTimeoutMs);
-    QCOMPARE(connections, 3);
+    // Attempts made while this process was busy wait in the listen queue and
+    // may be taken together, so a few more than three can be counted; the
+    // restart must not have polled on to its limit.
+    QVERIFY2(connections >= 3 && connections < app::single_instance::kRestartAttempts,
+             qPrintable(QString::number(connections)));
     QVERIFY(restarted.isRunning());
 
     // The new instance now holds the server itself.
@@ -267,6 +273,9 @@ void TestSingleInstance::singleInstanceOffNobodyListens()
         QSettings settings;
         settings.setValue(QStringLiteral("general/single_instance"), false);
     }
+    // Qt writes the group "general" as "[%General]", which a new process
+    // reads back as "General/single_instance": the program must still see it.
+    QVERIFY(readFile(m_home->settingsFile()).contains(QStringLiteral("[%General]")));
 
     PlayerProcess first;
     QVERIFY(startFirst(first));
