@@ -2,6 +2,7 @@
 
 #include "storage/CatalogueRows.h"
 #include "storage/ContentRecords.h"
+#include "storage/EpgProgrammeRow.h"
 #include "storage/PlaylistMetaSnapshot.h"
 
 #include <QHash>
@@ -11,7 +12,16 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace storage {
+
+// A saved playback position, whole seconds.
+struct WatchProgress
+{
+    qint64 positionSecs = 0;
+    qint64 durationSecs = 0;
+};
 
 // The GUI-thread side of one playlist's SQLite database: opens (and creates or
 // migrates) the file, and serves the meta values, pages, counts and batch
@@ -99,6 +109,43 @@ public:
     bool insertVodStreamsBatch(const QList<VodStreamRow> &rows);
     bool insertSeriesBatch(const QList<SeriesRow> &rows);
     bool insertM3uChannelsBatch(const QList<M3uChannelRow> &rows);
+
+    // Search --------------------------------------------------------------
+    // Items of one kind whose name contains the query (case and accents
+    // folded; a text in double quotes is matched as typed). A negative limit
+    // sets none. Items of locked or hidden categories of the filter are left
+    // out; the first form uses the held state.
+    QList<ContentRow> searchContent(const QString &query, const QString &type, int limit);
+    QList<ContentRow> searchContent(const QString &query, const QString &type, int limit,
+                                    const ParentalHidden &filter);
+
+    // Favourites and watch progress ----------------------------------------
+    bool isFavorite(const QString &type, int xtreamId);
+    QSet<int> favoriteKeys(const QString &type);
+    bool addFavorite(const ContentRow &row);
+    bool removeFavorite(const QString &type, int xtreamId);
+    bool clearFavorites();
+    // Newest first; items of locked or hidden categories are left out.
+    QList<ContentRow> favoritesFor(const QString &type);
+    QList<ContentRow> favoritesFor(const QString &type, const ParentalHidden &filter);
+    std::optional<WatchProgress> watchProgress(const QString &type, int xtreamId);
+    QHash<int, WatchProgress> watchProgressForSeries(int seriesId);
+    bool saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
+                           qint64 durationSecs);
+    // The clears report whether the delete ran (a delete matching nothing is true).
+    bool clearWatchProgress(const QString &type, int xtreamId);
+    bool clearWatchProgressForSeries(int seriesId);
+    bool clearAllWatchProgress();
+
+    // Guide reads and content clearing --------------------------------------
+    bool clearAllContent(bool includeEpg);
+    EpgMetaSnapshot epgMeta();
+    QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 fromUtc, qint64 toUtc);
+    std::optional<EpgProgrammeRow> currentProgrammeFor(const QString &channelId, qint64 nowUtc);
+    std::optional<EpgProgrammeRow> nextProgrammeFor(const QString &channelId, qint64 nowUtc);
+    int epgProgrammeCount();
+    int epgDistinctChannelCount();
+    QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 nowUtc);
 
 private:
     bool ensureDirectory();

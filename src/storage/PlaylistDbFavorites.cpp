@@ -1,0 +1,279 @@
+// Favourites and watch progress of storage::PlaylistDb.
+#include "storage/PlaylistDb.h"
+
+#include "core/log/LogCategories.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace storage {
+
+namespace {
+
+void warnFailed(const char *op, const QSqlQuery &q)
+{
+    qCWarning(lcDatabase()).noquote()
+        << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(op), q.lastError().text());
+}
+
+QString idList(const QSet<int> &ids)
+{
+    QStringList parts;
+    for (int id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+bool PlaylistDb::isFavorite(const QString &type, int xtreamId)
+{
+    if (!isOpen() || type.isEmpty())
+        return false;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    const bool found = q.exec() && q.next();
+    q.finish();
+    return found;
+}
+
+QSet<int> PlaylistDb::favoriteKeys(const QString &type)
+{
+    QSet<int> keys;
+    if (!isOpen() || type.isEmpty())
+        return keys;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT xtream_id FROM favorites WHERE type = ?"));
+    q.addBindValue(type);
+    if (!q.exec()) {
+        warnFailed("favoriteKeys", q);
+        return keys;
+    }
+    while (q.next())
+        keys.insert(q.value(0).toInt());
+    q.finish();
+    return keys;
+}
+
+bool PlaylistDb::addFavorite(const ContentRow &row)
+{
+    if (!isOpen() || row.kind.isEmpty() || row.id < 1)
+        return false;
+    QSqlQuery q(m_db);
+    // REPLACE turns NULL in the NOT NULL text columns into their default ''.
+    q.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO favorites (type, xtream_id, name, icon_url, url, added_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(row.kind);
+    q.addBindValue(row.id);
+    q.addBindValue(row.name);
+    q.addBindValue(row.icon);
+    q.addBindValue(row.url);
+    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!q.exec()) {
+        warnFailed("addFavorite", q);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
+{
+    if (!isOpen() || type.isEmpty())
+        return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    if (!q.exec()) {
+        warnFailed("removeFavorite", q);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearFavorites()
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("DELETE FROM favorites"))) {
+        warnFailed("clearFavorites", q);
+        return false;
+    }
+    return true;
+}
+
+QList<ContentRow> PlaylistDb::favoritesFor(const QString &type)
+{
+    return favoritesFor(type, m_hidden);
+}
+
+QList<ContentRow> PlaylistDb::favoritesFor(const QString &type, const ParentalHidden &filter)
+{
+    QList<ContentRow> rows;
+    if (!isOpen() || type.isEmpty())
+        return rows;
+
+    const QString categoryType =
+        QStringLiteral("(CASE %1").arg(QStringLiteral("f.type")) +
+        QStringLiteral(" WHEN '%1' THEN '%2'").arg(QStringLiteral("movie"), QStringLiteral("vod")) +
+        QStringLiteral(" ELSE %1 END)").arg(QStringLiteral("f.type"));
+    QString sql = QStringLiteral("SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at, "
+                                 "(SELECT cat.name FROM content_categories cc INNER JOIN categories cat "
+                                 "ON cat.xtream_id = cc.category_id AND cat.type = %1 "
+                                 "WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id LIMIT 1) AS cat_name "
+                                 "FROM favorites f WHERE f.type = ?")
+                      .arg(categoryType);
+    const QString cond = xtreamHiddenExprFor(filter, type, QStringLiteral("f.xtream_id"));
+    if (!cond.isEmpty())
+        sql += QStringLiteral(" AND ") + cond;
+    // Live favourites of an M3U playlist point at channel rows: leave out the
+    // channels of locked or hidden groups as the channel lists do.
+    if (!filter.xtreamKind && type == QLatin1String("live")) {
+        const QSet<int> groups = filter.lockedM3u | filter.hiddenM3u;
+        if (!groups.isEmpty()) {
+            sql += QStringLiteral(
+                       " AND f.xtream_id NOT IN (SELECT id FROM m3u_channels WHERE category_id IN (%1))")
+                       .arg(idList(groups));
+        }
+    }
+    sql += QStringLiteral(" ORDER BY f.added_at DESC");
+
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.addBindValue(type);
+    if (!q.exec()) {
+        warnFailed("favoritesFor", q);
+        return rows;
+    }
+    while (q.next()) {
+        ContentRow row;
+        row.num = int(rows.size()) + 1;
+        row.kind = q.value(0).toString();
+        row.id = q.value(1).toInt();
+        row.seriesId = row.kind == QLatin1String("series") ? row.id : 0;
+        row.name = q.value(2).toString();
+        row.icon = q.value(3).toString();
+        row.url = q.value(4).toString();
+        row.added = q.value(5).toLongLong();
+        row.categoryName = q.value(6).toString();
+        rows.append(row);
+    }
+    q.finish();
+    return rows;
+}
+
+std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int xtreamId)
+{
+    if (!isOpen() || xtreamId < 1 || type.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT position_secs, duration_secs FROM watch_progress WHERE type = ? AND xtream_id = ?"));
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    if (!q.exec()) {
+        warnFailed("watchProgress", q);
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    const WatchProgress progress{q.value(0).toLongLong(), q.value(1).toLongLong()};
+    q.finish();
+    return progress;
+}
+
+QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId)
+{
+    QHash<int, WatchProgress> progress;
+    if (!isOpen() || seriesId < 1)
+        return progress;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT xtream_id, position_secs, duration_secs FROM watch_progress "
+                             "WHERE type = 'episode' AND series_id = ?"));
+    q.addBindValue(seriesId);
+    if (!q.exec()) {
+        warnFailed("watchProgressForSeries", q);
+        return progress;
+    }
+    while (q.next())
+        progress.insert(q.value(0).toInt(), {q.value(1).toLongLong(), q.value(2).toLongLong()});
+    q.finish();
+    return progress;
+}
+
+bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
+                                   qint64 durationSecs)
+{
+    if (!isOpen() || xtreamId < 1 || type.isEmpty())
+        return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO watch_progress "
+                             "(type, xtream_id, series_id, position_secs, duration_secs, updated_at) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    q.addBindValue(seriesId);
+    q.addBindValue(positionSecs);
+    q.addBindValue(durationSecs);
+    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!q.exec()) {
+        warnFailed("saveWatchProgress", q);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearWatchProgress(const QString &type, int xtreamId)
+{
+    if (!isOpen() || xtreamId < 1 || type.isEmpty())
+        return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"));
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    if (!q.exec()) {
+        warnFailed("clearWatchProgress", q);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
+{
+    if (seriesId < 1 || !isOpen())
+        return false;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM watch_progress WHERE series_id = ?"));
+    q.addBindValue(seriesId);
+    if (!q.exec()) {
+        warnFailed("clearWatchProgressForSeries", q);
+        return false;
+    }
+    qCInfo(lcDatabase()).noquote() << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
+    return true;
+}
+
+bool PlaylistDb::clearAllWatchProgress()
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("DELETE FROM watch_progress"))) {
+        warnFailed("clearAllWatchProgress", q);
+        return false;
+    }
+    qCInfo(lcDatabase()).noquote() << QStringLiteral("watch history cleared");
+    return true;
+}
+
+} // namespace storage
