@@ -81,10 +81,15 @@ QString PlaylistSession::playlistName() const
 
 void PlaylistSession::pauseThen(Step next)
 {
+    pauseThen(std::function<void()>([this, next] { (this->*next)(); }));
+}
+
+void PlaylistSession::pauseThen(std::function<void()> next)
+{
     const quint64 loadGeneration = generation;
-    auto step = [this, loadGeneration, next] {
+    auto step = [this, loadGeneration, next = std::move(next)] {
         if (isCurrent(loadGeneration))
-            (this->*next)();
+            next();
     };
     if (timings.schedulePause) {
         // The injected scheduler may outlive the session; the guard drops the step then.
@@ -107,6 +112,8 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     apiSupport = withApiSupport;
     ++generation;
     clearClient();
+    // A download of an earlier load runs on; its handler drops it by generation.
+    m3uReply = nullptr;
     // A pending watchdog belongs to the earlier load.
     cancelPhaseTimeout();
     silent = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
+#include "session/m3u/Channel.h"
 #include "session/streams/StreamKind.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
@@ -113,6 +114,7 @@ private:
     bool isCurrent(quint64 loadGeneration) const { return loadGeneration == generation; }
     // Runs a member step after the pause, unless the load went stale meanwhile.
     void pauseThen(Step next);
+    void pauseThen(std::function<void()> step);
     CacheOutcome applyCacheDecision(bool xtream);
 
     // Provider load.
@@ -137,6 +139,11 @@ private:
 
     // M3U load.
     void startM3uLoad();
+    void downloadM3u();
+    void onM3uDownloadFinished(QNetworkReply *reply, quint64 loadGeneration);
+    void parseM3uBody(const QByteArray &body, quint64 loadGeneration);
+    void importM3u(QList<playlist::Channel> channels, quint64 loadGeneration);
+    void finishM3uLoad(quint64 loadGeneration);
 
     void emitFinishedSummary();
 

@@ -234,6 +234,11 @@ private slots:
     void staleAfterReopenDuringPause();
     void staleAfterResetDuringStore();
     void resetClearsActivePlaylist();
+    void summaryLines();
+    void m3uLoad();
+    void m3uFailures_data();
+    void m3uFailures();
+    void m3uResetDuringDownload();
     void endToEnd20k();
 };
 
@@ -744,6 +749,130 @@ void TestPlaylistSession::endToEnd20k()
     QCOMPARE(removedNames, gone);
     QVERIFY(f.rec.diff.movies.added.isEmpty() && f.rec.diff.movies.removed.isEmpty());
     QVERIFY(f.rec.diff.series.added.isEmpty() && f.rec.diff.series.removed.isEmpty());
+}
+
+void TestPlaylistSession::summaryLines()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    {
+        Fixture f(provider);
+        f.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+        QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+        QVERIFY(
+            log.contains(QStringLiteral("sync summary name=\"Demo\" live=20 movies=12 series=6 changes=38 "
+                                        "elapsed=%1s")
+                             .arg(f.rec.elapsedMs / 1000)));
+    }
+    // The stamp is real time; the injected clock is a month later: stale, silent.
+    setCache(24, false, true);
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events,
+             (QStringList{"loadStarted", "readyToBrowse", "silentSyncStarted", "silentSyncFinished"}));
+    QCOMPARE(f.rec.diff.totalChangeCount(), 0);
+    QVERIFY(log.contains(QStringLiteral("silent sync complete name=\"Demo\" changes=0")));
+
+    // A visible load that changed nothing: before and after hold the same counts.
+    setCache(24, true, false);
+    Fixture g(provider);
+    g.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(g.rec.ended(), 20000);
+    QCOMPARE(g.rec.events.last(), QStringLiteral("finished"));
+    QCOMPARE(g.rec.before.live, g.rec.after.live);
+    QCOMPARE(g.rec.before.vod, g.rec.after.vod);
+    QCOMPARE(g.rec.before.seriesCategories, g.rec.after.seriesCategories);
+    QCOMPARE(g.rec.diff.totalChangeCount(), 0);
+}
+
+void TestPlaylistSession::m3uLoad()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), false);
+    QVERIFY(!f.session.isXtream());
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "finished"}));
+    QCOMPARE(f.rec.titles, (QStringList{"Downloading playlist", "Parsing playlist", "Finishing up"}));
+    QCOMPARE(f.pauses.size(), 3);
+    const auto &spec = provider.catalogue().spec();
+    const int entries =
+        spec.liveStreams + spec.movies + spec.series * spec.seasonsPerSeries * spec.episodesPerSeason;
+    QCOMPARE(f.rec.after.m3u, entries);
+    QCOMPARE(f.rec.diff.m3uChannels.added.size(), entries);
+    QVERIFY(f.rec.diff.live.added.isEmpty());
+    QVERIFY(log.contains(QStringLiteral("sync summary name=\"Demo\" entries=%1 changes=").arg(entries)));
+    QCOMPARE(f.session.database()->meta().kind, QStringLiteral("m3u"));
+    QVERIFY(lastFullSync() > 0);
+    QCOMPARE(provider.actions(), QStringList());
+}
+
+void TestPlaylistSession::m3uFailures_data()
+{
+    QTest::addColumn<XtreamFault>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("technical");
+    XtreamFault empty;
+    empty.body = QByteArray();
+    XtreamFault header;
+    header.body = QByteArray("#EXTM3U\n\n");
+    XtreamFault html;
+    html.notJson = true;
+    XtreamFault missing;
+    missing.status = 404;
+    QTest::newRow("empty body") << empty << "The server returned an empty playlist."
+                                << "";
+    QTest::newRow("header only") << header << "Playlist downloaded but contains no entries."
+                                 << "";
+    QTest::newRow("html page") << html << "Not a valid M3U playlist (no #EXTM3U or entries)"
+                               << "";
+    QTest::newRow("404") << missing << QString() << "HTTP 404";
+}
+
+void TestPlaylistSession::m3uFailures()
+{
+    QFETCH(XtreamFault, fault);
+    QFETCH(QString, message);
+    QFETCH(QString, technical);
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    provider.setFault(XtreamStandIn::kM3uKey, fault);
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), false);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed"}));
+    if (!message.isEmpty())
+        QCOMPARE(f.rec.failures.at(0).first, message);
+    else
+        QVERIFY(!f.rec.failures.at(0).first.isEmpty());
+    if (technical.isEmpty())
+        QCOMPARE(f.rec.failures.at(0).second, QString());
+    else
+        QVERIFY(f.rec.failures.at(0).second.startsWith(technical));
+    QCOMPARE(lastFullSync(), qint64(0));
+}
+
+void TestPlaylistSession::m3uResetDuringDownload()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    XtreamFault hold;
+    hold.hold = true;
+    provider.setFault(XtreamStandIn::kM3uKey, hold);
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), false);
+    QTRY_VERIFY_WITH_TIMEOUT(provider.http().requestCount() == 1, 20000);
+    f.session.reset();
+    QVERIFY(log.contains(QStringLiteral("reset aborting in-flight m3u download")));
+    provider.http().release();
+    QTest::qWait(200);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting"}));
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistSession)
