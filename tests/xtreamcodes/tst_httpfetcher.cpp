@@ -215,6 +215,59 @@ private slots:
             QCOMPARE(tls.requestCount(), 0);
         }
     }
+
+    // Two playlists of the same provider host and port with different
+    // certificate policies, one request after the other. Each request must be
+    // judged by its own playlist's policy, whatever connection the first one
+    // left behind in the network layer.
+    void certificatePolicyOfOnePlaylistDoesNotCarryOverToAnother_data()
+    {
+        QTest::addColumn<bool>("laxFirst");
+        QTest::newRow("checked, then allowed") << false;
+        QTest::newRow("allowed, then checked") << true;
+    }
+    void certificatePolicyOfOnePlaylistDoesNotCarryOverToAnother()
+    {
+        QFETCH(bool, laxFirst);
+        testsupport::SslTestServer tls;
+        if (!tls.isListening())
+            QSKIP(qPrintable(tls.errorString()));
+        const QString strictId = QStringLiteral("pl-reuse-strict");
+        const QString laxId = QStringLiteral("pl-reuse-lax");
+        iptv::connection_config::Settings lax = iptv::connection_config::load(laxId);
+        lax.allowInvalidCerts = true;
+        iptv::connection_config::save(laxId, lax);
+
+        QObject owner;
+        HttpFetcher strictFetcher(strictId, &owner);
+        HttpFetcher laxFetcher(laxId, &owner);
+        auto fetchWith = [&](HttpFetcher &fetcher) {
+            auto future = fetcher.get(tls.url("/x?username=u&password=p"));
+            return waitFinished(future) ? failureText(future) : QStringLiteral("did not finish");
+        };
+
+        const QString firstOutcome = fetchWith(laxFirst ? laxFetcher : strictFetcher);
+        if (laxFirst)
+            QCOMPARE(firstOutcome, QString());
+        else
+            QVERIFY2(firstOutcome.contains(" failed: "), qPrintable(firstOutcome));
+
+        const QString secondOutcome = fetchWith(laxFirst ? strictFetcher : laxFetcher);
+        // The per-thread network client sends every request through one
+        // QNetworkAccessManager, and Qt keeps one cached connection per scheme,
+        // host and port there, created with the TLS configuration of the first
+        // request and reused for later ones whatever theirs says. The fix
+        // belongs to the network client (a separate manager, or a distinct
+        // connection-cache key, for requests with certificate checks off).
+        QEXPECT_FAIL("checked, then allowed",
+                     "cached connection keeps the first request's certificate checks", Continue);
+        QEXPECT_FAIL("allowed, then checked",
+                     "cached connection keeps the first request's certificate checks off", Continue);
+        if (laxFirst)
+            QVERIFY2(secondOutcome.contains(" failed: "), qPrintable(secondOutcome));
+        else
+            QVERIFY2(secondOutcome.isEmpty(), qPrintable(secondOutcome));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHttpFetcher)
