@@ -1,0 +1,235 @@
+#include "StorageTestUtil.h"
+
+#include "storage/PlaylistDb.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+
+#include <QTest>
+
+using storage::PlaylistDb;
+using storagetest::SideConnection;
+
+namespace {
+
+storage::VodStreamRow movie(int id, int num, const QString &name, QList<int> cats = {},
+                            std::optional<int> cat = {})
+{
+    storage::VodStreamRow r;
+    r.streamId = id;
+    r.num = num;
+    r.name = name;
+    r.streamIcon = QStringLiteral("icon%1").arg(id);
+    if (!cats.isEmpty())
+        r.categoryIds = cats;
+    r.categoryId = cat;
+    return r;
+}
+
+QStringList namesOf(const QList<storage::ContentRow> &rows)
+{
+    QStringList names;
+    for (const auto &r : rows)
+        names << r.name;
+    return names;
+}
+
+} // namespace
+
+class ContentSearchTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_home.reset(new testsupport::TestHome);
+        m_db.reset(new PlaylistDb);
+        QVERIFY(m_db->open(1, QStringLiteral("search")));
+        QVERIFY(m_db->setMetaValue(QStringLiteral("kind"), QStringLiteral("xtream")));
+        m_side.reset(new SideConnection(m_db->dbPath()));
+        QVERIFY(
+            m_side->exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name) VALUES "
+                                        "(1, 'vod', 'Drama'), (2, 'vod', 'Hidden'), (3, 'vod', 'Comedy'), "
+                                        "(1, 'live', 'Live one')")));
+        QVERIFY(m_db->insertVodStreamsBatch({
+            movie(1, 5, QStringLiteral("Crème Brûlée"), {1}),
+            movie(2, 4, QStringLiteral("Creme Brulee"), {}, 3),
+            movie(3, 3, QStringLiteral("100% Hits")),
+            movie(4, 2, QStringLiteral("100 Hits")),
+            movie(5, 1, QStringLiteral("a_b")),
+            movie(6, 6, QStringLiteral("axb")),
+            movie(7, 7, QStringLiteral("back\\slash")),
+            movie(8, 8, QStringLiteral("backslash")),
+            movie(9, 9, QStringLiteral("Crème in hidden"), {1, 2}),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_side.reset();
+        m_db.reset();
+        m_home.reset();
+    }
+
+    void foldedSearchIgnoresCaseAndAccents()
+    {
+        for (const QString &q :
+             {QStringLiteral("creme"), QStringLiteral("CRÈME"), QStringLiteral("  crEme  ")}) {
+            const auto rows = m_db->searchContent(q, QStringLiteral("movie"), -1);
+            QCOMPARE(namesOf(rows), QStringList({"Creme Brulee", "Crème Brûlée", "Crème in hidden"}));
+        }
+    }
+
+    void quotedSearchMatchesThePlainName_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("straight") << QStringLiteral("\"Crème\"");
+        QTest::newRow("curly") << QStringLiteral("\u201CCrème\u201D");
+        QTest::newRow("blanks inside") << QStringLiteral("\"  Crème \"");
+        QTest::newRow("ascii case") << QStringLiteral("\"cRème\"");
+    }
+
+    void quotedSearchMatchesThePlainName()
+    {
+        QFETCH(QString, query);
+        QCOMPARE(namesOf(m_db->searchContent(query, QStringLiteral("movie"), -1)),
+                 QStringList({"Crème Brûlée", "Crème in hidden"}));
+    }
+
+    void quotesAroundBlanksSearchAsText()
+    {
+        QVERIFY(m_db->insertVodStreamsBatch({movie(20, 20, QStringLiteral("say \"  \" twice"))}));
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("\"  \""), QStringLiteral("movie"), -1)),
+                 QStringList({"say \"  \" twice"}));
+    }
+
+    void wildcardsMatchLiterally_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("percent") << QStringLiteral("%") << QStringList{"100% Hits"};
+        QTest::newRow("underscore") << QStringLiteral("_") << QStringList{"a_b"};
+        QTest::newRow("backslash") << QStringLiteral("\\") << QStringList{"back\\slash"};
+        QTest::newRow("quoted percent") << QStringLiteral("\"0%\"") << QStringList{"100% Hits"};
+        QTest::newRow("sql text") << QStringLiteral("'; DROP TABLE vod_streams; --") << QStringList{};
+    }
+
+    void wildcardsMatchLiterally()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        testsupport::LogCapture log;
+        QCOMPARE(namesOf(m_db->searchContent(query, QStringLiteral("movie"), -1)), expected);
+        QVERIFY(!log.contains(QStringLiteral("searchContent failed")));
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT COUNT(*) FROM vod_streams")).toInt(), 9);
+    }
+
+    void limitAndNumbering()
+    {
+        QCOMPARE(m_db->searchContent(QStringLiteral("h"), QStringLiteral("movie"), -1).size(), 5);
+        QVERIFY(m_db->searchContent(QStringLiteral("h"), QStringLiteral("movie"), 0).isEmpty());
+        const auto two = m_db->searchContent(QStringLiteral("h"), QStringLiteral("movie"), 2);
+        QCOMPARE(namesOf(two), QStringList({"100 Hits", "100% Hits"})); // by num
+        QCOMPARE(two.at(0).num, 1);
+        QCOMPARE(two.at(1).num, 2);
+        QCOMPARE(two.at(0).kind, QStringLiteral("movie"));
+        QCOMPARE(two.at(0).id, 4);
+        QCOMPARE(two.at(0).icon, QStringLiteral("icon4"));
+        QCOMPARE(two.at(0).categoryId, 0);
+        QVERIFY(m_db->searchContent(QStringLiteral("   "), QStringLiteral("movie"), -1).isEmpty());
+        QVERIFY(m_db->searchContent(QStringLiteral("creme"), QStringLiteral("radio"), -1).isEmpty());
+    }
+
+    void categoryNameFromLinkElseCategoryId()
+    {
+        const auto rows = m_db->searchContent(QStringLiteral("brul"), QStringLiteral("movie"), -1);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).name, QStringLiteral("Creme Brulee"));
+        QCOMPARE(rows.at(0).categoryName, QStringLiteral("Comedy")); // from category_id
+        QCOMPARE(rows.at(1).categoryName, QStringLiteral("Drama"));  // from its link
+        QCOMPARE(m_db->searchContent(QStringLiteral("100 hits"), QStringLiteral("movie"), -1)
+                     .value(0)
+                     .categoryName,
+                 QString());
+    }
+
+    void seriesAndLive()
+    {
+        storage::SeriesRow s;
+        s.seriesId = 40;
+        s.name = QStringLiteral("Straße Show");
+        s.cover = QStringLiteral("cover");
+        QVERIFY(m_db->insertSeriesBatch({s}));
+        const auto series = m_db->searchContent(QStringLiteral("strasse"), QStringLiteral("series"), 10);
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(series.at(0).seriesId, 40);
+        QCOMPARE(series.at(0).icon, QStringLiteral("cover"));
+        storage::LiveStreamRow l;
+        l.streamId = 50;
+        l.name = QStringLiteral("İSTANBUL TV");
+        l.categoryIds = QList<int>{1};
+        QVERIFY(m_db->insertLiveStreamsBatch({l}));
+        const auto live = m_db->searchContent(QStringLiteral("istanbul"), QStringLiteral("live"), 10);
+        QCOMPARE(live.size(), 1);
+        QCOMPARE(live.at(0).categoryName, QStringLiteral("Live one"));
+        QCOMPARE(live.at(0).seriesId, 0);
+    }
+
+    void lockedAndHiddenCategoriesAreLeftOut()
+    {
+        PlaylistDb::ParentalHidden filter;
+        filter.xtreamKind = true;
+        filter.hiddenMovie = {2};
+        m_db->setParentalHidden(filter);
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("creme"), QStringLiteral("movie"), -1)),
+                 QStringList({"Creme Brulee", "Crème Brûlée"}));
+
+        // The filter handed in decides, whatever the held state says.
+        m_db->setParentalHidden({});
+        PlaylistDb::ParentalHidden locked;
+        locked.xtreamKind = true;
+        locked.lockedMovie = {1};
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("creme"), QStringLiteral("movie"), -1, locked)),
+                 QStringList({"Creme Brulee"}));
+        QCOMPARE(m_db->searchContent(QStringLiteral("creme"), QStringLiteral("movie"), -1).size(), 3);
+    }
+
+    void m3uPlaylistSearchesChannels()
+    {
+        QVERIFY(m_db->setMetaValue(QStringLiteral("kind"), QStringLiteral("m3u")));
+        QVERIFY(m_side->exec(
+            QStringLiteral("INSERT INTO categories (id, type, name) VALUES (100, 'live', 'Kids')")));
+        storage::M3uChannelRow a;
+        a.name = QStringLiteral("Cartoon Crème");
+        a.url = QStringLiteral("http://m/1");
+        a.tvgLogo = QStringLiteral("logo");
+        a.categoryId = 100;
+        a.sortIndex = 2;
+        storage::M3uChannelRow b = a;
+        b.name = QStringLiteral("Crème loose");
+        b.categoryId = 0;
+        b.sortIndex = 1;
+        QVERIFY(m_db->insertM3uChannelsBatch({a, b}));
+        for (const QString &kind : {QStringLiteral("movie"), QStringLiteral("series")})
+            QVERIFY(m_db->searchContent(QStringLiteral("creme"), kind, -1).isEmpty());
+        const auto rows = m_db->searchContent(QStringLiteral("creme"), QStringLiteral("live"), -1);
+        QCOMPARE(namesOf(rows), QStringList({"Crème loose", "Cartoon Crème"}));
+        QCOMPARE(rows.at(1).categoryName, QStringLiteral("Kids"));
+        QCOMPARE(rows.at(1).categoryId, 100);
+        QCOMPARE(rows.at(1).url, QStringLiteral("http://m/1"));
+        QCOMPARE(rows.at(1).num, rows.at(1).id);
+        QCOMPARE(rows.at(0).categoryName, QString());
+
+        PlaylistDb::ParentalHidden locked;
+        locked.lockedM3u = {100};
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("creme"), QStringLiteral("live"), -1, locked)),
+                 QStringList({"Crème loose"}));
+    }
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<PlaylistDb> m_db;
+    std::unique_ptr<SideConnection> m_side;
+};
+
+QTEST_GUILESS_MAIN(ContentSearchTest)
+#include "tst_contentsearch.moc"
