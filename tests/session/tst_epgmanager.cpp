@@ -4,6 +4,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/XtreamStandIn.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void refreshHoursChangeRecyclesNothing();
     void forceRefreshDropsPendingFirstCheck();
     void disablingInFlightJoinsBeforeReturn();
+    void providerGuideAndBrokenAnswers();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -277,6 +279,47 @@ void TestEpgManager::disablingInFlightJoinsBeforeReturn()
     GuideState st(m_db->dbPath());
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("none"));
     m_server->release();
+}
+
+void TestEpgManager::providerGuideAndBrokenAnswers()
+{
+    testsupport::XtreamStandIn provider;
+    QVERIFY(provider.isListening());
+    EpgManager m;
+    m.setTimings({60000, 60000});
+    QSignalSpy completed(&m, &EpgManager::completed);
+    QSignalSpy failed(&m, &EpgManager::failed);
+    m.attach(makePlaylist(provider.playlistUrl(), true), m_db->dbPath());
+    QCOMPARE(m.resolveSource(), EpgManager::SourceKind::Internal);
+    m.start();
+    m.forceRefresh();
+    QVERIFY(QTest::qWaitFor([&]() { return completed.size() + failed.size() == 1; }, 20000));
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(provider.queries(QStringLiteral("/xmltv.php")).size(), 1);
+    GuideState st(m_db->dbPath());
+    const int stored = st.programmeCount();
+    QVERIFY(stored > 0);
+    const QString hash = st.meta("epg_content_hash").toString();
+
+    // An HTML page with status 200, then a cut body: the guide stays as it was.
+    testsupport::XtreamFault html;
+    html.notJson = true;
+    provider.setFault(testsupport::XtreamStandIn::kXmltvKey, html);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    m.forceRefresh();
+    QVERIFY(QTest::qWaitFor([&]() { return failed.size() == 1; }, 20000));
+    QCOMPARE(st.programmeCount(), stored);
+    QCOMPARE(st.meta("epg_content_hash").toString(), hash);
+
+    testsupport::XtreamFault cut;
+    cut.cutAfterBytes = 300;
+    provider.setFault(testsupport::XtreamStandIn::kXmltvKey, cut);
+    st.setMeta(QStringLiteral("epg_content_length"), 1); // the HEAD probe sees another size: a GET follows
+    m.forceRefresh();
+    QVERIFY(QTest::qWaitFor([&]() { return failed.size() == 2; }, 20000));
+    QCOMPARE(st.programmeCount(), stored);
+    QCOMPARE(st.meta("epg_content_hash").toString(), hash);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
 }
 
 QTEST_GUILESS_MAIN(TestEpgManager)

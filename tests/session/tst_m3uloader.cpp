@@ -5,6 +5,7 @@
 #include "storage/SyncWorker.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/XtreamStandIn.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -87,6 +88,7 @@ private slots:
 
     void loadsEndToEnd();
     void providerUrlIsRewritten();
+    void providerStandInPlaylist();
     void progressWithoutTotal();
     void failures_data();
     void failures();
@@ -168,6 +170,35 @@ void TestM3uLoader::providerUrlIsRewritten()
     for (const QString &e : trace.events)
         counted = counted || e.startsWith(QStringLiteral("count "));
     QVERIFY(counted);
+}
+
+void TestM3uLoader::providerStandInPlaylist()
+{
+    testsupport::XtreamStandIn provider;
+    QVERIFY(provider.isListening());
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    const QString url =
+        provider.baseUrl().toString() + QStringLiteral("/player_api.php?username=user&password=pass");
+    loader.start(url, QStringLiteral("m3u1"), QStringLiteral("Provider"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 20000));
+    QVERIFY2(trace.events.contains(QStringLiteral("finished")), qPrintable(trace.message));
+    const QList<QUrlQuery> asked = provider.queries(QStringLiteral("/get.php"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().queryItemValue(QStringLiteral("type")), QStringLiteral("m3u_plus"));
+    QCOMPARE(asked.first().queryItemValue(QStringLiteral("output")), QStringLiteral("ts"));
+    QVERIFY(trace.added > 0);
+
+    // The same provider answering with an HTML page and status 200.
+    testsupport::XtreamFault html;
+    html.notJson = true;
+    provider.setFault(testsupport::XtreamStandIn::kM3uKey, html);
+    Trace second(loader);
+    loader.start(url, QStringLiteral("m3u1"), QStringLiteral("Provider"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return second.ended(); }, 20000));
+    QCOMPARE(second.events.count(QStringLiteral("failed")), 1);
+    QCOMPARE(second.message, QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)"));
 }
 
 void TestM3uLoader::progressWithoutTotal()
