@@ -1,4 +1,5 @@
 #include "core/config/ConnectionConfig.h"
+#include "core/log/SafeUrl.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 
 using namespace testsupport;
@@ -58,6 +60,7 @@ private slots:
     void fetchFailsOnOtherStatus_data();
     void fetchFailsOnOtherStatus();
     void fetchMessageMasksSecrets();
+    void fetchTextsKeepPercentEscapes();
     void fetchCancelledWhenClientDestroyed();
     void postSendsContentType();
     void oneClientPerThread();
@@ -183,6 +186,26 @@ void tst_HttpClient::fetchMessageMasksSecrets()
     QVERIFY(!message.contains(QStringLiteral("secret")));
     QVERIFY(!message.contains(QStringLiteral("pw1")));
     QVERIFY(!message.contains(QStringLiteral("abc")));
+}
+
+void tst_HttpClient::fetchTextsKeepPercentEscapes()
+{
+    TestHome home;
+    HttpServer server;
+    // Escapes that look like the placeholders of the message and log texts.
+    const QUrl url = server.url(QStringLiteral("/missing%2Fdir/a%25b?q=x%3Dy%232&r=%251"));
+    LogCapture log;
+    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::xtream(QString()));
+    QTRY_VERIFY(f.isFinished());
+    const QString shown = url.toString();
+    QVERIFY(shown.contains(QStringLiteral("%2")) && shown.contains(QStringLiteral("%3")));
+    QCOMPARE(failureOf(f), QStringLiteral("Request to ") + shown + QStringLiteral(" failed with status 404"));
+    const QStringList lines = log.messages(QStringLiteral("network"));
+    const QString prefix = QStringLiteral("request failed kind=net.xtream url=") + logger::safeUrl(url) +
+                           QStringLiteral(" status=404 duration=");
+    QVERIFY2(
+        std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(prefix); }),
+        qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void tst_HttpClient::fetchCancelledWhenClientDestroyed()

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -44,6 +47,7 @@ private slots:
     void refusedPublicIdTouchesNothing_data();
     void refusedPublicIdTouchesNothing();
     void outsideChangeSeenByNextCheck();
+    void changesOnOtherThreadsSeenByNextCheck();
 };
 
 void tst_ParentalLocks::categoryIdentity_data()
@@ -221,6 +225,54 @@ void tst_ParentalLocks::outsideChangeSeenByNextCheck()
     QSettings().setValue(QStringLiteral("parental/locks/pl1/api"),
                          QStringList{QStringLiteral("live|x8"), QStringLiteral("live|x9")});
     QVERIFY(parental::isLocked(kPl, true, QStringLiteral("live|x8")));
+}
+
+void tst_ParentalLocks::changesOnOtherThreadsSeenByNextCheck()
+{
+    TestHome home;
+    constexpr int kRounds = 60;
+    std::atomic<int> published{0};
+    std::atomic<bool> done{false};
+    std::atomic<int> stale{0};
+    // A reader keeps checking while this thread locks and hides: once a change
+    // has returned, no later check may miss it.
+    QThread *reader = QThread::create([&] {
+        while (!done.load()) {
+            const int n = published.load();
+            if (n == 0)
+                continue;
+            const QString identity = QStringLiteral("live|x%1").arg(n);
+            if (!parental::isLocked(kPl, true, identity) || !cathide::isHidden(kPl, false, identity))
+                stale.fetch_add(1);
+        }
+    });
+    reader->start();
+    for (int i = 1; i <= kRounds; ++i) {
+        const QString identity = QStringLiteral("live|x%1").arg(i);
+        parental::setLocked(kPl, true, identity, true);
+        cathide::setHidden(kPl, false, identity, true);
+        published.store(i);
+        QThread::yieldCurrentThread();
+    }
+    done.store(true);
+    QVERIFY(reader->wait(10000));
+    delete reader;
+    QCOMPARE(stale.load(), 0);
+
+    // A lock taken on a worker thread is seen by this thread's next check.
+    QThread *writer =
+        QThread::create([] { parental::setLocked(kPl, false, QStringLiteral("vod|nW"), true); });
+    QVERIFY(!parental::isLocked(kPl, false, QStringLiteral("vod|nW")));
+    writer->start();
+    QVERIFY(writer->wait(10000));
+    delete writer;
+    QVERIFY(parental::isLocked(kPl, false, QStringLiteral("vod|nW")));
+    QThread *remover = QThread::create([] { parental::clearForPlaylist(kPl); });
+    remover->start();
+    QVERIFY(remover->wait(10000));
+    delete remover;
+    QVERIFY(!parental::isLocked(kPl, false, QStringLiteral("vod|nW")));
+    QVERIFY(!parental::isLocked(kPl, true, QStringLiteral("live|x1")));
 }
 
 QTEST_GUILESS_MAIN(tst_ParentalLocks)

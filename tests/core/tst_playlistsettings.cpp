@@ -252,7 +252,7 @@ void tst_PlaylistSettings::noPlaylistTouchesNothing()
     TestHome home;
     {
         QSettings s;
-        s.setValue(QStringLiteral("general/keep"), 1);
+        s.setValue(QStringLiteral("ui/keep"), 1);
         s.setValue(QStringLiteral("lumivex/playlist/a/connection/ua_epg"), QStringLiteral("E"));
         s.setValue(QStringLiteral("lumivex/playlist/a/epg/source"), QStringLiteral("external"));
     }

@@ -1,4 +1,5 @@
 #include "core/config/ConnectionConfig.h"
+#include "core/config/ForcedUserAgents.h"
 #include "core/net/Profiles.h"
 #include "core/net/Timeout.h"
 #include "core/net/UserAgent.h"
@@ -6,8 +7,12 @@
 #include "support/TestHome.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using namespace testsupport;
 using net::user_agent::Kind;
@@ -29,6 +34,8 @@ private slots:
     void providerProfiles();
     void changedSettingsApplyToNextProfile();
     void outsideWriteSeenByNextProfile();
+    void writesOnOtherThreadsSeenByNextProfile();
+    void concurrentReadersNeverSeeOlderValues();
 };
 
 void tst_RequestProfiles::builtInTimeouts()
@@ -194,6 +201,93 @@ void tst_RequestProfiles::outsideWriteSeenByNextProfile()
         s.setValue(QStringLiteral("lumivex/playlist/plO/connection/some_padding"), QStringLiteral("x"));
     }
     QCOMPARE(net::profiles::images(id).timeoutMs, 3000);
+}
+
+void tst_RequestProfiles::writesOnOtherThreadsSeenByNextProfile()
+{
+    TestHome home;
+    const QString id = QStringLiteral("plT2");
+    QSemaphore written;
+    QSemaphore checked;
+    constexpr int kRounds = 40;
+    // A worker saves; the GUI thread's next profile must show it, every time.
+    QThread *writer = QThread::create([&] {
+        for (int i = 1; i <= kRounds; ++i) {
+            iptv::connection_config::Settings s;
+            s.timeoutImages = i;
+            s.uaImages = QStringLiteral("Agent/%1").arg(i);
+            s.allowInvalidCerts = (i % 2) == 0;
+            iptv::connection_config::save(id, s);
+            iptv::forced_ua::store({QString(), QStringLiteral("Forced/%1").arg(i), QString(), QString()});
+            written.release();
+            checked.acquire();
+        }
+    });
+    writer->start();
+    for (int i = 1; i <= kRounds; ++i) {
+        QVERIFY(written.tryAcquire(1, 10000));
+        const net::Profile images = net::profiles::images(id);
+        const net::Profile epg = net::profiles::epg(id);
+        checked.release();
+        QCOMPARE(images.timeoutMs, i * 1000);
+        QCOMPARE(images.userAgent, QStringLiteral("Agent/%1").arg(i));
+        QCOMPARE(images.insecureTls, (i % 2) == 0);
+        QCOMPARE(epg.userAgent, QStringLiteral("Forced/%1").arg(i));
+    }
+    QVERIFY(writer->wait(10000));
+    delete writer;
+
+    // And the other way round: a worker's profile after a save on this thread.
+    iptv::connection_config::Settings s;
+    s.timeoutXtream = 77;
+    iptv::connection_config::save(id, s);
+    int seen = 0;
+    QThread *reader = QThread::create([&] { seen = net::profiles::xtream(id).timeoutMs; });
+    reader->start();
+    QVERIFY(reader->wait(10000));
+    delete reader;
+    QCOMPARE(seen, 77000);
+}
+
+void tst_RequestProfiles::concurrentReadersNeverSeeOlderValues()
+{
+    TestHome home;
+    const QString id = QStringLiteral("plR");
+    constexpr int kRounds = 60;
+    std::atomic<int> published{0};
+    std::atomic<bool> done{false};
+    std::atomic<int> stale{0};
+    std::atomic<int> reads{0};
+    // Readers check that a profile built after a save has finished shows at
+    // least that save's value (values only grow).
+    QList<QThread *> readers;
+    for (int r = 0; r < 3; ++r) {
+        readers << QThread::create([&] {
+            while (!done.load()) {
+                const int floor = published.load();
+                const int seconds = net::profiles::images(id).timeoutMs / 1000;
+                if (floor > 0 && seconds < floor)
+                    stale.fetch_add(1);
+                reads.fetch_add(1);
+            }
+        });
+        readers.last()->start();
+    }
+    for (int i = 1; i <= kRounds; ++i) {
+        iptv::connection_config::Settings s;
+        s.timeoutImages = i;
+        iptv::connection_config::save(id, s);
+        published.store(i);
+        QThread::yieldCurrentThread();
+    }
+    done.store(true);
+    for (QThread *t : readers) {
+        QVERIFY(t->wait(10000));
+        delete t;
+    }
+    QVERIFY(reads.load() > 0);
+    QCOMPARE(stale.load(), 0);
+    QCOMPARE(net::profiles::images(id).timeoutMs, kRounds * 1000);
 }
 
 QTEST_GUILESS_MAIN(tst_RequestProfiles)

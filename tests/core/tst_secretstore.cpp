@@ -55,6 +55,7 @@ private slots:
     void equals_data();
     void equals();
     void privateFolders();
+    void foldersPrivateOnFirstUse();
 };
 
 void tst_SecretStore::initTestCase()
@@ -95,11 +96,11 @@ void tst_SecretStore::passwordMovesOutOfSettings()
     {
         QSettings s;
         s.setValue(QStringLiteral("parental/password"), QStringLiteral("OldSecret42"));
-        s.setValue(QStringLiteral("general/keep"), true);
+        s.setValue(QStringLiteral("ui/keep"), true);
     }
     QCOMPARE(parental::password(), QStringLiteral("OldSecret42"));
     QVERIFY(!QSettings().contains(QStringLiteral("parental/password")));
-    QVERIFY(QSettings().contains(QStringLiteral("general/keep")));
+    QVERIFY(QSettings().contains(QStringLiteral("ui/keep")));
     QVERIFY(!bytesOf(home.settingsFile()).contains("OldSecret42"));
     QCOMPARE(SecretStore::read(QStringLiteral("parental/password")).value_or(QString()),
              QStringLiteral("OldSecret42"));
@@ -111,7 +112,7 @@ void tst_SecretStore::passwordMovesOutOfSettings()
 void tst_SecretStore::passwordNeverWrittenToSettings()
 {
     TestHome home;
-    QSettings().setValue(QStringLiteral("general/keep"), 1);
+    QSettings().setValue(QStringLiteral("ui/keep"), 1);
     parental::setPassword(QStringLiteral("Fresh#1"));
     QVERIFY(!bytesOf(home.settingsFile()).contains("Fresh#1"));
     QVERIFY(!QSettings().contains(QStringLiteral("parental/password")));
@@ -192,6 +193,20 @@ void tst_SecretStore::privateFolders()
     QDir().mkpath(configFolder);
     QFile::setPermissions(configFolder, QFileDevice::Permissions(0x7755)); // as a default mkdir leaves it
     SecretStore::ensurePrivateFolders();
+    QCOMPARE(permsOf(home.dataDir()), ownerOnly(true));
+    QCOMPARE(permsOf(configFolder), ownerOnly(true));
+}
+
+void tst_SecretStore::foldersPrivateOnFirstUse()
+{
+    TestHome home;
+    const QString configFolder = QFileInfo(home.settingsFile()).absolutePath();
+    QDir().mkpath(configFolder);
+    QDir().mkpath(home.dataDir());
+    QFile::setPermissions(configFolder, QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(home.dataDir(), QFileDevice::Permissions(0x7755));
+    // No explicit call: the first use of the store makes both folders private.
+    QVERIFY(!parental::hasPassword());
     QCOMPARE(permsOf(home.dataDir()), ownerOnly(true));
     QCOMPARE(permsOf(configFolder), ownerOnly(true));
 }

@@ -37,6 +37,7 @@ void tst_StartupReport::displayText_data()
     QTest::newRow("59.94 Hz") << "X" << 1.0 << 59.94 << "X 1512x982 dpr=1 hz=60";
     QTest::newRow("ratio 1.3333") << "X" << 1.3333 << 60.0 << "X 1512x982 dpr=1.33 hz=60";
     QTest::newRow("ratio 1.5, half rate") << "X" << 1.5 << 74.5 << "X 1512x982 dpr=1.5 hz=75";
+    QTest::newRow("placeholder in name") << "HDMI %2 %5" << 1.0 << 60.0 << "HDMI %2 %5 1512x982 dpr=1 hz=60";
 }
 
 void tst_StartupReport::displayText()

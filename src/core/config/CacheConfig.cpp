@@ -1,6 +1,7 @@
 #include "core/config/CacheConfig.h"
 
 #include "core/config/PlaylistKeys.h"
+#include "core/config/SettingsReadCache.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -22,10 +23,13 @@ Settings read(QSettings &s, const QString &id, const Settings &fallback)
     return out;
 }
 
-template <typename T> void seedKey(QSettings &s, const QString &k, const T &value)
+// Writes the key only when the store lacks it; true when it wrote.
+template <typename T> bool seedKey(QSettings &s, const QString &k, const T &value)
 {
-    if (!s.contains(k))
-        s.setValue(k, value);
+    if (s.contains(k))
+        return false;
+    s.setValue(k, value);
+    return true;
 }
 
 } // namespace
@@ -42,11 +46,17 @@ Settings loadOrSeed(const QString &publicId, const Settings &seed)
 {
     if (!util::acceptPublicId(publicId, "cache_config::loadOrSeed"))
         return seed;
-    QSettings s;
-    const Settings out = read(s, publicId, seed);
-    seedKey(s, key(publicId, "refresh_hours"), out.refreshHours);
-    seedKey(s, key(publicId, "refresh_on_every_open"), out.refreshOnEveryOpen);
-    seedKey(s, key(publicId, "silent_sync"), out.silentSync);
+    Settings out;
+    bool wrote = false;
+    {
+        QSettings s;
+        out = read(s, publicId, seed);
+        wrote |= seedKey(s, key(publicId, "refresh_hours"), out.refreshHours);
+        wrote |= seedKey(s, key(publicId, "refresh_on_every_open"), out.refreshOnEveryOpen);
+        wrote |= seedKey(s, key(publicId, "silent_sync"), out.silentSync);
+    }
+    if (wrote)
+        config::bumpSettingsGeneration();
     return out;
 }
 
@@ -54,18 +64,24 @@ void save(const QString &publicId, const Settings &settings)
 {
     if (!util::acceptPublicId(publicId, "cache_config::save"))
         return;
-    QSettings s;
-    s.setValue(key(publicId, "refresh_hours"), settings.refreshHours);
-    s.setValue(key(publicId, "refresh_on_every_open"), settings.refreshOnEveryOpen);
-    s.setValue(key(publicId, "silent_sync"), settings.silentSync);
+    {
+        QSettings s;
+        s.setValue(key(publicId, "refresh_hours"), settings.refreshHours);
+        s.setValue(key(publicId, "refresh_on_every_open"), settings.refreshOnEveryOpen);
+        s.setValue(key(publicId, "silent_sync"), settings.silentSync);
+    }
+    config::bumpSettingsGeneration();
 }
 
 void clear(const QString &publicId)
 {
     if (!util::acceptPublicId(publicId, "cache_config::clear"))
         return;
-    QSettings s;
-    s.remove(iptv::playlist_keys::group(publicId, "cache"));
+    {
+        QSettings s;
+        s.remove(iptv::playlist_keys::group(publicId, "cache"));
+    }
+    config::bumpSettingsGeneration();
 }
 
 } // namespace iptv::cache_config

@@ -1,6 +1,7 @@
 #include "core/config/EpgConfig.h"
 
 #include "core/config/PlaylistKeys.h"
+#include "core/config/SettingsReadCache.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -26,10 +27,13 @@ Settings read(QSettings &s, const QString &id, const Settings &fallback)
     return out;
 }
 
-template <typename T> void seedKey(QSettings &s, const QString &k, const T &value)
+// Writes the key only when the store lacks it; true when it wrote.
+template <typename T> bool seedKey(QSettings &s, const QString &k, const T &value)
 {
-    if (!s.contains(k))
-        s.setValue(k, value);
+    if (s.contains(k))
+        return false;
+    s.setValue(k, value);
+    return true;
 }
 
 } // namespace
@@ -46,15 +50,21 @@ Settings loadOrSeed(const QString &publicId, const Settings &seed)
 {
     if (!util::acceptPublicId(publicId, "epg_config::loadOrSeed"))
         return seed;
-    QSettings s;
-    const Settings out = read(s, publicId, seed);
-    seedKey(s, key(publicId, "source"), out.source);
-    seedKey(s, key(publicId, "url"), out.url);
-    seedKey(s, key(publicId, "refresh_hours"), out.refreshHours);
-    seedKey(s, key(publicId, "shift_hours"), out.shiftHours);
-    seedKey(s, key(publicId, "enabled"), out.enabled);
-    seedKey(s, key(publicId, "show_on_cards"), out.showOnCards);
-    seedKey(s, key(publicId, "tz_offset_minutes"), out.tzOffsetMinutes);
+    Settings out;
+    bool wrote = false;
+    {
+        QSettings s;
+        out = read(s, publicId, seed);
+        wrote |= seedKey(s, key(publicId, "source"), out.source);
+        wrote |= seedKey(s, key(publicId, "url"), out.url);
+        wrote |= seedKey(s, key(publicId, "refresh_hours"), out.refreshHours);
+        wrote |= seedKey(s, key(publicId, "shift_hours"), out.shiftHours);
+        wrote |= seedKey(s, key(publicId, "enabled"), out.enabled);
+        wrote |= seedKey(s, key(publicId, "show_on_cards"), out.showOnCards);
+        wrote |= seedKey(s, key(publicId, "tz_offset_minutes"), out.tzOffsetMinutes);
+    }
+    if (wrote)
+        config::bumpSettingsGeneration();
     return out;
 }
 
@@ -62,22 +72,28 @@ void save(const QString &publicId, const Settings &settings)
 {
     if (!util::acceptPublicId(publicId, "epg_config::save"))
         return;
-    QSettings s;
-    s.setValue(key(publicId, "source"), settings.source);
-    s.setValue(key(publicId, "url"), settings.url);
-    s.setValue(key(publicId, "refresh_hours"), settings.refreshHours);
-    s.setValue(key(publicId, "shift_hours"), settings.shiftHours);
-    s.setValue(key(publicId, "enabled"), settings.enabled);
-    s.setValue(key(publicId, "show_on_cards"), settings.showOnCards);
-    s.setValue(key(publicId, "tz_offset_minutes"), settings.tzOffsetMinutes);
+    {
+        QSettings s;
+        s.setValue(key(publicId, "source"), settings.source);
+        s.setValue(key(publicId, "url"), settings.url);
+        s.setValue(key(publicId, "refresh_hours"), settings.refreshHours);
+        s.setValue(key(publicId, "shift_hours"), settings.shiftHours);
+        s.setValue(key(publicId, "enabled"), settings.enabled);
+        s.setValue(key(publicId, "show_on_cards"), settings.showOnCards);
+        s.setValue(key(publicId, "tz_offset_minutes"), settings.tzOffsetMinutes);
+    }
+    config::bumpSettingsGeneration();
 }
 
 void clear(const QString &publicId)
 {
     if (!util::acceptPublicId(publicId, "epg_config::clear"))
         return;
-    QSettings s;
-    s.remove(iptv::playlist_keys::group(publicId, "epg"));
+    {
+        QSettings s;
+        s.remove(iptv::playlist_keys::group(publicId, "epg"));
+    }
+    config::bumpSettingsGeneration();
 }
 
 } // namespace guide::epg_config

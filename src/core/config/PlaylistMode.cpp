@@ -1,6 +1,7 @@
 #include "core/config/PlaylistMode.h"
 
 #include "core/config/PlaylistKeys.h"
+#include "core/config/SettingsReadCache.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -11,11 +12,14 @@ bool apiSupport(const QString &publicId, bool fallback)
 {
     if (!util::acceptPublicId(publicId, "playlist_mode::apiSupport"))
         return fallback;
-    QSettings s;
     const QString k = iptv::playlist_keys::key(publicId, "mode", "api_support");
-    if (s.contains(k))
-        return s.value(k).toBool();
-    s.setValue(k, fallback);
+    {
+        QSettings s;
+        if (s.contains(k))
+            return s.value(k).toBool();
+        s.setValue(k, fallback);
+    }
+    config::bumpSettingsGeneration();
     return fallback;
 }
 
@@ -23,8 +27,11 @@ void setApiSupport(const QString &publicId, bool apiSupport)
 {
     if (!util::acceptPublicId(publicId, "playlist_mode::setApiSupport"))
         return;
-    QSettings s;
-    s.setValue(iptv::playlist_keys::key(publicId, "mode", "api_support"), apiSupport);
+    {
+        QSettings s;
+        s.setValue(iptv::playlist_keys::key(publicId, "mode", "api_support"), apiSupport);
+    }
+    config::bumpSettingsGeneration();
 }
 
 } // namespace iptv::playlist_mode

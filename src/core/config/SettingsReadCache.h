@@ -10,8 +10,10 @@
 // lock checks while a category list scrolls). Opening a settings object costs
 // more than the whole look-up should, so values are kept until something may
 // have changed them:
-//  - every writer of the cached keys calls bumpSettingsGeneration() after its
-//    settings object is gone;
+//  - every writer of the settings modules (connection, guide, cache, mode,
+//    forced User-Agents, locks, hidden categories) calls
+//    bumpSettingsGeneration() after its settings object is gone, on whatever
+//    thread it runs; a reader that looks afterwards never gets an older value;
 //  - the settings file is looked at (size, modification time, inode) on every
 //    read, which catches writers elsewhere once their change reached the file;
 //  - a change of HOME or XDG_CONFIG_HOME (another user folder) starts afresh.

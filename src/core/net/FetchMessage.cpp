@@ -40,8 +40,10 @@ QString maskedUrl(const QUrl &url)
 
 QString failure(const QUrl &url, int status, const QString &errorText)
 {
+    // One pass: percent escapes of the URL ("%2F", "%3D") are no placeholders.
     if (status != 0)
-        return QStringLiteral("Request to %1 failed with status %2").arg(maskedUrl(url)).arg(status);
+        return QStringLiteral("Request to %1 failed with status %2")
+            .arg(maskedUrl(url), QString::number(status));
     return QStringLiteral("Request to %1 failed: %2").arg(maskedUrl(url), errorText);
 }
 

@@ -145,15 +145,14 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
                 if (response.status != 0)
                     qCWarning(lcNetwork).noquote()
                         << QStringLiteral("request failed kind=%1 url=%2 status=%3 duration=%4ms")
-                               .arg(label, logger::safeUrl(url))
-                               .arg(response.status)
-                               .arg(response.elapsedMs);
+                               .arg(label, logger::safeUrl(url), QString::number(response.status),
+                                    QString::number(response.elapsedMs));
                 else
                     qCWarning(lcNetwork).noquote()
                         << QStringLiteral("request failed kind=%1 url=%2 error=\"%3\" duration=%4ms")
                                .arg(label, logger::safeUrl(url),
-                                    QString(errorText).replace(QLatin1Char('"'), QStringLiteral("\\\"")))
-                               .arg(response.elapsedMs);
+                                    QString(errorText).replace(QLatin1Char('"'), QStringLiteral("\\\"")),
+                                    QString::number(response.elapsedMs));
             }
             promise->setException(std::make_exception_ptr(FetchError(message)));
         }

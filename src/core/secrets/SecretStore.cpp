@@ -70,6 +70,23 @@ void makePrivateDir(const QString &path)
     QFile::setPermissions(path, kPrivateDir);
 }
 
+// The private folders are made (or narrowed) on the first use of the store
+// for each pair of folders, so that they are private before any secret or
+// setting of this user is written, whoever calls first.
+void ensureFoldersOnce()
+{
+    static QMutex mutex;
+    static QString doneFor;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString configDir = QFileInfo(QSettings().fileName()).absolutePath();
+    const QString both = dataDir + QLatin1Char('\n') + configDir;
+    QMutexLocker lock(&mutex);
+    if (doneFor == both)
+        return;
+    doneFor = both;
+    SecretStore::ensurePrivateFolders();
+}
+
 // Runs a keychain job to its end; false when it did not finish in time.
 bool runJob(QKeychain::Job &job)
 {
@@ -204,6 +221,7 @@ std::optional<QString> SecretStore::read(const QString &key)
 {
     if (key.isEmpty())
         return std::nullopt;
+    ensureFoldersOnce();
     if (backend() == Backend::Keychain) {
         bool failed = false;
         if (auto value = keychainRead(key, &failed))
@@ -219,6 +237,7 @@ bool SecretStore::write(const QString &key, const QString &value)
 {
     if (key.isEmpty())
         return false;
+    ensureFoldersOnce();
     if (backend() == Backend::Keychain) {
         if (keychainWrite(key, value)) {
             fileRemove(key); // no stale copy stays behind
@@ -233,6 +252,7 @@ bool SecretStore::remove(const QString &key)
 {
     if (key.isEmpty())
         return false;
+    ensureFoldersOnce();
     bool ok = true;
     if (backend() == Backend::Keychain)
         ok = keychainRemove(key);

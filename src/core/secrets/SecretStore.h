@@ -37,7 +37,8 @@ public:
     static bool equals(const QString &a, const QString &b);
 
     // Creates the application-data folder and the settings folder with mode 0700
-    // (and narrows them to 0700 when they exist).
+    // (and narrows them to 0700 when they exist). The store does this itself on
+    // its first use for the current folders; start-up may call it earlier.
     static void ensurePrivateFolders();
 
     // The fallback file (for tests and diagnostics).

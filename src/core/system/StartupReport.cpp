@@ -104,12 +104,11 @@ namespace startup_report {
 
 QString displayText(const QString &name, int width, int height, double devicePixelRatio, double refreshRate)
 {
+    // One pass, so a "%2" inside a screen's name stays as it is.
     return QStringLiteral("%1 %2x%3 dpr=%4 hz=%5")
-        .arg(name.isEmpty() ? QStringLiteral("display") : name)
-        .arg(width)
-        .arg(height)
-        .arg(QString::number(devicePixelRatio, 'g', 3))
-        .arg(qint64(std::lround(refreshRate)));
+        .arg(name.isEmpty() ? QStringLiteral("display") : name, QString::number(width),
+             QString::number(height), QString::number(devicePixelRatio, 'g', 3),
+             QString::number(qint64(std::lround(refreshRate))));
 }
 
 QString networkText(const QString &interfaceName, const QStringList &ipv4Addresses)
