@@ -435,6 +435,10 @@ private slots:
         QCOMPARE(iso(lite.programmes[0].start), QStringLiteral("2024-03-15T19:30:00Z"));
     }
 
+    // Nine levels of ten references each would expand to 45 billion
+    // characters: Qt's expansion limit stops the reader at the reference, so
+    // each reader ends there as it does on any other fault. An entity within
+    // the limit is expanded.
     void entityExpansionIsBounded()
     {
         QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE tv [\n<!ENTITY a "
@@ -451,18 +455,61 @@ private slots:
         doc += "]>\n<tv>" + programme(1) + "<programme channel=\"c\"><title>&" + previous +
                ";</title></programme>" + programme(3) + "</tv>";
 
+        // Full reader: the programme open at the fault is kept, with no text.
         const EPG epg = EpgParser().parse(doc);
-        QVERIFY(epg.programmes.size() >= 1);
-        QCOMPARE(epg.programmes[0].titles[0].text, QStringLiteral("Show 1"));
-        for (const EpgProgramme &p : epg.programmes) {
-            for (const EpgText &t : p.titles)
-                QVERIFY(t.text.size() < 1024 * 1024);
-        }
+        QCOMPARE(titles(epg), (QStringList{"Show 1", QString()}));
+        // Light reader: only the programme whose end tag was read.
         const EpgLite lite = EpgLiteParser().parse(doc);
-        QVERIFY(lite.programmes.size() >= 1);
-        QCOMPARE(lite.programmes[0].title, QStringLiteral("Show 1"));
-        for (const EpgLiteProgramme &p : lite.programmes)
-            QVERIFY(p.title.value_or(QString()).size() < 1024 * 1024);
+        QCOMPARE(titles(lite), QStringList{"Show 1"});
+
+        const QByteArray small = "<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY n \"News\">]><tv>"
+                                 "<programme><title>&n; at ten</title></programme></tv>";
+        QCOMPARE(titles(EpgParser().parse(small)), QStringList{"News at ten"});
+        QCOMPARE(titles(EpgLiteParser().parse(small)), QStringList{"News at ten"});
+    }
+
+    // The lists are reserved from a count of start tags; a body made of bare
+    // start tags must not make them reserve room for millions of records.
+    void bareStartTagsDoNotInflateTheLists()
+    {
+        QByteArray doc = "<tv>";
+        doc.reserve(3 * 1024 * 1024);
+        while (doc.size() < 2 * 1024 * 1024)
+            doc += "<programme<channel";
+        const EPG epg = EpgParser().parse(doc);
+        QVERIFY(epg.programmes.isEmpty() && epg.channels.isEmpty());
+        QVERIFY(epg.programmes.capacity() <= doc.size() / 64);
+        QVERIFY(epg.channels.capacity() <= doc.size() / 32);
+        const EpgLite lite = EpgLiteParser().parse(doc);
+        QVERIFY(lite.programmes.isEmpty());
+        QVERIFY(lite.programmes.capacity() <= doc.size() / 32);
+    }
+
+    // The start of a programme is usually the stop of the one before; reading
+    // it from that value must give what reading the text gives, offset and
+    // unreadable values included.
+    void startEqualToThePreviousStop()
+    {
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const EPG epg =
+            EpgParser().parse("<tv><programme start=\"20240315203000 +0100\" stop=\"20240315213000 +0100\"/>"
+                              "<programme start=\"20240315213000 +0100\" stop=\"soon\"/>"
+                              "<programme start=\"soon\" stop=\"20240315220000 -0500\"/>"
+                              "<programme start=\"20240315220000 -0500\"/>"
+                              "<programme start=\"20240315220000 -0500\"/></tv>");
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        QCOMPARE(epg.programmes.size(), 5);
+        const QDateTime second = epg.programmes[1].start;
+        QCOMPARE(second, QDateTime(QDate(2024, 3, 15), QTime(21, 30), Qt::OffsetFromUTC, 3600));
+        QCOMPARE(second.offsetFromUtc(), 3600);
+        QVERIFY(!epg.programmes[1].stop);
+        QVERIFY(epg.programmes[2].start >= before && epg.programmes[2].start <= after);
+        for (int i : {3, 4}) {
+            QCOMPARE(epg.programmes[i].start.offsetFromUtc(), -5 * 3600);
+            QCOMPARE(epg.programmes[i].start.toString(Qt::ISODate),
+                     QStringLiteral("2024-03-15T22:00:00-05:00"));
+            QVERIFY(!epg.programmes[i].stop);
+        }
     }
 
     void declaredLatin1IsDecoded()

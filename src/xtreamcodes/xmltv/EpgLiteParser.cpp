@@ -1,5 +1,6 @@
 #include "xtreamcodes/xmltv/EpgLiteParser.h"
 
+#include "xtreamcodes/xmltv/StringPool.h"
 #include "xtreamcodes/xmltv/Utf8Repair.h"
 #include "xtreamcodes/xmltv/XmltvDates.h"
 
@@ -31,6 +32,9 @@ struct WalkState
 
     bool inProgramme = false;
     EpgLiteProgramme programme;
+
+    // Channel ids and the titles of recurring shows, shared across programmes.
+    xmltv_body::StringPool strings;
 };
 
 // The end of a title, desc or display-name element.
@@ -41,7 +45,7 @@ void finishCapturedText(WalkState &s, Capture ending)
     const QString text = s.buffer.trimmed();
     if (!text.isEmpty()) {
         if (ending == Capture::Title)
-            s.programme.title = text;
+            s.programme.title = s.strings.intern(text);
         else if (ending == Capture::Desc)
             s.programme.description = text;
         else if (s.inChannel)
@@ -86,8 +90,10 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
         return true;
     };
     // Reserving up front saves moving half a million records while the list
-    // grows; counting the start tags costs a fast scan of the bytes.
-    result.programmes.reserve(data.count("<programme"));
+    // grows; counting the start tags costs a fast scan of the bytes. No more
+    // than one programme per 32 bytes is expected, so a body of bare start
+    // tags cannot make the list reserve far beyond its own size.
+    result.programmes.reserve(std::min(data.count("<programme"), data.size() / 32));
     feed();
     for (;;) {
         if (r.atEnd()) {
@@ -105,7 +111,7 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
             if (name == u"programme") {
                 const QXmlStreamAttributes a = r.attributes();
                 s.programme = EpgLiteProgramme();
-                s.programme.channel = attributeText(a, "channel"_L1).toString();
+                s.programme.channel = s.strings.intern(attributeText(a, "channel"_L1).toString());
                 s.programme.start = xmltv_dates::parseLiteDate(attributeText(a, "start"_L1));
                 s.programme.stop = xmltv_dates::parseLiteDate(attributeText(a, "stop"_L1));
                 s.inProgramme = true;

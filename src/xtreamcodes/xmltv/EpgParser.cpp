@@ -1,9 +1,13 @@
 #include "xtreamcodes/xmltv/EpgParser.h"
 
+#include "xtreamcodes/xmltv/StringPool.h"
 #include "xtreamcodes/xmltv/Utf8Repair.h"
 #include "xtreamcodes/xmltv/XmltvDates.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,8 +15,24 @@ namespace xtreamcodes {
 
 namespace {
 
+using xmltv_body::StringPool;
 using xmltv_dates::parseDateAttribute;
 using xmltv_dates::parseXmltvDate;
+
+// The stream reader of one parse and the pool that shares its repeated texts.
+struct Reader
+{
+    explicit Reader(QIODevice *device)
+        : xml(device)
+    {}
+
+    QXmlStreamReader xml;
+    StringPool strings;
+    // The stop of the previous programme, which is usually the start of the
+    // next one: the same text gives the same shared value.
+    QString lastStopText;
+    std::optional<QDateTime> lastStop;
+};
 
 std::optional<QString> optionalAttribute(const QXmlStreamReader &r, QLatin1StringView name)
 {
@@ -20,6 +40,16 @@ std::optional<QString> optionalAttribute(const QXmlStreamReader &r, QLatin1Strin
     if (!attributes.hasAttribute(name))
         return std::nullopt;
     return attributes.value(name).toString();
+}
+
+// An attribute whose values repeat across the guide (languages, systems,
+// types): one shared copy per distinct value.
+std::optional<QString> sharedAttribute(Reader &r, QLatin1StringView name)
+{
+    std::optional<QString> value = optionalAttribute(r.xml, name);
+    if (value)
+        value = r.strings.intern(*value);
+    return value;
 }
 
 QString attributeOr(const QXmlStreamReader &r, QLatin1StringView name, const QString &fallback = QString())
@@ -43,6 +73,13 @@ QString trimmedText(QXmlStreamReader &r)
     return elementText(r).trimmed();
 }
 
+// Trimmed text of an element whose values repeat (categories, languages,
+// titles of recurring shows).
+QString sharedText(Reader &r)
+{
+    return r.strings.intern(trimmedText(r.xml));
+}
+
 std::optional<int> intAttribute(const QXmlStreamReader &r, QLatin1StringView name)
 {
     const std::optional<QString> text = optionalAttribute(r, name);
@@ -55,251 +92,257 @@ std::optional<int> intAttribute(const QXmlStreamReader &r, QLatin1StringView nam
     return value;
 }
 
-EpgText readLangText(QXmlStreamReader &r)
+// "lang" attribute and trimmed text; `shareText` pools texts that repeat.
+EpgText readLangText(Reader &r, bool shareText)
 {
     EpgText t;
-    t.lang = optionalAttribute(r, "lang"_L1);
-    t.text = trimmedText(r);
+    t.lang = sharedAttribute(r, "lang"_L1);
+    t.text = shareText ? sharedText(r) : trimmedText(r.xml);
     return t;
 }
 
-EpgIcon readIcon(QXmlStreamReader &r)
+EpgIcon readIcon(Reader &r)
 {
     EpgIcon icon;
-    icon.src = attributeOr(r, "src"_L1);
-    icon.width = intAttribute(r, "width"_L1);
-    icon.height = intAttribute(r, "height"_L1);
-    r.skipCurrentElement();
+    icon.src = attributeOr(r.xml, "src"_L1);
+    icon.width = intAttribute(r.xml, "width"_L1);
+    icon.height = intAttribute(r.xml, "height"_L1);
+    r.xml.skipCurrentElement();
     return icon;
 }
 
-EpgUrl readUrl(QXmlStreamReader &r)
+EpgUrl readUrl(Reader &r)
 {
     EpgUrl url;
-    url.system = optionalAttribute(r, "system"_L1);
-    url.value = trimmedText(r);
+    url.system = sharedAttribute(r, "system"_L1);
+    url.value = trimmedText(r.xml);
     return url;
 }
 
-EpgImage readImage(QXmlStreamReader &r)
+EpgImage readImage(Reader &r)
 {
     EpgImage image;
-    image.type = attributeOr(r, "type"_L1);
-    image.size = optionalAttribute(r, "size"_L1);
-    image.orient = optionalAttribute(r, "orient"_L1);
-    image.system = optionalAttribute(r, "system"_L1);
-    image.url = trimmedText(r);
+    image.type = r.strings.intern(attributeOr(r.xml, "type"_L1));
+    image.size = sharedAttribute(r, "size"_L1);
+    image.orient = sharedAttribute(r, "orient"_L1);
+    image.system = sharedAttribute(r, "system"_L1);
+    image.url = trimmedText(r.xml);
     return image;
 }
 
-EpgEpisodeNum readEpisodeNum(QXmlStreamReader &r)
+EpgEpisodeNum readEpisodeNum(Reader &r)
 {
     EpgEpisodeNum n;
-    n.system = attributeOr(r, "system"_L1, QStringLiteral("onscreen"));
-    n.value = trimmedText(r);
+    n.system = r.strings.intern(attributeOr(r.xml, "system"_L1, QStringLiteral("onscreen")));
+    n.value = trimmedText(r.xml);
     return n;
 }
 
-EpgVideo readVideo(QXmlStreamReader &r)
+EpgVideo readVideo(Reader &r)
 {
     EpgVideo v;
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"present")
-            v.present = elementText(r);
+            v.present = r.strings.intern(elementText(r.xml));
         else if (name == u"colour")
-            v.colour = elementText(r);
+            v.colour = r.strings.intern(elementText(r.xml));
         else if (name == u"aspect")
-            v.aspect = elementText(r);
+            v.aspect = r.strings.intern(elementText(r.xml));
         else if (name == u"quality")
-            v.quality = elementText(r);
+            v.quality = r.strings.intern(elementText(r.xml));
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return v;
 }
 
-EpgAudio readAudio(QXmlStreamReader &r)
+EpgAudio readAudio(Reader &r)
 {
     EpgAudio a;
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"present")
-            a.present = elementText(r);
+            a.present = r.strings.intern(elementText(r.xml));
         else if (name == u"stereo")
-            a.stereo = elementText(r);
+            a.stereo = r.strings.intern(elementText(r.xml));
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return a;
 }
 
-EpgPreviouslyShown readPreviouslyShown(QXmlStreamReader &r)
+EpgPreviouslyShown readPreviouslyShown(Reader &r)
 {
     EpgPreviouslyShown p;
-    if (const std::optional<QString> start = optionalAttribute(r, "start"_L1))
+    if (const std::optional<QString> start = optionalAttribute(r.xml, "start"_L1))
         p.start = parseDateAttribute(*start);
-    p.channel = optionalAttribute(r, "channel"_L1);
-    r.skipCurrentElement();
+    p.channel = sharedAttribute(r, "channel"_L1);
+    r.xml.skipCurrentElement();
     return p;
 }
 
-EpgOptionalText readOptionalText(QXmlStreamReader &r)
+EpgOptionalText readOptionalText(Reader &r)
 {
     EpgOptionalText t;
-    t.lang = optionalAttribute(r, "lang"_L1);
-    const QString text = trimmedText(r);
+    t.lang = sharedAttribute(r, "lang"_L1);
+    const QString text = sharedText(r);
     if (!text.isEmpty())
         t.text = text;
     return t;
 }
 
-EpgSubtitles readSubtitles(QXmlStreamReader &r)
+EpgSubtitles readSubtitles(Reader &r)
 {
     EpgSubtitles s;
-    s.type = optionalAttribute(r, "type"_L1);
-    while (r.readNextStartElement()) {
-        if (r.name() == u"language")
-            s.language = readLangText(r);
+    s.type = sharedAttribute(r, "type"_L1);
+    while (r.xml.readNextStartElement()) {
+        if (r.xml.name() == u"language")
+            s.language = readLangText(r, true);
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return s;
 }
 
-EpgRating readRating(QXmlStreamReader &r)
+EpgRating readRating(Reader &r)
 {
     EpgRating rating;
-    rating.system = optionalAttribute(r, "system"_L1);
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    rating.system = sharedAttribute(r, "system"_L1);
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"value")
-            rating.value = trimmedText(r);
+            rating.value = sharedText(r);
         else if (name == u"icon")
             rating.icons.append(readIcon(r));
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return rating;
 }
 
-EpgReview readReview(QXmlStreamReader &r)
+EpgReview readReview(Reader &r)
 {
     EpgReview review;
-    review.type = attributeOr(r, "type"_L1);
-    review.source = optionalAttribute(r, "source"_L1);
-    review.reviewer = optionalAttribute(r, "reviewer"_L1);
-    review.lang = optionalAttribute(r, "lang"_L1);
-    review.text = trimmedText(r);
+    review.type = r.strings.intern(attributeOr(r.xml, "type"_L1));
+    review.source = sharedAttribute(r, "source"_L1);
+    review.reviewer = sharedAttribute(r, "reviewer"_L1);
+    review.lang = sharedAttribute(r, "lang"_L1);
+    review.text = trimmedText(r.xml);
     return review;
 }
 
 // The actor's name is only its own character data; url and image children are
 // read, anything else is passed over.
-EpgActor readActor(QXmlStreamReader &r)
+EpgActor readActor(Reader &r)
 {
     EpgActor actor;
-    actor.role = optionalAttribute(r, "role"_L1);
-    actor.guest = attributeOr(r, "guest"_L1) == u"yes";
+    actor.role = optionalAttribute(r.xml, "role"_L1);
+    actor.guest = attributeOr(r.xml, "guest"_L1) == u"yes";
     QString buffer;
-    while (!r.atEnd()) {
-        const QXmlStreamReader::TokenType token = r.readNext();
+    while (!r.xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = r.xml.readNext();
         if (token == QXmlStreamReader::Characters) {
-            buffer += r.text();
+            buffer += r.xml.text();
         } else if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = r.name();
+            const QStringView name = r.xml.name();
             if (name == u"url")
                 actor.urls.append(readUrl(r));
             else if (name == u"image")
                 actor.images.append(readImage(r));
             else
-                r.skipCurrentElement();
+                r.xml.skipCurrentElement();
         } else if (token == QXmlStreamReader::EndElement) {
             break;
         }
     }
-    actor.name = buffer.trimmed();
+    actor.name = r.strings.intern(buffer.trimmed());
     return actor;
 }
 
-EpgCredits readCredits(QXmlStreamReader &r)
+EpgCredits readCredits(Reader &r)
 {
     EpgCredits c;
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"actor")
             c.actors.append(readActor(r));
         else if (name == u"director")
-            c.directors.append(trimmedText(r));
+            c.directors.append(sharedText(r));
         else if (name == u"writer")
-            c.writers.append(trimmedText(r));
+            c.writers.append(sharedText(r));
         else if (name == u"adapter")
-            c.adapters.append(trimmedText(r));
+            c.adapters.append(sharedText(r));
         else if (name == u"producer")
-            c.producers.append(trimmedText(r));
+            c.producers.append(sharedText(r));
         else if (name == u"composer")
-            c.composers.append(trimmedText(r));
+            c.composers.append(sharedText(r));
         else if (name == u"editor")
-            c.editors.append(trimmedText(r));
+            c.editors.append(sharedText(r));
         else if (name == u"presenter")
-            c.presenters.append(trimmedText(r));
+            c.presenters.append(sharedText(r));
         else if (name == u"commentator")
-            c.commentators.append(trimmedText(r));
+            c.commentators.append(sharedText(r));
         else if (name == u"guest")
-            c.guests.append(trimmedText(r));
+            c.guests.append(sharedText(r));
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return c;
 }
 
-EpgChannel readChannel(QXmlStreamReader &r)
+EpgChannel readChannel(Reader &r)
 {
     EpgChannel channel;
-    channel.id = attributeOr(r, "id"_L1);
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    channel.id = r.strings.intern(attributeOr(r.xml, "id"_L1));
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"display-name")
-            channel.displayNames.append(readLangText(r));
+            channel.displayNames.append(readLangText(r, false));
         else if (name == u"icon")
             channel.icons.append(readIcon(r));
         else if (name == u"url")
             channel.urls.append(readUrl(r));
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return channel;
 }
 
-EpgProgramme readProgramme(QXmlStreamReader &r)
+EpgProgramme readProgramme(Reader &r)
 {
     EpgProgramme p;
     {
-        const QXmlStreamAttributes a = r.attributes();
-        const std::optional<QDateTime> start = parseXmltvDate(a.value("start"_L1).toString());
+        const QXmlStreamAttributes a = r.xml.attributes();
+        const QStringView startText = a.value("start"_L1);
+        const std::optional<QDateTime> start = !startText.isEmpty() && startText == r.lastStopText
+                                                   ? r.lastStop
+                                                   : parseXmltvDate(startText.toString());
         p.start = start ? *start : QDateTime::currentDateTimeUtc();
-        p.stop = parseXmltvDate(a.value("stop"_L1).toString());
+        r.lastStopText = a.value("stop"_L1).toString();
+        p.stop = parseXmltvDate(r.lastStopText);
+        r.lastStop = p.stop;
         p.pdcStart = parseDateAttribute(a.value("pdc-start"_L1).toString());
         p.vpsStart = parseDateAttribute(a.value("vps-start"_L1).toString());
         if (a.hasAttribute("showview"_L1))
             p.showview = a.value("showview"_L1).toString();
         if (a.hasAttribute("videoplus"_L1))
             p.videoplus = a.value("videoplus"_L1).toString();
-        p.channel = a.value("channel"_L1).toString();
+        p.channel = r.strings.intern(a.value("channel"_L1).toString());
         if (a.hasAttribute("clumpidx"_L1))
-            p.clumpidx = a.value("clumpidx"_L1).toString();
+            p.clumpidx = r.strings.intern(a.value("clumpidx"_L1).toString());
     }
 
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"title") {
-            p.titles.append(readLangText(r));
+            p.titles.append(readLangText(r, true));
         } else if (name == u"desc") {
-            p.descriptions.append(readLangText(r));
+            p.descriptions.append(readLangText(r, false));
         } else if (name == u"category") {
-            p.categories.append(readLangText(r));
+            p.categories.append(readLangText(r, true));
         } else if (name == u"sub-title") {
-            p.subTitles.append(readLangText(r));
+            p.subTitles.append(readLangText(r, true));
         } else if (name == u"episode-num") {
             p.episodeNums.append(readEpisodeNum(r));
         } else if (name == u"icon") {
@@ -307,20 +350,20 @@ EpgProgramme readProgramme(QXmlStreamReader &r)
         } else if (name == u"credits") {
             p.credits = readCredits(r);
         } else if (name == u"date") {
-            p.date = trimmedText(r);
+            p.date = sharedText(r);
         } else if (name == u"keyword") {
-            p.keywords.append(readLangText(r));
+            p.keywords.append(readLangText(r, true));
         } else if (name == u"country") {
-            p.countries.append(readLangText(r));
+            p.countries.append(readLangText(r, true));
         } else if (name == u"language") {
-            p.language = readLangText(r);
+            p.language = readLangText(r, true);
         } else if (name == u"orig-language") {
-            p.origLanguage = readLangText(r);
+            p.origLanguage = readLangText(r, true);
         } else if (name == u"length") {
             EpgLength length;
-            length.units = attributeOr(r, "units"_L1);
+            length.units = r.strings.intern(attributeOr(r.xml, "units"_L1));
             bool ok = false;
-            const int value = trimmedText(r).toInt(&ok, 10);
+            const int value = trimmedText(r.xml).toInt(&ok, 10);
             length.value = ok ? value : 0;
             p.length = length;
         } else if (name == u"url") {
@@ -337,7 +380,7 @@ EpgProgramme readProgramme(QXmlStreamReader &r)
             p.lastChance = readOptionalText(r);
         } else if (name == u"new") {
             p.isNew = true;
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
         } else if (name == u"subtitles") {
             p.subtitles.append(readSubtitles(r));
         } else if (name == u"rating") {
@@ -349,10 +392,18 @@ EpgProgramme readProgramme(QXmlStreamReader &r)
         } else if (name == u"image") {
             p.images.append(readImage(r));
         } else {
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
         }
     }
     return p;
+}
+
+// How many elements to reserve room for: the start tags in the bytes, but no
+// more than one per `minBytes` of document, so a body made of bare start tags
+// cannot make the list reserve far beyond what real elements would need.
+qsizetype expectedCount(const QByteArray &data, const char *startTag, qsizetype minBytes)
+{
+    return std::min(data.count(startTag), data.size() / minBytes);
 }
 
 } // namespace
@@ -360,27 +411,39 @@ EpgProgramme readProgramme(QXmlStreamReader &r)
 EPG EpgParser::parse(const QByteArray &body) const
 {
     EPG epg;
-    QXmlStreamReader r(xmltv_body::withRepairedUtf8(body));
-    if (!r.readNextStartElement())
+    // Read through a device: handed a whole buffer, Qt's reader decodes all of
+    // it to UTF-16 up front (twice the size of a UTF-8 guide); from a device it
+    // decodes a few kilobytes at a time. At the end of the data a cut document
+    // reads as it does from a buffer (premature end, the loops stop).
+    QBuffer device;
+    device.setData(xmltv_body::withRepairedUtf8(body));
+    device.open(QIODevice::ReadOnly);
+    Reader r(&device);
+    if (!r.xml.readNextStartElement())
         return epg;
 
-    // The root is read whatever its name.
-    if (const std::optional<QString> date = optionalAttribute(r, "date"_L1))
-        epg.date = parseDateAttribute(*date);
-    epg.sourceInfoUrl = optionalAttribute(r, "source-info-url"_L1);
-    epg.sourceInfoName = optionalAttribute(r, "source-info-name"_L1);
-    epg.sourceDataUrl = optionalAttribute(r, "source-data-url"_L1);
-    epg.generatorInfoName = optionalAttribute(r, "generator-info-name"_L1);
-    epg.generatorInfoUrl = optionalAttribute(r, "generator-info-url"_L1);
+    // The lists are reserved once: growing a list of half a million large
+    // records by doubling would hold the old and the new block at once.
+    epg.channels.reserve(expectedCount(device.data(), "<channel", 32));
+    epg.programmes.reserve(expectedCount(device.data(), "<programme", 64));
 
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    // The root is read whatever its name.
+    if (const std::optional<QString> date = optionalAttribute(r.xml, "date"_L1))
+        epg.date = parseDateAttribute(*date);
+    epg.sourceInfoUrl = optionalAttribute(r.xml, "source-info-url"_L1);
+    epg.sourceInfoName = optionalAttribute(r.xml, "source-info-name"_L1);
+    epg.sourceDataUrl = optionalAttribute(r.xml, "source-data-url"_L1);
+    epg.generatorInfoName = optionalAttribute(r.xml, "generator-info-name"_L1);
+    epg.generatorInfoUrl = optionalAttribute(r.xml, "generator-info-url"_L1);
+
+    while (r.xml.readNextStartElement()) {
+        const QStringView name = r.xml.name();
         if (name == u"programme")
             epg.programmes.append(readProgramme(r));
         else if (name == u"channel")
             epg.channels.append(readChannel(r));
         else
-            r.skipCurrentElement();
+            r.xml.skipCurrentElement();
     }
     return epg;
 }
