@@ -1,6 +1,7 @@
 #include "core/config/CacheConfig.h"
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
+#include "core/log/SafeUrl.h"
 #include "session/PlaylistSession.h"
 #include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
@@ -235,6 +236,8 @@ private slots:
     void staleAfterResetDuringStore();
     void resetClearsActivePlaylist();
     void summaryLines();
+    void streamUrlsOfOpenPlaylist();
+    void resetDuringItemsRequest();
     void m3uLoad();
     void m3uFailures_data();
     void m3uFailures();
@@ -786,6 +789,69 @@ void TestPlaylistSession::summaryLines()
     QCOMPARE(g.rec.before.vod, g.rec.after.vod);
     QCOMPARE(g.rec.before.seriesCategories, g.rec.after.seriesCategories);
     QCOMPARE(g.rec.diff.totalChangeCount(), 0);
+}
+
+void TestPlaylistSession::streamUrlsOfOpenPlaylist()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    // The provider advertises another host for its streams.
+    XtreamFault account;
+    account.body =
+        QByteArray(R"({"user_info":{"username":"user","password":"pass","auth":1,"status":"Active"},)"
+                   R"("server_info":{"url":"cdn.example","port":"8000","https_port":"8443",)"
+                   R"("server_protocol":"http"}})");
+    provider.setFault(QString(), account);
+    QVERIFY(logger::safeUrl(provider.baseUrl().resolved(QUrl(QStringLiteral("/user/pass/news-hd"))))
+                .contains(QLatin1String("pass")));
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+
+    const QString base = provider.baseUrl().toString(QUrl::StripTrailingSlash);
+    storage::ContentRow row;
+    row.id = 42;
+    row.name = QStringLiteral("Channel");
+    QCOMPARE(f.session.buildStreamUrl(row, app::StreamKind::Live),
+             base + QStringLiteral("/live/user/pass/42.ts"));
+    QCOMPARE(f.session.buildStreamUrl(row, static_cast<app::StreamKind>(3)),
+             base + QStringLiteral("/live/user/pass/42.ts"));
+    iptv::connection_config::Settings connection;
+    connection.hostSource = QStringLiteral("api");
+    connection.streamFormat = QStringLiteral("m3u8");
+    iptv::connection_config::save(kId, connection);
+    QCOMPARE(f.session.resolvedEndpoint().base, QStringLiteral("http://cdn.example:8000"));
+    QCOMPARE(f.session.buildStreamUrl(row, app::StreamKind::Live),
+             QStringLiteral("http://cdn.example:8000/live/user/pass/42.m3u8"));
+    QVERIFY(f.session.mediaOptions().last().startsWith(QLatin1String(":http-user-agent=")));
+
+    // Short live URLs of this provider are masked in log lines, whatever their id.
+    QVERIFY(
+        !logger::safeUrl(QUrl(base + QStringLiteral("/user/pass/news-hd"))).contains(QLatin1String("pass")));
+    QVERIFY(!logger::safeUrl(QUrl(QStringLiteral("http://cdn.example:8000/user/pass/news-hd")))
+                 .contains(QLatin1String("pass")));
+}
+
+void TestPlaylistSession::resetDuringItemsRequest()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    XtreamFault hold;
+    hold.hold = true;
+    provider.setFault(QStringLiteral("get_live_streams"), hold);
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(provider.actions().size() == 3, 20000);
+    const QStringList events = f.rec.events;
+    const int titles = int(f.rec.titles.size());
+    f.session.reset();
+    provider.http().release();
+    QTest::qWait(300);
+    QCOMPARE(f.rec.events, events);
+    QCOMPARE(int(f.rec.titles.size()), titles);
+    QCOMPARE(f.pauses.size(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 0);
 }
 
 void TestPlaylistSession::m3uLoad()
