@@ -19,12 +19,16 @@ struct Outcome
     bool managerDestroyed = false;
 };
 
-Outcome runOneApplication(int argc, char **argv, net::HttpClient **seen)
+Outcome runOneApplication(int argc, char **argv, net::HttpClient **seen, bool clientFirst = false)
 {
     Outcome out;
+    // A client asked for before the application object exists goes with it too.
+    net::HttpClient *early = clientFirst ? net::HttpClient::instance() : nullptr;
     {
         QCoreApplication app(argc, argv);
         net::HttpClient *client = net::HttpClient::instance();
+        if (clientFirst && client != early)
+            return out;
         *seen = client;
         QPointer<QNetworkAccessManager> manager = client->manager();
         QObject::connect(client, &QObject::destroyed, [&out]() {
@@ -61,6 +65,11 @@ int main(int argc, char **argv)
     check("second application gets a client", second != nullptr, passed, failed);
     check("second client released before its application", b.clientDestroyed && b.appAliveThen, passed,
           failed);
+
+    net::HttpClient *third = nullptr;
+    const Outcome c = runOneApplication(argc, argv, &third, true);
+    check("client made before the application released before it", c.clientDestroyed && c.appAliveThen,
+          passed, failed);
 
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -127,8 +127,9 @@ void tst_HumanMessages::replyMessage_data()
         << "The server crashed while processing the request (HTTP 500). Try again later.";
     QTest::newRow("unknown server") << -1 << int(R::UnknownServerError)
                                     << "An unknown network error occurred.";
-    QTest::newRow("other kind") << -1 << int(R::BackgroundRequestNotAllowedError)
+    QTest::newRow("background") << -1 << int(R::BackgroundRequestNotAllowedError)
                                 << "Background network requests are not allowed.";
+    QTest::newRow("unlisted kind") << -1 << 9999 << "Network request failed.";
     QTest::newRow("not permitted") << -1 << int(R::ContentOperationNotPermittedError)
                                    << "The requested operation isn't permitted on this content.";
 }

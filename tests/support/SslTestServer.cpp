@@ -81,7 +81,7 @@ quint16 SslTestServer::port() const
 
 QUrl SslTestServer::url(const QString &pathAndQuery) const
 {
-    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(pathAndQuery));
+    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(QString::number(port()), pathAndQuery));
 }
 
 void SslTestServer::onConnection()

@@ -61,8 +61,13 @@ HttpClient *HttpClient::instance()
     if (!storage.hasLocalData()) {
         auto *client = new HttpClient(nullptr);
         storage.setLocalData(client);
+        // The main thread's client goes when the application object is
+        // destroyed, before it is gone. Without an application object yet the
+        // thread cannot be told apart: the routine is registered all the same
+        // and only releases the client of the thread that destroys the
+        // application.
         QCoreApplication *app = QCoreApplication::instance();
-        if (app && QThread::currentThread() == app->thread())
+        if (!app || QThread::currentThread() == app->thread())
             qAddPostRoutine(releaseMainThreadClient);
     }
     return storage.localData();
