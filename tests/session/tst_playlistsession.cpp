@@ -234,6 +234,7 @@ private slots:
     void staleAfterResetDuringPause();
     void staleAfterReopenDuringPause();
     void staleAfterResetDuringStore();
+    void staleAfterReopenDuringStore();
     void resetClearsActivePlaylist();
     void summaryLines();
     void streamUrlsOfOpenPlaylist();
@@ -668,6 +669,32 @@ void TestPlaylistSession::staleAfterResetDuringStore()
     QCOMPARE(int(f.pauses.size()), pauses);
     QCOMPARE(provider.actions(), (QStringList{"", "get_live_categories", "get_live_streams"}));
     QCOMPARE(lastFullSync(), qint64(0));
+}
+
+void TestPlaylistSession::staleAfterReopenDuringStore()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    const auto playlist = playlistFor(provider.playlistUrl());
+    bool reopened = false;
+    QObject::connect(&f.session, &PlaylistSession::syncProgress, &f.session, [&] {
+        if (!reopened) {
+            reopened = true;
+            f.session.open(playlist, true); // the live store is still running
+        }
+    });
+    f.session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.events.contains("finished"), 20000);
+    QTest::qWait(200);
+    QCOMPARE(f.rec.events.count("finished"), 1);
+    QCOMPARE(f.rec.events.count("failed"), 0);
+    // The first load's store ends without a pause or a request of its own.
+    QCOMPARE(f.pauses.size(), 7);
+    QStringList expected = {"", "get_live_categories", "get_live_streams"};
+    expected += kFullChain.mid(1);
+    QCOMPARE(provider.actions(), expected);
+    QCOMPARE(f.rec.after.live, provider.catalogue().spec().liveStreams);
 }
 
 void TestPlaylistSession::resetClearsActivePlaylist()
