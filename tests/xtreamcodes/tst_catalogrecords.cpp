@@ -279,6 +279,51 @@ private slots:
         QVERIFY(context.warnings.isEmpty());
     }
 
+    // `end` prefers "end" and reports differing aliases; `stop` prefers
+    // "stop", reports nothing of its own choice and is read last.
+    void listingEndAndStop_data()
+    {
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QDateTime>("stop");
+        QTest::addColumn<QStringList>("warnings");
+        const QString lp = QStringLiteral("$.epg_listings[0]");
+        QTest::newRow("end and stop differ")
+            << QByteArray(R"({"end":1700000000,"stop":1700003600})") << utcSecs(1700000000)
+            << utcSecs(1700003600) << QStringList{"alias_conflict@" + lp + ".stop"};
+        QTest::newRow("stop only") << QByteArray(R"({"stop":1700000000})") << utcSecs(1700000000)
+                                   << utcSecs(1700000000) << QStringList{};
+        QTest::newRow("end null, stop_timestamp text")
+            << QByteArray(R"({"end":null,"stop_timestamp":"1700000000"})") << utcSecs(1700000000)
+            << utcSecs(1700000000) << QStringList{};
+        QTest::newRow("unreadable end")
+            << QByteArray(R"({"end":"soon","title":[]})") << QDateTime() << QDateTime()
+            << QStringList{"invalid_string@" + lp + ".title", "invalid_datetime@" + lp + ".end",
+                           "invalid_datetime@" + lp + ".stop"};
+        QTest::newRow("stop unreadable, end kept")
+            << QByteArray(R"({"end":"2024-01-15 11:00:00","stop":"later","stop_timestamp":"x"})")
+            << QDateTime(QDate(2024, 1, 15), QTime(11, 0), Qt::UTC) << QDateTime()
+            << QStringList{"alias_conflict@" + lp + ".stop", "alias_conflict@" + lp + ".stop_timestamp",
+                           "invalid_datetime@" + lp + ".stop_timestamp", "invalid_datetime@" + lp + ".stop"};
+    }
+    void listingEndAndStop()
+    {
+        QFETCH(QByteArray, listing);
+        QFETCH(QDateTime, end);
+        QFETCH(QDateTime, stop);
+        QFETCH(QStringList, warnings);
+        ParseContext context;
+        const QJsonValue root =
+            ResponseNormalizer::decodeJsonBody(R"({"epg_listings":[)" + listing + "]}", context, kRoot);
+        const ChannelEpg epg = EpgMapper::channelEpgFromMap(
+            ResponseNormalizer::expectObject(root, context, kRoot), context, kRoot);
+        QCOMPARE(epg.epgListings->size(), 1);
+        const EpgListing &l = epg.epgListings->first();
+        QCOMPARE(l.end.value_or(QDateTime()), end);
+        QCOMPARE(l.stop.value_or(QDateTime()), stop);
+        QCOMPARE(codesAndPaths(context), warnings);
+    }
+
     void guideListingShapes_data()
     {
         QTest::addColumn<QByteArray>("body");

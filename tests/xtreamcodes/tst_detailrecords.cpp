@@ -130,6 +130,15 @@ private slots:
                                        << QStringList{"missing_object_field@$.movie_data"} << false;
         QTest::newRow("null movie_data") << QByteArray(R"({"info":{},"movie_data":null})")
                                          << QStringList{"missing_object_field@$.movie_data"} << false;
+        QTest::newRow("both blocks before the info fields")
+            << QByteArray(R"({"info":{"tmdb_id":"x"}})")
+            << QStringList{"missing_object_field@$.movie_data", "invalid_int@$.info.tmdb_id"} << false;
+        QTest::newRow("info block first")
+            << QByteArray(R"({"movie_data":5})")
+            << QStringList{"missing_object_field@$.info", "invalid_map@$.movie_data"} << false;
+        QTest::newRow("info fields before movie_data fields")
+            << QByteArray(R"({"movie_data":{"stream_id":9,"year":[]},"info":{"rating":"high"}})")
+            << QStringList{"invalid_double@$.info.rating", "invalid_string@$.movie_data.year"} << true;
         QTest::newRow("empty array answer") << QByteArray("[]")
                                             << QStringList{"invalid_map@$", "missing_object_field@$.info",
                                                            "missing_object_field@$.movie_data"}

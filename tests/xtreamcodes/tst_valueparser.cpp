@@ -424,6 +424,9 @@ private slots:
             QCOMPARE(context.warnings.size(), 1);
             QCOMPARE(context.warnings.first().code, code);
             QCOMPARE(context.warnings.first().path, warningPath);
+            // A normalisation names the whole value it normalised.
+            if (warningPath == kPath)
+                QCOMPARE(context.warnings.first().value, jv(input).toVariant());
         }
     }
 
