@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using app::PlaylistSession;
 using testsupport::XtreamFault;
@@ -236,6 +237,8 @@ private slots:
     void staleAfterResetDuringStore();
     void staleAfterReopenDuringStore();
     void resetClearsActivePlaylist();
+    void invalidUrl();
+    void destroyWhileStoring();
     void summaryLines();
     void streamUrlsOfOpenPlaylist();
     void resetDuringItemsRequest();
@@ -695,6 +698,35 @@ void TestPlaylistSession::staleAfterReopenDuringStore()
     expected += kFullChain.mid(1);
     QCOMPARE(provider.actions(), expected);
     QCOMPARE(f.rec.after.live, provider.catalogue().spec().liveStreams);
+}
+
+void TestPlaylistSession::invalidUrl()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    // Without a scheme the host is read as part of the path.
+    f.session.open(playlistFor(QStringLiteral("provider.example/get.php?username=u&password=p")), true);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "failed"}));
+    QCOMPARE(f.rec.failures.at(0).first, QStringLiteral("This playlist URL is not valid."));
+    QVERIFY(log.contains(QStringLiteral("xtream load failed reason=invalid-url name=\"Demo\"")));
+    QVERIFY(f.session.xtreamClient() == nullptr);
+}
+
+void TestPlaylistSession::destroyWhileStoring()
+{
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 20000;
+    XtreamStandIn provider(spec);
+    auto f = std::make_unique<Fixture>(provider);
+    f->session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->rec.totals.isEmpty(), 20000); // the live store is queued
+    f.reset();                                                 // joins the writer's thread first
+    // The store either committed whole or not at all.
+    const int live = scalar("SELECT COUNT(*) FROM live_streams");
+    QVERIFY2(live == 0 || live == spec.liveStreams, qPrintable(QString::number(live)));
 }
 
 void TestPlaylistSession::resetClearsActivePlaylist()
