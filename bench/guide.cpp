@@ -135,6 +135,7 @@ int main(int argc, char **argv)
     qint64 longestReadNs = 0;
     qint64 reads = 0;
     qint64 readsOver1ms = 0;
+    qint64 longestParsePhaseNs = 0;
     qint64 longestAtMs = 0;
     bool ok = false;
     QTimer readTimer;
@@ -154,6 +155,10 @@ int main(int argc, char **argv)
         q.exec();
         q.next();
         const qint64 ns = t.nsecsElapsed();
+        if (tParsed < 0) {
+            longestParsePhaseNs = std::max(longestParsePhaseNs, ns);
+            return; // the import-phase figures below start with the first row written
+        }
         if (ns > longestReadNs) {
             longestReadNs = ns;
             longestAtMs = clock.elapsed();
@@ -164,14 +169,14 @@ int main(int argc, char **argv)
     });
     QObject::connect(worker, &guide::EpgWorker::started, &app, [&]() { tStarted = clock.elapsed(); });
     QObject::connect(worker, &guide::EpgWorker::progress, &app, [&](qint64 got, qint64 total) {
-        if (total > 0 && got == total)
+        if (total > 0 && got == total && tDownloaded < 0) {
             tDownloaded = clock.elapsed();
+            readTimer.start(); // reads while the guide is parsed (no writes yet) and imported
+        }
     });
     QObject::connect(worker, &guide::EpgWorker::saveProgress, &app, [&](int done, int) {
-        if (done == 0) {
+        if (done == 0)
             tParsed = clock.elapsed();
-            readTimer.start();
-        }
     });
     QObject::connect(worker, &guide::EpgWorker::completed, &app, [&](bool changed) {
         ok = changed;
@@ -205,6 +210,7 @@ int main(int argc, char **argv)
     print("guide_programmes_per_second", programmes / (tDone / 1000.0), "programmes/s");
     print("guide_gui_read_longest_ms", longestReadNs / 1e6, "ms");
     print("guide_gui_reads", double(reads), "reads");
+    print("guide_gui_read_longest_while_parsing_ms", longestParsePhaseNs / 1e6, "ms");
     print("guide_gui_reads_over_1ms", double(readsOver1ms), "reads");
     print("guide_gui_read_longest_after_import_start", (longestAtMs - tParsed) / 1000.0, "s");
     print("guide_peak_rss", peakRssKb() / 1024.0, "MB");
