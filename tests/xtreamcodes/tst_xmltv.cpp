@@ -2,6 +2,7 @@
 #include "xtreamcodes/xmltv/EpgParser.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace xtreamcodes;
@@ -542,6 +543,46 @@ private slots:
                                       "e</title></programme></tv>";
         QCOMPARE(EpgLiteParser().parse(undeclared).programmes[0].title, QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
                                                                                           "e"));
+    }
+
+    // Guides arrive in every encoding XML allows; each is read as declared or
+    // marked, and only a UTF-8 document gets its stray bytes repaired.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("full");
+        QTest::addColumn<QStringList>("lite");
+        const QString cafe = QString::fromUtf8("Caf\xc3\xa9");
+        const QString doc = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><tv><programme><title>"_qs + cafe +
+                            u"</title></programme><programme><title>Two</title></programme></tv>"_qs;
+        const auto encode = [&](QStringConverter::Encoding encoding, bool bom) {
+            QStringEncoder encoder(encoding,
+                                   bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+            return QByteArray(encoder.encode(doc));
+        };
+        const QStringList both{cafe, "Two"};
+        QTest::newRow("UTF-16LE with mark") << encode(QStringConverter::Utf16LE, true) << both << both;
+        QTest::newRow("UTF-16BE with mark") << encode(QStringConverter::Utf16BE, true) << both << both;
+        QTest::newRow("UTF-16LE without mark") << encode(QStringConverter::Utf16LE, false) << both << both;
+        QTest::newRow("UTF-8 with mark")
+            << QByteArray("\xEF\xBB\xBF<tv><programme><title>Caf\xc3\xa9</title></programme></tv>")
+            << QStringList{cafe} << QStringList{cafe};
+        QTest::newRow("UTF-8 cut inside a character")
+            << QByteArray("<tv><programme><title>One</title></programme><programme><title>Caf\xc3")
+            << QStringList{"One", QString()} << QStringList{"One"};
+        QTest::newRow("Windows-1252 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><tv><programme><title>\x80 5"
+                          "</title></programme></tv>")
+            << QStringList{QString::fromUtf8("\xe2\x82\xac 5")}
+            << QStringList{QString::fromUtf8("\xe2\x82\xac 5")};
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, full);
+        QFETCH(QStringList, lite);
+        QCOMPARE(titles(EpgParser().parse(body)), full);
+        QCOMPARE(titles(EpgLiteParser().parse(body)), lite);
     }
 
     void truncatedMidTokenBodies_data()

@@ -67,6 +67,8 @@ bool declaresOtherEncoding(const QByteArray &body)
 {
     if (body.startsWith("\xFE\xFF") || body.startsWith("\xFF\xFE"))
         return true; // UTF-16 byte-order mark
+    if (body.size() >= 2 && (body[0] == '\0' || body[1] == '\0'))
+        return true; // UTF-16 or UTF-32 without a byte-order mark: "<" is a wide character
     if (!body.startsWith("<?xml"))
         return false;
     const qsizetype declEnd = body.indexOf("?>");
