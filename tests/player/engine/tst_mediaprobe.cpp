@@ -137,7 +137,8 @@ void TestMediaProbe::abandonsAfterBudget()
     server.route(QStringLiteral("/stalled.ts"), silent);
 
     media::OpenOptions options;
-    options.probeBudgetMs = 300; // the 15 s budget, shortened for the test
+    QCOMPARE(options.probeBudgetMs, qint64(15000));
+    options.probeBudgetMs = 1000; // the 15 s budget, shortened for the test
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral(
                              "^media probe open failed url=http://127\\.0\\.0\\.1:\\d+/stalled\\.ts "
@@ -146,6 +147,8 @@ void TestMediaProbe::abandonsAfterBudget()
         media::probe(server.url(QStringLiteral("/stalled.ts")).toString(), options);
     QVERIFY(!result.ok);
     QCOMPARE(result.error, QStringLiteral("Immediate exit requested"));
+    // The server records requests on its own thread: wait until it has.
+    QVERIFY(server.waitForRequests(1, 10000));
     QCOMPARE(server.requestCount(QStringLiteral("/stalled.ts")), 1);
 }
 
