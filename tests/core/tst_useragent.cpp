@@ -190,6 +190,8 @@ void tst_UserAgent::controlCharactersNeverReachTheValue()
     // A stored forced value that someone put there by hand is cleaned too.
     QSettings().setValue(QStringLiteral("lumivex/forced_ua/images"), QStringLiteral("Img\x01\x7f/2"));
     QCOMPARE(net::user_agent::resolve(Kind::Images, kPlaylist), QStringLiteral("Img/2"));
+    // Also for readers that take the forced value themselves (the player's media options).
+    QCOMPARE(iptv::forced_ua::value(QStringLiteral("images")), QStringLiteral("Img/2"));
 }
 
 void tst_UserAgent::forcedValuesStoredTrimmedAndCleared()

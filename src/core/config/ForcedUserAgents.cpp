@@ -50,7 +50,9 @@ QString value(const QString &role)
 {
     if (role.isEmpty())
         return {};
-    return config::cachedSetting(roleKey(role)).toString();
+    // A value put into the settings by hand is cleaned as well: every reader
+    // sends it as a header.
+    return util::sanitizeHeaderValue(config::cachedSetting(roleKey(role)).toString());
 }
 
 void clear()

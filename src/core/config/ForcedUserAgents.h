@@ -17,7 +17,8 @@ struct Set
 // Stores each role's value trimmed (and without control characters); an empty
 // value removes the role's key.
 void store(const Set &set);
-// The stored value of a role ("api", "epg", "images", "player"), or empty.
+// The stored value of a role ("api", "epg", "images", "player"), without
+// control characters, or empty.
 QString value(const QString &role);
 // Removes the group "lumivex/forced_ua".
 void clear();
