@@ -51,6 +51,7 @@ ApiClient::ApiClient(QObject *parent)
     qRegisterMetaType<ApiClient::AppUpdate>();
 
     m_resolver = new net::EndpointResolver(this);
+    connect(m_resolver, &net::EndpointResolver::resolved, this, &ApiClient::onResolved);
     m_baseUrl = net::EndpointResolver::defaultApiHost();
     m_currentServerId = net::EndpointResolver::savedApiServerId();
     if (logger::backendTraceEnabled()) {
@@ -97,6 +98,7 @@ QNetworkRequest ApiClient::baseRequest(const QUrl &url)
     request.setRawHeader("X-Request-Nonce", freshNonce());
     // Every request remembers the server it goes to (0: the built-in default).
     request.setAttribute(kServerIdAttribute, m_currentServerId);
+    request.setAttribute(kServerEpochAttribute, m_serverEpoch);
     return request;
 }
 

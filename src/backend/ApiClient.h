@@ -181,6 +181,12 @@ public:
     // that is no longer in use never overwrites the saved server.
     static constexpr QNetworkRequest::Attribute kServerIdAttribute =
         static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 2);
+    // Which use of that server the request belongs to: the count of server
+    // switches at the time it was built. A server that is used again after a
+    // fail-over counts anew, so an answer to a request sent before the switch
+    // never ends the walk that is probing it now.
+    static constexpr QNetworkRequest::Attribute kServerEpochAttribute =
+        static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 3);
 
 Q_SIGNALS:
     void failoverReady(bool ok);
@@ -239,6 +245,9 @@ private:
     Verdict judge(QNetworkReply *reply, QByteArray *body = nullptr);
     void sessionAnswer(QNetworkReply *reply, const char *failurePrefix, bool totpBranch);
     static void storeForcedUserAgents(const QJsonObject &data);
+    // Makes a server the one in use (0 and the default base URL: the built-in one).
+    void useServer(int id, const QString &baseUrl);
+    void onResolved(bool ok);
     void onStartupResolved(bool ok);
     void onFailoverResolved(bool ok);
     void onProbeFinished(QNetworkReply *reply);
@@ -257,6 +266,11 @@ private:
     bool m_reachable = true;
     net::EndpointResolver *m_resolver = nullptr;
     int m_currentServerId = 0;
+    quint64 m_serverEpoch = 0;
+    // The resolution each waiting handler started (0: none waits), so one
+    // result reaches exactly one of them.
+    quint64 m_startupResolution = 0;
+    quint64 m_failoverResolution = 0;
 };
 
 Q_DECLARE_METATYPE(ApiClient::Error)

@@ -17,14 +17,20 @@ bool traced()
 
 } // namespace
 
+void ApiClient::useServer(int id, const QString &baseUrl)
+{
+    m_currentServerId = id;
+    m_baseUrl = baseUrl;
+    ++m_serverEpoch;
+}
+
 void ApiClient::resolveStartupServer()
 {
     if (m_currentServerId != 0) {
         if (traced())
             qCDebug(lcNetwork) << "startup server resolving";
-        connect(m_resolver, &net::EndpointResolver::resolved, this, &ApiClient::onStartupResolved,
-                Qt::SingleShotConnection);
         m_resolver->resolve();
+        m_startupResolution = m_resolver->generation();
         return;
     }
     if (traced())
@@ -32,12 +38,25 @@ void ApiClient::resolveStartupServer()
     QMetaObject::invokeMethod(this, &ApiClient::startupServerReady, Qt::QueuedConnection);
 }
 
+void ApiClient::onResolved(bool ok)
+{
+    // Each result goes to the one handler that started its resolution.
+    const quint64 resolution = m_resolver->generation();
+    if (resolution == m_startupResolution) {
+        m_startupResolution = 0;
+        onStartupResolved(ok);
+    } else if (resolution == m_failoverResolution) {
+        m_failoverResolution = 0;
+        onFailoverResolved(ok);
+    }
+}
+
 void ApiClient::onStartupResolved(bool ok)
 {
     if (ok) {
         const net::EndpointResolver::Server server = m_resolver->serverForId(m_currentServerId);
         if (!server.host.isEmpty()) {
-            m_baseUrl = server.host;
+            useServer(m_currentServerId, server.host);
             if (traced())
                 qCDebug(lcNetwork) << "startup server resolved";
             emit startupServerReady();
@@ -48,8 +67,7 @@ void ApiClient::onStartupResolved(bool ok)
     } else {
         qCWarning(lcNetwork) << "startup server unavailable, using fallback";
     }
-    m_currentServerId = 0;
-    m_baseUrl = net::EndpointResolver::defaultApiHost();
+    useServer(0, net::EndpointResolver::defaultApiHost());
     emit startupServerReady();
 }
 
@@ -63,9 +81,18 @@ void ApiClient::failover()
     }
     if (traced())
         qCDebug(lcNetwork) << "failover resolving endpoints";
-    connect(m_resolver, &net::EndpointResolver::resolved, this, &ApiClient::onFailoverResolved,
-            Qt::SingleShotConnection);
+    if (m_failoverResolution != 0)
+        return; // a fail-over already waits for this list; it answers for both
+    const bool startupWaiting = m_startupResolution != 0;
     m_resolver->resolve();
+    m_failoverResolution = m_resolver->generation();
+    if (startupWaiting) {
+        // The new resolution replaces the start-up's, whose result is dropped:
+        // the start-up goes on with the built-in server, as when no list could
+        // be had, and keeps the saved id for the next start.
+        m_startupResolution = 0;
+        onStartupResolved(false);
+    }
 }
 
 void ApiClient::onFailoverResolved(bool ok)
@@ -89,8 +116,7 @@ void ApiClient::probeNextServer()
         return;
     }
     const net::EndpointResolver::Server server = m_resolver->nextServer();
-    m_currentServerId = server.id;
-    m_baseUrl = server.host;
+    useServer(server.id, server.host);
     if (traced())
         qCDebug(lcNetwork).noquote() << QStringLiteral("failover probing server id=%1").arg(server.id);
     QNetworkReply *reply =

@@ -74,12 +74,16 @@ ApiClient::Verdict ApiClient::classify(QNetworkReply *reply, const QByteArray &b
             << QStringLiteral("backend reachable again endpoint=%1").arg(quotedLabel(label));
         emit backendReachable();
     }
-    // Save the server this request went to: a late answer of an earlier
-    // server never overwrites the one in use now.
+    // Save the server this request went to, and only while it is still the
+    // one in use: a late answer of a request sent before a switch (to another
+    // server, or to this one in an earlier use) never overwrites the saved id
+    // or empties the list a fail-over is walking.
     const QVariant sentTo = request.attribute(kServerIdAttribute);
-    const int serverId = sentTo.isValid() ? sentTo.toInt() : m_currentServerId;
-    if (serverId == m_currentServerId) {
-        net::EndpointResolver::rememberApiServerId(serverId);
+    const QVariant sentInEpoch = request.attribute(kServerEpochAttribute);
+    const bool currentServer = (!sentTo.isValid() || sentTo.toInt() == m_currentServerId) &&
+                               (!sentInEpoch.isValid() || sentInEpoch.toULongLong() == m_serverEpoch);
+    if (currentServer) {
+        net::EndpointResolver::rememberApiServerId(m_currentServerId);
         m_resolver->reset();
     }
 

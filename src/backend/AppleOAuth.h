@@ -31,6 +31,9 @@ Q_SIGNALS:
 
 protected:
     const char *incomingConnectionLine() const override { return "apple callback incoming connection"; }
+    // The account service's start page only learns our port ("rport"); the
+    // path it sends the browser to is its own choice, so any path counts.
+    bool isCallbackPath(const QByteArray &) const override { return true; }
     void onMalformedRequest(QTcpSocket *socket) override;
     void onMissingQuery(QTcpSocket *socket) override;
     void onCallback(QTcpSocket *socket, const QUrlQuery &query) override;

@@ -49,6 +49,9 @@ public:
     const QList<Server> &servers() const { return m_servers; }
     int cursor() const { return m_cursor; }
     bool hasNextServer() const { return m_cursor < m_servers.size(); }
+    // The number of the latest resolve(); a resolved signal always belongs
+    // to it, since the results of older ones are dropped.
+    quint64 generation() const { return m_generation; }
 
     // Time a TXT lookup may take before the DNS-over-HTTPS fallback; tests
     // shorten it.

@@ -41,6 +41,8 @@ Q_SIGNALS:
 
 protected:
     const char *incomingConnectionLine() const override { return "oauth callback incoming connection"; }
+    // The redirect URI names the path exactly.
+    bool isCallbackPath(const QByteArray &path) const override { return path == kCallbackPath; }
     void onMalformedRequest(QTcpSocket *socket) override;
     void onMissingQuery(QTcpSocket *socket) override;
     void onCallback(QTcpSocket *socket, const QUrlQuery &query) override;

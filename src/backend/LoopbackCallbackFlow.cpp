@@ -143,9 +143,9 @@ void LoopbackCallbackFlow::onSocketReadyRead(QTcpSocket *socket)
     const QByteArray target = pieces.at(1);
     const qsizetype mark = target.indexOf('?');
     const QByteArray path = mark < 0 ? target : target.left(mark);
-    // Only the browser's GET of the redirect path is the callback; anything
-    // else (an icon, a probe) is turned away and the flow keeps waiting.
-    if (pieces.at(0) != "GET" || (!path.isEmpty() && path != kCallbackPath)) {
+    // Only the browser's GET of the flow's callback path is the callback;
+    // anything else (an icon, a probe) is turned away and the flow keeps waiting.
+    if (pieces.at(0) != "GET" || !isCallbackPath(path)) {
         sendNotFound(socket);
         return;
     }

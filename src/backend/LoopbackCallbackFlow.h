@@ -17,7 +17,7 @@ class LoopbackCallbackFlow : public QObject
 {
     Q_OBJECT
 public:
-    // The path of the loopback redirect.
+    // The path of the Google loopback redirect.
     static constexpr char kCallbackPath[] = "/callback";
     // Largest request head kept per connection before it counts as malformed.
     static constexpr int kMaxRequestHead = 16 * 1024;
@@ -42,6 +42,9 @@ protected:
 
     // Log prefix ("oauth" or "apple") and the flow's texts.
     virtual const char *incomingConnectionLine() const = 0;
+    // Whether a GET of this path (the target without its query) is the
+    // flow's callback; other paths are turned away and the flow keeps waiting.
+    virtual bool isCallbackPath(const QByteArray &path) const = 0;
     // Each logs, answers through finishCallback() and reports failure.
     virtual void onMalformedRequest(QTcpSocket *socket) = 0;
     virtual void onMissingQuery(QTcpSocket *socket) = 0;

@@ -25,6 +25,7 @@ struct Fixture
     AccountStandIn servers[3];
     AccountStandIn fallback; // the built-in default server
     testsupport::HttpServer doh;
+    QByteArray dohBody; // the DNS-over-HTTPS answer listing the three servers
     std::unique_ptr<ApiClient> client;
 
     explicit Fixture(int savedId = 0, bool dohWorks = true)
@@ -38,14 +39,22 @@ struct Fixture
             list += "{\\\"id\\\":" + QByteArray::number(11 + i) + ",\\\"host\\\":\\\"" +
                     servers[i].base().toUtf8() + "\\\"}";
         }
-        const QByteArray body = "{\"Answer\":[{\"data\":\"{\\\"api_servers\\\":[" + list + "]}\"}]}";
+        dohBody = "{\"Answer\":[{\"data\":\"{\\\"api_servers\\\":[" + list + "]}\"}]}";
         doh.route(QStringLiteral("/resolve"),
-                  dohWorks ? HttpResponse::json(body) : HttpResponse::withStatus(500));
+                  dohWorks ? HttpResponse::json(dohBody) : HttpResponse::withStatus(500));
         testsupport::accountTestValues().dohUrl = doh.url(QStringLiteral("/resolve")).toString();
         if (savedId)
             QSettings().setValue(QStringLiteral("net/api_server_id"), savedId);
         client = std::make_unique<ApiClient>();
         client->resolver()->setLookupTimeout(300);
+    }
+
+    // DNS over HTTPS answers only once released.
+    void holdDoh()
+    {
+        HttpResponse held = HttpResponse::json(dohBody);
+        held.hold = true;
+        doh.route(QStringLiteral("/resolve"), held);
     }
 };
 
@@ -175,9 +184,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
         QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 11);
 
-        // A profile request to 11 whose answer comes late.
+        // A profile request to 11 whose answer waits until released.
         AccountAnswer late = AccountAnswer::data(QJsonObject{{"user", AccountStandIn::defaultUser()}});
-        late.delayMs = 800;
+        late.hold = true;
         f.servers[0].answer("GET", "/v1/account/me", late);
         QSignalSpy me(f.client.get(), &ApiClient::meFetched);
         f.client->fetchMe();
@@ -187,12 +196,98 @@ private Q_SLOTS:
         f.servers[0].answer("GET", "/v1/app/version", AccountAnswer::unsignedJson());
         f.client->failover();
         QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 10000);
+        QCOMPARE(ready.last().first().toBool(), true);
         QCOMPARE(f.client->currentServerId(), 12);
         QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 12);
 
+        f.servers[0].server().release();
         QTRY_COMPARE_WITH_TIMEOUT(me.size(), 1, 10000);
         QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 12);
         QCOMPARE(f.client->currentServerId(), 12);
+    }
+
+    // The walk probes 11 again while an answer of 11 from before the
+    // fail-over comes in: that answer neither saves the id nor empties the
+    // list being walked.
+    void lateAnswerDuringTheWalkLeavesTheList()
+    {
+        Fixture f;
+        QSignalSpy ready(f.client.get(), &ApiClient::failoverReady);
+        f.client->failover();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        QCOMPARE(f.client->currentServerId(), 11);
+        QSettings().remove(QStringLiteral("net/api_server_id"));
+
+        AccountAnswer late = AccountAnswer::data(QJsonObject{{"user", AccountStandIn::defaultUser()}});
+        late.hold = true;
+        f.servers[0].answer("GET", "/v1/account/me", late);
+        QSignalSpy me(f.client.get(), &ApiClient::meFetched);
+        f.client->fetchMe();
+        QVERIFY(f.servers[0].waitForRequests(2));
+
+        // 11 rejects its probe, slowly; the held profile answer is let go as
+        // soon as the probe has arrived, so it lands in the middle of the walk.
+        AccountAnswer slowReject = AccountAnswer::unsignedJson();
+        slowReject.delayMs = 1500;
+        f.servers[0].answer("GET", "/v1/app/version", slowReject);
+        f.client->failover();
+        QTRY_COMPARE_WITH_TIMEOUT(f.servers[0].requestCount(QStringLiteral("/v1/app/version")), 2, 10000);
+        QCOMPARE(f.client->currentServerId(), 11);
+        f.servers[0].server().release();
+        QTRY_COMPARE_WITH_TIMEOUT(me.size(), 1, 10000);
+
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 10000);
+        QCOMPARE(ready.last().first().toBool(), true);
+        QCOMPARE(f.client->currentServerId(), 12);
+        QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 12);
+    }
+
+    // A fail-over while the start-up still waits for its list: the start-up
+    // ends at once with the built-in server, and the one list that arrives
+    // goes to the fail-over alone.
+    void failoverDuringStartupResolution()
+    {
+        Fixture f(12);
+        f.holdDoh();
+        testsupport::LogCapture log;
+        QSignalSpy startup(f.client.get(), &ApiClient::startupServerReady);
+        QSignalSpy ready(f.client.get(), &ApiClient::failoverReady);
+        f.client->resolveStartupServer();
+        QVERIFY(f.doh.waitForRequests(1, 10000)); // the start-up's query waits
+        f.client->failover();
+        QCOMPARE(startup.size(), 1);
+        QCOMPARE(f.client->baseUrl(), f.fallback.base());
+        QCOMPARE(f.client->currentServerId(), 0);
+        QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 12);
+        QVERIFY(log.contains("startup server unavailable, using fallback"));
+
+        QVERIFY(f.doh.waitForRequests(2, 10000));
+        f.doh.release();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        QCOMPARE(ready.first().first().toBool(), true);
+        QCOMPARE(f.client->currentServerId(), 11);
+        QTest::qWait(200);
+        QCOMPARE(startup.size(), 1);
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(f.doh.requestCount(), 2);
+    }
+
+    // A second retry while the first still waits for the list joins it.
+    void secondFailoverWhileResolvingJoins()
+    {
+        Fixture f;
+        f.holdDoh();
+        QSignalSpy ready(f.client.get(), &ApiClient::failoverReady);
+        f.client->failover();
+        f.client->failover();
+        QVERIFY(f.doh.waitForRequests(1, 10000));
+        f.doh.release();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        QCOMPARE(ready.first().first().toBool(), true);
+        QTest::qWait(300);
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(f.doh.requestCount(), 1);
+        QCOMPARE(f.servers[0].requestCount(QStringLiteral("/v1/app/version")), 1);
     }
 };
 

@@ -153,6 +153,33 @@ private Q_SLOTS:
         QCOMPARE(f.standIn.server().requestCount(QStringLiteral("/token")), 0);
     }
 
+    // The redirect URI names "/callback": only a GET of exactly that path is
+    // the callback; an icon or a probe is turned away and the flow waits.
+    void onlyGetOfTheCallbackPath()
+    {
+        Fixture f;
+        QSignalSpy token(&f.flow, &GoogleOAuth::idTokenReceived);
+        QSignalSpy failed(&f.flow, &GoogleOAuth::failed);
+        f.flow.start();
+        const quint16 port = f.flow.listenerPort();
+        const QByteArray query = "code=evil&state=" + f.state();
+        QVERIFY(accountBrowserGet(port, "/favicon.ico?" + query).response.startsWith("HTTP/1.1 404"));
+        QVERIFY(accountBrowserGet(port, "/?" + query).response.startsWith("HTTP/1.1 404"));
+        QVERIFY(accountBrowserGet(port, "/callback/x?" + query).response.startsWith("HTTP/1.1 404"));
+        QVERIFY(testsupport::accountBrowserSend(
+                    port, {"POST /callback?" + query + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n"})
+                    .response.startsWith("HTTP/1.1 404"));
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(f.flow.isListening());
+        QCOMPARE(f.standIn.server().requestCount(QStringLiteral("/token")), 0);
+        QVERIFY(accountBrowserGet(port, f.callback("code=good&state=" + f.state()))
+                    .response.startsWith("HTTP/1.1 200"));
+        QTRY_COMPARE(token.size(), 1);
+        QCOMPARE(QUrlQuery(QString::fromUtf8(f.standIn.server().lastRequest().body))
+                     .queryItemValue("code", QUrl::FullyDecoded),
+                 QStringLiteral("good"));
+    }
+
     void browserErrors_data()
     {
         QTest::addColumn<QByteArray>("query");

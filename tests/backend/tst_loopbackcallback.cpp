@@ -78,8 +78,19 @@ private Q_SLOTS:
         QVERIFY(!accountBrowserGet(port, "/callback?code=late", 1000).response.startsWith("HTTP/1.1 200"));
     }
 
-    void onlyGetOfTheCallbackPathIsTheCallback()
+    // The Apple redirect path is the account service's choice: any path of a
+    // GET is the callback; other methods are turned away and the flow waits.
+    void appleTakesAGetOfAnyPath_data()
     {
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("callback") << QByteArray("/callback?code=good");
+        QTest::newRow("root") << QByteArray("/?code=good");
+        QTest::newRow("service path") << QByteArray("/apple/done?state=s&code=good");
+    }
+
+    void appleTakesAGetOfAnyPath()
+    {
+        QFETCH(QByteArray, target);
         testsupport::TestHome home;
         testsupport::AccountUrlCatcher browser;
         AppleOAuth flow;
@@ -87,15 +98,34 @@ private Q_SLOTS:
         QSignalSpy failed(&flow, &AppleOAuth::failed);
         flow.start(QStringLiteral("http://127.0.0.1:9"));
         const quint16 port = flow.listenerPort();
-        QVERIFY(accountBrowserGet(port, "/favicon.ico?code=evil").response.startsWith("HTTP/1.1 404"));
-        QVERIFY(accountBrowserSend(port, {"POST /callback?code=evil HTTP/1.1\r\nContent-Length: 0\r\n\r\n"})
+        QVERIFY(accountBrowserSend(port, {"POST " + target + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n"})
+                    .response.startsWith("HTTP/1.1 404"));
+        QVERIFY(accountBrowserSend(port, {"HEAD " + target + " HTTP/1.1\r\n\r\n"})
                     .response.startsWith("HTTP/1.1 404"));
         QCOMPARE(code.size(), 0);
         QCOMPARE(failed.size(), 0);
         QVERIFY(flow.isListening());
-        QVERIFY(accountBrowserGet(port, "/callback?code=good").response.startsWith("HTTP/1.1 200"));
+        const auto result = accountBrowserGet(port, target);
+        QCOMPARE(result.response,
+                 LoopbackCallbackFlow::responseBytes(AppleOAuth::signedInPage("AppleOAuth")));
+        QCOMPARE(failed.size(), 0);
         QCOMPARE(code.size(), 1);
         QCOMPARE(code.first().first().toString(), QStringLiteral("good"));
+    }
+
+    void requestHeadIsCapped()
+    {
+        testsupport::TestHome home;
+        testsupport::AccountUrlCatcher browser;
+        AppleOAuth flow;
+        QSignalSpy failed(&flow, &AppleOAuth::failed);
+        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        // A line that never ends is cut off at the cap, answered and failed.
+        const QByteArray endless(LoopbackCallbackFlow::kMaxRequestHead + 10, 'A');
+        const auto result = accountBrowserSend(flow.listenerPort(), {"GET /callback?code=", endless});
+        QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes("<h1>Bad Request</h1>"));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!flow.isListening());
     }
 
     void laterConnectionsAreClosedUnread()

@@ -112,6 +112,7 @@ HttpResponse toHttpResponse(const AccountAnswer &answer)
     }
     r.status = answer.status;
     r.delayMs = answer.delayMs;
+    r.hold = answer.hold;
     r.body = answer.body;
     bool hasType = false;
     for (const auto &h : answer.headers) {

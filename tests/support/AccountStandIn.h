@@ -28,6 +28,7 @@ struct AccountAnswer
     bool stall = false;          // never answer
     bool closeEarly = false;     // close the connection without an answer
     int delayMs = 0;
+    bool hold = false; // answer only once the server is released
     QList<QPair<QByteArray, QByteArray>> headers;
 
     // {"data": value}, signed.
