@@ -4,6 +4,7 @@
 // import. Meanwhile the GUI thread keeps reading the current programme of a
 // channel, as the live views do while painting.
 
+#include "session/guide/EpgTime.h"
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
@@ -21,6 +22,7 @@
 
 #include <zlib.h>
 
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -221,5 +223,20 @@ int main(int argc, char **argv)
         print("guide_rows", q.value(0).toDouble(), "rows");
     }
     QSqlDatabase::removeDatabase(readerName);
-    return 0;
+
+    // The display-time offset is read for every programme row painted.
+    guide::epg_time::setActivePlaylist(QStringLiteral("bench"));
+    QElapsedTimer tz;
+    tz.start();
+    qint64 sum = 0;
+    const int calls = 100000;
+    for (int i = 0; i < calls; ++i)
+        sum += guide::epg_time::globalTzOffsetMinutes();
+    print("guide_tz_offset_read_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
+    tz.restart();
+    for (int i = 0; i < calls; ++i)
+        sum += guide::epg_time::formatHhMm(1700000000 + i * 60, 0, INT_MIN).size();
+    print("guide_format_hhmm_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
+    guide::epg_time::clearActivePlaylist();
+    return sum == 42 ? 2 : 0;
 }
