@@ -1,7 +1,13 @@
 // Loads 200k live channels from the loopback provider through the Xtream Codes
-// client and measures the total time and the longest stall of the calling
-// (GUI) thread while the answer is received, parsed and delivered. A 1 ms
-// timer on the calling thread records the largest gap between its ticks.
+// client and measures the total time, the longest stall of the calling (GUI)
+// thread while the answer is received, parsed and delivered, and the peak
+// resident memory of the client's process. A 1 ms timer on the calling thread
+// records the largest gap between its ticks.
+//
+// The provider runs in this process and the client in a child process of its
+// own, so that the child's peak RSS (VmHWM, its mark reset before each round)
+// counts only what the client holds: the body as it arrives, the parse and the
+// delivered records, not the provider's copy of the answer.
 
 #include "xtreamcodes/client/Client.h"
 
@@ -10,17 +16,22 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <malloc.h>
 
 using namespace xtreamcodes;
 
 namespace {
+
+constexpr int kItems = 200000;
 
 struct Round
 {
@@ -28,7 +39,30 @@ struct Round
     qint64 maxGapMs = 0;  // longest wall-clock gap between two ticks
     double maxBusyMs = 0; // most CPU time the thread itself spent between two ticks
     qsizetype items = 0;
+    double rssBeforeMb = 0;
+    double peakRssMb = 0;
 };
+
+// A "kB" figure of /proc/self/status, in MB.
+double statusMb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Hands freed memory back and restarts the kernel's peak-RSS mark from now.
+bool resetPeak()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 // CPU time of the calling thread: separates our own work from time the
 // thread merely waited for a core on a loaded machine.
@@ -39,17 +73,13 @@ double threadCpuMs()
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
 }
 
-Round runRound(const testsupport::XtreamStandIn &standIn)
+Round runRound(const Client::ConnectionParams &params)
 {
-    Client::ConnectionParams params;
-    params.server = standIn.server();
-    params.port = standIn.port();
-    params.username = standIn.account().username;
-    params.password = standIn.account().password;
-    params.profileKey = QStringLiteral("bench");
+    Round round;
+    resetPeak();
+    round.rssBeforeMb = statusMb("VmRSS:");
     Client client(params);
 
-    Round round;
     QElapsedTimer sinceTick;
     double cpuAtTick = 0;
     QTimer ticker;
@@ -87,6 +117,7 @@ Round runRound(const testsupport::XtreamStandIn &standIn)
     settle.exec();
     round.totalMs = total.elapsed();
     ticker.stop();
+    round.peakRssMb = statusMb("VmHWM:");
     return round;
 }
 
@@ -98,17 +129,71 @@ double loadAverage()
     return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
+// The client's side: runs the rounds against the provider at `port` and prints the figures.
+int runClient(const QString &port, const QString &username, const QString &password, qint64 bodySize)
+{
+    testsupport::TestHome home;
+    Client::ConnectionParams params;
+    params.server = QStringLiteral("http://127.0.0.1");
+    params.port = port;
+    params.username = username;
+    params.password = password;
+    params.profileKey = QStringLiteral("bench");
+
+    constexpr int kRounds = 3;
+    const double bodyMb = double(bodySize) / (1024.0 * 1024.0);
+    qint64 bestTotal = std::numeric_limits<qint64>::max();
+    qint64 worstGap = 0;
+    double worstBusy = 0;
+    double worstPeak = 0;
+    double worstGrowth = 0;
+    qint64 sumTotal = 0;
+    qsizetype items = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const Round round = runRound(params);
+        bestTotal = std::min(bestTotal, round.totalMs);
+        worstGap = std::max(worstGap, round.maxGapMs);
+        worstBusy = std::max(worstBusy, round.maxBusyMs);
+        worstPeak = std::max(worstPeak, round.peakRssMb);
+        worstGrowth = std::max(worstGrowth, round.peakRssMb - round.rssBeforeMb);
+        sumTotal += round.totalMs;
+        items = round.items;
+        std::printf("xtream_client_round_%d_total: %lld ms\n", i + 1, static_cast<long long>(round.totalMs));
+        std::printf("xtream_client_round_%d_gui_stall: %lld ms\n", i + 1,
+                    static_cast<long long>(round.maxGapMs));
+        std::printf("xtream_client_round_%d_gui_busy: %.1f ms\n", i + 1, round.maxBusyMs);
+        std::printf("xtream_client_round_%d_rss_before: %.1f MB\n", i + 1, round.rssBeforeMb);
+        std::printf("xtream_client_round_%d_peak_rss: %.1f MB\n", i + 1, round.peakRssMb);
+    }
+    std::printf("xtream_client_items: %lld items\n", static_cast<long long>(items));
+    std::printf("xtream_client_body: %.1f MB\n", bodyMb);
+    std::printf("xtream_client_total_best: %lld ms\n", static_cast<long long>(bestTotal));
+    std::printf("xtream_client_total_mean: %lld ms\n", static_cast<long long>(sumTotal / kRounds));
+    std::printf("xtream_client_gui_stall_max: %lld ms\n", static_cast<long long>(worstGap));
+    std::printf("xtream_client_gui_busy_max: %.1f ms\n", worstBusy);
+    // Peak of the whole client process (Qt itself included) and its growth
+    // during a round, each against the body size.
+    std::printf("xtream_client_peak_rss: %.1f MB\n", worstPeak);
+    std::printf("xtream_client_peak_rss_per_body: %.2f x\n", worstPeak / bodyMb);
+    std::printf("xtream_client_peak_rss_growth: %.1f MB\n", worstGrowth);
+    std::printf("xtream_client_peak_rss_growth_per_body: %.2f x\n", worstGrowth / bodyMb);
+    std::printf("xtream_client_machine_load: %.1f\n", loadAverage());
+    std::fflush(stdout);
+    return items == kItems ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    testsupport::TestHome home;
     // Debug lines would only add noise to the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    const QStringList args = app.arguments();
+    if (args.size() == 6 && args.at(1) == u"--client")
+        return runClient(args.at(2), args.at(3), args.at(4), args.at(5).toLongLong());
 
-    constexpr int kItems = 200000;
-    constexpr int kRounds = 3;
+    testsupport::TestHome home;
     testsupport::XtreamCatalogueSpec spec;
     spec.liveStreams = kItems;
     spec.liveCategories = 60;
@@ -116,29 +201,15 @@ int main(int argc, char **argv)
     // Build the answer once before measuring; the provider's own work is not ours.
     const qsizetype bodySize = standIn.catalogue().liveStreamsJson().size();
 
-    qint64 bestTotal = std::numeric_limits<qint64>::max();
-    qint64 worstGap = 0;
-    double worstBusy = 0;
-    qint64 sumTotal = 0;
-    qsizetype items = 0;
-    for (int i = 0; i < kRounds; ++i) {
-        const Round round = runRound(standIn);
-        bestTotal = std::min(bestTotal, round.totalMs);
-        worstGap = std::max(worstGap, round.maxGapMs);
-        worstBusy = std::max(worstBusy, round.maxBusyMs);
-        sumTotal += round.totalMs;
-        items = round.items;
-        std::printf("xtream_client_round_%d_total: %lld ms\n", i + 1, static_cast<long long>(round.totalMs));
-        std::printf("xtream_client_round_%d_gui_stall: %lld ms\n", i + 1,
-                    static_cast<long long>(round.maxGapMs));
-        std::printf("xtream_client_round_%d_gui_busy: %.1f ms\n", i + 1, round.maxBusyMs);
+    // The provider answers on its own thread; this one only waits for the client.
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedChannels);
+    client.start(app.applicationFilePath(),
+                 {QStringLiteral("--client"), standIn.port(), standIn.account().username,
+                  standIn.account().password, QString::number(bodySize)});
+    if (!client.waitForFinished(-1) || client.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "client process failed\n");
+        return 1;
     }
-    std::printf("xtream_client_items: %lld items\n", static_cast<long long>(items));
-    std::printf("xtream_client_body: %.1f MB\n", double(bodySize) / (1024.0 * 1024.0));
-    std::printf("xtream_client_total_best: %lld ms\n", static_cast<long long>(bestTotal));
-    std::printf("xtream_client_total_mean: %lld ms\n", static_cast<long long>(sumTotal / kRounds));
-    std::printf("xtream_client_gui_stall_max: %lld ms\n", static_cast<long long>(worstGap));
-    std::printf("xtream_client_gui_busy_max: %.1f ms\n", worstBusy);
-    std::printf("xtream_client_machine_load: %.1f\n", loadAverage());
-    return items == kItems ? 0 : 1;
+    return client.exitCode();
 }

@@ -1,6 +1,7 @@
 #include "xtreamcodes/client/Client.h"
 
 #include "xtreamcodes/client/ClientImpl.h"
+#include "xtreamcodes/parse/ListDecoder.h"
 #include "xtreamcodes/records/CategoryMapper.h"
 #include "xtreamcodes/records/EpgMapper.h"
 #include "xtreamcodes/records/GeneralInformationMapper.h"
@@ -27,33 +28,27 @@ struct GeneralInformationParser
     }
 };
 
+// List answers are decoded and mapped one element at a time: one JSON
+// document of a whole catalogue takes five to six times the size of its text.
+// Records, warnings and the strict-mode outcome are those of the shape check
+// and the list mapper on the whole document.
+template <typename Record, ListDecoder::MapOne<Record> FromMap, ListDecoder::MapAll<Record> FromList>
+struct ListParser
+{
+    static constexpr bool kDecodesBody = true;
+
+    QList<Record> operator()(const QByteArray &body, ParseContext &context) const
+    {
+        return ListDecoder::decodeAndMap<Record>(body, context, kRoot, FromMap, FromList);
+    }
+};
+
 // One parser for the three category lists.
-struct CategoryListParser
-{
-    QList<Category> operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return CategoryMapper::fromList(ResponseNormalizer::expectObjectList(value, context, kRoot), context,
-                                        kRoot);
-    }
-};
-
-struct LiveStreamListParser
-{
-    QList<LiveStreamItem> operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return LiveStreamMapper::fromList(ResponseNormalizer::expectObjectList(value, context, kRoot),
-                                          context, kRoot);
-    }
-};
-
-struct VodListParser
-{
-    QList<VodItem> operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return VodMapper::itemsFromList(ResponseNormalizer::expectObjectList(value, context, kRoot), context,
-                                        kRoot);
-    }
-};
+using CategoryListParser = ListParser<Category, &CategoryMapper::fromMap, &CategoryMapper::fromList>;
+using LiveStreamListParser =
+    ListParser<LiveStreamItem, &LiveStreamMapper::fromMap, &LiveStreamMapper::fromList>;
+using VodListParser = ListParser<VodItem, &VodMapper::itemFromMap, &VodMapper::itemsFromList>;
+using SeriesListParser = ListParser<SeriesItem, &SeriesMapper::itemFromMap, &SeriesMapper::itemsFromList>;
 
 struct VodInfoParser
 {
@@ -61,15 +56,6 @@ struct VodInfoParser
     {
         return VodMapper::infoFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
                                       kRoot);
-    }
-};
-
-struct SeriesListParser
-{
-    QList<SeriesItem> operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return SeriesMapper::itemsFromList(ResponseNormalizer::expectObjectList(value, context, kRoot),
-                                           context, kRoot);
     }
 };
 

@@ -64,9 +64,7 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
         auto job = [body = response.body, options, parser]() -> ParseResult<T> {
             ParseContext context;
             context.options = options;
-            const QJsonValue value = ResponseNormalizer::decodeJsonBody(body, context, QStringLiteral("$"));
-            rejectNonJson(context);
-            T record = parser(value, context);
+            T record = parseBody<T>(body, context, parser);
             return ParseResult<T>{std::move(record), std::move(context.warnings)};
         };
         const FailureLine parseFailure{category, true, "parse failed endpoint=%1 error=\"%2\""};

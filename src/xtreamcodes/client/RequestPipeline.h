@@ -51,6 +51,23 @@ bool parseOnPool(int executionMode, int bodySize, int inlineLimit);
 // passing for an empty catalogue.
 void rejectNonJson(const ParseContext &context);
 
+// The record of a JSON body. A parser that declares kDecodesBody reads the
+// body itself (the list answers, element by element); any other parser maps
+// the decoded document. Either way a body that is no JSON fails the request.
+template <typename T, typename Parser>
+T parseBody(const QByteArray &body, ParseContext &context, Parser parser)
+{
+    if constexpr (requires { Parser::kDecodesBody; }) {
+        T record = parser(body, context);
+        rejectNonJson(context);
+        return record;
+    } else {
+        const QJsonValue value = ResponseNormalizer::decodeJsonBody(body, context, QStringLiteral("$"));
+        rejectNonJson(context);
+        return parser(value, context);
+    }
+}
+
 // How a failure step writes its line.
 struct FailureLine
 {
