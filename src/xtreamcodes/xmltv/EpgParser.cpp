@@ -34,6 +34,17 @@ struct Reader
     std::optional<QDateTime> lastStop;
 };
 
+// Most lists of a programme hold a single element. A list that grows from
+// empty takes a block rounded up to a power of two (room for two titles, or
+// for two or three icons); the first element gets a block of its own size.
+template <typename T>
+void appendTo(QList<T> &list, T &&value)
+{
+    if (list.capacity() == 0)
+        list.reserve(1);
+    list.append(std::move(value));
+}
+
 std::optional<QString> optionalAttribute(const QXmlStreamReader &r, QLatin1StringView name)
 {
     const QXmlStreamAttributes attributes = r.attributes();
@@ -68,9 +79,13 @@ QString elementText(QXmlStreamReader &r)
     return r.readElementText(QXmlStreamReader::IncludeChildElements);
 }
 
+// Texts are kept for the life of the guide: the slack the reader's growing
+// buffer left behind is given back (a shrink in place).
 QString trimmedText(QXmlStreamReader &r)
 {
-    return elementText(r).trimmed();
+    QString text = elementText(r).trimmed();
+    text.squeeze();
+    return text;
 }
 
 // Trimmed text of an element whose values repeat (categories, languages,
@@ -214,7 +229,7 @@ EpgRating readRating(Reader &r)
         if (name == u"value")
             rating.value = sharedText(r);
         else if (name == u"icon")
-            rating.icons.append(readIcon(r));
+            appendTo(rating.icons, readIcon(r));
         else
             r.xml.skipCurrentElement();
     }
@@ -247,9 +262,9 @@ EpgActor readActor(Reader &r)
         } else if (token == QXmlStreamReader::StartElement) {
             const QStringView name = r.xml.name();
             if (name == u"url")
-                actor.urls.append(readUrl(r));
+                appendTo(actor.urls, readUrl(r));
             else if (name == u"image")
-                actor.images.append(readImage(r));
+                appendTo(actor.images, readImage(r));
             else
                 r.xml.skipCurrentElement();
         } else if (token == QXmlStreamReader::EndElement) {
@@ -266,25 +281,25 @@ EpgCredits readCredits(Reader &r)
     while (r.xml.readNextStartElement()) {
         const QStringView name = r.xml.name();
         if (name == u"actor")
-            c.actors.append(readActor(r));
+            appendTo(c.actors, readActor(r));
         else if (name == u"director")
-            c.directors.append(sharedText(r));
+            appendTo(c.directors, sharedText(r));
         else if (name == u"writer")
-            c.writers.append(sharedText(r));
+            appendTo(c.writers, sharedText(r));
         else if (name == u"adapter")
-            c.adapters.append(sharedText(r));
+            appendTo(c.adapters, sharedText(r));
         else if (name == u"producer")
-            c.producers.append(sharedText(r));
+            appendTo(c.producers, sharedText(r));
         else if (name == u"composer")
-            c.composers.append(sharedText(r));
+            appendTo(c.composers, sharedText(r));
         else if (name == u"editor")
-            c.editors.append(sharedText(r));
+            appendTo(c.editors, sharedText(r));
         else if (name == u"presenter")
-            c.presenters.append(sharedText(r));
+            appendTo(c.presenters, sharedText(r));
         else if (name == u"commentator")
-            c.commentators.append(sharedText(r));
+            appendTo(c.commentators, sharedText(r));
         else if (name == u"guest")
-            c.guests.append(sharedText(r));
+            appendTo(c.guests, sharedText(r));
         else
             r.xml.skipCurrentElement();
     }
@@ -298,11 +313,11 @@ EpgChannel readChannel(Reader &r)
     while (r.xml.readNextStartElement()) {
         const QStringView name = r.xml.name();
         if (name == u"display-name")
-            channel.displayNames.append(readLangText(r, false));
+            appendTo(channel.displayNames, readLangText(r, false));
         else if (name == u"icon")
-            channel.icons.append(readIcon(r));
+            appendTo(channel.icons, readIcon(r));
         else if (name == u"url")
-            channel.urls.append(readUrl(r));
+            appendTo(channel.urls, readUrl(r));
         else
             r.xml.skipCurrentElement();
     }
@@ -336,25 +351,25 @@ EpgProgramme readProgramme(Reader &r)
     while (r.xml.readNextStartElement()) {
         const QStringView name = r.xml.name();
         if (name == u"title") {
-            p.titles.append(readLangText(r, true));
+            appendTo(p.titles, readLangText(r, true));
         } else if (name == u"desc") {
-            p.descriptions.append(readLangText(r, false));
+            appendTo(p.descriptions, readLangText(r, false));
         } else if (name == u"category") {
-            p.categories.append(readLangText(r, true));
+            appendTo(p.categories, readLangText(r, true));
         } else if (name == u"sub-title") {
-            p.subTitles.append(readLangText(r, true));
+            appendTo(p.subTitles, readLangText(r, true));
         } else if (name == u"episode-num") {
-            p.episodeNums.append(readEpisodeNum(r));
+            appendTo(p.episodeNums, readEpisodeNum(r));
         } else if (name == u"icon") {
-            p.icons.append(readIcon(r));
+            appendTo(p.icons, readIcon(r));
         } else if (name == u"credits") {
             p.credits = readCredits(r);
         } else if (name == u"date") {
             p.date = sharedText(r);
         } else if (name == u"keyword") {
-            p.keywords.append(readLangText(r, true));
+            appendTo(p.keywords, readLangText(r, true));
         } else if (name == u"country") {
-            p.countries.append(readLangText(r, true));
+            appendTo(p.countries, readLangText(r, true));
         } else if (name == u"language") {
             p.language = readLangText(r, true);
         } else if (name == u"orig-language") {
@@ -367,7 +382,7 @@ EpgProgramme readProgramme(Reader &r)
             length.value = ok ? value : 0;
             p.length = length;
         } else if (name == u"url") {
-            p.urls.append(readUrl(r));
+            appendTo(p.urls, readUrl(r));
         } else if (name == u"video") {
             p.video = readVideo(r);
         } else if (name == u"audio") {
@@ -382,15 +397,15 @@ EpgProgramme readProgramme(Reader &r)
             p.isNew = true;
             r.xml.skipCurrentElement();
         } else if (name == u"subtitles") {
-            p.subtitles.append(readSubtitles(r));
+            appendTo(p.subtitles, readSubtitles(r));
         } else if (name == u"rating") {
-            p.ratings.append(readRating(r));
+            appendTo(p.ratings, readRating(r));
         } else if (name == u"star-rating") {
-            p.starRatings.append(readRating(r));
+            appendTo(p.starRatings, readRating(r));
         } else if (name == u"review") {
-            p.reviews.append(readReview(r));
+            appendTo(p.reviews, readReview(r));
         } else if (name == u"image") {
-            p.images.append(readImage(r));
+            appendTo(p.images, readImage(r));
         } else {
             r.xml.skipCurrentElement();
         }
