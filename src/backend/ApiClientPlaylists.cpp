@@ -46,6 +46,20 @@ QJsonObject dataObject(const QByteArray &body)
     return QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toObject();
 }
 
+// A record other parts of the program may key settings and files by: it has
+// the service's id and a public identifier fit for a key or a file name.
+bool isUsable(const ApiClient::Playlist &playlist)
+{
+    return playlist.id != 0 && util::isValidPublicId(playlist.publicId);
+}
+
+void warnUnusable(const ApiClient::Playlist &playlist)
+{
+    qCWarning(lcPlaylists).noquote() << QStringLiteral("skipping playlist entry id=%1 public_id=%2")
+                                            .arg(playlist.id)
+                                            .arg(util::logValue(playlist.publicId));
+}
+
 } // namespace
 
 ApiClient::Playlist ApiClient::playlistFromJson(const QJsonObject &o)
@@ -124,11 +138,8 @@ void ApiClient::listPlaylists()
         playlists.reserve(array.size());
         for (const QJsonValue &element : array) {
             const Playlist playlist = element.isObject() ? playlistFromJson(element.toObject()) : Playlist();
-            if (!element.isObject() || playlist.id == 0 || !util::isValidPublicId(playlist.publicId)) {
-                qCWarning(lcPlaylists).noquote()
-                    << QStringLiteral("skipping playlist entry id=%1 public_id=%2")
-                           .arg(playlist.id)
-                           .arg(util::logValue(playlist.publicId));
+            if (!element.isObject() || !isUsable(playlist)) {
+                warnUnusable(playlist);
                 continue;
             }
             playlists.append(playlist);
@@ -176,9 +187,13 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
         QByteArray bytes;
         const Verdict verdict = judge(reply, &bytes);
         const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
-        if (verdict.ok && data.value(QStringLiteral("playlist")).isObject()) {
+        const bool hasRecord = verdict.ok && data.value(QStringLiteral("playlist")).isObject();
+        const Playlist playlist =
+            hasRecord ? playlistFromJson(data.value(QStringLiteral("playlist")).toObject()) : Playlist();
+        if (hasRecord && !isUsable(playlist))
+            warnUnusable(playlist);
+        if (hasRecord && isUsable(playlist)) {
             storeForcedUserAgents(data);
-            const Playlist playlist = playlistFromJson(data.value(QStringLiteral("playlist")).toObject());
             qCInfo(lcPlaylists).noquote()
                 << QStringLiteral("playlist added name=%1").arg(quoted(playlist.name));
             emit playlistCreated(playlist);
@@ -210,9 +225,13 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
         QByteArray bytes;
         const Verdict verdict = judge(reply, &bytes);
         const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
-        if (verdict.ok && data.value(QStringLiteral("playlist")).isObject()) {
+        const bool hasRecord = verdict.ok && data.value(QStringLiteral("playlist")).isObject();
+        const Playlist playlist =
+            hasRecord ? playlistFromJson(data.value(QStringLiteral("playlist")).toObject()) : Playlist();
+        if (hasRecord && !isUsable(playlist))
+            warnUnusable(playlist);
+        if (hasRecord && isUsable(playlist)) {
             storeForcedUserAgents(data);
-            const Playlist playlist = playlistFromJson(data.value(QStringLiteral("playlist")).toObject());
             qCInfo(lcPlaylists).noquote()
                 << QStringLiteral("playlist updated name=%1").arg(quoted(playlist.name));
             emit playlistUpdated(playlist);

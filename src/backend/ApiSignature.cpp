@@ -80,6 +80,11 @@ QByteArray bodyHash(const QByteArray &body)
 
 Result verify(const QByteArray &signatureHeader, const QByteArray &body)
 {
+    return verifyAt(signatureHeader, body, QDateTime::currentSecsSinceEpoch());
+}
+
+Result verifyAt(const QByteArray &signatureHeader, const QByteArray &body, qint64 nowSecs)
+{
     const QByteArray token = signatureHeader.trimmed();
     if (token.isEmpty())
         return finish(MissingSignature);
@@ -129,8 +134,7 @@ Result verify(const QByteArray &signatureHeader, const QByteArray &body)
 
     const qint64 iat = static_cast<qint64>(payload.value(QStringLiteral("iat")).toDouble(0));
     const qint64 exp = static_cast<qint64>(payload.value(QStringLiteral("exp")).toDouble(0));
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const bool fresh = exp < 1 || (iat - kClockSkewSeconds <= now && now <= exp + kClockSkewSeconds);
+    const bool fresh = exp < 1 || (iat - kClockSkewSeconds <= nowSecs && nowSecs <= exp + kClockSkewSeconds);
     return finish(Ok, fresh);
 }
 

@@ -33,5 +33,7 @@ QByteArray bodyHash(const QByteArray &body);
 
 // Never throws; every defect of the token is a status.
 Result verify(const QByteArray &signatureHeader, const QByteArray &body);
+// The same check with the freshness judged at nowSecs (seconds since the epoch).
+Result verifyAt(const QByteArray &signatureHeader, const QByteArray &body, qint64 nowSecs);
 
 } // namespace apisig

@@ -185,6 +185,44 @@ private Q_SLOTS:
         QCOMPARE(iptv::forced_ua::value("api"), QStringLiteral("Keep/1"));
     }
 
+    // A success answer to create or update must carry the record, with an id
+    // and a public identifier fit for keys and file names.
+    void createAndUpdateNeedAUsableRecord_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no data") << QByteArray("{}");
+        QTest::newRow("no playlist") << QByteArray(R"({"data":{"settings":{}}})");
+        QTest::newRow("playlist not an object") << QByteArray(R"({"data":{"playlist":[],"settings":{}}})");
+        QTest::newRow("id 0") << QByteArray(
+            R"({"data":{"playlist":{"id":0,"public_id":"pl_a"},"settings":{}}})");
+        QTest::newRow("public id with a path")
+            << QByteArray(R"({"data":{"playlist":{"id":4,"public_id":"../x"},"settings":{}}})");
+        QTest::newRow("public id missing") << QByteArray(R"({"data":{"playlist":{"id":4},"settings":{}}})");
+    }
+
+    void createAndUpdateNeedAUsableRecord()
+    {
+        QFETCH(QByteArray, body);
+        Fixture f;
+        iptv::forced_ua::store({QStringLiteral("Keep/1"), {}, {}, {}});
+        f.standIn.answer("POST", "/v1/playlists", AccountAnswer::raw(200, body));
+        f.standIn.answer("PATCH", "/v1/playlists/*", AccountAnswer::raw(200, body));
+        QSignalSpy created(f.client.get(), &ApiClient::playlistCreated);
+        QSignalSpy createFailed(f.client.get(), &ApiClient::playlistCreateFailed);
+        QSignalSpy updated(f.client.get(), &ApiClient::playlistUpdated);
+        QSignalSpy updateFailed(f.client.get(), &ApiClient::playlistUpdateFailed);
+        f.client->createPlaylist("n", "u", {}, {}, {}, "internal", "ts", 24, 0);
+        f.client->updatePlaylist(8, "n", "u", {}, {}, {}, "internal", "ts", 24, 0);
+        QTRY_COMPARE(createFailed.size() + updateFailed.size(), 2);
+        QCOMPARE(created.size() + updated.size(), 0);
+        QCOMPARE(createFailed.first().first().value<ApiClient::Error>().code,
+                 QStringLiteral("invalid_response"));
+        QCOMPARE(updateFailed.first().at(0).toInt(), 8);
+        QCOMPARE(updateFailed.first().at(1).value<ApiClient::Error>().code,
+                 QStringLiteral("invalid_response"));
+        QCOMPARE(iptv::forced_ua::value("api"), QStringLiteral("Keep/1"));
+    }
+
     void emptyListIsAList()
     {
         Fixture f;

@@ -35,7 +35,7 @@ QByteArray accountSignature(const QByteArray &body, const AccountSignSpec &spec)
     const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Sha256);
     const QByteArray bh =
         spec.paddedBodyHash ? digest.toBase64(QByteArray::Base64UrlEncoding) : b64url(digest);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = spec.now != 0 ? spec.now : QDateTime::currentSecsSinceEpoch();
     QJsonObject payload{{QStringLiteral("bh"), QString::fromLatin1(bh)},
                         {QStringLiteral("iat"), double(now + spec.iatOffset)}};
     if (spec.expOffset)

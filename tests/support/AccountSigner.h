@@ -20,6 +20,7 @@ struct AccountSignSpec
     int extraParts = 0;                    // -1: two parts, +1: four parts
     bool headerNotObject = false;          // protected header is a JSON array
     bool payloadNotObject = false;
+    qint64 now = 0; // the signer's clock in seconds; 0: the real clock
 
     static AccountSignSpec good() { return {}; }
 };
