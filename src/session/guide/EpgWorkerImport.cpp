@@ -2,6 +2,7 @@
 #include "session/guide/EpgWorker.h"
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/XmltvParser.h"
+#include "storage/SqliteStatement.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -10,20 +11,6 @@
 #include <QSqlQuery>
 
 namespace guide {
-namespace {
-
-QVariant nullText()
-{
-    return QVariant(QMetaType::fromType<QString>());
-}
-
-QVariant nullInteger()
-{
-    return QVariant(QMetaType::fromType<qint64>());
-}
-
-} // namespace
-
 bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
                                            const QString &signature, qint64 contentLength)
 {
@@ -116,10 +103,13 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     const int total = int(programmes.size());
     qCDebug(lcEpg).noquote() << QStringLiteral("inserting programmes count=%1").arg(total);
     {
-        QSqlQuery insert(db);
-        insert.prepare(
-            QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)"
-                           "VALUES (?, ?, ?, ?, ?)"));
+        // Bound straight to SQLite: binding through the driver costs more than
+        // the insert itself over a million programmes, and the shorter the
+        // transaction, the sooner other writers get the database back.
+        storage::SqliteStatement insert(db,
+                                        QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, "
+                                                       "stop_utc, title, description)"
+                                                       "VALUES (?, ?, ?, ?, ?)"));
         emit saveProgress(0, total);
         ProgrammeBuffer::Reader reader(programmes);
         storage::EpgProgrammeRow row;
@@ -130,22 +120,24 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                     << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back")
                            .arg(done)
                            .arg(total);
-                insert.finish();
                 db.rollback();
                 restoreStatusAfterAbort();
                 emit canceled();
                 return false;
             }
-            insert.bindValue(0, row.channelId);
-            insert.bindValue(1, row.startUtc);
-            insert.bindValue(2, row.stopUtc ? QVariant(*row.stopUtc) : nullInteger());
-            insert.bindValue(3, row.title.isNull() ? nullText() : QVariant(row.title));
-            insert.bindValue(4, row.description ? QVariant(*row.description) : nullText());
-            if (!insert.exec()) {
-                const QString error = insert.lastError().text();
+            bool inserted = insert.isValid();
+            if (inserted) {
+                insert.add(row.channelId);
+                insert.add(row.startUtc);
+                insert.add(row.stopUtc);
+                insert.add(row.title); // a null title stores NULL, a blank one ''
+                insert.add(row.description);
+                inserted = insert.exec();
+            }
+            if (!inserted) {
+                const QString error = insert.lastError();
                 qCCritical(lcEpg).noquote()
                     << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(done).arg(error);
-                insert.finish();
                 return failInside(error);
             }
             ++done;
