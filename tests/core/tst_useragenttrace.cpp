@@ -27,6 +27,7 @@ private slots:
     void tracesEachTier();
     void tracesStoredForcedValues();
     void quotesInValuesEscaped();
+    void oddPlaylistIdQuoted();
     void backendRequestsTraced();
 
 private:
@@ -81,6 +82,16 @@ void tst_UserAgentTrace::quotesInValuesEscaped()
     net::user_agent::resolve(Kind::Player, QString());
     QVERIFY(log.contains(QStringLiteral(
         "user-agent resolved kind=player playlist=none source=forced value=\"Odd \\\"agent\\\"\"")));
+}
+
+void tst_UserAgentTrace::oddPlaylistIdQuoted()
+{
+    iptv::forced_ua::clear();
+    LogCapture log;
+    // Refused as a settings key, and kept to one well-formed line in the trace.
+    net::user_agent::resolve(Kind::Epg, QStringLiteral("a b\nsource=forced"));
+    QVERIFY(log.contains(
+        QStringLiteral("user-agent resolved kind=epg playlist=\"a b source=forced\" source=default")));
 }
 
 void tst_UserAgentTrace::backendRequestsTraced()

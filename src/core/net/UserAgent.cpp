@@ -6,6 +6,7 @@
 #include "core/net/ClientInfo.h"
 #include "core/net/PlaylistConnection.h"
 #include "core/util/HeaderValue.h"
+#include "core/util/LogValue.h"
 
 #include <QCoreApplication>
 
@@ -112,7 +113,8 @@ QString resolveWith(Kind kind, const QString &publicId, const playlist_connectio
         if (tracing())
             qCDebug(lcNetwork).noquote()
                 << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=forced value=\"%3\"")
-                       .arg(label, publicId.isEmpty() ? QStringLiteral("none") : publicId, quoted(forced));
+                       .arg(label, publicId.isEmpty() ? QStringLiteral("none") : util::logValue(publicId),
+                            quoted(forced));
         return forced;
     }
 
@@ -123,14 +125,14 @@ QString resolveWith(Kind kind, const QString &publicId, const playlist_connectio
                 qCDebug(lcNetwork).noquote()
                     << QStringLiteral(
                            "user-agent resolved kind=%1 playlist=%2 source=user-override value=\"%3\"")
-                           .arg(label, publicId, quoted(override));
+                           .arg(label, util::logValue(publicId), quoted(override));
             return override;
         }
         const QString builtIn = defaultFor(kind);
         if (tracing())
             qCDebug(lcNetwork).noquote()
                 << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=default value=\"%3\"")
-                       .arg(label, publicId, quoted(builtIn));
+                       .arg(label, util::logValue(publicId), quoted(builtIn));
         return builtIn;
     }
 
