@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace app {
 
@@ -39,11 +43,26 @@ UpdateDownloader::~UpdateDownloader()
 
 QString UpdateDownloader::downloadFolder()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-                         QStringLiteral("/LumivexPlayerUpdate");
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString path = base + QStringLiteral("/LumivexPlayerUpdate");
     QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
+    // The temporary location may be shared with other users: use the folder
+    // only when it is a real folder of ours that we could close to others.
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid() &&
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return path;
+    // Otherwise a fresh private folder (created 0700), one per run and location.
+    static QHash<QString, QString> fallbacks;
+    QString &fallback = fallbacks[base];
+    if (fallback.isEmpty() || !QFileInfo(fallback).isDir()) {
+        QTemporaryDir dir(base + QStringLiteral("/LumivexPlayerUpdate-XXXXXX"));
+        dir.setAutoRemove(false);
+        fallback = dir.isValid() ? dir.path() : QString();
+    }
+    qCWarning(lcUpdate).noquote()
+        << QStringLiteral("download folder not private, using path=%1").arg(quoted(fallback));
+    return fallback;
 }
 
 QString UpdateDownloader::fileNameFor(const QUrl &url)

@@ -1,4 +1,5 @@
 #include "backend/UpdateDownloader.h"
+#include "core/net/HttpClient.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 
@@ -7,8 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <unistd.h>
 
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
@@ -62,6 +68,10 @@ private Q_SLOTS:
         QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
         QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
         QSignalSpy progress(&downloader, &app::UpdateDownloader::progress);
+        int transferTimeout = -1;
+        const QMetaObject::Connection watch =
+            connect(net::HttpClient::instance()->manager(), &QNetworkAccessManager::finished, this,
+                    [&](QNetworkReply *reply) { transferTimeout = reply->request().transferTimeout(); });
         downloader.start(server.url("/LumivexPlayer-4.3.0.dmg").toString(), body.size(),
                          "  " + sha(body).toUpper() + " ", {});
         QTRY_COMPARE(finished.size(), 1);
@@ -69,6 +79,8 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 0);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(1).toLongLong(), qint64(body.size()));
+        disconnect(watch);
+        QCOMPARE(transferTimeout, 10000); // ten seconds without a byte end the transfer
 
         const QString path = downloader.targetPath();
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("LumivexPlayer-4.3.0.dmg"));
@@ -217,6 +229,55 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(QString, name);
         QCOMPARE(app::UpdateDownloader::fileNameFor(QUrl(url)), name);
+    }
+
+    // The shared temporary location may hold a folder of that name that is
+    // not ours: the installer then goes to a fresh private folder instead.
+    void foreignDownloadFolderIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symbolic link") << "link";
+        QTest::newRow("another user's folder") << "foreign";
+        QTest::newRow("a file") << "file";
+    }
+
+    void foreignDownloadFolderIsNotUsed()
+    {
+        QFETCH(QString, kind);
+        testsupport::TestHome home;
+        const QString tmp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        const QString fixed = tmp + "/LumivexPlayerUpdate";
+        const QString elsewhere = home.path() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == "link") {
+            QVERIFY(QFile::link(elsewhere, fixed));
+        } else if (kind == "foreign") {
+            if (::geteuid() != 0)
+                QSKIP("needs root to hand a folder to another user");
+            QVERIFY(QDir().mkpath(fixed));
+            QCOMPARE(::chown(QFile::encodeName(fixed).constData(), 65534, 65534), 0);
+            QVERIFY(QFile::setPermissions(fixed, QFileDevice::Permissions(0x7777)));
+        } else {
+            QFile file(fixed);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString folder = app::UpdateDownloader::downloadFolder();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(folder != fixed);
+        QVERIFY(folder.startsWith(tmp + "/LumivexPlayerUpdate-"));
+        const QFileInfo info(folder);
+        QVERIFY(info.isDir() && !info.isSymLink());
+        QCOMPARE(info.permissions() & QFileDevice::Permissions(0x0077), QFileDevice::Permissions());
+
+        HttpServer server;
+        const QByteArray body = payload(5000);
+        server.route("/u.pkg", HttpResponse::ok(body, "application/octet-stream"));
+        app::UpdateDownloader downloader;
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        downloader.start(server.url("/u.pkg").toString(), body.size(), sha(body), {});
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(QFileInfo(downloader.targetPath()).absolutePath(), folder);
+        QVERIFY(QDir(elsewhere).isEmpty());
     }
 
     void launchBeforeStartIsFalse()
