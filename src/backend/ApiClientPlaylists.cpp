@@ -1,6 +1,8 @@
 // Cloud playlists of the account-service client: list, create, update, delete.
 #include "backend/ApiClient.h"
 
+#include "backend/LogQuote.h"
+
 #include "core/config/ForcedUserAgents.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
@@ -19,10 +21,7 @@ QString codeOrDash(const ApiClient::Error &error)
 
 QString quoted(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return backend::quotedLogValue(text);
 }
 
 // A JSON number with a whole value that fits an int; nothing else.

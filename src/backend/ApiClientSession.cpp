@@ -2,6 +2,8 @@
 // account-service client.
 #include "backend/ApiClient.h"
 
+#include "backend/LogQuote.h"
+
 #include "backend/AppleOAuth.h"
 #include "backend/GoogleOAuth.h"
 #include "backend/SessionTokenStore.h"
@@ -23,10 +25,7 @@ QString quotedCode(const ApiClient::Error &error)
 
 QString quoted(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return backend::quotedLogValue(text);
 }
 
 ApiClient::Error oauthError(const QString &message)

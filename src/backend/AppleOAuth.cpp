@@ -1,5 +1,7 @@
 #include "backend/AppleOAuth.h"
 
+#include "backend/LogQuote.h"
+
 #include "core/log/LogCategories.h"
 
 #include <QDesktopServices>
@@ -9,10 +11,7 @@ namespace {
 
 QString quoted(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return backend::quotedLogValue(text);
 }
 
 } // namespace

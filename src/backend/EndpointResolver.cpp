@@ -1,5 +1,7 @@
 #include "backend/EndpointResolver.h"
 
+#include "backend/LogQuote.h"
+
 #include "backend/BackendNetwork.h"
 #include "backend/BuiltinServiceValues.h"
 #include "core/log/LogCategories.h"
@@ -30,9 +32,7 @@ bool trace()
 
 QString quoted(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return backend::quotedLogValue(text);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "backend/GoogleOAuth.h"
 
+#include "backend/LogQuote.h"
+
 #include "backend/BackendNetwork.h"
 #include "backend/BuiltinServiceValues.h"
 #include "core/log/LogCategories.h"
@@ -26,10 +28,7 @@ QString base64Url(const QByteArray &bytes)
 
 QString quoted(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return backend::quotedLogValue(text);
 }
 
 } // namespace

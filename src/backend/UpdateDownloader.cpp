@@ -1,5 +1,7 @@
 #include "backend/UpdateDownloader.h"
 
+#include "backend/LogQuote.h"
+
 #include "backend/BackendNetwork.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
@@ -24,10 +26,7 @@ namespace {
 
 QString quoted(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return backend::quotedLogValue(text);
 }
 
 } // namespace

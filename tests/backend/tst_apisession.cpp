@@ -1,8 +1,10 @@
 // Session token, cached user, sign-out and the sign-in operations.
 #include "backend/ApiClient.h"
+#include "core/log/SafeUrl.h"
 #include "core/secrets/SecretStore.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestValues.h"
+#include "support/LogCapture.h"
 #include "support/TestHome.h"
 
 #include <QJsonDocument>
@@ -40,7 +42,48 @@ class ApiSessionTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File); }
+    void initTestCase()
+    {
+        secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+        testsupport::TestHome home;
+        // The verbose trace too must carry no secret.
+        QSettings().setValue(QStringLiteral("diagnostics/backend_trace"), true);
+        QVERIFY(logger::backendTraceEnabled());
+    }
+
+    // Passwords, one-time codes, tokens, hand-off codes and answer bodies
+    // never reach a log line, not even with the verbose trace on.
+    void noSecretsInTheLog()
+    {
+        Fixture f;
+        testsupport::LogCapture log;
+        f.standIn.answer("POST", "/v1/auth/login",
+                         AccountAnswer::data(QJsonObject{{"access_token", "tok-SECRET-1"},
+                                                         {"user", AccountStandIn::defaultUser()}}));
+        QSignalSpy ok(f.client.get(), &ApiClient::loginSucceeded);
+        QSignalSpy failed(f.client.get(), &ApiClient::loginFailed);
+        f.client->login("ada@example.com", "pw-SECRET-2", "SECRET-3");
+        QTRY_COMPARE(ok.size(), 1);
+        f.client->postGoogleIdToken("idtoken-SECRET-4");
+        f.client->postAppleFinish("handoff-SECRET-5");
+        QTRY_COMPARE(ok.size(), 3);
+        f.standIn.answer("POST", "/v1/auth/login",
+                         AccountAnswer::error(401, "invalid_credentials", "SECRET-6"));
+        f.client->login("ada@example.com", "pw-SECRET-2", {});
+        QTRY_COMPARE(failed.size(), 1);
+        f.client->fetchMe();
+        f.client->logout();
+        QVERIFY(f.standIn.waitForRequests(6));
+        QTest::qWait(100);
+
+        QVERIFY(log.contains("request endpoint=auth.login"));  // the trace was on
+        QVERIFY(log.contains("response endpoint=auth.login")); // and saw the answers
+        for (const QString &line : log.messages()) {
+            QVERIFY2(!line.contains("SECRET"), qPrintable(line));
+            QVERIFY2(!line.contains("token-abc"), qPrintable(line));
+            QVERIFY2(!line.contains("\"data\""), qPrintable(line));
+        }
+    }
 
     void loginBodyCarriesTotpOnlyWhenGiven()
     {

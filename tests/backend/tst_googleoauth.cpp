@@ -4,6 +4,7 @@
 #include "support/AccountBrowser.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestValues.h"
+#include "support/LogCapture.h"
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
@@ -102,6 +103,35 @@ private Q_SLOTS:
         QCOMPARE(form.queryItemValue("client_secret", QUrl::FullyDecoded),
                  testsupport::accountTestValues().googleClientSecretDefault);
         QCOMPARE(form.queryItemValue("grant_type"), QStringLiteral("authorization_code"));
+    }
+
+    // The code, the verifier, the client secret and the ID token stay out of
+    // the log; a browser's error text stays on one line.
+    void noSecretsInTheLog()
+    {
+        Fixture f;
+        testsupport::LogCapture log;
+        QSignalSpy token(&f.flow, &GoogleOAuth::idTokenReceived);
+        f.flow.start();
+        accountBrowserGet(f.flow.listenerPort(), f.callback("code=c0de-SECRET&state=" + f.state()));
+        QTRY_COMPARE(token.size(), 1);
+        QVERIFY(log.contains("oauth id_token received"));
+        const QStringList secrets{"c0de-SECRET", f.flow.codeVerifier(), GoogleOAuth::clientSecret(),
+                                  "google-id-token"};
+        for (const QString &line : log.messages()) {
+            for (const QString &secret : secrets)
+                QVERIFY2(!line.contains(secret), qPrintable(line));
+        }
+
+        QSignalSpy failed(&f.flow, &GoogleOAuth::failed);
+        f.flow.start();
+        accountBrowserGet(
+            f.flow.listenerPort(),
+            f.callback("error=x%0D%0Aforged%20line&error_description=a%22b&state=" + f.state()));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(log.contains(
+                     QStringLiteral("oauth callback error error=\"x  forged line\" description=\"a\\\"b\"")),
+                 qPrintable(log.messages().join('\n')));
     }
 
     void clientSecretComesFromTheSetting()
