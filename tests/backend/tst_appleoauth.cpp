@@ -1,5 +1,6 @@
 #include "backend/ApiClient.h"
 #include "backend/AppleOAuth.h"
+#include "backend/EndpointResolver.h"
 #include "core/secrets/SecretStore.h"
 #include "support/AccountBrowser.h"
 #include "support/AccountStandIn.h"
@@ -140,6 +141,37 @@ private Q_SLOTS:
         QTRY_COMPARE(ok.size(), 1);
         QCOMPARE(standIn.lastRequest().path, QStringLiteral("/v1/auth/oauth/apple/finish"));
         QCOMPARE(standIn.lastRequest().body, QByteArray("{\"code\":\"hand-off\"}"));
+    }
+
+    // After a fail-over the Apple page and the code exchange use the server
+    // the client settled on, not the built-in one.
+    void signInAfterFailoverUsesTheNewServer()
+    {
+        testsupport::TestHome home;
+        testsupport::resetAccountTestValues();
+        testsupport::AccountStandIn fallback;
+        fallback.makeDefault();
+        testsupport::AccountStandIn listed;
+        testsupport::AccountUrlCatcher browser;
+        ApiClient client;
+        const QByteArray config =
+            "{\"api_servers\":[{\"id\":5,\"host\":\"" + listed.base().toUtf8() + "\"}]}";
+        QVERIFY(client.resolver()->applyConfig(config, QStringLiteral("test")));
+        QSignalSpy ready(&client, &ApiClient::failoverReady);
+        client.failover();
+        QTRY_COMPARE(ready.size(), 1);
+        QCOMPARE(client.baseUrl(), listed.base());
+
+        QSignalSpy ok(&client, &ApiClient::loginSucceeded);
+        client.signInWithApple();
+        QCOMPARE(browser.urls.size(), 1);
+        QVERIFY(
+            browser.urls.first().toString().startsWith(listed.base() + "/v1/auth/oauth/apple/start?rport="));
+        const int port = QUrlQuery(browser.urls.first()).queryItemValue("rport").toInt();
+        QVERIFY(accountBrowserGet(quint16(port), "/done?code=h").response.startsWith("HTTP/1.1 200"));
+        QTRY_COMPARE(ok.size(), 1);
+        QCOMPARE(listed.requestCount(QStringLiteral("/v1/auth/oauth/apple/finish")), 1);
+        QCOMPARE(fallback.requestCount(QStringLiteral("/v1/auth/oauth/apple/finish")), 0);
     }
 };
 
