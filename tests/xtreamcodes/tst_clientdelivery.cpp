@@ -1,9 +1,16 @@
 #include "xtreamcodes/client/Client.h"
+#include "xtreamcodes/parse/ParseError.h"
+#include "xtreamcodes/parse/ResponseNormalizer.h"
+#include "xtreamcodes/records/CategoryMapper.h"
+#include "xtreamcodes/records/LiveStreamMapper.h"
+#include "xtreamcodes/records/SeriesMapper.h"
+#include "xtreamcodes/records/VodMapper.h"
 
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -83,6 +90,44 @@ int freeClosedPort()
     const int port = server.serverPort();
     server.close();
     return port;
+}
+
+// Code, path and message of each warning, in order.
+QStringList describe(const QList<ParseWarning> &warnings)
+{
+    QStringList out;
+    for (const ParseWarning &w : warnings)
+        out << w.code + QLatin1Char(' ') + w.path + QLatin1Char(' ') + w.message;
+    return out;
+}
+
+// What reading the whole body as one JSON document gives: the records' count,
+// the warnings, or the ParseError's text in strict mode.
+struct DocumentReading
+{
+    qsizetype records = 0;
+    QStringList warnings;
+    QString error;
+};
+
+template <typename Record>
+DocumentReading readAsDocument(const QByteArray &body, int strict,
+                               QList<Record> (*fromList)(const QList<QJsonObject> &, ParseContext &,
+                                                         const QString &))
+{
+    DocumentReading reading;
+    ParseContext context;
+    context.options.strict = strict;
+    const QString root = QStringLiteral("$");
+    try {
+        const QJsonValue value = ResponseNormalizer::decodeJsonBody(body, context, root);
+        reading.records =
+            fromList(ResponseNormalizer::expectObjectList(value, context, root), context, root).size();
+    } catch (const ParseError &error) {
+        reading.error = QString::fromUtf8(error.what());
+    }
+    reading.warnings = describe(context.warnings);
+    return reading;
 }
 
 } // namespace
@@ -209,12 +254,19 @@ private slots:
         Client client(p);
         QSignalSpy ready(&client, &Client::vodCategoriesReady);
         QSignalSpy failed(&client, &Client::requestFailed);
+        QFuture<ApiResult<QList<Category>>> future;
+        QString storedWhenSignalled = QStringLiteral("not signalled");
+        connect(&client, &Client::requestFailed, this, [&] {
+            storedWhenSignalled = future.isFinished() ? failureText(future) : QStringLiteral("unfinished");
+        });
         LogCapture capture;
-        auto future = client.vodCategories();
+        future = client.vodCategories();
         QVERIFY(waitFinished(future));
         QTRY_COMPARE(failed.count(), 1);
 
         const QString message = failureText(future);
+        // The future held the failure before the signal went out.
+        QCOMPARE(storedWhenSignalled, message);
         QVERIFY2(message.startsWith(expectedStart.arg(p.port)), qPrintable(message));
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("vodCategories"));
         QCOMPARE(failed.first().at(1).toString(), message);
@@ -247,6 +299,10 @@ private slots:
         QTest::newRow("html on pool") << QByteArray("<html><body>Captive portal</body></html>") << 2;
         QTest::newRow("empty") << QByteArray() << 1;
         QTest::newRow("cut list") << QByteArray("[{\"category_id\":\"1\",\"category_na") << 1;
+        QTest::newRow("broken element after good ones")
+            << QByteArray("[{\"category_id\":\"1\"},{\"category_id\":2,}]") << 1;
+        QTest::newRow("trailing comma") << QByteArray("[{\"category_id\":\"1\"},]") << 2;
+        QTest::newRow("text after the list") << QByteArray("[{\"category_id\":\"1\"}] <html>") << 1;
     }
     void nonJsonAnswerFailsEvenWhenLenient()
     {
@@ -331,6 +387,106 @@ private slots:
         QVERIFY(capture.contains(
             "epg", logger::Severity::Error,
             "parse failed endpoint=channelEpgTable error=\"Expected an object/map value.\""));
+    }
+
+    // List answers are read element by element; the outcome must be that of
+    // the whole document: same records, same warnings in the same order, same
+    // strict-mode failure, inline and on the pool.
+    void listAnswersMatchTheWholeDocument_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("strict");
+        QTest::addColumn<int>("mode");
+        const QByteArray odd =
+            "[{\"category_id\":\"1\",\"category_name\":\"News\",\"stream_id\":\"10\",\"series_id\":4,"
+            "\"num\":\"1\",\"name\":\"One\"},\n null, 7, \"text\", [],\n"
+            "{\"category_id\":\"abc\",\"category_name\":5,\"stream_id\":\"x1\",\"series_id\":\"s\","
+            "\"num\":4.7,\"name\":[1],\"rating\":{}},\n"
+            "  {\"name\":\"a,]b\\\"}[\",\"stream_id\":\"11\",\"series_id\":\"5\"} ]";
+        const QByteArray single = "{\"category_id\":\"1\",\"name\":\"single\"}";
+        for (const char *action :
+             {"get_live_categories", "get_live_streams", "get_vod_streams", "get_series"}) {
+            const QString a = QString::fromLatin1(action);
+            QTest::addRow("%s odd elements", action) << a << odd << 0 << 0;
+            QTest::addRow("%s odd elements on the pool", action) << a << odd << 0 << 2;
+            QTest::addRow("%s strict", action) << a << odd << 1 << 0;
+            QTest::addRow("%s strict on the pool", action) << a << odd << 1 << 2;
+            QTest::addRow("%s single object", action) << a << single << 0 << 1;
+        }
+    }
+    void listAnswersMatchTheWholeDocument()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, body);
+        QFETCH(int, strict);
+        QFETCH(int, mode);
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = body;
+        standIn->setFault(action, fault);
+        Client client(params(*standIn, mode, strict));
+
+        auto check = [&](auto future, DocumentReading expected) {
+            QVERIFY(waitFinished(future));
+            if (!expected.error.isEmpty()) {
+                QCOMPARE(failureText(future), expected.error);
+                return;
+            }
+            QCOMPARE(future.resultCount(), 1);
+            QCOMPARE(future.result().value.size(), expected.records);
+            QCOMPARE(describe(future.result().warnings), expected.warnings);
+            // The odd body raises element-shape and field warnings, so their order is compared too.
+            if (body.startsWith('['))
+                QVERIFY(expected.warnings.size() > 3);
+        };
+        if (action == u"get_live_categories")
+            check(client.liveStreamCategories(),
+                  readAsDocument<Category>(body, strict, &CategoryMapper::fromList));
+        else if (action == u"get_live_streams")
+            check(client.liveStreamItems(),
+                  readAsDocument<LiveStreamItem>(body, strict, &LiveStreamMapper::fromList));
+        else if (action == u"get_vod_streams")
+            check(client.vodItems(), readAsDocument<VodItem>(body, strict, &VodMapper::itemsFromList));
+        else
+            check(client.seriesItems(),
+                  readAsDocument<SeriesItem>(body, strict, &SeriesMapper::itemsFromList));
+    }
+
+    // The result line counts the answer's warnings and the whole request up to
+    // delivery, which is never shorter than the HTTP exchange of the result.
+    void resultLineCountsWarningsAndTheWholeRequest()
+    {
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = QByteArray("{\"seasons\":[],\"info\":{\"name\":\"Show\",\"category_id\":\"x\","
+                                "\"episode_run_time\":\"y\",\"rating_5based\":\"z\"},\"episodes\":{}}");
+        fault.delayMs = 30;
+        standIn->setFault("get_series_info", fault);
+        Client client(params(*standIn));
+        LogCapture capture;
+        SeriesItem item;
+        item.seriesId = 1;
+        auto future = client.seriesInfo(item);
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        const ApiResult<SeriesInfo> result = future.result();
+        QCOMPARE(result.warnings.size(), 3);
+        QCOMPARE(result.value.info.name, std::optional<QString>("Show"));
+
+        const auto lines = capture.lines("playlists", logger::Severity::Debug);
+        const QRegularExpression pattern(
+            QStringLiteral("^parsed endpoint=seriesInfo warnings=3 elapsed=(\\d+)ms$"));
+        qint64 lineElapsed = -1;
+        for (const auto &line : lines) {
+            const QRegularExpressionMatch match = pattern.match(line.message);
+            if (match.hasMatch())
+                lineElapsed = match.captured(1).toLongLong();
+        }
+        QVERIFY2(lineElapsed >= 0, "no result line with warnings=3");
+        QVERIFY(result.elapsedMs >= 30);
+        QVERIFY2(lineElapsed >= result.elapsedMs,
+                 qPrintable(QStringLiteral("%1 < %2").arg(lineElapsed).arg(result.elapsedMs)));
     }
 
     void threadChoiceBySizeAndMode_data()
