@@ -9,6 +9,7 @@
 #include "session/guide/EpgManager.h"
 #include "session/guide/EpgTime.h"
 #include "session/load/PlaylistWipe.h"
+#include "session/m3u/M3uLoader.h"
 #include "session/offline/OfflineMode.h"
 #include "session/streams/StreamUrls.h"
 #include "storage/SyncWorker.h"
@@ -16,7 +17,6 @@
 #include "xtreamcodes/client/Client.h"
 
 #include <QDateTime>
-#include <QNetworkReply>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -29,6 +29,7 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
     , db(new storage::PlaylistDb(this))
     , syncWorker(new storage::SyncWorker())
     , epgManager(new guide::EpgManager(this))
+    , m3uLoader(new playlist::M3uLoader(this))
     , phaseTimer(new QTimer(this))
 {
     phaseTimer->setSingleShot(true);
@@ -36,6 +37,19 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
 
     connect(syncWorker, &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
     connect(syncWorker, &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
+    connect(m3uLoader, &playlist::M3uLoader::phaseTitleChanged, this, &PlaylistSession::phaseTitleChanged);
+    connect(m3uLoader, &playlist::M3uLoader::progressIndeterminate, this,
+            &PlaylistSession::progressIndeterminate);
+    connect(m3uLoader, &playlist::M3uLoader::progressDeterminate, this,
+            &PlaylistSession::progressDeterminate);
+    connect(m3uLoader, &playlist::M3uLoader::parseStarted, this, &PlaylistSession::parseStarted);
+    connect(m3uLoader, &playlist::M3uLoader::parseFinished, this, &PlaylistSession::parseFinished);
+    connect(m3uLoader, &playlist::M3uLoader::failed, this, &PlaylistSession::failed);
+    connect(m3uLoader, &playlist::M3uLoader::imported, this, [this](const storage::M3uImportResult &result) {
+        diff.m3uChannels = result.channels;
+        diff.m3uCategories = result.categories;
+    });
+    connect(m3uLoader, &playlist::M3uLoader::finished, this, &PlaylistSession::emitFinishedSummary);
     connect(epgManager, &guide::EpgManager::started, this,
             [] { qCDebug(lcEpg).noquote() << QStringLiteral("fetch started"); });
     connect(epgManager, &guide::EpgManager::completed, this, [this](bool contentChanged) {
@@ -66,6 +80,7 @@ PlaylistSession::~PlaylistSession()
 void PlaylistSession::setTimings(const Timings &newTimings)
 {
     timings = newTimings;
+    m3uLoader->setPauseMs(timings.pauseMs);
     phaseTimer->setInterval(timings.phaseTimeoutMs);
 }
 
@@ -112,8 +127,8 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     apiSupport = withApiSupport;
     ++generation;
     clearClient();
-    // A download of an earlier load runs on; its handler drops it by generation.
-    m3uReply = nullptr;
+    // Nothing of an earlier M3U load may reach this one.
+    m3uLoader->reset();
     // A pending watchdog belongs to the earlier load.
     cancelPhaseTimeout();
     silent = false;
@@ -240,13 +255,9 @@ void PlaylistSession::reset()
     ++generation;
     silent = false;
 
-    if (m3uReply) {
+    if (m3uLoader->isDownloading())
         qCDebug(lcPlaylists).noquote() << QStringLiteral("reset aborting in-flight m3u download");
-        disconnect(m3uReply, nullptr, this, nullptr);
-        m3uReply->abort();
-        m3uReply->deleteLater();
-        m3uReply = nullptr;
-    }
+    m3uLoader->reset(); // aborts the download without a signal; later steps are dropped
 
     cancelPhaseTimeout();
     clearClient();

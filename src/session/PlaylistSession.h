@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/ApiClient.h"
-#include "session/m3u/Channel.h"
 #include "session/streams/StreamKind.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
@@ -20,11 +19,13 @@
 #include <exception>
 #include <functional>
 
-class QNetworkReply;
 class QTimer;
 
 namespace guide {
 class EpgManager;
+}
+namespace playlist {
+class M3uLoader;
 }
 namespace storage {
 class SyncWorker;
@@ -137,13 +138,8 @@ private:
     void syncFinish();
     void registerProviderBases();
 
-    // M3U load.
+    // M3U load: the loader downloads, parses and imports; the session decides and sums up.
     void startM3uLoad();
-    void downloadM3u();
-    void onM3uDownloadFinished(QNetworkReply *reply, quint64 loadGeneration);
-    void parseM3uBody(const QByteArray &body, quint64 loadGeneration);
-    void importM3u(QList<playlist::Channel> channels, quint64 loadGeneration);
-    void finishM3uLoad(quint64 loadGeneration);
 
     void emitFinishedSummary();
 
@@ -152,7 +148,7 @@ private:
     storage::SyncWorker *syncWorker = nullptr;
     guide::EpgManager *epgManager = nullptr;
     xtreamcodes::Client *client = nullptr;
-    QNetworkReply *m3uReply = nullptr;
+    playlist::M3uLoader *m3uLoader = nullptr;
     quint64 generation = 0;
     ApiClient::Playlist playlist;
     bool apiSupport = true;
@@ -163,7 +159,6 @@ private:
     storage::PlaylistDb::ContentCountsByType countsBefore;
     storage::SyncContentDiff diff;
     QElapsedTimer loadTimer;
-    qint64 parseBytes = 0;
     QTimer *phaseTimer = nullptr;
     Timings timings;
 };
