@@ -52,9 +52,11 @@ public:
     // The waits of a load; tests replace them so that nothing sleeps.
     struct Timings
     {
-        int pauseMs = 800;          // after every stored list
+        int pauseMs = 800;          // after every stored list (provider load) and M3U step
         int phaseTimeoutMs = 30000; // watchdog of each categories and items request
-        // Runs `step` after `ms`; empty: a single-shot timer bound to the session.
+        // Runs a pause of the provider load: `step` after `ms`; empty: a
+        // single-shot timer bound to the session. The M3U loader keeps its
+        // own timers and takes pauseMs alone.
         std::function<void(int ms, std::function<void()> step)> schedulePause;
         // Milliseconds since the epoch; empty: the system clock.
         std::function<qint64()> clock;
