@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QtGlobal>
 
 namespace playlist {
 
@@ -37,3 +38,7 @@ struct Channel
 };
 
 } // namespace playlist
+
+// Every member moves by its pointer, so a growing list of entries is
+// reallocated in place instead of being copied into a second buffer.
+Q_DECLARE_TYPEINFO(playlist::Channel, Q_RELOCATABLE_TYPE);
