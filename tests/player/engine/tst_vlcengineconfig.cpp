@@ -50,9 +50,9 @@ void TestVlcEngineConfig::builtInOptions()
                                   QStringLiteral(":http-user-agent=") + playerAgent()};
     QCOMPARE(VlcEngineConfig::buildMediaOptions(kId), expected);
     QCOMPARE(VlcEngineConfig::buildMediaOptions(QString()), expected);
-    QVERIFY(log.contains(
-        QStringLiteral("network"), logger::Severity::Debug,
-        QStringLiteral("user-agent resolved playlist=pl_1 source=user-param value=\"%1\"").arg(playerAgent())));
+    QVERIFY(log.contains(QStringLiteral("network"), logger::Severity::Debug,
+                         QStringLiteral("user-agent resolved playlist=pl_1 source=user-param value=\"%1\"")
+                             .arg(playerAgent())));
     // The built-in list carries the default User-Agent itself. Reading writes nothing.
     QVERIFY(!QSettings().contains(QStringLiteral("lumivex/playlist/pl_1/media/seeded")));
 }
