@@ -5,6 +5,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
+#include "core/secrets/SecretStore.h"
 #include "ui/kit/TextInputMenus.h"
 #include "ui/kit/fonts/Fonts.h"
 #include "ui/kit/theme/ApplicationDefaults.h"
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     app::initResources();
     setApplicationIdentity();
+    // The application-data and settings folders hold secrets and the log: owner only.
+    secrets::SecretStore::ensurePrivateFolders();
 
     // Lines go to stderr until this process knows it is the one instance: a
     // second start or the self-test must never empty a running instance's log.
