@@ -222,7 +222,8 @@ QList<QStringList> buildSteps()
 
 // One index per sort order of the movie and series pages (and the fixed live
 // order), each ending in the item id so that skipping a large OFFSET and the
-// hidden-category test read the index alone; and a covering index of the
+// hidden-category test read the index alone (the default order, which search
+// also uses, carries the folded name too); and a covering index of the
 // category links by category, which serves category pages and the
 // hidden-category sub-select.
 QStringList buildSupplementaryIndexes()
@@ -230,8 +231,8 @@ QStringList buildSupplementaryIndexes()
     QStringList indexes;
     indexes << QStringLiteral("CREATE INDEX IF NOT EXISTS idx_content_categories_category_item "
                               "ON content_categories(type, category_id, xtream_id)");
-    indexes << QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS idx_live_streams_order ON live_streams(num, name, stream_id)");
+    indexes << QStringLiteral("CREATE INDEX IF NOT EXISTS idx_live_streams_order ON live_streams(num, name, "
+                              "stream_id, folded_name)");
 
     struct SortIndex
     {
@@ -239,7 +240,7 @@ QStringList buildSupplementaryIndexes()
         const char *columns;
     };
     const SortIndex movieSorts[] = {
-        {"order_default", "num, name, stream_id"},
+        {"order_default", "num, name, stream_id, folded_name"},
         {"order_added_desc", "COALESCE(added, 0) DESC, num, name, stream_id"},
         {"order_added_asc", "COALESCE(added, 0), num, name, stream_id"},
         {"order_rating_desc", "COALESCE(rating, 0) DESC, num, name, stream_id"},
@@ -252,7 +253,7 @@ QStringList buildSupplementaryIndexes()
                        .arg(QLatin1String(sort.suffix), QLatin1String(sort.columns));
     }
     const SortIndex seriesSorts[] = {
-        {"order_default", "num, name, series_id"},
+        {"order_default", "num, name, series_id, folded_name"},
         {"order_added_desc", "COALESCE(last_modified, release_date, 0) DESC, num, name, series_id"},
         {"order_added_asc", "COALESCE(last_modified, release_date, 0), num, name, series_id"},
         {"order_rating_desc", "COALESCE(rating, 0) DESC, num, name, series_id"},

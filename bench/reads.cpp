@@ -1,0 +1,206 @@
+// Read timings beyond pages: search across the three kinds, favourites and the
+// current programme of every guide channel, on a catalogue of 200k movies,
+// 50k live channels and 20k series in 2000 categories (50 hidden) with a guide
+// of 1.5M programmes for 5000 channels.
+#include "storage/PlaylistDb.h"
+#include "storage/SqliteStatement.h"
+#include "storage/SyncWorker.h"
+#include "support/TestHome.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using storage::PlaylistDb;
+
+namespace {
+
+const char *kWords[] = {"the", "night", "river", "lost", "city",  "king",   "love",
+                        "war", "star",  "ocean", "dark", "crème", "straße", "İstanbul",
+                        "Ærø", "blue",  "road",  "fire", "storm", "garden"};
+
+QString randomName(QRandomGenerator &rng, int id)
+{
+    QString name;
+    const int words = 1 + rng.bounded(4);
+    for (int w = 0; w < words; ++w) {
+        if (w)
+            name += QLatin1Char(' ');
+        name += QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
+    }
+    return name + QStringLiteral(" %1").arg(id % 997);
+}
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        times << t.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+void report(const QString &name, double value, const char *unit)
+{
+    std::printf("%s: %.2f %s\n", qPrintable(name), value, unit);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::TestHome home;
+    QRandomGenerator rng(777);
+
+    PlaylistDb db;
+    if (!db.open(1, QStringLiteral("bench_reads")))
+        return 1;
+    db.setMetaValue(QStringLiteral("kind"), QStringLiteral("xtream"));
+
+    {
+        storage::SyncWorker worker;
+        worker.attach(db.dbPath());
+        QList<storage::CategoryRow> vodCats, liveCats, seriesCats;
+        for (int i = 0; i < 1000; ++i)
+            vodCats.append({0, 1 + i, QStringLiteral("vod"), QStringLiteral("Movies %1").arg(i), i});
+        for (int i = 0; i < 500; ++i) {
+            liveCats.append({0, 2001 + i, QStringLiteral("live"), QStringLiteral("Live %1").arg(i), i});
+            seriesCats.append({0, 3001 + i, QStringLiteral("series"), QStringLiteral("Series %1").arg(i), i});
+        }
+        worker.replaceCategoriesForType(QStringLiteral("vod"), vodCats);
+        worker.replaceCategoriesForType(QStringLiteral("live"), liveCats);
+        worker.replaceCategoriesForType(QStringLiteral("series"), seriesCats);
+
+        QList<storage::VodStreamRow> movies;
+        for (int i = 1; i <= 200000; ++i) {
+            storage::VodStreamRow r;
+            r.streamId = i;
+            r.num = i;
+            r.name = randomName(rng, i);
+            r.streamIcon = QStringLiteral("http://img.example/%1.jpg").arg(i);
+            r.categoryIds = QList<int>{1 + rng.bounded(1000)};
+            movies << r;
+        }
+        QList<storage::LiveStreamRow> live;
+        for (int i = 1; i <= 50000; ++i) {
+            storage::LiveStreamRow r;
+            r.streamId = i;
+            r.num = i;
+            r.name = randomName(rng, i);
+            r.epgChannelId = QStringLiteral("ch%1.tv").arg(i % 5000);
+            r.categoryIds = QList<int>{2001 + rng.bounded(500)};
+            live << r;
+        }
+        QList<storage::SeriesRow> series;
+        for (int i = 1; i <= 20000; ++i) {
+            storage::SeriesRow r;
+            r.seriesId = i;
+            r.num = i;
+            r.name = randomName(rng, i);
+            r.categoryIds = QList<int>{3001 + rng.bounded(500)};
+            series << r;
+        }
+        worker.insertVodStreams(movies);
+        worker.insertLiveStreams(live);
+        auto last = worker.insertSeries(series);
+        last.waitForFinished();
+        worker.releaseConnection().waitForFinished();
+    }
+
+    // Guide: 5000 channels x 300 programmes of 30 minutes around now.
+    const qint64 now = 1765500000;
+    {
+        QSqlDatabase side =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_guide"));
+        side.setDatabaseName(db.dbPath());
+        side.open();
+        QSqlQuery(side).exec(QStringLiteral("PRAGMA cache_size = -131072"));
+        side.transaction();
+        {
+            storage::SqliteStatement insert(
+                side, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, "
+                                     "stop_utc, title, description) VALUES (?, ?, ?, ?, ?)"));
+            const qint64 first = now - 150 * 1800 + 600;
+            for (int c = 0; c < 5000; ++c) {
+                const QString channel = QStringLiteral("ch%1.tv").arg(c);
+                for (int p = 0; p < 300; ++p) {
+                    insert.add(channel);
+                    insert.add(first + p * 1800LL);
+                    insert.add(first + (p + 1) * 1800LL);
+                    insert.add(QStringLiteral("Programme %1").arg(p));
+                    insert.add(QStringLiteral("About programme %1 on %2").arg(p).arg(channel));
+                    insert.exec();
+                }
+            }
+        }
+        side.commit();
+        side.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_guide"));
+
+    PlaylistDb::ParentalHidden hidden;
+    hidden.xtreamKind = true;
+    for (int i = 0; i < 30; ++i)
+        hidden.hiddenMovie << 1 + i * 33;
+    for (int i = 0; i < 10; ++i) {
+        hidden.lockedLive << 2001 + i * 50;
+        hidden.hiddenSeries << 3001 + i * 50;
+    }
+    db.setParentalHidden(hidden);
+
+    const QStringList kinds = {QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series")};
+    for (const QString &query : {QStringLiteral("riv"), QStringLiteral("cre"), QStringLiteral("xyz")}) {
+        for (int limit : {-1, 500}) {
+            int found = 0;
+            const double ms = medianMs(5, [&] {
+                found = 0;
+                for (const QString &kind : kinds)
+                    found += int(db.searchContent(query, kind, limit).size());
+            });
+            report(QStringLiteral("search_3kinds_%1_limit%2").arg(query).arg(limit), ms, "ms");
+            report(QStringLiteral("search_3kinds_%1_limit%2_results").arg(query).arg(limit), found, "rows");
+        }
+    }
+
+    for (int i = 0; i < 500; ++i) {
+        storage::ContentRow row;
+        row.kind = QStringLiteral("movie");
+        row.id = 1 + rng.bounded(200000);
+        row.name = QStringLiteral("fav %1").arg(i);
+        db.addFavorite(row);
+    }
+    report(QStringLiteral("favorites_500_movies"),
+           medianMs(5, [&] { db.favoritesFor(QStringLiteral("movie")); }), "ms");
+
+    int channels = 0;
+    const double currentMs =
+        medianMs(5, [&] { channels = int(db.currentProgrammesForAllChannels(now).size()); });
+    report(QStringLiteral("current_programme_all_channels"), currentMs, "ms");
+    report(QStringLiteral("current_programme_all_channels_found"), channels, "channels");
+    report(QStringLiteral("current_programme_one_channel"),
+           medianMs(5, [&] { db.currentProgrammeFor(QStringLiteral("ch42.tv"), now); }), "ms");
+    report(QStringLiteral("programmes_one_channel_day"),
+           medianMs(5, [&] { db.programmesFor(QStringLiteral("ch42.tv"), now - 43200, now + 43200); }), "ms");
+    // For looking at query plans by hand: keep a copy of the file.
+    const QString keep = qEnvironmentVariable("LUMIVEX_BENCH_KEEP_DB");
+    if (!keep.isEmpty()) {
+        const QString path = db.dbPath();
+        db.close();
+        QFile::remove(keep);
+        QFile::copy(path, keep);
+    }
+    return 0;
+}
