@@ -276,6 +276,11 @@ void TestOfflineMode::lockPasswordStoredHashed()
     QVERIFY(!cache::verifyLockPassword(stored, QStringLiteral("1235")));
     QVERIFY(!cache::verifyLockPassword(stored, QString()));
 
+    // The same password saved again in this run keeps its hash.
+    cache::save({locked}, kUser);
+    QCOMPARE(cache::load(kUser).at(0).lockPassword, stored);
+    QVERIFY(cache::hashLockPassword(QStringLiteral("12345")) != stored);
+
     // Saving the offline list again keeps the hash instead of hashing it twice.
     cache::save(loaded, kUser);
     QCOMPARE(cache::load(kUser).at(0).lockPassword, stored);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,11 +133,32 @@ QString hashLockPassword(const QString &password)
     if (!sodiumReady())
         return {};
     const QByteArray plain = password.toUtf8();
+
+    // The list is saved each time the service lists the playlists; a password
+    // hashed once in this run is not hashed again. The memo is keyed by a keyed
+    // digest, so it keeps no password text.
+    static const QByteArray memoKey = [] {
+        QByteArray key(crypto_generichash_KEYBYTES, '\0');
+        randombytes_buf(key.data(), static_cast<size_t>(key.size()));
+        return key;
+    }();
+    static QHash<QByteArray, QString> memo;
+    QByteArray digest(crypto_generichash_BYTES, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), static_cast<size_t>(digest.size()),
+                       reinterpret_cast<const unsigned char *>(plain.constData()),
+                       static_cast<unsigned long long>(plain.size()),
+                       reinterpret_cast<const unsigned char *>(memoKey.constData()),
+                       static_cast<size_t>(memoKey.size()));
+    if (const auto it = memo.constFind(digest); it != memo.constEnd())
+        return *it;
+
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return {};
-    return QString::fromLatin1(out);
+    const QString hash = QString::fromLatin1(out);
+    memo.insert(digest, hash);
+    return hash;
 }
 
 bool verifyLockPassword(const QString &stored, const QString &typed)

@@ -36,7 +36,7 @@ QString filePath();
 
 // A lock password in the form the file keeps: an Argon2id hash of the text;
 // a text that already is such a hash is kept. Empty for an empty password and
-// when hashing fails.
+// when hashing fails. GUI thread only.
 QString hashLockPassword(const QString &password);
 
 // Whether `typed` opens a lock whose stored password is `stored`: a hash is
