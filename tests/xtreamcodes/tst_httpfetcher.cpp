@@ -1,4 +1,5 @@
 #include "core/config/ConnectionConfig.h"
+#include "core/net/HttpClient.h"
 #include "xtreamcodes/client/HttpFetcher.h"
 #include "xtreamcodes/client/RequestError.h"
 
@@ -7,6 +8,7 @@
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
 
+#include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace xtreamcodes;
@@ -198,6 +200,8 @@ private slots:
         testsupport::SslTestServer tls;
         if (!tls.isListening())
             QSKIP(qPrintable(tls.errorString()));
+        // No connection of an earlier row may be reused, should the port come round again.
+        net::HttpClient::instance()->manager()->clearConnectionCache();
         const QString id = allowInvalid ? QStringLiteral("pl-lax") : QStringLiteral("pl-strict");
         iptv::connection_config::Settings settings = iptv::connection_config::load(id);
         settings.allowInvalidCerts = allowInvalid;
@@ -232,6 +236,7 @@ private slots:
         testsupport::SslTestServer tls;
         if (!tls.isListening())
             QSKIP(qPrintable(tls.errorString()));
+        net::HttpClient::instance()->manager()->clearConnectionCache();
         const QString strictId = QStringLiteral("pl-reuse-strict");
         const QString laxId = QStringLiteral("pl-reuse-lax");
         iptv::connection_config::Settings lax = iptv::connection_config::load(laxId);

@@ -61,6 +61,10 @@ private slots:
                                    << "h" << 80 << "";
         QTest::newRow("no host") << "http"
                                  << "" << 80 << "";
+        QTest::newRow("ipv6 with port") << "http"
+                                        << "::1" << 8080 << "http://[::1]:8080";
+        QTest::newRow("ipv6 default port") << "https"
+                                           << "fe80::2" << 443 << "https://[fe80::2]";
     }
     void formatBase()
     {
@@ -99,6 +103,10 @@ private slots:
                                       << "http://h"
                                       << "u"
                                       << "p" << true << "";
+        QTest::newRow("ipv6 host") << "http://[::1]:8080/get.php?username=u&password=p"
+                                   << "http://[::1]:8080"
+                                   << "u"
+                                   << "p" << true << "";
         QTest::newRow("missing password")
             << "http://h/get.php?username=u"
             << "http://h"

@@ -40,9 +40,13 @@ QString formatBase(const QString &scheme, const QString &host, int port)
     const QString lower = scheme.toLower();
     const bool defaultPort =
         (port == 80 && lower == QLatin1String("http")) || (port == 443 && lower == QLatin1String("https"));
+    // An IPv6 address goes in brackets, or its colons would read as a port.
+    const QString authority = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['))
+                                  ? QLatin1Char('[') + host + QLatin1Char(']')
+                                  : host;
     if (port < 1 || defaultPort)
-        return QStringLiteral("%1://%2").arg(lower, host);
-    return QStringLiteral("%1://%2:%3").arg(lower, host, QString::number(port));
+        return QStringLiteral("%1://%2").arg(lower, authority);
+    return QStringLiteral("%1://%2:%3").arg(lower, authority, QString::number(port));
 }
 
 QString normalizeExtension(const QString &extension)
