@@ -469,6 +469,31 @@ private slots:
         QCOMPARE(titles(EpgLiteParser().parse(small)), QStringList{"News at ten"});
     }
 
+    // Markup nested a hundred thousand levels deep inside a description, a
+    // programme and an actor: read or skipped without recursion, and the rest
+    // of the guide follows.
+    void deeplyNestedMarkup()
+    {
+        const int depth = 100000;
+        QByteArray open;
+        QByteArray close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<x>";
+            close += "</x>";
+        }
+        const QByteArray doc = "<tv><programme><title>A</title><desc>d" + open + "inner" + close +
+                               "</desc></programme><programme><title>B</title>" + open + close +
+                               "</programme><programme><credits><actor>Ann" + open + "x" + close +
+                               "</actor></credits><title>C</title></programme></tv>";
+        const EPG epg = EpgParser().parse(doc);
+        QCOMPARE(titles(epg), (QStringList{"A", "B", "C"}));
+        QCOMPARE(epg.programmes[0].descriptions[0].text, QStringLiteral("dinner"));
+        QCOMPARE(epg.programmes[2].credits->actors[0].name, QStringLiteral("Ann"));
+        const EpgLite lite = EpgLiteParser().parse(doc);
+        QCOMPARE(titles(lite), (QStringList{"A", "B", "C"}));
+        QCOMPARE(lite.programmes[0].description, QStringLiteral("dinner"));
+    }
+
     // The lists are reserved from a count of start tags; a body made of bare
     // start tags must not make them reserve room for millions of records.
     void bareStartTagsDoNotInflateTheLists()

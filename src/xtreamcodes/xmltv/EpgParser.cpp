@@ -37,8 +37,7 @@ struct Reader
 // Most lists of a programme hold a single element. A list that grows from
 // empty takes a block rounded up to a power of two (room for two titles, or
 // for two or three icons); the first element gets a block of its own size.
-template <typename T>
-void appendTo(QList<T> &list, T &&value)
+template <typename T> void appendTo(QList<T> &list, T &&value)
 {
     if (list.capacity() == 0)
         list.reserve(1);
@@ -73,10 +72,33 @@ QString attributeOr(const QXmlStreamReader &r, QLatin1StringView name, const QSt
 
 // The element's text up to its end. Inline markup inside a text element (a
 // <b> in a description) is read as part of the text instead of stopping the
-// reader, so one odd programme does not cost the rest of the guide.
+// reader, so one odd programme does not cost the rest of the guide. The walk
+// counts depth itself: Qt's own reading of child elements recurses once per
+// level, and a hostile guide nesting markup a hundred thousand levels deep
+// would overflow the stack.
 QString elementText(QXmlStreamReader &r)
 {
-    return r.readElementText(QXmlStreamReader::IncludeChildElements);
+    QString text;
+    qsizetype depth = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += r.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 0)
+                return text;
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
 // Texts are kept for the life of the guide: the slack the reader's growing
