@@ -453,15 +453,19 @@ private slots:
             doc += "\">\n";
             previous = name;
         }
-        doc += "]>\n<tv>" + programme(1) + "<programme channel=\"c\"><title>&" + previous +
-               ";</title></programme>" + programme(3) + "</tv>";
+        const QByteArray dtd = doc + "]>\n<tv>" + programme(1);
+        const QByteArray inText = dtd + "<programme channel=\"c\"><title>&" + previous +
+                                  ";</title></programme>" + programme(3) + "</tv>";
+        const QByteArray inAttribute = dtd + "<programme channel=\"&" + previous +
+                                       ";\"><title>t</title></programme>" + programme(3) + "</tv>";
 
         // Full reader: the programme open at the fault is kept, with no text.
-        const EPG epg = EpgParser().parse(doc);
-        QCOMPARE(titles(epg), (QStringList{"Show 1", QString()}));
+        QCOMPARE(titles(EpgParser().parse(inText)), (QStringList{"Show 1", QString()}));
         // Light reader: only the programme whose end tag was read.
-        const EpgLite lite = EpgLiteParser().parse(doc);
-        QCOMPARE(titles(lite), QStringList{"Show 1"});
+        QCOMPARE(titles(EpgLiteParser().parse(inText)), QStringList{"Show 1"});
+        // In an attribute the reader stops at the start tag itself.
+        QCOMPARE(titles(EpgParser().parse(inAttribute)), QStringList{"Show 1"});
+        QCOMPARE(titles(EpgLiteParser().parse(inAttribute)), QStringList{"Show 1"});
 
         const QByteArray small = "<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY n \"News\">]><tv>"
                                  "<programme><title>&n; at ten</title></programme></tv>";
