@@ -62,6 +62,20 @@ void checkWarnings(const ParseContext &context, const QString &code, const QStri
 }
 
 const QString kIntMsg = QStringLiteral("Could not parse value as int.");
+
+// The fixed message of each code whose message does not vary.
+QString messageOf(const QString &code)
+{
+    static const QHash<QString, QString> messages{
+        {"invalid_int", "Could not parse value as int."},
+        {"invalid_string", "Could not parse value as string."},
+        {"invalid_map", "Expected an object/map value."},
+        {"map_values_list_normalized", "Object values were normalized into a list of objects."},
+        {"single_object_list_normalized", "Single object was normalized into a one-item list."},
+        {"invalid_list", "Expected a list value."},
+    };
+    return messages.value(code);
+}
 const QString kDateMsg = QStringLiteral("Could not parse value as UTC DateTime.");
 
 } // namespace
@@ -378,6 +392,7 @@ private slots:
             QCOMPARE(context.warnings.size(), 1);
             QCOMPARE(context.warnings.first().code, code);
             QCOMPARE(context.warnings.first().path, warningPath);
+            QCOMPARE(context.warnings.first().message, messageOf(code));
         }
     }
 
@@ -424,6 +439,7 @@ private slots:
             QCOMPARE(context.warnings.size(), 1);
             QCOMPARE(context.warnings.first().code, code);
             QCOMPARE(context.warnings.first().path, warningPath);
+            QCOMPARE(context.warnings.first().message, messageOf(code));
             // A normalisation names the whole value it normalised.
             if (warningPath == kPath)
                 QCOMPARE(context.warnings.first().value, jv(input).toVariant());
