@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <type_traits>
 
 using storage::SyncWorker;
@@ -80,6 +81,22 @@ QString movieName(QRandomGenerator &rng, int id)
         .arg(id % 1000);
 }
 
+// CPU time of the calling thread, seconds: run on the worker it tells what a
+// store cost, whatever else the machine is doing.
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+double workerCpu(SyncWorker &worker)
+{
+    auto f = worker.runQueued<double>([] { return threadCpuSeconds(); });
+    f.waitForFinished();
+    return f.result();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -123,8 +140,13 @@ int main(int argc, char **argv)
     worker.attach(db.dbPath());
 
     double maxGap = 0;
+    double cpu0 = workerCpu(worker);
     const Timed firstMovies = runStore([&] { return worker.insertVodStreams(movies); });
+    double cpu1 = workerCpu(worker);
     const Timed firstLive = runStore([&] { return worker.insertLiveStreams(live); });
+    double cpu2 = workerCpu(worker);
+    report(QStringLiteral("first_sync_movies_200k_worker_cpu"), cpu1 - cpu0, "s");
+    report(QStringLiteral("first_sync_live_50k_worker_cpu"), cpu2 - cpu1, "s");
     maxGap = std::max({maxGap, firstMovies.maxGapMs, firstLive.maxGapMs});
     report(QStringLiteral("first_sync_movies_200k"), firstMovies.seconds, "s");
     report(QStringLiteral("first_sync_movies_rate"), 200000 / firstMovies.seconds, "rows/s");
@@ -169,8 +191,13 @@ int main(int argc, char **argv)
             return 3;
     }
 
+    cpu0 = workerCpu(worker);
     const Timed resyncMovies = runStore([&] { return worker.insertVodStreams(movies2); });
+    cpu1 = workerCpu(worker);
     const Timed resyncLive = runStore([&] { return worker.insertLiveStreams(live2); });
+    cpu2 = workerCpu(worker);
+    report(QStringLiteral("resync_movies_200k_worker_cpu"), cpu1 - cpu0, "s");
+    report(QStringLiteral("resync_live_50k_worker_cpu"), cpu2 - cpu1, "s");
     const Timed release = runStore([&] { return worker.releaseConnection(); });
     maxGap = std::max({maxGap, resyncMovies.maxGapMs, resyncLive.maxGapMs, release.maxGapMs});
     report(QStringLiteral("resync_movies_200k"), resyncMovies.seconds, "s");

@@ -282,19 +282,4 @@ const QStringList &supplementaryIndexes()
     return indexes;
 }
 
-QList<NamedIndex> supplementaryIndexesOf(const QString &table)
-{
-    // Statements read "CREATE INDEX IF NOT EXISTS <name> ON <table>(...)".
-    static const QString prefix = QStringLiteral("CREATE INDEX IF NOT EXISTS ");
-    QList<NamedIndex> out;
-    for (const QString &sql : supplementaryIndexes()) {
-        const qsizetype nameEnd = sql.indexOf(QLatin1Char(' '), prefix.size());
-        const QString name = sql.mid(prefix.size(), nameEnd - prefix.size());
-        const QString on = QStringLiteral(" ON %1(").arg(table);
-        if (sql.indexOf(on, nameEnd) == nameEnd)
-            out.append({name, sql});
-    }
-    return out;
-}
-
 } // namespace storage::schema

@@ -16,13 +16,4 @@ const QList<QStringList> &migrationSteps();
 // IF NOT EXISTS once the file is at the current version and do not change it.
 const QStringList &supplementaryIndexes();
 
-struct NamedIndex
-{
-    QString name;
-    QString createSql;
-};
-// The extra indexes on one table, for a writer that rebuilds them after
-// replacing the table's rows.
-QList<NamedIndex> supplementaryIndexesOf(const QString &table);
-
 } // namespace storage::schema

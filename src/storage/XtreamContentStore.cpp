@@ -5,7 +5,6 @@
 
 #include "core/log/LogCategories.h"
 #include "storage/RowBinding.h"
-#include "storage/SchemaMigrations.h"
 #include "storage/SqliteStatement.h"
 
 #include <QSqlError>
@@ -185,6 +184,33 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
             QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(op, db.lastError().text()),
             nullptr, false);
     }
+    // The explicit indexes of the kind's table and of the link table are
+    // dropped before the wipes and rebuilt in one pass after the rows are in,
+    // far cheaper than updating them row by row; they are recreated from their own stored statements,
+    // so the schema is unchanged. All of it inside the transaction: readers
+    // keep the old rows and indexes until the commit, and a failure restores
+    // them. The unique keys (automatic indexes) stay, INSERT OR IGNORE needs them.
+    QList<std::pair<QString, QString>> indexes;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                           "AND tbl_name IN (?, 'content_categories')"));
+        q.addBindValue(table);
+        if (q.exec()) {
+            while (q.next())
+                indexes.append({q.value(0).toString(), q.value(1).toString()});
+        }
+    }
+    for (const auto &[name, sql] : indexes) {
+        QSqlQuery drop(db);
+        if (!drop.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name)))
+            return fail(
+                QStringLiteral("index drop failed index=%1 error=\"%2\"").arg(name, drop.lastError().text()),
+                &drop, true);
+    }
+
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
@@ -204,6 +230,17 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
     }
 
     const auto commit = [&]() {
+        for (const auto &[name, sql] : indexes) {
+            QSqlQuery create(db);
+            if (!create.exec(sql)) {
+                qCCritical(lcDatabase()).noquote()
+                    << QStringLiteral("index rebuild failed index=%1 error=\"%2\"")
+                           .arg(name, create.lastError().text());
+                create.finish();
+                db.rollback();
+                return false;
+            }
+        }
         if (!db.commit()) {
             qCCritical(lcDatabase()).noquote()
                 << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(op, db.lastError().text());
@@ -217,16 +254,6 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
         Q_EMIT worker.progress(phase, 0, 0);
         result.ok = commit();
         return result;
-    }
-
-    // The page-order indexes are rebuilt in one pass after the rows are in,
-    // which is far cheaper than updating them row by row. Inside the
-    // transaction: readers keep the old rows and indexes until the commit.
-    const auto extraIndexes = schema::supplementaryIndexesOf(table) +
-                              schema::supplementaryIndexesOf(QStringLiteral("content_categories"));
-    for (const auto &index : extraIndexes) {
-        QSqlQuery drop(db);
-        drop.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.name));
     }
 
     QStringList placeholders;
@@ -270,15 +297,6 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
     Q_EMIT worker.progress(phase, n, n);
     if (skipped > 0)
         qCDebug(lcDatabase()).noquote() << text(kind.skippedText).arg(skipped);
-
-    for (const auto &index : extraIndexes) {
-        QSqlQuery create(db);
-        if (!create.exec(index.createSql)) {
-            // Only page speed depends on it; the next open creates it again.
-            qCWarning(lcDatabase()).noquote() << QStringLiteral("index rebuild failed index=%1 error=\"%2\"")
-                                                     .arg(index.name, create.lastError().text());
-        }
-    }
 
     result.ok = commit();
     return result;

@@ -178,6 +178,14 @@ private Q_SLOTS:
         SideConnection side(m_db->dbPath());
         QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM series")).toInt(), 0);
         QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM content_categories")).toInt(), 0);
+        // Every index of the schema is back after the store.
+        for (const char *index : {"idx_series_name", "idx_series_folded", "idx_series_order_default",
+                                  "idx_content_categories_lookup", "idx_content_categories_category_item"}) {
+            QVERIFY2(side.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
+                                 {QString::fromLatin1(index)})
+                         .isValid(),
+                     index);
+        }
     }
 
     void failureKeepsTheOldCatalogue()
