@@ -25,27 +25,38 @@ bool isAsciiDigit(char16_t c)
 
 NaturalSortKey naturalSortKey(const QString &text)
 {
+    // Code points as big-endian 4-byte units, so that byte order is code-point
+    // order; then a zero unit (below every key unit) and the leading-zero
+    // counts of the digit runs, which only break ties between equal keys.
     NaturalSortKey out;
-    out.key.reserve(size_t(text.size()) + 4);
+    std::string &bytes = out.bytes;
+    bytes.reserve(size_t(text.size()) * 4 + 8);
+    std::string zeros;
+    const auto put = [](std::string &to, char32_t unit) {
+        to.push_back(char((unit >> 24) & 0xFF));
+        to.push_back(char((unit >> 16) & 0xFF));
+        to.push_back(char((unit >> 8) & 0xFF));
+        to.push_back(char(unit & 0xFF));
+    };
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text.at(i);
         const bool digit = c.unicode() < 128 ? isAsciiDigit(c.unicode()) : c.isDigit();
         if (digit) {
-            qsizetype zeros = 0;
+            qsizetype zeroCount = 0;
             while (i < n && text.at(i).isDigit() && text.at(i).digitValue() == 0) {
-                ++zeros;
+                ++zeroCount;
                 ++i;
             }
-            qsizetype start = i;
+            const qsizetype start = i;
             while (i < n && text.at(i).isDigit())
                 ++i;
-            out.key.push_back(kDigitRun);
-            out.key.push_back(kLengthBase + char32_t(i - start));
+            put(bytes, kDigitRun);
+            put(bytes, kLengthBase + char32_t(i - start));
             for (qsizetype k = start; k < i; ++k)
-                out.key.push_back(char32_t(U'0' + text.at(k).digitValue()));
-            out.zeros.push_back(char32_t(zeros));
+                put(bytes, char32_t(U'0' + text.at(k).digitValue()));
+            put(zeros, char32_t(zeroCount));
             continue;
         }
         char32_t ucs = c.unicode();
@@ -56,20 +67,18 @@ NaturalSortKey naturalSortKey(const QString &text)
             ++i;
         }
         if (ucs < 128)
-            out.key.push_back(ucs >= U'A' && ucs <= U'Z' ? ucs + 32 : ucs);
+            put(bytes, ucs >= U'A' && ucs <= U'Z' ? ucs + 32 : ucs);
         else
-            out.key.push_back(QChar::toCaseFolded(ucs));
+            put(bytes, QChar::toCaseFolded(ucs));
     }
+    put(bytes, 0);
+    bytes += zeros;
     return out;
 }
 
 int naturalCompare(const QString &a, const QString &b)
 {
-    const NaturalSortKey ka = naturalSortKey(a);
-    const NaturalSortKey kb = naturalSortKey(b);
-    if (const int c = ka.key.compare(kb.key))
-        return sign(c);
-    if (const int c = ka.zeros.compare(kb.zeros))
+    if (const int c = naturalSortKey(a).bytes.compare(naturalSortKey(b).bytes))
         return sign(c);
     return sign(QString::compare(a, b, Qt::CaseSensitive));
 }

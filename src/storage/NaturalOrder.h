@@ -18,12 +18,11 @@ inline bool naturalLess(const QString &a, const QString &b)
     return naturalCompare(a, b) < 0;
 }
 
-// The same order as a precomputed key, for sorting long lists: compare `key`,
-// then `zeros`, then the text itself.
+// The same order as a precomputed key, for sorting long lists: compare the
+// bytes (a plain memcmp order), then the text itself.
 struct NaturalSortKey
 {
-    std::u32string key;
-    std::u32string zeros; // leading-zero count of each digit run
+    std::string bytes;
 };
 
 NaturalSortKey naturalSortKey(const QString &text);

@@ -24,9 +24,7 @@ void sortByNaturalName(QList<SyncChangeEntry> &entries)
     for (qsizetype i = 0; i < entries.size(); ++i)
         keyed.push_back({naturalSortKey(entries.at(i).name), i});
     std::sort(keyed.begin(), keyed.end(), [&entries](const Keyed &a, const Keyed &b) {
-        if (const int c = a.key.key.compare(b.key.key))
-            return c < 0;
-        if (const int c = a.key.zeros.compare(b.key.zeros))
+        if (const int c = a.key.bytes.compare(b.key.bytes))
             return c < 0;
         return QString::compare(entries.at(a.index).name, entries.at(b.index).name, Qt::CaseSensitive) < 0;
     });
