@@ -43,6 +43,10 @@ UpdateDownloader::~UpdateDownloader()
 QString UpdateDownloader::downloadFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty() || !QFileInfo(base).isDir()) {
+        qCWarning(lcUpdate) << "no temporary folder for the download";
+        return {};
+    }
     const QString path = base + QStringLiteral("/LumivexPlayerUpdate");
     QDir().mkpath(path);
     // The temporary location may be shared with other users: use the folder
@@ -90,11 +94,14 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
     m_hash.reset();
 
     const QUrl source = QUrl::fromUserInput(url);
-    m_targetPath = downloadFolder() + QLatin1Char('/') + fileNameFor(source);
+    const QString folder = downloadFolder();
+    m_targetPath = folder + QLatin1Char('/') + fileNameFor(source);
 
     m_file = std::make_unique<QSaveFile>(m_targetPath);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        const QString error = m_file->errorString();
+    // Without a private folder nothing is written anywhere else.
+    if (folder.isEmpty() || !m_file->open(QIODevice::WriteOnly)) {
+        const QString error =
+            folder.isEmpty() ? QStringLiteral("no private download folder") : m_file->errorString();
         m_file.reset();
         qCWarning(lcUpdate).noquote() << QStringLiteral("temp file open failed path=%1 error=%2")
                                              .arg(quoted(m_targetPath), quoted(error));

@@ -280,6 +280,27 @@ private Q_SLOTS:
         QVERIFY(QDir(elsewhere).isEmpty());
     }
 
+    // No private folder can be made: nothing is written anywhere else.
+    void noPrivateFolderFailsTheStart()
+    {
+        testsupport::TestHome home;
+        const QString blocker = home.path() + "/not-a-folder";
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(blocker + "/tmp"));
+        app::UpdateDownloader downloader;
+        QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
+        downloader.start(QStringLiteral("http://127.0.0.1:9/u.pkg"), 10, QString(64, 'a'), {});
+        qputenv("TMPDIR", oldTmp);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().startsWith("Could not create the download file ("));
+        QVERIFY(!downloader.isActive());
+        QVERIFY(!QFile::exists(QStringLiteral("/u.pkg")));
+        QVERIFY(!QFile::exists(QStringLiteral("/LumivexPlayerUpdate")));
+    }
+
     void launchBeforeStartIsFalse()
     {
         testsupport::TestHome home;
