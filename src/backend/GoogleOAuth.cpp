@@ -5,6 +5,7 @@
 #include "backend/BackendNetwork.h"
 #include "backend/BuiltinServiceValues.h"
 #include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
 #include "core/net/Profiles.h"
 
 #include <QCryptographicHash>
@@ -218,7 +219,7 @@ void GoogleOAuth::onTokenFinished(QNetworkReply *reply)
         const QString description = object.value(QStringLiteral("error_description")).toString();
         QString message;
         if (error.isEmpty())
-            message = tr("Token exchange failed: %1").arg(reply->errorString());
+            message = tr("Token exchange failed: %1").arg(fmt::sanitizeCredentials(reply->errorString()));
         else
             message = description.isEmpty() ? error : error + QStringLiteral(": ") + description;
         qCWarning(lcAuth).noquote()
