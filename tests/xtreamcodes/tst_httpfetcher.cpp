@@ -258,16 +258,9 @@ private slots:
             QVERIFY2(firstOutcome.contains(" failed: "), qPrintable(firstOutcome));
 
         const QString secondOutcome = fetchWith(laxFirst ? strictFetcher : laxFetcher);
-        // The per-thread network client sends every request through one
-        // QNetworkAccessManager, and Qt keeps one cached connection per scheme,
-        // host and port there, created with the TLS configuration of the first
-        // request and reused for later ones whatever theirs says. The fix
-        // belongs to the network client (a separate manager, or a distinct
-        // connection-cache key, for requests with certificate checks off).
-        QEXPECT_FAIL("checked, then allowed",
-                     "cached connection keeps the first request's certificate checks", Continue);
-        QEXPECT_FAIL("allowed, then checked",
-                     "cached connection keeps the first request's certificate checks off", Continue);
+        // Qt caches one connection per scheme, host and port, created with the TLS
+        // configuration of the first request; the second playlist's policy must
+        // still hold, in both orders.
         if (laxFirst)
             QVERIFY2(secondOutcome.contains(" failed: "), qPrintable(secondOutcome));
         else

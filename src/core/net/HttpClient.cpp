@@ -87,6 +87,13 @@ QNetworkRequest HttpClient::decorate(QNetworkRequest request, const Profile &pro
         QSslConfiguration tls = request.sslConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyNone);
         request.setSslConfiguration(tls);
+        // The network manager keeps one connection per scheme, host and port, and
+        // a reused connection keeps the certificate policy of the request that
+        // opened it. A peer verify name is part of that connection's key, so
+        // unchecked requests never share a connection with checked ones, in
+        // either direction. The name sent in the handshake stays the host.
+        if (request.peerVerifyName().isEmpty())
+            request.setPeerVerifyName(request.url().host());
     }
     return request;
 }
