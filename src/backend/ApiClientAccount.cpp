@@ -57,8 +57,10 @@ void ApiClient::fetchMe()
         }
         const QJsonObject userObject = dataObject(body).value(QStringLiteral("user")).toObject();
         const UserFull user = userFromJson(userObject);
-        if (userObject.isEmpty()) {
-            // An answer without a user must not wipe the cached one.
+        const bool emptyUser = user.id == 0 && user.firstname.isEmpty() && user.lastname.isEmpty() &&
+                               user.email.isEmpty() && user.avatarUrl.isEmpty();
+        if (emptyUser) {
+            // An answer without a usable user must not wipe the cached one.
             Error error;
             error.kind = Error::ServerError;
             error.fromBackend = true;

@@ -60,6 +60,20 @@ private Q_SLOTS:
         QCOMPARE(f.standIn.lastRequest().header("Authorization"), QByteArray("Bearer tok"));
     }
 
+    void profileIdAsStringReadsZero()
+    {
+        Fixture f;
+        QJsonObject user = AccountStandIn::defaultUser();
+        user.insert("id", "7");
+        f.standIn.answer("GET", "/v1/account/me", AccountAnswer::data(QJsonObject{{"user", user}}));
+        QSignalSpy fetched(f.client.get(), &ApiClient::meFetched);
+        f.client->fetchMe();
+        QTRY_COMPARE(fetched.size(), 1);
+        QCOMPARE(fetched.first().first().value<ApiClient::UserFull>().id, 0);
+        QCOMPARE(ApiClient::cachedUser().id, 0);
+        QCOMPARE(ApiClient::cachedUser().email, QStringLiteral("ada@example.com"));
+    }
+
     void profileFailureNeverSignsOut()
     {
         Fixture f;

@@ -257,11 +257,21 @@ private Q_SLOTS:
         QCOMPARE(ApiClient::cachedUser().firstname, QString());
     }
 
+    void emptyProfileAnswerKeepsTheCachedUser_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("no user") << QByteArray("{}");
+        QTest::newRow("user not an object") << QByteArray(R"({"user":"ada"})");
+        QTest::newRow("user of wrong types") << QByteArray(R"({"user":{"id":"7","email":7}})");
+    }
+
     void emptyProfileAnswerKeepsTheCachedUser()
     {
+        QFETCH(QByteArray, data);
         Fixture f;
         ApiClient::cacheUser({3, "Old", "User", "old@example.com", ""});
-        f.standIn.answer("GET", "/v1/account/me", AccountAnswer::data(QJsonObject{}));
+        f.standIn.answer("GET", "/v1/account/me",
+                         AccountAnswer::data(QJsonDocument::fromJson(data).object()));
         QSignalSpy fetched(f.client.get(), &ApiClient::meFetched);
         QSignalSpy failed(f.client.get(), &ApiClient::meFailed);
         f.client->fetchMe();
