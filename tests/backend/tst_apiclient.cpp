@@ -246,28 +246,41 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("fromBackend");
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("trace"); // the response trace line's verdict and what follows
 
         using E = ApiClient::Error;
-        QTest::newRow("refused") << "refused" << 0 << false << E::Unreachable << 0 << false << "";
-        QTest::newRow("closed") << "closed" << 0 << false << E::Unreachable << 0 << false << "";
-        QTest::newRow("timeout") << "timeout" << 0 << false << E::Unreachable << 0 << false << "";
+        QTest::newRow("refused") << "refused" << 0 << false << E::Unreachable << 0 << false << ""
+                                 << QString("verdict=unreachable (no response) status=0");
+        QTest::newRow("closed") << "closed" << 0 << false << E::Unreachable << 0 << false << ""
+                                << QString("verdict=unreachable (no response) status=0");
+        QTest::newRow("timeout") << "timeout" << 0 << false << E::Unreachable << 0 << false << ""
+                                 << QString("verdict=unreachable (timeout) status=0");
         QTest::newRow("200 without backend header")
-            << "answer" << 1 << false << E::Unreachable << 200 << false << "";
-        QTest::newRow("503 edge") << "answer" << 2 << false << E::Maintenance << 503 << false << "";
-        QTest::newRow("bad signature") << "answer" << 3 << false << E::Unreachable << 200 << false << "";
+            << "answer" << 1 << false << E::Unreachable << 200 << false << ""
+            << QString("verdict=unreachable (unverified server) status=200");
+        QTest::newRow("503 edge") << "answer" << 2 << false << E::Maintenance << 503 << false << ""
+                                  << QString("verdict=maintenance (edge up, app not serving) status=503");
+        QTest::newRow("bad signature") << "answer" << 3 << false << E::Unreachable << 200 << false << ""
+                                       << QString("verdict=unreachable (bad signature) status=200");
         QTest::newRow("bad signature with edge")
-            << "answer" << 4 << false << E::Maintenance << 200 << false << "";
-        QTest::newRow("tampered body") << "answer" << 5 << false << E::Unreachable << 200 << false << "";
-        QTest::newRow("no signature header")
-            << "answer" << 6 << false << E::Unreachable << 200 << false << "";
-        QTest::newRow("verified 200") << "answer" << 7 << true << E::Unreachable << 200 << true << "";
-        QTest::newRow("verified stale 200") << "answer" << 8 << true << E::Unreachable << 200 << true << "";
-        QTest::newRow("verified 404")
-            << "answer" << 9 << false << E::BackendError << 404 << true << "not_found";
-        QTest::newRow("verified 422 no body")
-            << "answer" << 10 << false << E::BackendError << 422 << true << "";
-        QTest::newRow("verified 500") << "answer" << 11 << false << E::ServerError << 500 << true << "boom";
-        QTest::newRow("verified 302") << "answer" << 12 << false << E::ServerError << 302 << true << "";
+            << "answer" << 4 << false << E::Maintenance << 200 << false << ""
+            << QString("verdict=maintenance (edge up, bad signature) status=200");
+        QTest::newRow("tampered body") << "answer" << 5 << false << E::Unreachable << 200 << false << ""
+                                       << QString("verdict=unreachable (bad signature) status=200");
+        QTest::newRow("no signature header") << "answer" << 6 << false << E::Unreachable << 200 << false << ""
+                                             << QString("verdict=unreachable (bad signature) status=200");
+        QTest::newRow("verified 200") << "answer" << 7 << true << E::Unreachable << 200 << true << ""
+                                      << QString("verdict=ok status=200");
+        QTest::newRow("verified stale 200") << "answer" << 8 << true << E::Unreachable << 200 << true << ""
+                                            << QString("verdict=ok status=200");
+        QTest::newRow("verified 404") << "answer" << 9 << false << E::BackendError << 404 << true
+                                      << "not_found" << QString("verdict=backend_error status=404");
+        QTest::newRow("verified 422 no body") << "answer" << 10 << false << E::BackendError << 422 << true
+                                              << "" << QString("verdict=backend_error status=422");
+        QTest::newRow("verified 500") << "answer" << 11 << false << E::ServerError << 500 << true << "boom"
+                                      << QString("verdict=server_error status=500");
+        QTest::newRow("verified 302") << "answer" << 12 << false << E::ServerError << 302 << true << ""
+                                      << QString("verdict=server_error status=302");
     }
 
     void classifyVerdicts()
@@ -279,8 +292,10 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, fromBackend);
         QFETCH(QString, code);
+        QFETCH(QString, trace);
 
         Fixture f;
+        testsupport::LogCapture log;
         QString url = f.standIn.base() + QStringLiteral("/v1/judge");
         int timeout = 10000;
         if (target == QLatin1String("refused")) {
@@ -359,6 +374,13 @@ private Q_SLOTS:
         if (target == QLatin1String("timeout") || target == QLatin1String("refused"))
             QVERIFY(!verdict.error.message.isEmpty());
         QCOMPARE(f.client->isReachable(), fromBackend);
+        const QString line = QStringLiteral("response endpoint=test.judge ") + trace;
+        QVERIFY2(log.contains(line), qPrintable(log.messages().join('\n')));
+        if (status == 404 || status == 422) {
+            QVERIFY(log.contains(line + QStringLiteral(" elapsed=")));
+            QVERIFY(log.contains(status == 404 ? QStringLiteral(") code=not_found")
+                                               : QStringLiteral(") code=-")));
+        }
     }
 
     void reachabilitySignalsOnlyOnTransitions()
