@@ -8,10 +8,14 @@
 #include "support/XtreamStandIn.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
 
 using playlist::M3uLoader;
 using testsupport::HttpResponse;
@@ -19,13 +23,13 @@ using testsupport::HttpServer;
 
 namespace {
 
-QByteArray playlistBody(int entries)
+QByteArray playlistBody(int entries, const QByteArray &host = "h")
 {
     QByteArray out = "#EXTM3U\n";
     for (int i = 0; i < entries; ++i) {
         out += "#EXTINF:-1 tvg-id=\"c" + QByteArray::number(i) + "\" group-title=\"G" +
-               QByteArray::number(i % 2) + "\",Channel " + QByteArray::number(i) + "\nhttp://h/live/u/p/" +
-               QByteArray::number(i) + ".ts\n";
+               QByteArray::number(i % 2) + "\",Channel " + QByteArray::number(i) + "\nhttp://" + host +
+               "/live/u/p/" + QByteArray::number(i) + ".ts\n";
     }
     return out;
 }
@@ -95,8 +99,13 @@ private slots:
     void resetDuringDownloadIsSilent();
     void resetDuringPauseSkipsParse();
     void secondStartDropsFirstParse();
+    void laterStagesDropStaleResults_data();
+    void laterStagesDropStaleResults();
 
 private:
+    // Waits until every call queued on the sync worker so far has run, then
+    // lets the GUI thread deliver what they finished.
+    void drainWorker();
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<storage::PlaylistDb> m_db;
     std::unique_ptr<storage::SyncWorker> m_worker;
@@ -326,6 +335,107 @@ void TestM3uLoader::secondStartDropsFirstParse()
     QCOMPARE(trace.events.count(QStringLiteral("parseFinished")), 1); // only the second load's
     QCOMPARE(trace.events.count(QStringLiteral("imported")), 1);
     QCOMPARE(trace.added, 4);
+}
+
+void TestM3uLoader::drainWorker()
+{
+    QFuture<bool> done = m_worker->runQueued<bool>([] { return true; });
+    QVERIFY(QTest::qWaitFor([&]() { return done.isFinished(); }, 10000));
+    QTest::qWait(100);
+}
+
+// A reset or a new start while the worker imports, stamps the cache or lets go
+// of its connection: the first load's results never reach the caller.
+void TestM3uLoader::laterStagesDropStaleResults_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("restart");
+    for (const char *stage : {"import", "stamp", "release"}) {
+        QTest::addRow("reset during %s", stage) << QString::fromLatin1(stage) << false;
+        QTest::addRow("second start during %s", stage) << QString::fromLatin1(stage) << true;
+    }
+}
+
+void TestM3uLoader::laterStagesDropStaleResults()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, restart);
+
+    m_server->route(QStringLiteral("/first.m3u"), HttpResponse::ok(playlistBody(30), "audio/x-mpegurl"));
+    m_server->route(QStringLiteral("/second.m3u"),
+                    HttpResponse::ok(playlistBody(4, "other"), "audio/x-mpegurl"));
+
+    // The worker is held at a chosen point of the first load until `gate` opens.
+    QSemaphore gate;
+    std::atomic_bool held{false};
+    const auto holdWorker = [&]() {
+        held = true;
+        gate.tryAcquire(1, 10000);
+    };
+    std::atomic_int pauses{0};
+    if (stage == u"import") {
+        // The first pause of the import (before the wipe) is inside its transaction.
+        m_worker->setPauseFunction([&](int) {
+            if (pauses.fetch_add(1) == 0)
+                holdWorker();
+        });
+    }
+
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    QObject::connect(&loader, &M3uLoader::phaseTitleChanged, &loader, [&](const QString &title) {
+        if (title != u"Finishing up" || held)
+            return;
+        if (stage == u"stamp") {
+            // Queued before the full-sync stamp: the stamp waits behind it.
+            m_worker->runQueued<bool>([&] {
+                holdWorker();
+                return true;
+            });
+        } else if (stage == u"release") {
+            // Queued once the stamp is queued: the stamp runs, its continuation
+            // queues the release, which waits behind this.
+            QTimer::singleShot(0, &loader, [&] {
+                m_worker->runQueued<bool>([&] {
+                    holdWorker();
+                    return true;
+                });
+            });
+        }
+    });
+
+    loader.start(m_server->url(QStringLiteral("/first.m3u")).toString(), QStringLiteral("m3u1"),
+                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return held.load(); }, 10000));
+    QTest::qWait(100); // continuations of what finished before the hold are delivered
+    QVERIFY(!trace.events.contains(QStringLiteral("finished")));
+    const QStringList before = trace.events;
+
+    if (restart) {
+        loader.start(m_server->url(QStringLiteral("/second.m3u")).toString(), QStringLiteral("m3u1"),
+                     QStringLiteral("L"), m_db.get(), m_worker.get());
+    } else {
+        loader.reset();
+    }
+    gate.release();
+
+    if (restart) {
+        QVERIFY(QTest::qWaitFor([&]() { return trace.events.contains(QStringLiteral("finished")); }, 10000));
+        drainWorker();
+        QCOMPARE(trace.events.count(QStringLiteral("finished")), 1);
+        QCOMPARE(trace.events.count(QStringLiteral("failed")), 0);
+        // Only the second load's import is reported, with its own four channels
+        // (the first one's thirty, if it was imported, are all gone).
+        QCOMPARE(trace.events.count(QStringLiteral("imported")) - before.count(QStringLiteral("imported")),
+                 1);
+        QCOMPARE(trace.added, 4);
+        QCOMPARE(loader.isDownloading(), false);
+    } else {
+        drainWorker();
+        drainWorker(); // a continuation may have queued one more call
+        QCOMPARE(trace.events, before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestM3uLoader)
