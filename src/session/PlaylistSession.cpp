@@ -8,7 +8,6 @@
 #include "player/engine/config/VlcEngineConfig.h"
 #include "session/guide/EpgManager.h"
 #include "session/guide/EpgTime.h"
-#include "session/load/PlaylistWipe.h"
 #include "session/m3u/M3uLoader.h"
 #include "session/offline/OfflineMode.h"
 #include "session/streams/StreamUrls.h"
@@ -87,6 +86,19 @@ void PlaylistSession::setTimings(const Timings &newTimings)
 qint64 PlaylistSession::nowMs() const
 {
     return timings.clock ? timings.clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void PlaylistSession::startLoadTimer()
+{
+    loadTimer.start();
+    loadStartedAtMs = timings.loadClock ? timings.loadClock() : 0;
+}
+
+qint64 PlaylistSession::loadElapsedMs() const
+{
+    if (!loadTimer.isValid())
+        return 0;
+    return timings.loadClock ? timings.loadClock() - loadStartedAtMs : loadTimer.elapsed();
 }
 
 QString PlaylistSession::playlistName() const
@@ -172,7 +184,12 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
         qCInfo(lcPlaylists).noquote()
             << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
                    .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"), playlist.name);
-        playlist_wipe::wipeContentGuideAndFavorites(db, syncWorker);
+        // The writer may still hold the file for an earlier load (a store in
+        // flight); it finishes and lets go first, so the wipe meets no lock.
+        syncWorker->attach(QString());
+        syncWorker->releaseConnection().waitForFinished();
+        db->clearAllContent(true);
+        db->clearFavorites();
         db->markFullSync(0);
         guide::epg_config::clear(playlist.publicId);
         iptv::cache_config::clear(playlist.publicId);

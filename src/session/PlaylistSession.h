@@ -60,6 +60,9 @@ public:
         std::function<void(int ms, std::function<void()> step)> schedulePause;
         // Milliseconds since the epoch; empty: the system clock.
         std::function<qint64()> clock;
+        // A monotonic millisecond count that times a load for its summary;
+        // empty: the session's QElapsedTimer.
+        std::function<qint64()> loadClock;
     };
 
     explicit PlaylistSession(ApiClient *apiClient, QObject *parent = nullptr);
@@ -113,6 +116,8 @@ private:
     using Step = void (PlaylistSession::*)();
 
     qint64 nowMs() const;
+    void startLoadTimer();
+    qint64 loadElapsedMs() const; // 0 when no load timer ran
     QString playlistName() const;
     bool isCurrent(quint64 loadGeneration) const { return loadGeneration == generation; }
     // Runs a member step after the pause, unless the load went stale meanwhile.
@@ -161,6 +166,7 @@ private:
     storage::PlaylistDb::ContentCountsByType countsBefore;
     storage::SyncContentDiff diff;
     QElapsedTimer loadTimer;
+    qint64 loadStartedAtMs = 0; // reading of timings.loadClock when the load timer started
     QTimer *phaseTimer = nullptr;
     Timings timings;
 };

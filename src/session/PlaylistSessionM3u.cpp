@@ -19,8 +19,11 @@ void PlaylistSession::startM3uLoad()
     case CacheOutcome::VisibleLoad:
         break;
     }
-    if (isCurrent(loadGeneration)) // a receiver of the decision's signals reset or reopened
-        m3uLoader->start(playlist.url, playlist.publicId, playlist.name, db, syncWorker);
+    if (!isCurrent(loadGeneration)) // a receiver of the decision's signals reset or reopened
+        return;
+    // The loader sends its download at once: the load is timed from here.
+    startLoadTimer();
+    m3uLoader->start(playlist.url, playlist.publicId, playlist.name, db, syncWorker);
 }
 
 } // namespace app

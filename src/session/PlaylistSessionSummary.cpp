@@ -5,7 +5,6 @@
 
 #include "core/log/LogCategories.h"
 #include "session/guide/EpgManager.h"
-#include "session/m3u/M3uLoader.h"
 
 namespace app {
 
@@ -26,9 +25,7 @@ void PlaylistSession::emitFinishedSummary()
         return;
     }
     const storage::PlaylistDb::ContentCountsByType after = db->contentCountsByType();
-    // The M3U loader times its own load from the start of the download.
-    const QElapsedTimer &timer = isXtreamKind ? loadTimer : m3uLoader->loadTimer();
-    const qint64 elapsedMs = timer.isValid() ? timer.elapsed() : 0;
+    const qint64 elapsedMs = loadElapsedMs();
     const qint64 seconds = elapsedMs / 1000;
     if (isXtreamKind) {
         qCInfo(lcPlaylists).noquote()

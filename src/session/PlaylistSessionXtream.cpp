@@ -140,7 +140,7 @@ void PlaylistSession::onServerInfoReady(bool authenticated)
 void PlaylistSession::runBulkXtreamSync()
 {
     syncWorker->attach(db->dbPath());
-    loadTimer.start();
+    startLoadTimer();
     syncLiveCategories();
 }
 

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -240,7 +241,9 @@ private slots:
     void failedItemsRequest_data();
     void failedItemsRequest();
     void watchdogReportsAndLoadGoesOn();
+    void staleAfterResetDuringPause_data();
     void staleAfterResetDuringPause();
+    void staleAfterReopenDuringPause_data();
     void staleAfterReopenDuringPause();
     void staleAfterResetDuringStore();
     void staleAfterReopenDuringStore();
@@ -248,6 +251,8 @@ private slots:
     void invalidUrl();
     void destroyWhileStoring();
     void summaryLines();
+    void summaryElapsed_data();
+    void summaryElapsed();
     void streamUrlsOfOpenPlaylist();
     void resetDuringItemsRequest();
     void m3uLoad();
@@ -612,38 +617,65 @@ void TestPlaylistSession::watchdogReportsAndLoadGoesOn()
     QCOMPARE(provider.actions(), kFullChain);
 }
 
+// Runs the held pauses of a load until the given one (1 = after the live
+// categories, 6 = after the series items, before the finish) is pending.
+bool holdUntilPause(Fixture &f, int pause)
+{
+    for (int i = 1; i <= pause; ++i) {
+        if (!QTest::qWaitFor([&] { return f.heldSteps.size() == 1; }, 20000))
+            return false;
+        if (i < pause)
+            f.heldSteps.takeFirst()();
+    }
+    return true;
+}
+
+void TestPlaylistSession::staleAfterResetDuringPause_data()
+{
+    QTest::addColumn<int>("pause");
+    for (int pause = 1; pause <= 6; ++pause)
+        QTest::addRow("pause %d", pause) << pause;
+}
+
 void TestPlaylistSession::staleAfterResetDuringPause()
 {
+    QFETCH(int, pause);
     testsupport::TestHome home;
     XtreamStandIn provider;
     Fixture f(provider);
     f.holdPauses = true;
     f.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(f.heldSteps.size() == 1, 20000); // after the live categories were stored
+    QVERIFY(holdUntilPause(f, pause));
     f.session.reset();
     const QStringList before = f.rec.events;
+    const QStringList titles = f.rec.titles;
     for (auto &step : f.heldSteps)
         step();
     QTest::qWait(100);
     QCOMPARE(f.rec.events, before);
-    QCOMPARE(provider.actions(), (QStringList{"", "get_live_categories"}));
+    QCOMPARE(f.rec.titles, titles); // the finish phase did not start either
+    QCOMPARE(provider.actions(), kFullChain.mid(0, pause + 1));
     QCOMPARE(lastFullSync(), qint64(0));
+}
+
+void TestPlaylistSession::staleAfterReopenDuringPause_data()
+{
+    QTest::addColumn<int>("pause");
+    QTest::newRow("after the movie categories") << 3;
+    QTest::newRow("before the finish") << 6;
 }
 
 void TestPlaylistSession::staleAfterReopenDuringPause()
 {
+    QFETCH(int, pause);
     testsupport::TestHome home;
     XtreamStandIn provider;
     Fixture f(provider);
     f.holdPauses = true;
     const auto playlist = playlistFor(provider.playlistUrl());
     f.session.open(playlist, true);
-    for (int i = 0; i < 2; ++i) { // let the first two pauses end
-        QTRY_VERIFY_WITH_TIMEOUT(f.heldSteps.size() == 1, 20000);
-        f.heldSteps.takeFirst()();
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(f.heldSteps.size() == 1, 20000); // paused after the movie categories
-    QCOMPARE(provider.actions().size(), 4);
+    QVERIFY(holdUntilPause(f, pause));
+    QCOMPARE(provider.actions().size(), pause + 1);
     auto oldStep = f.heldSteps.takeFirst();
     f.holdPauses = false;
     provider.clearRequests();
@@ -856,6 +888,54 @@ void TestPlaylistSession::summaryLines()
     QCOMPARE(g.rec.before.vod, g.rec.after.vod);
     QCOMPARE(g.rec.before.seriesCategories, g.rec.after.seriesCategories);
     QCOMPARE(g.rec.diff.totalChangeCount(), 0);
+}
+
+void TestPlaylistSession::summaryElapsed_data()
+{
+    QTest::addColumn<bool>("xtream");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("seconds");
+    QTest::newRow("provider 999 ms") << true << qint64(999) << "0";
+    QTest::newRow("provider 1000 ms") << true << qint64(1000) << "1";
+    QTest::newRow("provider 61999 ms") << true << qint64(61999) << "61";
+    QTest::newRow("m3u 999 ms") << false << qint64(999) << "0";
+    QTest::newRow("m3u 2500 ms") << false << qint64(2500) << "2";
+}
+
+void TestPlaylistSession::summaryElapsed()
+{
+    QFETCH(bool, xtream);
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, seconds);
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    Fixture f(provider);
+    // The load clock stands still until the load reaches its last phase.
+    constexpr qint64 kStart = 5000;
+    qint64 mono = kStart;
+    f.timings.loadClock = [&mono] { return mono; };
+    if (xtream)
+        f.session.setTimings(f.timings);
+    else
+        f.shortPauses();
+    QObject::connect(&f.session, &PlaylistSession::phaseTitleChanged, &f.session, [&](const QString &t) {
+        if (t == QStringLiteral("Finishing up"))
+            mono = kStart + elapsed;
+    });
+    f.session.open(playlistFor(provider.playlistUrl()), xtream);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+    QCOMPARE(f.rec.elapsedMs, elapsed);
+    const QString form = xtream ? QStringLiteral("sync summary name=\"Demo\" live=20 movies=12 series=6 ")
+                                : QStringLiteral("sync summary name=\"Demo\" entries=");
+    const QStringList lines = log.messages(QStringLiteral("playlists"));
+    const auto summary = std::find_if(lines.cbegin(), lines.cend(), [](const QString &l) {
+        return l.startsWith(QLatin1String("sync summary"));
+    });
+    QVERIFY(summary != lines.cend());
+    QVERIFY2(summary->startsWith(form), qPrintable(*summary));
+    QVERIFY2(summary->endsWith(QStringLiteral(" elapsed=%1s").arg(seconds)), qPrintable(*summary));
 }
 
 void TestPlaylistSession::streamUrlsOfOpenPlaylist()

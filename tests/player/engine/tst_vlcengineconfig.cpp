@@ -37,6 +37,8 @@ private slots:
     void userOptionsRefused();
     void playlistOptionPolicy_data();
     void playlistOptionPolicy();
+    void headerValuesLoseControlCharacters_data();
+    void headerValuesLoseControlCharacters();
     void savingKeepsTwentyNonEmptyKeys();
     void settingsStoreClear();
 };
@@ -160,6 +162,45 @@ void TestVlcEngineConfig::playlistOptionPolicy()
     QFETCH(QString, key);
     QFETCH(bool, allowed);
     QCOMPARE(policy::isAllowedFromPlaylist(key), allowed);
+}
+
+void TestVlcEngineConfig::headerValuesLoseControlCharacters_data()
+{
+    QTest::addColumn<QList<VlcParam>>("params");
+    QTest::addColumn<QString>("forced");
+    QTest::addColumn<QStringList>("options");
+
+    const QString agentPrefix = QStringLiteral(":http-user-agent=");
+    QTest::newRow("typed user agent")
+        << QList<VlcParam>{{QStringLiteral("http-user-agent"), QStringLiteral("Mine/1\r\nX-Evil: 1")}}
+        << QString() << QStringList{agentPrefix + QStringLiteral("Mine/1X-Evil: 1")};
+    QTest::newRow("forced user agent") << QList<VlcParam>{} << QStringLiteral("Forced\n/2\x7f")
+                                       << QStringList{agentPrefix + QStringLiteral("Forced/2")};
+    QTest::newRow("only control characters fall through")
+        << QList<VlcParam>{{QStringLiteral("http-user-agent"), QStringLiteral("\r\n\t")}} << QString()
+        << QStringList{agentPrefix + playerAgent()};
+    QTest::newRow("referrer and cookie")
+        << QList<VlcParam>{{QStringLiteral(":http-referrer"),
+                            QStringLiteral("http://a.example/\r\nCookie: x")},
+                           {QStringLiteral("--http-cookie"), QStringLiteral("k=v\u0085; j=w")}}
+        << QString()
+        << QStringList{QStringLiteral(":http-referrer=http://a.example/Cookie: x"),
+                       QStringLiteral(":http-cookie=k=v; j=w"), agentPrefix + playerAgent()};
+}
+
+void TestVlcEngineConfig::headerValuesLoseControlCharacters()
+{
+    QFETCH(QList<VlcParam>, params);
+    QFETCH(QString, forced);
+    QFETCH(QStringList, options);
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    if (!forced.isEmpty())
+        iptv::forced_ua::store({{}, {}, {}, forced});
+    VlcEngineConfig::setMediaParams(kId, params);
+    QCOMPARE(VlcEngineConfig::buildMediaOptions(kId), options);
+    for (const QString &line : log.messages())
+        QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')), qPrintable(line));
 }
 
 void TestVlcEngineConfig::savingKeepsTwentyNonEmptyKeys()

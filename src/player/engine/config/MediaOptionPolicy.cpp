@@ -27,6 +27,11 @@ bool isAllowedFromPlaylist(const QString &key)
     return allowed.contains(normalizedKey(key).toLower());
 }
 
+bool isHeaderOption(const QString &key)
+{
+    return normalizedKey(key).toLower().startsWith(QLatin1String("http-"));
+}
+
 bool isAllowedFromUser(const QString &key)
 {
     const QString k = normalizedKey(key).toLower();

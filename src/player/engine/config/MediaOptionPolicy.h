@@ -14,6 +14,10 @@ QString normalizedKey(const QString &key);
 // HTTP request options only: user agent, referrer, origin and cookie.
 bool isAllowedFromPlaylist(const QString &key);
 
+// Options whose value libVLC sends as an HTTP request header ("http-…"):
+// their values lose control characters before they reach the player.
+bool isHeaderOption(const QString &key);
+
 // Everything but keys starting with "sout" or "lua", or containing "intf".
 bool isAllowedFromUser(const QString &key);
 

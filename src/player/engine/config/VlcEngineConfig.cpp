@@ -4,6 +4,7 @@
 #include "core/config/PlaylistKeys.h"
 #include "core/log/LogCategories.h"
 #include "core/net/UserAgent.h"
+#include "core/util/HeaderValue.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "player/engine/config/MediaOptionPolicy.h"
@@ -15,10 +16,18 @@ namespace {
 
 const QString kUserAgentKey = QStringLiteral("http-user-agent");
 
+// A header value typed by the user could otherwise end its header line and
+// add another one to every request of the stream.
+QString optionValue(const QString &key, const QString &value)
+{
+    return media_option_policy::isHeaderOption(key) ? util::sanitizeHeaderValue(value).trimmed()
+                                                    : value.trimmed();
+}
+
 QString formatOption(const QString &prefix, const VlcParam &param)
 {
     const QString key = media_option_policy::normalizedKey(param.key);
-    const QString value = param.value.trimmed();
+    const QString value = optionValue(key, param.value);
     return value.isEmpty() ? prefix + key : prefix + key + QLatin1Char('=') + value;
 }
 
@@ -98,7 +107,7 @@ QStringList VlcEngineConfig::buildMediaOptions(const QString &publicId)
     for (const VlcParam &p : mediaParams(publicId)) {
         const QString key = media_option_policy::normalizedKey(p.key);
         if (key == kUserAgentKey) {
-            userParamAgent = p.value.trimmed();
+            userParamAgent = optionValue(key, p.value);
             continue;
         }
         if (!media_option_policy::isAllowedFromUser(key)) {
@@ -110,7 +119,7 @@ QStringList VlcEngineConfig::buildMediaOptions(const QString &publicId)
     }
 
     QString source;
-    QString agent = iptv::forced_ua::value(QStringLiteral("player"));
+    QString agent = optionValue(kUserAgentKey, iptv::forced_ua::value(QStringLiteral("player")));
     if (!agent.isEmpty()) {
         source = QStringLiteral("forced");
     } else if (!userParamAgent.isEmpty()) {
