@@ -5,6 +5,7 @@
 
 #include "session/m3u/M3uLoader.h"
 #include "session/m3u/Parser.h"
+#include "storage/FoldName.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
 #include "support/HttpServer.h"
@@ -18,6 +19,7 @@
 #include <QNetworkReply>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -151,6 +153,20 @@ int main(int argc, char **argv)
         const double peakMb = (rssKb("VmHWM:") - before) / 1024.0;
         print("m3u_parse_device_peak_added_rss", peakMb, "MB");
         print("m3u_parse_device_peak_added_over_body", peakMb / bodyMb, "x");
+
+        // The import folds every title for search; its share of the import.
+        t.restart();
+        qsizetype folded = 0;
+        for (const playlist::Channel &ch : fromBytes.channels)
+            folded += storage::foldName(ch.title).size();
+        print("m3u_import_fold_names_seconds", t.elapsed() / 1000.0, "s");
+        t.restart();
+        qsizetype lowered = 0;
+        for (const playlist::Channel &ch : fromBytes.channels)
+            lowered += ch.title.toLower().size();
+        print("m3u_tolower_titles_seconds", t.elapsed() / 1000.0, "s");
+        if (folded != lowered)
+            std::printf("fold differs\n");
     }
     // The whole load as the session runs it: download, parse from the bytes on
     // the pool, import by the sync worker, full-sync stamp. The specified
@@ -181,6 +197,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "load failed: %s\n", qPrintable(m));
         app.quit();
     });
+    // Where the import's time goes, stamped on the worker thread as it reports.
+    std::atomic<qint64> importWipeAt{-1}, importChannelsAt{-1}, importRowsDoneAt{-1};
+    QObject::connect(
+        &worker, &storage::SyncWorker::phaseChanged, &worker,
+        [&](const QString &title) {
+            if (title == u"Clearing old cache")
+                importWipeAt = phase.elapsed();
+            else if (title == u"Saving channels")
+                importChannelsAt = phase.elapsed();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker, &storage::SyncWorker::progress, &worker,
+        [&](const QString &key, int done, int total) {
+            if (key == u"m3u" && done == total && total > 0)
+                importRowsDoneAt = phase.elapsed();
+        },
+        Qt::DirectConnection);
     resetPeakRss();
     const qint64 loadBaseKb = rssKb("VmRSS:");
     phase.start();
@@ -193,6 +227,11 @@ int main(int argc, char **argv)
     print("m3u_load_parse_seconds", parseMs / 1000.0, "s");
     print("m3u_load_import_seconds", importMs / 1000.0, "s");
     print("m3u_load_import_entries_per_second", entries / (importMs / 1000.0), "entries/s");
+    print("m3u_import_read_and_diff_seconds", (importWipeAt - downloadMs - parseMs) / 1000.0, "s");
+    print("m3u_import_wipe_and_categories_seconds", (importChannelsAt - importWipeAt) / 1000.0, "s");
+    print("m3u_import_channel_rows_seconds", (importRowsDoneAt - importChannelsAt) / 1000.0, "s");
+    print("m3u_import_favourites_and_commit_seconds",
+          (downloadMs + parseMs + importMs - importRowsDoneAt) / 1000.0, "s");
     print("m3u_load_total_seconds", totalMs / 1000.0, "s");
     const double loadPeakMb = (rssKb("VmHWM:") - loadBaseKb) / 1024.0;
     print("m3u_load_peak_added_rss", loadPeakMb, "MB");

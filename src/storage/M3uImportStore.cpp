@@ -96,6 +96,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     const QSet<QString> categoriesBefore = readCategoriesBefore(db);
 
     QHash<QString, M3uChannelIdentity> channelsAfter;
+    channelsAfter.reserve(channels.size()); // no rehash while 200k URLs go in
     QStringList groups;
     QSet<QString> categoriesAfter;
     for (const playlist::Channel &ch : channels) {

@@ -72,6 +72,8 @@ private slots:
     void longUrlIsKeptWhole();
     void laterHeaderReplacesAttributes();
     void deviceAndFileMatchString();
+    void piecesMatchString_data();
+    void piecesMatchString();
     void missingFileFails();
 };
 
@@ -284,6 +286,58 @@ void TestM3uParser::deviceAndFileMatchString()
     // The fixture uses CRLF and a byte-order mark; neither leaks into the values.
     QCOMPARE(fromString.channels.at(0).title, QStringLiteral("Haber Türk HD"));
     QCOMPARE(fromString.warnings, QStringList{QStringLiteral("EXTINF without URL at line 11")});
+}
+
+void TestM3uParser::piecesMatchString_data()
+{
+    QTest::addColumn<int>("pieceSize");
+    // Pieces of 1 to 3 bytes cut through every multi-byte character, every
+    // CRLF and the byte-order mark; 0 hands the body over in one piece.
+    for (int size : {1, 2, 3, 7, 64, 0})
+        QTest::addRow("pieces of %d", size) << size;
+}
+
+void TestM3uParser::piecesMatchString()
+{
+    QFETCH(int, pieceSize);
+    QFile f(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/m3u/mixed.m3u"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    // Without a newline at the end, so the last line is a piece's leftover.
+    const QByteArray bytes = f.readAll().trimmed() + "\n#EXTINF:-1,Last \xC3\xA9\nhttp://h/last";
+
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at<bytes.size(); at += pieceSize> 0 ? pieceSize : bytes.size())
+        pieces.append(bytes.mid(at, pieceSize > 0 ? pieceSize : -1));
+    const Playlist expected = Parser::parseString(QString::fromUtf8(bytes));
+    const Playlist got = Parser::parseUtf8Chunks(std::move(pieces));
+
+    QVERIFY(got.ok);
+    QCOMPARE(got.warnings, expected.warnings);
+    QCOMPARE(got.attributes, expected.attributes);
+    QCOMPARE(got.channels.size(), expected.channels.size());
+    QCOMPARE(got.channels.size(), 7);
+    for (int i = 0; i < expected.channels.size(); ++i) {
+        const Channel &a = expected.channels.at(i);
+        const Channel &b = got.channels.at(i);
+        QCOMPARE(b.title, a.title);
+        QCOMPARE(b.url, a.url);
+        QCOMPARE(b.tvgId, a.tvgId);
+        QCOMPARE(b.tvgName, a.tvgName);
+        QCOMPARE(b.groupTitle, a.groupTitle);
+        QCOMPARE(b.extras, a.extras);
+        QCOMPARE(b.httpUserAgent, a.httpUserAgent);
+        QCOMPARE(b.httpHeaders, a.httpHeaders);
+        QCOMPARE(b.kodiProps, a.kodiProps);
+        QCOMPARE(b.kind, a.kind);
+    }
+    QCOMPARE(got.channels.at(0).title, QStringLiteral("Haber Türk HD"));
+    QCOMPARE(got.channels.last().title, QStringLiteral("Last é"));
+
+    // Not a playlist at all, in pieces too.
+    const Playlist html = Parser::parseUtf8Chunks({QByteArray("<html>\n<bo"), QByteArray("dy>x</body>\n")});
+    QVERIFY(!html.ok);
+    QCOMPARE(html.error, QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)"));
+    QCOMPARE(html.warnings.size(), 2);
 }
 
 void TestM3uParser::missingFileFails()

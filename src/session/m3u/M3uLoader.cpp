@@ -11,13 +11,15 @@
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <utility>
 
 namespace playlist {
 M3uLoader::M3uLoader(QObject *parent)
@@ -53,6 +55,7 @@ void M3uLoader::start(const QString &playlistUrl, const QString &publicId, const
 void M3uLoader::reset()
 {
     ++m_generation;
+    m_body.clear();
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply.clear();
         disconnect(reply, nullptr, this, nullptr);
@@ -72,6 +75,13 @@ void M3uLoader::downloadM3u()
     net::HttpClient *client = net::HttpClient::instance();
     QNetworkReply *reply = client->manager()->get(client->request(url, net::profiles::xtream(m_publicId)));
     m_reply = reply;
+    m_body.clear();
+    // Taken as it arrives, in pieces of about a megabyte, so the parse can let
+    // go of what it has read.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply]() {
+        if (m_reply == reply)
+            appendBody(reply->readAll());
+    });
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (total < 1) {
             emit progressIndeterminate(fmt::formatBytes(received));
@@ -103,8 +113,12 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
         emit failed(message, technical);
         return;
     }
-    const QByteArray body = reply->readAll();
-    if (body.isEmpty()) {
+    appendBody(reply->readAll());
+    QList<QByteArray> body = std::exchange(m_body, {});
+    qint64 size = 0;
+    for (const QByteArray &piece : std::as_const(body))
+        size += piece.size();
+    if (size == 0) {
         qCWarning(lcNetwork).noquote()
             << QStringLiteral("m3u download failed reason=empty-response name=\"%1\"").arg(m_name);
         emit failed(
@@ -113,14 +127,31 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
         return;
     }
     qCInfo(lcPlaylists).noquote()
-        << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(fmt::formatBytes(body.size()), m_name);
-    afterPause(generation, [this, body, generation]() { parseM3uBody(body, generation); });
+        << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(fmt::formatBytes(size), m_name);
+    afterPause(generation, [this, body = std::move(body), generation]() mutable {
+        parseM3uBody(std::move(body), generation);
+    });
 }
 
-void M3uLoader::parseM3uBody(const QByteArray &body, quint64 generation)
+void M3uLoader::appendBody(const QByteArray &bytes)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    if (bytes.isEmpty())
+        return;
+    if (m_body.isEmpty() || m_body.last().size() >= kPiece) {
+        QByteArray piece;
+        piece.reserve(std::max(kPiece, bytes.size()));
+        m_body.append(piece);
+    }
+    m_body.last().append(bytes);
+}
+
+void M3uLoader::parseM3uBody(QList<QByteArray> body, quint64 generation)
 {
     emit phaseTitleChanged(QCoreApplication::translate("app::PlaylistSession", "Parsing playlist"));
-    m_parseBytes = body.size();
+    m_parseBytes = 0;
+    for (const QByteArray &piece : std::as_const(body))
+        m_parseBytes += piece.size();
     emit progressIndeterminate(QCoreApplication::translate("app::PlaylistSession", "Parsing %1  \u00B7  0.0s")
                                    .arg(fmt::formatBytes(m_parseBytes)));
     emit parseStarted(m_parseBytes);
@@ -133,14 +164,11 @@ void M3uLoader::parseM3uBody(const QByteArray &body, quint64 generation)
         watcher->deleteLater();
         onParsed(result, generation);
     });
-    // The job reads the bytes line by line instead of decoding the whole body
-    // into one text first, which would hold the playlist twice more in memory.
-    watcher->setFuture(QtConcurrent::run([body]() {
-        QBuffer buffer;
-        buffer.setData(body);
-        buffer.open(QIODevice::ReadOnly);
-        return Parser::parseDevice(buffer);
-    }));
+    // The job owns the only reference to the body and reads it line by line,
+    // releasing each piece once read, instead of decoding the whole body into
+    // one text first, which would hold the playlist twice more in memory.
+    watcher->setFuture(QtConcurrent::run(
+        [pieces = std::move(body)]() mutable { return Parser::parseUtf8Chunks(std::move(pieces)); }));
 }
 
 void M3uLoader::onParsed(const Playlist &result, quint64 generation)
@@ -149,7 +177,6 @@ void M3uLoader::onParsed(const Playlist &result, quint64 generation)
         return;
     emit parseFinished();
     if (result.ok) {
-        qCInfo(lcPlaylists).noquote() << QStringLiteral("parsed channels=%1").arg(result.channels.size());
         if (result.channels.isEmpty()) {
             qCWarning(lcPlaylists).noquote()
                 << QStringLiteral("m3u parse produced no entries name=\"%1\"").arg(m_name);

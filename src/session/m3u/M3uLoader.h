@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -60,7 +61,10 @@ Q_SIGNALS:
 private:
     void downloadM3u();
     void onDownloadFinished(QNetworkReply *reply, quint64 generation);
-    void parseM3uBody(const QByteArray &body, quint64 generation);
+    void appendBody(const QByteArray &bytes);
+    // The body arrives in pieces of about a megabyte that the parse releases
+    // one by one (see Parser::parseUtf8Chunks).
+    void parseM3uBody(QList<QByteArray> body, quint64 generation);
     void onParsed(const Playlist &result, quint64 generation);
     void importChannels(const Playlist &parsed, quint64 generation);
     void finishUp(quint64 generation);
@@ -73,6 +77,7 @@ private:
     QPointer<storage::PlaylistDb> m_db;
     QPointer<storage::SyncWorker> m_worker;
     QPointer<QNetworkReply> m_reply;
+    QList<QByteArray> m_body; // the download in flight, as received
     quint64 m_generation = 0;
     qint64 m_parseBytes = 0;
     int m_pauseMs = 800;

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <cstring>
+#include <utility>
+
 namespace playlist {
 namespace {
 
@@ -354,6 +357,23 @@ private:
     bool m_pending = false;
 };
 
+// Decodes one line of UTF-8 into a text that is reused from line to line, so a
+// playlist of a million lines costs no allocation per line. ASCII lines (nearly
+// all of them) are widened directly.
+void decodeLine(QString &out, const char *data, qsizetype size)
+{
+    out.resize(size); // never more UTF-16 units than bytes
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar c = uchar(data[i]);
+        if (c >= 0x80) {
+            out = QString::fromUtf8(data, size);
+            return;
+        }
+        dst[i] = QChar(c);
+    }
+}
+
 Playlist parseLinesOf(QIODevice &device)
 {
     LineParser parser;
@@ -372,13 +392,13 @@ Playlist parseLinesOf(QIODevice &device)
             const qsizetype nl = buffer.indexOf('\n', start);
             if (nl < 0)
                 break;
-            line = QString::fromUtf8(buffer.constData() + start, nl - start);
+            decodeLine(line, buffer.constData() + start, nl - start);
             parser.feed(line);
             start = nl + 1;
         }
         buffer.remove(0, start);
         if (atEnd && !buffer.isEmpty()) {
-            line = QString::fromUtf8(buffer);
+            decodeLine(line, buffer.constData(), buffer.size());
             parser.feed(line);
             buffer.clear();
         }
@@ -404,6 +424,56 @@ Playlist Parser::parseString(const QString &text)
         parser.feed(all.mid(start, nl - start));
         start = nl + 1;
     }
+    Playlist result = parser.finish();
+
+    if (result.ok) {
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("parsed channels=%1 elapsed=%2ms")
+                                             .arg(result.channels.size())
+                                             .arg(timer.elapsed());
+    } else {
+        qCCritical(lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
+    }
+    return result;
+}
+
+Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
+{
+    qint64 totalBytes = 0;
+    for (const QByteArray &chunk : std::as_const(chunks))
+        totalBytes += chunk.size();
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(totalBytes);
+    QElapsedTimer timer;
+    timer.start();
+
+    LineParser parser;
+    QString line;
+    QByteArray carry; // the start of a line that continues in the next piece
+    const auto feed = [&parser, &line](const char *data, qsizetype size) {
+        decodeLine(line, data, size);
+        parser.feed(line);
+    };
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        const QByteArray chunk = std::exchange(chunks[i], QByteArray());
+        const char *p = chunk.constData();
+        const char *const end = p + chunk.size();
+        while (p < end) {
+            const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            if (!nl) {
+                carry.append(p, end - p);
+                break;
+            }
+            if (carry.isEmpty()) {
+                feed(p, nl - p);
+            } else {
+                carry.append(p, nl - p);
+                feed(carry.constData(), carry.size());
+                carry.clear();
+            }
+            p = nl + 1;
+        }
+    }
+    if (!carry.isEmpty())
+        feed(carry.constData(), carry.size());
     Playlist result = parser.finish();
 
     if (result.ok) {

@@ -2,6 +2,8 @@
 
 #include "session/m3u/Playlist.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QIODevice;
@@ -21,6 +23,11 @@ public:
     // An open device read as UTF-8, line by line; writes no log line. Keeps
     // only one line decoded at a time, so a large body is not held twice.
     static Playlist parseDevice(QIODevice &device);
+    // UTF-8 bytes in consecutive pieces (a download as it arrived), read line
+    // by line; each piece is let go as soon as its lines are read, so the body
+    // and the parsed entries are never both held in full. Logs like
+    // parseString. Pass the pieces by move: a copy kept elsewhere keeps them alive.
+    static Playlist parseUtf8Chunks(QList<QByteArray> chunks);
 };
 
 } // namespace playlist
