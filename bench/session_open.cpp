@@ -123,10 +123,12 @@ int main(int argc, char **argv)
     std::printf("second_open_changes: %d count\n", second.changes);
     for (const auto *run : {&first, &second}) {
         const char *which = run == &first ? "first" : "second";
+        // Numbered: the categories and items titles of a kind differ only in case.
+        int index = 0;
         for (const auto &phase : run->phases) {
             QString key = phase.first.toLower();
             key.replace(QLatin1Char(' '), QLatin1Char('_'));
-            std::printf("%s_open_phase_%s_starts_at: %lld ms\n", which, qPrintable(key),
+            std::printf("%s_open_phase_%d_%s_starts_at: %lld ms\n", which, ++index, qPrintable(key),
                         static_cast<long long>(phase.second));
         }
     }

@@ -39,6 +39,7 @@ private slots:
     void playlistOptionPolicy();
     void headerValuesLoseControlCharacters_data();
     void headerValuesLoseControlCharacters();
+    void optionsFromPlaylist();
     void savingKeepsTwentyNonEmptyKeys();
     void settingsStoreClear();
 };
@@ -201,6 +202,29 @@ void TestVlcEngineConfig::headerValuesLoseControlCharacters()
     QCOMPARE(VlcEngineConfig::buildMediaOptions(kId), options);
     for (const QString &line : log.messages())
         QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')), qPrintable(line));
+}
+
+void TestVlcEngineConfig::optionsFromPlaylist()
+{
+    testsupport::LogCapture log;
+    const QList<QPair<QString, QString>> fromPlaylist = {
+        {QStringLiteral("http-user-agent"), QStringLiteral("Box/1\r\nX-Evil: 1")},
+        {QStringLiteral(":http-referrer"), QStringLiteral(" http://r.example/ ")},
+        {QStringLiteral("HTTP-Origin"), QStringLiteral("http://o.example")},
+        {QStringLiteral("http-cookie"), QStringLiteral("a=b")},
+        {QStringLiteral("sout"), QStringLiteral("#file{dst=/tmp/x}")},
+        {QStringLiteral("network-caching"), QStringLiteral("1")},
+        {QStringLiteral("--lua-intf"), QStringLiteral("x")},
+        {QStringLiteral("http-referer"), QStringLiteral("\n")},
+    };
+    QCOMPARE(
+        policy::optionsFromPlaylist(fromPlaylist),
+        (QStringList{QStringLiteral(":http-user-agent=Box/1X-Evil: 1"),
+                     QStringLiteral(":http-referrer=http://r.example/"),
+                     QStringLiteral(":http-origin=http://o.example"), QStringLiteral(":http-cookie=a=b")}));
+    QCOMPARE(log.count(QStringLiteral("media option dropped source=playlist")), 3);
+    QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
+                         QStringLiteral("media option dropped source=playlist key=sout")));
 }
 
 void TestVlcEngineConfig::savingKeepsTwentyNonEmptyKeys()

@@ -1,6 +1,8 @@
 #include "player/engine/config/MediaOptionPolicy.h"
 
-#include <QStringList>
+#include "core/log/LogCategories.h"
+#include "core/util/HeaderValue.h"
+#include "core/util/LogValue.h"
 
 namespace player::media_option_policy {
 
@@ -30,6 +32,23 @@ bool isAllowedFromPlaylist(const QString &key)
 bool isHeaderOption(const QString &key)
 {
     return normalizedKey(key).toLower().startsWith(QLatin1String("http-"));
+}
+
+QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options)
+{
+    QStringList out;
+    for (const auto &[rawKey, rawValue] : options) {
+        const QString key = normalizedKey(rawKey).toLower();
+        if (!isAllowedFromPlaylist(key)) {
+            qCDebug(lcPlayer).noquote() << QStringLiteral("media option dropped source=playlist key=%1")
+                                               .arg(util::logValue(key.left(64)));
+            continue;
+        }
+        const QString value = util::sanitizeHeaderValue(rawValue).trimmed();
+        if (!value.isEmpty())
+            out.append(QLatin1Char(':') + key + QLatin1Char('=') + value);
+    }
+    return out;
 }
 
 bool isAllowedFromUser(const QString &key)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Which libVLC media options may reach the player, by where they come from.
 // A playlist (M3U option lines, "|" suffixes of a URL) may only set HTTP
@@ -17,6 +20,13 @@ bool isAllowedFromPlaylist(const QString &key);
 // Options whose value libVLC sends as an HTTP request header ("http-…"):
 // their values lose control characters before they reach the player.
 bool isHeaderOption(const QString &key);
+
+// The media options ":key=value" of options a playlist gave one of its
+// entries (M3U option lines, "|" suffixes; key and value as read). Only the
+// HTTP request options pass, with their values cleaned of control
+// characters; every other key is dropped with a debug line. The player adds
+// these to a stream of that entry.
+QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options);
 
 // Everything but keys starting with "sout" or "lua", or containing "intf".
 bool isAllowedFromUser(const QString &key);
