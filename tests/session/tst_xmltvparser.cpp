@@ -100,11 +100,12 @@ void TestXmltvParser::programmes()
            programme("start=\"20240101130000 +0200\" channel=\"ch.1\"", "<title>Open end</title>") +
            programme("start=\"20240101140000 +0200\" stop=\"garbage\" channel=\" ch.2 \"") +
            programme("stop=\"20240101120000 +0000\" start=\"20240101130000 +0000\" channel=\"ch.3\"",
-                     "<title></title>"));
+                     "<title> \n </title>") +
+           programme("start=\"20240101150000 +0000\" channel=\"ch.4\"", "<title></title><title/>"));
     const guide::XmltvParseResult r = guide::parseXmltv(xml, {});
     QVERIFY(r.xmlError.isEmpty());
     QVERIFY(!r.canceled);
-    QCOMPARE(r.programmes.size(), 4);
+    QCOMPARE(r.programmes.size(), 5);
 
     const storage::EpgProgrammeRow &a = r.programmes.at(0);
     QCOMPARE(a.channelId, QStringLiteral("ch.1"));
@@ -123,8 +124,11 @@ void TestXmltvParser::programmes()
     QVERIFY(c.title.isNull());                       // no title element at all
 
     const storage::EpgProgrammeRow &d = r.programmes.at(3);
-    QVERIFY(*d.stopUtc < d.startUtc); // stored unchanged
-    QVERIFY(d.title.isEmpty() && !d.title.isNull());
+    QVERIFY(*d.stopUtc < d.startUtc);                // stored unchanged
+    QVERIFY(d.title.isEmpty() && !d.title.isNull()); // only blanks: the empty text
+
+    const storage::EpgProgrammeRow &e = r.programmes.at(4);
+    QVERIFY(e.title.isNull()); // only empty title elements: no title text
 }
 
 void TestXmltvParser::titleAndDescriptionChoice()

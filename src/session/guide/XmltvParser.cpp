@@ -20,7 +20,6 @@ QString readTrimmedText(QXmlStreamReader &xml)
 // or the end of the document.
 void readProgrammeContent(QXmlStreamReader &xml, storage::EpgProgrammeRow &row)
 {
-    bool titleSeen = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::Invalid)
@@ -35,19 +34,16 @@ void readProgrammeContent(QXmlStreamReader &xml, storage::EpgProgrammeRow &row)
             if (!text.isEmpty())
                 row.description = text;
         } else if (name == u"title" && row.title.isEmpty()) {
-            QString text = readTrimmedText(xml);
-            // A title element whose text is only blanks leaves an empty (not
-            // absent) title; a later title may still fill it.
-            row.title = text.isEmpty() ? QStringLiteral("") : std::move(text);
-            titleSeen = true;
+            // Replaces the title as read: an element without text leaves it
+            // null (stored as NULL), one with only blanks leaves it empty
+            // (stored as ''); a later title may still fill it.
+            row.title = readTrimmedText(xml);
         } else {
             xml.skipCurrentElement();
         }
         if (xml.hasError())
             break;
     }
-    if (!titleSeen)
-        row.title = QString(); // no title element at all: stored as NULL
 }
 
 XmltvParseResult parseWith(QXmlStreamReader &xml, const CancelPredicate &cancel, const ProgrammeSink &sink)
