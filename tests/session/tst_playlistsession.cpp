@@ -949,6 +949,9 @@ void TestPlaylistSession::streamUrlsOfOpenPlaylist()
                    R"("server_info":{"url":"cdn.example","port":"8000","https_port":"8443",)"
                    R"("server_protocol":"http"}})");
     provider.setFault(QString(), account);
+    // Earlier tests of this process registered their providers, and a port
+    // may come round again: start from none.
+    logger::clearProviderBases();
     QVERIFY(logger::safeUrl(provider.baseUrl().resolved(QUrl(QStringLiteral("/user/pass/news-hd"))))
                 .contains(QLatin1String("pass")));
     Fixture f(provider);
