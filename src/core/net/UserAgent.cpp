@@ -18,20 +18,12 @@ QString productUserAgent()
     return QStringLiteral("Lumivex Player (%1)").arg(QLatin1String(logger::kAccountServiceDomain));
 }
 
+// The role a forced agent is stored under is the kind's label; the program's own services
+// (and anything unknown) have none.
 const char *forcedRole(Kind kind)
 {
-    switch (kind) {
-    case Kind::Xtream:
-        return "api";
-    case Kind::Epg:
-        return "epg";
-    case Kind::Images:
-        return "images";
-    case Kind::Player:
-        return "player";
-    default:
-        return "";
-    }
+    const char *label = kindLabel(kind);
+    return qstrcmp(label, "app") == 0 ? "" : label;
 }
 
 // A value inside the double quotes of a trace line, its own quotes escaped.
