@@ -245,6 +245,10 @@ private:
     Verdict judge(QNetworkReply *reply, QByteArray *body = nullptr);
     void sessionAnswer(QNetworkReply *reply, const char *failurePrefix, bool totpBranch);
     static void storeForcedUserAgents(const QJsonObject &data);
+    // Judges the answer of a playlist create or update: true with the saved record (its forced
+    // user agents stored) when the service returned a usable one, else false with the error to
+    // report (a success without a usable record is "invalid_response"; the session is checked).
+    bool readSavedPlaylist(QNetworkReply *reply, Playlist *playlist, Error *error);
     // Makes a server the one in use (0 and the default base URL: the built-in one).
     void useServer(int id, const QString &baseUrl);
     void onResolved(bool ok);

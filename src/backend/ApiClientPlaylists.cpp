@@ -173,6 +173,29 @@ QJsonObject playlistBody(bool update, const QString &name, const QString &url, c
 
 } // namespace
 
+bool ApiClient::readSavedPlaylist(QNetworkReply *reply, Playlist *playlist, Error *error)
+{
+    QByteArray bytes;
+    const Verdict verdict = judge(reply, &bytes);
+    const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
+    const bool hasRecord = verdict.ok && data.value(QStringLiteral("playlist")).isObject();
+    *playlist = hasRecord ? playlistFromJson(data.value(QStringLiteral("playlist")).toObject()) : Playlist();
+    if (hasRecord && !isUsable(*playlist))
+        warnUnusable(*playlist);
+    if (hasRecord && isUsable(*playlist)) {
+        storeForcedUserAgents(data);
+        return true;
+    }
+    *error = verdict.error;
+    if (verdict.ok) {
+        error->kind = Error::ServerError;
+        error->fromBackend = true;
+        error->code = QStringLiteral("invalid_response");
+    }
+    checkSession(*error);
+    return false;
+}
+
 void ApiClient::createPlaylist(const QString &name, const QString &url, const QString &notes,
                                const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
                                const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
@@ -183,28 +206,14 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
     QNetworkReply *reply =
         send(Call{Verb::Post, "/v1/playlists", {}, "playlists.create", 10000, true, true, body});
     connect(reply, &QNetworkReply::finished, this, [this, reply, name]() {
-        QByteArray bytes;
-        const Verdict verdict = judge(reply, &bytes);
-        const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
-        const bool hasRecord = verdict.ok && data.value(QStringLiteral("playlist")).isObject();
-        const Playlist playlist =
-            hasRecord ? playlistFromJson(data.value(QStringLiteral("playlist")).toObject()) : Playlist();
-        if (hasRecord && !isUsable(playlist))
-            warnUnusable(playlist);
-        if (hasRecord && isUsable(playlist)) {
-            storeForcedUserAgents(data);
+        Playlist playlist;
+        Error error;
+        if (readSavedPlaylist(reply, &playlist, &error)) {
             qCInfo(lcPlaylists).noquote()
                 << QStringLiteral("playlist added name=%1").arg(quoted(playlist.name));
             emit playlistCreated(playlist);
             return;
         }
-        Error error = verdict.error;
-        if (verdict.ok) {
-            error.kind = Error::ServerError;
-            error.fromBackend = true;
-            error.code = QStringLiteral("invalid_response");
-        }
-        checkSession(error);
         qCWarning(lcPlaylists).noquote()
             << QStringLiteral("add playlist failed name=%1 code=%2").arg(quoted(name), codeOrDash(error));
         emit playlistCreateFailed(error);
@@ -221,28 +230,14 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
     QNetworkReply *reply = send(Call{Verb::Patch, "/v1/playlists/%1", QString::number(id), "playlists.update",
                                      10000, true, true, body});
     connect(reply, &QNetworkReply::finished, this, [this, reply, id, name]() {
-        QByteArray bytes;
-        const Verdict verdict = judge(reply, &bytes);
-        const QJsonObject data = verdict.ok ? dataObject(bytes) : QJsonObject();
-        const bool hasRecord = verdict.ok && data.value(QStringLiteral("playlist")).isObject();
-        const Playlist playlist =
-            hasRecord ? playlistFromJson(data.value(QStringLiteral("playlist")).toObject()) : Playlist();
-        if (hasRecord && !isUsable(playlist))
-            warnUnusable(playlist);
-        if (hasRecord && isUsable(playlist)) {
-            storeForcedUserAgents(data);
+        Playlist playlist;
+        Error error;
+        if (readSavedPlaylist(reply, &playlist, &error)) {
             qCInfo(lcPlaylists).noquote()
                 << QStringLiteral("playlist updated name=%1").arg(quoted(playlist.name));
             emit playlistUpdated(playlist);
             return;
         }
-        Error error = verdict.error;
-        if (verdict.ok) {
-            error.kind = Error::ServerError;
-            error.fromBackend = true;
-            error.code = QStringLiteral("invalid_response");
-        }
-        checkSession(error);
         qCWarning(lcPlaylists).noquote()
             << QStringLiteral("update playlist failed name=%1 code=%2").arg(quoted(name), codeOrDash(error));
         emit playlistUpdateFailed(id, error);
