@@ -3,6 +3,7 @@
 #include "backend/ApiClient.h"
 #include "core/secrets/SecretStore.h"
 #include "support/AccountStandIn.h"
+#include "support/AccountTestFixture.h"
 #include "support/AccountTestValues.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -17,19 +18,7 @@ using testsupport::AccountStandIn;
 
 namespace {
 
-struct Fixture
-{
-    testsupport::TestHome home;
-    AccountStandIn standIn;
-    std::unique_ptr<ApiClient> client;
-
-    Fixture()
-    {
-        testsupport::resetAccountTestValues();
-        standIn.makeDefault();
-        client = std::make_unique<ApiClient>();
-    }
-};
+using Fixture = testsupport::AccountTestFixture;
 
 QJsonObject lastBody(const AccountStandIn &s)
 {

@@ -6,6 +6,7 @@
 #include "core/log/SafeUrl.h"
 #include "core/net/HttpClient.h"
 #include "support/AccountStandIn.h"
+#include "support/AccountTestFixture.h"
 #include "support/AccountTestValues.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -24,21 +25,7 @@ using testsupport::HttpRequest;
 
 namespace {
 
-// Everything one test needs: its own home, a stand-in as the default server
-// and a fresh client.
-struct Fixture
-{
-    testsupport::TestHome home;
-    AccountStandIn standIn;
-    std::unique_ptr<ApiClient> client;
-
-    Fixture()
-    {
-        testsupport::resetAccountTestValues();
-        standIn.makeDefault();
-        client = std::make_unique<ApiClient>();
-    }
-};
+using Fixture = testsupport::AccountTestFixture;
 
 // The request as the client handed it to the network layer.
 struct SentRequest

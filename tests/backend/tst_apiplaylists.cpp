@@ -3,6 +3,7 @@
 #include "backend/ApiClient.h"
 #include "core/config/ForcedUserAgents.h"
 #include "support/AccountStandIn.h"
+#include "support/AccountTestFixture.h"
 #include "support/AccountTestValues.h"
 #include "support/TestHome.h"
 
@@ -16,19 +17,10 @@ using testsupport::AccountStandIn;
 
 namespace {
 
-struct Fixture
+// The shared account fixture with a signed-in client.
+struct Fixture : testsupport::AccountTestFixture
 {
-    testsupport::TestHome home;
-    AccountStandIn standIn;
-    std::unique_ptr<ApiClient> client;
-
-    Fixture()
-    {
-        testsupport::resetAccountTestValues();
-        standIn.makeDefault();
-        client = std::make_unique<ApiClient>();
-        client->setAccessToken(QStringLiteral("tok"));
-    }
+    Fixture() { client->setAccessToken(QStringLiteral("tok")); }
 
     void listAnswers(const QJsonObject &data)
     {
