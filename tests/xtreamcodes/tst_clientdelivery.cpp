@@ -7,18 +7,22 @@
 #include "xtreamcodes/records/VodMapper.h"
 
 #include "support/LogCapture.h"
+#include "support/PoolBlocker.h"
 #include "support/TestHome.h"
+#include "support/XtreamFutures.h"
 #include "support/XtreamStandIn.h"
 
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QThreadPool>
 
 using namespace xtreamcodes;
+using testsupport::failureText;
 using testsupport::LogCapture;
+using testsupport::PoolBlocker;
+using testsupport::waitFinished;
 using testsupport::XtreamFault;
 using testsupport::XtreamStandIn;
 
@@ -27,60 +31,10 @@ namespace {
 const QString kUser = QStringLiteral("someuser");
 const QString kPassword = QStringLiteral("s3cret%1pw");
 
-// Occupies the global thread pool with one waiting task, so that a job handed
-// to the pool visibly waits until unblock().
-class PoolBlocker
-{
-public:
-    PoolBlocker()
-        : m_previousMax(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
-    }
-    ~PoolBlocker()
-    {
-        unblock();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_previousMax);
-    }
-    void unblock()
-    {
-        if (!m_released) {
-            m_released = true;
-            m_gate.release();
-        }
-    }
-
-private:
-    QSemaphore m_gate;
-    int m_previousMax;
-    bool m_released = false;
-};
-
 // A JSON list body of exactly `size` bytes (an empty list padded with blanks).
 QByteArray listBodyOfSize(int size)
 {
     return "[" + QByteArray(size - 2, ' ') + "]";
-}
-
-template <typename T> bool waitFinished(const QFuture<T> &future)
-{
-    return QTest::qWaitFor([&] { return future.isFinished(); }, 20000);
-}
-
-template <typename T> QString failureText(QFuture<T> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const RequestError &error) {
-        if (QString::fromUtf8(error.what()) != error.message)
-            return QStringLiteral("what() differs from message");
-        return error.message;
-    } catch (...) {
-        return QStringLiteral("not a RequestError");
-    }
-    return QString();
 }
 
 int freeClosedPort()

@@ -1,51 +1,23 @@
 #include "xtreamcodes/client/Client.h"
 
 #include "support/LogCapture.h"
+#include "support/PoolBlocker.h"
 #include "support/TestHome.h"
+#include "support/XtreamFutures.h"
 #include "support/XtreamStandIn.h"
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 
 using namespace xtreamcodes;
+using testsupport::failureText;
 using testsupport::LogCapture;
+using testsupport::PoolBlocker;
+using testsupport::waitFinished;
 using testsupport::XtreamFault;
 using testsupport::XtreamStandIn;
 
 namespace {
-
-// Occupies the global thread pool with one waiting task, so that a job handed
-// to the pool visibly waits until unblock().
-class PoolBlocker
-{
-public:
-    PoolBlocker()
-        : m_previousMax(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
-    }
-    ~PoolBlocker()
-    {
-        unblock();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_previousMax);
-    }
-    void unblock()
-    {
-        if (!m_released) {
-            m_released = true;
-            m_gate.release();
-        }
-    }
-
-private:
-    QSemaphore m_gate;
-    int m_previousMax;
-    bool m_released = false;
-};
 
 // A guide of one channel and one programme, padded with blanks after the root
 // element to exactly `size` bytes.
@@ -57,23 +29,6 @@ QByteArray guideOfSize(int size)
         "+0000\" channel=\"c1\"><title>Show</title></programme></tv>\n";
     body.append(QByteArray(size - body.size(), ' '));
     return body;
-}
-
-template <typename T> bool waitFinished(const QFuture<T> &future)
-{
-    return QTest::qWaitFor([&] { return future.isFinished(); }, 30000);
-}
-
-template <typename T> QString failureText(QFuture<T> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const RequestError &error) {
-        return error.message;
-    } catch (...) {
-        return QStringLiteral("not a RequestError");
-    }
-    return QString();
 }
 
 } // namespace

@@ -7,35 +7,19 @@
 #include "support/LogCapture.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
+#include "support/XtreamFutures.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace xtreamcodes;
+using testsupport::failureText;
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
 using testsupport::LogCapture;
+using testsupport::waitFinished;
 
-namespace {
-
-bool waitFinished(const QFuture<RawResponse> &future)
-{
-    return QTest::qWaitFor([&] { return future.isFinished(); }, 20000);
-}
-
-QString failureText(QFuture<RawResponse> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const RequestError &error) {
-        return error.message;
-    } catch (...) {
-        return QStringLiteral("not a RequestError");
-    }
-    return QString();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestHttpFetcher : public QObject
 {
