@@ -133,6 +133,9 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
     // Provider content of an earlier life of the file is wiped too.
     QVERIFY(side.exec(QStringLiteral("INSERT INTO live_streams (stream_id, name) VALUES (7, 'old live')")));
     QVERIFY(side.exec(QStringLiteral("INSERT INTO vod_streams (stream_id, name) VALUES (8, 'old vod')")));
+    QVERIFY(side.exec(QStringLiteral("INSERT INTO series (series_id, name) VALUES (9, 'old series')")));
+    QVERIFY(side.exec(QStringLiteral(
+        "INSERT INTO content_categories (type, xtream_id, category_id) VALUES ('movie', 8, 1)")));
     QVERIFY(side.exec(
         QStringLiteral("INSERT INTO categories (type, name, sort_index) VALUES ('vod', 'Films', 0)")));
 
@@ -158,6 +161,8 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
                                   {"live", " Sports ", 3}}));
     QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")).toInt(), 0);
     QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM vod_streams")).toInt(), 0);
+    QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM series")).toInt(), 0);
+    QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM content_categories")).toInt(), 0);
 
     const QList<QVariantList> stored =
         rows(side, QStringLiteral(

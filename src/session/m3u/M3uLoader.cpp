@@ -106,6 +106,7 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
+        m_body.clear(); // an error page's bytes are of no use
         const QString message = human::replyMessage(reply);
         const QString technical = m3u_download::technicalText(reply);
         qCWarning(lcNetwork).noquote()
