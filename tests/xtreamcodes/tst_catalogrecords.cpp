@@ -5,11 +5,14 @@
 #include "xtreamcodes/records/GeneralInformationMapper.h"
 #include "xtreamcodes/records/LiveStreamMapper.h"
 
-#include <QFile>
+#include "support/ParseWarnings.h"
+#include "support/TestData.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace xtreamcodes;
+using testsupport::codesAndPaths;
 
 namespace {
 
@@ -17,18 +20,7 @@ const QString kRoot = QStringLiteral("$");
 
 QByteArray fixture(const char *name)
 {
-    QFile file(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/xtreamcodes/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
-
-QStringList codesAndPaths(const ParseContext &context)
-{
-    QStringList out;
-    for (const ParseWarning &w : context.warnings)
-        out << w.code + QLatin1Char('@') + w.path;
-    return out;
+    return testsupport::testData("xtreamcodes", name);
 }
 
 // The client's parse of a one-record answer.

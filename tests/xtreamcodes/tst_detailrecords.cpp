@@ -3,10 +3,13 @@
 #include "xtreamcodes/records/SeriesMapper.h"
 #include "xtreamcodes/records/VodMapper.h"
 
-#include <QFile>
+#include "support/ParseWarnings.h"
+#include "support/TestData.h"
+
 #include <QTest>
 
 using namespace xtreamcodes;
+using testsupport::codesAndPaths;
 
 namespace {
 
@@ -14,18 +17,7 @@ const QString kRoot = QStringLiteral("$");
 
 QByteArray fixture(const char *name)
 {
-    QFile file(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/xtreamcodes/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
-
-QStringList codesAndPaths(const ParseContext &context)
-{
-    QStringList out;
-    for (const ParseWarning &w : context.warnings)
-        out << w.code + QLatin1Char('@') + w.path;
-    return out;
+    return testsupport::testData("xtreamcodes", name);
 }
 
 QList<QJsonObject> listFrom(const QByteArray &body, ParseContext &context)

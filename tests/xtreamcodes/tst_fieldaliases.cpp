@@ -4,25 +4,20 @@
 #include "xtreamcodes/records/CategoryMapper.h"
 #include "xtreamcodes/records/EpgMapper.h"
 
+#include "support/ParseWarnings.h"
+
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace xtreamcodes;
+using testsupport::codesAndPaths;
 
 namespace {
 
 QJsonObject obj(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
-}
-
-QStringList codesAndPaths(const ParseContext &context)
-{
-    QStringList out;
-    for (const ParseWarning &w : context.warnings)
-        out << w.code + QLatin1Char('@') + w.path;
-    return out;
 }
 
 const QString kRoot = QStringLiteral("$");

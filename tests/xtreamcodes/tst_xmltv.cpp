@@ -1,7 +1,8 @@
 #include "xtreamcodes/xmltv/EpgLiteParser.h"
 #include "xtreamcodes/xmltv/EpgParser.h"
 
-#include <QFile>
+#include "support/TestData.h"
+
 #include <QStringEncoder>
 #include <QTest>
 
@@ -11,10 +12,7 @@ namespace {
 
 QByteArray fixture(const char *name)
 {
-    QFile file(QStringLiteral(LUMIVEX_TEST_DATA_DIR "/xmltv/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
+    return testsupport::testData("xmltv", name);
 }
 
 QByteArray programme(int i, const QByteArray &channel = "c1")
