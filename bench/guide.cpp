@@ -22,8 +22,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,7 @@ int main(int argc, char **argv)
     qint64 longestReadNs = 0;
     qint64 reads = 0;
     qint64 readsOver1ms = 0;
+    std::vector<qint64> importReadNs;
     qint64 longestParsePhaseNs = 0;
     qint64 longestAtMs = 0;
     bool ok = false;
@@ -167,6 +170,7 @@ int main(int argc, char **argv)
         }
         if (ns > 1000000)
             ++readsOver1ms;
+        importReadNs.push_back(ns);
         ++reads;
     });
     QObject::connect(worker, &guide::EpgWorker::started, &app, [&]() { tStarted = clock.elapsed(); });
@@ -214,6 +218,13 @@ int main(int argc, char **argv)
     print("guide_gui_reads", double(reads), "reads");
     print("guide_gui_read_longest_while_parsing_ms", longestParsePhaseNs / 1e6, "ms");
     print("guide_gui_reads_over_1ms", double(readsOver1ms), "reads");
+    if (!importReadNs.empty()) {
+        // The longest read is one sample on a shared machine; the median and
+        // the 99th percentile show how reads fare in general during the import.
+        std::sort(importReadNs.begin(), importReadNs.end());
+        print("guide_gui_read_median_ms", importReadNs[importReadNs.size() / 2] / 1e6, "ms");
+        print("guide_gui_read_p99_ms", importReadNs[importReadNs.size() * 99 / 100] / 1e6, "ms");
+    }
     print("guide_gui_read_longest_after_import_start", (longestAtMs - tParsed) / 1000.0, "s");
     print("guide_peak_rss", peakRssKb() / 1024.0, "MB");
     {
