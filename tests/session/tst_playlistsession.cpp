@@ -444,12 +444,18 @@ void TestPlaylistSession::phaseChain()
     live.body =
         QByteArray(R"([{"stream_id":1,"name":"One"},{"name":"No id"},{"stream_id":"3","name":"Three"}])");
     provider.setFault(QStringLiteral("get_live_streams"), live);
+    // An empty categories answer stores none for the kind, and the load goes on.
+    XtreamFault noVodCats;
+    noVodCats.body = QByteArray("[]");
+    provider.setFault(QStringLiteral("get_vod_categories"), noVodCats);
 
     Fixture f(provider);
     f.session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
     QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "finished"}));
     QCOMPARE(provider.actions(), kFullChain);
+    QVERIFY(f.rec.subtitles.contains(QStringLiteral("Saving 0 categories")));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE type = 'vod'"), 0);
     // Six pauses of 800 ms, each after a store and before the next request.
     const QList<QPair<int, int>> expectedPauses = {{800, 2}, {800, 3}, {800, 4},
                                                    {800, 5}, {800, 6}, {800, 7}};
