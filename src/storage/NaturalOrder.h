@@ -27,4 +27,7 @@ struct NaturalSortKey
 
 NaturalSortKey naturalSortKey(const QString &text);
 
+// Appends the key of `text` to `out` (keys of many names in one buffer).
+void appendNaturalSortKey(const QString &text, std::string &out);
+
 } // namespace storage

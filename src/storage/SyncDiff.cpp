@@ -3,6 +3,7 @@
 #include "storage/NaturalOrder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace storage {
@@ -11,21 +12,44 @@ namespace {
 
 // Natural name order; the locale's collator cannot be used for this (its
 // numeric mode is ignored under the "C" locale the program runs with). Keys are
-// computed once per entry, so a first sync of 200k titles sorts quickly.
+// computed once per entry into one buffer, and their first eight bytes are
+// kept as a number that settles most comparisons without touching the buffer,
+// so a first sync of 200k titles sorts quickly.
 void sortByNaturalName(QList<SyncChangeEntry> &entries)
 {
+    if (entries.size() < 2)
+        return;
     struct Keyed
     {
-        NaturalSortKey key;
+        quint64 prefix; // first eight key bytes, big-endian, zero-padded
+        quint32 offset;
+        quint32 length;
         qsizetype index;
     };
+    std::string arena;
+    arena.reserve(size_t(entries.size()) * 24);
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        keyed.push_back({naturalSortKey(entries.at(i).name), i});
-    std::sort(keyed.begin(), keyed.end(), [&entries](const Keyed &a, const Keyed &b) {
-        if (const int c = a.key.bytes.compare(b.key.bytes))
-            return c < 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const size_t offset = arena.size();
+        appendNaturalSortKey(entries.at(i).name, arena);
+        const size_t length = arena.size() - offset;
+        quint64 prefix = 0;
+        for (size_t b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < length ? quint8(arena[offset + b]) : 0u);
+        keyed.push_back({prefix, quint32(offset), quint32(length), i});
+    }
+    const char *base = arena.data();
+    std::sort(keyed.begin(), keyed.end(), [&entries, base](const Keyed &a, const Keyed &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const quint32 common = std::min(a.length, b.length);
+        if (common > 8) {
+            if (const int c = std::memcmp(base + a.offset + 8, base + b.offset + 8, common - 8))
+                return c < 0;
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
         return QString::compare(entries.at(a.index).name, entries.at(b.index).name, Qt::CaseSensitive) < 0;
     });
     QList<SyncChangeEntry> sorted;

@@ -7,8 +7,16 @@
 #include "storage/RowBinding.h"
 #include "storage/SqliteStatement.h"
 
+#include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace storage {
 
@@ -141,6 +149,226 @@ template <typename Row> QString displayNameOf(const Row &row)
     return name;
 }
 
+// Whether a re-sync applies the change to the stored rows instead of
+// rewriting the kind: worth it while few ids come and go (renamed or edited
+// rows are updated in place, untouched rows and their index entries stay).
+// A first sync, an emptied list or a large turnover takes the rewrite, which
+// builds the indexes once after the rows are in.
+bool preferApplyingChanges(qsizetype storedCount, qsizetype incomingCount, const SyncTypeDiff &diff)
+{
+    if (storedCount == 0 || incomingCount == 0)
+        return false;
+    const qsizetype turnover = diff.added.size() + diff.removed.size();
+    return turnover * 4 <= std::max(storedCount, incomingCount);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Runs a read of two integer columns with an optional text parameter and
+// hands each pair to `take`; false (with the error text) when it fails.
+template <typename Take>
+bool readIntPairs(const QSqlDatabase &db, const char *sql, const QString &param, Take take, QString *error)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle) {
+        *error = QStringLiteral("no SQLite connection");
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    }
+    if (!param.isNull()) {
+        const QByteArray utf8 = param.toUtf8();
+        sqlite3_bind_text(stmt, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        take(sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1));
+    if (rc != SQLITE_DONE)
+        *error = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// Statement texts of the change-applying path: an insert that updates the
+// stored row of the same id only when a column differs (an unchanged row is
+// not written and keeps its index entries).
+QString upsertSql(const StoreKind &kind)
+{
+    const QStringList &columns = *kind.columns;
+    QStringList placeholders;
+    QStringList sets;
+    QStringList differs;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        placeholders << QStringLiteral("?");
+        if (i == 0)
+            continue; // the id column, the conflict target
+        sets << QStringLiteral("%1 = excluded.%1").arg(columns.at(i));
+        differs << QStringLiteral("%1 IS NOT excluded.%1").arg(columns.at(i));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO UPDATE SET %5 WHERE %6")
+        .arg(text(kind.table), columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")),
+             text(kind.idColumn), sets.join(QStringLiteral(", ")), differs.join(QStringLiteral(" OR ")));
+}
+
+// The change-applying re-sync, inside the store's open transaction: the same
+// rows, links, progress and messages as the rewrite, reached by deleting the
+// ids that are gone, inserting or updating the incoming rows (the first row of
+// an id wins) and correcting the links that differ. Returns false when it
+// failed and rolled back; `fallBack` is set when it changed nothing and the
+// rewrite should run instead.
+template <typename Row>
+bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows,
+                        const QHash<int, QString> &before, const QHash<int, QString> &after, QSqlDatabase &db,
+                        bool *fallBack)
+{
+    *fallBack = false;
+    const QString table = text(kind.table);
+    const QString phase = text(kind.phase);
+    const QString linkType = text(kind.linkType);
+    const auto fail = [&](const QString &message) {
+        qCCritical(lcDatabase()).noquote() << message;
+        db.rollback();
+        return false;
+    };
+
+    // Stored links (sorted) and stored ids below 1 (not in the identity map).
+    std::vector<std::pair<int, int>> links;
+    QList<int> storedNonPositive;
+    QString error;
+    const QByteArray linkSql = QStringLiteral("SELECT xtream_id, category_id FROM content_categories "
+                                              "WHERE type = ?1 ORDER BY xtream_id, category_id")
+                                   .toUtf8();
+    const QByteArray lowIdSql =
+        QStringLiteral("SELECT %1, 0 FROM %2 WHERE %1 < 1").arg(text(kind.idColumn), table).toUtf8();
+    if (!readIntPairs(
+            db, linkSql.constData(), linkType,
+            [&links](int id, int category) { links.emplace_back(id, category); }, &error) ||
+        !readIntPairs(
+            db, lowIdSql.constData(), QString(),
+            [&storedNonPositive](int id, int) { storedNonPositive << id; }, &error)) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("link read failed type=%1 error=\"%2\"").arg(text(kind.typeWord), error);
+        *fallBack = true;
+        return false;
+    }
+
+    QSet<int> incomingNonPositive;
+    for (const Row &row : rows) {
+        if (keyOf(row) < 1)
+            incomingNonPositive.insert(keyOf(row));
+    }
+    const auto incoming = [&](int id) {
+        return id < 1 ? incomingNonPositive.contains(id) : after.contains(id);
+    };
+
+    // Rows whose id is gone, and the links of every id that is gone.
+    {
+        SqliteStatement dropRow(
+            db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, text(kind.idColumn)));
+        SqliteStatement dropLinks(
+            db, QStringLiteral("DELETE FROM content_categories WHERE type = '%1' AND xtream_id = ?")
+                    .arg(linkType));
+        QList<int> gone = storedNonPositive;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                gone << it.key();
+        }
+        for (int id : std::as_const(gone)) {
+            if (!incoming(id)) {
+                dropRow.add(id);
+                if (!dropRow.exec())
+                    return fail(
+                        QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, dropRow.lastError()));
+            }
+        }
+        for (size_t i = 0; i < links.size(); ++i) {
+            const int id = links[i].first;
+            if ((i > 0 && links[i - 1].first == id) || incoming(id))
+                continue;
+            dropLinks.add(id);
+            if (!dropLinks.exec()) {
+                return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
+                                .arg(text(kind.typeWord), dropLinks.lastError()));
+            }
+        }
+    }
+
+    SqliteStatement upsert(db, upsertSql(kind));
+    SqliteStatement link(
+        db, QStringLiteral("INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
+                           "VALUES ('%1', ?, ?)")
+                .arg(linkType));
+    SqliteStatement dropLinks(
+        db,
+        QStringLiteral("DELETE FROM content_categories WHERE type = '%1' AND xtream_id = ?").arg(linkType));
+
+    const int n = int(rows.size());
+    const int step = n / 100 > 50 ? n / 100 : 50;
+    Q_EMIT worker.progress(phase, 0, n);
+    QSet<int> done;
+    done.reserve(n);
+    int inserted = 0;
+    int skipped = 0;
+    QList<int> wanted;
+    for (const Row &row : rows) {
+        const int id = keyOf(row);
+        if (done.contains(id)) {
+            ++skipped; // an earlier row of this list had the same id
+            continue;
+        }
+        done.insert(id);
+        bindRow(upsert, row);
+        if (!upsert.exec())
+            return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, upsert.lastError()));
+
+        wanted = rowsql::categoryLinkIds(row.categoryIds, row.categoryId);
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        const auto first = std::lower_bound(links.cbegin(), links.cend(), std::pair<int, int>(id, INT_MIN));
+        auto last = first;
+        while (last != links.cend() && last->first == id)
+            ++last;
+        const bool same = std::equal(
+            first, last, wanted.cbegin(), wanted.cend(),
+            [](const std::pair<int, int> &stored, int category) { return stored.second == category; });
+        if (!same) {
+            if (first != last) {
+                dropLinks.add(id);
+                if (!dropLinks.exec()) {
+                    return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
+                                    .arg(text(kind.typeWord), dropLinks.lastError()));
+                }
+            }
+            for (int categoryId : std::as_const(wanted)) {
+                link.add(id);
+                link.add(categoryId);
+                if (!link.exec()) {
+                    qCCritical(lcDatabase()).noquote()
+                        << QStringLiteral("category map failed type=%1 error=\"%2\"")
+                               .arg(text(kind.typeWord), link.lastError());
+                }
+            }
+        }
+        if (++inserted % step == 0)
+            Q_EMIT worker.progress(phase, inserted, n);
+    }
+    Q_EMIT worker.progress(phase, n, n);
+    if (skipped > 0)
+        qCDebug(lcDatabase()).noquote() << text(kind.skippedText).arg(skipped);
+    return true;
+}
+
 template <typename Row>
 SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows)
 {
@@ -184,6 +412,23 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
             QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(op, db.lastError().text()),
             nullptr, false);
     }
+
+    if (preferApplyingChanges(before.size(), rows.size(), result.diff)) {
+        bool fallBack = false;
+        if (applyXtreamChanges(worker, kind, rows, before, after, db, &fallBack)) {
+            if (!db.commit()) {
+                qCCritical(lcDatabase()).noquote()
+                    << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(op, db.lastError().text());
+                db.rollback(); // so the next store can begin its own transaction
+                return result;
+            }
+            result.ok = true;
+            return result;
+        }
+        if (!fallBack)
+            return result;
+    }
+
     // The explicit indexes of the kind's table and of the link table are
     // dropped before the wipes and rebuilt in one pass after the rows are in,
     // far cheaper than updating them row by row; they are recreated from their own stored statements,
