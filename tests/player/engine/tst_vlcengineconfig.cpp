@@ -216,13 +216,20 @@ void TestVlcEngineConfig::optionsFromPlaylist()
         {QStringLiteral("network-caching"), QStringLiteral("1")},
         {QStringLiteral("--lua-intf"), QStringLiteral("x")},
         {QStringLiteral("http-referer"), QStringLiteral("\n")},
+        // Header names as the M3U parser stores them.
+        {QStringLiteral("Referer"), QStringLiteral("http://r2.example/")},
+        {QStringLiteral("origin"), QStringLiteral("http://o2.example")},
+        {QStringLiteral("user-agent"), QStringLiteral("Box/2")},
+        {QStringLiteral("x-forwarded-for"), QStringLiteral("1.2.3.4")},
     };
-    QCOMPARE(
-        policy::optionsFromPlaylist(fromPlaylist),
-        (QStringList{QStringLiteral(":http-user-agent=Box/1X-Evil: 1"),
-                     QStringLiteral(":http-referrer=http://r.example/"),
-                     QStringLiteral(":http-origin=http://o.example"), QStringLiteral(":http-cookie=a=b")}));
-    QCOMPARE(log.count(QStringLiteral("media option dropped source=playlist")), 3);
+    QCOMPARE(policy::optionsFromPlaylist(fromPlaylist),
+             (QStringList{QStringLiteral(":http-user-agent=Box/1X-Evil: 1"),
+                          QStringLiteral(":http-referrer=http://r.example/"),
+                          QStringLiteral(":http-origin=http://o.example"), QStringLiteral(":http-cookie=a=b"),
+                          QStringLiteral(":http-referrer=http://r2.example/"),
+                          QStringLiteral(":http-origin=http://o2.example"),
+                          QStringLiteral(":http-user-agent=Box/2")}));
+    QCOMPARE(log.count(QStringLiteral("media option dropped source=playlist")), 4);
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
                          QStringLiteral("media option dropped source=playlist key=sout")));
 }

@@ -38,10 +38,16 @@ QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options)
 {
     QStringList out;
     for (const auto &[rawKey, rawValue] : options) {
-        const QString key = normalizedKey(rawKey).toLower();
+        // Header names come as stored ("user-agent", "referer", "origin") or as
+        // libVLC option names ("http-user-agent"); both name the same option.
+        QString key = normalizedKey(rawKey).toLower();
+        if (!key.startsWith(QLatin1String("http-")))
+            key.prepend(QLatin1String("http-"));
+        if (key == QLatin1String("http-referer"))
+            key = QStringLiteral("http-referrer");
         if (!isAllowedFromPlaylist(key)) {
             qCDebug(lcPlayer).noquote() << QStringLiteral("media option dropped source=playlist key=%1")
-                                               .arg(util::logValue(key.left(64)));
+                                               .arg(util::logValue(normalizedKey(rawKey).left(64)));
             continue;
         }
         const QString value = util::sanitizeHeaderValue(rawValue).trimmed();

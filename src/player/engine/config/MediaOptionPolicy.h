@@ -22,7 +22,8 @@ bool isAllowedFromPlaylist(const QString &key);
 bool isHeaderOption(const QString &key);
 
 // The media options ":key=value" of options a playlist gave one of its
-// entries (M3U option lines, "|" suffixes; key and value as read). Only the
+// entries (M3U option lines, "|" suffixes): keys as libVLC option names or as
+// header names ("referer", "origin"), values as read. Only the
 // HTTP request options pass, with their values cleaned of control
 // characters; every other key is dropped with a debug line. The player adds
 // these to a stream of that entry.
