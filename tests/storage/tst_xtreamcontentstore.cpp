@@ -1,6 +1,7 @@
 #include "StorageTestUtil.h"
 
 #include "storage/PlaylistDb.h"
+#include "storage/RowBinding.h"
 #include "storage/SyncWorker.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -139,18 +140,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("step");
-        QTest::newRow("7000 rows") << 7000 << 70;
-        QTest::newRow("4000 rows") << 4000 << 50;
-        QTest::newRow("120 rows") << 120 << 50;
+        QTest::addColumn<bool>("resync");
+        QTest::newRow("7000 rows") << 7000 << 70 << false;
+        QTest::newRow("4000 rows") << 4000 << 50 << false;
+        QTest::newRow("120 rows") << 120 << 50 << false;
+        // The same list again: applied to the stored rows, same progress.
+        QTest::newRow("7000 rows again") << 7000 << 70 << true;
+        QTest::newRow("4000 rows again") << 4000 << 50 << true;
     }
 
     void progressSteps()
     {
         QFETCH(int, rows);
         QFETCH(int, step);
+        QFETCH(bool, resync);
         QList<storage::VodStreamRow> list;
         for (int i = 1; i <= rows; ++i)
             list << movie(i, QStringLiteral("m%1").arg(i));
+        if (resync) {
+            QVERIFY(resultOf(m_worker->insertVodStreams(list)).ok);
+            m_progress.clear();
+        }
         QVERIFY(resultOf(m_worker->insertVodStreams(list)).ok);
         QList<Progress> expected{{QStringLiteral("vod"), 0, rows}};
         for (int done = step; done <= rows; done += step)
@@ -188,10 +198,19 @@ private Q_SLOTS:
         }
     }
 
+    void failureKeepsTheOldCatalogue_data()
+    {
+        QTest::addColumn<bool>("fewChanges");
+        QTest::newRow("rewrite") << false;
+        QTest::newRow("changes applied") << true;
+    }
+
     void failureKeepsTheOldCatalogue()
     {
+        QFETCH(bool, fewChanges);
+        const int oldCount = fewChanges ? 2000 : 10;
         QList<storage::LiveStreamRow> old;
-        for (int i = 1; i <= 10; ++i)
+        for (int i = 1; i <= oldCount; ++i)
             old << live(i, QStringLiteral("old %1").arg(i), {1});
         QVERIFY(resultOf(m_worker->insertLiveStreams(old)).ok);
         // Movies are another kind: untouched by the failure.
@@ -204,15 +223,29 @@ private Q_SLOTS:
         const auto linksBefore =
             side.rows(QStringLiteral("SELECT * FROM content_categories ORDER BY type, xtream_id"));
 
+        // The 1000th row (id 1100) fails. With few changes the stored rows
+        // before it are renamed and relinked, and ids are dropped, first.
         QList<storage::LiveStreamRow> fresh;
-        for (int i = 1; i <= 2000; ++i)
-            fresh << live(100 + i, QStringLiteral("new %1").arg(i), {2});
-        // The 1000th row (id 1100) fails.
+        if (fewChanges) {
+            for (int i = 1; i <= 2000; ++i)
+                fresh << live(i, QStringLiteral("new %1").arg(i), {2});
+            fresh[999].streamId = 1100;
+            fresh.removeAt(1099); // the stored 1100 goes; the 1000th row brings it back
+            fresh.removeAt(1500);
+        } else {
+            for (int i = 1; i <= 2000; ++i)
+                fresh << live(100 + i, QStringLiteral("new %1").arg(i), {2});
+        }
         testsupport::LogCapture log;
         const auto result = resultOf(m_worker->insertLiveStreams(fresh));
         QVERIFY(!result.ok);
-        QCOMPARE(result.diff.removed.size(), 10);
-        QCOMPARE(result.diff.added.size(), 2000);
+        if (fewChanges) {
+            QCOMPARE(namesOf(result.diff.removed), QStringList({"old 1000", "old 1502"}));
+            QVERIFY(result.diff.added.isEmpty());
+        } else {
+            QCOMPARE(result.diff.removed.size(), 10);
+            QCOMPARE(result.diff.added.size(), 2000);
+        }
         QVERIFY(log.contains(QStringLiteral("insert failed table=live_streams error=")));
         QCOMPARE(side.rows(QStringLiteral("SELECT * FROM live_streams ORDER BY id")), before);
         QCOMPARE(side.rows(QStringLiteral("SELECT * FROM content_categories ORDER BY type, xtream_id")),
@@ -221,7 +254,73 @@ private Q_SLOTS:
         // The worker can run the next store.
         QVERIFY(side.exec(QStringLiteral("DROP TRIGGER fail_1000")));
         QVERIFY(resultOf(m_worker->insertLiveStreams(fresh)).ok);
-        QCOMPARE(m_db->contentCountFor(0, QStringLiteral("live")), 2000);
+        QCOMPARE(m_db->contentCountFor(0, QStringLiteral("live")), int(fresh.size()));
+    }
+
+    // A re-sync with few changes is applied to the stored rows; what it leaves
+    // is exactly what writing the new list into an empty table leaves.
+    void resyncMatchesAFreshWrite()
+    {
+        QList<storage::VodStreamRow> old;
+        for (int i = 1; i <= 400; ++i) {
+            storage::VodStreamRow r = movie(i, QStringLiteral("Film %1").arg(i));
+            r.num = i;
+            r.rating = i % 10;
+            r.streamIcon = QStringLiteral("http://i/%1.jpg").arg(i);
+            r.categoryIds = QList<int>{1 + i % 7, 20};
+            old << r;
+        }
+        old << movie(0, QStringLiteral("zero old")) << movie(-2, QStringLiteral("negative"));
+        QVERIFY(resultOf(m_worker->insertVodStreams(old)).ok);
+        SideConnection side(m_db->dbPath());
+        const QVariant untouchedRowId =
+            side.scalar(QStringLiteral("SELECT id FROM vod_streams WHERE stream_id = 200"));
+
+        QList<storage::VodStreamRow> fresh = old;
+        fresh.removeLast();                               // id -2 goes
+        fresh[400].name = QStringLiteral("zero renamed"); // id 0 stays
+        fresh.removeAt(10);                               // id 11 goes
+        fresh[20].name = QStringLiteral("  Renamed  ");   // id 22
+        fresh[21].streamIcon.reset();                     // id 23 loses its icon
+        fresh[22].rating = 9.5;                           // id 24
+        fresh[23].categoryIds = QList<int>{};             // id 25: falls back to category_id
+        fresh[23].categoryId = 33;
+        fresh[24].categoryIds = QList<int>{5, 5, 0, 6}; // id 26
+        fresh[25].categoryIds.reset();                  // id 27: no links left
+        fresh << movie(500, QStringLiteral("Film 2"), QStringLiteral("t"));
+        fresh << movie(22, QStringLiteral("duplicate of 22")); // skipped, first name kept
+        fresh.insert(5, movie(501, std::nullopt, QStringLiteral("Only a title")));
+
+        testsupport::LogCapture log;
+        m_progress.clear();
+        const auto result = resultOf(m_worker->insertVodStreams(fresh));
+        QVERIFY(result.ok);
+        QCOMPARE(namesOf(result.diff.added), QStringList({"Film 2", "Only a title"}));
+        QCOMPARE(namesOf(result.diff.removed), QStringList({"Film 11"}));
+        QVERIFY(log.contains(QStringLiteral("skipped duplicate stream ids type=movie count=1")));
+        QCOMPARE(m_progress.first(), (Progress{QStringLiteral("vod"), 0, int(fresh.size())}));
+        QCOMPARE(m_progress.last(), (Progress{QStringLiteral("vod"), int(fresh.size()), int(fresh.size())}));
+        // The rows were changed in place: an untouched row kept its row.
+        QCOMPARE(side.scalar(QStringLiteral("SELECT id FROM vod_streams WHERE stream_id = 200")),
+                 untouchedRowId);
+
+        // The same list written into an empty database.
+        PlaylistDb other;
+        QVERIFY(other.open(2, QStringLiteral("fresh")));
+        {
+            SyncWorker worker;
+            worker.attach(other.dbPath());
+            QVERIFY(resultOf(worker.insertVodStreams(fresh)).ok);
+        }
+        SideConnection reference(other.dbPath());
+        const QString rowsSql = QStringLiteral("SELECT %1 FROM vod_streams ORDER BY stream_id")
+                                    .arg(storage::rowsql::kVodColumns.join(QStringLiteral(", ")));
+        const QString linksSql =
+            QStringLiteral("SELECT type, xtream_id, category_id FROM content_categories ORDER BY 1, 2, 3");
+        QCOMPARE(side.rows(rowsSql), reference.rows(rowsSql));
+        QCOMPARE(side.rows(linksSql), reference.rows(linksSql));
+        QCOMPARE(side.scalar(QStringLiteral("SELECT name FROM vod_streams WHERE stream_id = 22")).toString(),
+                 QStringLiteral("  Renamed  "));
     }
 
     void diffNames()
