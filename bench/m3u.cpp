@@ -184,8 +184,11 @@ int main(int argc, char **argv)
     qint64 downloadMs = -1, parseMs = -1, importMs = -1, totalMs = -1;
     QObject::connect(&loader, &playlist::M3uLoader::parseStarted, &app,
                      [&](qint64) { downloadMs = phase.elapsed(); });
-    QObject::connect(&loader, &playlist::M3uLoader::parseFinished, &app,
-                     [&]() { parseMs = phase.elapsed() - downloadMs; });
+    qint64 peakAfterParseKb = -1;
+    QObject::connect(&loader, &playlist::M3uLoader::parseFinished, &app, [&]() {
+        parseMs = phase.elapsed() - downloadMs;
+        peakAfterParseKb = rssKb("VmHWM:");
+    });
     QObject::connect(&loader, &playlist::M3uLoader::imported, &app, [&](const storage::M3uImportResult &) {
         importMs = phase.elapsed() - downloadMs - parseMs;
     });
@@ -236,6 +239,8 @@ int main(int argc, char **argv)
     const double loadPeakMb = (rssKb("VmHWM:") - loadBaseKb) / 1024.0;
     print("m3u_load_peak_added_rss", loadPeakMb, "MB");
     print("m3u_load_peak_added_over_body", loadPeakMb / bodyMb, "x");
+    print("m3u_load_peak_added_until_parsed_over_body", (peakAfterParseKb - loadBaseKb) / 1024.0 / bodyMb,
+          "x");
     print("m3u_process_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
     return stringCount == entries && deviceCount == entries ? 0 : 1;
 }

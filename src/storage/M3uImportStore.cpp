@@ -81,6 +81,35 @@ void dropDuplicateFavourites(QSqlDatabase &db)
     }
 }
 
+// The worker's page cache is sized for provider catalogues; an M3U import
+// holds its whole parsed playlist in memory already, so for its length the
+// cache is kept smaller and the previous size is put back afterwards.
+class ImportCacheScope
+{
+public:
+    explicit ImportCacheScope(const QSqlDatabase &db)
+        : m_db(db)
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next())
+            m_previous = q.value(0).toLongLong();
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(kImportCacheKib));
+    }
+    ~ImportCacheScope()
+    {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_previous));
+    }
+    ImportCacheScope(const ImportCacheScope &) = delete;
+    ImportCacheScope &operator=(const ImportCacheScope &) = delete;
+
+    static constexpr int kImportCacheKib = -16384; // 16 MiB (negative: KiB)
+
+private:
+    QSqlDatabase m_db;
+    qint64 m_previous = -2000;
+};
+
 } // namespace
 
 M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Channel> &channels)
@@ -91,6 +120,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     if (!worker.ensureOpenOnWorker())
         return result;
     QSqlDatabase db = worker.workerDatabase();
+    const ImportCacheScope cacheScope(db);
 
     const QHash<QString, M3uChannelIdentity> channelsBefore = readChannelsBefore(db);
     const QSet<QString> categoriesBefore = readCategoriesBefore(db);

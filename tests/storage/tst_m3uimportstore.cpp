@@ -78,6 +78,7 @@ private slots:
     void duplicateFavouritesDoNotBreakRelink();
     void emptyListWipesEverything();
     void failedInsertKeepsPreviousCatalogue();
+    void workerPageCacheIsPutBack();
 
 private:
     M3uImportResult import(const QList<Channel> &channels, Recorder *recorder = nullptr,
@@ -304,6 +305,46 @@ void TestM3uImportStore::failedInsertKeepsPreviousCatalogue()
     QCOMPARE(names(r.channels.added), (QStringList{"B", "Bad"})); // the diff stays in the result
     QCOMPARE(rows(side, QStringLiteral("SELECT name FROM m3u_channels")), (QList<QVariantList>{{"A"}}));
     QCOMPARE(rows(side, QStringLiteral("SELECT name FROM categories")), (QList<QVariantList>{{"G"}}));
+}
+
+// The import works with a smaller page cache than the worker's own and
+// leaves the worker's connection as it found it for the stores after it.
+void TestM3uImportStore::workerPageCacheIsPutBack()
+{
+    SyncWorker worker;
+    worker.attach(m_db->dbPath());
+    worker.setPauseFunction([](int) {});
+    const auto cacheSize = [&worker]() {
+        return worker
+            .runQueued<qint64>([&worker]() {
+                if (!worker.ensureOpenOnWorker())
+                    return qint64(0);
+                QSqlQuery q(worker.workerDatabase());
+                return q.exec(QStringLiteral("PRAGMA cache_size")) && q.next() ? q.value(0).toLongLong()
+                                                                               : qint64(0);
+            })
+            .result();
+    };
+    const qint64 before = cacheSize();
+    QVERIFY(before != 0);
+
+    qint64 during = 0;
+    QObject::connect(
+        &worker, &SyncWorker::phaseChanged, &worker,
+        [&](const QString &title) {
+            if (title == u"Saving channels") {
+                QSqlQuery q(worker.workerDatabase());
+                if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next())
+                    during = q.value(0).toLongLong();
+            }
+        },
+        Qt::DirectConnection);
+    QVERIFY(worker.importM3uPlaylist({entry(QStringLiteral("One"), QStringLiteral("http://h/1.ts"))})
+                .result()
+                .ok);
+    QCOMPARE(during, qint64(-16384));
+    QCOMPARE(cacheSize(), before);
+    worker.releaseConnection().waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestM3uImportStore)
