@@ -5,6 +5,7 @@
 #include "support/AccountBrowser.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestValues.h"
+#include "support/AppleFlowFixture.h"
 #include "support/TestHome.h"
 
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QUrlQuery>
 
 using testsupport::accountBrowserGet;
+using testsupport::AppleFlowFixture;
 
 class AppleOAuthTest : public QObject
 {
@@ -54,70 +56,55 @@ private Q_SLOTS:
         QFETCH(QByteArray, target);
         QFETCH(QString, outcome);
         QFETCH(QByteArray, body);
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
-        QSignalSpy cancelled(&flow, &AppleOAuth::cancelled);
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const auto result = accountBrowserGet(flow.listenerPort(), target);
+        AppleFlowFixture f;
+        const auto result = accountBrowserGet(f.flow.listenerPort(), target);
         QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes(body));
-        QCOMPARE(code.size(), outcome == "code" ? 1 : 0);
-        QCOMPARE(cancelled.size(), outcome == "cancelled" ? 1 : 0);
-        QCOMPARE(failed.size(), outcome == "failed" ? 1 : 0);
+        QCOMPARE(f.code.size(), outcome == "code" ? 1 : 0);
+        QCOMPARE(f.cancelled.size(), outcome == "cancelled" ? 1 : 0);
+        QCOMPARE(f.failed.size(), outcome == "failed" ? 1 : 0);
         if (outcome == "code")
-            QCOMPARE(code.first().first().toString(), QStringLiteral("h+nd"));
-        QVERIFY(!flow.timeoutTimer()->isActive());
-        QVERIFY(!flow.isListening());
+            QCOMPARE(f.code.first().first().toString(), QStringLiteral("h+nd"));
+        QVERIFY(!f.flow.timeoutTimer()->isActive());
+        QVERIFY(!f.flow.isListening());
     }
 
     void timeLimitThroughItsTimer()
     {
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const quint16 port = flow.listenerPort();
-        QTimer *timer = flow.timeoutTimer();
+        AppleFlowFixture f;
+        const quint16 port = f.flow.listenerPort();
+        QTimer *timer = f.flow.timeoutTimer();
         QVERIFY(timer && timer->isActive() && timer->isSingleShot());
         QCOMPARE(timer->interval(), 300000);
         // Let the timer itself fire instead of waiting five minutes.
         timer->start(1);
-        QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
-        QVERIFY(!flow.isListening());
+        QTRY_COMPARE(f.failed.size(), 1);
+        QCOMPARE(f.failed.first().first().toString(), QStringLiteral("Sign in timed out. Please try again."));
+        QVERIFY(!f.flow.isListening());
         QVERIFY(!accountBrowserGet(port, "/callback?code=late", 1000).response.startsWith("HTTP/1.1 200"));
 
         // A second start counts the time again; a timer after cancel emits nothing.
-        QSignalSpy cancelled(&flow, &AppleOAuth::cancelled);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        QSignalSpy cancelled(&f.flow, &AppleOAuth::cancelled);
+        f.flow.start(QStringLiteral("http://127.0.0.1:9"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 300000);
-        flow.cancel();
+        f.flow.cancel();
         QCOMPARE(cancelled.size(), 1);
         QVERIFY(!timer->isActive());
-        flow.failTimeout();
-        QCOMPARE(failed.size(), 1);
-        flow.cancel();
+        f.flow.failTimeout();
+        QCOMPARE(f.failed.size(), 1);
+        f.flow.cancel();
         QCOMPARE(cancelled.size(), 1);
     }
 
     void secondStartClosesTheFirstPort()
     {
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        QSignalSpy cancelled(&flow, &AppleOAuth::cancelled);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const quint16 first = flow.listenerPort();
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        QVERIFY(flow.listenerPort() != 0);
+        AppleFlowFixture f;
+        const quint16 first = f.flow.listenerPort();
+        f.flow.start(QStringLiteral("http://127.0.0.1:9"));
+        QVERIFY(f.flow.listenerPort() != 0);
         QVERIFY(!accountBrowserGet(first, "/callback?code=x", 1000).connected ||
-                flow.listenerPort() == first);
-        QCOMPARE(failed.size() + cancelled.size(), 0);
+                f.flow.listenerPort() == first);
+        QCOMPARE(f.failed.size() + f.cancelled.size(), 0);
     }
 
     void clientRedeemsTheCodeOnItsCurrentServer()

@@ -2,6 +2,7 @@
 // flow (the one without a token request of its own).
 #include "backend/AppleOAuth.h"
 #include "support/AccountBrowser.h"
+#include "support/AppleFlowFixture.h"
 #include "support/TestHome.h"
 
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 
 using testsupport::accountBrowserGet;
 using testsupport::accountBrowserSend;
+using testsupport::AppleFlowFixture;
 
 class LoopbackCallbackTest : public QObject
 {
@@ -16,12 +18,8 @@ class LoopbackCallbackTest : public QObject
 private Q_SLOTS:
     void answerBytesAreExact()
     {
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const auto result = accountBrowserGet(flow.listenerPort(), "/callback?code=abc%20def");
+        AppleFlowFixture f;
+        const auto result = accountBrowserGet(f.flow.listenerPort(), "/callback?code=abc%20def");
         QVERIFY(result.closed);
         const QByteArray page = AppleOAuth::signedInPage("AppleOAuth");
         QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes(page));
@@ -31,24 +29,19 @@ private Q_SLOTS:
                                            "\r\nConnection: close\r\n\r\n"));
         // The page holds a middle dot: bytes, not characters, are counted.
         QVERIFY(page.size() > QString::fromUtf8(page).size());
-        QCOMPARE(code.size(), 1);
-        QCOMPARE(code.first().first().toString(), QStringLiteral("abc def"));
+        QCOMPARE(f.code.size(), 1);
+        QCOMPARE(f.code.first().first().toString(), QStringLiteral("abc def"));
     }
 
     void requestLineSplitOverSeveralWrites()
     {
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        AppleFlowFixture f;
         const auto result = accountBrowserSend(
-            flow.listenerPort(), {"GE", "T /callback?co", "de=xyz HTTP/1.1", "\r\nHost: x\r\n\r\n"});
+            f.flow.listenerPort(), {"GE", "T /callback?co", "de=xyz HTTP/1.1", "\r\nHost: x\r\n\r\n"});
         QVERIFY(result.response.startsWith("HTTP/1.1 200 OK"));
-        QCOMPARE(failed.size(), 0);
-        QCOMPARE(code.size(), 1);
-        QCOMPARE(code.first().first().toString(), QStringLiteral("xyz"));
+        QCOMPARE(f.failed.size(), 0);
+        QCOMPARE(f.code.size(), 1);
+        QCOMPARE(f.code.first().first().toString(), QStringLiteral("xyz"));
     }
 
     void malformedLineIsBadRequestAndFails_data()
@@ -64,16 +57,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const quint16 port = flow.listenerPort();
+        AppleFlowFixture f;
+        const quint16 port = f.flow.listenerPort();
         const auto result = accountBrowserSend(port, {request});
         QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes(answer));
-        QCOMPARE(failed.size(), 1);
-        QVERIFY(!flow.isListening());
+        QCOMPARE(f.failed.size(), 1);
+        QVERIFY(!f.flow.isListening());
         // The listener served its one callback: the port is closed now.
         QVERIFY(!accountBrowserGet(port, "/callback?code=late", 1000).response.startsWith("HTTP/1.1 200"));
     }
@@ -91,51 +80,38 @@ private Q_SLOTS:
     void appleTakesAGetOfAnyPath()
     {
         QFETCH(QByteArray, target);
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const quint16 port = flow.listenerPort();
+        AppleFlowFixture f;
+        const quint16 port = f.flow.listenerPort();
         QVERIFY(accountBrowserSend(port, {"POST " + target + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n"})
                     .response.startsWith("HTTP/1.1 404"));
         QVERIFY(accountBrowserSend(port, {"HEAD " + target + " HTTP/1.1\r\n\r\n"})
                     .response.startsWith("HTTP/1.1 404"));
-        QCOMPARE(code.size(), 0);
-        QCOMPARE(failed.size(), 0);
-        QVERIFY(flow.isListening());
+        QCOMPARE(f.code.size(), 0);
+        QCOMPARE(f.failed.size(), 0);
+        QVERIFY(f.flow.isListening());
         const auto result = accountBrowserGet(port, target);
         QCOMPARE(result.response,
                  LoopbackCallbackFlow::responseBytes(AppleOAuth::signedInPage("AppleOAuth")));
-        QCOMPARE(failed.size(), 0);
-        QCOMPARE(code.size(), 1);
-        QCOMPARE(code.first().first().toString(), QStringLiteral("good"));
+        QCOMPARE(f.failed.size(), 0);
+        QCOMPARE(f.code.size(), 1);
+        QCOMPARE(f.code.first().first().toString(), QStringLiteral("good"));
     }
 
     void requestHeadIsCapped()
     {
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy failed(&flow, &AppleOAuth::failed);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
+        AppleFlowFixture f;
         // A line that never ends is cut off at the cap, answered and failed.
         const QByteArray endless(LoopbackCallbackFlow::kMaxRequestHead + 10, 'A');
-        const auto result = accountBrowserSend(flow.listenerPort(), {"GET /callback?code=", endless});
+        const auto result = accountBrowserSend(f.flow.listenerPort(), {"GET /callback?code=", endless});
         QCOMPARE(result.response, LoopbackCallbackFlow::responseBytes("<h1>Bad Request</h1>"));
-        QCOMPARE(failed.size(), 1);
-        QVERIFY(!flow.isListening());
+        QCOMPARE(f.failed.size(), 1);
+        QVERIFY(!f.flow.isListening());
     }
 
     void laterConnectionsAreClosedUnread()
     {
-        testsupport::TestHome home;
-        testsupport::AccountUrlCatcher browser;
-        AppleOAuth flow;
-        QSignalSpy code(&flow, &AppleOAuth::codeReceived);
-        flow.start(QStringLiteral("http://127.0.0.1:9"));
-        const quint16 port = flow.listenerPort();
+        AppleFlowFixture f;
+        const quint16 port = f.flow.listenerPort();
         // A connection accepted before the callback, written to only after it.
         QTcpSocket early;
         early.connectToHost(QHostAddress::LocalHost, port);
@@ -146,7 +122,7 @@ private Q_SLOTS:
         early.flush();
         QTRY_VERIFY(early.state() == QAbstractSocket::UnconnectedState);
         QVERIFY(early.readAll().isEmpty());
-        QCOMPARE(code.size(), 1);
+        QCOMPARE(f.code.size(), 1);
     }
 };
 
