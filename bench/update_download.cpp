@@ -1,6 +1,7 @@
 // Downloads a 300 MB installer from a loopback server through the update
 // downloader and reports the rate and how much the resident memory grew: the
 // installer must be streamed to disk and hashed as it arrives, never held.
+#include "BenchSupport.h"
 #include "backend/UpdateDownloader.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
@@ -13,23 +14,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -60,10 +44,11 @@ int main(int argc, char **argv)
     server.route(QStringLiteral("/LumivexPlayer-9.9.9.dmg"), testsupport::HttpResponse::file(sourcePath));
 
     app::UpdateDownloader downloader;
-    const qint64 baselineKb = statusKb("VmRSS:");
-    qint64 peakKb = baselineKb;
+    const double baselineKb = bench::statusKb("VmRSS:");
+    double peakKb = baselineKb;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { peakKb = std::max(peakKb, statusKb("VmRSS:")); });
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&] { peakKb = std::max(peakKb, bench::statusKb("VmRSS:")); });
     sampler.start(20);
 
     bool ok = false;
@@ -81,7 +66,7 @@ int main(int argc, char **argv)
     downloader.start(server.url(QStringLiteral("/LumivexPlayer-9.9.9.dmg")).toString(), kSize, digest, {});
     app.exec();
     const double seconds = clock.elapsed() / 1000.0;
-    peakKb = std::max(peakKb, statusKb("VmRSS:"));
+    peakKb = std::max(peakKb, bench::statusKb("VmRSS:"));
     QFile::remove(downloader.targetPath());
 
     if (!ok) {

@@ -9,44 +9,17 @@
 #include "xtreamcodes/xmltv/EpgLiteParser.h"
 #include "xtreamcodes/xmltv/EpgParser.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <ctime>
 
 using namespace xtreamcodes;
 
 namespace {
-
-double vmKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble();
-    }
-    return -1;
-}
-
-// CPU time of this thread: steadier than wall time on a busy machine.
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
 QByteArray stamp(const QDateTime &t)
 {
@@ -97,8 +70,8 @@ QByteArray guide(int channels, int programmes)
 int runChild(const QString &reader)
 {
     const QByteArray body = guide(5000, 500000);
-    const bool peakReset = resetPeak();
-    const double cpuStart = threadCpuSeconds();
+    const bool peakReset = bench::resetPeakRss();
+    const double cpuStart = bench::threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     qsizetype channels = 0;
@@ -115,8 +88,8 @@ int runChild(const QString &reader)
     }
     // The records are released by now; VmHWM keeps their peak.
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const double cpuSeconds = threadCpuSeconds() - cpuStart;
-    const double peakKb = vmKb("VmHWM:");
+    const double cpuSeconds = bench::threadCpuSeconds() - cpuStart;
+    const double peakKb = bench::statusKb("VmHWM:");
     const char *n = light ? "xmltv_light" : "xmltv_full";
     std::printf("%s_guide: %.1f MB\n", n, body.size() / 1048576.0);
     std::printf("%s_channels: %lld channels\n", n, static_cast<long long>(channels));
@@ -139,10 +112,7 @@ int main(int argc, char **argv)
 
     int status = 0;
     for (const QString &reader : {QStringLiteral("light"), QStringLiteral("full")}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QStringLiteral("--reader"), reader});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        if (bench::runSelf({QStringLiteral("--reader"), reader}) != 0) {
             std::fprintf(stderr, "reader %s failed\n", qPrintable(reader));
             status = 1;
         }

@@ -11,20 +11,19 @@
 
 #include "xtreamcodes/client/Client.h"
 
+#include "BenchSupport.h"
+
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <malloc.h>
 
 using namespace xtreamcodes;
@@ -46,31 +45,20 @@ struct Round
 // A "kB" figure of /proc/self/status, in MB.
 double statusMb(const char *key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
+    const double kb = bench::statusKb(key);
+    return kb < 0 ? -1 : kb / 1024.0;
 }
 
 // Hands freed memory back and restarts the kernel's peak-RSS mark from now.
 bool resetPeak()
 {
     malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    return bench::resetPeakRss();
 }
 
-// CPU time of the calling thread: separates our own work from time the
-// thread merely waited for a core on a loaded machine.
 double threadCpuMs()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+    return bench::threadCpuSeconds() * 1000.0;
 }
 
 Round runRound(const Client::ConnectionParams &params)
@@ -202,14 +190,12 @@ int main(int argc, char **argv)
     const qsizetype bodySize = standIn.catalogue().liveStreamsJson().size();
 
     // The provider answers on its own thread; this one only waits for the client.
-    QProcess client;
-    client.setProcessChannelMode(QProcess::ForwardedChannels);
-    client.start(app.applicationFilePath(),
-                 {QStringLiteral("--client"), standIn.port(), standIn.account().username,
-                  standIn.account().password, QString::number(bodySize)});
-    if (!client.waitForFinished(-1) || client.exitStatus() != QProcess::NormalExit) {
+    const int exitCode =
+        bench::runSelf({QStringLiteral("--client"), standIn.port(), standIn.account().username,
+                        standIn.account().password, QString::number(bodySize)});
+    if (exitCode < 0) {
         std::fprintf(stderr, "client process failed\n");
         return 1;
     }
-    return client.exitCode();
+    return exitCode;
 }

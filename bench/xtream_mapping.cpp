@@ -16,44 +16,17 @@
 #include "xtreamcodes/records/SeriesMapper.h"
 #include "xtreamcodes/records/VodMapper.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <ctime>
 
 using namespace xtreamcodes;
 
 namespace {
-
-double vmKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble();
-    }
-    return -1;
-}
-
-// CPU time of this thread: steadier than wall time on a busy machine.
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
 QByteArray num(qint64 v)
 {
@@ -157,9 +130,9 @@ int runList(const QString &label, const QByteArray &builtBody, bool streamed,
     const char *n = name.constData();
     QByteArray body = builtBody;
     const QString root = QStringLiteral("$");
-    const bool peakReset = resetPeak();
-    const double rssBefore = vmKb("VmRSS:");
-    const double cpuStart = threadCpuSeconds();
+    const bool peakReset = bench::resetPeakRss();
+    const double rssBefore = bench::statusKb("VmRSS:");
+    const double cpuStart = bench::threadCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     ParseContext context;
@@ -171,8 +144,8 @@ int runList(const QString &label, const QByteArray &builtBody, bool streamed,
         records = fromList(ResponseNormalizer::expectObjectList(decoded, context, root), context, root);
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const double cpuSeconds = threadCpuSeconds() - cpuStart;
-    const double peakKb = vmKb("VmHWM:");
+    const double cpuSeconds = bench::threadCpuSeconds() - cpuStart;
+    const double peakKb = bench::statusKb("VmHWM:");
     const double bodyMb = body.size() / 1048576.0;
     std::printf("%s_items: %lld items\n", n, static_cast<long long>(records.size()));
     std::printf("%s_warnings: %lld warnings\n", n, static_cast<long long>(context.warnings.size()));
@@ -212,10 +185,7 @@ int main(int argc, char **argv)
     int status = 0;
     for (const QString &list : {QStringLiteral("live"), QStringLiteral("movies"), QStringLiteral("series")}) {
         for (const QString &mode : {QStringLiteral("document"), QStringLiteral("streamed")}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(app.applicationFilePath(), {QStringLiteral("--list"), list, mode});
-            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            if (bench::runSelf({QStringLiteral("--list"), list, mode}) != 0) {
                 std::fprintf(stderr, "list %s (%s) failed\n", qPrintable(list), qPrintable(mode));
                 status = 1;
             }

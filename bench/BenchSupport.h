@@ -1,0 +1,60 @@
+#pragma once
+
+// Measuring scaffolding the benchmark programs share: memory figures of the
+// process, the kernel's peak-RSS mark, the thread's CPU clock and a child
+// process of the benchmark itself. Header only: every bench/<name>.cpp is a
+// program of its own.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <ctime>
+
+namespace bench {
+
+// A "kB" figure of /proc/self/status ("VmRSS:", "VmHWM:", ...); -1 when absent.
+inline double statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble();
+    }
+    return -1;
+}
+
+// Restarts the kernel's peak-RSS mark (VmHWM) from the current resident size;
+// false where the kernel does not allow it (the peak then counts from start).
+inline bool resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// CPU time of the calling thread: steadier than wall time on a busy machine,
+// and it leaves out the time the thread merely waited for a core.
+inline double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Runs this benchmark program again with `arguments`, its output forwarded to
+// ours, and waits for it: its exit code, or -1 when it could not run or crashed.
+// A child process of its own gives each measured part its own peak-RSS mark.
+inline int runSelf(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return child.exitCode();
+}
+
+} // namespace bench
