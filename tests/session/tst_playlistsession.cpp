@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <functional>
@@ -240,6 +242,9 @@ private slots:
     void accountRejected();
     void failedItemsRequest_data();
     void failedItemsRequest();
+    void unparsableAnswerNeverStored_data();
+    void unparsableAnswerNeverStored();
+    void apiSupportWithoutPasswordOpensAsM3u();
     void watchdogReportsAndLoadGoesOn();
     void staleAfterResetDuringPause_data();
     void staleAfterResetDuringPause();
@@ -601,6 +606,74 @@ void TestPlaylistSession::failedItemsRequest()
     QCOMPARE(scalar("SELECT COUNT(*) FROM vod_streams"), provider.catalogue().spec().movies);
     QCOMPARE(scalar("SELECT COUNT(*) FROM series"), provider.catalogue().spec().series);
     QCOMPARE(lastFullSync(), qint64(123));
+}
+
+void TestPlaylistSession::unparsableAnswerNeverStored_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("account") << QString() << 1;
+    QTest::newRow("live categories") << QStringLiteral("get_live_categories") << 2;
+    QTest::newRow("series categories") << QStringLiteral("get_series_categories") << 6;
+}
+
+void TestPlaylistSession::unparsableAnswerNeverStored()
+{
+    QFETCH(QString, action);
+    QFETCH(int, requests);
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    setCache(24, true, false);
+    {
+        Fixture first(provider);
+        first.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
+        QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
+    }
+    execSql("UPDATE meta SET value = '123' WHERE key = 'last_full_sync_at'");
+    const auto &spec = provider.catalogue().spec();
+    XtreamFault portal; // a captive portal's page with status 200
+    portal.notJson = true;
+    provider.setFault(action, portal);
+    provider.clearRequests();
+
+    Fixture f(provider);
+    // A new session holds no account information: it asks the server again.
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QTest::qWait(50);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed"}));
+    QCOMPARE(f.rec.failures.at(0).first, QStringLiteral("The server returned an error while syncing."));
+    QVERIFY(!f.rec.failures.at(0).second.isEmpty());
+    QVERIFY(log.contains(QStringLiteral("playlists"), logger::Severity::Warning,
+                         QStringLiteral("sync failed name=\"Demo\" error=")));
+    QCOMPARE(provider.actions(), kFullChain.mid(0, requests));
+    // The failing kind keeps its categories: the page never became an empty list.
+    QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE type = 'live'"), spec.liveCategories);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE type = 'series'"), spec.seriesCategories);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), spec.liveStreams);
+    QCOMPARE(lastFullSync(), qint64(123));
+}
+
+void TestPlaylistSession::apiSupportWithoutPasswordOpensAsM3u()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    seedDatabase(QString(), QString(), 0, 0);
+    Fixture f(provider);
+    QUrl url(provider.playlistUrl());
+    QUrlQuery query(url);
+    query.removeAllQueryItems(QStringLiteral("password"));
+    url.setQuery(query);
+    f.session.open(playlistFor(url.toString()), true);
+    // The opening line tells the argument; the kind follows the URL.
+    QVERIFY(log.contains(QStringLiteral("opening name=\"Demo\" kind=xtream")));
+    QVERIFY(!f.session.isXtream());
+    QVERIFY(f.session.xtreamClient() == nullptr);
+    QCOMPARE(f.session.database()->meta().kind, QStringLiteral("m3u"));
+    f.session.reset();
 }
 
 void TestPlaylistSession::watchdogReportsAndLoadGoesOn()
