@@ -73,29 +73,20 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
             guard.data(), onPool, std::move(job),
             [guard, promise, meta = ResponseMeta(response), signal, endpoint, startMs, category,
              parseFailure](QFuture<ParseResult<T>> parsed) {
-                if (!guard)
-                    return;
-                if (parsed.resultCount() == 0) {
-                    if (const std::exception_ptr error = storedException(parsed))
-                        deliverFailure(guard.data(), promise, endpoint, error, parseFailure);
-                    return;
-                }
-                try {
-                    ParseResult<T> parsedResult = parsed.takeResult();
-                    const qsizetype warningCount = parsedResult.warnings.size();
-                    const ApiResult<T> result =
-                        makeResult(std::move(parsedResult.value), std::move(parsedResult.warnings), meta);
-                    const qint64 now = nowMs();
-                    if (category().isDebugEnabled()) {
-                        qCDebug(category).noquote()
-                            << QStringLiteral("parsed endpoint=%1 warnings=%2 elapsed=%3ms")
-                                   .arg(endpoint, QString::number(warningCount),
-                                        QString::number(now - startMs));
-                    }
-                    deliverResult(guard.data(), promise, result, signal);
-                } catch (...) {
-                    deliverFailure(guard.data(), promise, endpoint, std::current_exception(), parseFailure);
-                }
+                deliverParsed(
+                    parsed, guard, promise, endpoint, parseFailure, signal, [&](ParseResult<T> parsedResult) {
+                        const qsizetype warningCount = parsedResult.warnings.size();
+                        ApiResult<T> result =
+                            makeResult(std::move(parsedResult.value), std::move(parsedResult.warnings), meta);
+                        const qint64 now = nowMs();
+                        if (category().isDebugEnabled()) {
+                            qCDebug(category).noquote()
+                                << QStringLiteral("parsed endpoint=%1 warnings=%2 elapsed=%3ms")
+                                       .arg(endpoint, QString::number(warningCount),
+                                            QString::number(now - startMs));
+                        }
+                        return result;
+                    });
             });
     };
 
@@ -133,24 +124,14 @@ QFuture<ApiResult<T>> Client::Impl::runXmlRequest(const QUrl &url, const QString
         runJob<T>(
             guard.data(), onPool, std::move(job),
             [guard, promise, meta = ResponseMeta(response), signal, endpoint, startMs](QFuture<T> parsed) {
-                if (!guard)
-                    return;
-                if (parsed.resultCount() == 0) {
-                    if (const std::exception_ptr error = storedException(parsed))
-                        deliverFailure(guard.data(), promise, endpoint, error, kXmlParseFailure);
-                    return;
-                }
-                try {
-                    const ApiResult<T> result = makeResult(parsed.takeResult(), QList<ParseWarning>(), meta);
+                deliverParsed(parsed, guard, promise, endpoint, kXmlParseFailure, signal, [&](T value) {
+                    ApiResult<T> result = makeResult(std::move(value), QList<ParseWarning>(), meta);
                     if (lcEpg().isDebugEnabled()) {
                         qCDebug(lcEpg).noquote() << QStringLiteral("xml parsed endpoint=%1 elapsed=%2ms")
                                                         .arg(endpoint, QString::number(nowMs() - startMs));
                     }
-                    deliverResult(guard.data(), promise, result, signal);
-                } catch (...) {
-                    deliverFailure(guard.data(), promise, endpoint, std::current_exception(),
-                                   kXmlParseFailure);
-                }
+                    return result;
+                });
             });
     };
 

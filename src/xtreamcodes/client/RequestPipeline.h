@@ -211,4 +211,28 @@ void onFetched(QFuture<RawResponse> fetch, QPointer<Client> context, Promise<T> 
     });
 }
 
+// The last step of a request: hands on what the parse job gave. Nothing once
+// the client is gone or the job was cancelled; the parse-failure step for a
+// job that threw; else the result finish(parsedValue) builds is delivered (an
+// exception of finish is a parse failure too).
+template <typename T, typename Parsed, typename Finish>
+void deliverParsed(QFuture<Parsed> parsed, const QPointer<Client> &context, const Promise<T> &promise,
+                   const QString &endpoint, const FailureLine &parseFailure, ReadySignal<T> signal,
+                   Finish finish)
+{
+    if (!context)
+        return;
+    if (parsed.resultCount() == 0) {
+        if (const std::exception_ptr error = storedException(parsed))
+            deliverFailure(context.data(), promise, endpoint, error, parseFailure);
+        return;
+    }
+    try {
+        const ApiResult<T> result = finish(parsed.takeResult());
+        deliverResult(context.data(), promise, result, signal);
+    } catch (...) {
+        deliverFailure(context.data(), promise, endpoint, std::current_exception(), parseFailure);
+    }
+}
+
 } // namespace xtreamcodes::pipeline
