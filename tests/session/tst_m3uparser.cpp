@@ -118,6 +118,18 @@ void TestM3uParser::parseString_data()
     QTest::newRow("upper-case extension compared lower")
         << QStringLiteral("#EXTM3U\n#EXTINF:-1,Film\nhttp://h/films/FILM.MKV") << true << 1 << QStringList()
         << QVariantMap{{"kind", 2}};
+    QTest::newRow("non-ASCII url compared lower")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,Film\nhttp://h/filmé/FILM.MKV") << true << 1 << QStringList()
+        << QVariantMap{{"kind", 2}};
+    QTest::newRow("non-ASCII group holding RADIO")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"Müzik RADIO\",X\nhttp://h/live/u/p/1.ts") << true
+        << 1 << QStringList() << QVariantMap{{"kind", 4}};
+    QTest::newRow("ASCII group in capitals holding RADYO")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"TR RADYO\",X\nhttp://h/live/u/p/1.ts") << true
+        << 1 << QStringList() << QVariantMap{{"kind", 4}};
+    QTest::newRow("MPEGTS in the query is live")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1,X\nhttp://h/play.php?id=1&fmt=MPEGTS") << true << 1
+        << QStringList() << QVariantMap{{"kind", 1}};
     QTest::newRow("series path without marker")
         << QStringLiteral("#EXTM3U\n#EXTINF:-1,Ep\nhttp://h/series/u/p/9") << true << 1 << QStringList()
         << QVariantMap{{"kind", 3}, {"season", 0}, {"episode", 0}};

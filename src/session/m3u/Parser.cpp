@@ -8,7 +8,10 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <QVarLengthArray>
+
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace playlist {
@@ -198,20 +201,58 @@ bool mayHoldEpisodeMarker(QStringView title)
     return false;
 }
 
-bool endsWithCi(QStringView text, const char *suffix)
+// A text compared with ASCII words without regard to case. Nearly every URL
+// and group is plain ASCII: it is lowered once into a byte buffer and searched
+// there, instead of folding it again for every word; any other text is
+// compared through Qt's case-insensitive search.
+class CaselessText
 {
-    return text.endsWith(QLatin1StringView(suffix), Qt::CaseInsensitive);
-}
+public:
+    explicit CaselessText(QStringView text)
+        : m_text(text)
+    {
+        m_lowered.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x80) {
+                m_ascii = false;
+                return;
+            }
+            m_lowered[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+    }
 
-bool containsCi(QStringView text, const char *part)
-{
-    return text.contains(QLatin1StringView(part), Qt::CaseInsensitive);
-}
+    bool contains(std::string_view word) const
+    {
+        if (m_ascii)
+            return lowered().find(word) != std::string_view::npos;
+        return m_text.contains(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
+    }
+
+    bool endsWith(std::string_view word) const
+    {
+        if (m_ascii) {
+            const std::string_view l = lowered();
+            return l.size() >= word.size() && l.substr(l.size() - word.size()) == word;
+        }
+        return m_text.endsWith(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
+    }
+
+private:
+    std::string_view lowered() const
+    {
+        return std::string_view(m_lowered.constData(), size_t(m_lowered.size()));
+    }
+
+    QStringView m_text;
+    QVarLengthArray<char, 512> m_lowered;
+    bool m_ascii = true;
+};
 
 void inferKind(Channel &ch)
 {
-    const QStringView g = ch.groupTitle;
-    if (containsCi(g, "radio") || containsCi(g, "radyo")) {
+    const CaselessText g(ch.groupTitle);
+    if (g.contains("radio") || g.contains("radyo")) {
         ch.kind = Channel::Radio;
         return;
     }
@@ -225,14 +266,12 @@ void inferKind(Channel &ch)
         }
     }
     // The URL is compared without regard to case (".MKV" is a movie).
-    const QStringView u = ch.url;
-    if (endsWithCi(u, ".m3u8") || endsWithCi(u, ".ts") || containsCi(u, "mpegts") ||
-        containsCi(u, "/live/")) {
+    const CaselessText u(ch.url);
+    if (u.endsWith(".m3u8") || u.endsWith(".ts") || u.contains("mpegts") || u.contains("/live/")) {
         ch.kind = Channel::Live;
-    } else if (endsWithCi(u, ".mp4") || endsWithCi(u, ".mkv") || endsWithCi(u, ".avi") ||
-               containsCi(u, "/movie/")) {
+    } else if (u.endsWith(".mp4") || u.endsWith(".mkv") || u.endsWith(".avi") || u.contains("/movie/")) {
         ch.kind = Channel::Movie;
-    } else if (containsCi(u, "/series/")) {
+    } else if (u.contains("/series/")) {
         ch.kind = Channel::Series;
     } else {
         ch.kind = Channel::Live;
