@@ -56,6 +56,17 @@ struct Fixture
         held.hold = true;
         doh.route(QStringLiteral("/resolve"), held);
     }
+
+    // A profile request to server 11 (the one the client is on) whose answer
+    // waits until released; true once it (after the probe) has arrived.
+    bool fetchProfileHeldOnFirstServer()
+    {
+        AccountAnswer late = AccountAnswer::data(QJsonObject{{"user", AccountStandIn::defaultUser()}});
+        late.hold = true;
+        servers[0].answer("GET", "/v1/account/me", late);
+        client->fetchMe();
+        return servers[0].waitForRequests(2);
+    }
 };
 
 } // namespace
@@ -185,12 +196,8 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 11);
 
         // A profile request to 11 whose answer waits until released.
-        AccountAnswer late = AccountAnswer::data(QJsonObject{{"user", AccountStandIn::defaultUser()}});
-        late.hold = true;
-        f.servers[0].answer("GET", "/v1/account/me", late);
         QSignalSpy me(f.client.get(), &ApiClient::meFetched);
-        f.client->fetchMe();
-        QVERIFY(f.servers[0].waitForRequests(2));
+        QVERIFY(f.fetchProfileHeldOnFirstServer());
 
         // Meanwhile a fail-over moves to 12 (11 now refuses probes).
         f.servers[0].answer("GET", "/v1/app/version", AccountAnswer::unsignedJson());
@@ -218,12 +225,8 @@ private Q_SLOTS:
         QCOMPARE(f.client->currentServerId(), 11);
         QSettings().remove(QStringLiteral("net/api_server_id"));
 
-        AccountAnswer late = AccountAnswer::data(QJsonObject{{"user", AccountStandIn::defaultUser()}});
-        late.hold = true;
-        f.servers[0].answer("GET", "/v1/account/me", late);
         QSignalSpy me(f.client.get(), &ApiClient::meFetched);
-        f.client->fetchMe();
-        QVERIFY(f.servers[0].waitForRequests(2));
+        QVERIFY(f.fetchProfileHeldOnFirstServer());
 
         // 11 rejects its probe, slowly; the held profile answer is let go as
         // soon as the probe has arrived, so it lands in the middle of the walk.

@@ -51,6 +51,16 @@ public Q_SLOTS:
     void openUrl(const QUrl &url) { urls.append(url); }
 };
 
+// 100 000 bytes at "/big.bin" that trickle for five seconds, so progress
+// shows before the end.
+void routeTricklingDownload(HttpServer &server)
+{
+    HttpResponse response = HttpResponse::ok(payload(100000), "application/octet-stream");
+    response.bytesPerSecond = 20000;
+    response.chunkSize = 2000;
+    server.route("/big.bin", response);
+}
+
 } // namespace
 
 class UpdateDownloaderTest : public QObject
@@ -161,11 +171,7 @@ private Q_SLOTS:
     {
         testsupport::TestHome home;
         HttpServer server;
-        HttpResponse response = HttpResponse::ok(payload(100000), "application/octet-stream");
-        // Trickles for five seconds, so progress shows before the end.
-        response.bytesPerSecond = 20000;
-        response.chunkSize = 2000;
-        server.route("/big.bin", response);
+        routeTricklingDownload(server);
         app::UpdateDownloader downloader;
         QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
         QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
@@ -193,11 +199,7 @@ private Q_SLOTS:
     {
         testsupport::TestHome home;
         HttpServer server;
-        HttpResponse response = HttpResponse::ok(payload(100000), "application/octet-stream");
-        // Trickles for five seconds, so progress shows before the end.
-        response.bytesPerSecond = 20000;
-        response.chunkSize = 2000;
-        server.route("/big.bin", response);
+        routeTricklingDownload(server);
         {
             auto downloader = std::make_unique<app::UpdateDownloader>();
             QSignalSpy progress(downloader.get(), &app::UpdateDownloader::progress);
