@@ -38,52 +38,51 @@ void readCommonFields(Listing &l, const QJsonObject &o, const QJsonValue &endVal
     l.stopTimestamp = VP::readDateTimeUtc(o, u"stop_timestamp", context, path);
 }
 
-} // namespace
-
-ChannelEpg EpgMapper::channelEpgFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+// The "epg_listings" list of an answer, each listing with the shared fields
+// and then those readExtra(listing, object, path) adds for its kind.
+template <typename Listing, typename ReadExtra>
+QList<Listing> readListings(const QJsonObject &object, ParseContext &context, const QString &path,
+                            ReadExtra readExtra)
 {
     const JsonPath root(path);
     const QList<QJsonObject> objects =
         ResponseNormalizer::readObjectListField(object, u"epg_listings", context, root);
     const JsonPath listPath(root, u"epg_listings");
-    QList<EpgListing> listings;
+    QList<Listing> listings;
     listings.reserve(objects.size());
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const QJsonObject &o = objects.at(i);
         const JsonPath lp(listPath, i);
         const QJsonValue endValue = FieldAliases::resolve(o, FieldAliases::endAliases(), context, lp);
-        const QJsonValue stopValue = pickStop(o);
-        EpgListing l;
+        Listing l;
         readCommonFields(l, o, endValue, context, lp);
-        l.stop = VP::asDateTimeUtc(stopValue, context, JsonPath(lp, u"stop"));
+        readExtra(l, o, lp);
         listings.append(std::move(l));
     }
+    return listings;
+}
+
+} // namespace
+
+ChannelEpg EpgMapper::channelEpgFromMap(const QJsonObject &object, ParseContext &context, const QString &path)
+{
     ChannelEpg result;
-    result.epgListings = std::move(listings);
+    result.epgListings = readListings<EpgListing>(
+        object, context, path, [&](EpgListing &l, const QJsonObject &o, const JsonPath &lp) {
+            l.stop = VP::asDateTimeUtc(pickStop(o), context, JsonPath(lp, u"stop"));
+        });
     return result;
 }
 
 ChannelEpgTable EpgMapper::channelEpgTableFromMap(const QJsonObject &object, ParseContext &context,
                                                   const QString &path)
 {
-    const JsonPath root(path);
-    const QList<QJsonObject> objects =
-        ResponseNormalizer::readObjectListField(object, u"epg_listings", context, root);
-    const JsonPath listPath(root, u"epg_listings");
-    QList<EpgTableListing> listings;
-    listings.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const QJsonObject &o = objects.at(i);
-        const JsonPath lp(listPath, i);
-        const QJsonValue endValue = FieldAliases::resolve(o, FieldAliases::endAliases(), context, lp);
-        EpgTableListing l;
-        readCommonFields(l, o, endValue, context, lp);
-        l.nowPlaying = VP::readBool(o, u"now_playing", context, lp);
-        l.hasArchive = VP::readBool(o, u"has_archive", context, lp);
-        listings.append(std::move(l));
-    }
     ChannelEpgTable result;
-    result.epgListings = std::move(listings);
+    result.epgListings = readListings<EpgTableListing>(
+        object, context, path, [&](EpgTableListing &l, const QJsonObject &o, const JsonPath &lp) {
+            l.nowPlaying = VP::readBool(o, u"now_playing", context, lp);
+            l.hasArchive = VP::readBool(o, u"has_archive", context, lp);
+        });
     return result;
 }
 
