@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
 #include "support/TestHome.h"
+#include "support/XtreamClientParams.h"
 #include "support/XtreamFutures.h"
 #include "support/XtreamStandIn.h"
 
@@ -19,6 +20,7 @@
 #include <QThreadPool>
 
 using namespace xtreamcodes;
+using testsupport::clientParams;
 using testsupport::failureText;
 using testsupport::LogCapture;
 using testsupport::PoolBlocker;
@@ -93,17 +95,6 @@ class TestClientDelivery : public QObject
 private:
     testsupport::TestHome m_home;
 
-    static Client::ConnectionParams params(const XtreamStandIn &standIn, int mode = 1, int strict = 0)
-    {
-        Client::ConnectionParams p;
-        p.server = standIn.server();
-        p.port = standIn.port();
-        p.username = kUser;
-        p.password = kPassword;
-        p.parseOptions.executionMode = mode;
-        p.parseOptions.strict = strict;
-        return p;
-    }
     static std::unique_ptr<XtreamStandIn> makeStandIn(const testsupport::XtreamCatalogueSpec &spec = {})
     {
         auto standIn = std::make_unique<XtreamStandIn>(spec);
@@ -118,7 +109,7 @@ private slots:
     void futureIsFinishedBeforeTheSignal()
     {
         auto standIn = makeStandIn();
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         QSignalSpy failed(&client, &Client::requestFailed);
         QFuture<ApiResult<SeriesInfo>> future;
         bool checked = false;
@@ -152,7 +143,7 @@ private slots:
     void categoryOperationsKeepTheirOwnLabelsAndSignals()
     {
         auto standIn = makeStandIn();
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         QSignalSpy live(&client, &Client::liveStreamCategoriesReady);
         QSignalSpy vod(&client, &Client::vodCategoriesReady);
         QSignalSpy series(&client, &Client::seriesCategoriesReady);
@@ -197,7 +188,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, expectedStart);
         auto standIn = makeStandIn();
-        Client::ConnectionParams p = params(*standIn);
+        Client::ConnectionParams p = clientParams(*standIn);
         if (status == 0) {
             p.port = QString::number(freeClosedPort());
         } else {
@@ -266,7 +257,7 @@ private slots:
         XtreamFault fault;
         fault.body = body;
         standIn->setFault("get_live_categories", fault);
-        Client client(params(*standIn, mode));
+        Client client(clientParams(*standIn, mode));
         QSignalSpy ready(&client, &Client::liveStreamCategoriesReady);
         QSignalSpy failed(&client, &Client::requestFailed);
         LogCapture capture;
@@ -289,7 +280,7 @@ private slots:
         XtreamFault fault;
         fault.body = QByteArray("[]");
         standIn->setFault("get_vod_streams", fault);
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         QSignalSpy failed(&client, &Client::requestFailed);
         auto future = client.vodItems();
         QVERIFY(waitFinished(future));
@@ -305,7 +296,7 @@ private slots:
         XtreamFault fault;
         fault.body = QByteArray("[]");
         standIn->setFault("", fault);
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         auto future = client.serverInformation();
         QVERIFY(waitFinished(future));
         QCOMPARE(future.resultCount(), 1);
@@ -327,7 +318,7 @@ private slots:
         XtreamFault fault;
         fault.body = QByteArray("[]");
         standIn->setFault("get_simple_data_table", fault);
-        Client client(params(*standIn, mode, 1));
+        Client client(clientParams(*standIn, mode, 1));
         QSignalSpy failed(&client, &Client::requestFailed);
         LogCapture capture;
         LiveStreamItem item;
@@ -379,7 +370,7 @@ private slots:
         XtreamFault fault;
         fault.body = body;
         standIn->setFault(action, fault);
-        Client client(params(*standIn, mode, strict));
+        Client client(clientParams(*standIn, mode, strict));
 
         auto check = [&](auto future, DocumentReading expected) {
             QVERIFY(waitFinished(future));
@@ -417,7 +408,7 @@ private slots:
                                 "\"episode_run_time\":\"y\",\"rating_5based\":\"z\"},\"episodes\":{}}");
         fault.delayMs = 30;
         standIn->setFault("get_series_info", fault);
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         LogCapture capture;
         SeriesItem item;
         item.seriesId = 1;
@@ -468,7 +459,7 @@ private slots:
         XtreamFault fault;
         fault.body = listBodyOfSize(size);
         standIn->setFault("get_live_categories", fault);
-        Client::ConnectionParams p = params(*standIn, mode);
+        Client::ConnectionParams p = clientParams(*standIn, mode);
         p.parseOptions.jsonInlineLimit = limit;
         Client client(p);
         QSignalSpy ready(&client, &Client::liveStreamCategoriesReady);
@@ -494,7 +485,7 @@ private slots:
         XtreamFault fault;
         fault.neverAnswer = true;
         standIn->setFault(XtreamStandIn::kAnyKey, fault);
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         QSignalSpy failed(&client, &Client::requestFailed);
         LogCapture capture;
         auto first = client.liveStreamItems();
@@ -518,7 +509,7 @@ private slots:
         XtreamFault fault;
         fault.hold = true;
         standIn->setFault(XtreamStandIn::kAnyKey, fault);
-        auto client = std::make_unique<Client>(params(*standIn));
+        auto client = std::make_unique<Client>(clientParams(*standIn));
         QSignalSpy failed(client.get(), &Client::requestFailed);
         QSignalSpy ready(client.get(), &Client::serverInformationReady);
         LogCapture capture;
@@ -542,7 +533,7 @@ private slots:
         testsupport::XtreamCatalogueSpec spec;
         spec.liveStreams = 2000;
         auto standIn = makeStandIn(spec);
-        auto client = std::make_unique<Client>(params(*standIn, 2));
+        auto client = std::make_unique<Client>(clientParams(*standIn, 2));
         QSignalSpy ready(client.get(), &Client::liveStreamItemsReady);
         QSignalSpy failed(client.get(), &Client::requestFailed);
         PoolBlocker blocker;
@@ -567,7 +558,7 @@ private slots:
         XtreamFault fault;
         fault.hold = true;
         standIn->setFault("get_vod_info", fault);
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         QSignalSpy ready(&client, &Client::vodInfoReady);
         VodItem item;
         item.streamId = standIn->catalogue().movieStreamId(0);
@@ -588,7 +579,7 @@ private slots:
         XtreamFault fault;
         fault.status = 500;
         standIn->setFault("get_series", fault);
-        Client::ConnectionParams p = params(*standIn);
+        Client::ConnectionParams p = clientParams(*standIn);
         p.endpoints.extraQuery = {{"note", "%1 and %2"}};
         Client client(p);
         QSignalSpy failed(&client, &Client::requestFailed);
@@ -621,7 +612,7 @@ private slots:
             fault.status = 404;
             standIn->setFault("get_live_categories", fault);
         }
-        auto *client = new Client(params(*standIn, mode));
+        auto *client = new Client(clientParams(*standIn, mode));
         QPointer<Client> guard(client);
         connect(client, &Client::liveStreamCategoriesReady, this, [client] { delete client; });
         connect(client, &Client::requestFailed, this, [client] { delete client; });
@@ -637,7 +628,7 @@ private slots:
         XtreamFault fault;
         fault.neverAnswer = true;
         standIn->setFault(XtreamStandIn::kAnyKey, fault);
-        auto *client = new Client(params(*standIn));
+        auto *client = new Client(clientParams(*standIn));
         QPointer<Client> guard(client);
         int failures = 0;
         connect(client, &Client::requestFailed, this, [&failures, client] {
@@ -662,7 +653,7 @@ private slots:
         XtreamFault fault;
         fault.status = 503;
         standIn->setFault("get_live_streams", fault);
-        Client client(params(*standIn));
+        Client client(clientParams(*standIn));
         auto failedFuture = client.liveStreamItems();
         QVERIFY(waitFinished(failedFuture));
         standIn->clearFaults();

@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
 #include "support/TestHome.h"
+#include "support/XtreamClientParams.h"
 #include "support/XtreamFutures.h"
 #include "support/XtreamStandIn.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace xtreamcodes;
+using testsupport::clientParams;
 using testsupport::failureText;
 using testsupport::LogCapture;
 using testsupport::PoolBlocker;
@@ -40,18 +42,6 @@ class TestGuideRequests : public QObject
 private:
     testsupport::TestHome m_home;
 
-    static Client::ConnectionParams params(const XtreamStandIn &standIn, int mode = 1, int strict = 0)
-    {
-        Client::ConnectionParams p;
-        p.server = standIn.server();
-        p.port = standIn.port();
-        p.username = standIn.account().username;
-        p.password = standIn.account().password;
-        p.parseOptions.executionMode = mode;
-        p.parseOptions.strict = strict;
-        return p;
-    }
-
 private slots:
     void fullGuideOfTheAccount_data()
     {
@@ -66,7 +56,7 @@ private slots:
         spec.liveStreams = 120;
         spec.programmesPerChannel = 6;
         XtreamStandIn standIn(spec);
-        Client client(params(standIn, 1, strict));
+        Client client(clientParams(standIn, 1, strict));
         QSignalSpy ready(&client, &Client::epgReady);
         QSignalSpy failed(&client, &Client::requestFailed);
         LogCapture capture;
@@ -104,7 +94,7 @@ private slots:
     void lightGuide()
     {
         XtreamStandIn standIn;
-        Client client(params(standIn));
+        Client client(clientParams(standIn));
         QSignalSpy ready(&client, &Client::epgLiteReady);
         auto future = client.epgLite();
         QVERIFY(waitFinished(future));
@@ -137,7 +127,7 @@ private slots:
         XtreamFault fault;
         fault.body = guideOfSize(size);
         standIn.setFault(XtreamStandIn::kXmltvKey, fault);
-        Client client(params(standIn, mode));
+        Client client(clientParams(standIn, mode));
         QSignalSpy ready(&client, &Client::epgLiteReady);
 
         PoolBlocker blocker;
@@ -159,7 +149,7 @@ private slots:
         XtreamFault fault;
         fault.body = QByteArray();
         standIn.setFault(XtreamStandIn::kXmltvKey, fault);
-        Client client(params(standIn));
+        Client client(clientParams(standIn));
         QSignalSpy full(&client, &Client::epgReady);
         QSignalSpy light(&client, &Client::epgLiteReady);
         QSignalSpy failed(&client, &Client::requestFailed);
@@ -182,7 +172,7 @@ private slots:
         XtreamFault fault;
         fault.status = 404;
         standIn.setFault(XtreamStandIn::kXmltvKey, fault);
-        Client client(params(standIn));
+        Client client(clientParams(standIn));
         QSignalSpy light(&client, &Client::epgLiteReady);
         QSignalSpy failed(&client, &Client::requestFailed);
         LogCapture capture;
@@ -210,7 +200,7 @@ private slots:
         XtreamFault fault;
         fault.cutAfterBytes = 500;
         standIn.setFault(XtreamStandIn::kXmltvKey, fault);
-        Client client(params(standIn));
+        Client client(clientParams(standIn));
         QSignalSpy failed(&client, &Client::requestFailed);
         auto future = client.epg();
         QVERIFY(waitFinished(future));
@@ -224,7 +214,7 @@ private slots:
         XtreamFault fault;
         fault.hold = true;
         standIn.setFault(XtreamStandIn::kXmltvKey, fault);
-        auto client = std::make_unique<Client>(params(standIn));
+        auto client = std::make_unique<Client>(clientParams(standIn));
         QSignalSpy failed(client.get(), &Client::requestFailed);
         auto future = client->epg();
         QVERIFY(standIn.http().waitForRequests(1, 10000));
