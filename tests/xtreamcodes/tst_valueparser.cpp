@@ -61,6 +61,19 @@ void checkWarnings(const ParseContext &context, const QString &code, const QStri
     QCOMPARE(w.path, path);
 }
 
+// One row of a coercion table (addCoercionColumns) through `coerce`: the value
+// it gives and the warning it raises.
+template <typename Coerce> void checkCoercionRow(Coerce coerce)
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QVariant, expected);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    ParseContext context;
+    QCOMPARE(toVariant(coerce(jv(input), context)), expected);
+    checkWarnings(context, code, message);
+}
+
 const QString kIntMsg = QStringLiteral("Could not parse value as int.");
 
 // The fixed message of each code whose message does not vary.
@@ -118,13 +131,8 @@ private slots:
     }
     void asInt()
     {
-        QFETCH(QByteArray, input);
-        QFETCH(QVariant, expected);
-        QFETCH(QString, code);
-        QFETCH(QString, message);
-        ParseContext context;
-        QCOMPARE(toVariant(ValueParser::asInt(jv(input), context, kPath)), expected);
-        checkWarnings(context, code, message);
+        checkCoercionRow(
+            [](const QJsonValue &v, ParseContext &c) { return ValueParser::asInt(v, c, kPath); });
     }
 
     void truncationWarningKeepsTheValueAsSent()
@@ -154,13 +162,8 @@ private slots:
     }
     void asDouble()
     {
-        QFETCH(QByteArray, input);
-        QFETCH(QVariant, expected);
-        QFETCH(QString, code);
-        QFETCH(QString, message);
-        ParseContext context;
-        QCOMPARE(toVariant(ValueParser::asDouble(jv(input), context, kPath)), expected);
-        checkWarnings(context, code, message);
+        checkCoercionRow(
+            [](const QJsonValue &v, ParseContext &c) { return ValueParser::asDouble(v, c, kPath); });
     }
 
     void asBool_data()
@@ -182,13 +185,8 @@ private slots:
     }
     void asBool()
     {
-        QFETCH(QByteArray, input);
-        QFETCH(QVariant, expected);
-        QFETCH(QString, code);
-        QFETCH(QString, message);
-        ParseContext context;
-        QCOMPARE(toVariant(ValueParser::asBool(jv(input), context, kPath)), expected);
-        checkWarnings(context, code, message);
+        checkCoercionRow(
+            [](const QJsonValue &v, ParseContext &c) { return ValueParser::asBool(v, c, kPath); });
     }
 
     void asString_data()
@@ -223,13 +221,8 @@ private slots:
     }
     void asString()
     {
-        QFETCH(QByteArray, input);
-        QFETCH(QVariant, expected);
-        QFETCH(QString, code);
-        QFETCH(QString, message);
-        ParseContext context;
-        QCOMPARE(toVariant(ValueParser::asString(jv(input), context, kPath)), expected);
-        checkWarnings(context, code, message);
+        checkCoercionRow(
+            [](const QJsonValue &v, ParseContext &c) { return ValueParser::asString(v, c, kPath); });
     }
 
     void oneE15IsNotTheShortForm()
