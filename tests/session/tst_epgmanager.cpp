@@ -6,8 +6,10 @@
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using guide::EpgManager;
@@ -55,6 +57,7 @@ private slots:
     void refreshHoursChangeRecyclesNothing();
     void forceRefreshDropsPendingFirstCheck();
     void disablingInFlightJoinsBeforeReturn();
+    void oldWorkerSignalsAreIgnoredAfterRestart();
     void providerGuideAndBrokenAnswers();
 
 private:
@@ -278,6 +281,36 @@ void TestEpgManager::disablingInFlightJoinsBeforeReturn()
     // before the download is back.
     GuideState st(m_db->dbPath());
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("none"));
+    m_server->release();
+}
+
+// A worker that reported a start just before it was shut down must not leave
+// its news to the next worker: a fetch "in flight" that nobody runs would
+// make every later check skip.
+void TestEpgManager::oldWorkerSignalsAreIgnoredAfterRestart()
+{
+    HttpResponse held = HttpResponse::ok(guidetest::xmltv(3), "application/xml");
+    held.hold = true;
+    m_server->route(QStringLiteral("/xmltv.php"), held);
+    EpgManager m;
+    m.setTimings({60000, 60000});
+    QSignalSpy started(&m, &EpgManager::started);
+    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    m.start();
+    m.forceRefresh();
+    // Wait without delivering events: the worker's "started" stays queued.
+    QDeadlineTimer deadline(5000);
+    while (m_server->requestCount() < 1 && !deadline.hasExpired())
+        QThread::msleep(2);
+    QCOMPARE(m_server->requestCount(), 1);
+
+    saveSettings([](guide::epg_config::Settings &s) { s.enabled = false; });
+    m.reloadConfig();
+    saveSettings([](guide::epg_config::Settings &s) { s.enabled = true; });
+    m.reloadConfig(); // a new worker, its first check 60 s away
+    QTest::qWait(200);
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!m.isFetchInFlight());
     m_server->release();
 }
 

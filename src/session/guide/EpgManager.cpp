@@ -155,13 +155,18 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
     worker->moveToThread(workerThread);
 
     connect(workerThread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &EpgWorker::started, this, [this]() {
+    const quint64 life = ++m_lifecycle;
+    connect(worker, &EpgWorker::started, this, [this, life]() {
+        if (life != m_lifecycle)
+            return;
         qCDebug(lcEpg).noquote() << QStringLiteral("fetch started");
         inFlight = true;
         emit started();
     });
     connect(worker, &EpgWorker::completed, this,
-            [this](bool changed) {
+            [this, life](bool changed) {
+                if (life != m_lifecycle)
+                    return;
                 inFlight = false;
                 if (changed)
                     qCInfo(lcEpg).noquote()
@@ -172,20 +177,30 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
                 emit completed(changed);
             });
     connect(worker, &EpgWorker::failed, this,
-            [this](const QString &message) {
+            [this, life](const QString &message) {
+                if (life != m_lifecycle)
+                    return;
                 inFlight = false;
                 qCWarning(lcEpg).noquote()
                     << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check")
                            .arg(playlist.name, message);
                 emit failed(message);
             });
-    connect(worker, &EpgWorker::canceled, this, [this]() {
+    connect(worker, &EpgWorker::canceled, this, [this, life]() {
+        if (life != m_lifecycle)
+            return;
         qCDebug(lcEpg).noquote() << QStringLiteral("fetch cancelled");
         inFlight = false;
         emit canceled();
     });
-    connect(worker, &EpgWorker::progress, this, &EpgManager::progress);
-    connect(worker, &EpgWorker::saveProgress, this, &EpgManager::saveProgress);
+    connect(worker, &EpgWorker::progress, this, [this, life](qint64 received, qint64 total) {
+        if (life == m_lifecycle)
+            emit progress(received, total);
+    });
+    connect(worker, &EpgWorker::saveProgress, this, [this, life](int done, int total) {
+        if (life == m_lifecycle)
+            emit saveProgress(done, total);
+    });
 
     workerThread->start(QThread::InheritPriority);
     qCDebug(lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
@@ -322,6 +337,7 @@ void EpgManager::stopWorkerLifecycle()
     delete workerThread;
     workerThread = nullptr;
     worker = nullptr;
+    ++m_lifecycle; // what the stopped worker still had queued is dropped
     cancelFlag.reset();
     inFlight = false;
 }

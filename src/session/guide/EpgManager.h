@@ -86,6 +86,10 @@ private:
     bool attached = false;
     bool inFlight = false;
     Timings m_timings;
+    // Counts worker lifecycles; a signal of a worker that has been stopped
+    // (still queued when it was shut down) carries an older count and is
+    // ignored.
+    quint64 m_lifecycle = 0;
 };
 
 } // namespace guide
