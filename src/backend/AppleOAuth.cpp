@@ -23,13 +23,9 @@ AppleOAuth::AppleOAuth(QObject *parent)
 void AppleOAuth::start(const QString &baseUrl)
 {
     qCInfo(lcAuth) << "apple sign in flow starting";
-    stopListener();
-    m_awaitingCallback = false;
-    m_flowCancelled = false;
-    m_callbackHandled = false;
 
     QString error;
-    if (!openListener(&error)) {
+    if (!restartListener(&error)) {
         qCWarning(lcAuth).noquote()
             << QStringLiteral("apple callback listener failed error=%1").arg(quoted(error));
         if (m_timeoutTimer)

@@ -74,13 +74,9 @@ void GoogleOAuth::start()
 {
     qCInfo(lcAuth) << "oauth flow starting";
     releaseTokenReply();
-    stopListener();
-    m_awaitingCallback = false;
-    m_flowCancelled = false;
-    m_callbackHandled = false;
 
     QString error;
-    if (!openListener(&error)) {
+    if (!restartListener(&error)) {
         qCWarning(lcAuth).noquote()
             << QStringLiteral("oauth callback listener failed error=%1").arg(quoted(error));
         emit failed(tr("Failed to start local callback listener: %1").arg(error));

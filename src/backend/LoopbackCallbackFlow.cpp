@@ -91,6 +91,15 @@ bool LoopbackCallbackFlow::openListener(QString *error)
     return true;
 }
 
+bool LoopbackCallbackFlow::restartListener(QString *error)
+{
+    stopListener();
+    m_awaitingCallback = false;
+    m_flowCancelled = false;
+    m_callbackHandled = false;
+    return openListener(error);
+}
+
 void LoopbackCallbackFlow::stopListener()
 {
     if (!m_listener)

@@ -37,6 +37,9 @@ protected:
     // Opens the listener on 127.0.0.1 with a port the system picks; on
     // failure returns false with the listener's error text.
     bool openListener(QString *error);
+    // A new attempt: closes the listener of an earlier one, forgets its state
+    // (awaiting, cancelled, handled) and opens a new listener as openListener().
+    bool restartListener(QString *error);
     void stopListener();
     void finishCallback(QTcpSocket *socket, const QByteArray &body);
 
