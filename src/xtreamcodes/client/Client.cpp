@@ -105,12 +105,7 @@ QMap<QString, QString> categoryItem(const std::optional<Category> &category)
 
 void applyUrls(Client::Impl &impl, const ClientUrls &urls)
 {
-    impl.apiUrl = urls.apiUrl;
-    impl.xmltvUrl = urls.xmltvUrl;
-    impl.m3uUrl = urls.m3uUrl;
-    impl.liveBase = urls.liveBase;
-    impl.movieBase = urls.movieBase;
-    impl.seriesBase = urls.seriesBase;
+    static_cast<ClientUrls &>(impl) = urls;
 }
 
 } // namespace

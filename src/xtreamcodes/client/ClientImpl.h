@@ -6,18 +6,15 @@
 #include "xtreamcodes/client/Client.h"
 #include "xtreamcodes/client/HttpFetcher.h"
 #include "xtreamcodes/client/RequestPipeline.h"
+#include "xtreamcodes/urls/ClientUrls.h"
 
 namespace xtreamcodes {
 
-struct Client::Impl
+// The client's URLs are its base: the API, guide and playlist URLs and the
+// stream bases the connection gave.
+struct Client::Impl : ClientUrls
 {
     Client *context = nullptr; // the owning client: every step runs on its thread while it lives
-    QUrl apiUrl;
-    QUrl xmltvUrl;
-    QUrl m3uUrl;
-    QUrl liveBase;
-    QUrl movieBase;
-    QUrl seriesBase;
     ParseOptions parseOptions;
     HttpFetcher *fetcher = nullptr; // a child of the client
 
