@@ -122,15 +122,15 @@ std::optional<QString> titleOf(const SeriesRow &r)
     return r.title;
 }
 
-void bindRow(SqliteStatement &q, const LiveStreamRow &r)
+template <typename Binder> void bindRow(Binder &q, const LiveStreamRow &r)
 {
     rowsql::bindLiveRow(q, r);
 }
-void bindRow(SqliteStatement &q, const VodStreamRow &r)
+template <typename Binder> void bindRow(Binder &q, const VodStreamRow &r)
 {
     rowsql::bindVodRow(q, r);
 }
-void bindRow(SqliteStatement &q, const SeriesRow &r)
+template <typename Binder> void bindRow(Binder &q, const SeriesRow &r)
 {
     rowsql::bindSeriesRow(q, r);
 }
@@ -199,6 +199,144 @@ bool readIntPairs(const QSqlDatabase &db, const char *sql, const QString &param,
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
 }
+
+// A multi-row insert on the SQLite handle for the rewrite of a kind: rows
+// are bound one after the other (the binder interface of the row bindings)
+// and written `batchRows` at a time, which saves most of the per-statement
+// cost of one-row inserts. Texts go to SQLite as UTF-16.
+class BatchInsert
+{
+public:
+    BatchInsert(const QSqlDatabase &db, QString head, QString rowPlaceholders, int batchRows)
+        : m_db(sqliteHandle(db))
+        , m_head(std::move(head))
+        , m_rowPlaceholders(std::move(rowPlaceholders))
+        , m_batchRows(batchRows)
+    {
+        m_full = prepare(batchRows);
+    }
+    ~BatchInsert()
+    {
+        sqlite3_finalize(m_full);
+        sqlite3_finalize(m_tail);
+    }
+    BatchInsert(const BatchInsert &) = delete;
+    BatchInsert &operator=(const BatchInsert &) = delete;
+
+    void add(int v) { m_values.push_back({Value::Int, v, 0.0, {}}); }
+    void add(qint64 v) { m_values.push_back({Value::Int, v, 0.0, {}}); }
+    void add(double v) { m_values.push_back({Value::Real, 0, v, {}}); }
+    void add(const QString &t)
+    {
+        if (t.isNull())
+            addNull();
+        else
+            m_values.push_back({Value::Text, 0, 0.0, t});
+    }
+    void addNull() { m_values.push_back({Value::Null, 0, 0.0, {}}); }
+    template <typename T> void add(const std::optional<T> &value)
+    {
+        if (value)
+            add(*value);
+        else
+            addNull();
+    }
+
+    // Rows bound and not written yet.
+    int pending() const { return m_rows; }
+    // Ends one bound row; writes the batch when it is full.
+    bool endRow() { return ++m_rows < m_batchRows ? true : flush(); }
+    // Writes the rows bound since the last write (none: nothing to do).
+    bool flush()
+    {
+        if (m_rows == 0)
+            return true;
+        sqlite3_stmt *stmt = m_full;
+        if (m_rows != m_batchRows) {
+            if (m_tailRows != m_rows) {
+                sqlite3_finalize(m_tail);
+                m_tail = prepare(m_rows);
+                m_tailRows = m_rows;
+            }
+            stmt = m_tail;
+        }
+        bool ok = false;
+        if (stmt) {
+            int index = 1;
+            for (const Value &v : m_values) {
+                switch (v.kind) {
+                case Value::Int:
+                    sqlite3_bind_int64(stmt, index, v.i);
+                    break;
+                case Value::Real:
+                    sqlite3_bind_double(stmt, index, v.d);
+                    break;
+                case Value::Text:
+                    sqlite3_bind_text16(stmt, index, v.text.utf16(), int(v.text.size() * 2), SQLITE_STATIC);
+                    break;
+                case Value::Null:
+                    sqlite3_bind_null(stmt, index);
+                    break;
+                }
+                ++index;
+            }
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            }
+            ok = rc == SQLITE_DONE;
+            if (!ok)
+                m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        } else if (m_error.isEmpty()) {
+            m_error = QStringLiteral("no SQLite connection");
+        }
+        m_values.clear();
+        m_rows = 0;
+        return ok;
+    }
+    QString lastError() const { return m_error; }
+
+private:
+    struct Value
+    {
+        enum Kind : quint8 { Int, Real, Text, Null } kind;
+        qint64 i;
+        double d;
+        QString text;
+    };
+
+    sqlite3_stmt *prepare(int rows)
+    {
+        if (!m_db)
+            return nullptr;
+        QString sql = m_head;
+        sql.reserve(m_head.size() + rows * (m_rowPlaceholders.size() + 2));
+        for (int i = 0; i < rows; ++i) {
+            if (i > 0)
+                sql += QLatin1String(", ");
+            sql += m_rowPlaceholders;
+        }
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+            m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            return nullptr;
+        }
+        return stmt;
+    }
+
+    sqlite3 *m_db = nullptr;
+    QString m_head;
+    QString m_rowPlaceholders;
+    int m_batchRows = 1;
+    sqlite3_stmt *m_full = nullptr;
+    sqlite3_stmt *m_tail = nullptr;
+    int m_tailRows = 0;
+    int m_rows = 0;
+    std::vector<Value> m_values;
+    QString m_error;
+};
 
 // Statement texts of the change-applying path: an insert that updates the
 // stored row of the same id only when a column differs (an unchanged row is
@@ -441,7 +579,7 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
         q.setForwardOnly(true);
         q.prepare(
             QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                           "AND tbl_name IN (?, 'content_categories')"));
+                           "AND tbl_name = ?"));
         q.addBindValue(table);
         if (q.exec()) {
             while (q.next())
@@ -504,41 +642,108 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
     QStringList placeholders;
     for (qsizetype i = 0; i < kind.columns->size(); ++i)
         placeholders << QStringLiteral("?");
-    SqliteStatement insert(db, QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
-                                   .arg(table, kind.columns->join(QStringLiteral(", ")),
-                                        placeholders.join(QStringLiteral(", "))));
-    SqliteStatement link(
-        db, QStringLiteral("INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
-                           "VALUES ('%1', ?, ?)")
-                .arg(text(kind.linkType)));
-
+    // The table is empty now: the only rows INSERT OR IGNORE could drop are
+    // later rows of an id this list already had, so those are dropped here
+    // and the rest written in batches of rows and of links.
     const int n = int(rows.size());
+    constexpr int kRowBatch = 64;
+    constexpr int kLinkBatch = 256;
+    QString rowPlaceholders = QStringLiteral("(?");
+    for (qsizetype i = 1; i < kind.columns->size(); ++i)
+        rowPlaceholders += QStringLiteral(", ?");
+    rowPlaceholders += QLatin1Char(')');
+    BatchInsert insert(db,
+                       QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES ")
+                           .arg(table, kind.columns->join(QStringLiteral(", "))),
+                       rowPlaceholders, kRowBatch);
+    const QString linkHead =
+        QStringLiteral("INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) VALUES ");
+    const QString linkPlaceholders = QStringLiteral("('%1', ?, ?)").arg(text(kind.linkType));
+    BatchInsert links(db, linkHead, linkPlaceholders, kLinkBatch);
+    SqliteStatement oneLink(db, linkHead + linkPlaceholders);
+    QList<std::pair<int, int>> pendingLinks;
+    pendingLinks.reserve(kLinkBatch);
+
+    // A batch of links that fails is written again one link at a time, so
+    // only the failing links are missing, each with its message.
+    const auto afterLinkWrite = [&](bool ok) {
+        if (!ok) {
+            for (const auto &[id, categoryId] : std::as_const(pendingLinks)) {
+                oneLink.add(id);
+                oneLink.add(categoryId);
+                if (!oneLink.exec()) {
+                    qCCritical(lcDatabase()).noquote()
+                        << QStringLiteral("category map failed type=%1 error=\"%2\"")
+                               .arg(text(kind.typeWord), oneLink.lastError());
+                }
+            }
+        }
+        if (links.pending() == 0)
+            pendingLinks.clear();
+    };
+    QList<const Row *> batchRows;
+    batchRows.reserve(kRowBatch);
+    QList<int> linkIds;
+    // Links are gathered and written after the rows in the order of the
+    // category indexes, so those grow at their ends instead of being rebuilt.
+    std::vector<std::pair<int, int>> allLinks;
+    allLinks.reserve(size_t(n));
+    const auto writeBatchLinks = [&]() {
+        for (const Row *row : std::as_const(batchRows)) {
+            const int id = keyOf(*row);
+            linkIds = rowsql::categoryLinkIds(row->categoryIds, row->categoryId);
+            for (int categoryId : std::as_const(linkIds))
+                allLinks.emplace_back(categoryId, id);
+        }
+        batchRows.clear();
+    };
+
     const int step = n / 100 > 50 ? n / 100 : 50;
     Q_EMIT worker.progress(phase, 0, n);
+    // Progress counts rows once their batch is written.
+    int reported = 0;
     int inserted = 0;
+    const auto reportUpTo = [&](int upTo) {
+        for (int done = (reported / step + 1) * step; done <= upTo; done += step)
+            Q_EMIT worker.progress(phase, done, n);
+        reported = upTo;
+    };
     int skipped = 0;
+    QSet<int> seen;
+    seen.reserve(n);
     for (const Row &row : rows) {
-        bindRow(insert, row);
-        if (!insert.exec())
-            return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError()),
-                        nullptr, true);
-        if (insert.changes() == 0) {
+        const int id = keyOf(row);
+        if (seen.contains(id)) {
             ++skipped; // an earlier row of this list had the same id
             continue;
         }
-        const int id = keyOf(row);
-        for (int categoryId : rowsql::categoryLinkIds(row.categoryIds, row.categoryId)) {
-            link.add(id);
-            link.add(categoryId);
-            if (!link.exec()) {
-                qCCritical(lcDatabase()).noquote()
-                    << QStringLiteral("category map failed type=%1 error=\"%2\"")
-                           .arg(text(kind.typeWord), link.lastError());
-            }
+        seen.insert(id);
+        bindRow(insert, row);
+        batchRows.append(&row);
+        ++inserted;
+        if (!insert.endRow()) {
+            return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError()),
+                        nullptr, true);
         }
-        if (++inserted % step == 0)
-            Q_EMIT worker.progress(phase, inserted, n);
+        if (insert.pending() == 0) {
+            writeBatchLinks();
+            reportUpTo(inserted);
+        }
     }
+    if (!insert.flush()) {
+        return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError()),
+                    nullptr, true);
+    }
+    writeBatchLinks();
+    reportUpTo(inserted);
+    std::sort(allLinks.begin(), allLinks.end());
+    for (const auto &[categoryId, id] : allLinks) {
+        pendingLinks.append({id, categoryId});
+        links.add(id);
+        links.add(categoryId);
+        afterLinkWrite(links.endRow());
+    }
+    afterLinkWrite(links.flush());
     Q_EMIT worker.progress(phase, n, n);
     if (skipped > 0)
         qCDebug(lcDatabase()).noquote() << text(kind.skippedText).arg(skipped);
