@@ -47,6 +47,18 @@ private Q_SLOTS:
             << QStringLiteral("n 99999999999999999998") << QStringLiteral("n 99999999999999999999") << -1;
         QTest::newRow("prefix first") << QStringLiteral("News") << QStringLiteral("News 1") << -1;
         QTest::newRow("empty first") << QString() << QStringLiteral("a") << -1;
+        QTest::newRow("accented text, number")
+            << QStringLiteral("Straße 2") << QStringLiteral("STRASSE 1") << 1;
+        QTest::newRow("number after accent")
+            << QStringLiteral("Straße 2") << QStringLiteral("straße 10") << -1;
+        QTest::newRow("folded Greek") << QStringLiteral("Ω 1") << QStringLiteral("ω 2") << -1;
+        QTest::newRow("code point order") << QStringLiteral("z") << QStringLiteral("ä") << -1;
+        QTest::newRow("other-script digits")
+            << QString::fromUtf8("ch \u0662") << QString::fromUtf8("ch \u0661\u0660") << -1;
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("a\U0001F600 9") << QString::fromUtf8("a\U0001F601 1") << -1;
+        QTest::newRow("long digit run") << (QStringLiteral("n ") + QString(200, QLatin1Char('9')))
+                                        << (QStringLiteral("n 1") + QString(200, QLatin1Char('0'))) << -1;
     }
 
     void naturalOrder()
@@ -57,6 +69,22 @@ private Q_SLOTS:
         const auto sign = [](int v) { return (v > 0) - (v < 0); };
         QCOMPARE(sign(storage::naturalCompare(a, b)), expected);
         QCOMPARE(sign(storage::naturalCompare(b, a)), -expected);
+    }
+
+    // Sorting a long list gives the order of the pairwise comparison.
+    void sortedListFollowsTheComparison()
+    {
+        QHash<int, QString> after;
+        const QStringList words{QStringLiteral("Ch"),  QStringLiteral("ch"),   QStringLiteral("Éte"),
+                                QStringLiteral("ete"), QStringLiteral("Ep 0"), QStringLiteral("News ")};
+        for (int i = 1; i <= 3000; ++i)
+            after.insert(i,
+                         QStringLiteral("%1%2 %3").arg(words.at(i % words.size())).arg(i % 37).arg(i % 11));
+        const auto d = storage::diffByXtreamIds({}, after);
+        QCOMPARE(d.added.size(), 3000);
+        for (qsizetype i = 1; i < d.added.size(); ++i)
+            QVERIFY2(storage::naturalCompare(d.added.at(i - 1).name, d.added.at(i).name) <= 0,
+                     qPrintable(d.added.at(i - 1).name + QStringLiteral(" / ") + d.added.at(i).name));
     }
 
     void idDiff()

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QPointer>
 #include <QTest>
 
 using storage::CategoryRow;
@@ -112,8 +113,11 @@ private Q_SLOTS:
         QList<QFuture<bool>> futures;
         QFuture<storage::SyncWriteResult> store;
         QString connection;
+        QPointer<QThread> thread;
         {
             SyncWorker worker;
+            thread = worker.thread();
+            QVERIFY(thread && thread->isRunning());
             worker.attach(m_db->dbPath());
             connection =
                 QStringLiteral("iptv_sync_worker_sync.sqlite_%1").arg(reinterpret_cast<quintptr>(&worker));
@@ -128,6 +132,8 @@ private Q_SLOTS:
                                                        {category(2, QStringLiteral("B"))});
             futures << worker.markFullSync();
         }
+        // The thread was stopped and deleted.
+        QVERIFY(thread.isNull());
         QVERIFY(store.isFinished());
         QVERIFY(store.result().ok);
         for (const auto &f : futures) {

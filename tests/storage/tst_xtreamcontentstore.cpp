@@ -323,6 +323,44 @@ private Q_SLOTS:
                  QStringLiteral("  Renamed  "));
     }
 
+    void failedCommitIsRolledBack_data()
+    {
+        QTest::addColumn<bool>("fewChanges");
+        QTest::newRow("rewrite") << false;
+        QTest::newRow("changes applied") << true;
+    }
+
+    void failedCommitIsRolledBack()
+    {
+        QFETCH(bool, fewChanges);
+        QList<storage::LiveStreamRow> old;
+        for (int i = 1; i <= 20; ++i)
+            old << live(i, QStringLiteral("old %1").arg(i), {1});
+        QVERIFY(resultOf(m_worker->insertLiveStreams(old)).ok);
+        SideConnection side(m_db->dbPath());
+        // A deferred foreign key fails at commit time only.
+        QVERIFY(side.exec(QStringLiteral("CREATE TABLE probe (cid INTEGER REFERENCES categories(id) "
+                                         "DEFERRABLE INITIALLY DEFERRED)")));
+        QVERIFY(
+            side.exec(QStringLiteral("CREATE TRIGGER bad_ref AFTER INSERT ON live_streams WHEN "
+                                     "NEW.stream_id = 99 BEGIN INSERT INTO probe (cid) VALUES (-99); END")));
+        const auto before = side.rows(QStringLiteral("SELECT * FROM live_streams ORDER BY id"));
+
+        QList<storage::LiveStreamRow> fresh = fewChanges ? old : QList<storage::LiveStreamRow>{};
+        fresh << live(99, QStringLiteral("bad"));
+        testsupport::LogCapture log;
+        const auto result = resultOf(m_worker->insertLiveStreams(fresh));
+        QVERIFY(!result.ok);
+        QCOMPARE(namesOf(result.diff.added), QStringList({"bad"}));
+        QVERIFY(log.contains(QStringLiteral("commit failed op=insertLiveStreams")));
+        QCOMPARE(side.rows(QStringLiteral("SELECT * FROM live_streams ORDER BY id")), before);
+
+        // The next store begins its own transaction.
+        QVERIFY(side.exec(QStringLiteral("DROP TRIGGER bad_ref")));
+        QVERIFY(resultOf(m_worker->insertLiveStreams(fresh)).ok);
+        QCOMPARE(m_db->contentCountFor(0, QStringLiteral("live")), int(fresh.size()));
+    }
+
     void diffNames()
     {
         // Stored rows: one without a name, one with blanks only.
