@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace storage {
@@ -59,6 +60,22 @@ void sortByNaturalName(QList<SyncChangeEntry> &entries)
     entries = std::move(sorted);
 }
 
+// Sorts both lists; two long lists are sorted at the same time, the added
+// one on a helper thread (the entries are plain values, each list is touched
+// by one thread only).
+void sortBoth(SyncTypeDiff &diff)
+{
+    constexpr qsizetype kParallelFrom = 20000;
+    if (diff.added.size() >= kParallelFrom && diff.removed.size() >= kParallelFrom) {
+        std::thread helper([&diff] { sortByNaturalName(diff.added); });
+        sortByNaturalName(diff.removed);
+        helper.join();
+        return;
+    }
+    sortByNaturalName(diff.added);
+    sortByNaturalName(diff.removed);
+}
+
 } // namespace
 
 int SyncContentDiff::totalChangeCount() const
@@ -80,8 +97,7 @@ SyncTypeDiff diffByXtreamIds(const QHash<int, QString> &before, const QHash<int,
         if (!after.contains(it.key()))
             diff.removed.append({it.value(), QString()});
     }
-    sortByNaturalName(diff.added);
-    sortByNaturalName(diff.removed);
+    sortBoth(diff);
     return diff;
 }
 
@@ -97,8 +113,7 @@ SyncTypeDiff diffByUrls(const QHash<QString, M3uChannelIdentity> &before,
         if (!after.contains(it.key()))
             diff.removed.append({it.value().name, it.value().group});
     }
-    sortByNaturalName(diff.added);
-    sortByNaturalName(diff.removed);
+    sortBoth(diff);
     return diff;
 }
 
@@ -113,8 +128,7 @@ SyncTypeDiff diffByCategoryNames(const QSet<QString> &before, const QSet<QString
         if (!after.contains(name))
             diff.removed.append({name, QString()});
     }
-    sortByNaturalName(diff.added);
-    sortByNaturalName(diff.removed);
+    sortBoth(diff);
     return diff;
 }
 

@@ -351,8 +351,9 @@ QString upsertSql(const StoreKind &kind)
         placeholders << QStringLiteral("?");
         if (i == 0)
             continue; // the id column, the conflict target
-        sets << QStringLiteral("%1 = excluded.%1").arg(columns.at(i));
-        differs << QStringLiteral("%1 IS NOT excluded.%1").arg(columns.at(i));
+        // Quoted: series has a column named like a keyword ("cast").
+        sets << QStringLiteral("\"%1\" = excluded.\"%1\"").arg(columns.at(i));
+        differs << QStringLiteral("\"%1\" IS NOT excluded.\"%1\"").arg(columns.at(i));
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO UPDATE SET %5 WHERE %6")
         .arg(text(kind.table), columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")),

@@ -71,20 +71,36 @@ private Q_SLOTS:
         QCOMPARE(sign(storage::naturalCompare(b, a)), -expected);
     }
 
-    // Sorting a long list gives the order of the pairwise comparison.
-    void sortedListFollowsTheComparison()
+    // Sorting long lists (both at once past 20000 entries each) gives the
+    // order of the pairwise comparison.
+    void sortedListsFollowTheComparison_data()
     {
+        QTest::addColumn<int>("count");
+        QTest::newRow("short") << 3000;
+        QTest::newRow("long, sorted side by side") << 25000;
+    }
+
+    void sortedListsFollowTheComparison()
+    {
+        QFETCH(int, count);
+        QHash<int, QString> before;
         QHash<int, QString> after;
         const QStringList words{QStringLiteral("Ch"),  QStringLiteral("ch"),   QStringLiteral("Éte"),
                                 QStringLiteral("ete"), QStringLiteral("Ep 0"), QStringLiteral("News ")};
-        for (int i = 1; i <= 3000; ++i)
+        for (int i = 1; i <= count; ++i) {
             after.insert(i,
                          QStringLiteral("%1%2 %3").arg(words.at(i % words.size())).arg(i % 37).arg(i % 11));
-        const auto d = storage::diffByXtreamIds({}, after);
-        QCOMPARE(d.added.size(), 3000);
-        for (qsizetype i = 1; i < d.added.size(); ++i)
-            QVERIFY2(storage::naturalCompare(d.added.at(i - 1).name, d.added.at(i).name) <= 0,
-                     qPrintable(d.added.at(i - 1).name + QStringLiteral(" / ") + d.added.at(i).name));
+            before.insert(-i, QStringLiteral("%1 %2").arg(words.at(i % 5)).arg(i % 101));
+        }
+        const auto d = storage::diffByXtreamIds(before, after);
+        QCOMPARE(d.added.size(), count);
+        QCOMPARE(d.removed.size(), count);
+        for (const auto *list : {&d.added, &d.removed}) {
+            for (qsizetype i = 1; i < list->size(); ++i)
+                QVERIFY2(storage::naturalCompare(list->at(i - 1).name, list->at(i).name) <= 0,
+                         qPrintable(list->at(i - 1).name + QStringLiteral(" / ") + list->at(i).name));
+        }
+        QCOMPARE(d.removed.first().name, QStringLiteral("Ch 0"));
     }
 
     void idDiff()

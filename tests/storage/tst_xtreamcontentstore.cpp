@@ -323,6 +323,42 @@ private Q_SLOTS:
                  QStringLiteral("  Renamed  "));
     }
 
+    // Every column of every kind takes part in the in-place update.
+    void resyncUpdatesEveryKind()
+    {
+        QList<storage::SeriesRow> series;
+        QList<storage::LiveStreamRow> channels;
+        for (int i = 1; i <= 8; ++i) {
+            storage::SeriesRow s;
+            s.seriesId = i;
+            s.name = QStringLiteral("Show %1").arg(i);
+            s.cast = QStringLiteral("Cast %1").arg(i);
+            s.categoryId = 4;
+            series << s;
+            channels << live(i, QStringLiteral("Channel %1").arg(i), {3});
+        }
+        QVERIFY(resultOf(m_worker->insertSeries(series)).ok);
+        QVERIFY(resultOf(m_worker->insertLiveStreams(channels)).ok);
+        series[2].cast = QStringLiteral("New cast");
+        series[3].name = QStringLiteral("Show renamed");
+        channels[4].epgChannelId = QStringLiteral("epg.5");
+        testsupport::LogCapture log;
+        const auto seriesResult = resultOf(m_worker->insertSeries(series));
+        const auto liveResult = resultOf(m_worker->insertLiveStreams(channels));
+        QVERIFY2(seriesResult.ok, qPrintable(log.messages().join(QLatin1Char('\n'))));
+        QVERIFY(liveResult.ok);
+        QVERIFY(!seriesResult.diff.added.size() && !seriesResult.diff.removed.size());
+        SideConnection side(m_db->dbPath());
+        QCOMPARE(side.scalar(QStringLiteral("SELECT \"cast\" FROM series WHERE series_id = 3")).toString(),
+                 QStringLiteral("New cast"));
+        QCOMPARE(side.scalar(QStringLiteral("SELECT folded_name FROM series WHERE series_id = 4")).toString(),
+                 QStringLiteral("show renamed"));
+        QCOMPARE(side.scalar(QStringLiteral("SELECT epg_channel_id FROM live_streams WHERE stream_id = 5"))
+                     .toString(),
+                 QStringLiteral("epg.5"));
+        QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM content_categories")).toInt(), 16);
+    }
+
     void failedCommitIsRolledBack_data()
     {
         QTest::addColumn<bool>("fewChanges");
