@@ -5,6 +5,7 @@
 #include "storage/FoldName.h"
 #include "storage/SchemaMigrations.h"
 #include "storage/SqlFoldFunction.h"
+#include "storage/SqlHiddenItemFunction.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -156,6 +157,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     }
 
     ensureSupplementaryIndexes();
+    m_hiddenItemFunction = registerHiddenItemFunction(m_db);
 
     if (!backfillFoldedNames())
         qCWarning(lcDatabase()).noquote()
@@ -177,6 +179,7 @@ void PlaylistDb::close()
     m_connectionName.clear();
     m_publicId.clear();
     m_playlistId = 0;
+    m_hiddenItemFunction = false;
 }
 
 bool PlaylistDb::ensureDirectory()

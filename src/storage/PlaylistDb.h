@@ -156,6 +156,9 @@ private:
     bool backfillFoldedNames();
     void ensureSupplementaryIndexes();
     bool isM3uPlaylist();
+    // The condition a page of all categories of a provider kind leaves hidden
+    // items out with; empty when nothing is hidden.
+    QString pageHiddenCondition(const QString &type, const QString &column) const;
 
     template <typename Row, typename Bind>
     bool insertProviderBatch(const QList<Row> &rows, const QString &upsertSql, const QString &linkType,
@@ -167,6 +170,8 @@ private:
     int m_playlistId = 0;
     QString m_publicId;
     ParentalHidden m_hidden;
+    // Whether hidden_item() is registered on the open connection.
+    bool m_hiddenItemFunction = false;
 };
 
 } // namespace storage

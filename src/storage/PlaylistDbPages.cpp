@@ -4,6 +4,7 @@
 
 #include "core/log/LogCategories.h"
 #include "storage/RowBinding.h"
+#include "storage/SqlHiddenItemFunction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -125,25 +126,29 @@ QList<Row> runPage(const QSqlDatabase &db, QString sql, const QString &condition
 
 namespace {
 
+// The locked and hidden provider categories of a kind and the fixed kind
+// word of the link table; no ids when nothing is to be left out.
+QSet<int> hiddenCategoriesOf(const PlaylistDb::ParentalHidden &hidden, const QString &type, QString &kind)
+{
+    if (type == QLatin1String("live")) {
+        kind = QStringLiteral("live");
+        return hidden.xtreamKind ? hidden.lockedLive | hidden.hiddenLive : QSet<int>();
+    }
+    if (type == QLatin1String("movie")) {
+        kind = QStringLiteral("movie");
+        return hidden.xtreamKind ? hidden.lockedMovie | hidden.hiddenMovie : QSet<int>();
+    }
+    kind = QStringLiteral("series");
+    return hidden.xtreamKind ? hidden.lockedSeries | hidden.hiddenSeries : QSet<int>();
+}
+
 // The provider ids of the items in locked or hidden categories of a kind, as a
 // sub-select; empty when nothing is to be left out. Only decimal numbers and
 // one of three fixed kind words go into the text.
 QString hiddenItemsSelect(const PlaylistDb::ParentalHidden &hidden, const QString &type)
 {
-    if (!hidden.xtreamKind)
-        return QString();
-    QSet<int> ids;
     QString kind;
-    if (type == QLatin1String("live")) {
-        ids = hidden.lockedLive | hidden.hiddenLive;
-        kind = QStringLiteral("live");
-    } else if (type == QLatin1String("movie")) {
-        ids = hidden.lockedMovie | hidden.hiddenMovie;
-        kind = QStringLiteral("movie");
-    } else {
-        ids = hidden.lockedSeries | hidden.hiddenSeries;
-        kind = QStringLiteral("series");
-    }
+    const QSet<int> ids = hiddenCategoriesOf(hidden, type, kind);
     if (ids.isEmpty())
         return QString();
     return QStringLiteral(
@@ -181,6 +186,17 @@ QString PlaylistDb::xtreamHiddenExpr(const QString &type, const QString &column)
 QString PlaylistDb::m3uHiddenExpr(const QString &column) const
 {
     return m3uHiddenExprFor(m_hidden, column);
+}
+
+QString PlaylistDb::pageHiddenCondition(const QString &type, const QString &column) const
+{
+    if (!m_hiddenItemFunction)
+        return xtreamHiddenExpr(type, column);
+    // Same rows as the NOT IN condition; a page far into the listing tests
+    // every row it skips, and the in-memory lookup is several times cheaper.
+    QString kind;
+    const QSet<int> ids = hiddenCategoriesOf(m_hidden, type, kind);
+    return hiddenItemFunctionCondition(kind, ids, column);
 }
 
 void PlaylistDb::setParentalHidden(const ParentalHidden &hidden)
@@ -228,7 +244,8 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
                              .arg(selectColumns(rowsql::kLiveColumns, QStringLiteral("ls")));
     return runPage<LiveStreamRow>(
         m_db, base,
-        categoryId < 1 ? xtreamHiddenExpr(QStringLiteral("live"), QStringLiteral("ls.stream_id")) : QString(),
+        categoryId < 1 ? pageHiddenCondition(QStringLiteral("live"), QStringLiteral("ls.stream_id"))
+                       : QString(),
         categoryClause(QStringLiteral("live"), QStringLiteral("ls"), QStringLiteral("stream_id")),
         QStringLiteral(" ORDER BY ls.num, ls.name"), categoryId, offset, limit, rowsql::readLiveRow,
         "liveStreamsFor failed error=\"%1\"");
@@ -242,7 +259,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, ContentSort sort, 
                              .arg(selectColumns(rowsql::kVodColumns, QStringLiteral("vs")));
     return runPage<VodStreamRow>(
         m_db, base,
-        categoryId < 1 ? xtreamHiddenExpr(QStringLiteral("movie"), QStringLiteral("vs.stream_id"))
+        categoryId < 1 ? pageHiddenCondition(QStringLiteral("movie"), QStringLiteral("vs.stream_id"))
                        : QString(),
         categoryClause(QStringLiteral("movie"), QStringLiteral("vs"), QStringLiteral("stream_id")),
         movieOrder(sort), categoryId, offset, limit, rowsql::readVodRow, "vodStreamsFor failed error=\"%1\"");
@@ -256,7 +273,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, ContentSort sort, int off
                              .arg(selectColumns(rowsql::kSeriesColumns, QStringLiteral("s")));
     return runPage<SeriesRow>(
         m_db, base,
-        categoryId < 1 ? xtreamHiddenExpr(QStringLiteral("series"), QStringLiteral("s.series_id"))
+        categoryId < 1 ? pageHiddenCondition(QStringLiteral("series"), QStringLiteral("s.series_id"))
                        : QString(),
         categoryClause(QStringLiteral("series"), QStringLiteral("s"), QStringLiteral("series_id")),
         seriesOrder(sort), categoryId, offset, limit, rowsql::readSeriesRow, "seriesFor failed error=\"%1\"");

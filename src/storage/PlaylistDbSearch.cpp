@@ -108,26 +108,21 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         return rows;
     }
     // Only fixed words of this function go into the text; the pattern and the
-    // limit are bound. The matches are chosen, ordered and cut first, from the
-    // order index that also carries the folded name (no row is read for a
-    // name that does not match); category names are looked up for the rows
-    // returned only.
-    QString matches =
-        QStringLiteral("SELECT t.rowid AS rid, t.num AS n, t.name AS nm FROM %1 t WHERE %2 LIKE ? "
-                       "ESCAPE '\\'")
-            .arg(table, column);
-    const QString cond = xtreamHiddenExprFor(filter, type, QStringLiteral("t.") + idColumn);
-    if (!cond.isEmpty())
-        matches += QStringLiteral(" AND ") + cond;
-    matches += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
-    const QString sql =
+    // limit are bound. SQLite walks the (num, name) order index, which also
+    // carries the folded name, tests the pattern on the index entry and reads
+    // the row and its category name only for a match; no sort is needed.
+    QString sql =
         QStringLiteral("SELECT t.%4, t.name, t.%5, COALESCE("
                        "(SELECT cat.name FROM content_categories cc INNER JOIN categories cat "
                        "ON cat.xtream_id = cc.category_id AND cat.type = '%1' "
                        "WHERE cc.type = '%2' AND cc.xtream_id = t.%4 LIMIT 1), "
                        "(SELECT name FROM categories WHERE xtream_id = t.category_id AND type = '%1' LIMIT 1)"
-                       ") AS cat_name FROM (%3) m INNER JOIN %6 t ON t.rowid = m.rid ORDER BY m.n, m.nm")
-            .arg(categoryType, type, matches, idColumn, iconColumn, table);
+                       ") AS cat_name FROM %6 t WHERE %3 LIKE ? ESCAPE '\\'")
+            .arg(categoryType, type, column, idColumn, iconColumn, table);
+    const QString cond = xtreamHiddenExprFor(filter, type, QStringLiteral("t.") + idColumn);
+    if (!cond.isEmpty())
+        sql += QStringLiteral(" AND ") + cond;
+    sql += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
 
     QSqlQuery q(m_db);
     q.setForwardOnly(true);

@@ -5,7 +5,9 @@
 #include "support/TestHome.h"
 
 #include <QRandomGenerator>
+
 #include <QTest>
+#include <algorithm>
 
 using storage::ContentSort;
 using storage::PlaylistDb;
@@ -167,8 +169,18 @@ private Q_SLOTS:
                                                                       {QStringLiteral("live"), live},
                                                                       {QStringLiteral("series"), ser}};
             for (const auto &[kind, categories] : kinds) {
-                QCOMPARE(m_db->contentCountFor(0, kind),
-                         m_db->contentFor(0, kind, ContentSort::Default, 0, 0).size());
+                const auto all = m_db->contentFor(0, kind, ContentSort::AddedNewest, 0, 0);
+                QCOMPARE(m_db->contentCountFor(0, kind), all.size());
+                // Pages of 13 put together hold every row of the listing once
+                // (compared as sorted ids: rows with equal sort keys may come
+                // in either order).
+                QList<int> paged;
+                for (int offset = 0; offset < all.size() + 13; offset += 13)
+                    paged << idsOf(m_db->contentFor(0, kind, ContentSort::AddedNewest, offset, 13));
+                QList<int> whole = idsOf(all);
+                std::sort(paged.begin(), paged.end());
+                std::sort(whole.begin(), whole.end());
+                QCOMPARE(paged, whole);
                 for (int categoryId : categories) {
                     QCOMPARE(m_db->contentCountFor(categoryId, kind),
                              m_db->contentFor(categoryId, kind, ContentSort::NameAsc, 0, -1).size());
@@ -206,6 +218,53 @@ private Q_SLOTS:
             std::find_if(rows.cbegin(), rows.cend(), [](const auto &r) { return r.id == 3; });
         QCOMPARE(noRating->rating, 0.0);
         QCOMPARE(noRating->added, 300);
+    }
+
+    void seriesSortsVerbatim_data()
+    {
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QList<int>>("expected");
+        // id: num, name, last_modified, release_date, rating
+        // 1: 3 "b" NULL 100 5.0 | 2: 1 "c" NULL NULL 9.0 | 3: 2 "a" 300 50 NULL | 4: 1 "a" 100 900 5.0
+        QTest::newRow("default") << 0 << QList<int>{4, 2, 3, 1};
+        QTest::newRow("added newest") << 1 << QList<int>{3, 4, 1, 2};
+        QTest::newRow("added oldest") << 2 << QList<int>{2, 4, 1, 3};
+        QTest::newRow("rating high") << 3 << QList<int>{2, 4, 1, 3};
+        QTest::newRow("rating low") << 4 << QList<int>{3, 4, 1, 2};
+        QTest::newRow("name asc") << 5 << QList<int>{4, 3, 1, 2};
+        QTest::newRow("name desc") << 6 << QList<int>{2, 1, 4, 3};
+        QTest::newRow("outside the range") << -1 << QList<int>{4, 2, 3, 1};
+    }
+
+    void seriesSortsVerbatim()
+    {
+        QFETCH(int, sort);
+        QFETCH(QList<int>, expected);
+        auto show = [](int id, int num, const QString &name, std::optional<qint64> modified,
+                       std::optional<qint64> released, std::optional<double> rating) {
+            storage::SeriesRow s;
+            s.seriesId = id;
+            s.num = num;
+            s.name = name;
+            s.lastModified = modified;
+            s.releaseDate = released;
+            s.rating = rating;
+            return s;
+        };
+        QVERIFY(m_db->insertSeriesBatch(
+            {show(1, 3, QStringLiteral("b"), {}, 100, 5.0), show(2, 1, QStringLiteral("c"), {}, {}, 9.0),
+             show(3, 2, QStringLiteral("a"), 300, 50, {}), show(4, 1, QStringLiteral("a"), 100, 900, 5.0)}));
+        const auto rows = m_db->contentFor(0, QStringLiteral("series"), static_cast<ContentSort>(sort), 0, 0);
+        QCOMPARE(idsOf(rows), expected);
+        // The page of one category follows the same order.
+        QVERIFY(m_side->exec(
+            QStringLiteral("INSERT INTO categories (xtream_id, type, name) VALUES (9, 'series', 'all')")));
+        QVERIFY(m_side->exec(QStringLiteral("INSERT INTO content_categories (type, xtream_id, category_id) "
+                                            "SELECT 'series', series_id, 9 FROM series")));
+        const int category = m_db->categoriesFor(QStringLiteral("series")).value(0).id;
+        QCOMPARE(
+            idsOf(m_db->contentFor(category, QStringLiteral("series"), static_cast<ContentSort>(sort), 0, 0)),
+            expected);
     }
 
     void seriesSortByModifiedThenRelease()

@@ -46,6 +46,23 @@ QStringList columnsOf(SideConnection &side, const QString &table)
     return out;
 }
 
+const QStringList kSchemaIndexes = {"idx_categories_type",
+                                    "idx_live_streams_name",
+                                    "idx_vod_streams_name",
+                                    "idx_series_name",
+                                    "idx_m3u_channels_category",
+                                    "idx_m3u_channels_name",
+                                    "idx_content_categories_lookup",
+                                    "idx_favorites_type",
+                                    "idx_favorites_added",
+                                    "idx_epg_programmes_start",
+                                    "idx_epg_programmes_channel_start_stop",
+                                    "idx_watch_progress_series",
+                                    "idx_live_streams_folded",
+                                    "idx_vod_streams_folded",
+                                    "idx_series_folded",
+                                    "idx_m3u_channels_folded"};
+
 void touch(const QString &path)
 {
     QFile f(path);
@@ -284,6 +301,101 @@ private Q_SLOTS:
                                  "SELECT COUNT(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"))
                      .toInt(),
                  0);
+    }
+
+    void tableTextsAreExact()
+    {
+        // The CREATE TABLE texts SQLite keeps for a fresh file after steps 1
+        // to 9 (the renamed categories table is quoted by SQLite itself).
+        testsupport::TestHome home;
+        PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("texts")));
+        const QMap<QString, QString> expected = {
+            {"categories",
+             "CREATE TABLE \"categories\" (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, xtream_id INTEGER, "
+             "type TEXT NOT NULL CHECK (type IN ('live', 'vod', 'series')), name TEXT NOT NULL, parent_id "
+             "INTEGER NOT NULL DEFAULT 0, sort_index INTEGER NOT NULL DEFAULT 0, UNIQUE (type, xtream_id))"},
+            {"content_categories",
+             "CREATE TABLE content_categories (type TEXT NOT NULL CHECK (type IN ('live', 'movie', "
+             "'series')), "
+             "xtream_id INTEGER NOT NULL, category_id INTEGER NOT NULL, PRIMARY KEY (type, xtream_id, "
+             "category_id))"},
+            {"epg_programmes",
+             "CREATE TABLE epg_programmes (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, channel_id TEXT "
+             "NOT "
+             "NULL, start_utc INTEGER NOT NULL, stop_utc INTEGER, title TEXT, description TEXT)"},
+            {"favorites",
+             "CREATE TABLE favorites (id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT NOT NULL CHECK (type "
+             "IN "
+             "('live', 'movie', 'series')), xtream_id INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '', "
+             "icon_url TEXT NOT NULL DEFAULT '', added_at INTEGER NOT NULL DEFAULT 0, url TEXT NOT NULL "
+             "DEFAULT '', UNIQUE (type, xtream_id))"},
+            {"live_streams",
+             "CREATE TABLE live_streams (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, stream_id INTEGER "
+             "NOT "
+             "NULL UNIQUE, num INTEGER, name TEXT, stream_type TEXT, stream_icon TEXT, epg_channel_id TEXT, "
+             "added INTEGER, category_id INTEGER, category_ids_json TEXT, custom_sid INTEGER, tv_archive "
+             "INTEGER, direct_source TEXT, tv_archive_duration INTEGER, folded_name TEXT)"},
+            {"m3u_channels",
+             "CREATE TABLE m3u_channels (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, category_id INTEGER "
+             "REFERENCES categories(id) ON DELETE SET NULL, sort_index INTEGER NOT NULL DEFAULT 0, duration "
+             "REAL, name TEXT, url TEXT, kind TEXT, season_number INTEGER, episode_number INTEGER, tvg_id "
+             "TEXT, tvg_name TEXT, tvg_logo TEXT, tvg_chno TEXT, tvg_shift TEXT, tvg_language TEXT, "
+             "tvg_country TEXT, tvg_url TEXT, group_title TEXT, ext_grp TEXT, extras_json TEXT, "
+             "http_user_agent TEXT, http_referrer TEXT, http_cookie TEXT, http_headers_json TEXT, "
+             "kodi_props_json TEXT, folded_name TEXT)"},
+            {"meta", "CREATE TABLE meta (key TEXT NOT NULL PRIMARY KEY, value TEXT)"},
+            {"schema_version", "CREATE TABLE schema_version (version INTEGER NOT NULL PRIMARY KEY, "
+                               "applied_at INTEGER NOT NULL)"},
+            {"series",
+             "CREATE TABLE series (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, series_id INTEGER NOT NULL "
+             "UNIQUE, num INTEGER, name TEXT, title TEXT, year TEXT, stream_type TEXT, cover TEXT, plot "
+             "TEXT, "
+             "cast TEXT, director TEXT, genre TEXT, release_date INTEGER, last_modified INTEGER, rating "
+             "REAL, "
+             "rating_5based REAL, backdrop_paths_json TEXT, youtube_trailer TEXT, episode_run_time INTEGER, "
+             "category_id INTEGER, folded_name TEXT)"},
+            {"vod_streams",
+             "CREATE TABLE vod_streams (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, stream_id INTEGER NOT "
+             "NULL UNIQUE, num INTEGER, name TEXT, title TEXT, year TEXT, stream_type TEXT, stream_icon "
+             "TEXT, "
+             "rating REAL, rating_5based REAL, added INTEGER, category_id INTEGER, category_ids_json TEXT, "
+             "container_extension TEXT, custom_sid TEXT, direct_source TEXT, folded_name TEXT)"},
+            {"watch_progress",
+             "CREATE TABLE watch_progress (type TEXT NOT NULL CHECK (type IN ('movie', 'episode')), "
+             "xtream_id "
+             "INTEGER NOT NULL, series_id INTEGER NOT NULL DEFAULT 0, position_secs INTEGER NOT NULL DEFAULT "
+             "0, duration_secs INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL DEFAULT 0, PRIMARY "
+             "KEY "
+             "(type, xtream_id))"},
+        };
+        SideConnection side(db.dbPath());
+        QMap<QString, QString> actual;
+        for (const auto &row : side.rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
+                                                        "'table' AND name NOT LIKE 'sqlite_%'")))
+            actual.insert(row.at(0).toString(), row.at(1).toString());
+        QCOMPARE(actual.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(actual.value(it.key()), it.value());
+
+        // Every index is one of the schema's or one of the extra read indexes,
+        // which a file gets with IF NOT EXISTS once it is at version 9.
+        QStringList extra;
+        for (const QString &sql : storage::schema::supplementaryIndexes()) {
+            QVERIFY(sql.startsWith(QStringLiteral("CREATE INDEX IF NOT EXISTS ")));
+            extra << sql.section(QLatin1Char(' '), 5, 5);
+        }
+        for (const auto &row : side.rows(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%'"))) {
+            const QString name = row.at(0).toString();
+            QVERIFY2(kSchemaIndexes.contains(name) || extra.contains(name), qPrintable(name));
+        }
+        for (const QString &name : kSchemaIndexes)
+            QVERIFY2(
+                side.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                            {name})
+                    .isValid(),
+                qPrintable(name));
     }
 
     void migratesFromEveryOlderVersion_data()
