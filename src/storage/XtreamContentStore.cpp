@@ -150,16 +150,26 @@ template <typename Row> QString displayNameOf(const Row &row)
 }
 
 // Whether a re-sync applies the change to the stored rows instead of
-// rewriting the kind: worth it while few ids come and go (renamed or edited
-// rows are updated in place, untouched rows and their index entries stay).
-// A first sync, an emptied list or a large turnover takes the rewrite, which
-// builds the indexes once after the rows are in.
-bool preferApplyingChanges(qsizetype storedCount, qsizetype incomingCount, const SyncTypeDiff &diff)
+// rewriting the kind: worth it while few ids come and go and few names change
+// (a renamed row moves in most page indexes; other edits are cheap updates;
+// untouched rows and their index entries stay). A first sync, an emptied list
+// or a large turnover takes the rewrite, which builds the indexes once after
+// the rows are in.
+bool preferApplyingChanges(const QHash<int, QString> &before, const QHash<int, QString> &after,
+                           qsizetype incomingCount, const SyncTypeDiff &diff)
 {
-    if (storedCount == 0 || incomingCount == 0)
+    if (before.isEmpty() || incomingCount == 0)
         return false;
-    const qsizetype turnover = diff.added.size() + diff.removed.size();
-    return turnover * 4 <= std::max(storedCount, incomingCount);
+    const qsizetype limit = std::max(before.size(), incomingCount) / 4;
+    qsizetype changed = diff.added.size() + diff.removed.size();
+    if (changed > limit)
+        return false;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto stored = before.constFind(it.key());
+        if (stored != before.cend() && *stored != it.value() && ++changed > limit)
+            return false;
+    }
+    return true;
 }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
@@ -552,7 +562,7 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
             nullptr, false);
     }
 
-    if (preferApplyingChanges(before.size(), rows.size(), result.diff)) {
+    if (preferApplyingChanges(before, after, rows.size(), result.diff)) {
         bool fallBack = false;
         if (applyXtreamChanges(worker, kind, rows, before, after, db, &fallBack)) {
             if (!db.commit()) {

@@ -323,6 +323,43 @@ private Q_SLOTS:
                  QStringLiteral("  Renamed  "));
     }
 
+    // Few renames are applied in place; when most titles are renamed the
+    // kind is rewritten. Both leave the new names.
+    void renamesChooseThePath_data()
+    {
+        QTest::addColumn<int>("renamed");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("one renamed") << 1 << true;
+        QTest::newRow("a quarter renamed") << 25 << true;
+        QTest::newRow("all renamed") << 100 << false;
+    }
+
+    void renamesChooseThePath()
+    {
+        QFETCH(int, renamed);
+        QFETCH(bool, inPlace);
+        QList<storage::LiveStreamRow> channels;
+        for (int i = 1; i <= 100; ++i)
+            channels << live(i, QStringLiteral("Channel %1").arg(i), {1});
+        QVERIFY(resultOf(m_worker->insertLiveStreams(channels)).ok);
+        SideConnection side(m_db->dbPath());
+        const QString rowIdOfLast = QStringLiteral("SELECT id FROM live_streams WHERE stream_id = 100");
+        const QVariant rowId = side.scalar(rowIdOfLast);
+        for (int i = 0; i < renamed; ++i)
+            channels[99 - i].name = QStringLiteral("Renamed %1").arg(i);
+        const auto result = resultOf(m_worker->insertLiveStreams(channels));
+        QVERIFY(result.ok);
+        QVERIFY(result.diff.added.isEmpty() && result.diff.removed.isEmpty());
+        QCOMPARE(side.scalar(rowIdOfLast) == rowId, inPlace);
+        QCOMPARE(
+            side.scalar(QStringLiteral("SELECT name FROM live_streams WHERE stream_id = 100")).toString(),
+            QStringLiteral("Renamed 0"));
+        QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams WHERE name LIKE 'Renamed %'"))
+                     .toInt(),
+                 renamed);
+        QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM content_categories")).toInt(), 100);
+    }
+
     // Every column of every kind takes part in the in-place update.
     void resyncUpdatesEveryKind()
     {
