@@ -11,13 +11,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace storage {
 
 namespace {
 
-using ItemIds = std::vector<sqlite3_int64>;
+using ItemIds = std::unordered_set<sqlite3_int64>;
 
 void deleteItemIds(void *p)
 {
@@ -52,7 +53,7 @@ bool loadLinkedItems(sqlite3 *db, const QByteArray &kind, const QByteArray &list
         sqlite3_bind_int64(stmt, 2, category);
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            out.push_back(sqlite3_column_int64(stmt, 0));
+            out.insert(sqlite3_column_int64(stmt, 0));
         if (rc != SQLITE_DONE) {
             error = QByteArray(sqlite3_errmsg(db));
             ok = false;
@@ -61,8 +62,6 @@ bool loadLinkedItems(sqlite3 *db, const QByteArray &kind, const QByteArray &list
         sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
     return ok;
 }
 
@@ -95,7 +94,7 @@ void hiddenItemSql(sqlite3_context *context, int argc, sqlite3_value **argv)
     if (ids->empty())
         answer = 0;
     else if (sqlite3_value_type(argv[2]) != SQLITE_NULL)
-        answer = std::binary_search(ids->begin(), ids->end(), sqlite3_value_int64(argv[2])) ? 1 : 0;
+        answer = ids->count(sqlite3_value_int64(argv[2])) ? 1 : 0;
     if (answer < 0)
         sqlite3_result_null(context);
     else

@@ -14,7 +14,7 @@ namespace storage {
 // (decimal numbers joined by ','): 1 or 0, NULL for a NULL id when some item is
 // linked. The linked items are read once per execution of the calling
 // statement, in the statement's own read snapshot, and kept in memory; each
-// row then costs a binary search instead of a probe into a temporary b-tree,
+// row then costs a hash lookup instead of a probe into a temporary b-tree,
 // which matters when a page read skips a large offset.
 // False when the handle is not an SQLite handle or registration fails.
 bool registerHiddenItemFunction(QSqlDatabase &db);

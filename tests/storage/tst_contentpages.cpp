@@ -121,7 +121,16 @@ private Q_SLOTS:
         const auto counts = m_db->categoryContentCountsFor(QStringLiteral("vod"));
         QCOMPARE(counts.value(cats.value(10)), 2);
         QCOMPARE(counts.value(cats.value(20)), 1);
+        // A hidden category without items leaves nothing out, at any offset.
+        hidden.lockedMovie.clear();
+        hidden.hiddenMovie = {99};
+        m_db->setParentalHidden(hidden);
+        QCOMPARE(idsOf(m_db->contentFor(0, QStringLiteral("movie"), ContentSort::Default, 0, 0)),
+                 QList<int>({1, 2, 3}));
+        QCOMPARE(idsOf(m_db->contentFor(0, QStringLiteral("movie"), ContentSort::Default, 1, 5)),
+                 QList<int>({2, 3}));
         // Not a provider state: nothing is left out of provider listings.
+        hidden.hiddenMovie = {20};
         hidden.xtreamKind = false;
         m_db->setParentalHidden(hidden);
         QCOMPARE(m_db->contentCountFor(0, QStringLiteral("movie")), 3);
@@ -465,6 +474,20 @@ private Q_SLOTS:
         m_db->contentCountFor(0, QStringLiteral("movie"));
         m_db->categoryContentCountsFor(QStringLiteral("vod"));
         m_db->categoriesFor(QStringLiteral("vod"));
+        PlaylistDb::ParentalHidden hidden;
+        hidden.xtreamKind = true;
+        hidden.hiddenMovie = {1};
+        m_db->setParentalHidden(hidden);
+        m_db->contentFor(0, QStringLiteral("movie"), ContentSort::NameDesc, 100, 10);
+        m_db->contentCountFor(0, QStringLiteral("movie"));
+        m_db->searchContent(QStringLiteral("m1"), QStringLiteral("movie"), -1);
+        m_db->favoritesFor(QStringLiteral("movie"));
+        m_db->isFavorite(QStringLiteral("movie"), 1);
+        m_db->watchProgress(QStringLiteral("movie"), 1);
+        m_db->currentProgrammesForAllChannels(100);
+        m_db->programmesFor(QStringLiteral("ch"), 0, 100);
+        m_db->epgMeta();
+        m_db->lastFullSyncAt();
         // A writer's truncating checkpoint is not blocked by a reader on the GUI connection.
         QVERIFY(m_side->exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('x', 'y')")));
         const auto result = m_side->rows(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
