@@ -86,7 +86,7 @@ int SyncContentDiff::totalChangeCount() const
     return total;
 }
 
-SyncTypeDiff diffByXtreamIds(const QHash<int, QString> &before, const QHash<int, QString> &after)
+SyncTypeDiff diffByXtreamIdsUnsorted(const QHash<int, QString> &before, const QHash<int, QString> &after)
 {
     SyncTypeDiff diff;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -97,6 +97,17 @@ SyncTypeDiff diffByXtreamIds(const QHash<int, QString> &before, const QHash<int,
         if (!after.contains(it.key()))
             diff.removed.append({it.value(), QString()});
     }
+    return diff;
+}
+
+void sortByNaturalNames(SyncTypeDiff &diff)
+{
+    sortBoth(diff);
+}
+
+SyncTypeDiff diffByXtreamIds(const QHash<int, QString> &before, const QHash<int, QString> &after)
+{
+    SyncTypeDiff diff = diffByXtreamIdsUnsorted(before, after);
     sortBoth(diff);
     return diff;
 }

@@ -51,6 +51,12 @@ SyncTypeDiff diffByUrls(const QHash<QString, M3uChannelIdentity> &before,
                         const QHash<QString, M3uChannelIdentity> &after);
 SyncTypeDiff diffByCategoryNames(const QSet<QString> &before, const QSet<QString> &after);
 
+// The id comparison without its sort, and the sort of both lists on its own:
+// together the same as diffByXtreamIds, for a caller that sorts while it does
+// other work.
+SyncTypeDiff diffByXtreamIdsUnsorted(const QHash<int, QString> &before, const QHash<int, QString> &after);
+void sortByNaturalNames(SyncTypeDiff &diff);
+
 } // namespace storage
 
 Q_DECLARE_METATYPE(storage::SyncContentDiff)

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 #include <vector>
 
 namespace storage {
@@ -156,12 +157,12 @@ template <typename Row> QString displayNameOf(const Row &row)
 // or a large turnover takes the rewrite, which builds the indexes once after
 // the rows are in.
 bool preferApplyingChanges(const QHash<int, QString> &before, const QHash<int, QString> &after,
-                           qsizetype incomingCount, const SyncTypeDiff &diff)
+                           qsizetype incomingCount, qsizetype turnover)
 {
     if (before.isEmpty() || incomingCount == 0)
         return false;
     const qsizetype limit = std::max(before.size(), incomingCount) / 4;
-    qsizetype changed = diff.added.size() + diff.removed.size();
+    qsizetype changed = turnover;
     if (changed > limit)
         return false;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -519,12 +520,15 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
 }
 
 template <typename Row>
+SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows,
+                          const QHash<int, QString> &before, const QHash<int, QString> &after,
+                          qsizetype turnover, QSqlDatabase &db);
+
+template <typename Row>
 SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows)
 {
     SyncWriteResult result;
     const QString table = text(kind.table);
-    const QString phase = text(kind.phase);
-    const QString op = text(kind.op);
     qCInfo(lcPlaylists()).noquote() << text(kind.storingText).arg(rows.size());
 
     if (!worker.ensureOpenOnWorker())
@@ -541,9 +545,36 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
         if (id > 0 && !after.contains(id))
             after.insert(id, displayNameOf(row));
     }
-    result.diff = diffByXtreamIds(before, after);
-    qCInfo(lcPlaylists()).noquote()
-        << text(kind.diffText).arg(result.diff.added.size()).arg(result.diff.removed.size());
+    // The lists are sorted while the transaction runs when they are long; the
+    // result carries them sorted either way.
+    SyncTypeDiff diff = diffByXtreamIdsUnsorted(before, after);
+    qCInfo(lcPlaylists()).noquote() << text(kind.diffText).arg(diff.added.size()).arg(diff.removed.size());
+    std::thread sorter;
+    if (diff.added.size() + diff.removed.size() >= 20000)
+        sorter = std::thread([&diff] { sortByNaturalNames(diff); });
+    else
+        sortByNaturalNames(diff);
+    const qsizetype turnover = diff.added.size() + diff.removed.size();
+
+    SyncWriteResult written = writeKind(worker, kind, rows, before, after, turnover, db);
+    if (sorter.joinable())
+        sorter.join();
+    written.diff = std::move(diff);
+    return written;
+}
+
+// The transaction of a store: rows, links and indexes of the kind.
+// `turnover` is the number of ids added and removed (the path is chosen by
+// it); the diff of the result is set by the caller.
+template <typename Row>
+SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows,
+                          const QHash<int, QString> &before, const QHash<int, QString> &after,
+                          qsizetype turnover, QSqlDatabase &db)
+{
+    SyncWriteResult result;
+    const QString table = text(kind.table);
+    const QString phase = text(kind.phase);
+    const QString op = text(kind.op);
 
     // A failure from here on keeps the previous catalogue whole and the diff
     // in the result.
@@ -562,7 +593,7 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
             nullptr, false);
     }
 
-    if (preferApplyingChanges(before, after, rows.size(), result.diff)) {
+    if (preferApplyingChanges(before, after, rows.size(), turnover)) {
         bool fallBack = false;
         if (applyXtreamChanges(worker, kind, rows, before, after, db, &fallBack)) {
             if (!db.commit()) {

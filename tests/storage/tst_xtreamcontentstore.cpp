@@ -119,6 +119,29 @@ private Q_SLOTS:
         }
     }
 
+    // Long change lists are sorted while the rows are written; the result
+    // carries them sorted.
+    void longDiffIsSorted()
+    {
+        QList<storage::LiveStreamRow> rows;
+        for (int i = 25000; i >= 1; --i)
+            rows << live(i, QStringLiteral("Ch %1").arg(i));
+        const auto first = resultOf(m_worker->insertLiveStreams(rows));
+        QVERIFY(first.ok);
+        QCOMPARE(first.diff.added.size(), 25000);
+        for (int i = 0; i < 25000; ++i)
+            QCOMPARE(first.diff.added.at(i).name, QStringLiteral("Ch %1").arg(i + 1));
+
+        for (auto &row : rows)
+            row.streamId += 100000;
+        const auto second = resultOf(m_worker->insertLiveStreams(rows));
+        QVERIFY(second.ok);
+        QCOMPARE(second.diff.removed.size(), 25000);
+        QCOMPARE(second.diff.removed.first().name, QStringLiteral("Ch 1"));
+        QCOMPARE(second.diff.removed.last().name, QStringLiteral("Ch 25000"));
+        QCOMPARE(second.diff.added.at(9).name, QStringLiteral("Ch 10"));
+    }
+
     void duplicateIdsKeepTheFirstRow()
     {
         testsupport::LogCapture log;
