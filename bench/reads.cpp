@@ -175,6 +175,12 @@ int main(int argc, char **argv)
         }
     }
 
+    // Where the time of an unlimited search goes, kind by kind.
+    for (const QString &kind : kinds) {
+        report(QStringLiteral("search_riv_limit-1_%1").arg(kind),
+               medianMs(5, [&] { db.searchContent(QStringLiteral("riv"), kind, -1); }), "ms");
+    }
+
     for (int i = 0; i < 500; ++i) {
         storage::ContentRow row;
         row.kind = QStringLiteral("movie");
