@@ -117,9 +117,11 @@ bool registerHiddenItemFunction(QSqlDatabase &db)
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     if (!connection)
         return false;
-    // Not deterministic: the answer depends on the table's content.
-    return sqlite3_create_function_v2(connection, "hidden_item", 3, SQLITE_UTF8, nullptr, hiddenItemSql,
-                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Not deterministic: the answer depends on the table's content. Direct
+    // only: statements of this program may call it, triggers and views of a
+    // file may not.
+    return sqlite3_create_function_v2(connection, "hidden_item", 3, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                      hiddenItemSql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 QString hiddenItemFunctionCondition(const QString &kind, const QSet<int> &categoryIds, const QString &column)
