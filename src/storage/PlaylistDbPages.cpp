@@ -462,11 +462,15 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type)
             kind = QStringLiteral("series");
         else
             return counts;
-        q.prepare(
-            QStringLiteral("SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   ON "
-                           "c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"));
-        q.addBindValue(type);
+        // The links are counted per provider category on the (type,
+        // category_id) index first and the few category rows joined after:
+        // the same count per categories.id as joining every link to its
+        // category before grouping, without a category probe per link.
+        q.prepare(QStringLiteral("SELECT c.id, x.n FROM (SELECT category_id, COUNT(*) AS n FROM "
+                                 "content_categories WHERE type = ? GROUP BY category_id) x "
+                                 "INNER JOIN categories c ON c.xtream_id = x.category_id AND c.type = ?"));
         q.addBindValue(kind);
+        q.addBindValue(type);
         if (!q.exec()) {
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("categoryContentCountsFor failed error=\"%1\"").arg(q.lastError().text());

@@ -190,10 +190,16 @@ private Q_SLOTS:
                 std::sort(paged.begin(), paged.end());
                 std::sort(whole.begin(), whole.end());
                 QCOMPARE(paged, whole);
+                const QString categoryType = kind == QLatin1String("movie") ? QStringLiteral("vod") : kind;
+                const auto perCategory = m_db->categoryContentCountsFor(categoryType);
                 for (int categoryId : categories) {
-                    QCOMPARE(m_db->contentCountFor(categoryId, kind),
-                             m_db->contentFor(categoryId, kind, ContentSort::NameAsc, 0, -1).size());
+                    const int count = m_db->contentCountFor(categoryId, kind);
+                    QCOMPARE(count, m_db->contentFor(categoryId, kind, ContentSort::NameAsc, 0, -1).size());
+                    // The per-category map agrees, and has no entry for an empty category.
+                    QCOMPARE(perCategory.value(categoryId, 0), count);
+                    QCOMPARE(perCategory.contains(categoryId), count > 0);
                 }
+                QVERIFY(perCategory.size() <= categories.size());
             }
         }
     }
