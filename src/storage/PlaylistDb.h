@@ -159,6 +159,8 @@ private:
     // The condition a page of all categories of a provider kind leaves hidden
     // items out with; empty when nothing is hidden.
     QString pageHiddenCondition(const QString &type, const QString &column) const;
+    QString pageHiddenCondition(const ParentalHidden &filter, const QString &type,
+                                const QString &column) const;
 
     template <typename Row, typename Bind>
     bool insertProviderBatch(const QList<Row> &rows, const QString &upsertSql, const QString &linkType,

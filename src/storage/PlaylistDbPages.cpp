@@ -190,12 +190,18 @@ QString PlaylistDb::m3uHiddenExpr(const QString &column) const
 
 QString PlaylistDb::pageHiddenCondition(const QString &type, const QString &column) const
 {
+    return pageHiddenCondition(m_hidden, type, column);
+}
+
+QString PlaylistDb::pageHiddenCondition(const ParentalHidden &filter, const QString &type,
+                                        const QString &column) const
+{
     if (!m_hiddenItemFunction)
-        return xtreamHiddenExpr(type, column);
+        return xtreamHiddenExprFor(filter, type, column);
     // Same rows as the NOT IN condition; a page far into the listing tests
     // every row it skips, and the in-memory lookup is several times cheaper.
     QString kind;
-    const QSet<int> ids = hiddenCategoriesOf(m_hidden, type, kind);
+    const QSet<int> ids = hiddenCategoriesOf(filter, type, kind);
     return hiddenItemFunctionCondition(kind, ids, column);
 }
 

@@ -119,7 +119,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
                        "(SELECT name FROM categories WHERE xtream_id = t.category_id AND type = '%1' LIMIT 1)"
                        ") AS cat_name FROM %6 t WHERE %3 LIKE ? ESCAPE '\\'")
             .arg(categoryType, type, column, idColumn, iconColumn, table);
-    const QString cond = xtreamHiddenExprFor(filter, type, QStringLiteral("t.") + idColumn);
+    const QString cond = pageHiddenCondition(filter, type, QStringLiteral("t.") + idColumn);
     if (!cond.isEmpty())
         sql += QStringLiteral(" AND ") + cond;
     sql += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
