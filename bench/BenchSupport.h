@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cstdio>
 #include <ctime>
 
 namespace bench {
@@ -55,6 +56,14 @@ inline int runSelf(const QStringList &arguments)
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
         return -1;
     return child.exitCode();
+}
+
+// Prints one figure as a "name: value unit" line, three decimals, and flushes
+// so the line is out even when a later part of the benchmark fails.
+inline void printFigure(const char *name, double value, const char *unit)
+{
+    std::printf("%s: %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
 }
 
 } // namespace bench

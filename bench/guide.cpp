@@ -4,6 +4,7 @@
 // import. Meanwhile the GUI thread keeps reading the current programme of a
 // channel, as the live views do while painting.
 
+#include "BenchSupport.h"
 #include "session/guide/EpgTime.h"
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
@@ -13,7 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,18 +29,6 @@
 #include <vector>
 
 namespace {
-
-qint64 peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 // Writes the guide gzip-compressed; returns the inflated size.
 qint64 writeGuide(const QString &path, int channels, int programmes)
@@ -83,12 +72,6 @@ qint64 writeGuide(const QString &path, int channels, int programmes)
     return total;
 }
 
-void print(const char *name, double value, const char *unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,9 +86,9 @@ int main(int argc, char **argv)
     QElapsedTimer gen;
     gen.start();
     const qint64 inflated = writeGuide(gzPath, channels, programmes);
-    print("guide_xml_size", double(inflated) / (1024 * 1024), "MB");
-    print("guide_gz_size", double(QFileInfo(gzPath).size()) / (1024 * 1024), "MB");
-    print("generate_seconds", gen.elapsed() / 1000.0, "s");
+    bench::printFigure("guide_xml_size", double(inflated) / (1024 * 1024), "MB");
+    bench::printFigure("guide_gz_size", double(QFileInfo(gzPath).size()) / (1024 * 1024), "MB");
+    bench::printFigure("generate_seconds", gen.elapsed() / 1000.0, "s");
 
     testsupport::HttpServer server;
     server.route(QStringLiteral("/xmltv.php"), testsupport::HttpResponse::file(gzPath, "application/gzip"));
@@ -209,29 +192,29 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "import did not complete\n");
         return 1;
     }
-    print("guide_download_inflate_hash_seconds", (tDownloaded - tStarted) / 1000.0, "s");
-    print("guide_parse_seconds", (tParsed - tDownloaded) / 1000.0, "s");
-    print("guide_import_seconds", (tDone - tParsed) / 1000.0, "s");
-    print("guide_total_seconds", tDone / 1000.0, "s");
-    print("guide_programmes_per_second", programmes / (tDone / 1000.0), "programmes/s");
-    print("guide_gui_read_longest_ms", longestReadNs / 1e6, "ms");
-    print("guide_gui_reads", double(reads), "reads");
-    print("guide_gui_read_longest_while_parsing_ms", longestParsePhaseNs / 1e6, "ms");
-    print("guide_gui_reads_over_1ms", double(readsOver1ms), "reads");
+    bench::printFigure("guide_download_inflate_hash_seconds", (tDownloaded - tStarted) / 1000.0, "s");
+    bench::printFigure("guide_parse_seconds", (tParsed - tDownloaded) / 1000.0, "s");
+    bench::printFigure("guide_import_seconds", (tDone - tParsed) / 1000.0, "s");
+    bench::printFigure("guide_total_seconds", tDone / 1000.0, "s");
+    bench::printFigure("guide_programmes_per_second", programmes / (tDone / 1000.0), "programmes/s");
+    bench::printFigure("guide_gui_read_longest_ms", longestReadNs / 1e6, "ms");
+    bench::printFigure("guide_gui_reads", double(reads), "reads");
+    bench::printFigure("guide_gui_read_longest_while_parsing_ms", longestParsePhaseNs / 1e6, "ms");
+    bench::printFigure("guide_gui_reads_over_1ms", double(readsOver1ms), "reads");
     if (!importReadNs.empty()) {
         // The longest read is one sample on a shared machine; the median and
         // the 99th percentile show how reads fare in general during the import.
         std::sort(importReadNs.begin(), importReadNs.end());
-        print("guide_gui_read_median_ms", importReadNs[importReadNs.size() / 2] / 1e6, "ms");
-        print("guide_gui_read_p99_ms", importReadNs[importReadNs.size() * 99 / 100] / 1e6, "ms");
+        bench::printFigure("guide_gui_read_median_ms", importReadNs[importReadNs.size() / 2] / 1e6, "ms");
+        bench::printFigure("guide_gui_read_p99_ms", importReadNs[importReadNs.size() * 99 / 100] / 1e6, "ms");
     }
-    print("guide_gui_read_longest_after_import_start", (longestAtMs - tParsed) / 1000.0, "s");
-    print("guide_peak_rss", peakRssKb() / 1024.0, "MB");
+    bench::printFigure("guide_gui_read_longest_after_import_start", (longestAtMs - tParsed) / 1000.0, "s");
+    bench::printFigure("guide_peak_rss", bench::statusKb("VmHWM:") / 1024.0, "MB");
     {
         QSqlQuery q(QSqlDatabase::database(readerName));
         q.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
         q.next();
-        print("guide_rows", q.value(0).toDouble(), "rows");
+        bench::printFigure("guide_rows", q.value(0).toDouble(), "rows");
     }
     QSqlDatabase::removeDatabase(readerName);
 
@@ -243,11 +226,11 @@ int main(int argc, char **argv)
     const int calls = 100000;
     for (int i = 0; i < calls; ++i)
         sum += guide::epg_time::globalTzOffsetMinutes();
-    print("guide_tz_offset_read_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
+    bench::printFigure("guide_tz_offset_read_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
     tz.restart();
     for (int i = 0; i < calls; ++i)
         sum += guide::epg_time::formatHhMm(1700000000 + i * 60, 0, INT_MIN).size();
-    print("guide_format_hhmm_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
+    bench::printFigure("guide_format_hhmm_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
     guide::epg_time::clearActivePlaylist();
     return sum == 42 ? 2 : 0;
 }

@@ -3,6 +3,7 @@
 // way the M3U load does it (decode to text, parse on a pool thread), and once
 // more straight from the bytes, line by line.
 
+#include "BenchSupport.h"
 #include "session/m3u/M3uLoader.h"
 #include "session/m3u/Parser.h"
 #include "storage/FoldName.h"
@@ -14,7 +15,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtConcurrent/QtConcurrentRun>
@@ -23,18 +23,6 @@
 #include <cstdio>
 
 namespace {
-
-qint64 rssKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 QByteArray makePlaylist(int entries, int groups)
 {
@@ -69,20 +57,6 @@ QByteArray makePlaylist(int entries, int groups)
     return out;
 }
 
-// Restarts the peak-RSS count of the process (Linux 4.0 and later).
-void resetPeakRss()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-void print(const char *name, double value, const char *unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -90,7 +64,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int entries = 200000;
     const QByteArray body = makePlaylist(entries, 2000);
-    print("m3u_body_size", double(body.size()) / (1024 * 1024), "MB");
+    bench::printFigure("m3u_body_size", double(body.size()) / (1024 * 1024), "MB");
 
     testsupport::HttpServer server;
     server.route(QStringLiteral("/get.php"), testsupport::HttpResponse::ok(body, "audio/x-mpegurl"));
@@ -105,20 +79,20 @@ int main(int argc, char **argv)
     app.exec();
     const QByteArray downloaded = reply->readAll();
     reply->deleteLater();
-    print("m3u_download_seconds", t.elapsed() / 1000.0, "s");
+    bench::printFigure("m3u_download_seconds", t.elapsed() / 1000.0, "s");
     if (downloaded.size() != body.size()) {
         std::fprintf(stderr, "download incomplete\n");
         return 1;
     }
 
     const double bodyMb = double(body.size()) / (1024 * 1024);
-    const qint64 baseKb = rssKb("VmRSS:");
-    print("m3u_rss_before_parse", baseKb / 1024.0, "MB");
+    const double baseKb = bench::statusKb("VmRSS:");
+    bench::printFigure("m3u_rss_before_parse", baseKb / 1024.0, "MB");
 
     // As the load does it: decode to text and parse on the global pool.
     qsizetype stringCount = 0;
     {
-        resetPeakRss();
+        bench::resetPeakRss();
         t.restart();
         QFuture<playlist::Playlist> job = QtConcurrent::run([downloaded]() {
             const QString text = QString::fromUtf8(downloaded);
@@ -127,20 +101,20 @@ int main(int argc, char **argv)
         const playlist::Playlist parsed = job.result();
         const double secs = t.elapsed() / 1000.0;
         stringCount = parsed.channels.size();
-        print("m3u_parse_string_seconds", secs, "s");
-        print("m3u_parse_string_entries_per_second", stringCount / secs, "entries/s");
-        print("m3u_parse_entries", double(stringCount), "entries");
-        const double peakMb = (rssKb("VmHWM:") - baseKb) / 1024.0;
-        print("m3u_parse_string_peak_added_rss", peakMb, "MB");
-        print("m3u_parse_string_peak_added_over_body", peakMb / bodyMb, "x");
-        print("m3u_parse_result_rss", (rssKb("VmRSS:") - baseKb) / 1024.0, "MB");
+        bench::printFigure("m3u_parse_string_seconds", secs, "s");
+        bench::printFigure("m3u_parse_string_entries_per_second", stringCount / secs, "entries/s");
+        bench::printFigure("m3u_parse_entries", double(stringCount), "entries");
+        const double peakMb = (bench::statusKb("VmHWM:") - baseKb) / 1024.0;
+        bench::printFigure("m3u_parse_string_peak_added_rss", peakMb, "MB");
+        bench::printFigure("m3u_parse_string_peak_added_over_body", peakMb / bodyMb, "x");
+        bench::printFigure("m3u_parse_result_rss", (bench::statusKb("VmRSS:") - baseKb) / 1024.0, "MB");
     }
 
     // Straight from the bytes, one line decoded at a time.
     qsizetype deviceCount = 0;
     {
-        resetPeakRss();
-        const qint64 before = rssKb("VmRSS:");
+        bench::resetPeakRss();
+        const double before = bench::statusKb("VmRSS:");
         t.restart();
         QBuffer buffer;
         buffer.setData(downloaded);
@@ -148,23 +122,23 @@ int main(int argc, char **argv)
         const playlist::Playlist fromBytes = playlist::Parser::parseDevice(buffer);
         const double secs = t.elapsed() / 1000.0;
         deviceCount = fromBytes.channels.size();
-        print("m3u_parse_device_seconds", secs, "s");
-        print("m3u_parse_device_entries_per_second", deviceCount / secs, "entries/s");
-        const double peakMb = (rssKb("VmHWM:") - before) / 1024.0;
-        print("m3u_parse_device_peak_added_rss", peakMb, "MB");
-        print("m3u_parse_device_peak_added_over_body", peakMb / bodyMb, "x");
+        bench::printFigure("m3u_parse_device_seconds", secs, "s");
+        bench::printFigure("m3u_parse_device_entries_per_second", deviceCount / secs, "entries/s");
+        const double peakMb = (bench::statusKb("VmHWM:") - before) / 1024.0;
+        bench::printFigure("m3u_parse_device_peak_added_rss", peakMb, "MB");
+        bench::printFigure("m3u_parse_device_peak_added_over_body", peakMb / bodyMb, "x");
 
         // The import folds every title for search; its share of the import.
         t.restart();
         qsizetype folded = 0;
         for (const playlist::Channel &ch : fromBytes.channels)
             folded += storage::foldName(ch.title).size();
-        print("m3u_import_fold_names_seconds", t.elapsed() / 1000.0, "s");
+        bench::printFigure("m3u_import_fold_names_seconds", t.elapsed() / 1000.0, "s");
         t.restart();
         qsizetype lowered = 0;
         for (const playlist::Channel &ch : fromBytes.channels)
             lowered += ch.title.toLower().size();
-        print("m3u_tolower_titles_seconds", t.elapsed() / 1000.0, "s");
+        bench::printFigure("m3u_tolower_titles_seconds", t.elapsed() / 1000.0, "s");
         if (folded != lowered)
             std::printf("fold differs\n");
     }
@@ -184,10 +158,10 @@ int main(int argc, char **argv)
     qint64 downloadMs = -1, parseMs = -1, importMs = -1, totalMs = -1;
     QObject::connect(&loader, &playlist::M3uLoader::parseStarted, &app,
                      [&](qint64) { downloadMs = phase.elapsed(); });
-    qint64 peakAfterParseKb = -1;
+    double peakAfterParseKb = -1;
     QObject::connect(&loader, &playlist::M3uLoader::parseFinished, &app, [&]() {
         parseMs = phase.elapsed() - downloadMs;
-        peakAfterParseKb = rssKb("VmHWM:");
+        peakAfterParseKb = bench::statusKb("VmHWM:");
     });
     QObject::connect(&loader, &playlist::M3uLoader::imported, &app, [&](const storage::M3uImportResult &) {
         importMs = phase.elapsed() - downloadMs - parseMs;
@@ -218,29 +192,32 @@ int main(int argc, char **argv)
                 importRowsDoneAt = phase.elapsed();
         },
         Qt::DirectConnection);
-    resetPeakRss();
-    const qint64 loadBaseKb = rssKb("VmRSS:");
+    bench::resetPeakRss();
+    const double loadBaseKb = bench::statusKb("VmRSS:");
     phase.start();
     loader.start(server.url(QStringLiteral("/get.php?username=u&password=p")).toString(),
                  QStringLiteral("benchm3u"), QStringLiteral("Bench"), &db, &worker);
     app.exec();
     if (totalMs < 0)
         return 1;
-    print("m3u_load_download_seconds", downloadMs / 1000.0, "s");
-    print("m3u_load_parse_seconds", parseMs / 1000.0, "s");
-    print("m3u_load_import_seconds", importMs / 1000.0, "s");
-    print("m3u_load_import_entries_per_second", entries / (importMs / 1000.0), "entries/s");
-    print("m3u_import_read_and_diff_seconds", (importWipeAt - downloadMs - parseMs) / 1000.0, "s");
-    print("m3u_import_wipe_and_categories_seconds", (importChannelsAt - importWipeAt) / 1000.0, "s");
-    print("m3u_import_channel_rows_seconds", (importRowsDoneAt - importChannelsAt) / 1000.0, "s");
-    print("m3u_import_favourites_and_commit_seconds",
-          (downloadMs + parseMs + importMs - importRowsDoneAt) / 1000.0, "s");
-    print("m3u_load_total_seconds", totalMs / 1000.0, "s");
-    const double loadPeakMb = (rssKb("VmHWM:") - loadBaseKb) / 1024.0;
-    print("m3u_load_peak_added_rss", loadPeakMb, "MB");
-    print("m3u_load_peak_added_over_body", loadPeakMb / bodyMb, "x");
-    print("m3u_load_peak_added_until_parsed_over_body", (peakAfterParseKb - loadBaseKb) / 1024.0 / bodyMb,
-          "x");
-    print("m3u_process_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
+    bench::printFigure("m3u_load_download_seconds", downloadMs / 1000.0, "s");
+    bench::printFigure("m3u_load_parse_seconds", parseMs / 1000.0, "s");
+    bench::printFigure("m3u_load_import_seconds", importMs / 1000.0, "s");
+    bench::printFigure("m3u_load_import_entries_per_second", entries / (importMs / 1000.0), "entries/s");
+    bench::printFigure("m3u_import_read_and_diff_seconds", (importWipeAt - downloadMs - parseMs) / 1000.0,
+                       "s");
+    bench::printFigure("m3u_import_wipe_and_categories_seconds", (importChannelsAt - importWipeAt) / 1000.0,
+                       "s");
+    bench::printFigure("m3u_import_channel_rows_seconds", (importRowsDoneAt - importChannelsAt) / 1000.0,
+                       "s");
+    bench::printFigure("m3u_import_favourites_and_commit_seconds",
+                       (downloadMs + parseMs + importMs - importRowsDoneAt) / 1000.0, "s");
+    bench::printFigure("m3u_load_total_seconds", totalMs / 1000.0, "s");
+    const double loadPeakMb = (bench::statusKb("VmHWM:") - loadBaseKb) / 1024.0;
+    bench::printFigure("m3u_load_peak_added_rss", loadPeakMb, "MB");
+    bench::printFigure("m3u_load_peak_added_over_body", loadPeakMb / bodyMb, "x");
+    bench::printFigure("m3u_load_peak_added_until_parsed_over_body",
+                       (peakAfterParseKb - loadBaseKb) / 1024.0 / bodyMb, "x");
+    bench::printFigure("m3u_process_peak_rss", bench::statusKb("VmHWM:") / 1024.0, "MB");
     return stringCount == entries && deviceCount == entries ? 0 : 1;
 }

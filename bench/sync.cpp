@@ -2,6 +2,7 @@
 // an empty playlist database, then a re-sync with 1% of the items changed.
 // The GUI thread keeps its event loop running while the worker writes; the
 // longest gap between two of its 5 ms timer ticks shows whether it waited.
+#include "BenchSupport.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncDiff.h"
 #include "storage/SyncWorker.h"
@@ -15,18 +16,11 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 #include <type_traits>
 
 using storage::SyncWorker;
 
 namespace {
-
-void report(const QString &name, double value, const char *unit)
-{
-    std::printf("%s: %.3f %s\n", qPrintable(name), value, unit);
-    std::fflush(stdout);
-}
 
 struct Timed
 {
@@ -81,18 +75,11 @@ QString movieName(QRandomGenerator &rng, int id)
         .arg(id % 1000);
 }
 
-// CPU time of the calling thread, seconds: run on the worker it tells what a
-// store cost, whatever else the machine is doing.
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
+// CPU time of the worker thread, seconds: it tells what a store cost,
+// whatever else the machine is doing.
 double workerCpu(SyncWorker &worker)
 {
-    auto f = worker.runQueued<double>([] { return threadCpuSeconds(); });
+    auto f = worker.runQueued<double>([] { return bench::threadCpuSeconds(); });
     f.waitForFinished();
     return f.result();
 }
@@ -145,13 +132,13 @@ int main(int argc, char **argv)
     double cpu1 = workerCpu(worker);
     const Timed firstLive = runStore([&] { return worker.insertLiveStreams(live); });
     double cpu2 = workerCpu(worker);
-    report(QStringLiteral("first_sync_movies_200k_worker_cpu"), cpu1 - cpu0, "s");
-    report(QStringLiteral("first_sync_live_50k_worker_cpu"), cpu2 - cpu1, "s");
+    bench::printFigure("first_sync_movies_200k_worker_cpu", cpu1 - cpu0, "s");
+    bench::printFigure("first_sync_live_50k_worker_cpu", cpu2 - cpu1, "s");
     maxGap = std::max({maxGap, firstMovies.maxGapMs, firstLive.maxGapMs});
-    report(QStringLiteral("first_sync_movies_200k"), firstMovies.seconds, "s");
-    report(QStringLiteral("first_sync_movies_rate"), 200000 / firstMovies.seconds, "rows/s");
-    report(QStringLiteral("first_sync_live_50k"), firstLive.seconds, "s");
-    report(QStringLiteral("first_sync_live_rate"), 50000 / firstLive.seconds, "rows/s");
+    bench::printFigure("first_sync_movies_200k", firstMovies.seconds, "s");
+    bench::printFigure("first_sync_movies_rate", 200000 / firstMovies.seconds, "rows/s");
+    bench::printFigure("first_sync_live_50k", firstLive.seconds, "s");
+    bench::printFigure("first_sync_live_rate", 50000 / firstLive.seconds, "rows/s");
     if (!firstMovies.ok || !firstLive.ok)
         return 2;
 
@@ -178,7 +165,7 @@ int main(int argc, char **argv)
         for (const auto &r : movies2)
             after.insert(r.streamId, r.name->trimmed());
         const auto diff = storage::diffByXtreamIds(before, after);
-        report(QStringLiteral("diff_and_sort_200k"), t.nsecsElapsed() / 1e6, "ms");
+        bench::printFigure("diff_and_sort_200k", t.nsecsElapsed() / 1e6, "ms");
         // Worst case for the sort: everything changed.
         QHash<int, QString> disjoint;
         disjoint.reserve(movies.size());
@@ -186,7 +173,7 @@ int main(int argc, char **argv)
             disjoint.insert(r.streamId + 1000000, r.name->trimmed());
         t.restart();
         const auto all = storage::diffByXtreamIds(before, disjoint);
-        report(QStringLiteral("diff_and_sort_200k_all_changed"), t.nsecsElapsed() / 1e6, "ms");
+        bench::printFigure("diff_and_sort_200k_all_changed", t.nsecsElapsed() / 1e6, "ms");
         if (diff.added.size() != 1000 || all.added.size() != 200000)
             return 3;
     }
@@ -196,17 +183,17 @@ int main(int argc, char **argv)
     cpu1 = workerCpu(worker);
     const Timed resyncLive = runStore([&] { return worker.insertLiveStreams(live2); });
     cpu2 = workerCpu(worker);
-    report(QStringLiteral("resync_movies_200k_worker_cpu"), cpu1 - cpu0, "s");
-    report(QStringLiteral("resync_live_50k_worker_cpu"), cpu2 - cpu1, "s");
+    bench::printFigure("resync_movies_200k_worker_cpu", cpu1 - cpu0, "s");
+    bench::printFigure("resync_live_50k_worker_cpu", cpu2 - cpu1, "s");
     const Timed release = runStore([&] { return worker.releaseConnection(); });
     maxGap = std::max({maxGap, resyncMovies.maxGapMs, resyncLive.maxGapMs, release.maxGapMs});
-    report(QStringLiteral("resync_movies_200k"), resyncMovies.seconds, "s");
-    report(QStringLiteral("resync_movies_rate"), 200000 / resyncMovies.seconds, "rows/s");
-    report(QStringLiteral("resync_live_50k"), resyncLive.seconds, "s");
-    report(QStringLiteral("release_connection_checkpoint"), release.seconds, "s");
-    report(QStringLiteral("gui_call_queue_time_max"),
-           std::max({firstMovies.queueMs, firstLive.queueMs, resyncMovies.queueMs, resyncLive.queueMs}),
-           "ms");
-    report(QStringLiteral("gui_event_loop_max_gap"), maxGap, "ms");
+    bench::printFigure("resync_movies_200k", resyncMovies.seconds, "s");
+    bench::printFigure("resync_movies_rate", 200000 / resyncMovies.seconds, "rows/s");
+    bench::printFigure("resync_live_50k", resyncLive.seconds, "s");
+    bench::printFigure("release_connection_checkpoint", release.seconds, "s");
+    bench::printFigure(
+        "gui_call_queue_time_max",
+        std::max({firstMovies.queueMs, firstLive.queueMs, resyncMovies.queueMs, resyncLive.queueMs}), "ms");
+    bench::printFigure("gui_event_loop_max_gap", maxGap, "ms");
     return (resyncMovies.ok && resyncLive.ok) ? 0 : 4;
 }
