@@ -19,5 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer device(&copy);
     device.open(QIODevice::ReadOnly);
     (void)playlist::Parser::parseDevice(device);
+
+    // The download road hands the body over in pieces that may split a line or
+    // a character anywhere: cut it at points taken from the input itself.
+    QList<QByteArray> pieces;
+    const qsizetype step = 1 + (body.isEmpty() ? 0 : static_cast<uchar>(body.front()) % 97);
+    for (qsizetype at = 0; at < body.size(); at += step)
+        pieces.append(body.mid(at, step));
+    (void)playlist::Parser::parseUtf8Chunks(std::move(pieces));
     return 0;
 }
