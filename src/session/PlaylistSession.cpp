@@ -266,6 +266,21 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
     return CacheOutcome::VisibleLoad;
 }
 
+bool PlaylistSession::cacheDecisionWantsLoad(bool xtream)
+{
+    const quint64 loadGeneration = generation;
+    switch (applyCacheDecision(xtream)) {
+    case CacheOutcome::OfflineEmpty:
+    case CacheOutcome::OfflineServed:
+    case CacheOutcome::Fresh:
+        return false;
+    case CacheOutcome::SilentLoad:
+    case CacheOutcome::VisibleLoad:
+        break;
+    }
+    return isCurrent(loadGeneration);
+}
+
 void PlaylistSession::reset()
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("reset name=\"%1\"").arg(playlistName());

@@ -124,6 +124,10 @@ private:
     void pauseThen(Step next);
     void pauseThen(std::function<void()> step);
     CacheOutcome applyCacheDecision(bool xtream);
+    // Applies the cache decision; true when the caller goes on with the load:
+    // the decision asks for one and no receiver of its signals reset or
+    // reopened the session meanwhile.
+    bool cacheDecisionWantsLoad(bool xtream);
 
     // Provider load.
     void startXtreamLoad();

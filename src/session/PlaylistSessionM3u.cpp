@@ -9,17 +9,7 @@ namespace app {
 
 void PlaylistSession::startM3uLoad()
 {
-    const quint64 loadGeneration = generation;
-    switch (applyCacheDecision(false)) {
-    case CacheOutcome::OfflineEmpty:
-    case CacheOutcome::OfflineServed:
-    case CacheOutcome::Fresh:
-        return;
-    case CacheOutcome::SilentLoad:
-    case CacheOutcome::VisibleLoad:
-        break;
-    }
-    if (!isCurrent(loadGeneration)) // a receiver of the decision's signals reset or reopened
+    if (!cacheDecisionWantsLoad(false))
         return;
     // The loader sends its download at once: the load is timed from here.
     startLoadTimer();

@@ -71,18 +71,9 @@ void PlaylistSession::startXtreamLoad()
     setClient(new xtreamcodes::Client(params, this));
     registerProviderBases();
 
+    if (!cacheDecisionWantsLoad(true))
+        return;
     const quint64 loadGeneration = generation;
-    switch (applyCacheDecision(true)) {
-    case CacheOutcome::OfflineEmpty:
-    case CacheOutcome::OfflineServed:
-    case CacheOutcome::Fresh:
-        return;
-    case CacheOutcome::SilentLoad:
-    case CacheOutcome::VisibleLoad:
-        break;
-    }
-    if (!isCurrent(loadGeneration)) // a receiver of the decision's signals reset or reopened
-        return;
 
     const qint64 age = nowMs() - accountInfoAtMs;
     if (accountInfo.userInfo.username.has_value() && accountInfoAtMs >= 1 && age <= 29999) {
