@@ -445,6 +445,18 @@ Playlist parseLinesOf(QIODevice &device)
     return parser.finish();
 }
 
+// The closing log line of a parse from text or from received pieces.
+void logParseOutcome(const Playlist &result, const QElapsedTimer &timer)
+{
+    if (result.ok) {
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("parsed channels=%1 elapsed=%2ms")
+                                             .arg(result.channels.size())
+                                             .arg(timer.elapsed());
+    } else {
+        qCCritical(lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
+    }
+}
+
 } // namespace
 
 Playlist Parser::parseString(const QString &text)
@@ -465,13 +477,7 @@ Playlist Parser::parseString(const QString &text)
     }
     Playlist result = parser.finish();
 
-    if (result.ok) {
-        qCInfo(lcPlaylists).noquote() << QStringLiteral("parsed channels=%1 elapsed=%2ms")
-                                             .arg(result.channels.size())
-                                             .arg(timer.elapsed());
-    } else {
-        qCCritical(lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
-    }
+    logParseOutcome(result, timer);
     return result;
 }
 
@@ -515,13 +521,7 @@ Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
         feed(carry.constData(), carry.size());
     Playlist result = parser.finish();
 
-    if (result.ok) {
-        qCInfo(lcPlaylists).noquote() << QStringLiteral("parsed channels=%1 elapsed=%2ms")
-                                             .arg(result.channels.size())
-                                             .arg(timer.elapsed());
-    } else {
-        qCCritical(lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
-    }
+    logParseOutcome(result, timer);
     return result;
 }
 
