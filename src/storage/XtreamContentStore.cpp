@@ -138,6 +138,24 @@ template <typename Binder> void bindRow(Binder &q, const SeriesRow &r)
 
 // Name shown for a row in the change summary: trimmed name, else trimmed title
 // (movies and series), else "#id".
+// Rows between two progress reports: one percent of the list, at least 50.
+int progressStep(int rowCount)
+{
+    return rowCount / 100 > 50 ? rowCount / 100 : 50;
+}
+
+// A list may name an id twice: only its first row is stored, a later one is
+// counted in `skipped`. True for the first row of `id`.
+bool firstRowOfId(QSet<int> &seen, int id, int &skipped)
+{
+    if (seen.contains(id)) {
+        ++skipped; // an earlier row of this list had the same id
+        return false;
+    }
+    seen.insert(id);
+    return true;
+}
+
 template <typename Row> QString displayNameOf(const Row &row)
 {
     QString name = row.name ? row.name->trimmed() : QString();
@@ -464,7 +482,7 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
         QStringLiteral("DELETE FROM content_categories WHERE type = '%1' AND xtream_id = ?").arg(linkType));
 
     const int n = int(rows.size());
-    const int step = n / 100 > 50 ? n / 100 : 50;
+    const int step = progressStep(n);
     Q_EMIT worker.progress(phase, 0, n);
     QSet<int> done;
     done.reserve(n);
@@ -473,11 +491,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
     QList<int> wanted;
     for (const Row &row : rows) {
         const int id = keyOf(row);
-        if (done.contains(id)) {
-            ++skipped; // an earlier row of this list had the same id
+        if (!firstRowOfId(done, id, skipped))
             continue;
-        }
-        done.insert(id);
         bindRow(upsert, row);
         if (!upsert.exec())
             return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, upsert.lastError()));
@@ -740,7 +755,7 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         batchRows.clear();
     };
 
-    const int step = n / 100 > 50 ? n / 100 : 50;
+    const int step = progressStep(n);
     Q_EMIT worker.progress(phase, 0, n);
     // Progress counts rows once their batch is written.
     int reported = 0;
@@ -755,11 +770,8 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
     seen.reserve(n);
     for (const Row &row : rows) {
         const int id = keyOf(row);
-        if (seen.contains(id)) {
-            ++skipped; // an earlier row of this list had the same id
+        if (!firstRowOfId(seen, id, skipped))
             continue;
-        }
-        seen.insert(id);
         bindRow(insert, row);
         batchRows.append(&row);
         ++inserted;
