@@ -61,6 +61,11 @@ private slots:
     void providerGuideAndBrokenAnswers();
 
 private:
+    // Attaches `m` to a provider playlist of the loopback server (with API support).
+    void attachToServerPlaylist(EpgManager &m);
+    // The server holds its guide answer until release().
+    void holdGuideAnswer();
+
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<storage::PlaylistDb> m_db;
     std::unique_ptr<HttpServer> m_server;
@@ -83,6 +88,18 @@ void TestEpgManager::cleanup()
     m_server.reset();
     m_db.reset();
     m_home.reset();
+}
+
+void TestEpgManager::attachToServerPlaylist(EpgManager &m)
+{
+    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+}
+
+void TestEpgManager::holdGuideAnswer()
+{
+    HttpResponse held = HttpResponse::ok(guidetest::xmltv(3), "application/xml");
+    held.hold = true;
+    m_server->route(QStringLiteral("/xmltv.php"), held);
 }
 
 void TestEpgManager::sources_data()
@@ -173,7 +190,7 @@ void TestEpgManager::attachAloneStartsNothing()
     EpgManager m;
     m.setTimings({50, 100});
     QSignalSpy ticks(&m, &EpgManager::periodicTick);
-    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    attachToServerPlaylist(m);
     QTest::qWait(300);
     QCOMPARE(ticks.size(), 0);
     QCOMPARE(m_server->requestCount(), 0);
@@ -186,7 +203,7 @@ void TestEpgManager::firstCheckThenTicks()
     m.setTimings({300, 1000});
     QSignalSpy completed(&m, &EpgManager::completed);
     QSignalSpy ticks(&m, &EpgManager::periodicTick);
-    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    attachToServerPlaylist(m);
     m.start();
     QTest::qWait(100);
     QCOMPARE(m_server->requestCount(), 0); // the first check waits
@@ -235,7 +252,7 @@ void TestEpgManager::refreshHoursChangeRecyclesNothing()
     EpgManager m;
     m.setTimings({60000, 60000});
     QSignalSpy completed(&m, &EpgManager::completed);
-    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    attachToServerPlaylist(m);
     m.start();
     m.forceRefresh();
     QVERIFY(QTest::qWaitFor([&]() { return completed.size() == 1; }, 5000));
@@ -251,7 +268,7 @@ void TestEpgManager::forceRefreshDropsPendingFirstCheck()
     EpgManager m;
     m.setTimings({300, 60000});
     QSignalSpy completed(&m, &EpgManager::completed);
-    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    attachToServerPlaylist(m);
     m.start();
     m.forceRefresh();
     QVERIFY(QTest::qWaitFor([&]() { return completed.size() == 1; }, 5000));
@@ -262,13 +279,11 @@ void TestEpgManager::forceRefreshDropsPendingFirstCheck()
 
 void TestEpgManager::disablingInFlightJoinsBeforeReturn()
 {
-    HttpResponse held = HttpResponse::ok(guidetest::xmltv(3), "application/xml");
-    held.hold = true;
-    m_server->route(QStringLiteral("/xmltv.php"), held);
+    holdGuideAnswer();
     EpgManager m;
     m.setTimings({60000, 60000});
     QSignalSpy started(&m, &EpgManager::started);
-    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    attachToServerPlaylist(m);
     m.start();
     m.forceRefresh();
     QVERIFY(QTest::qWaitFor([&]() { return started.size() == 1; }, 5000));
@@ -289,13 +304,11 @@ void TestEpgManager::disablingInFlightJoinsBeforeReturn()
 // make every later check skip.
 void TestEpgManager::oldWorkerSignalsAreIgnoredAfterRestart()
 {
-    HttpResponse held = HttpResponse::ok(guidetest::xmltv(3), "application/xml");
-    held.hold = true;
-    m_server->route(QStringLiteral("/xmltv.php"), held);
+    holdGuideAnswer();
     EpgManager m;
     m.setTimings({60000, 60000});
     QSignalSpy started(&m, &EpgManager::started);
-    m.attach(makePlaylist(m_server->url("/get.php?username=U&password=P").toString(), true), m_db->dbPath());
+    attachToServerPlaylist(m);
     m.start();
     m.forceRefresh();
     // Wait without delivering events: the worker's "started" stays queued.

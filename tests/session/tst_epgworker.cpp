@@ -126,6 +126,10 @@ private slots:
 private:
     // Imports a first guide of `count` programmes titled "Old".
     void seedOldGuide(int count = 5);
+    // Serves a large guide at "/slow.xml" that stalls after its first 4 KiB; its URL.
+    QString routeStallingGuide();
+    // Waits until `rig` reported its start and the stored status says the download runs.
+    static bool downloadUnderway(Rig &rig, const GuideState &st);
 
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<storage::PlaylistDb> m_db;
@@ -161,6 +165,20 @@ void TestEpgWorker::seedOldGuide(int count)
     QCOMPARE(rig.completed->size(), 1);
     QCOMPARE(rig.completed->first().at(0).toBool(), true);
     m_server->clearRequests();
+}
+
+QString TestEpgWorker::routeStallingGuide()
+{
+    HttpResponse r = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
+    r.stallAfterBytes = 4096;
+    m_server->route(QStringLiteral("/slow.xml"), r);
+    return m_server->url(QStringLiteral("/slow.xml")).toString();
+}
+
+bool TestEpgWorker::downloadUnderway(Rig &rig, const GuideState &st)
+{
+    return QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000) &&
+           QTest::qWaitFor([&]() { return st.meta("epg_status").toString() == u"in_progress"; }, 5000);
 }
 
 void TestEpgWorker::firstCheckDownloadsAndImports()
@@ -492,14 +510,11 @@ void TestEpgWorker::cancelDuringDownloadRestoresStatus()
     GuideState st(m_dbPath);
     st.setMeta(QStringLiteral("epg_last_updated_at"), 1); // expired
     st.setMeta(QStringLiteral("epg_content_length"), 1);  // the HEAD size differs: a GET follows
-    HttpResponse r = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
-    r.stallAfterBytes = 4096;
-    m_server->route(QStringLiteral("/slow.xml"), r);
+    const QString slowUrl = routeStallingGuide();
 
     Rig rig(m_dbPath);
-    rig.check(m_server->url(QStringLiteral("/slow.xml")).toString());
-    QVERIFY(QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000));
-    QVERIFY(QTest::qWaitFor([&]() { return st.meta("epg_status").toString() == u"in_progress"; }, 5000));
+    rig.check(slowUrl);
+    QVERIFY(downloadUnderway(rig, st));
     rig.cancel->store(true);
     QMetaObject::invokeMethod(rig.worker, "cancelInFlight", Qt::QueuedConnection);
     QVERIFY(rig.waitForEnd());
@@ -513,14 +528,11 @@ void TestEpgWorker::shutdownDuringDownloadKeepsGuideForNextStart()
     seedOldGuide();
     GuideState st(m_dbPath);
     st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
-    HttpResponse r = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
-    r.stallAfterBytes = 4096;
-    m_server->route(QStringLiteral("/slow.xml"), r);
+    const QString slowUrl = routeStallingGuide();
     {
         Rig rig(m_dbPath);
-        rig.check(m_server->url(QStringLiteral("/slow.xml")).toString());
-        QVERIFY(QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000));
-        QVERIFY(QTest::qWaitFor([&]() { return st.meta("epg_status").toString() == u"in_progress"; }, 5000));
+        rig.check(slowUrl);
+        QVERIFY(downloadUnderway(rig, st));
         rig.stop();
         QCOMPARE(rig.ends(), 0); // a shutdown ends without a signal
     }

@@ -103,6 +103,8 @@ private slots:
     void laterStagesDropStaleResults();
 
 private:
+    // Starts `loader` on the loopback server's `path` into the test playlist.
+    void startLoad(M3uLoader &loader, const QString &path);
     // Waits until every call queued on the sync worker so far has run, then
     // lets the GUI thread deliver what they finished.
     void drainWorker();
@@ -137,8 +139,7 @@ void TestM3uLoader::loadsEndToEnd()
     M3uLoader loader;
     loader.setPauseMs(10);
     Trace trace(loader);
-    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/list.m3u"));
     QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
     QCOMPARE(trace.phases(), (QStringList{"phase Downloading playlist", "phase Parsing playlist",
                                           "parseFinished", "imported", "phase Finishing up", "finished"}));
@@ -221,8 +222,7 @@ void TestM3uLoader::progressWithoutTotal()
     M3uLoader loader;
     loader.setPauseMs(0);
     Trace trace(loader);
-    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/list.m3u"));
     QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
     // Without a length the progress shows only the bytes received.
     const QRegularExpression sizeOnly(QStringLiteral("^busy [0-9.]+ (B|KB)$"));
@@ -268,8 +268,7 @@ void TestM3uLoader::failures()
     M3uLoader loader;
     loader.setPauseMs(0);
     Trace trace(loader);
-    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/list.m3u"));
     QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
     QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
     QVERIFY(!trace.events.contains(QStringLiteral("imported")));
@@ -288,8 +287,7 @@ void TestM3uLoader::resetDuringDownloadIsSilent()
     M3uLoader loader;
     loader.setPauseMs(0);
     Trace trace(loader);
-    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/list.m3u"));
     QVERIFY(m_server->waitForRequests(1));
     QVERIFY(loader.isDownloading());
     trace.events.clear();
@@ -306,8 +304,7 @@ void TestM3uLoader::resetDuringPauseSkipsParse()
     M3uLoader loader;
     loader.setPauseMs(300);
     Trace trace(loader);
-    loader.start(m_server->url(QStringLiteral("/list.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/list.m3u"));
     QVERIFY(QTest::qWaitFor([&]() { return !loader.isDownloading(); }, 5000));
     loader.reset();
     QTest::qWait(600);
@@ -325,16 +322,20 @@ void TestM3uLoader::secondStartDropsFirstParse()
     Trace trace(loader);
     QObject::connect(&loader, &M3uLoader::parseStarted, &loader, [&](qint64 bytes) {
         if (bytes > 100000) // the first (big) parse has begun: open the other playlist
-            loader.start(m_server->url(QStringLiteral("/small.m3u")).toString(), QStringLiteral("m3u1"),
-                         QStringLiteral("L"), m_db.get(), m_worker.get());
+            startLoad(loader, QStringLiteral("/small.m3u"));
     });
-    loader.start(m_server->url(QStringLiteral("/big.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/big.m3u"));
     QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 20000));
     QTest::qWait(200);
     QCOMPARE(trace.events.count(QStringLiteral("parseFinished")), 1); // only the second load's
     QCOMPARE(trace.events.count(QStringLiteral("imported")), 1);
     QCOMPARE(trace.added, 4);
+}
+
+void TestM3uLoader::startLoad(M3uLoader &loader, const QString &path)
+{
+    loader.start(m_server->url(path).toString(), QStringLiteral("m3u1"), QStringLiteral("L"), m_db.get(),
+                 m_worker.get());
 }
 
 void TestM3uLoader::drainWorker()
@@ -405,16 +406,14 @@ void TestM3uLoader::laterStagesDropStaleResults()
         }
     });
 
-    loader.start(m_server->url(QStringLiteral("/first.m3u")).toString(), QStringLiteral("m3u1"),
-                 QStringLiteral("L"), m_db.get(), m_worker.get());
+    startLoad(loader, QStringLiteral("/first.m3u"));
     QVERIFY(QTest::qWaitFor([&]() { return held.load(); }, 10000));
     QTest::qWait(100); // continuations of what finished before the hold are delivered
     QVERIFY(!trace.events.contains(QStringLiteral("finished")));
     const QStringList before = trace.events;
 
     if (restart) {
-        loader.start(m_server->url(QStringLiteral("/second.m3u")).toString(), QStringLiteral("m3u1"),
-                     QStringLiteral("L"), m_db.get(), m_worker.get());
+        startLoad(loader, QStringLiteral("/second.m3u"));
     } else {
         loader.reset();
     }
