@@ -157,6 +157,16 @@ void seedDatabase(const QString &url, const QString &kind, int liveRows, qint64 
     db.close();
 }
 
+// A whole load of the provider's playlist in a session of its own, which
+// must finish; the session is gone when this returns.
+void completeFullLoad(XtreamStandIn &provider)
+{
+    Fixture first(provider);
+    first.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
+    QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
+}
+
 // Runs SQL on the playlist file through a connection of the test's own.
 int scalar(const QString &sql)
 {
@@ -564,12 +574,9 @@ void TestPlaylistSession::failedItemsRequest()
     testsupport::TestHome home;
     XtreamStandIn provider;
     setCache(24, true, false);
-    {
-        Fixture first(provider);
-        first.session.open(playlistFor(provider.playlistUrl()), true);
-        QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
-        QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
-    }
+    completeFullLoad(provider);
+    if (QTest::currentTestFailed())
+        return;
     const qint64 stamp = lastFullSync();
     QVERIFY(stamp > 0);
     execSql("UPDATE meta SET value = '123' WHERE key = 'last_full_sync_at'");
@@ -625,12 +632,9 @@ void TestPlaylistSession::unparsableAnswerNeverStored()
     testsupport::LogCapture log;
     XtreamStandIn provider;
     setCache(24, true, false);
-    {
-        Fixture first(provider);
-        first.session.open(playlistFor(provider.playlistUrl()), true);
-        QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
-        QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
-    }
+    completeFullLoad(provider);
+    if (QTest::currentTestFailed())
+        return;
     execSql("UPDATE meta SET value = '123' WHERE key = 'last_full_sync_at'");
     const auto &spec = provider.catalogue().spec();
     XtreamFault portal; // a captive portal's page with status 200
