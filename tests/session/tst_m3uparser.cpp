@@ -60,6 +60,30 @@ QVariant fieldOf(const Playlist &pl, const QString &key)
     return QStringLiteral("<unknown key %1>").arg(key);
 }
 
+// Two parses of the same playlist agree: outcome, warnings, header
+// attributes and every channel field by field.
+void compareParses(const Playlist &got, const Playlist &expected)
+{
+    QCOMPARE(got.ok, expected.ok);
+    QCOMPARE(got.warnings, expected.warnings);
+    QCOMPARE(got.attributes, expected.attributes);
+    QCOMPARE(got.channels.size(), expected.channels.size());
+    for (int i = 0; i < expected.channels.size(); ++i) {
+        const Channel &a = expected.channels.at(i);
+        const Channel &b = got.channels.at(i);
+        QCOMPARE(b.title, a.title);
+        QCOMPARE(b.url, a.url);
+        QCOMPARE(b.tvgId, a.tvgId);
+        QCOMPARE(b.tvgName, a.tvgName);
+        QCOMPARE(b.groupTitle, a.groupTitle);
+        QCOMPARE(b.extras, a.extras);
+        QCOMPARE(b.httpUserAgent, a.httpUserAgent);
+        QCOMPARE(b.httpHeaders, a.httpHeaders);
+        QCOMPARE(b.kodiProps, a.kodiProps);
+        QCOMPARE(b.kind, a.kind);
+    }
+}
+
 } // namespace
 
 class TestM3uParser : public QObject
@@ -281,19 +305,9 @@ void TestM3uParser::deviceAndFileMatchString()
     QCOMPARE(fromString.channels.size(), 6);
     QCOMPARE(fromString.attributes.value("url-tvg"), QStringLiteral("http://example.invalid/guide.xml.gz"));
     for (const Playlist *other : {&fromDevice, &fromFile}) {
-        QCOMPARE(other->ok, fromString.ok);
-        QCOMPARE(other->warnings, fromString.warnings);
-        QCOMPARE(other->attributes, fromString.attributes);
-        QCOMPARE(other->channels.size(), fromString.channels.size());
-        for (int i = 0; i < fromString.channels.size(); ++i) {
-            const Channel &a = fromString.channels.at(i);
-            const Channel &b = other->channels.at(i);
-            QCOMPARE(b.title, a.title);
-            QCOMPARE(b.url, a.url);
-            QCOMPARE(b.groupTitle, a.groupTitle);
-            QCOMPARE(b.kind, a.kind);
-            QCOMPARE(b.httpHeaders, a.httpHeaders);
-        }
+        compareParses(*other, fromString);
+        if (QTest::currentTestFailed())
+            return;
     }
     // The fixture uses CRLF and a byte-order mark; neither leaks into the values.
     QCOMPARE(fromString.channels.at(0).title, QStringLiteral("Haber Türk HD"));
@@ -324,24 +338,10 @@ void TestM3uParser::piecesMatchString()
     const Playlist got = Parser::parseUtf8Chunks(std::move(pieces));
 
     QVERIFY(got.ok);
-    QCOMPARE(got.warnings, expected.warnings);
-    QCOMPARE(got.attributes, expected.attributes);
-    QCOMPARE(got.channels.size(), expected.channels.size());
+    compareParses(got, expected);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(got.channels.size(), 7);
-    for (int i = 0; i < expected.channels.size(); ++i) {
-        const Channel &a = expected.channels.at(i);
-        const Channel &b = got.channels.at(i);
-        QCOMPARE(b.title, a.title);
-        QCOMPARE(b.url, a.url);
-        QCOMPARE(b.tvgId, a.tvgId);
-        QCOMPARE(b.tvgName, a.tvgName);
-        QCOMPARE(b.groupTitle, a.groupTitle);
-        QCOMPARE(b.extras, a.extras);
-        QCOMPARE(b.httpUserAgent, a.httpUserAgent);
-        QCOMPARE(b.httpHeaders, a.httpHeaders);
-        QCOMPARE(b.kodiProps, a.kodiProps);
-        QCOMPARE(b.kind, a.kind);
-    }
     QCOMPARE(got.channels.at(0).title, QStringLiteral("Haber Türk HD"));
     QCOMPARE(got.channels.last().title, QStringLiteral("Last é"));
 
