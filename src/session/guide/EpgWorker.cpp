@@ -188,18 +188,24 @@ void EpgWorker::cleanIfDirty()
     QSqlDatabase db = QSqlDatabase::database(connectionName, true);
     if (!db.transaction())
         return;
+    if (!discardGuideInTransaction(db, QStringLiteral("cleanup delete failed error=\"%1\"")))
+        return;
+    db.commit();
+    qCInfo(lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+}
+
+bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat)
+{
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        qCCritical(lcEpg).noquote()
-            << QStringLiteral("cleanup delete failed error=\"%1\"").arg(q.lastError().text());
+        qCCritical(lcEpg).noquote() << failureFormat.arg(q.lastError().text());
         db.rollback();
-        return;
+        return false;
     }
     writeMetaValue(kStatus, QStringLiteral("none"));
     for (const QString &key : {kHash, kLength, kUpdated, kError})
         writeMetaValue(key, QString());
-    db.commit();
-    qCInfo(lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+    return true;
 }
 
 void EpgWorker::resetCacheForSourceChange(const QString &signature)
@@ -211,16 +217,8 @@ void EpgWorker::resetCacheForSourceChange(const QString &signature)
                                            .arg(db.lastError().text());
         return;
     }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        qCCritical(lcEpg).noquote()
-            << QStringLiteral("clear failed on source change error=\"%1\"").arg(q.lastError().text());
-        db.rollback();
+    if (!discardGuideInTransaction(db, QStringLiteral("clear failed on source change error=\"%1\"")))
         return;
-    }
-    writeMetaValue(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
-        writeMetaValue(key, QString());
     writeMetaValue(kSignature, signature);
     db.commit();
     qCInfo(lcEpg).noquote() << QStringLiteral("stale cache discarded after source change");

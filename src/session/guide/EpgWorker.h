@@ -9,6 +9,7 @@
 
 class QIODevice;
 class QNetworkReply;
+class QSqlDatabase;
 
 namespace guide {
 
@@ -53,6 +54,10 @@ private:
     void closeOnWorker();
     QString readMetaValue(const QString &key);
     bool writeMetaValue(const QString &key, const QString &value);
+    // Inside the caller's transaction: deletes every programme and resets the
+    // status and download keys. On a failed delete it logs `failureFormat`
+    // (its %1 is the error), rolls back and returns false.
+    bool discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat);
     void resetCacheForSourceChange(const QString &signature);
     void startHttpHeadThenFetch(const QString &url, const QString &signature);
     void startHttpFetch(const QString &url, const QString &signature);
