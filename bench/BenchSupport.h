@@ -6,10 +6,13 @@
 // program of its own.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -65,5 +68,38 @@ inline void printFigure(const char *name, double value, const char *unit)
     std::printf("%s: %.3f %s\n", name, value, unit);
     std::fflush(stdout);
 }
+
+// The longest gap between two ticks of a short timer on the calling thread:
+// how long that thread's event loop was kept from running while it ticked.
+class EventLoopGapMeter
+{
+public:
+    explicit EventLoopGapMeter(int intervalMs)
+    {
+        m_ticker.setInterval(intervalMs);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longestNs = std::max(m_longestNs, m_sinceTick.nsecsElapsed());
+            m_sinceTick.restart();
+        });
+    }
+    EventLoopGapMeter(const EventLoopGapMeter &) = delete;
+    EventLoopGapMeter &operator=(const EventLoopGapMeter &) = delete;
+
+    void start()
+    {
+        m_sinceTick.start();
+        m_ticker.start();
+    }
+    void stop() { m_ticker.stop(); }
+    // Milliseconds since the last tick (or start), counting the gap anew from
+    // now: for a call the caller times apart and leaves out of the gaps.
+    qint64 restartMs() { return m_sinceTick.restart(); }
+    qint64 longestGapNs() const { return m_longestNs; }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestNs = 0;
+};
 
 } // namespace bench

@@ -3,6 +3,7 @@
 // one. The 800 ms pauses between stores are injected as zero, so the times
 // are the load's own work. A 1 ms ticker on the GUI thread measures the
 // longest stall of the event loop while a load runs.
+#include "BenchSupport.h"
 #include "core/config/CacheConfig.h"
 #include "session/PlaylistSession.h"
 #include "support/TestHome.h"
@@ -13,7 +14,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -56,11 +56,7 @@ OpenRun openOnce(const QString &url)
         run.phases.append({title, clock.elapsed()});
     });
 
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { run.longestStallMs = std::max(run.longestStallMs, sinceTick.restart()); });
+    bench::EventLoopGapMeter stalls(1);
 
     ApiClient::Playlist playlist;
     playlist.id = 1;
@@ -69,14 +65,14 @@ OpenRun openOnce(const QString &url)
     playlist.url = url;
 
     clock.start();
-    sinceTick.start();
-    ticker.start();
+    stalls.start();
     session.open(playlist, true);
     // open() itself runs on the GUI thread (database open and migration): reported apart.
-    run.openCallMs = sinceTick.restart();
+    run.openCallMs = stalls.restartMs();
     loop.exec();
     run.toFinishedMs = clock.elapsed();
-    ticker.stop();
+    stalls.stop();
+    run.longestStallMs = stalls.longestGapNs() / 1000000; // whole milliseconds
     session.reset();
     return run;
 }

@@ -13,7 +13,6 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <cstdio>
 #include <type_traits>
@@ -41,15 +40,8 @@ template <typename Start> Timed runStore(Start start)
     auto future = start();
     t.queueMs = callTimer.nsecsElapsed() / 1e6;
 
-    QElapsedTimer tick;
-    tick.start();
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        t.maxGapMs = std::max(t.maxGapMs, tick.nsecsElapsed() / 1e6);
-        tick.restart();
-    });
-    ticker.start();
+    bench::EventLoopGapMeter gaps(5);
+    gaps.start();
     QEventLoop loop;
     using Result = std::decay_t<decltype(future.result())>;
     QFutureWatcher<Result> watcher;
@@ -57,7 +49,8 @@ template <typename Start> Timed runStore(Start start)
     watcher.setFuture(future);
     if (!future.isFinished())
         loop.exec();
-    ticker.stop();
+    gaps.stop();
+    t.maxGapMs = gaps.longestGapNs() / 1e6;
     t.seconds = wall.nsecsElapsed() / 1e9;
     if constexpr (std::is_same_v<Result, bool>)
         t.ok = future.result();
