@@ -64,19 +64,4 @@ KindSettings read(user_agent::Kind kind, const QString &publicId)
     return out;
 }
 
-QString userAgentOverride(user_agent::Kind kind, const QString &publicId)
-{
-    return read(kind, publicId).userAgentOverride;
-}
-
-int timeoutSeconds(user_agent::Kind kind, const QString &publicId)
-{
-    return read(kind, publicId).timeoutSeconds;
-}
-
-bool allowInvalidCerts(const QString &publicId)
-{
-    return read(user_agent::Kind::App, publicId).allowInvalidCerts;
-}
-
 } // namespace net::playlist_connection

@@ -20,11 +20,4 @@ struct KindSettings
 // Empty or refused identifiers give the defaults without reading anything.
 KindSettings read(user_agent::Kind kind, const QString &publicId);
 
-// The playlist's User-Agent override of the kind, or empty.
-QString userAgentOverride(user_agent::Kind kind, const QString &publicId);
-// The playlist's time-out of the kind in seconds as stored (0 when absent).
-int timeoutSeconds(user_agent::Kind kind, const QString &publicId);
-// Whether the playlist accepts invalid certificates from its provider.
-bool allowInvalidCerts(const QString &publicId);
-
 } // namespace net::playlist_connection
