@@ -93,14 +93,6 @@ void bumpSettingsGeneration()
     ++c.generation;
 }
 
-void invalidateSettingsCache()
-{
-    Cache &c = cache();
-    QMutexLocker lock(&c.mutex);
-    c.filePath.clear();
-    ++c.generation;
-}
-
 quint64 settingsEpoch()
 {
     Cache &c = cache();

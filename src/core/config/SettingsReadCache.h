@@ -22,9 +22,6 @@ namespace config {
 
 void bumpSettingsGeneration();
 
-// Drops every cached value; for callers that moved the settings file by other means.
-void invalidateSettingsCache();
-
 // Changes whenever the cached values were dropped; caches built from settings
 // values (sets of identities and the like) compare it to know they are stale.
 quint64 settingsEpoch();
