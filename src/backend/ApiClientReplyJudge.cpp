@@ -3,7 +3,6 @@
 #include "backend/ApiClient.h"
 
 #include "backend/ApiSignature.h"
-#include "backend/EndpointResolver.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 
@@ -82,10 +81,8 @@ ApiClient::Verdict ApiClient::classify(QNetworkReply *reply, const QByteArray &b
     const QVariant sentInEpoch = request.attribute(kServerEpochAttribute);
     const bool currentServer = (!sentTo.isValid() || sentTo.toInt() == m_currentServerId) &&
                                (!sentInEpoch.isValid() || sentInEpoch.toULongLong() == m_serverEpoch);
-    if (currentServer) {
-        net::EndpointResolver::rememberApiServerId(m_currentServerId);
-        m_resolver->reset();
-    }
+    if (currentServer)
+        rememberReachableHost();
 
     const int status = verdict.error.httpStatus;
     if (status >= 200 && status <= 299) {

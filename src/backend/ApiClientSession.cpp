@@ -8,7 +8,6 @@
 #include "backend/GoogleOAuth.h"
 #include "backend/SessionTokenStore.h"
 #include "core/log/LogCategories.h"
-#include "core/util/LogValue.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
