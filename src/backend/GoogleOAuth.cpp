@@ -65,11 +65,6 @@ void GoogleOAuth::releaseTokenReply()
     reply->deleteLater();
 }
 
-void GoogleOAuth::abortTokenExchange()
-{
-    releaseTokenReply();
-}
-
 void GoogleOAuth::start()
 {
     qCInfo(lcAuth) << "oauth flow starting";
@@ -163,13 +158,6 @@ void GoogleOAuth::onCallback(QTcpSocket *socket, const QUrlQuery &query)
     }
     qCInfo(lcAuth) << "oauth authorization code received";
     finishCallback(socket, signedInPage("GoogleOAuth"));
-    handleAuthCode(code, state, socket);
-}
-
-void GoogleOAuth::handleAuthCode(const QString &code, const QString &state, QTcpSocket *socket)
-{
-    Q_UNUSED(state);
-    Q_UNUSED(socket);
     exchangeCode(code);
 }
 

@@ -22,10 +22,6 @@ public:
     void start();
     void cancel();
     void exchangeCode(const QString &code);
-    void abortTokenExchange();
-    // Hands a received code on to exchangeCode(); state and socket are
-    // already dealt with by the callback handling.
-    void handleAuthCode(const QString &code, const QString &state, QTcpSocket *socket);
 
     // The consent URL of the current attempt (empty before start).
     QUrl consentUrl() const { return m_consentUrl; }
