@@ -209,13 +209,8 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
 
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving channels"));
     {
-        QStringList placeholders;
-        for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
-            placeholders << QStringLiteral("?");
         // Bound straight to SQLite: a playlist holds hundreds of thousands of rows.
-        SqliteStatement insert(db, QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
-                                       .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")),
-                                            placeholders.join(QStringLiteral(", "))));
+        SqliteStatement insert(db, rowsql::m3uInsertSql());
         const int step = n / 100 > 50 ? n / 100 : 50;
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
         int count = 0;

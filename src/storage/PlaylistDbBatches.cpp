@@ -128,13 +128,8 @@ bool PlaylistDb::insertM3uChannelsBatch(const QList<M3uChannelRow> &rows)
             << QStringLiteral("transaction begin failed error=\"%1\"").arg(m_db.lastError().text());
         return false;
     }
-    QStringList placeholders;
-    for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
-        placeholders << QStringLiteral("?");
     QSqlQuery insert(m_db);
-    insert.prepare(
-        QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
-            .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
+    insert.prepare(rowsql::m3uInsertSql());
     for (const M3uChannelRow &row : rows) {
         rowsql::bindM3uRow(insert, row);
         if (!insert.exec()) {

@@ -85,6 +85,18 @@ const QStringList kM3uColumns = {QStringLiteral("category_id"),
                                  QStringLiteral("kodi_props_json"),
                                  QStringLiteral("folded_name")};
 
+const QString &m3uInsertSql()
+{
+    static const QString sql = [] {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < kM3uColumns.size(); ++i)
+            placeholders << QStringLiteral("?");
+        return QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
+            .arg(kM3uColumns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+    }();
+    return sql;
+}
+
 namespace {
 
 std::optional<int> readOptInt(const QVariant &v)

@@ -29,6 +29,10 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value)
     return value ? QVariant::fromValue(*value) : QVariant(QMetaType::fromType<T>());
 }
 
+// "INSERT INTO m3u_channels (...) VALUES (?, ...)" over kM3uColumns, for
+// bindM3uRow.
+const QString &m3uInsertSql();
+
 // Adapts a QSqlQuery to the binder interface of the bind functions below
 // (positional add, NULL for unset values and null texts).
 class QtBinder

@@ -318,13 +318,8 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
                    .arg(db.lastError().text());
         return false;
     }
-    QStringList placeholders;
-    for (qsizetype i = 0; i < rowsql::kM3uColumns.size(); ++i)
-        placeholders << QStringLiteral("?");
     QSqlQuery insert(db);
-    insert.prepare(
-        QStringLiteral("INSERT INTO m3u_channels (%1) VALUES (%2)")
-            .arg(rowsql::kM3uColumns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
+    insert.prepare(rowsql::m3uInsertSql());
     Q_EMIT progress(QStringLiteral("m3u"), 0, r);
     const int step = r / 100 > 50 ? r / 100 : 50;
     int count = 0;
