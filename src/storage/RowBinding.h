@@ -24,11 +24,6 @@ extern const QStringList kVodColumns;
 extern const QStringList kSeriesColumns;
 extern const QStringList kM3uColumns;
 
-template <typename T> QVariant optionalValue(const std::optional<T> &value)
-{
-    return value ? QVariant::fromValue(*value) : QVariant(QMetaType::fromType<T>());
-}
-
 // "INSERT INTO m3u_channels (...) VALUES (?, ...)" over kM3uColumns, for
 // bindM3uRow.
 const QString &m3uInsertSql();
