@@ -18,15 +18,20 @@ namespace {
 
 const QString kRoot = QStringLiteral("$");
 
-// The operations' parsers: the shape check of the top-level value, then the mapper.
-struct GeneralInformationParser
+// The object answers' parser: the shape check of the top-level value, then the mapper.
+template <typename Record, ListDecoder::MapOne<Record> FromMap> struct ObjectParser
 {
-    GeneralInformation operator()(const QJsonValue &value, ParseContext &context) const
+    Record operator()(const QJsonValue &value, ParseContext &context) const
     {
-        return GeneralInformationMapper::fromMap(ResponseNormalizer::expectObject(value, context, kRoot),
-                                                 context, kRoot);
+        return FromMap(ResponseNormalizer::expectObject(value, context, kRoot), context, kRoot);
     }
 };
+
+using GeneralInformationParser = ObjectParser<GeneralInformation, &GeneralInformationMapper::fromMap>;
+using VodInfoParser = ObjectParser<VodInfo, &VodMapper::infoFromMap>;
+using SeriesInfoParser = ObjectParser<SeriesInfo, &SeriesMapper::infoFromMap>;
+using ChannelEpgParser = ObjectParser<ChannelEpg, &EpgMapper::channelEpgFromMap>;
+using ChannelEpgTableParser = ObjectParser<ChannelEpgTable, &EpgMapper::channelEpgTableFromMap>;
 
 // List answers are decoded and mapped one element at a time: one JSON
 // document of a whole catalogue takes five to six times the size of its text.
@@ -50,42 +55,6 @@ using LiveStreamListParser =
 using VodListParser = ListParser<VodItem, &VodMapper::itemFromMap, &VodMapper::itemsFromList>;
 using SeriesListParser = ListParser<SeriesItem, &SeriesMapper::itemFromMap, &SeriesMapper::itemsFromList>;
 
-struct VodInfoParser
-{
-    VodInfo operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return VodMapper::infoFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
-                                      kRoot);
-    }
-};
-
-struct SeriesInfoParser
-{
-    SeriesInfo operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return SeriesMapper::infoFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
-                                         kRoot);
-    }
-};
-
-struct ChannelEpgParser
-{
-    ChannelEpg operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return EpgMapper::channelEpgFromMap(ResponseNormalizer::expectObject(value, context, kRoot), context,
-                                            kRoot);
-    }
-};
-
-struct ChannelEpgTableParser
-{
-    ChannelEpgTable operator()(const QJsonValue &value, ParseContext &context) const
-    {
-        return EpgMapper::channelEpgTableFromMap(ResponseNormalizer::expectObject(value, context, kRoot),
-                                                 context, kRoot);
-    }
-};
-
 struct FullGuideReader
 {
     EPG operator()(const QByteArray &body) const { return EpgParser().parse(body); }
@@ -101,6 +70,15 @@ QMap<QString, QString> categoryItem(const std::optional<Category> &category)
     if (category && category->categoryId)
         return {{QStringLiteral("category_id"), QString::number(*category->categoryId)}};
     return {};
+}
+
+// "<id>.<extension>" below a stream base, written fully encoded, so that
+// credentials holding blanks or delimiters reach the player intact.
+QString fileUrl(const QUrl &base, int streamId, const QString &extension)
+{
+    const QString segment = QString::number(streamId) + QLatin1Char('.') + extension;
+    return UrlBuilder::withSegments(base, UrlBuilder::pathSegments(base) << segment)
+        .toString(QUrl::FullyEncoded);
 }
 
 void applyUrls(Client::Impl &impl, const ClientUrls &urls)
@@ -253,28 +231,19 @@ QString Client::baseUrl() const
     return impl->apiUrl.toString();
 }
 
-// Stream URLs are written fully encoded, so that credentials holding blanks or
-// delimiters reach the player intact.
 QString Client::streamUrl(int streamId, const QList<QString> &formats) const
 {
-    const QString segment =
-        QString::number(streamId) + QLatin1Char('.') + UrlBuilder::preferredOutputFormat(formats);
-    return UrlBuilder::withSegments(impl->liveBase, UrlBuilder::pathSegments(impl->liveBase) << segment)
-        .toString(QUrl::FullyEncoded);
+    return fileUrl(impl->liveBase, streamId, UrlBuilder::preferredOutputFormat(formats));
 }
 
 QString Client::movieUrl(int streamId, const QString &extension) const
 {
-    const QString segment = QString::number(streamId) + QLatin1Char('.') + extension;
-    return UrlBuilder::withSegments(impl->movieBase, UrlBuilder::pathSegments(impl->movieBase) << segment)
-        .toString(QUrl::FullyEncoded);
+    return fileUrl(impl->movieBase, streamId, extension);
 }
 
 QString Client::seriesUrl(int streamId, const QString &extension) const
 {
-    const QString segment = QString::number(streamId) + QLatin1Char('.') + extension;
-    return UrlBuilder::withSegments(impl->seriesBase, UrlBuilder::pathSegments(impl->seriesBase) << segment)
-        .toString(QUrl::FullyEncoded);
+    return fileUrl(impl->seriesBase, streamId, extension);
 }
 
 QString Client::timeshiftUrl(int streamId, const QDateTime &start, qint64 duration, const QString &extension,
