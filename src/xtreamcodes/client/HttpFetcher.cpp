@@ -8,7 +8,9 @@
 #include "xtreamcodes/urls/UrlBuilder.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -55,10 +57,6 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     // A bounded read buffer makes the network thread hand the body over in
     // small pieces, each taken in at once, instead of piling it up.
     reply->setReadBufferSize(kReadBufferBytes);
-    // Entries of deleted replies are dropped here, so that a long-lived client
-    // does not collect one per request it ever made.
-    pending.removeIf([](const QPointer<QNetworkReply> &entry) { return entry.isNull(); });
-    pending.append(QPointer<QNetworkReply>(reply));
     m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray()});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
@@ -155,7 +153,12 @@ void HttpFetcher::finish(QNetworkReply *reply)
 void HttpFetcher::close()
 {
     int aborted = 0;
-    const auto replies = std::exchange(pending, {});
+    // Aborting finishes a reply at once, which takes it out of the in-flight
+    // table: walk a guarded copy.
+    QList<QPointer<QNetworkReply>> replies;
+    replies.reserve(m_inFlight.size());
+    for (auto it = m_inFlight.cbegin(); it != m_inFlight.cend(); ++it)
+        replies.append(QPointer<QNetworkReply>(it.key()));
     for (const QPointer<QNetworkReply> &reply : replies) {
         if (reply && reply->isRunning()) {
             reply->abort();

@@ -4,9 +4,7 @@
 
 #include <QFuture>
 #include <QHash>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QPromise>
 #include <QString>
 
@@ -46,8 +44,7 @@ private:
     void finish(QNetworkReply *reply);
 
     QString profileKey;
-    QList<QPointer<QNetworkReply>> pending;
-    // The promises of unfinished replies. Owned here, so that destroying the
+    // The unfinished replies and their promises. Owned here, so that destroying the
     // fetcher cancels their futures at once rather than when the reply ends.
     QHash<QNetworkReply *, InFlight> m_inFlight;
 };
