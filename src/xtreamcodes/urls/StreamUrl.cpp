@@ -31,6 +31,15 @@ QString trimmedServerUrl(const xtreamcodes::ServerInfo &serverInfo)
     return serverInfo.url ? serverInfo.url->trimmed() : QString();
 }
 
+// The playlist URL's host and port with the given scheme; empty without a host.
+QString inputBase(const QString &scheme, const QString &playlistUrl)
+{
+    const QUrl url(playlistUrl, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    return formatBase(scheme, url.host(QUrl::FullyDecoded), url.port(-1));
+}
+
 } // namespace
 
 QString formatBase(const QString &scheme, const QString &host, int port)
@@ -96,18 +105,12 @@ Endpoint endpointFromPlaylistUrl(const QString &playlistUrl)
 
 QString inputBaseHttp(const QString &playlistUrl)
 {
-    const QUrl url(playlistUrl, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return {};
-    return formatBase(QStringLiteral("http"), url.host(QUrl::FullyDecoded), url.port(-1));
+    return inputBase(QStringLiteral("http"), playlistUrl);
 }
 
 QString inputBaseHttps(const QString &playlistUrl)
 {
-    const QUrl url(playlistUrl, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return {};
-    return formatBase(QStringLiteral("https"), url.host(QUrl::FullyDecoded), url.port(-1));
+    return inputBase(QStringLiteral("https"), playlistUrl);
 }
 
 QString inputScheme(const QString &playlistUrl)
