@@ -16,11 +16,6 @@ namespace {
 
 enum class Capture { None, Title, Desc, DisplayName };
 
-QStringView attributeText(const QXmlStreamAttributes &attributes, QLatin1StringView name)
-{
-    return attributes.value(name);
-}
-
 struct WalkState
 {
     Capture capture = Capture::None;
@@ -111,20 +106,20 @@ EpgLite EpgLiteParser::parse(const QByteArray &body) const
             if (name == u"programme") {
                 const QXmlStreamAttributes a = r.attributes();
                 s.programme = EpgLiteProgramme();
-                s.programme.channel = s.strings.intern(attributeText(a, "channel"_L1).toString());
-                s.programme.start = xmltv_dates::parseLiteDate(attributeText(a, "start"_L1));
-                s.programme.stop = xmltv_dates::parseLiteDate(attributeText(a, "stop"_L1));
+                s.programme.channel = s.strings.intern(a.value("channel"_L1).toString());
+                s.programme.start = xmltv_dates::parseLiteDate(a.value("start"_L1));
+                s.programme.stop = xmltv_dates::parseLiteDate(a.value("stop"_L1));
                 s.inProgramme = true;
             } else if (name == u"channel") {
-                s.channelId = attributeText(r.attributes(), "id"_L1).toString();
+                s.channelId = r.attributes().value("id"_L1).toString();
                 s.displayNames.clear();
                 s.inChannel = true;
             } else {
                 const Capture capture = captureOf(name);
-                if ((capture == Capture::Title || capture == Capture::Desc) && s.inProgramme) {
-                    s.capture = capture;
-                    s.buffer.resize(0); // keeps the capacity for the next text
-                } else if (capture == Capture::DisplayName && s.inChannel) {
+                const bool programmeText =
+                    (capture == Capture::Title || capture == Capture::Desc) && s.inProgramme;
+                const bool channelText = capture == Capture::DisplayName && s.inChannel;
+                if (programmeText || channelText) {
                     s.capture = capture;
                     s.buffer.resize(0); // keeps the capacity for the next text
                 }
