@@ -4,18 +4,13 @@
 #include "xtreamcodes/records/CategoryMapper.h"
 #include "xtreamcodes/records/LiveStreamMapper.h"
 
+#include "support/LogCapture.h"
+
 #include <QTest>
 
 using namespace xtreamcodes;
 
 namespace {
-
-QStringList g_log;
-
-void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_log << message;
-}
 
 // Everything a caller can observe of one list parse.
 struct Outcome
@@ -40,7 +35,7 @@ QString describe(const Outcome &o)
 Outcome run(const QByteArray &body, int strict, bool streamed)
 {
     Outcome out;
-    g_log.clear();
+    const testsupport::LogCapture capture;
     ParseContext context;
     context.options.strict = strict;
     const QString root = QStringLiteral("$");
@@ -63,7 +58,7 @@ Outcome run(const QByteArray &body, int strict, bool streamed)
     }
     for (const ParseWarning &w : context.warnings)
         out.warnings << w.code + u'@' + w.path + u'=' + w.value.toString() + u'/' + w.message;
-    out.log = g_log;
+    out.log = capture.messages();
     return out;
 }
 
@@ -77,9 +72,6 @@ class TestListDecoder : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qInstallMessageHandler(captureLog); }
-    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
-
     void sameOutcomeAsTheDocumentPath_data()
     {
         QTest::addColumn<QByteArray>("body");
