@@ -19,8 +19,6 @@ using testsupport::HttpServer;
 using testsupport::LogCapture;
 using testsupport::waitFinished;
 
-namespace {} // namespace
-
 class TestHttpFetcher : public QObject
 {
     Q_OBJECT
