@@ -96,8 +96,6 @@ public:
     ContentCountsByType contentCountsByType();
 
     void setParentalHidden(const ParentalHidden &hidden);
-    const ParentalHidden &parentalHidden() const { return m_hidden; }
-    QString xtreamHiddenExpr(const QString &type, const QString &column) const;
     QString m3uHiddenExpr(const QString &column) const;
     // The same conditions for a filter record other than the held one.
     static QString xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,

@@ -178,11 +178,6 @@ QString PlaylistDb::m3uHiddenExprFor(const ParentalHidden &hidden, const QString
     return QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))").arg(column, idList(ids));
 }
 
-QString PlaylistDb::xtreamHiddenExpr(const QString &type, const QString &column) const
-{
-    return xtreamHiddenExprFor(m_hidden, type, column);
-}
-
 QString PlaylistDb::m3uHiddenExpr(const QString &column) const
 {
     return m3uHiddenExprFor(m_hidden, column);
