@@ -2,6 +2,8 @@
 // check of the account-service client.
 #include "backend/ApiClient.h"
 
+#include "backend/JsonWholeInt.h"
+
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 
@@ -27,10 +29,7 @@ QJsonObject dataObject(const QByteArray &body)
 ApiClient::UserFull ApiClient::userFromJson(const QJsonObject &o)
 {
     UserFull user;
-    const QJsonValue id = o.value(QStringLiteral("id"));
-    if (id.isDouble() && id.toDouble() == double(qint64(id.toDouble())) && id.toDouble() >= INT_MIN &&
-        id.toDouble() <= INT_MAX)
-        user.id = int(id.toDouble());
+    user.id = backend::wholeInt(o.value(QStringLiteral("id")), 0);
     const auto text = [&](const char *key) {
         const QJsonValue v = o.value(QLatin1String(key));
         return v.isString() ? v.toString() : QString();

@@ -1,6 +1,7 @@
 // Cloud playlists of the account-service client: list, create, update, delete.
 #include "backend/ApiClient.h"
 
+#include "backend/JsonWholeInt.h"
 #include "backend/LogQuote.h"
 
 #include "core/config/ForcedUserAgents.h"
@@ -22,17 +23,6 @@ QString codeOrDash(const ApiClient::Error &error)
 QString quoted(const QString &text)
 {
     return backend::quotedLogValue(text);
-}
-
-// A JSON number with a whole value that fits an int; nothing else.
-int wholeInt(const QJsonValue &value, int fallback)
-{
-    if (!value.isDouble())
-        return fallback;
-    const double d = value.toDouble();
-    if (d != double(qint64(d)) || d < double(INT_MIN) || d > double(INT_MAX))
-        return fallback;
-    return int(d);
 }
 
 QString stringOr(const QJsonValue &value, const QString &fallback = {})
@@ -64,9 +54,9 @@ void warnUnusable(const ApiClient::Playlist &playlist)
 ApiClient::Playlist ApiClient::playlistFromJson(const QJsonObject &o)
 {
     Playlist p;
-    p.id = wholeInt(o.value(QStringLiteral("id")), 0);
+    p.id = backend::wholeInt(o.value(QStringLiteral("id")), 0);
     p.publicId = stringOr(o.value(QStringLiteral("public_id")));
-    p.sortId = wholeInt(o.value(QStringLiteral("sort_id")), 0);
+    p.sortId = backend::wholeInt(o.value(QStringLiteral("sort_id")), 0);
     p.name = stringOr(o.value(QStringLiteral("name")));
     p.url = stringOr(o.value(QStringLiteral("url")));
     p.notes = stringOr(o.value(QStringLiteral("notes")));
@@ -78,8 +68,8 @@ ApiClient::Playlist ApiClient::playlistFromJson(const QJsonObject &o)
     if (p.epgSource.isEmpty())
         p.epgSource = p.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
     p.streamFormat = stringOr(o.value(QStringLiteral("stream_format")), QStringLiteral("ts"));
-    p.epgRefreshHours = wholeInt(o.value(QStringLiteral("epg_refresh_hours")), 24);
-    p.epgShiftHours = wholeInt(o.value(QStringLiteral("epg_shift_hours")), 0);
+    p.epgRefreshHours = backend::wholeInt(o.value(QStringLiteral("epg_refresh_hours")), 24);
+    p.epgShiftHours = backend::wholeInt(o.value(QStringLiteral("epg_shift_hours")), 0);
     p.createdAt = stringOr(o.value(QStringLiteral("created_at")));
     p.updatedAt = stringOr(o.value(QStringLiteral("updated_at")));
     return p;

@@ -4,6 +4,7 @@
 
 #include "backend/BackendNetwork.h"
 #include "backend/BuiltinServiceValues.h"
+#include "backend/JsonWholeInt.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/Profiles.h"
@@ -294,13 +295,7 @@ bool EndpointResolver::applyConfig(const QByteArray &bytes, const QString &via)
                                                   .arg(via, logger::safeUrl(QUrl(host)));
             continue;
         }
-        const QJsonValue idValue = object.value(QStringLiteral("id"));
-        const double idNumber = idValue.toDouble(0);
-        int id = 0;
-        if (idValue.isDouble() && idNumber == double(qint64(idNumber)) && idNumber >= INT_MIN &&
-            idNumber <= INT_MAX)
-            id = int(idNumber);
-        list.append(Server{id, host});
+        list.append(Server{backend::wholeInt(object.value(QStringLiteral("id")), 0), host});
     }
 
     if (list.isEmpty()) {
