@@ -13,11 +13,6 @@ namespace storage {
 // the order is total. Returns <0, 0 or >0.
 int naturalCompare(const QString &a, const QString &b);
 
-inline bool naturalLess(const QString &a, const QString &b)
-{
-    return naturalCompare(a, b) < 0;
-}
-
 // The same order as a precomputed key, for sorting long lists: compare the
 // bytes (a plain memcmp order), then the text itself.
 struct NaturalSortKey
