@@ -1,6 +1,7 @@
 #include "xtreamcodes/records/CategoryMapper.h"
 
 #include "xtreamcodes/parse/ValueParser.h"
+#include "xtreamcodes/records/MapEach.h"
 
 namespace xtreamcodes {
 
@@ -22,12 +23,7 @@ Category CategoryMapper::fromMap(const QJsonObject &object, ParseContext &contex
 QList<Category> CategoryMapper::fromList(const QList<QJsonObject> &objects, ParseContext &context,
                                          const QString &path)
 {
-    const JsonPath listPath(path);
-    QList<Category> out;
-    out.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        out.append(map(objects.at(i), context, JsonPath(listPath, i)));
-    return out;
+    return mapEach(objects, context, path, &map);
 }
 
 } // namespace xtreamcodes

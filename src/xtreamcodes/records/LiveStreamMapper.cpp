@@ -1,6 +1,7 @@
 #include "xtreamcodes/records/LiveStreamMapper.h"
 
 #include "xtreamcodes/parse/ValueParser.h"
+#include "xtreamcodes/records/MapEach.h"
 
 namespace xtreamcodes {
 
@@ -33,12 +34,7 @@ LiveStreamItem LiveStreamMapper::fromMap(const QJsonObject &object, ParseContext
 QList<LiveStreamItem> LiveStreamMapper::fromList(const QList<QJsonObject> &objects, ParseContext &context,
                                                  const QString &path)
 {
-    const JsonPath listPath(path);
-    QList<LiveStreamItem> out;
-    out.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        out.append(map(objects.at(i), context, JsonPath(listPath, i)));
-    return out;
+    return mapEach(objects, context, path, &map);
 }
 
 } // namespace xtreamcodes

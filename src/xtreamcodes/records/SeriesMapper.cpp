@@ -3,6 +3,7 @@
 #include "xtreamcodes/parse/FieldAliases.h"
 #include "xtreamcodes/parse/ResponseNormalizer.h"
 #include "xtreamcodes/parse/ValueParser.h"
+#include "xtreamcodes/records/MapEach.h"
 
 namespace xtreamcodes {
 
@@ -52,12 +53,7 @@ SeriesItem SeriesMapper::itemFromMap(const QJsonObject &object, ParseContext &co
 QList<SeriesItem> SeriesMapper::itemsFromList(const QList<QJsonObject> &objects, ParseContext &context,
                                               const QString &path)
 {
-    const JsonPath listPath(path);
-    QList<SeriesItem> out;
-    out.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        out.append(item(objects.at(i), context, JsonPath(listPath, i)));
-    return out;
+    return mapEach(objects, context, path, &item);
 }
 
 Episode SeriesMapper::episode(const QJsonObject &o, ParseContext &context, const JsonPath &path)

@@ -3,6 +3,7 @@
 #include "xtreamcodes/parse/FieldAliases.h"
 #include "xtreamcodes/parse/ResponseNormalizer.h"
 #include "xtreamcodes/parse/ValueParser.h"
+#include "xtreamcodes/records/MapEach.h"
 
 namespace xtreamcodes {
 
@@ -37,12 +38,7 @@ VodItem VodMapper::itemFromMap(const QJsonObject &object, ParseContext &context,
 QList<VodItem> VodMapper::itemsFromList(const QList<QJsonObject> &objects, ParseContext &context,
                                         const QString &path)
 {
-    const JsonPath listPath(path);
-    QList<VodItem> out;
-    out.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        out.append(item(objects.at(i), context, JsonPath(listPath, i)));
-    return out;
+    return mapEach(objects, context, path, &item);
 }
 
 VodInfo VodMapper::infoFromMap(const QJsonObject &object, ParseContext &context, const QString &path)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "xtreamcodes/parse/JsonPath.h"
+#include "xtreamcodes/parse/ParseContext.h"
+
+#include <QJsonObject>
+#include <QList>
+
+namespace xtreamcodes {
+
+// The records of a list of objects, each mapped with its own path "<path>[i]".
+template <typename Record>
+QList<Record> mapEach(const QList<QJsonObject> &objects, ParseContext &context, const QString &path,
+                      Record (*map)(const QJsonObject &, ParseContext &, const JsonPath &))
+{
+    const JsonPath listPath(path);
+    QList<Record> out;
+    out.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        out.append(map(objects.at(i), context, JsonPath(listPath, i)));
+    return out;
+}
+
+} // namespace xtreamcodes
