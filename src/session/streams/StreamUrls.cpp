@@ -10,6 +10,17 @@
 namespace app::stream_urls {
 namespace {
 
+iptv::stream_url::Endpoint endpointFor(const PlaylistContext &playlist,
+                                       const iptv::connection_config::Settings &connection)
+{
+    iptv::stream_url::Endpoint endpoint = iptv::stream_url::endpointFromPlaylistUrl(playlist.playlistUrl);
+    if (!endpoint.valid)
+        return endpoint;
+    endpoint.base =
+        iptv::stream_url::resolveBaseHost(connection.hostSource, playlist.playlistUrl, playlist.serverInfo);
+    return endpoint;
+}
+
 QString pickCandidate(const PlaylistContext &playlist, const storage::ContentRow &row, StreamKind kind)
 {
     if (!row.url.isEmpty()) {
@@ -25,7 +36,9 @@ QString pickCandidate(const PlaylistContext &playlist, const storage::ContentRow
         }
     }
 
-    const iptv::stream_url::Endpoint endpoint = resolvedEndpoint(playlist);
+    // One read of the connection settings serves both the host and the live stream format.
+    const auto connection = iptv::connection_config::load(playlist.publicId);
+    const iptv::stream_url::Endpoint endpoint = endpointFor(playlist, connection);
     switch (kind) {
     case StreamKind::Episode:
         return iptv::stream_url::buildEpisode(endpoint, row.id, row.containerExtension);
@@ -35,7 +48,6 @@ QString pickCandidate(const PlaylistContext &playlist, const storage::ContentRow
     default:
         break;
     }
-    const auto connection = iptv::connection_config::load(playlist.publicId);
     return iptv::stream_url::buildLive(endpoint, connection.streamFormat, row.id);
 }
 
@@ -43,13 +55,7 @@ QString pickCandidate(const PlaylistContext &playlist, const storage::ContentRow
 
 iptv::stream_url::Endpoint resolvedEndpoint(const PlaylistContext &playlist)
 {
-    iptv::stream_url::Endpoint endpoint = iptv::stream_url::endpointFromPlaylistUrl(playlist.playlistUrl);
-    if (!endpoint.valid)
-        return endpoint;
-    const auto connection = iptv::connection_config::load(playlist.publicId);
-    endpoint.base =
-        iptv::stream_url::resolveBaseHost(connection.hostSource, playlist.playlistUrl, playlist.serverInfo);
-    return endpoint;
+    return endpointFor(playlist, iptv::connection_config::load(playlist.publicId));
 }
 
 QString buildStreamUrl(const PlaylistContext &playlist, const storage::ContentRow &row, StreamKind kind)
