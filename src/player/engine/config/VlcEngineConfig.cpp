@@ -24,11 +24,11 @@ QString optionValue(const QString &key, const QString &value)
                                                     : value.trimmed();
 }
 
-QString formatOption(const QString &prefix, const VlcParam &param)
+// ":key" or ":key=value" for libVLC.
+QString formatOption(const QString &key, const QString &rawValue)
 {
-    const QString key = media_option_policy::normalizedKey(param.key);
-    const QString value = optionValue(key, param.value);
-    return value.isEmpty() ? prefix + key : prefix + key + QLatin1Char('=') + value;
+    const QString value = optionValue(key, rawValue);
+    return value.isEmpty() ? QLatin1Char(':') + key : QLatin1Char(':') + key + QLatin1Char('=') + value;
 }
 
 QList<VlcParam> readParams(QSettings &settings, const QString &arrayName)
@@ -61,7 +61,6 @@ void writeParams(QSettings &settings, const QString &arrayName, const QList<VlcP
         settings.setValue(QStringLiteral("value"), p.value);
     }
     settings.endArray();
-    settings.sync();
 }
 
 QString mediaKey(const QString &publicId, const char *name)
@@ -115,7 +114,7 @@ QStringList VlcEngineConfig::buildMediaOptions(const QString &publicId)
                                                  .arg(publicId, util::logValue(key));
             continue;
         }
-        out.append(formatOption(QStringLiteral(":"), p));
+        out.append(formatOption(key, p.value));
     }
 
     QString source;
