@@ -5,6 +5,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
+#include "core/net/ClientInfo.h"
 #include "core/secrets/SecretStore.h"
 #include "ui/kit/TextInputMenus.h"
 #include "ui/kit/fonts/Fonts.h"
@@ -27,7 +28,7 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("lumivex.app"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumivex Player"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("4.2.0"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(net::client::appVersion()));
     // The main window's tray and quit logic end the process, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
