@@ -38,6 +38,18 @@ bool tracing()
     return logger::backendTraceEnabled() && lcNetwork().isDebugEnabled();
 }
 
+void traceResolved(Kind kind, const QString &publicId, const char *source, const QString &value)
+{
+    if (!tracing())
+        return;
+    qCDebug(lcNetwork).noquote() << QStringLiteral(
+                                        "user-agent resolved kind=%1 playlist=%2 source=%3 value=\"%4\"")
+                                        .arg(QLatin1String(kindLabel(kind)),
+                                             publicId.isEmpty() ? QStringLiteral("none")
+                                                                : util::logValue(publicId),
+                                             QLatin1String(source), quoted(value));
+}
+
 } // namespace
 
 const char *kindLabel(Kind kind)
@@ -99,40 +111,22 @@ QString resolveWith(Kind kind, const QString &publicId, const playlist_connectio
     if (kind == Kind::App)
         return defaultApp();
 
-    const QString label = QLatin1String(kindLabel(kind));
     const QString forced = util::sanitizeHeaderValue(iptv::forced_ua::value(QLatin1String(forcedRole(kind))));
     if (!forced.isEmpty()) {
-        if (tracing())
-            qCDebug(lcNetwork).noquote()
-                << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=forced value=\"%3\"")
-                       .arg(label, publicId.isEmpty() ? QStringLiteral("none") : util::logValue(publicId),
-                            quoted(forced));
+        traceResolved(kind, publicId, "forced", forced);
         return forced;
     }
 
     if (!publicId.isEmpty()) {
         const QString override = util::sanitizeHeaderValue(settings.userAgentOverride);
         if (!override.isEmpty()) {
-            if (tracing())
-                qCDebug(lcNetwork).noquote()
-                    << QStringLiteral(
-                           "user-agent resolved kind=%1 playlist=%2 source=user-override value=\"%3\"")
-                           .arg(label, util::logValue(publicId), quoted(override));
+            traceResolved(kind, publicId, "user-override", override);
             return override;
         }
-        const QString builtIn = defaultFor(kind);
-        if (tracing())
-            qCDebug(lcNetwork).noquote()
-                << QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=default value=\"%3\"")
-                       .arg(label, util::logValue(publicId), quoted(builtIn));
-        return builtIn;
     }
 
     const QString builtIn = defaultFor(kind);
-    if (tracing())
-        qCDebug(lcNetwork).noquote()
-            << QStringLiteral("user-agent resolved kind=%1 playlist=none source=default value=\"%2\"")
-                   .arg(label, quoted(builtIn));
+    traceResolved(kind, publicId, "default", builtIn);
     return builtIn;
 }
 
