@@ -33,20 +33,10 @@ int resolveWith(user_agent::Kind kind, const QString &publicId,
                 const playlist_connection::KindSettings &settings)
 {
     using user_agent::Kind;
-    if (publicId.isEmpty())
-        return defaultMsFor(kind);
-    switch (kind) {
-    case Kind::Xtream:
-    case Kind::Epg:
-    case Kind::Images:
-        break;
-    case Kind::Player:
-        return 0;
-    default:
-        return 30000;
-    }
+    // Only provider traffic has a stored time-out; every other kind keeps its default.
+    const bool stored = kind == Kind::Xtream || kind == Kind::Epg || kind == Kind::Images;
     const int seconds = settings.timeoutSeconds;
-    if (seconds < 1)
+    if (publicId.isEmpty() || !stored || seconds < 1)
         return defaultMsFor(kind);
     // A value too large for a millisecond count in an int is clamped.
     if (seconds > INT_MAX / 1000)
