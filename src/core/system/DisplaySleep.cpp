@@ -12,6 +12,13 @@ namespace {
 
 const QString kAssertionName = QStringLiteral("LumivexPlayer video playback");
 
+QDBusMessage screenSaverCall(const QString &method)
+{
+    const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
+    return QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/ScreenSaver"), service,
+                                          method);
+}
+
 class ScreenSaverInhibitor : public DisplaySleepInhibitor
 {
 public:
@@ -19,9 +26,7 @@ public:
     {
         if (!available())
             return 0;
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Inhibit"));
+        QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
         call << application << reason;
         const QDBusReply<quint32> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
         if (!reply.isValid()) {
@@ -36,9 +41,7 @@ public:
     {
         if (!available())
             return;
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("UnInhibit"));
+        QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
         call << cookie;
         QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
     }
