@@ -134,7 +134,6 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     if (!ensureDirectory())
         return false;
 
-    m_playlistId = playlistId;
     m_publicId = publicId;
     m_dbPath = dbPathFor(publicId);
 
@@ -178,7 +177,6 @@ void PlaylistDb::close()
     m_dbPath.clear();
     m_connectionName.clear();
     m_publicId.clear();
-    m_playlistId = 0;
     m_hiddenItemFunction = false;
 }
 

@@ -167,7 +167,6 @@ private:
     QSqlDatabase m_db;
     QString m_dbPath;
     QString m_connectionName;
-    int m_playlistId = 0;
     QString m_publicId;
     ParentalHidden m_hidden;
     // Whether hidden_item() is registered on the open connection.
