@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/HeaderValue.h"
+#include "core/util/LogValue.h"
 
 #include <QSettings>
 
@@ -32,10 +33,7 @@ void store(const Set &set)
                 summaries << QStringLiteral("%1=<none>").arg(name);
             } else {
                 s.setValue(roleKey(name), v);
-                QString shown = v;
-                shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-                    .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-                summaries << QStringLiteral("%1=\"%2\"").arg(name, shown);
+                summaries << QStringLiteral("%1=%2").arg(name, util::quotedLogValue(v));
             }
         }
     }

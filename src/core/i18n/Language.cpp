@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,14 +46,6 @@ State &state()
 {
     static State s;
     return s;
-}
-
-// A log value in double quotes, with quotes inside escaped.
-QString quoted(const QString &value)
-{
-    QString v = value;
-    v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + v + u'"';
 }
 
 bool hasCatalogue(const QString &code)
@@ -120,14 +113,14 @@ void load(const QString &requested)
             s.translator = translator;
         } else {
             qCWarning(lcUi).noquote()
-                << QStringLiteral("language catalog load failed path=%1").arg(quoted(path));
+                << QStringLiteral("language catalog load failed path=%1").arg(util::quotedLogValue(path));
             delete translator;
             code = QString::fromLatin1(kSourceCode);
         }
     }
 
     s.current = code;
-    qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(quoted(code));
+    qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(util::quotedLogValue(code));
     if (LanguageNotifier *n = notifier())
         emit n->languageChanged();
 }

@@ -26,13 +26,6 @@ const char *forcedRole(Kind kind)
     return qstrcmp(label, "app") == 0 ? "" : label;
 }
 
-// A value inside the double quotes of a trace line, its own quotes escaped.
-QString quoted(QString value)
-{
-    return value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
-}
-
 bool tracing()
 {
     return logger::backendTraceEnabled() && lcNetwork().isDebugEnabled();
@@ -43,11 +36,11 @@ void traceResolved(Kind kind, const QString &publicId, const char *source, const
     if (!tracing())
         return;
     qCDebug(lcNetwork).noquote() << QStringLiteral(
-                                        "user-agent resolved kind=%1 playlist=%2 source=%3 value=\"%4\"")
+                                        "user-agent resolved kind=%1 playlist=%2 source=%3 value=%4")
                                         .arg(QLatin1String(kindLabel(kind)),
                                              publicId.isEmpty() ? QStringLiteral("none")
                                                                 : util::logValue(publicId),
-                                             QLatin1String(source), quoted(value));
+                                             QLatin1String(source), util::quotedLogValue(value));
 }
 
 } // namespace

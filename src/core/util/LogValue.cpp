@@ -26,4 +26,11 @@ QString logValue(const QString &value)
     return out;
 }
 
+QString quotedLogValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
 } // namespace util

@@ -9,4 +9,8 @@ namespace util {
 // double quotes with inner quotes and backslashes escaped.
 QString logValue(const QString &value);
 
+// The value always in double quotes, its backslashes and double quotes
+// escaped; control characters are kept as they are.
+QString quotedLogValue(QString value);
+
 } // namespace util
