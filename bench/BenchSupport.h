@@ -8,13 +8,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <iterator>
 
 namespace bench {
 
@@ -67,6 +71,38 @@ inline void printFigure(const char *name, double value, const char *unit)
 {
     std::printf("%s: %.3f %s\n", name, value, unit);
     std::fflush(stdout);
+}
+
+// The median wall time of `runs` runs of the work, in milliseconds.
+inline double medianMs(int runs, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        times << t.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// A catalogue title of one to four words, some with letters that fold in
+// other ways than ASCII, and a number: the names of the storage benchmarks'
+// generated catalogues.
+inline QString randomName(QRandomGenerator &rng, int id)
+{
+    static const char *const words[] = {"the", "night", "river", "lost", "city",  "king",   "love",
+                                        "war", "star",  "ocean", "dark", "crème", "straße", "İstanbul",
+                                        "Ærø", "blue",  "road",  "fire", "storm", "garden"};
+    QString name;
+    const int count = 1 + rng.bounded(4);
+    for (int w = 0; w < count; ++w) {
+        if (w)
+            name += QLatin1Char(' ');
+        name += QString::fromUtf8(words[rng.bounded(int(std::size(words)))]);
+    }
+    return name + QStringLiteral(" %1").arg(id % 997);
 }
 
 // The longest gap between two ticks of a short timer on the calling thread:

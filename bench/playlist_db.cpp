@@ -3,6 +3,9 @@
 // categories of which 50 are hidden.
 #include "storage/FoldName.h"
 #include "storage/PlaylistDb.h"
+
+#include "BenchSupport.h"
+
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
@@ -14,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using storage::ContentSort;
 using storage::PlaylistDb;
@@ -28,41 +30,12 @@ constexpr int kVodCategories = 1000;
 constexpr int kLiveCategories = 500;
 constexpr int kSeriesCategories = 500;
 
-const char *kWords[] = {"the", "night", "river", "lost", "city",  "king",   "love",
-                        "war", "star",  "ocean", "dark", "crème", "straße", "İstanbul",
-                        "Ærø", "blue",  "road",  "fire", "storm", "garden"};
-
-QString randomName(QRandomGenerator &rng, int id)
-{
-    QString name;
-    const int words = 1 + rng.bounded(4);
-    for (int w = 0; w < words; ++w) {
-        if (w)
-            name += QLatin1Char(' ');
-        name += QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
-    }
-    return name + QStringLiteral(" %1").arg(id % 997);
-}
-
 QList<int> randomCategories(QRandomGenerator &rng, int base, int count)
 {
     QList<int> ids{base + rng.bounded(count)};
     if (rng.bounded(4) == 0)
         ids << base + rng.bounded(count);
     return ids;
-}
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times << t.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
 }
 
 void report(const QString &name, double value, const char *unit)
@@ -121,7 +94,7 @@ int main(int argc, char **argv)
             storage::VodStreamRow r;
             r.streamId = i;
             r.num = i;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             r.streamIcon = QStringLiteral("http://img.example/%1.jpg").arg(i);
             if (rng.bounded(10))
                 r.added = 1600000000000LL + rng.bounded(100000000) * 1000LL;
@@ -139,7 +112,7 @@ int main(int argc, char **argv)
             storage::LiveStreamRow r;
             r.streamId = i;
             r.num = i;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             r.epgChannelId = QStringLiteral("ch%1.tv").arg(i);
             r.categoryIds = randomCategories(rng, 2001, kLiveCategories);
             live << r;
@@ -152,7 +125,7 @@ int main(int argc, char **argv)
             storage::SeriesRow r;
             r.seriesId = i;
             r.num = i;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             if (rng.bounded(3))
                 r.lastModified = 1600000000000LL + rng.bounded(100000000) * 1000LL;
             if (rng.bounded(2))
@@ -188,26 +161,26 @@ int main(int argc, char **argv)
     for (const auto &[sort, name] : sorts) {
         for (int offset : {0, 150000}) {
             const double ms =
-                medianMs(5, [&] { db.contentFor(0, QStringLiteral("movie"), sort, offset, 60); });
+                bench::medianMs(5, [&] { db.contentFor(0, QStringLiteral("movie"), sort, offset, 60); });
             report(QStringLiteral("movies_page60_%1_offset%2").arg(name).arg(offset), ms, "ms");
             worstPage = std::max(worstPage, ms);
         }
         for (int offset : {0, 15000}) {
             const double ms =
-                medianMs(5, [&] { db.contentFor(0, QStringLiteral("series"), sort, offset, 60); });
+                bench::medianMs(5, [&] { db.contentFor(0, QStringLiteral("series"), sort, offset, 60); });
             report(QStringLiteral("series_page60_%1_offset%2").arg(name).arg(offset), ms, "ms");
             worstPage = std::max(worstPage, ms);
         }
     }
     for (int offset : {0, 45000}) {
-        const double ms =
-            medianMs(5, [&] { db.contentFor(0, QStringLiteral("live"), ContentSort::Default, offset, 60); });
+        const double ms = bench::medianMs(
+            5, [&] { db.contentFor(0, QStringLiteral("live"), ContentSort::Default, offset, 60); });
         report(QStringLiteral("live_page60_offset%1").arg(offset), ms, "ms");
         worstPage = std::max(worstPage, ms);
     }
     {
         const int categoryId = db.categoriesFor(QStringLiteral("vod")).value(500).id;
-        const double ms = medianMs(
+        const double ms = bench::medianMs(
             5, [&] { db.contentFor(categoryId, QStringLiteral("movie"), ContentSort::NameAsc, 0, 60); });
         report(QStringLiteral("movies_category_page60"), ms, "ms");
         worstPage = std::max(worstPage, ms);
@@ -216,12 +189,12 @@ int main(int argc, char **argv)
 
     double worstCount = 0;
     for (const QString &kind : {QStringLiteral("movie"), QStringLiteral("live"), QStringLiteral("series")}) {
-        const double ms = medianMs(5, [&] { db.contentCountFor(0, kind); });
+        const double ms = bench::medianMs(5, [&] { db.contentCountFor(0, kind); });
         report(QStringLiteral("count_all_%1").arg(kind), ms, "ms");
         worstCount = std::max(worstCount, ms);
     }
     for (const QString &type : {QStringLiteral("vod"), QStringLiteral("live"), QStringLiteral("series")}) {
-        const double ms = medianMs(5, [&] { db.categoryContentCountsFor(type); });
+        const double ms = bench::medianMs(5, [&] { db.categoryContentCountsFor(type); });
         report(QStringLiteral("category_counts_%1").arg(type), ms, "ms");
         worstCount = std::max(worstCount, ms);
     }
@@ -232,7 +205,7 @@ int main(int argc, char **argv)
         QList<storage::M3uChannelRow> channels;
         for (int i = 1; i <= 30000; ++i) {
             storage::M3uChannelRow r;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             r.url = QStringLiteral("http://m/%1").arg(i);
             r.sortIndex = i;
             channels << r;
@@ -256,7 +229,7 @@ int main(int argc, char **argv)
     {
         QStringList names;
         for (int i = 0; i < 300000; ++i)
-            names << randomName(rng, i);
+            names << bench::randomName(rng, i);
         QElapsedTimer foldTimer;
         foldTimer.start();
         qsizetype total = 0;

@@ -5,6 +5,9 @@
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
+
+#include "BenchSupport.h"
+
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
@@ -16,40 +19,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using storage::PlaylistDb;
 
 namespace {
-
-const char *kWords[] = {"the", "night", "river", "lost", "city",  "king",   "love",
-                        "war", "star",  "ocean", "dark", "crème", "straße", "İstanbul",
-                        "Ærø", "blue",  "road",  "fire", "storm", "garden"};
-
-QString randomName(QRandomGenerator &rng, int id)
-{
-    QString name;
-    const int words = 1 + rng.bounded(4);
-    for (int w = 0; w < words; ++w) {
-        if (w)
-            name += QLatin1Char(' ');
-        name += QString::fromUtf8(kWords[rng.bounded(int(std::size(kWords)))]);
-    }
-    return name + QStringLiteral(" %1").arg(id % 997);
-}
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times << t.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
 
 void report(const QString &name, double value, const char *unit)
 {
@@ -89,7 +62,7 @@ int main(int argc, char **argv)
             storage::VodStreamRow r;
             r.streamId = i;
             r.num = i;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             r.streamIcon = QStringLiteral("http://img.example/%1.jpg").arg(i);
             r.categoryIds = QList<int>{1 + rng.bounded(1000)};
             movies << r;
@@ -99,7 +72,7 @@ int main(int argc, char **argv)
             storage::LiveStreamRow r;
             r.streamId = i;
             r.num = i;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             r.epgChannelId = QStringLiteral("ch%1.tv").arg(i % 5000);
             r.categoryIds = QList<int>{2001 + rng.bounded(500)};
             live << r;
@@ -109,7 +82,7 @@ int main(int argc, char **argv)
             storage::SeriesRow r;
             r.seriesId = i;
             r.num = i;
-            r.name = randomName(rng, i);
+            r.name = bench::randomName(rng, i);
             r.categoryIds = QList<int>{3001 + rng.bounded(500)};
             series << r;
         }
@@ -165,7 +138,7 @@ int main(int argc, char **argv)
     for (const QString &query : {QStringLiteral("riv"), QStringLiteral("cre"), QStringLiteral("xyz")}) {
         for (int limit : {-1, 500}) {
             int found = 0;
-            const double ms = medianMs(5, [&] {
+            const double ms = bench::medianMs(5, [&] {
                 found = 0;
                 for (const QString &kind : kinds)
                     found += int(db.searchContent(query, kind, limit).size());
@@ -178,7 +151,7 @@ int main(int argc, char **argv)
     // Where the time of an unlimited search goes, kind by kind.
     for (const QString &kind : kinds) {
         report(QStringLiteral("search_riv_limit-1_%1").arg(kind),
-               medianMs(5, [&] { db.searchContent(QStringLiteral("riv"), kind, -1); }), "ms");
+               bench::medianMs(5, [&] { db.searchContent(QStringLiteral("riv"), kind, -1); }), "ms");
     }
 
     for (int i = 0; i < 500; ++i) {
@@ -189,17 +162,18 @@ int main(int argc, char **argv)
         db.addFavorite(row);
     }
     report(QStringLiteral("favorites_500_movies"),
-           medianMs(5, [&] { db.favoritesFor(QStringLiteral("movie")); }), "ms");
+           bench::medianMs(5, [&] { db.favoritesFor(QStringLiteral("movie")); }), "ms");
 
     int channels = 0;
     const double currentMs =
-        medianMs(5, [&] { channels = int(db.currentProgrammesForAllChannels(now).size()); });
+        bench::medianMs(5, [&] { channels = int(db.currentProgrammesForAllChannels(now).size()); });
     report(QStringLiteral("current_programme_all_channels"), currentMs, "ms");
     report(QStringLiteral("current_programme_all_channels_found"), channels, "channels");
     report(QStringLiteral("current_programme_one_channel"),
-           medianMs(5, [&] { db.currentProgrammeFor(QStringLiteral("ch42.tv"), now); }), "ms");
+           bench::medianMs(5, [&] { db.currentProgrammeFor(QStringLiteral("ch42.tv"), now); }), "ms");
     report(QStringLiteral("programmes_one_channel_day"),
-           medianMs(5, [&] { db.programmesFor(QStringLiteral("ch42.tv"), now - 43200, now + 43200); }), "ms");
+           bench::medianMs(5, [&] { db.programmesFor(QStringLiteral("ch42.tv"), now - 43200, now + 43200); }),
+           "ms");
     // For looking at query plans by hand: keep a copy of the file.
     const QString keep = qEnvironmentVariable("LUMIVEX_BENCH_KEEP_DB");
     if (!keep.isEmpty()) {
