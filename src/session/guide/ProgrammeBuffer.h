@@ -17,7 +17,6 @@ public:
     qsizetype size() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }
     void clear();
-    qsizetype byteSize() const { return m_data.size(); }
 
     // Reads the programmes back in the order they were appended.
     class Reader
