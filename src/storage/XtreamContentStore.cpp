@@ -696,9 +696,6 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         return result;
     }
 
-    QStringList placeholders;
-    for (qsizetype i = 0; i < kind.columns->size(); ++i)
-        placeholders << QStringLiteral("?");
     // The table is empty now: the only rows INSERT OR IGNORE could drop are
     // later rows of an id this list already had, so those are dropped here
     // and the rest written in batches of rows and of links.
