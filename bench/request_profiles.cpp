@@ -6,6 +6,8 @@
 #include "core/net/Profiles.h"
 #include "core/parental/ParentalLocks.h"
 
+#include "BenchSupport.h"
+
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
@@ -13,15 +15,6 @@
 #include <QSettings>
 
 #include <cstdio>
-
-namespace {
-
-void line(const char *name, double value, const char *unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -46,13 +39,13 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     qint64 checksum = net::profiles::images(active).timeoutMs;
-    line("images_profile_first", double(t.nsecsElapsed()) / 1e6, "ms");
+    bench::printFigure("images_profile_first", double(t.nsecsElapsed()) / 1e6, "ms");
     t.restart();
     for (int i = 0; i < kProfiles; ++i)
         checksum += net::profiles::images(active).timeoutMs;
     const double profilesMs = double(t.nsecsElapsed()) / 1e6;
-    line("images_profiles_10k_total", profilesMs, "ms");
-    line("images_profile_each", profilesMs * 1000.0 / kProfiles, "us");
+    bench::printFigure("images_profiles_10k_total", profilesMs, "ms");
+    bench::printFigure("images_profile_each", profilesMs * 1000.0 / kProfiles, "us");
 
     // 3000 categories of one playlist, every third one locked.
     constexpr int kCategories = 3000;
@@ -72,14 +65,14 @@ int main(int argc, char **argv)
     for (int i = 0; i < kChecks; ++i)
         lockedCount += parental::isLocked(active, true, identities.at(i % kCategories)) ? 1 : 0;
     const double checksMs = double(t.nsecsElapsed()) / 1e6;
-    line("lock_checks_10k_over_3k_total", checksMs, "ms");
-    line("lock_check_each", checksMs * 1000.0 / kChecks, "us");
+    bench::printFigure("lock_checks_10k_over_3k_total", checksMs, "ms");
+    bench::printFigure("lock_check_each", checksMs * 1000.0 / kChecks, "us");
 
     // A change in between: the next check reads the list again.
     t.restart();
     parental::setLocked(active, true, identities.first(), true);
     const bool first = parental::isLocked(active, true, identities.first());
-    line("lock_change_then_check", double(t.nsecsElapsed()) / 1e6, "ms");
+    bench::printFigure("lock_change_then_check", double(t.nsecsElapsed()) / 1e6, "ms");
 
     std::printf("checksum: %lld %d %d\n", static_cast<long long>(checksum), lockedCount, first ? 1 : 0);
     return 0;
