@@ -39,6 +39,27 @@ QString decodedLowerKey(const QString &encodedKey)
     return QUrl::fromPercentEncoding(encodedKey.toUtf8()).toLower();
 }
 
+// Replaces the values of the query items whose key (decoded, any case) is one of `keys`.
+template <std::size_t N>
+void maskQueryValues(QUrl &u, const std::array<QStringView, N> &keys, const QString &mask)
+{
+    if (!u.hasQuery() || u.query().isEmpty())
+        return;
+    QUrlQuery query(u);
+    auto items = query.queryItems(QUrl::FullyEncoded);
+    bool replaced = false;
+    for (auto &item : items) {
+        if (containsKey(keys, decodedLowerKey(item.first))) {
+            item.second = mask;
+            replaced = true;
+        }
+    }
+    if (replaced) {
+        query.setQueryItems(items);
+        u.setQuery(query);
+    }
+}
+
 struct ProviderBase
 {
     QString host;         // lower-case
@@ -192,21 +213,7 @@ QString safeUrl(const QUrl &url)
         return u.toString();
     }
 
-    if (u.hasQuery() && !u.query().isEmpty()) {
-        QUrlQuery query(u);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        bool replaced = false;
-        for (auto &item : items) {
-            if (containsKey(kSafeUrlMaskedKeys, decodedLowerKey(item.first))) {
-                item.second = mask;
-                replaced = true;
-            }
-        }
-        if (replaced) {
-            query.setQueryItems(items);
-            u.setQuery(query);
-        }
-    }
+    maskQueryValues(u, kSafeUrlMaskedKeys, mask);
 
     const QString path = u.path(QUrl::FullyEncoded);
     const QString masked =
@@ -221,21 +228,7 @@ QString redactUrl(const QUrl &url)
     QUrl u = url;
     if (!u.userInfo().isEmpty())
         u.setUserInfo(QString());
-    if (u.hasQuery() && !u.query().isEmpty()) {
-        QUrlQuery query(u);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        bool replaced = false;
-        for (auto &item : items) {
-            if (containsKey(kRedactUrlMaskedKeys, decodedLowerKey(item.first))) {
-                item.second = QString::fromLatin1(kUrlMask);
-                replaced = true;
-            }
-        }
-        if (replaced) {
-            query.setQueryItems(items);
-            u.setQuery(query);
-        }
-    }
+    maskQueryValues(u, kRedactUrlMaskedKeys, QString::fromLatin1(kUrlMask));
     return u.toString();
 }
 
