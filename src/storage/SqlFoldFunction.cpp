@@ -1,10 +1,9 @@
 #include "storage/SqlFoldFunction.h"
 
 #include "storage/FoldName.h"
+#include "storage/SqliteStatement.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -31,12 +30,7 @@ void foldNameSql(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 bool registerFoldFunction(QSqlDatabase &db)
 {
-    if (!db.isOpen() || !db.driver())
-        return false;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = sqliteHandleOf(db);
     if (!connection)
         return false;
     return sqlite3_create_function_v2(connection, "fold_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

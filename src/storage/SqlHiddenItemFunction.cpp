@@ -1,11 +1,11 @@
 #include "storage/SqlHiddenItemFunction.h"
 
+#include "storage/SqliteStatement.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QStringList>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -109,12 +109,7 @@ void hiddenItemSql(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 bool registerHiddenItemFunction(QSqlDatabase &db)
 {
-    if (!db.isOpen() || !db.driver())
-        return false;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = sqliteHandleOf(db);
     if (!connection)
         return false;
     // Not deterministic: the answer depends on the table's content. Direct

@@ -8,9 +8,7 @@
 
 namespace storage {
 
-namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &db)
+sqlite3 *sqliteHandleOf(const QSqlDatabase &db)
 {
     if (!db.isOpen() || !db.driver())
         return nullptr;
@@ -20,10 +18,8 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-} // namespace
-
 SqliteStatement::SqliteStatement(const QSqlDatabase &db, const QString &sql)
-    : m_db(handleOf(db))
+    : m_db(sqliteHandleOf(db))
 {
     if (!m_db) {
         m_error = QStringLiteral("no SQLite connection");

@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace storage {
 
+// The SQLite handle behind an open Qt SQLite connection; null when the
+// connection is closed or not SQLite.
+sqlite3 *sqliteHandleOf(const QSqlDatabase &db);
+
 // A prepared statement on the SQLite handle behind a Qt connection, for the
 // hot loops of the sync stores: binding through the driver costs more than
 // the insert itself when a store writes hundreds of thousands of rows. Values

@@ -8,7 +8,6 @@
 #include "storage/SqliteStatement.h"
 
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -191,22 +190,12 @@ bool preferApplyingChanges(const QHash<int, QString> &before, const QHash<int, Q
     return true;
 }
 
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // Runs a read of two integer columns with an optional text parameter and
 // hands each pair to `take`; false (with the error text) when it fails.
 template <typename Take>
 bool readIntPairs(const QSqlDatabase &db, const char *sql, const QString &param, Take take, QString *error)
 {
-    sqlite3 *handle = sqliteHandle(db);
+    sqlite3 *handle = sqliteHandleOf(db);
     if (!handle) {
         *error = QStringLiteral("no SQLite connection");
         return false;
@@ -237,7 +226,7 @@ class BatchInsert
 {
 public:
     BatchInsert(const QSqlDatabase &db, QString head, QString rowPlaceholders, int batchRows)
-        : m_db(sqliteHandle(db))
+        : m_db(sqliteHandleOf(db))
         , m_head(std::move(head))
         , m_rowPlaceholders(std::move(rowPlaceholders))
         , m_batchRows(batchRows)
