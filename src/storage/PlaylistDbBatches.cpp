@@ -25,18 +25,7 @@ QString upsertSql(const QString &table, const QStringList &columns)
              columns.first(), assignments.join(QStringLiteral(", ")));
 }
 
-int keyOf(const LiveStreamRow &r)
-{
-    return r.streamId;
-}
-int keyOf(const VodStreamRow &r)
-{
-    return r.streamId;
-}
-int keyOf(const SeriesRow &r)
-{
-    return r.seriesId;
-}
+using rowsql::keyOf;
 
 } // namespace
 

@@ -28,6 +28,20 @@ extern const QStringList kM3uColumns;
 // bindM3uRow.
 const QString &m3uInsertSql();
 
+// The id of a provider row: the value of the first column of its list.
+inline int keyOf(const LiveStreamRow &r)
+{
+    return r.streamId;
+}
+inline int keyOf(const VodStreamRow &r)
+{
+    return r.streamId;
+}
+inline int keyOf(const SeriesRow &r)
+{
+    return r.seriesId;
+}
+
 // Adapts a QSqlQuery to the binder interface of the bind functions below
 // (positional add, NULL for unset values and null texts).
 class QtBinder

@@ -96,18 +96,7 @@ QHash<int, QString> readXtreamIdentities(const QSqlDatabase &db, const QString &
     return identities;
 }
 
-int keyOf(const LiveStreamRow &r)
-{
-    return r.streamId;
-}
-int keyOf(const VodStreamRow &r)
-{
-    return r.streamId;
-}
-int keyOf(const SeriesRow &r)
-{
-    return r.seriesId;
-}
+using rowsql::keyOf;
 
 std::optional<QString> titleOf(const LiveStreamRow &)
 {
