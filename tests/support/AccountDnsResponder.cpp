@@ -84,7 +84,6 @@ void AccountDnsResponder::onReadyRead()
         const QByteArray query = datagram.data();
         if (query.size() < 12)
             continue;
-        ++m_queries;
         if (m_mode == Mode::Silent)
             continue;
 

@@ -33,7 +33,6 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     // Each record is a list of character strings (each at most 255 bytes).
     void setRecords(const QList<QList<QByteArray>> &records) { m_records = records; }
-    int queryCount() const { return m_queries; }
     QByteArray lastQueryName() const { return m_lastName; }
 
 private:
@@ -42,7 +41,6 @@ private:
     QUdpSocket *m_socket = nullptr;
     Mode m_mode = Mode::Answer;
     QList<QList<QByteArray>> m_records;
-    int m_queries = 0;
     QByteArray m_lastName;
 };
 
