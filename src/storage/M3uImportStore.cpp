@@ -211,7 +211,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     {
         // Bound straight to SQLite: a playlist holds hundreds of thousands of rows.
         SqliteStatement insert(db, rowsql::m3uInsertSql());
-        const int step = n / 100 > 50 ? n / 100 : 50;
+        const int step = SyncWorker::progressStep(n);
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
         int count = 0;
         for (const playlist::Channel &ch : channels) {

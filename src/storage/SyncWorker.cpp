@@ -59,6 +59,11 @@ void SyncWorker::setPauseFunction(std::function<void(int)> pause)
     m_pause = std::move(pause);
 }
 
+int SyncWorker::progressStep(int rowCount)
+{
+    return rowCount / 100 > 50 ? rowCount / 100 : 50;
+}
+
 QSqlDatabase SyncWorker::workerDatabase() const
 {
     return QSqlDatabase::database(m_connectionName, false);
@@ -321,7 +326,7 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
     QSqlQuery insert(db);
     insert.prepare(rowsql::m3uInsertSql());
     Q_EMIT progress(QStringLiteral("m3u"), 0, r);
-    const int step = r / 100 > 50 ? r / 100 : 50;
+    const int step = progressStep(r);
     int count = 0;
     for (const M3uChannelRow &row : rows) {
         rowsql::bindM3uRow(insert, row);

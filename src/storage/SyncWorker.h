@@ -60,6 +60,9 @@ public:
     // Pauses the worker thread; the pause function can be replaced (tests).
     void pauseOnWorker(int ms);
     void setPauseFunction(std::function<void(int)> pause);
+    // Rows between two progress reports of a store: one percent of the list,
+    // at least 50.
+    static int progressStep(int rowCount);
 
 Q_SIGNALS:
     void progress(QString phase, int current, int total);

@@ -126,12 +126,6 @@ template <typename Binder> void bindRow(Binder &q, const SeriesRow &r)
 
 // Name shown for a row in the change summary: trimmed name, else trimmed title
 // (movies and series), else "#id".
-// Rows between two progress reports: one percent of the list, at least 50.
-int progressStep(int rowCount)
-{
-    return rowCount / 100 > 50 ? rowCount / 100 : 50;
-}
-
 // A list may name an id twice: only its first row is stored, a later one is
 // counted in `skipped`. True for the first row of `id`.
 bool firstRowOfId(QSet<int> &seen, int id, int &skipped)
@@ -460,7 +454,7 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
         QStringLiteral("DELETE FROM content_categories WHERE type = '%1' AND xtream_id = ?").arg(linkType));
 
     const int n = int(rows.size());
-    const int step = progressStep(n);
+    const int step = SyncWorker::progressStep(n);
     Q_EMIT worker.progress(phase, 0, n);
     QSet<int> done;
     done.reserve(n);
@@ -730,7 +724,7 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         batchRows.clear();
     };
 
-    const int step = progressStep(n);
+    const int step = SyncWorker::progressStep(n);
     Q_EMIT worker.progress(phase, 0, n);
     // Progress counts rows once their batch is written.
     int reported = 0;
