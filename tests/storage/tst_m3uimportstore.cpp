@@ -34,21 +34,6 @@ QStringList names(const QList<storage::SyncChangeEntry> &entries)
     return out;
 }
 
-QList<QVariantList> rows(SideConnection &side, const QString &sql)
-{
-    QList<QVariantList> out;
-    QSqlQuery q(side.db());
-    if (!q.exec(sql))
-        return out;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << q.value(i);
-        out << row;
-    }
-    return out;
-}
-
 // Records the worker's signals as they are emitted on its thread.
 struct Recorder
 {
@@ -155,7 +140,7 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
     const M3uImportResult r = import(channels);
     QVERIFY(r.ok);
 
-    QCOMPARE(rows(side, QStringLiteral("SELECT type, name, sort_index FROM categories ORDER BY sort_index")),
+    QCOMPARE(side.rows(QStringLiteral("SELECT type, name, sort_index FROM categories ORDER BY sort_index")),
              (QList<QVariantList>{{"live", "Sports", 0},
                                   {"live", "Uncategorized", 1},
                                   {"live", "News", 2},
@@ -165,9 +150,8 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
     QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM series")).toInt(), 0);
     QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM content_categories")).toInt(), 0);
 
-    const QList<QVariantList> stored =
-        rows(side, QStringLiteral(
-                       "SELECT c.sort_index, c.name, c.url, c.kind, cat.name, c.group_title, c.extras_json, "
+    const QList<QVariantList> stored = side.rows(
+        QStringLiteral("SELECT c.sort_index, c.name, c.url, c.kind, cat.name, c.group_title, c.extras_json, "
                        "c.http_headers_json FROM m3u_channels c LEFT JOIN categories cat ON cat.id = "
                        "c.category_id ORDER BY c.sort_index"));
     QCOMPARE(stored.size(), 6);
@@ -249,7 +233,7 @@ void TestM3uImportStore::favouritesFollowTheirUrl()
     const int newA =
         side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/a.ts'")).toInt();
     QVERIFY(newA != oldA);
-    QCOMPARE(rows(side, QStringLiteral("SELECT name, xtream_id FROM favorites ORDER BY added_at")),
+    QCOMPARE(side.rows(QStringLiteral("SELECT name, xtream_id FROM favorites ORDER BY added_at")),
              (QList<QVariantList>{{"A", newA}, {"Gone", 999}, {"Film", 42}}));
 }
 
@@ -271,7 +255,7 @@ void TestM3uImportStore::duplicateFavouritesDoNotBreakRelink()
         side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/a.ts'")).toInt();
     const int b =
         side.scalar(QStringLiteral("SELECT id FROM m3u_channels WHERE url = 'http://h/b.ts'")).toInt();
-    QCOMPARE(rows(side, QStringLiteral("SELECT name, xtream_id FROM favorites ORDER BY added_at")),
+    QCOMPARE(side.rows(QStringLiteral("SELECT name, xtream_id FROM favorites ORDER BY added_at")),
              (QList<QVariantList>{{"A new", a}, {"B", b}}));
 }
 
@@ -303,8 +287,8 @@ void TestM3uImportStore::failedInsertKeepsPreviousCatalogue()
                                       entry(QStringLiteral("Bad"), QStringLiteral("http://h/bad.ts"))});
     QVERIFY(!r.ok);
     QCOMPARE(names(r.channels.added), (QStringList{"B", "Bad"})); // the diff stays in the result
-    QCOMPARE(rows(side, QStringLiteral("SELECT name FROM m3u_channels")), (QList<QVariantList>{{"A"}}));
-    QCOMPARE(rows(side, QStringLiteral("SELECT name FROM categories")), (QList<QVariantList>{{"G"}}));
+    QCOMPARE(side.rows(QStringLiteral("SELECT name FROM m3u_channels")), (QList<QVariantList>{{"A"}}));
+    QCOMPARE(side.rows(QStringLiteral("SELECT name FROM categories")), (QList<QVariantList>{{"G"}}));
 }
 
 // The import works with a smaller page cache than the worker's own and
