@@ -5,17 +5,36 @@
 // through the code under test.
 
 #include "storage/SchemaMigrations.h"
+#include "storage/SyncDiff.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QVariant>
 
 namespace storagetest {
+
+// Names of change entries, in order.
+inline QStringList namesOf(const QList<storage::SyncChangeEntry> &entries)
+{
+    QStringList names;
+    for (const auto &e : entries)
+        names << e.name;
+    return names;
+}
+
+// Waits for a worker operation and returns its result.
+template <typename T> T resultOf(QFuture<T> future)
+{
+    future.waitForFinished();
+    return future.result();
+}
 
 // A connection of its own to a file; removed from the registry on destruction.
 class SideConnection

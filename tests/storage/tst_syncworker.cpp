@@ -13,6 +13,7 @@
 using storage::CategoryRow;
 using storage::PlaylistDb;
 using storage::SyncWorker;
+using storagetest::resultOf;
 using storagetest::SideConnection;
 
 namespace {
@@ -32,12 +33,6 @@ storage::LiveStreamRow live(int id, const QString &name)
     r.streamId = id;
     r.name = name;
     return r;
-}
-
-template <typename T> T resultOf(QFuture<T> future)
-{
-    future.waitForFinished();
-    return future.result();
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 using storage::PlaylistDb;
 using storage::SyncWorker;
+using storagetest::namesOf;
+using storagetest::resultOf;
 using storagetest::SideConnection;
 
 namespace {
@@ -43,20 +45,6 @@ storage::VodStreamRow movie(int id, std::optional<QString> name, std::optional<Q
     r.name = name;
     r.title = title;
     return r;
-}
-
-QStringList namesOf(const QList<storage::SyncChangeEntry> &entries)
-{
-    QStringList names;
-    for (const auto &e : entries)
-        names << e.name;
-    return names;
-}
-
-template <typename T> T resultOf(QFuture<T> future)
-{
-    future.waitForFinished();
-    return future.result();
 }
 
 } // namespace
