@@ -6,13 +6,13 @@
 #include "core/net/HumanMessages.h"
 #include "core/net/Profiles.h"
 #include "core/util/Format.h"
+#include "session/load/FutureStep.h"
 #include "session/m3u/M3uDownload.h"
 #include "session/m3u/Parser.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -159,17 +159,13 @@ void M3uLoader::parseM3uBody(QList<QByteArray> body, quint64 generation)
     if (m_worker && m_db)
         m_worker->attach(m_db->dbPath());
 
-    auto *watcher = new QFutureWatcher<Playlist>(this);
-    connect(watcher, &QFutureWatcher<Playlist>::finished, this, [this, watcher, generation]() {
-        const Playlist result = watcher->result();
-        watcher->deleteLater();
-        onParsed(result, generation);
-    });
     // The job owns the only reference to the body and reads it line by line,
     // releasing each piece once read, instead of decoding the whole body into
     // one text first, which would hold the playlist twice more in memory.
-    watcher->setFuture(QtConcurrent::run(
-        [pieces = std::move(body)]() mutable { return Parser::parseUtf8Chunks(std::move(pieces)); }));
+    app::load::whenFinished(
+        QtConcurrent::run(
+            [pieces = std::move(body)]() mutable { return Parser::parseUtf8Chunks(std::move(pieces)); }),
+        this, [this, generation](const QFuture<Playlist> &parsed) { onParsed(parsed.result(), generation); });
 }
 
 void M3uLoader::onParsed(const Playlist &result, quint64 generation)
@@ -203,28 +199,26 @@ void M3uLoader::importChannels(const Playlist &parsed, quint64 generation)
 {
     if (!m_worker)
         return;
-    auto *watcher = new QFutureWatcher<storage::M3uImportResult>(this);
-    connect(watcher, &QFutureWatcher<storage::M3uImportResult>::finished, this,
-            [this, watcher, generation]() {
-                watcher->deleteLater();
-                if (watcher->future().isCanceled() || watcher->future().resultCount() == 0)
-                    return;
-                if (generation != m_generation)
-                    return;
-                const storage::M3uImportResult result = watcher->result();
-                if (!result.ok) {
-                    qCCritical(lcDatabase).noquote()
-                        << QStringLiteral("m3u import failed name=\"%1\"").arg(m_name);
-                    emit failed(QCoreApplication::translate("app::PlaylistSession",
-                                                            "Couldn't import the playlist. The cache file "
-                                                            "may be locked or the disk may be full."),
-                                QString());
-                    return;
-                }
-                emit imported(result);
-                afterPause(generation, [this, generation]() { finishUp(generation); });
-            });
-    watcher->setFuture(m_worker->importM3uPlaylist(parsed.channels));
+    app::load::whenFinished(
+        m_worker->importM3uPlaylist(parsed.channels), this,
+        [this, generation](const QFuture<storage::M3uImportResult> &imports) {
+            if (imports.isCanceled() || imports.resultCount() == 0)
+                return;
+            if (generation != m_generation)
+                return;
+            const storage::M3uImportResult result = imports.result();
+            if (!result.ok) {
+                qCCritical(lcDatabase).noquote()
+                    << QStringLiteral("m3u import failed name=\"%1\"").arg(m_name);
+                emit failed(QCoreApplication::translate("app::PlaylistSession",
+                                                        "Couldn't import the playlist. The cache file "
+                                                        "may be locked or the disk may be full."),
+                            QString());
+                return;
+            }
+            emit imported(result);
+            afterPause(generation, [this, generation]() { finishUp(generation); });
+        });
 }
 
 void M3uLoader::finishUp(quint64 generation)
@@ -233,20 +227,15 @@ void M3uLoader::finishUp(quint64 generation)
     emit progressIndeterminate(QCoreApplication::translate("app::PlaylistSession", "Saving to local cache"));
     if (!m_worker)
         return;
-    auto *stamp = new QFutureWatcher<bool>(this);
-    connect(stamp, &QFutureWatcher<bool>::finished, this, [this, stamp, generation]() {
-        stamp->deleteLater();
+    app::load::whenFinished(m_worker->markFullSync(), this, [this, generation](const QFuture<bool> &) {
         if (generation != m_generation || !m_worker)
             return;
-        auto *release = new QFutureWatcher<bool>(this);
-        connect(release, &QFutureWatcher<bool>::finished, this, [this, release, generation]() {
-            release->deleteLater();
-            if (generation == m_generation)
-                emit finished();
-        });
-        release->setFuture(m_worker->releaseConnection());
+        app::load::whenFinished(m_worker->releaseConnection(), this,
+                                [this, generation](const QFuture<bool> &) {
+                                    if (generation == m_generation)
+                                        emit finished();
+                                });
     });
-    stamp->setFuture(m_worker->markFullSync());
 }
 
 } // namespace playlist
