@@ -8,6 +8,7 @@
 #include "support/AccountStandIn.h"
 #include "support/AccountTestFixture.h"
 #include "support/AccountTestValues.h"
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 using testsupport::AccountAnswer;
@@ -286,10 +286,7 @@ private Q_SLOTS:
         QString url = f.standIn.base() + QStringLiteral("/v1/judge");
         int timeout = 10000;
         if (target == QLatin1String("refused")) {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            url = QStringLiteral("http://127.0.0.1:%1/v1/judge").arg(probe.serverPort());
-            probe.close();
+            url = QStringLiteral("http://127.0.0.1:%1/v1/judge").arg(testsupport::closedLoopbackPort());
         } else if (target == QLatin1String("closed")) {
             AccountAnswer a;
             a.closeEarly = true;

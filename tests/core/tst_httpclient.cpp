@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslConfiguration>
-#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 
@@ -36,15 +35,6 @@ QString failureOf(QFuture<net::Response> future)
 }
 
 // A port on loopback where nothing listens.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 } // namespace
 
 class tst_HttpClient : public QObject
@@ -165,7 +155,7 @@ void tst_HttpClient::fetchFailsOnOtherStatus()
 void tst_HttpClient::fetchMessageMasksSecrets()
 {
     TestHome home;
-    const quint16 port = closedPort();
+    const quint16 port = testsupport::closedLoopbackPort();
     const QUrl url(
         QStringLiteral(
             "http://joe:secret@127.0.0.1:%1/get?token=abc&Password=pw1&b=keep&ID_TOKEN=zz&access_token=q")

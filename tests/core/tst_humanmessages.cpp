@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -158,10 +157,7 @@ void tst_HumanMessages::realReplies()
              QStringLiteral("The playlist is permanently gone from the server (HTTP 410)."));
     delete gone;
 
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = testsupport::closedLoopbackPort();
     QNetworkReply *refused = net::HttpClient::instance()->get(
         QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), net::profiles::app());
     QTRY_VERIFY(refused->isFinished());

@@ -78,6 +78,15 @@ bool headerListHas(const QList<QPair<QByteArray, QByteArray>> &headers, const QB
 
 } // namespace
 
+quint16 closedLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
 QByteArray HttpRequest::header(const QByteArray &name) const
 {
     for (const auto &h : headers) {

@@ -66,6 +66,10 @@ struct HttpResponse
 
 using HttpHandler = std::function<HttpResponse(const HttpRequest &)>;
 
+// A loopback port on which nothing listens (taken and let go at once), for
+// tests of refused connections.
+quint16 closedLoopbackPort();
+
 class HttpServerWorker;
 
 // A scripted HTTP/1.1 server on 127.0.0.1 with a port of its own, running on a

@@ -6,6 +6,7 @@
 #include "xtreamcodes/records/SeriesMapper.h"
 #include "xtreamcodes/records/VodMapper.h"
 
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
 #include "support/TestHome.h"
@@ -15,7 +16,6 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <QThreadPool>
 
@@ -37,15 +37,6 @@ const QString kPassword = QStringLiteral("s3cret%1pw");
 QByteArray listBodyOfSize(int size)
 {
     return "[" + QByteArray(size - 2, ' ') + "]";
-}
-
-int freeClosedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const int port = server.serverPort();
-    server.close();
-    return port;
 }
 
 // Code, path and message of each warning, in order.
@@ -190,7 +181,7 @@ private slots:
         auto standIn = makeStandIn();
         Client::ConnectionParams p = clientParams(*standIn);
         if (status == 0) {
-            p.port = QString::number(freeClosedPort());
+            p.port = QString::number(testsupport::closedLoopbackPort());
         } else {
             XtreamFault fault;
             fault.status = status;
