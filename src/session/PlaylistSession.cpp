@@ -136,7 +136,6 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
                                          .arg(toOpen.name, withApiSupport ? QStringLiteral("xtream")
                                                                           : QStringLiteral("m3u"));
     playlist = toOpen;
-    apiSupport = withApiSupport;
     ++generation;
     clearClient();
     // Nothing of an earlier M3U load may reach this one.

@@ -162,7 +162,6 @@ private:
     playlist::M3uLoader *m3uLoader = nullptr;
     quint64 generation = 0;
     ApiClient::Playlist playlist;
-    bool apiSupport = true;
     bool isXtreamKind = false;
     bool silent = false;
     xtreamcodes::GeneralInformation accountInfo;
