@@ -1,3 +1,2 @@
-include(${CMAKE_SOURCE_DIR}/tests/support/AccountTestValues.cmake)
 # Waits out the real five-second TXT time-out and ten-second probe time-out.
 set_tests_properties(${TEST_TARGET} PROPERTIES LABELS "backend;slow")

@@ -1,2 +1,1 @@
-include(${CMAKE_SOURCE_DIR}/tests/support/AccountTestValues.cmake)
 set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,6 +1,6 @@
 // Test copy of the account service's built-in values: the stand-in on
-// 127.0.0.1 and its test key. Linked straight into test programs (see
-// AccountTestValues.cmake) so it takes the place of the shipping file.
+// 127.0.0.1 and its test key. Linked straight into every test program (see
+// lumivex_tests in cmake/LumivexTargets.cmake) so it takes the place of the shipping file.
 #include "backend/BuiltinServiceValues.h"
 
 #include "AccountTestKey.h"

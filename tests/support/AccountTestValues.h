@@ -7,8 +7,7 @@ namespace testsupport {
 
 // What the test copy of the built-in service values returns. A test points
 // these at its stand-ins (ports are chosen at run time) before it creates the
-// client. Test programs that use the account service add the test copy to
-// their sources with tests/support/AccountTestValues.cmake.
+// client. Every test program links the test copy (see lumivex_tests).
 struct AccountTestValues
 {
     QString defaultApiHost = QStringLiteral("http://127.0.0.1:9");
