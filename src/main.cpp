@@ -78,6 +78,12 @@ int main(int argc, char **argv)
 
     const bool restarting = hasRestartSwitch(argc, argv);
     bool singleInstance = app::single_instance::isEnabled();
+    if (singleInstance && app::single_instance::serverPath().isEmpty()) {
+        // Never a shared socket name that someone else could have taken.
+        qCWarning(lcSystem)
+            << "singleton unavailable no private runtime folder running without single instance";
+        singleInstance = false;
+    }
     // Held until main returns: its holder is the one instance of this user.
     app::InstanceClaim claim;
 
@@ -108,8 +114,7 @@ int main(int argc, char **argv)
             singleInstance = false;
             break;
         case app::InstanceClaim::Outcome::Unavailable:
-            qCWarning(lcSystem)
-                << "singleton unavailable no private runtime folder running without single instance";
+            qCWarning(lcSystem) << "singleton lock unavailable running without single instance";
             singleInstance = false;
             break;
         }

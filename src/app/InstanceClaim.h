@@ -20,7 +20,7 @@ public:
         Claimed,     // this process is the instance
         Forwarded,   // a running instance took "show"; this process ends
         Unanswered,  // the holder never answered in time; this process runs alone
-        Unavailable, // no private runtime folder: no single-instance protection
+        Unavailable, // no private runtime folder, or no lock file can be made there
     };
 
     // How long a start that lost the claim keeps trying to reach the winner,

@@ -137,6 +137,7 @@ private slots:
     void restartGoesOnOnceTheServerIsGone();
     void singleInstanceOffNobodyListens();
     void twoStartsAtOnceLeaveOneInstanceAndOneLog();
+    void restartTakesOverFromAnEndedInstance();
     void singleInstanceOffSecondStartKeepsTheRunningLog();
     void plantedRuntimeFolderRunsWithoutSingleInstance_data();
     void plantedRuntimeFolderRunsWithoutSingleInstance();
@@ -388,6 +389,34 @@ void TestSingleInstance::twoStartsAtOnceLeaveOneInstanceAndOneLog()
         a.reset();
         b.reset();
     }
+}
+
+void TestSingleInstance::restartTakesOverFromAnEndedInstance()
+{
+    auto first = std::make_unique<PlayerProcess>();
+    QVERIFY(startFirst(*first));
+
+    // The restarted start waits while the first still answers; the first
+    // then ends without cleaning up (its lock and socket stay behind).
+    PlayerProcess restarted({QStringLiteral("--restart")});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        restarted.stderrText().contains(QStringLiteral("restart waiting for singleton release")),
+        kStartTimeoutMs);
+    first.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        countLines(logFile(), QStringLiteral("ready")) == 1 &&
+            countLines(logFile(), QStringLiteral("restart waiting for singleton release")) == 1,
+        kStartTimeoutMs);
+    QVERIFY(restarted.isRunning());
+
+    // It is now the one instance: a later start forwards to it.
+    PlayerProcess later;
+    QTRY_VERIFY_WITH_TIMEOUT(later.process().state() == QProcess::NotRunning, kStartTimeoutMs);
+    QCOMPARE(later.process().exitCode(), 0);
+    QVERIFY(later.stderrText().contains(QStringLiteral("existing instance found forwarding activation")));
+    QTRY_COMPARE_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("window brought to front")), 1,
+                              kStartTimeoutMs);
+    QCOMPARE(countBanners(readFile(logFile())), 1);
 }
 
 void TestSingleInstance::singleInstanceOffSecondStartKeepsTheRunningLog()
