@@ -1,3 +1,4 @@
+#include "HeadlessEngine.h"
 #include "VlcControllerAccess.h"
 #include "player/engine/config/SubtitleAppearanceConfig.h"
 #include "player/engine/config/VlcEngineConfig.h"
@@ -19,22 +20,10 @@ using player::VlcController;
 using player::VlcControllerAccess;
 using player::VlcEngineConfig;
 using player::VlcParam;
+using testsupport::fileUrl;
+using testsupport::useHeadlessEngine;
 
 namespace {
-
-// Headless playback: no window and no sound device.
-const QList<VlcParam> kHeadless = {{QStringLiteral("vout"), QStringLiteral("dummy")},
-                                   {QStringLiteral("aout"), QStringLiteral("adummy")}};
-
-void useHeadlessEngine(const QList<VlcParam> &params = VlcEngineConfig::defaultGlobalParams())
-{
-    VlcEngineConfig::setGlobalParams(params + kHeadless);
-}
-
-QString fileUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(path).toString();
-}
 
 // Recording stand-ins for a few libVLC functions: each records what the
 // controller sent and forwards to the real function.
