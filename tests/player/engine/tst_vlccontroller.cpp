@@ -8,6 +8,7 @@
 #include "support/TestMedia.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +102,7 @@ private slots:
     void initializeTwiceKeepsInstance();
     void rejectedArgumentsFallBackToMinimal();
     void missingEngineFailsAndRetries();
+    void engineFolderSetsPluginPathOnce();
     void playsClipThroughEvents();
     void quickOpensCreateOnlyTheLast();
     void failedMediaCreationReported();
@@ -229,11 +231,43 @@ void TestVlcController::missingEngineFailsAndRetries()
     QVERIFY(log.contains(QStringLiteral("system"), logger::Severity::Error,
                          QStringLiteral("libvlc load failed engineDir=\"%1\"").arg(dir)));
     QVERIFY(!c.api());
+    // The failed folder leaves no plug-in path behind.
+    QVERIFY(!qEnvironmentVariableIsSet("VLC_PLUGIN_PATH"));
 
     // Without that folder the system's engine is used; the next call loads anew.
     QVERIFY(QDir(dir).removeRecursively());
     QVERIFY(c.initialize());
     QVERIFY(c.api());
+}
+
+void TestVlcController::engineFolderSetsPluginPathOnce()
+{
+    // Engine folders made of the system's own libraries and plug-ins.
+    const QString root = m_home->path() + QStringLiteral("/engine");
+    const QString systemLibs = QStringLiteral("/usr/lib/x86_64-linux-gnu");
+    if (!QFile::exists(systemLibs + QStringLiteral("/libvlc.so.5")))
+        QSKIP("the system engine is not where Debian puts it");
+    for (const QString &version : {QStringLiteral("3.0.24"), QStringLiteral("3.0.25")}) {
+        const QString dir = root + QStringLiteral("/vlc-") + version;
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(
+            QFile::link(systemLibs + QStringLiteral("/libvlc.so.5"), dir + QStringLiteral("/libvlc.so.5")));
+        QVERIFY(QFile::link(systemLibs + QStringLiteral("/libvlccore.so.9"),
+                            dir + QStringLiteral("/libvlccore.so.9")));
+        QVERIFY(QFile::link(systemLibs + QStringLiteral("/vlc/plugins"), dir + QStringLiteral("/plugins")));
+    }
+    VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.24"));
+    testsupport::LogCapture log;
+    VlcController first;
+    QVERIFY(first.initialize());
+    QVERIFY(log.contains(QStringLiteral("version=3.0.24")));
+    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
+
+    // The environment is set once per process: a later engine leaves it alone.
+    VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.25"));
+    VlcController second;
+    QVERIFY(second.initialize());
+    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
 }
 
 void TestVlcController::playsClipThroughEvents()
