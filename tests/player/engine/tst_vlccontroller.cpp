@@ -3,6 +3,7 @@
 #include "player/engine/config/SubtitleAppearanceConfig.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/engine/vlc/VlcController.h"
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -104,6 +105,7 @@ private slots:
     void missingEngineFailsAndRetries();
     void engineFolderSetsPluginPathOnce();
     void playsClipThroughEvents();
+    void mediaOptionsReachTheServer();
     void quickOpensCreateOnlyTheLast();
     void failedMediaCreationReported();
     void openAfterTeardownIgnored();
@@ -310,6 +312,29 @@ void TestVlcController::playsClipThroughEvents()
         }
     }
     QVERIFY(sawVideo);
+}
+
+void TestVlcController::mediaOptionsReachTheServer()
+{
+    const QString ts = testsupport::TestMedia::mpegTs();
+    QVERIFY(!ts.isEmpty());
+    testsupport::HttpServer server;
+    QVERIFY(server.isListening());
+    server.route(QStringLiteral("/live/u/p/7.ts"), testsupport::HttpResponse::file(ts, "video/mp2t"));
+    VlcEngineConfig::setMediaParams(QStringLiteral("pl_1"),
+                                    {{QStringLiteral("network-caching"), QStringLiteral("300")},
+                                     {QStringLiteral("http-user-agent"), QStringLiteral("Box/2.1")}});
+    const QStringList options = VlcEngineConfig::buildMediaOptions(QStringLiteral("pl_1")) +
+                                QStringList{QStringLiteral(":http-referrer=http://portal.example/")};
+
+    VlcController c;
+    QVERIFY(c.initialize());
+    QSignalSpy started(&c, &VlcController::playingStarted);
+    c.openUrl(server.url(QStringLiteral("/live/u/p/7.ts")).toString(), options);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    const testsupport::HttpRequest request = server.requestsTo(QStringLiteral("/live/u/p/7.ts")).value(0);
+    QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
+    QCOMPARE(request.header("Referer"), QByteArray("http://portal.example/"));
 }
 
 void TestVlcController::quickOpensCreateOnlyTheLast()
