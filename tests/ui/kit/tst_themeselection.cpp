@@ -340,6 +340,45 @@ private slots:
         QCOMPARE(appearance.count(), 0);
     }
 
+    void frozenWindowDoesNotPaintWhileListenersRun()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        auto *child = new PaintProbe;
+        child->setParent(window.get());
+        child->setGeometry(10, 10, 50, 50);
+        child->show();
+        settle();
+        window->paints = 0;
+        child->paints = 0;
+        int paintsWhileFrozen = -1;
+        QObject context;
+        // A listener that lets the event loop run must not make the window
+        // paint before every listener is done.
+        QObject::connect(theme::notifier(), &theme::ThemeNotifier::appearanceChanged, &context, [&] {
+            child->update();
+            settle();
+            paintsWhileFrozen = window->paints + child->paints;
+        });
+
+        theme::previewThemeSelection(QStringLiteral("abyss"));
+
+        QCOMPARE(paintsWhileFrozen, 0);
+        QTRY_VERIFY(window->paints >= 1);
+        settle();
+        QCOMPARE(window->paints, 1);
+        QCOMPARE(child->paints, 1);
+    }
+
+    void windowWithUpdatesAlreadyOffIsLeftAlone()
+    {
+        auto window = shownWindow();
+        QVERIFY(window);
+        window->setUpdatesEnabled(false);
+        theme::previewThemeSelection(QStringLiteral("iris"));
+        QVERIFY(!window->updatesEnabled());
+    }
+
     void windowClosedWhileFrozenIsSkipped()
     {
         auto survivor = shownWindow();
