@@ -255,6 +255,8 @@ private:
     void onStartupResolved(bool ok);
     void onFailoverResolved(bool ok);
     void onProbeFinished(QNetworkReply *reply);
+    // Ends the running walk with its one answer.
+    void finishFailover(bool ok);
 
     void takeUnreachable(Verdict &verdict, const char *verdictText, const QString &label, qint64 elapsed,
                          QNetworkReply *reply, bool wasReachable);
@@ -275,6 +277,8 @@ private:
     // result reaches exactly one of them.
     quint64 m_startupResolution = 0;
     quint64 m_failoverResolution = 0;
+    // A fail-over walk runs (from failover() until its failoverReady).
+    bool m_failoverRunning = false;
 };
 
 Q_DECLARE_METATYPE(ApiClient::Error)
