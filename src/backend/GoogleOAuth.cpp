@@ -122,12 +122,13 @@ void GoogleOAuth::onMissingQuery(QTcpSocket *socket)
 void GoogleOAuth::onCallback(QTcpSocket *socket, const QUrlQuery &query)
 {
     // The state is checked before anything else of the callback is believed,
-    // so a forged request cannot end or steer the attempt.
+    // so a forged request (any page the user visits can make the browser send
+    // one to this port) cannot end or steer the attempt: it is turned away and
+    // the attempt keeps waiting for the browser's own callback.
     const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
     if (state != m_state) {
         qCWarning(lcAuth) << "oauth state mismatch, rejecting";
-        finishCallback(socket, QByteArrayLiteral("<h1>State mismatch.</h1>"));
-        emit failed(QStringLiteral("OAuth state mismatch."));
+        answerAndKeepWaiting(socket, QByteArrayLiteral("<h1>State mismatch.</h1>"));
         return;
     }
     const QString error = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
