@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QNetworkReply;
 class QNetworkAccessManager;
 
@@ -122,6 +124,9 @@ public:
     // The stored token ("" when none); an INI token of an earlier run moves to
     // the secret store on this first read.
     static QString storedAccessToken();
+    // As storedAccessToken(), for the GUI thread: the system keychain is asked
+    // without blocking, and done runs on the context's thread with the token.
+    static void readStoredAccessToken(QObject *context, std::function<void(const QString &)> done);
 
     // Sign-in.
     void login(const QString &email, const QString &password, const QString &totpCode);

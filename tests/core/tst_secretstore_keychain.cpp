@@ -2,7 +2,7 @@
 // (gnome-keyring on a private session bus of this test): values live in the
 // keychain and not in the file, keychain work never holds up the calling
 // thread, and a keyring that does not answer or is locked moves nothing to the
-// file without saying so. The tests run in order: the keyring is locked last.
+// file without saying so.
 #include "core/secrets/SecretStore.h"
 
 #include "support/LogCapture.h"
@@ -210,6 +210,16 @@ void tst_SecretStoreKeychain::lockedKeyring()
     QVERIFY(SecretStore::waitForPendingWork(kWorkMs));
     QVERIFY(fileContents().value(QStringLiteral("locked/kept")).isNull());
     QCOMPARE(readFromTheKeychain(QStringLiteral("locked/kept")), std::nullopt);
+
+    // Unlocked, the keyring holds the copy it kept; the key stays removed,
+    // and the value written meanwhile moves into the keyring.
+    QVERIFY(m_service->unlockLoginKeyring());
+    QCOMPARE(readFromTheKeychain(QStringLiteral("locked/kept")), std::nullopt);
+    QCOMPARE(readFromTheKeychain(QStringLiteral("locked/new")),
+             std::optional<QString>(QStringLiteral("n-1")));
+    QVERIFY(!fileContents().contains(QStringLiteral("locked/new")));
+    QCOMPARE(readFromTheKeychain(QStringLiteral("locked/new")),
+             std::optional<QString>(QStringLiteral("n-1")));
 }
 
 QTEST_GUILESS_MAIN(tst_SecretStoreKeychain)

@@ -1,8 +1,10 @@
 #include "SecretServiceSession.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDeadlineTimer>
@@ -13,10 +15,44 @@
 
 #include <signal.h>
 
+namespace {
+
+// A secret as the Secret Service protocol carries it: (oayays).
+struct DBusSecret
+{
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument &operator<<(QDBusArgument &arg, const DBusSecret &secret)
+{
+    arg.beginStructure();
+    arg << secret.session << secret.parameters << secret.value << secret.contentType;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &arg, DBusSecret &secret)
+{
+    arg.beginStructure();
+    arg >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    arg.endStructure();
+    return arg;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DBusSecret)
+
 namespace testsupport {
 namespace {
 
 const QString kServiceName = QStringLiteral("org.freedesktop.secrets");
+const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
+const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
+const QByteArray kPassword = "keychain-test-password";
 
 // The environment of both processes: no display, so no prompt window.
 QProcessEnvironment withoutDisplay()
@@ -107,7 +143,7 @@ bool SecretServiceSession::startKeyring()
             QStringLiteral("gnome-keyring-daemon could not be started: %1").arg(m_keyring.errorString());
         return false;
     }
-    m_keyring.write("keychain-test-password");
+    m_keyring.write(kPassword);
     m_keyring.closeWriteChannel();
 
     QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
@@ -136,11 +172,33 @@ void SecretServiceSession::resume()
 bool SecretServiceSession::lockLoginKeyring()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        kServiceName, QStringLiteral("/org/freedesktop/secrets"),
-        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
-    call << QVariant::fromValue(
-        QList<QDBusObjectPath>{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))});
+        kServiceName, kServicePath, QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+    call << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLoginCollection)});
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+bool SecretServiceSession::unlockLoginKeyring()
+{
+    qDBusRegisterMetaType<DBusSecret>();
+    // A session without encryption carries the password as it is.
+    QDBusMessage open = QDBusMessage::createMethodCall(kServiceName, kServicePath,
+                                                       QStringLiteral("org.freedesktop.Secret.Service"),
+                                                       QStringLiteral("OpenSession"));
+    open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+    const QDBusMessage opened = QDBusConnection::sessionBus().call(open, QDBus::Block, 10000);
+    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2)
+        return false;
+    const QDBusObjectPath session = opened.arguments().at(1).value<QDBusObjectPath>();
+
+    // gnome-keyring's own call for unlocking without a prompt.
+    QDBusMessage unlock = QDBusMessage::createMethodCall(
+        kServiceName, kServicePath,
+        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+        QStringLiteral("UnlockWithMasterPassword"));
+    unlock << QVariant::fromValue(QDBusObjectPath(kLoginCollection))
+           << QVariant::fromValue(DBusSecret{session, {}, kPassword, QStringLiteral("text/plain")});
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(unlock, QDBus::Block, 10000);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 

@@ -34,9 +34,11 @@ public:
     void pause();
     void resume();
 
-    // Locks the login keyring; it stays locked, as nothing can unlock it
-    // without a prompt.
+    // Locks the login keyring; nothing in the program can unlock it, since
+    // the unlock prompt cannot be shown.
     bool lockLoginKeyring();
+    // Unlocks it again with the test's password, as the user would.
+    bool unlockLoginKeyring();
 
 private:
     bool startBus();
