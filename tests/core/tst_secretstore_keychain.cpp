@@ -49,6 +49,7 @@ private slots:
     void setReadRemove();
     void headlessValueMovesIntoTheKeychain();
     void workNeverHoldsUpTheCaller();
+    void readAskedBeforeAWriteAnswersTheWrite();
     void keyringThatDoesNotAnswer();
     void lockedKeyring();
 
@@ -147,6 +148,30 @@ void tst_SecretStoreKeychain::workNeverHoldsUpTheCaller()
     QCOMPARE(readFromTheKeychain(QStringLiteral("other")), std::optional<QString>(QStringLiteral("x")));
     SecretStore::remove(QStringLiteral("slow"));
     SecretStore::remove(QStringLiteral("other"));
+}
+
+// A read that was still waiting for the keychain when a new value was
+// written answers with that value, and does not bring the older one back.
+void tst_SecretStoreKeychain::readAskedBeforeAWriteAnswersTheWrite()
+{
+    TestHome home;
+    QVERIFY(SecretStore::write(QStringLiteral("order"), QStringLiteral("old")));
+    QVERIFY(SecretStore::waitForPendingWork(kWorkMs));
+    SecretStore::forgetRememberedForTesting();
+
+    m_service->pause();
+    std::optional<std::optional<QString>> answer;
+    QObject context;
+    SecretStore::readAsync(QStringLiteral("order"), &context,
+                           [&answer](const std::optional<QString> &value) { answer = value; });
+    QVERIFY(SecretStore::write(QStringLiteral("order"), QStringLiteral("new")));
+    m_service->resume();
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), kWorkMs);
+    QCOMPARE(*answer, std::optional<QString>(QStringLiteral("new")));
+    QCOMPARE(SecretStore::read(QStringLiteral("order")), std::optional<QString>(QStringLiteral("new")));
+    QVERIFY(SecretStore::waitForPendingWork(kWorkMs));
+    QCOMPARE(readFromTheKeychain(QStringLiteral("order")), std::optional<QString>(QStringLiteral("new")));
+    SecretStore::remove(QStringLiteral("order"));
 }
 
 // A keyring that does not answer: the value goes to the file with a warning,
