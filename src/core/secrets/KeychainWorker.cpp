@@ -96,7 +96,7 @@ public:
                 return outcome;
             }
         }
-        job->setAutoDelete(true);
+        job->setAutoDelete(false);
         job->setInsecureFallback(false);
         QEventLoop loop;
         QTimer guard;
@@ -114,14 +114,17 @@ public:
         guard.start(timeoutMs);
         job->start();
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!outcome.answered) {
-            // The job deletes itself once it ends; until then it blocks the
-            // keychain library's own queue, so later calls fail at once.
-            auto ended = std::make_shared<std::atomic<bool>>(false);
-            QObject::connect(job, &QKeychain::Job::finished, m_anchor, [ended] { ended->store(true); });
-            m_abandoned = ended;
-            outcome.errorText = QStringLiteral("no answer within %1 ms").arg(timeoutMs);
+        if (outcome.answered) {
+            delete job;
+            return outcome;
         }
+        // Abandoned: the job deletes itself once it ends; until then it blocks
+        // the keychain library's own queue, so later calls fail at once.
+        job->setAutoDelete(true);
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        QObject::connect(job, &QKeychain::Job::finished, m_anchor, [ended] { ended->store(true); });
+        m_abandoned = ended;
+        outcome.errorText = QStringLiteral("no answer within %1 ms").arg(timeoutMs);
         return outcome;
     }
 
