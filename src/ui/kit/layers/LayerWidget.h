@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/layers/LayerHost.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -9,8 +11,6 @@
 class QEventLoop;
 
 namespace xui {
-
-class LayerHost;
 
 // The base of every dialog: a card that the layer host of its window shows
 // above the window content. It is created without a parent and gets the host
