@@ -2,44 +2,51 @@
 
 // What the kit's widgets read of the theme module, gathered in one place: the
 // active record's tokens, the accent palette of the current scheme, colour
-// conversion, style-sheet registration and the type scale.
+// conversion, style-sheet registration, icons and the type scale.
 
-#include "ui/kit/ThemeStandIn.h"
+#include "ui/kit/draw/RenderHintsGuard.h"
+#include "ui/kit/fonts/TypeScale.h"
+#include "ui/kit/svg/TintedSvg.h"
+#include "ui/kit/theme/SharedStyleSheets.h"
+#include "ui/kit/theme/Theme.h"
+#include "ui/kit/theme/ThemeNotifier.h"
+#include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/theme/ThemedStyleSheet.h"
+#include "ui/kit/theme/ToColor.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QString>
 
 namespace xui::kit {
 
-// The palette that the active theme gives for the current accent scheme.
-inline theme::AccentPalette accentPalette()
-{
-    return theme::currentAccent();
-}
+// A function that returns a token's colour text in the theme in force when it
+// is called (theme::surface::card and the like).
+using TokenFunction = QString (*)();
 
 inline const char *accent()
 {
-    return accentPalette().accent;
+    return theme::accentPalette().accent();
 }
 inline const char *accentHover()
 {
-    return accentPalette().hover;
+    return theme::accentPalette().hover();
 }
 inline const char *accentPressed()
 {
-    return accentPalette().pressed;
+    return theme::accentPalette().pressed();
 }
 inline const char *accentSoft()
 {
-    return accentPalette().soft;
+    return theme::accentPalette().softFill();
 }
 inline const char *accentSoftStrong()
 {
-    return accentPalette().softStrong;
+    return theme::accentPalette().softFillStrong();
 }
 inline const char *accentFocusRing()
 {
-    return accentPalette().focusRing;
+    return theme::accentPalette().focusRing();
 }
 
 // A token's colour text as a colour (reads the rgba form too).
@@ -57,9 +64,7 @@ inline QString qss(const char *token)
 // The painter hints every kit painter switches on.
 inline void setKitRenderHints(QPainter &painter)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    ui::enableSmoothHints(painter);
 }
 
 } // namespace xui::kit

@@ -270,10 +270,10 @@ void LayerWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     ui::RenderHintsGuard guard(&painter);
     kit::setKitRenderHints(painter);
-    const char *surface = m_surface ? m_surface() : theme::roles()->bgApp;
+    const QString surface = m_surface ? m_surface() : QString::fromUtf8(theme::roles()->bgApp);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
-    painter.fillPath(card, QColor(QString::fromUtf8(surface)));
+    painter.fillPath(card, theme::toColor(surface.toUtf8().constData()));
 }
 
 void LayerWidget::moveEvent(QMoveEvent *event)

@@ -23,7 +23,8 @@ class LayerWidget : public QWidget
     Q_OBJECT
 
 public:
-    using SurfaceFunction = const char *(*)();
+    // Returns the card colour text in the theme in force when asked.
+    using SurfaceFunction = QString (*)();
 
     explicit LayerWidget(QWidget *anchor = nullptr);
     ~LayerWidget() override;

@@ -18,7 +18,7 @@ QFrame *makeCard(QWidget *parent, const char *objectName, TokenFunction surface,
         named ? QStringLiteral("QFrame#%1").arg(QString::fromUtf8(objectName)) : QStringLiteral("QFrame");
     theme::applyThemedStyleSheet(frame, [selector, surface, border, radius] {
         return QStringLiteral("%1 {  background: %2;  border: 1px solid %3;  border-radius: %4px;}")
-            .arg(selector, kit::qss(surface()), kit::qss(border()))
+            .arg(selector, surface(), border())
             .arg(radius);
     });
     return frame;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/kit/KitTheme.h"
+
 class QFrame;
 class QWidget;
 
 namespace xui {
 
-using TokenFunction = const char *(*)();
+using TokenFunction = kit::TokenFunction;
 
 // A rounded, bordered card frame owned by the parent. The surface and border
 // token functions are asked each time the style is built, so the card follows
