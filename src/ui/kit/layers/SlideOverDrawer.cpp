@@ -335,12 +335,20 @@ void SlideOverDrawer::endOutsideClickCapture()
     m_capturing = false;
 }
 
-void SlideOverDrawer::handleCapturedOutsidePress(QObject *watched, QMouseEvent *)
+void SlideOverDrawer::handleCapturedOutsidePress(QObject *watched, QMouseEvent *event)
 {
     if (!m_open || !watched || !watched->isWidgetType())
         return;
     auto *widget = static_cast<QWidget *>(watched);
-    if (widget != this && !isAncestorOf(widget))
+    // A press that no widget inside the drawer accepted travels on to the
+    // drawer's parents; it started inside, so it must not close the drawer.
+    const bool sameAsInsidePress = event && event == m_insidePress && event->timestamp() == m_insidePressTime;
+    if (widget == this || isAncestorOf(widget)) {
+        m_insidePress = event;
+        m_insidePressTime = event ? event->timestamp() : 0;
+        return;
+    }
+    if (!sameAsInsidePress)
         closeDrawer();
 }
 

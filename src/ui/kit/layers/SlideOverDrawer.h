@@ -120,6 +120,10 @@ private:
     bool m_scrimEnabled = false;
     bool m_edgeShadowEnabled = true;
     bool m_capturing = false;
+    // The last captured press that began inside the drawer (compared by
+    // identity only, never dereferenced later).
+    const QMouseEvent *m_insidePress = nullptr;
+    quint64 m_insidePressTime = 0;
 };
 
 } // namespace xui
