@@ -87,6 +87,9 @@ void LayerHost::present(LayerWidget *layer)
     if (m_stack.isEmpty())
         m_savedFocus = QApplication::focusWidget();
 
+    // Reparenting forgets the focus child a dialog chose before it was shown
+    // (a prompt's field); keep it to hand the focus there.
+    const QPointer<QWidget> chosenFocus = layer->focusWidget();
     layer->setParent(this);
     layer->installEventFilter(this);
     connect(layer, &QObject::destroyed, this, &LayerHost::forgetDestroyed, Qt::UniqueConnection);
@@ -107,7 +110,10 @@ void LayerHost::present(LayerWidget *layer)
 
     recomputeScrim();
     layer->fadeIn();
-    focusLayer(layer);
+    if (chosenFocus && chosenFocus != layer && layer->isAncestorOf(chosenFocus))
+        chosenFocus->setFocus(Qt::OtherFocusReason);
+    else
+        focusLayer(layer);
 }
 
 void LayerHost::focusLayer(LayerWidget *layer)
