@@ -8,6 +8,7 @@
 #include "ui/kit/theme/ThemePlatform.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QSettings>
 #include <QTimer>
@@ -46,11 +47,20 @@ QString normalized(const QString &selection)
 
 void thaw(const QList<QPointer<QWidget>> &frozen)
 {
+    // Rebuilt style sheets change size hints; settling the layouts while the
+    // windows are still frozen lets each window paint once, in its final
+    // geometry, instead of painting and then painting again after relayout.
+    if (!frozen.isEmpty())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (const QPointer<QWidget> &window : frozen) {
         if (!window)
             continue;
-        window->setUpdatesEnabled(true);
+        window->setAttribute(Qt::WA_UpdatesDisabled, false);
         window->update();
+        // A repaint request that arrived while the window was frozen was
+        // dropped with the window's area still marked dirty; ask again so
+        // the window is sure to repaint.
+        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
 }
 
@@ -157,9 +167,14 @@ QList<QPointer<QWidget>> freezeTopLevels()
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return frozen;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
+        // A window whose updates someone else turned off stays as it is.
+        if (!window->isVisible() || !window->updatesEnabled())
             continue;
-        window->setUpdatesEnabled(false);
+        // Only the window itself is switched off, not its children as
+        // setUpdatesEnabled would: turning that back on marks every child
+        // dirty one by one, and the window would then paint twice (all of it,
+        // then all its children again) in the same repaint.
+        window->setAttribute(Qt::WA_UpdatesDisabled, true);
         frozen.append(window);
     }
     return frozen;
