@@ -288,6 +288,14 @@ private slots:
         QTest::qWait(1);
     }
 
+    void headerHairline()
+    {
+        DialogHeader header;
+        header.resize(400, 64);
+        const QImage image = header.grab().toImage();
+        QCOMPARE(image.pixelColor(200, 63).rgb(), kit::color(theme::roles()->borderDefault).rgb());
+    }
+
     void headerClose()
     {
         DialogHeader header;

@@ -45,51 +45,56 @@ Button::Metrics Button::metricsFor(Size size)
     }
 }
 
-QString Button::styleSheetFor(Variant variant, int radius, int padding)
+QString Button::styleSheetFor(Variant variant, int radius, int padding, int leadingPadding)
 {
+    // While loading, the text moves right of the spinner so the two never
+    // overlap; otherwise both sides get the size's padding.
+    const QString paddingText = leadingPadding > padding
+                                    ? QStringLiteral("0 %1px 0 %2px").arg(padding).arg(leadingPadding)
+                                    : QStringLiteral("0 %1px").arg(padding);
     const theme::Theme *t = theme::roles();
     using kit::qss;
     switch (variant) {
     case Variant::Outlined:
         return QStringLiteral("QPushButton {  background: transparent;  color: %1;  border: 1px solid %2;  "
-                              "border-radius: %3px;  padding: 0 %4px;  outline: none;}"
+                              "border-radius: %3px;  padding: %4;  outline: none;}"
                               "QPushButton:hover    { background: %5; border-color: %6; }"
                               "QPushButton:pressed  { background: %6; }"
                               "QPushButton:disabled { color: %7; border-color: %8; }")
             .arg(qss(t->textPrimary), qss(t->borderDefault))
             .arg(radius)
-            .arg(padding)
+            .arg(paddingText)
             .arg(qss(t->fillHover), qss(t->fillPressed), qss(t->textDisabled), qss(t->borderSubtle));
     case Variant::Text:
         return QStringLiteral("QPushButton {  background: transparent;  color: %1;  border: none;  "
-                              "border-radius: %2px;  padding: 0 %3px;  outline: none;}"
+                              "border-radius: %2px;  padding: %3;  outline: none;}"
                               "QPushButton:hover   { background: %4; }QPushButton:pressed { background: %5; }"
                               "QPushButton:disabled{ color: %6; }")
             .arg(qss(t->textPrimary))
             .arg(radius)
-            .arg(padding)
+            .arg(paddingText)
             .arg(qss(t->fillHover), qss(t->fillPressed), qss(t->textDisabled));
     case Variant::Tonal:
         return QStringLiteral(
                    "QPushButton {  background: %1;  color: %2;  border: none;  border-radius: %3px;  "
-                   "padding: 0 %4px;  outline: none;}"
+                   "padding: %4;  outline: none;}"
                    "QPushButton:hover   { background: %5; }QPushButton:pressed { background: %5; }"
                    "QPushButton:disabled{ background: %6; color: %7; }")
             .arg(qss(kit::accentSoft()), qss(kit::accent()))
             .arg(radius)
-            .arg(padding)
+            .arg(paddingText)
             .arg(qss(kit::accentSoftStrong()), qss(kit::accentSoft()), qss(t->textDisabled));
     case Variant::Filled:
     default:
         return QStringLiteral(
                    "QPushButton {  background: %1;  color: %6;  border: 1px solid %1;  "
-                   "border-radius: %2px;  padding: 0 %3px;  outline: none;}"
+                   "border-radius: %2px;  padding: %3;  outline: none;}"
                    "QPushButton:hover    { background: %4; border-color: %4; }"
                    "QPushButton:pressed  { background: %5; border-color: %5; }"
                    "QPushButton:disabled { background: %7; border-color: transparent; color: %6; }")
             .arg(qss(kit::accent()))
             .arg(radius)
-            .arg(padding)
+            .arg(paddingText)
             .arg(qss(kit::accentHover()), qss(kit::accentPressed()), qss(t->textOnAccent),
                  qss(kit::accentFocusRing()));
     }
@@ -121,8 +126,10 @@ void Button::applyStyle()
     const Variant variant = m_variant;
     const int radius = cornerRadius();
     const int padding = metrics.padding;
-    theme::applyThemedStyleSheet(
-        this, [variant, radius, padding] { return styleSheetFor(variant, radius, padding); });
+    const int leading = m_loading ? padding + metrics.spinnerDiameter + 6 : padding;
+    theme::applyThemedStyleSheet(this, [variant, radius, padding, leading] {
+        return styleSheetFor(variant, radius, padding, leading);
+    });
 }
 
 void Button::setPill(bool pill)
@@ -166,12 +173,14 @@ void Button::setLoading(bool loading)
         m_enabledBeforeLoading = isEnabled();
         setEnabled(false);
         setCursor(Qt::ArrowCursor);
+        applyStyle();
     } else {
         m_spinner->stop();
         m_spinner->hide();
         if (m_enabledBeforeLoading)
             setEnabled(true);
         setCursor(Qt::PointingHandCursor);
+        applyStyle();
     }
     update();
 }

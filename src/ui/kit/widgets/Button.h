@@ -29,9 +29,10 @@ public:
         int spinnerDiameter;
     };
     static Metrics metricsFor(Size size);
-    // The style sheet of a variant with the given corner radius and padding,
-    // from the tokens in force now.
-    static QString styleSheetFor(Variant variant, int radius, int padding);
+    // The style sheet of a variant with the given corner radius and padding
+    // (a larger leading padding on the left makes room for the spinner), from
+    // the tokens in force now.
+    static QString styleSheetFor(Variant variant, int radius, int padding, int leadingPadding = 0);
 
     Button(const QString &text, Variant variant, Size size, QWidget *parent = nullptr);
 
