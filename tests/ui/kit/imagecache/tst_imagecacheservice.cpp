@@ -127,6 +127,18 @@ private Q_SLOTS:
         QVERIFY(logger::backendTraceEnabled());
     }
 
+    void programInstanceLivesInTheCacheLocation()
+    {
+        testsupport::TestHome home;
+        Service *service = Service::instance();
+        QCOMPARE(Service::instance(), service);
+        QCOMPARE(service->parent(), QCoreApplication::instance());
+        QCOMPARE(service->rootDir(), home.cacheDir() + QStringLiteral("/images"));
+        for (Kind kind : imagecache::kAllKinds)
+            QVERIFY(QFileInfo(service->rootDir() + '/' + imagecache::folderName(kind)).isDir());
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
     void memoryHitIsReportedBeforeFetchReturns()
     {
         Fixture f;
