@@ -324,6 +324,15 @@ void Service::clearPending()
             reply->abort();
 }
 
+bool Service::dropWaiting(const QString &url, Kind kind)
+{
+    const QString key = cacheKey(url, kind);
+    if (!m_queuedKeys.remove(key))
+        return false;
+    m_pending.removeIf([&](const Pending &p) { return p.kind == kind && p.url == url; });
+    return true;
+}
+
 void Service::clearAllImages()
 {
     clearPending();

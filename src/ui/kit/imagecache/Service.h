@@ -77,6 +77,12 @@ public:
     // under way finish normally.
     void clearPending();
 
+    // Drops the waiting download of one request that is no longer needed (its
+    // cell scrolled out of view), so that what is visible now need not wait
+    // for everything scrolled past. A download or disk read already running
+    // goes on. No signal; true when a waiting request was dropped.
+    bool dropWaiting(const QString &url, Kind kind);
+
     // Empties memory and disk.
     void clearAllImages();
 

@@ -497,6 +497,42 @@ private Q_SLOTS:
         QVERIFY(f.rec->outcomes.last().ready);
     }
 
+    // A cell that scrolled out of view takes its waiting request back; what is
+    // already downloading goes on.
+    void dropWaitingForgetsOnlyWaitingRequests()
+    {
+        Fixture f;
+        f.server.setFallback([](const testsupport::HttpRequest &) {
+            return held(imageResponse(testimages::jpeg({20, 30})));
+        });
+        QStringList urls;
+        for (int i = 0; i < 8; ++i)
+            urls << f.url(QStringLiteral("/p%1.jpg").arg(i));
+        for (const QString &url : std::as_const(urls))
+            f.service->fetch(url, Kind::Poster);
+        f.service->fetch(urls[7], Kind::Icon); // same URL, other kind: its own request
+        QCOMPARE(f.service->downloadsWaiting(), 3);
+
+        QVERIFY(!f.service->dropWaiting(urls[0], Kind::Poster)); // running
+        QVERIFY(f.service->dropWaiting(urls[6], Kind::Poster));
+        QVERIFY(!f.service->dropWaiting(urls[6], Kind::Poster)); // already gone
+        QVERIFY(!f.service->dropWaiting(urls[7], Kind::Thumb));  // never asked as a thumb
+        QVERIFY(f.service->dropWaiting(urls[7], Kind::Poster));
+        QCOMPARE(f.service->downloadsWaiting(), 1);
+
+        f.server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 7, 10000);
+        settle();
+        QCOMPARE(f.rec->outcomes.size(), 7);
+        QCOMPARE(f.rec->countFor(urls[6]), 0);
+        QCOMPARE(f.rec->countFor(urls[7]), 1);
+        QCOMPARE(f.rec->outcomes.last().kind, Kind::Icon);
+        QCOMPARE(f.server.requestCount(), 7);
+
+        f.service->fetch(urls[6], Kind::Poster); // asked for again when it comes back
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(urls[6]), 1, 10000);
+    }
+
     void ramBudgetFromSettings_data()
     {
         QTest::addColumn<QVariant>("setting");
