@@ -127,21 +127,27 @@ struct Tally
 };
 
 // Posters asked for the way a scrolling grid asks: a batch per frame.
-void fetchInFrames(Service &service, const QStringList &urls, qint64 *slowestCallNs)
+void fetchInFrames(Service &service, const QStringList &urls, qint64 *slowestCallNs, double *busiestCallS)
 {
     auto *feeder = new QTimer;
     feeder->setInterval(kFrameMs);
     int next = 0;
-    QObject::connect(feeder, &QTimer::timeout, [&service, &urls, slowestCallNs, feeder, next]() mutable {
-        for (int i = 0; i < kBatch && next < urls.size(); ++i, ++next) {
-            QElapsedTimer call;
-            call.start();
-            service.fetch(urls[next], Kind::Poster);
-            *slowestCallNs = std::max(*slowestCallNs, call.nsecsElapsed());
-        }
-        if (next >= urls.size())
-            feeder->deleteLater();
-    });
+    QObject::connect(feeder, &QTimer::timeout,
+                     [&service, &urls, slowestCallNs, busiestCallS, feeder, next]() mutable {
+                         for (int i = 0; i < kBatch && next < urls.size(); ++i, ++next) {
+                             QElapsedTimer call;
+                             call.start();
+                             const double cpu = bench::threadCpuSeconds();
+                             service.fetch(urls[next], Kind::Poster);
+                             // The very first call also sets up the thread's network client.
+                             if (next > 0) {
+                                 *slowestCallNs = std::max(*slowestCallNs, call.nsecsElapsed());
+                                 *busiestCallS = std::max(*busiestCallS, bench::threadCpuSeconds() - cpu);
+                             }
+                         }
+                         if (next >= urls.size())
+                             feeder->deleteLater();
+                     });
     feeder->start();
 }
 
@@ -182,11 +188,18 @@ void benchDownloads(const QString &root, testsupport::HttpServer &server)
         urls << posterUrl(server, QStringLiteral("p"), i);
 
     StallMeter gaps;
+    int deepestBacklog = 0;
+    QTimer backlog;
+    backlog.setInterval(5);
+    QObject::connect(&backlog, &QTimer::timeout,
+                     [&] { deepestBacklog = std::max(deepestBacklog, service.poolJobsRunning()); });
+    backlog.start();
     qint64 slowestCall = 0;
+    double busiestCall = 0;
     QElapsedTimer total;
     total.start();
     gaps.start();
-    fetchInFrames(service, urls, &slowestCall);
+    fetchInFrames(service, urls, &slowestCall, &busiestCall);
     tally.waitFor(kPosters);
     gaps.stop();
     const double seconds = total.nsecsElapsed() / 1e9;
@@ -194,7 +207,10 @@ void benchDownloads(const QString &root, testsupport::HttpServer &server)
     bench::printFigure("download_posters_per_second", kPosters / seconds, "1/s");
     bench::printFigure("download_failed", tally.failed, "count");
     gaps.print("download");
+    bench::printFigure("download_decode_backlog_max", deepestBacklog, "jobs");
+    bench::printFigure("download_peak_rss", bench::statusKb("VmHWM:") / 1024.0, "MB");
     bench::printFigure("download_fetch_call_max", slowestCall / 1e3, "us");
+    bench::printFigure("download_fetch_call_cpu_max", busiestCall * 1e6, "us");
 }
 
 void benchDiskHits(const QString &root, testsupport::HttpServer &server)

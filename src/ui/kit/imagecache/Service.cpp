@@ -18,6 +18,7 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -197,8 +198,10 @@ void Service::onDiskRead(const QString &url, Kind kind, const QImage &image)
     if (image.isNull()) {
         // Unreadable or pruned meanwhile: the download overwrites the file.
         fetchNetwork(url, kind);
+        drainPending();
         return;
     }
+    drainPending();
     if (tracing())
         trace(QStringLiteral("disk hit url=%1").arg(logUrl(url)));
     remember(key, image);
@@ -210,9 +213,12 @@ void Service::fetchNetwork(const QString &url, Kind kind)
     const QString key = cacheKey(url, kind);
     if (m_inFlight.contains(key) || m_queuedKeys.contains(key))
         return;
-    if (m_inFlight.size() >= kMaxDownloads) {
+    if (m_inFlight.size() >= kMaxDownloads || poolBacklogFull()) {
         if (tracing())
-            trace(QStringLiteral("queued reason=concurrency-limit url=%1").arg(logUrl(url)));
+            trace(QStringLiteral("queued reason=%1 url=%2")
+                      .arg(m_inFlight.size() >= kMaxDownloads ? QLatin1String("concurrency-limit")
+                                                              : QLatin1String("decode-backlog"),
+                           logUrl(url)));
         m_queuedKeys.insert(key);
         m_pending.append({url, kind});
         return;
@@ -243,8 +249,11 @@ void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kin
     reply->deleteLater();
     const bool failed = reply->error() != QNetworkReply::NoError;
     const QByteArray body = failed ? QByteArray() : reply->readAll();
-    // The freed slot goes to the next waiting download before this result is
+    // The body's decode counts towards the pool backlog from here on. The
+    // freed slot goes to the next waiting download before this result is
     // worked on.
+    if (!failed)
+        m_diskBusy.insert(key);
     drainPending();
 
     if (failed) {
@@ -255,7 +264,6 @@ void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kin
         return;
     }
 
-    m_diskBusy.insert(key);
     auto *watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, kind] {
         const QImage image = watcher->result();
@@ -270,6 +278,7 @@ void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
 {
     const QString key = cacheKey(url, kind);
     m_diskBusy.remove(key);
+    drainPending();
     if (image.isNull()) {
         qCWarning(lcNetwork).noquote() << QStringLiteral("decode failed url=%1").arg(logUrl(url));
         Q_EMIT imageFailed(url, kind);
@@ -284,9 +293,15 @@ void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
     Q_EMIT imageReady(url, image, kind);
 }
 
+bool Service::poolBacklogFull() const
+{
+    const int limit = qMax(kMaxDownloads, 2 * QThreadPool::globalInstance()->maxThreadCount());
+    return m_diskBusy.size() >= limit;
+}
+
 void Service::drainPending()
 {
-    while (!m_pending.isEmpty() && m_inFlight.size() < kMaxDownloads) {
+    while (!m_pending.isEmpty() && m_inFlight.size() < kMaxDownloads && !poolBacklogFull()) {
         const Pending next = m_pending.takeFirst();
         const QString key = cacheKey(next.url, next.kind);
         m_queuedKeys.remove(key);

@@ -110,6 +110,8 @@ public:
     // Downloads running and waiting.
     int downloadsRunning() const { return int(m_inFlight.size()); }
     int downloadsWaiting() const { return int(m_pending.size()); }
+    // Disk reads and decodes handed to the thread pool and not yet back.
+    int poolJobsRunning() const { return int(m_diskBusy.size()); }
 
 Q_SIGNALS:
     void imageReady(const QString &url, const QImage &image, imagecache::Kind kind);
@@ -131,6 +133,10 @@ private:
     void onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind);
     void onDiskRead(const QString &url, Kind kind, const QImage &image);
     void onDecoded(const QString &url, Kind kind, const QImage &image);
+    // Downloads finish faster than the pool decodes on a fast network; past
+    // this many pool jobs further downloads wait, so that bodies waiting to be
+    // decoded never pile up in memory nor hold up the global pool.
+    bool poolBacklogFull() const;
     void drainPending();
     void remember(const QString &key, const QImage &image);
     void runPruneAsync();

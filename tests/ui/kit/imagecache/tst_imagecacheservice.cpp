@@ -9,6 +9,7 @@
 #include "core/net/HttpClient.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/PoolBlocker.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
 
@@ -263,6 +264,38 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 7, 10000);
         for (int i = 1; i < 7; ++i)
             QCOMPARE(f.rec->countFor(urls[i]), 1);
+    }
+
+    // Downloads that outrun decoding wait rather than pile up in memory: with a
+    // one-thread pool that is busy, bodies await decoding up to a bound and
+    // the rest of the requests stay unsent until the pool catches up.
+    void downloadsWaitWhileDecodingLagsBehind()
+    {
+        Fixture f;
+        f.server.setFallback([](const testsupport::HttpRequest &) {
+            return imageResponse(testimages::jpeg({40, 60}));
+        });
+        QStringList urls;
+        for (int i = 0; i < 20; ++i)
+            urls << f.url(QStringLiteral("/p%1.jpg").arg(i));
+        {
+            testsupport::PoolBlocker pool; // one pool thread, kept busy
+            for (const QString &url : std::as_const(urls))
+                f.service->fetch(url, Kind::Poster);
+            QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 10000);
+            settle();
+            QCOMPARE(f.service->downloadsRunning(), 0); // slots free, yet nothing is sent
+            QCOMPARE(f.server.requestCount(), f.service->poolJobsRunning());
+            QVERIFY2(f.service->poolJobsRunning() <= 12,
+                     qPrintable(QString::number(f.service->poolJobsRunning())));
+            QCOMPARE(f.service->downloadsWaiting(), 20 - f.server.requestCount());
+            QVERIFY(f.rec->outcomes.isEmpty());
+            pool.unblock();
+            QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 20, 10000);
+        }
+        for (const QString &url : std::as_const(urls))
+            QCOMPARE(f.rec->countFor(url), 1);
+        QCOMPARE(f.server.requestCount(), 20);
     }
 
     void repeatedRequestsShareOneLoad()
@@ -526,7 +559,9 @@ private Q_SLOTS:
         QCOMPARE(f.rec->outcomes.size(), 7);
         QCOMPARE(f.rec->countFor(urls[6]), 0);
         QCOMPARE(f.rec->countFor(urls[7]), 1);
-        QCOMPARE(f.rec->outcomes.last().kind, Kind::Icon);
+        const auto icon = std::find_if(f.rec->outcomes.cbegin(), f.rec->outcomes.cend(),
+                                       [&](const Outcome &o) { return o.url == urls[7]; });
+        QCOMPARE(icon->kind, Kind::Icon);
         QCOMPARE(f.server.requestCount(), 7);
 
         f.service->fetch(urls[6], Kind::Poster); // asked for again when it comes back
