@@ -314,7 +314,9 @@ private Q_SLOTS:
         settle();
         QCOMPARE(f.rec->outcomes.size(), 2);
         QCOMPARE(f.server.requestCount(), 1);
-        QCOMPARE(log.count(QStringLiteral("fetched url=")), 1);
+        QCOMPARE(log.count(QStringLiteral("fetch started url=") + url), 1);
+        QCOMPARE(log.count(QStringLiteral("in flight url=") + url), 4);
+        QCOMPARE(log.count(QStringLiteral("fetched url=") + url + QStringLiteral(" size=235x352")), 1);
 
         // A second run over the same disk: one read for any number of requests.
         f.startService();
@@ -502,10 +504,12 @@ private Q_SLOTS:
         QStringList urls;
         for (int i = 0; i < 9; ++i)
             urls << f.url(QStringLiteral("/p%1.jpg").arg(i));
+        testsupport::LogCapture queueLog;
         for (const QString &url : std::as_const(urls))
             f.service->fetch(url, Kind::Poster);
         QCOMPARE(f.service->downloadsRunning(), 6);
         QCOMPARE(f.service->downloadsWaiting(), 3);
+        QCOMPARE(queueLog.count(QStringLiteral("queued reason=concurrency-limit url=")), 3);
         QVERIFY(f.server.waitForRequests(6));
 
         testsupport::LogCapture log;
@@ -742,6 +746,36 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(rec.outcomes.size(), 1, 10000);
         QVERIFY(rec.outcomes[0].ready);
         QVERIFY(log.contains(QStringLiteral("save failed path=\"") + blocker));
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    // No cache location: images still load, nothing is written anywhere, and
+    // clearing touches no folder (least of all the working one).
+    void withoutACacheFolderNothingIsWritten()
+    {
+        testsupport::TestHome home;
+        HttpServer server;
+        server.route("/p.jpg", imageResponse(testimages::jpeg({400, 600})));
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(home.path()));
+        QFile sentinel(QStringLiteral("sentinel.txt"));
+        QVERIFY(sentinel.open(QIODevice::WriteOnly));
+        sentinel.close();
+
+        testsupport::LogCapture log;
+        Service service{QString()};
+        QVERIFY(!service.isPruning());
+        Recorder rec(&service);
+        const QString url = server.url("/p.jpg").toString();
+        QCOMPARE(service.diskPathFor(url, Kind::Poster), QString());
+        service.fetch(url, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(rec.outcomes.size(), 1, 10000);
+        QVERIFY(rec.outcomes[0].ready);
+        service.clearAllImages();
+        QVERIFY(QFileInfo::exists(home.path() + QStringLiteral("/sentinel.txt")));
+        QVERIFY(QDir::setCurrent(previousDir));
+        QVERIFY(!log.contains(QStringLiteral("save failed")));
+        QVERIFY(!log.contains(QStringLiteral("mkpath failed")));
         QThreadPool::globalInstance()->waitForDone();
     }
 
