@@ -171,11 +171,11 @@ public:
 
     ~HttpServerWorker() override { stop(); }
 
-    quint16 start()
+    quint16 start(const QHostAddress &address)
     {
         m_server = new QTcpServer(this);
         QObject::connect(m_server, &QTcpServer::newConnection, this, [this] { accept(); });
-        if (!m_server->listen(QHostAddress::LocalHost, 0))
+        if (!m_server->listen(address, 0))
             return 0;
         return m_server->serverPort();
     }
@@ -488,7 +488,12 @@ private:
 };
 
 HttpServer::HttpServer(QObject *parent)
+    : HttpServer(QHostAddress(QHostAddress::LocalHost), parent)
+{}
+
+HttpServer::HttpServer(const QHostAddress &address, QObject *parent)
     : QObject(parent)
+    , m_address(address)
 {
     qRegisterMetaType<testsupport::HttpRequest>();
     m_thread = new QThread;
@@ -499,7 +504,7 @@ HttpServer::HttpServer(QObject *parent)
     m_thread->start();
     quint16 port = 0;
     QMetaObject::invokeMethod(
-        m_worker, [this, &port] { port = m_worker->start(); }, Qt::BlockingQueuedConnection);
+        m_worker, [this, &port] { port = m_worker->start(m_address); }, Qt::BlockingQueuedConnection);
     m_port = port;
 }
 
@@ -519,7 +524,7 @@ HttpServer::~HttpServer()
 
 QUrl HttpServer::baseUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+    return QUrl(QStringLiteral("http://%1:%2").arg(m_address.toString()).arg(m_port));
 }
 
 QUrl HttpServer::url(const QString &pathAndQuery) const
