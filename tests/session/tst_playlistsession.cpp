@@ -882,6 +882,9 @@ void TestPlaylistSession::endToEnd20k()
     setCache(24, true, false);
     {
         Fixture f(provider);
+        // The load clock reads 10 s when the load starts and 13.5 s at every later reading.
+        f.timings.loadClock = [reads = 0]() mutable -> qint64 { return reads++ == 0 ? 10000 : 13500; };
+        f.session.setTimings(f.timings);
         f.session.open(playlistFor(provider.playlistUrl()), true);
         QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
         QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
@@ -894,7 +897,7 @@ void TestPlaylistSession::endToEnd20k()
         QCOMPARE(f.rec.diff.movies.added.size(), 6000);
         QCOMPARE(f.rec.diff.series.added.size(), 2000);
         QCOMPARE(f.rec.diff.totalChangeCount(), 20000);
-        QVERIFY(f.rec.elapsedMs >= 0);
+        QCOMPARE(f.rec.elapsedMs, 3500);
     }
 
     // 1% changed: 100 channels gone, 100 new ones.
