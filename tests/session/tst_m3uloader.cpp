@@ -7,6 +7,8 @@
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -96,6 +98,8 @@ private slots:
     void progressWithoutTotal();
     void failures_data();
     void failures();
+    void refusesLocalSchemes_data();
+    void refusesLocalSchemes();
     void resetDuringDownloadIsSilent();
     void resetDuringPauseSkipsParse();
     void secondStartDropsFirstParse();
@@ -277,6 +281,40 @@ void TestM3uLoader::failures()
     else
         QCOMPARE(trace.message, message);
     QCOMPARE(trace.technical, technical);
+}
+
+void TestM3uLoader::refusesLocalSchemes_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("file") << QStringLiteral("file://%1"); // the valid playlist written below
+    QTest::newRow("data") << QStringLiteral("data:text/plain,%23EXTM3U%0A%23EXTINF:-1,A%0Ahttp://h/a.ts%0A");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/list.m3u");
+    QTest::newRow("no scheme") << QStringLiteral("/tmp/list.m3u");
+}
+
+void TestM3uLoader::refusesLocalSchemes()
+{
+    QFETCH(QString, url);
+    // A local file that would be a valid playlist, to show nothing is read.
+    QFile local(QDir(m_home->path()).filePath(QStringLiteral("list.m3u")));
+    QVERIFY(local.open(QIODevice::WriteOnly));
+    local.write(playlistBody(2));
+    local.close();
+    if (url.contains(QStringLiteral("%1")))
+        url = url.arg(local.fileName());
+
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^m3u download refused reason=scheme ")));
+    loader.start(url, QStringLiteral("m3u1"), QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 5000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QCOMPARE(trace.message, QStringLiteral("This playlist URL is not valid."));
+    QVERIFY(!trace.events.contains(QStringLiteral("parseFinished")));
+    QVERIFY(!loader.isDownloading());
+    QCOMPARE(m_db->contentCount(), 0);
 }
 
 void TestM3uLoader::resetDuringDownloadIsSilent()

@@ -67,6 +67,16 @@ void M3uLoader::reset()
 void M3uLoader::downloadM3u()
 {
     const QUrl url = m3u_download::downloadUrl(m_url);
+    // A playlist comes over the network: a "file:" or "data:" URL would let a
+    // stored or shared playlist read local files into the catalogue.
+    if (!m3u_download::isNetworkUrl(url)) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("m3u download refused reason=scheme scheme=\"%1\" name=\"%2\"")
+                   .arg(url.scheme(), m_name);
+        emit failed(QCoreApplication::translate("app::PlaylistSession", "This playlist URL is not valid."),
+                    QStringLiteral("Only http and https playlist URLs can be loaded."));
+        return;
+    }
     qCInfo(lcPlaylists).noquote() << QStringLiteral("m3u downloading name=\"%1\"").arg(m_name);
     emit phaseTitleChanged(QCoreApplication::translate("app::PlaylistSession", "Downloading playlist"));
     emit progressIndeterminate(QString());
