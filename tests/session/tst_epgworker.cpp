@@ -116,7 +116,8 @@ private slots:
     void unusableUrlFails();
     void cancelDuringDownloadRestoresStatus();
     void shutdownDuringDownloadKeepsGuideForNextStart();
-    void cleanIfDirtyWipesHalfWrittenGuide();
+    void interruptedFetchKeepsGuideAndStatus_data();
+    void interruptedFetchKeepsGuideAndStatus();
     void importProgressSteps_data();
     void importProgressSteps();
     void cancelDuringInsertRollsBack();
@@ -542,19 +543,34 @@ void TestEpgWorker::shutdownDuringDownloadKeepsGuideForNextStart()
     QCOMPARE(st.programmeCount(), 5); // the next start does not take the guide for half-written
 }
 
-void TestEpgWorker::cleanIfDirtyWipesHalfWrittenGuide()
+void TestEpgWorker::interruptedFetchKeepsGuideAndStatus_data()
 {
+    QTest::addColumn<QVariant>("before"); // the status recorded when the fetch began
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("was complete") << QVariant(QStringLiteral("complete")) << "complete";
+    QTest::newRow("was failed") << QVariant(QStringLiteral("failed")) << "failed";
+    QTest::newRow("was none") << QVariant(QStringLiteral("none")) << "none";
+    // Left by a run that recorded nothing: the guide is kept and fetched again in full.
+    QTest::newRow("no record") << QVariant() << "failed";
+}
+
+void TestEpgWorker::interruptedFetchKeepsGuideAndStatus()
+{
+    QFETCH(QVariant, before);
+    QFETCH(QString, restored);
     seedOldGuide();
     GuideState st(m_dbPath);
+    const QString hash = st.meta("epg_content_hash").toString();
+    const QString updated = st.meta("epg_last_updated_at").toString();
     st.setMeta(QStringLiteral("epg_status"), QStringLiteral("in_progress"));
+    st.setMeta(QStringLiteral("epg_status_before_fetch"), before);
     Rig rig(m_dbPath);
     rig.clean();
-    QCOMPARE(st.programmeCount(), 0);
-    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("none"));
-    QVERIFY(st.meta("epg_content_hash").isNull());
-    QVERIFY(st.meta("epg_content_length").isNull());
-    QVERIFY(st.meta("epg_last_updated_at").isNull());
-    QCOMPARE(st.meta("epg_source_signature").toString(), kSig); // stays
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.meta("epg_status").toString(), restored);
+    QCOMPARE(st.meta("epg_content_hash").toString(), hash);
+    QCOMPARE(st.meta("epg_last_updated_at").toString(), updated);
+    QCOMPARE(st.meta("epg_source_signature").toString(), kSig);
 }
 
 void TestEpgWorker::importProgressSteps_data()

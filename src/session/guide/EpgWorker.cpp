@@ -26,6 +26,14 @@ const QString kLength = QStringLiteral("epg_content_length");
 const QString kUpdated = QStringLiteral("epg_last_updated_at");
 const QString kError = QStringLiteral("epg_last_error");
 const QString kSignature = QStringLiteral("epg_source_signature");
+// The status the cache had when the download in flight began, kept beside
+// "in_progress" so that a start after a crash or kill can put it back.
+const QString kStatusBeforeFetch = QStringLiteral("epg_status_before_fetch");
+
+bool isSettledStatus(const QString &status)
+{
+    return status == u"complete" || status == u"failed" || status == u"none";
+}
 
 qint64 nowSecs()
 {
@@ -169,8 +177,7 @@ void EpgWorker::restoreStatusAfterAbort()
     if (connectionName.isEmpty())
         return;
     const QString previous = statusBeforeFetch;
-    const bool usable = previous == u"complete" || previous == u"failed" || previous == u"none";
-    writeMetaValue(kStatus, usable ? previous : QStringLiteral("none"));
+    writeMetaValue(kStatus, isSettledStatus(previous) ? previous : QStringLiteral("none"));
 }
 
 void EpgWorker::cleanIfDirty()
@@ -184,14 +191,17 @@ void EpgWorker::cleanIfDirty()
         qCDebug(lcEpg).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
         return;
     }
-    qCInfo(lcEpg).noquote() << QStringLiteral("incomplete transaction from previous session, cleaning up");
-    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
-    if (!db.transaction())
-        return;
-    if (!discardGuideInTransaction(db, QStringLiteral("cleanup delete failed error=\"%1\"")))
-        return;
-    db.commit();
-    qCInfo(lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+    // The previous run ended during a download, a parse or an import. The
+    // import replaces the guide in one transaction, which SQLite has rolled
+    // back: the stored guide is intact and keeps the status it had. A run
+    // that left no record of it retries with a full download.
+    const QString before = readMetaValue(kStatusBeforeFetch);
+    const QString restored = isSettledStatus(before)          ? before
+                             : readMetaValue(kHash).isEmpty() ? QStringLiteral("none")
+                                                              : QStringLiteral("failed");
+    writeMetaValue(kStatus, restored);
+    qCInfo(lcEpg).noquote()
+        << QStringLiteral("fetch interrupted in previous session, guide kept status=\"%1\"").arg(restored);
 }
 
 bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat)
@@ -419,6 +429,7 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     if (!usableUrl(url))
         return;
     statusBeforeFetch = readMetaValue(kStatus);
+    writeMetaValue(kStatusBeforeFetch, statusBeforeFetch);
     if (!writeStatusInProgress()) {
         qCCritical(lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
         emit failed(tr("Could not update local cache."));
