@@ -2,6 +2,7 @@
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
+#include "support/LogCapture.h"
 #include "support/TestHome.h"
 
 #include <QSignalSpy>
@@ -112,6 +113,10 @@ private slots:
     void brokenBodiesKeepTheOldGuide_data();
     void brokenBodiesKeepTheOldGuide();
     void httpErrorIsMaskedAndKeepsGuide();
+    void strayBytesAreRepaired();
+    void refusedDocumentIsNotParsedAgain();
+    void failedChecksBackOff_data();
+    void failedChecksBackOff();
     void unusableUrlFails_data();
     void unusableUrlFails();
     void cancelDuringDownloadRestoresStatus();
@@ -482,6 +487,116 @@ void TestEpgWorker::httpErrorIsMaskedAndKeepsGuide()
     QVERIFY2(!message.contains(QStringLiteral("alice")), qPrintable(message));
     QVERIFY(!st.meta("epg_last_error").toString().contains(QStringLiteral("s3cretPass")));
     QCOMPARE(st.programmeCount(), 5);
+}
+
+void TestEpgWorker::strayBytesAreRepaired()
+{
+    // One programme written in Windows-1252 and a bare "&": the guide is kept whole.
+    const QByteArray doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>"
+        "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>Caf\xE9 & Bar</title>"
+        "</programme><programme start=\"20240101130000 +0000\" channel=\"a\">"
+        "<title>R&B \x96 Live</title><desc>Tom &amp; Jerry</desc></programme></tv>\n";
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 0);
+    QCOMPARE(rig.completed->size(), 1);
+    GuideState st(m_dbPath);
+    QCOMPARE(st.titles(),
+             (QStringList{QStringLiteral("Caf\u00E9 & Bar"), QStringLiteral("R&B \u2013 Live")}));
+    // The digest is that of the document as served.
+    QCOMPARE(st.meta("epg_content_hash").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(doc, QCryptographicHash::Sha256).toHex()));
+}
+
+void TestEpgWorker::refusedDocumentIsNotParsedAgain()
+{
+    seedOldGuide();
+    const QByteArray doc = guidetest::xmltv(40);
+    const QByteArray cut = doc.left(doc.size() / 2); // served whole, but no closing tags: not readable
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(cut, "application/xml"));
+    const QString url = m_server->url(QStringLiteral("/g.xml")).toString();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    testsupport::LogCapture log;
+
+    Rig rig(m_dbPath);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd(1));
+    const QString refusal = rig.lastFailure();
+    QVERIFY2(refusal.startsWith(QStringLiteral("Program guide is not readable XMLTV: ")),
+             qPrintable(refusal));
+    QCOMPARE(log.count(QStringLiteral("guide rejected error=")), 1);
+
+    // The next check past the back-off downloads the same body and refuses it unparsed.
+    st.setMeta(QStringLiteral("epg_last_failed_at"), 0);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd(2));
+    QCOMPARE(methodsSeen(*m_server, QStringLiteral("/g.xml")), (QStringList{"GET", "GET"}));
+    QCOMPARE(rig.lastFailure(), refusal);
+    QCOMPARE(log.count(QStringLiteral("guide rejected error=")), 1);
+    QVERIFY(log.contains(QStringLiteral("content hash matches a refused guide, not parsed again")));
+    QCOMPARE(st.meta("epg_failure_count").toInt(), 2);
+    QCOMPARE(st.programmeCount(), 5);
+
+    // Once the server mends the guide it is read and the record of failures goes.
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+    st.setMeta(QStringLiteral("epg_last_failed_at"), 0);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd(3));
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(st.programmeCount(), 40);
+    for (const char *key :
+         {"epg_failure_count", "epg_last_failed_at", "epg_rejected_hash", "epg_rejected_error"})
+        QVERIFY2(st.meta(QString::fromLatin1(key)).toString().isEmpty(), key);
+}
+
+void TestEpgWorker::failedChecksBackOff_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<qint64>("secondsAgo"); // since the last failure
+    QTest::addColumn<qint64>("window");     // the refresh window
+    QTest::addColumn<bool>("fetches");
+
+    QTest::newRow("first failure, within a minute") << 1 << qint64(30) << qint64(3600) << false;
+    QTest::newRow("first failure, after a minute") << 1 << qint64(61) << qint64(3600) << true;
+    QTest::newRow("third failure waits four minutes") << 3 << qint64(200) << qint64(3600) << false;
+    QTest::newRow("third failure, after four minutes") << 3 << qint64(241) << qint64(3600) << true;
+    QTest::newRow("many failures wait the window") << 30 << qint64(3500) << qint64(3600) << false;
+    QTest::newRow("many failures, after the window") << 30 << qint64(3601) << qint64(3600) << true;
+}
+
+void TestEpgWorker::failedChecksBackOff()
+{
+    QFETCH(int, failures);
+    QFETCH(qint64, secondsAgo);
+    QFETCH(qint64, window);
+    QFETCH(bool, fetches);
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::withStatus(503, "busy"));
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    st.setMeta(QStringLiteral("epg_failure_count"), failures);
+    st.setMeta(QStringLiteral("epg_last_failed_at"), QDateTime::currentSecsSinceEpoch() - secondsAgo);
+
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString(), window);
+    if (!fetches) {
+        rig.sync();
+        QTest::qWait(100);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 0);
+        QCOMPARE(rig.ends(), 0);
+        return;
+    }
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 1);
+    QCOMPARE(st.meta("epg_failure_count").toInt(), failures + 1);
+    // A manual refresh does not wait.
+    rig.force(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd(2));
+    QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 2);
 }
 
 void TestEpgWorker::unusableUrlFails_data()
