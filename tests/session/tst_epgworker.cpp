@@ -1,10 +1,13 @@
 #include "GuideTestKit.h"
+#include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/ProcessMemory.h"
 #include "support/TestHome.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -14,6 +17,8 @@
 using guidetest::GuideState;
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
@@ -114,6 +119,8 @@ private slots:
     void brokenBodiesKeepTheOldGuide();
     void httpErrorIsMaskedAndKeepsGuide();
     void strayBytesAreRepaired();
+    void limitsStopTheDownloadAndKeepTheGuide_data();
+    void limitsStopTheDownloadAndKeepTheGuide();
     void refusedDocumentIsNotParsedAgain();
     void failedChecksBackOff_data();
     void failedChecksBackOff();
@@ -597,6 +604,86 @@ void TestEpgWorker::failedChecksBackOff()
     rig.force(m_server->url(QStringLiteral("/g.xml")).toString());
     QVERIFY(rig.waitForEnd(2));
     QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 2);
+}
+
+void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray programme =
+        "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>T</title></programme>\n";
+    HttpResponse endless = HttpResponse::ok(programme, "application/xml");
+    endless.endless = true;
+    QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+
+    HttpResponse endlessChunked = endless;
+    endlessChunked.chunked = true;
+    QTest::newRow("sends for ever, chunked")
+        << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+
+    // 256 MiB of blanks in a gzip body of a few hundred kilobytes.
+    QByteArray blanks(256 * 1024 * 1024, ' ');
+    blanks.prepend("<tv>");
+    const QByteArray bomb = guidetest::compress(blanks, 31);
+    blanks.clear();
+    QTest::newRow("gzip bomb") << HttpResponse::ok(bomb, "application/gzip")
+                               << "The download was stopped: once unpacked it grew past 64.0 MB.";
+
+    HttpResponse trickle = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
+    trickle.bytesPerSecond = 2000;
+    trickle.chunkSize = 100;
+    QTest::newRow("trickle") << trickle
+                             << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
+
+    // Fast enough for the rate, too long for the deadline.
+    HttpResponse slow = endless;
+    slow.bytesPerSecond = 512 * 1024;
+    slow.chunkSize = 16 * 1024;
+    QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+
+    QByteArray oneText = guidetest::xmltv(3);
+    oneText.insert(oneText.indexOf("<desc>") + 6, QByteArray(3 * 1024 * 1024, 'x'));
+    QTest::newRow("one endless text") << HttpResponse::ok(oneText, "application/xml")
+                                      << "Program guide holds a text of more than 1 MiB in one piece.";
+}
+
+void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide()
+{
+    QFETCH(HttpResponse, response);
+    QFETCH(QString, error);
+    seedOldGuide();
+    net::DownloadLimits limits;
+    limits.maxWireBytes = 32 * 1024 * 1024;
+    limits.maxInflatedBytes = 64 * 1024 * 1024;
+    limits.deadlineMs = 3000;
+    limits.rateWindowMs = 1000;
+    limits.minBytesPerWindow = 64 * 1024;
+    limits.maxTextTokenBytes = 1024 * 1024;
+    net::setDownloadLimits(net::DownloadKind::Guide, limits);
+    const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+
+    m_server->route(QStringLiteral("/big.xml"), response);
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    const QString hash = st.meta("epg_content_hash").toString();
+
+    namespace memory = testsupport::process_memory;
+    const bool peakReset = memory::resetPeak();
+    const qint64 before = memory::residentBytes();
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/big.xml")).toString());
+    QVERIFY(rig.waitForEnd(1, 30000));
+    QCOMPARE(rig.lastFailure(), error);
+    if (peakReset && before > 0) {
+        // However much was sent, the worker never held more than a few buffers of it.
+        const qint64 growth = memory::peakResidentBytes() - before;
+        QVERIFY2(growth < 48 * 1024 * 1024, qPrintable(QString::number(growth)));
+    }
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.meta("epg_content_hash").toString(), hash);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
+    QCOMPARE(st.meta("epg_last_error").toString(), error);
 }
 
 void TestEpgWorker::unusableUrlFails_data()

@@ -24,10 +24,15 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
     });
     if (m_limits.deadlineMs > 0) {
         QTimer::singleShot(m_limits.deadlineMs, this, [this]() {
+            const qint64 seconds = std::max<qint64>(1, m_limits.deadlineMs / 1000);
+            const QString span =
+                seconds % 60 == 0
+                    ? QCoreApplication::translate("net::DownloadGuard", "%1 min").arg(seconds / 60)
+                    : QCoreApplication::translate("net::DownloadGuard", "%1 s").arg(seconds);
             stop(QStringLiteral("deadline"),
                  QCoreApplication::translate("net::DownloadGuard",
-                                             "The download was stopped: it took longer than %n minute(s).",
-                                             nullptr, int(std::max<qint64>(1, m_limits.deadlineMs / 60000))));
+                                             "The download was stopped: it took longer than %1.")
+                     .arg(span));
         });
     }
     if (m_limits.rateWindowMs > 0 && m_limits.minBytesPerWindow > 0) {
@@ -55,7 +60,7 @@ void DownloadGuard::onWindow()
              QCoreApplication::translate("net::DownloadGuard",
                                          "The download was stopped: the server sent less than %1 in %2 s.")
                  .arg(fmt::formatBytes(m_limits.minBytesPerWindow))
-                 .arg(m_limits.rateWindowMs / 1000.0));
+                 .arg(QString::number(m_limits.rateWindowMs / 1000.0)));
         return;
     }
     m_receivedAtWindowStart = m_received;

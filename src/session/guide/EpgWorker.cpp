@@ -39,6 +39,8 @@ const QString kRejectedError = QStringLiteral("epg_rejected_error");
 const QString kFailureCount = QStringLiteral("epg_failure_count");
 const QString kLastFailedAt = QStringLiteral("epg_last_failed_at");
 
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
 // The first retry after a failure waits a minute; each failure in a row
 // doubles the wait, up to the refresh window.
 constexpr qint64 kFirstRetrySecs = 60;
@@ -499,6 +501,9 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     // inflated while it streams to disk.
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
     reply = client->manager()->get(request);
+    // A bounded read buffer holds the network back while the body is written
+    // out, instead of piling a fast server's bytes up in memory.
+    reply->setReadBufferSize(kReadBufferBytes);
     replyIsGet = true;
     body.reset();
     QNetworkReply *current = reply;

@@ -67,8 +67,11 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // delivered with status 200, a guide still being written on the server)
     // must never replace the guide the user has.
     if (!parsed.xmlError.isEmpty()) {
+        // A repair that gave up says why in a sentence of its own.
         const QString message =
-            QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
+            !repaired.error().isEmpty()
+                ? repaired.error()
+                : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
         qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=\"%1\" programmes=%2")
                                           .arg(parsed.xmlError)
                                           .arg(programmes.size());
