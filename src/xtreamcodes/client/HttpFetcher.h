@@ -36,7 +36,8 @@ public:
     ~HttpFetcher() override;
 
     QFuture<RawResponse> get(const QUrl &url);
-    // Aborts every running reply started here; their futures fail.
+    // Aborts every running reply started here, in the order they were
+    // started; their futures fail in that order.
     void close();
 
 private:
@@ -46,6 +47,7 @@ private:
         QUrl url;
         qint64 startMs = 0;
         QByteArray body;                    // what arrived so far
+        quint64 sequence = 0;               // start order
         QPointer<net::DownloadGuard> guard; // the answer's limits; a child of the reply
     };
     void receive(QNetworkReply *reply);
@@ -55,6 +57,7 @@ private:
     // The unfinished replies and their promises. Owned here, so that destroying the
     // fetcher cancels their futures at once rather than when the reply ends.
     QHash<QNetworkReply *, InFlight> m_inFlight;
+    quint64 m_nextSequence = 0;
 };
 
 } // namespace xtreamcodes
