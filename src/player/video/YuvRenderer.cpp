@@ -1,0 +1,185 @@
+#include "player/video/YuvRenderer.h"
+
+#include "core/log/LogCategories.h"
+#include "player/video/ShaderPackage.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+
+namespace player {
+namespace {
+
+const QString kVertexShader = QStringLiteral(":/shaders/yuv.vert.qsb");
+const QString kFragmentShader = QStringLiteral(":/shaders/yuv_i420.frag.qsb");
+constexpr int kUniformBlockBytes = 48;
+
+QOpenGLExtraFunctions *gl()
+{
+    return QOpenGLContext::currentContext()->extraFunctions();
+}
+
+// One 8-bit channel per texel; GL_R8 exists on desktop 3.0 and ES 3.0 alike.
+void allocatePlane(unsigned texture, int width, int height)
+{
+    QOpenGLExtraFunctions *f = gl();
+    f->glBindTexture(GL_TEXTURE_2D, texture);
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    f->glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+}
+
+// The top-left `width` x `height` of a plane whose rows are `pitch` bytes:
+// the row length lets the padding right of and below the picture stay behind.
+void uploadPlane(unsigned texture, const uchar *data, int pitch, int width, int height)
+{
+    QOpenGLExtraFunctions *f = gl();
+    f->glBindTexture(GL_TEXTURE_2D, texture);
+    f->glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+    f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, data);
+}
+
+} // namespace
+
+YuvRenderer::YuvRenderer() = default;
+
+// Without release() the objects are forgotten, not deleted: they went with
+// their context, and another context may have reused their names.
+YuvRenderer::~YuvRenderer() = default;
+
+bool YuvRenderer::ensureResources(const QSize &picture)
+{
+    return ensureProgram() && ensureTextures(picture);
+}
+
+bool YuvRenderer::ensureProgram()
+{
+    if (m_program)
+        return true;
+    if (m_programFailed)
+        return false;
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    const ShaderSource vs = loadShaderSource(kVertexShader, *context);
+    const ShaderSource fs = loadShaderSource(kFragmentShader, *context);
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    if (vs.glsl.isEmpty() || fs.glsl.isEmpty() ||
+        !program->addShaderFromSourceCode(QOpenGLShader::Vertex, vs.glsl) ||
+        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fs.glsl) || !program->link()) {
+        qCCritical(lcSystem).noquote()
+            << QStringLiteral("video shader program failed log=\"%1\"").arg(program->log().trimmed());
+        // Never draw with a program that did not build; the pass only clears.
+        m_programFailed = true;
+        return false;
+    }
+    QOpenGLExtraFunctions *f = gl();
+    program->bind();
+    for (const auto &[name, binding] : fs.samplers)
+        program->setUniformValue(name.constData(), binding);
+    for (const auto &[name, binding] : fs.uniformBlocks) {
+        const GLuint index = f->glGetUniformBlockIndex(program->programId(), name.constData());
+        if (index != GL_INVALID_INDEX)
+            f->glUniformBlockBinding(program->programId(), index, GLuint(binding));
+    }
+    program->release();
+
+    f->glGenBuffers(1, &m_uniformBuffer);
+    f->glBindBuffer(GL_UNIFORM_BUFFER, m_uniformBuffer);
+    f->glBufferData(GL_UNIFORM_BUFFER, kUniformBlockBytes, nullptr, GL_DYNAMIC_DRAW);
+    f->glBindBuffer(GL_UNIFORM_BUFFER, 0);
+
+    // Core profiles draw nothing without a vertex array object, even one
+    // without attributes.
+    m_vao = std::make_unique<QOpenGLVertexArrayObject>();
+    m_vao->create();
+    m_program = std::move(program);
+    return true;
+}
+
+bool YuvRenderer::ensureTextures(const QSize &picture)
+{
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return false;
+    if (picture == m_textureSize && m_textures[0])
+        return true;
+    QOpenGLExtraFunctions *f = gl();
+    if (m_textures[0])
+        f->glDeleteTextures(3, m_textures);
+    f->glGenTextures(3, m_textures);
+    const int cw = (picture.width() + 1) / 2;
+    const int ch = (picture.height() + 1) / 2;
+    allocatePlane(m_textures[0], picture.width(), picture.height());
+    allocatePlane(m_textures[1], cw, ch);
+    allocatePlane(m_textures[2], cw, ch);
+    f->glBindTexture(GL_TEXTURE_2D, 0);
+    m_textureSize = picture;
+    return true;
+}
+
+void YuvRenderer::upload(const VideoFrameStore::View &view)
+{
+    QOpenGLExtraFunctions *f = gl();
+    const int w = view.visible.width();
+    const int h = view.visible.height();
+    const int cw = (w + 1) / 2;
+    const int ch = (h + 1) / 2;
+    f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    uploadPlane(m_textures[0], view.y, view.layout.lumaPitch, w, h);
+    uploadPlane(m_textures[1], view.u, view.layout.chromaPitch, cw, ch);
+    uploadPlane(m_textures[2], view.v, view.layout.chromaPitch, cw, ch);
+    f->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    f->glBindTexture(GL_TEXTURE_2D, 0);
+
+    f->glBindBuffer(GL_UNIFORM_BUFFER, m_uniformBuffer);
+    f->glBufferSubData(GL_UNIFORM_BUFFER, 0, kUniformBlockBytes, view.adjust.block.data());
+    f->glBindBuffer(GL_UNIFORM_BUFFER, 0);
+}
+
+void YuvRenderer::draw(const QRect &viewport, int targetHeight)
+{
+    QOpenGLExtraFunctions *f = gl();
+    // OpenGL counts viewport rows from the bottom.
+    f->glViewport(viewport.x(), targetHeight - viewport.y() - viewport.height(), viewport.width(),
+                  viewport.height());
+    f->glDisable(GL_DEPTH_TEST);
+    f->glDisable(GL_CULL_FACE);
+    f->glDisable(GL_BLEND);
+    m_program->bind();
+    for (int i = 0; i < 3; ++i) {
+        f->glActiveTexture(GL_TEXTURE0 + i);
+        f->glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+    }
+    f->glBindBufferBase(GL_UNIFORM_BUFFER, 3, m_uniformBuffer);
+    m_vao->bind();
+    f->glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_vao->release();
+    f->glBindBufferBase(GL_UNIFORM_BUFFER, 3, 0);
+    for (int i = 2; i >= 0; --i) {
+        f->glActiveTexture(GL_TEXTURE0 + i);
+        f->glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    m_program->release();
+}
+
+void YuvRenderer::release()
+{
+    if (QOpenGLContext::currentContext()) {
+        QOpenGLExtraFunctions *f = gl();
+        if (m_textures[0])
+            f->glDeleteTextures(3, m_textures);
+        if (m_uniformBuffer)
+            f->glDeleteBuffers(1, &m_uniformBuffer);
+    }
+    m_textures[0] = m_textures[1] = m_textures[2] = 0;
+    m_uniformBuffer = 0;
+    m_vao.reset();
+    m_program.reset();
+    m_programFailed = false;
+    m_textureSize = QSize(-1, -1);
+}
+
+} // namespace player
