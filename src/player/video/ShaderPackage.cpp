@@ -45,8 +45,10 @@ ShaderSource loadShaderSource(const QString &path, const QOpenGLContext &context
     const QShaderDescription desc = shader.description();
     for (const QShaderDescription::InOutVariable &s : desc.combinedImageSamplers())
         out.samplers.append({s.name, s.binding});
-    for (const QShaderDescription::UniformBlock &b : desc.uniformBlocks())
-        out.uniformBlocks.append({b.blockName, b.binding});
+    for (const QShaderDescription::UniformBlock &b : desc.uniformBlocks()) {
+        for (const QShaderDescription::BlockVariable &m : b.members)
+            out.uniforms.append({b.structName + '.' + m.name, m.offset, m.size});
+    }
     return out;
 }
 

@@ -8,14 +8,22 @@ class QOpenGLContext;
 namespace player {
 
 // The source of one baked shader package (a ".qsb" resource) for the
-// OpenGL context at hand, plus the bindings its declarations carried:
-// sampler units and uniform-block binding points by name, since GLSL before
-// 4.20 has no binding qualifiers.
+// OpenGL context at hand, plus what its declarations carried. GLSL before
+// 4.20 has no binding qualifiers, so sampler units are set by name; and the
+// baked GLSL declares each uniform block as a plain struct uniform, so the
+// block's members are set one by one at their byte offsets in the block.
 struct ShaderSource
 {
+    struct Member
+    {
+        QByteArray name; // as the GLSL names it: "adj.bcs"
+        int offset = 0;  // bytes into the block
+        int size = 0;    // bytes
+    };
+
     QByteArray glsl;
     QList<QPair<QByteArray, int>> samplers;
-    QList<QPair<QByteArray, int>> uniformBlocks;
+    QList<Member> uniforms;
 };
 
 // Opens the package at `path` and picks the GLSL variant that `context`

@@ -13,7 +13,7 @@ namespace {
 
 const QString kVertexShader = QStringLiteral(":/shaders/yuv.vert.qsb");
 const QString kFragmentShader = QStringLiteral(":/shaders/yuv_i420.frag.qsb");
-constexpr int kUniformBlockBytes = 48;
+constexpr int kVec4Bytes = 16;
 
 QOpenGLExtraFunctions *gl()
 {
@@ -75,21 +75,23 @@ bool YuvRenderer::ensureProgram()
         m_programFailed = true;
         return false;
     }
-    QOpenGLExtraFunctions *f = gl();
     program->bind();
     for (const auto &[name, binding] : fs.samplers)
         program->setUniformValue(name.constData(), binding);
-    for (const auto &[name, binding] : fs.uniformBlocks) {
-        const GLuint index = f->glGetUniformBlockIndex(program->programId(), name.constData());
-        if (index != GL_INVALID_INDEX)
-            f->glUniformBlockBinding(program->programId(), index, GLuint(binding));
-    }
     program->release();
-
-    f->glGenBuffers(1, &m_uniformBuffer);
-    f->glBindBuffer(GL_UNIFORM_BUFFER, m_uniformBuffer);
-    f->glBufferData(GL_UNIFORM_BUFFER, kUniformBlockBytes, nullptr, GL_DYNAMIC_DRAW);
-    f->glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    m_uniformLocations.clear();
+    for (const ShaderSource::Member &m : fs.uniforms) {
+        const int location = program->uniformLocation(m.name.constData());
+        if (location >= 0 && m.size == kVec4Bytes && m.offset % kVec4Bytes == 0 &&
+            m.offset + m.size <= int(sizeof(m_adjust)))
+            m_uniformLocations.append({location, m.offset / int(sizeof(float))});
+    }
+    if (m_uniformLocations.size() != int(sizeof(m_adjust)) / kVec4Bytes) {
+        qCCritical(lcSystem) << "video shader program lacks the picture adjustment uniforms";
+        m_uniformLocations.clear();
+        m_programFailed = true;
+        return false;
+    }
 
     // Core profiles draw nothing without a vertex array object, even one
     // without attributes.
@@ -133,10 +135,7 @@ void YuvRenderer::upload(const VideoFrameStore::View &view)
     f->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     f->glBindTexture(GL_TEXTURE_2D, 0);
-
-    f->glBindBuffer(GL_UNIFORM_BUFFER, m_uniformBuffer);
-    f->glBufferSubData(GL_UNIFORM_BUFFER, 0, kUniformBlockBytes, view.adjust.block.data());
-    f->glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    m_adjust = view.adjust.block;
 }
 
 void YuvRenderer::draw(const QRect &viewport, int targetHeight)
@@ -149,15 +148,15 @@ void YuvRenderer::draw(const QRect &viewport, int targetHeight)
     f->glDisable(GL_CULL_FACE);
     f->glDisable(GL_BLEND);
     m_program->bind();
+    for (const auto &[location, index] : m_uniformLocations)
+        f->glUniform4fv(location, 1, m_adjust.data() + index);
     for (int i = 0; i < 3; ++i) {
         f->glActiveTexture(GL_TEXTURE0 + i);
         f->glBindTexture(GL_TEXTURE_2D, m_textures[i]);
     }
-    f->glBindBufferBase(GL_UNIFORM_BUFFER, 3, m_uniformBuffer);
     m_vao->bind();
     f->glDrawArrays(GL_TRIANGLES, 0, 3);
     m_vao->release();
-    f->glBindBufferBase(GL_UNIFORM_BUFFER, 3, 0);
     for (int i = 2; i >= 0; --i) {
         f->glActiveTexture(GL_TEXTURE0 + i);
         f->glBindTexture(GL_TEXTURE_2D, 0);
@@ -171,11 +170,9 @@ void YuvRenderer::release()
         QOpenGLExtraFunctions *f = gl();
         if (m_textures[0])
             f->glDeleteTextures(3, m_textures);
-        if (m_uniformBuffer)
-            f->glDeleteBuffers(1, &m_uniformBuffer);
     }
     m_textures[0] = m_textures[1] = m_textures[2] = 0;
-    m_uniformBuffer = 0;
+    m_uniformLocations.clear();
     m_vao.reset();
     m_program.reset();
     m_programFailed = false;

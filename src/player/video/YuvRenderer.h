@@ -14,12 +14,12 @@ class QOpenGLVertexArrayObject;
 namespace player {
 
 // The GPU side of the video widget: the shader program built from the baked
-// shader packages, the Y, U and V textures, the sampler state and the uniform
-// buffer, all belonging to one OpenGL context.
+// shader packages, the Y, U and V textures with their sampling state, and the
+// picture-adjustment uniforms, all belonging to one OpenGL context.
 //
 // Used on the GUI thread with that context current. Textures are remade only
-// when the picture size changes; the program and uniform buffer only when the
-// context changes (a new renderer is made then).
+// when the picture size changes; the program only when the context changes
+// (a new renderer is made then).
 class YuvRenderer
 {
 public:
@@ -31,8 +31,8 @@ public:
     // Builds what is missing for a picture of `picture` pixels; false when
     // anything could not be made (the pass then only clears).
     bool ensureResources(const QSize &picture);
-    // Copies the visible part of the three planes and the uniform block to
-    // the GPU. The caller holds the store's mutex.
+    // Copies the visible part of the three planes to the GPU and keeps the
+    // uniform block for the draw. The caller holds the store's mutex.
     void upload(const VideoFrameStore::View &view);
     // One full-viewport triangle into `viewport` (pixels, origin top-left of
     // a target `targetHeight` pixels high).
@@ -51,7 +51,9 @@ private:
     std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
     bool m_programFailed = false;
     unsigned m_textures[3] = {0, 0, 0};
-    unsigned m_uniformBuffer = 0;
+    // Location of each vec4 of the uniform block, by its index in the block.
+    QList<QPair<int, int>> m_uniformLocations;
+    std::array<float, 12> m_adjust = PictureAdjust::initial();
     QSize m_textureSize{-1, -1};
 };
 
