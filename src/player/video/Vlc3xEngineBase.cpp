@@ -120,9 +120,11 @@ void Vlc3xEngineBase::play(const QString &url, const QStringList &options)
     if (m_widget) {
         // The old picture goes at once; nothing of the new stream is drawn
         // before libVLC reports that it plays.
+        // Discarding starts before the blank, so a picture of the old stream
+        // delivered in between cannot be marked again.
         m_widget->setSuspended(false);
-        m_widget->blankUntilNextFrame();
         m_widget->setDiscardFrames(true);
+        m_widget->blankUntilNextFrame();
     }
     if (m_controller)
         m_controller->openUrl(url, options);

@@ -196,7 +196,10 @@ void VlcVideoWidget::displayCb(void *opaque, void *)
         self,
         [self] {
             self->update();
-            emit self->framePresented();
+            // A picture blanked since it was queued (a new stream began) is
+            // not going to be shown.
+            if (self->m_store.hasFrame())
+                emit self->framePresented();
         },
         Qt::QueuedConnection);
 }
