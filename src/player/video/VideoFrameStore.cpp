@@ -19,6 +19,7 @@ I420Layout VideoFrameStore::negotiate(const QSize &padded, const QSize &visible)
     m_back.resize(layout.bufferSize());
     m_front.resize(layout.bufferSize());
     m_hasFrame = false;
+    ++m_frontVersion;
     return layout;
 }
 
@@ -36,6 +37,7 @@ bool VideoFrameStore::deliver()
 {
     QMutexLocker lock(&m_mutex);
     std::swap(m_back, m_front);
+    ++m_frontVersion;
     if (m_discard)
         return false;
     m_hasFrame = true;
@@ -141,6 +143,7 @@ VideoFrameStore::View VideoFrameStore::viewLocked() const
     v.aspect = m_aspect;
     v.adjust = m_adjust;
     v.serial = m_serial;
+    v.frontVersion = m_frontVersion;
     v.drawable = !m_suspended && m_hasFrame && m_layout.width > 0 && m_layout.height > 0 &&
                  m_front.size() >= m_layout.bufferSize();
     if (v.drawable) {

@@ -33,6 +33,8 @@ public:
         float aspect = 0.0f; // 0: the visible size's own ratio
         PictureAdjust adjust;
         quint64 serial = 0; // counts marked deliveries
+        // Changes whenever the front buffer may hold other bytes.
+        quint64 frontVersion = 0;
     };
 
     VideoFrameStore();
@@ -84,6 +86,7 @@ private:
     float m_aspect = 0.0f;
     PictureAdjust m_adjust;
     quint64 m_serial = 0;
+    quint64 m_frontVersion = 0;
 };
 
 } // namespace player

@@ -118,11 +118,16 @@ bool YuvRenderer::ensureTextures(const QSize &picture)
     allocatePlane(m_textures[2], cw, ch);
     f->glBindTexture(GL_TEXTURE_2D, 0);
     m_textureSize = picture;
+    m_uploadedVersion = 0;
     return true;
 }
 
 void YuvRenderer::upload(const VideoFrameStore::View &view)
 {
+    m_adjust = view.adjust.block;
+    if (view.frontVersion == m_uploadedVersion)
+        return;
+    m_uploadedVersion = view.frontVersion;
     QOpenGLExtraFunctions *f = gl();
     const int w = view.visible.width();
     const int h = view.visible.height();
@@ -135,7 +140,6 @@ void YuvRenderer::upload(const VideoFrameStore::View &view)
     f->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     f->glBindTexture(GL_TEXTURE_2D, 0);
-    m_adjust = view.adjust.block;
 }
 
 void YuvRenderer::draw(const QRect &viewport, int targetHeight)
@@ -173,6 +177,7 @@ void YuvRenderer::release()
     }
     m_textures[0] = m_textures[1] = m_textures[2] = 0;
     m_uniformLocations.clear();
+    m_uploadedVersion = 0;
     m_vao.reset();
     m_program.reset();
     m_programFailed = false;

@@ -31,8 +31,9 @@ public:
     // Builds what is missing for a picture of `picture` pixels; false when
     // anything could not be made (the pass then only clears).
     bool ensureResources(const QSize &picture);
-    // Copies the visible part of the three planes to the GPU and keeps the
-    // uniform block for the draw. The caller holds the store's mutex.
+    // Copies the visible part of the three planes to the GPU, unless these
+    // very bytes are there already (a repaint without a new picture), and
+    // keeps the uniform block for the draw. The caller holds the store's mutex.
     void upload(const VideoFrameStore::View &view);
     // One full-viewport triangle into `viewport` (pixels, origin top-left of
     // a target `targetHeight` pixels high).
@@ -55,6 +56,8 @@ private:
     QList<QPair<int, int>> m_uniformLocations;
     std::array<float, 12> m_adjust = PictureAdjust::initial();
     QSize m_textureSize{-1, -1};
+    // The front-buffer version now in the textures; 0 for none.
+    quint64 m_uploadedVersion = 0;
 };
 
 } // namespace player

@@ -145,10 +145,17 @@ void VideoFrameStoreTest::discardSwapsButDoesNotMark()
     QVERIFY(store.deliver());
     store.setDiscardFrames(true);
     decode(store, 3, 3, 3);
+    const quint64 before = [&] {
+        QMutexLocker lock(&store.mutex());
+        return store.viewLocked().frontVersion;
+    }();
     QVERIFY(!store.deliver());
     QVERIFY(store.hasFrame());
     QMutexLocker lock(&store.mutex());
     QCOMPARE(store.viewLocked().y[0], uchar(3));
+    // The bytes to draw changed although no picture was marked.
+    QVERIFY(store.viewLocked().frontVersion != before);
+    QCOMPARE(store.viewLocked().serial, quint64(1));
 }
 
 void VideoFrameStoreTest::suspendedIsNotDrawable()

@@ -370,6 +370,16 @@ void VlcVideoWidgetTest::discardedPicturesAreNotPresented()
     QCOMPARE(presented.count(), 1);
     QVERIFY(near(grab().pixelColor(32, 16), Qt::white));
     QCOMPARE(w->drawnFrameCount(), quint64(1));
+
+    // Discarding again: a picture swapped in meanwhile is not announced, but
+    // a repaint for any other reason shows the newest one.
+    w->setDiscardFrames(true);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 16 : 128; });
+    QTest::qWait(50);
+    QCOMPARE(presented.count(), 1);
+    QVERIFY(near(grab().pixelColor(32, 16), Qt::black));
+    w->setAspectRatio(QStringLiteral("16:9"));
+    QVERIFY(near(grab().pixelColor(32, 16), Qt::black));
 }
 
 void VlcVideoWidgetTest::blankShowsBackgroundUntilNextPicture()
