@@ -1,12 +1,15 @@
+#include "HeadlessEngine.h"
 #include "VlcControllerAccess.h"
 #include "player/engine/config/SubtitleAppearanceConfig.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/engine/vlc/VlcController.h"
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,22 +22,10 @@ using player::VlcController;
 using player::VlcControllerAccess;
 using player::VlcEngineConfig;
 using player::VlcParam;
+using testsupport::fileUrl;
+using testsupport::useHeadlessEngine;
 
 namespace {
-
-// Headless playback: no window and no sound device.
-const QList<VlcParam> kHeadless = {{QStringLiteral("vout"), QStringLiteral("dummy")},
-                                   {QStringLiteral("aout"), QStringLiteral("adummy")}};
-
-void useHeadlessEngine(const QList<VlcParam> &params = VlcEngineConfig::defaultGlobalParams())
-{
-    VlcEngineConfig::setGlobalParams(params + kHeadless);
-}
-
-QString fileUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(path).toString();
-}
 
 // Recording stand-ins for a few libVLC functions: each records what the
 // controller sent and forwards to the real function.
@@ -112,7 +103,9 @@ private slots:
     void initializeTwiceKeepsInstance();
     void rejectedArgumentsFallBackToMinimal();
     void missingEngineFailsAndRetries();
+    void engineFolderSetsPluginPathOnce();
     void playsClipThroughEvents();
+    void mediaOptionsReachTheServer();
     void quickOpensCreateOnlyTheLast();
     void failedMediaCreationReported();
     void openAfterTeardownIgnored();
@@ -240,11 +233,43 @@ void TestVlcController::missingEngineFailsAndRetries()
     QVERIFY(log.contains(QStringLiteral("system"), logger::Severity::Error,
                          QStringLiteral("libvlc load failed engineDir=\"%1\"").arg(dir)));
     QVERIFY(!c.api());
+    // The failed folder leaves no plug-in path behind.
+    QVERIFY(!qEnvironmentVariableIsSet("VLC_PLUGIN_PATH"));
 
     // Without that folder the system's engine is used; the next call loads anew.
     QVERIFY(QDir(dir).removeRecursively());
     QVERIFY(c.initialize());
     QVERIFY(c.api());
+}
+
+void TestVlcController::engineFolderSetsPluginPathOnce()
+{
+    // Engine folders made of the system's own libraries and plug-ins.
+    const QString root = m_home->path() + QStringLiteral("/engine");
+    const QString systemLibs = QStringLiteral("/usr/lib/x86_64-linux-gnu");
+    if (!QFile::exists(systemLibs + QStringLiteral("/libvlc.so.5")))
+        QSKIP("the system engine is not where Debian puts it");
+    for (const QString &version : {QStringLiteral("3.0.24"), QStringLiteral("3.0.25")}) {
+        const QString dir = root + QStringLiteral("/vlc-") + version;
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(
+            QFile::link(systemLibs + QStringLiteral("/libvlc.so.5"), dir + QStringLiteral("/libvlc.so.5")));
+        QVERIFY(QFile::link(systemLibs + QStringLiteral("/libvlccore.so.9"),
+                            dir + QStringLiteral("/libvlccore.so.9")));
+        QVERIFY(QFile::link(systemLibs + QStringLiteral("/vlc/plugins"), dir + QStringLiteral("/plugins")));
+    }
+    VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.24"));
+    testsupport::LogCapture log;
+    VlcController first;
+    QVERIFY(first.initialize());
+    QVERIFY(log.contains(QStringLiteral("version=3.0.24")));
+    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
+
+    // The environment is set once per process: a later engine leaves it alone.
+    VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.25"));
+    VlcController second;
+    QVERIFY(second.initialize());
+    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
 }
 
 void TestVlcController::playsClipThroughEvents()
@@ -287,6 +312,29 @@ void TestVlcController::playsClipThroughEvents()
         }
     }
     QVERIFY(sawVideo);
+}
+
+void TestVlcController::mediaOptionsReachTheServer()
+{
+    const QString ts = testsupport::TestMedia::mpegTs();
+    QVERIFY(!ts.isEmpty());
+    testsupport::HttpServer server;
+    QVERIFY(server.isListening());
+    server.route(QStringLiteral("/live/u/p/7.ts"), testsupport::HttpResponse::file(ts, "video/mp2t"));
+    VlcEngineConfig::setMediaParams(QStringLiteral("pl_1"),
+                                    {{QStringLiteral("network-caching"), QStringLiteral("300")},
+                                     {QStringLiteral("http-user-agent"), QStringLiteral("Box/2.1")}});
+    const QStringList options = VlcEngineConfig::buildMediaOptions(QStringLiteral("pl_1")) +
+                                QStringList{QStringLiteral(":http-referrer=http://portal.example/")};
+
+    VlcController c;
+    QVERIFY(c.initialize());
+    QSignalSpy started(&c, &VlcController::playingStarted);
+    c.openUrl(server.url(QStringLiteral("/live/u/p/7.ts")).toString(), options);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    const testsupport::HttpRequest request = server.requestsTo(QStringLiteral("/live/u/p/7.ts")).value(0);
+    QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
+    QCOMPARE(request.header("Referer"), QByteArray("http://portal.example/"));
 }
 
 void TestVlcController::quickOpensCreateOnlyTheLast()

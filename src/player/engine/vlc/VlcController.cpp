@@ -19,7 +19,8 @@ namespace {
 
 // libVLC reads the plug-in folder from the environment when its first
 // instance is made. Changing the environment while other threads may read it
-// is unsafe, so it is set once per process, before the first instance.
+// is unsafe, so it is set once per process, before the first instance of an
+// engine that loaded. The system's own engine finds its plug-ins itself.
 void setPluginPathOnce(const QString &pluginPath)
 {
     static std::once_flag once;
@@ -125,7 +126,6 @@ bool VlcController::initialize()
         return true;
 
     const QString engineDir = VlcEngineConfig::currentEngineDir();
-    setPluginPathOnce(VlcEngineConfig::currentPluginPath());
 
     if (!m_api) {
         auto api = std::make_unique<VlcApi>();
@@ -137,6 +137,9 @@ bool VlcController::initialize()
         }
         m_api = std::move(api);
     }
+    // Only an engine that loaded decides the plug-in folder: a folder that
+    // failed must not leave its path behind for the engine that works.
+    setPluginPathOnce(VlcEngineConfig::currentPluginPath());
 
     const QStringList args = instanceArguments();
     qCDebug(lcPlayer).noquote() << QStringLiteral("instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
