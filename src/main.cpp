@@ -1,6 +1,7 @@
 #include "app/AppResources.h"
 #include "app/CrashHandler.h"
 #include "app/FfmpegSelfTest.h"
+#include "app/InstanceClaim.h"
 #include "app/SingleInstance.h"
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
@@ -34,6 +35,10 @@ void setApplicationIdentity()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
+
+// How long a restart waits for the previous instance to let go of the claim
+// once its server is gone (it ends right after).
+constexpr int kRestartClaimTimeoutMs = 5000;
 
 bool hasRestartSwitch(int argc, char **argv)
 {
@@ -72,7 +77,15 @@ int main(int argc, char **argv)
     }
 
     const bool restarting = hasRestartSwitch(argc, argv);
-    const bool singleInstance = app::single_instance::isEnabled();
+    bool singleInstance = app::single_instance::isEnabled();
+    if (singleInstance && app::single_instance::serverPath().isEmpty()) {
+        // Never a shared socket name that someone else could have taken.
+        qCWarning(lcSystem)
+            << "singleton unavailable no private runtime folder running without single instance";
+        singleInstance = false;
+    }
+    // Held until main returns: its holder is the one instance of this user.
+    app::InstanceClaim claim;
 
     // The log file is opened (and emptied) only once no other instance owns it.
     bool logFileFree = true;
@@ -84,13 +97,31 @@ int main(int argc, char **argv)
             // its log file alone.
             logFileFree = false;
             qCWarning(lcSystem) << "restart previous instance still running log stays on stderr";
+        } else if (singleInstance) {
+            // The previous instance has closed its server and is ending.
+            claim.claimWithin(kRestartClaimTimeoutMs);
         }
-    } else if (singleInstance && app::single_instance::forwardActivation()) {
-        qCInfo(lcSystem) << "existing instance found forwarding activation";
-        logger::shutdown();
-        return 0;
+    } else if (singleInstance) {
+        switch (claim.claimOrForward()) {
+        case app::InstanceClaim::Outcome::Claimed:
+            break;
+        case app::InstanceClaim::Outcome::Forwarded:
+            qCInfo(lcSystem) << "existing instance found forwarding activation";
+            logger::shutdown();
+            return 0;
+        case app::InstanceClaim::Outcome::Unanswered:
+            qCWarning(lcSystem) << "singleton holder not answering running without single instance";
+            singleInstance = false;
+            break;
+        case app::InstanceClaim::Outcome::Unavailable:
+            qCWarning(lcSystem) << "singleton lock unavailable running without single instance";
+            singleInstance = false;
+            break;
+        }
     }
 
+    // Another process may still write app.log (single instance off, or a
+    // holder that never answered): then this one keeps a log of its own.
     if (logFileFree)
         logger::openFile();
 

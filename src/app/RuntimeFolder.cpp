@@ -12,7 +12,9 @@ namespace app {
 namespace {
 
 // A folder of ours: a real directory (not a symbolic link) owned by this
-// user, with no access for anyone else.
+// user, with no access for anyone else. A folder that others could write
+// into may already hold a socket or lock planted by someone else, so it is
+// refused rather than taken over.
 bool makePrivateFolder(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -20,6 +22,8 @@ bool makePrivateFolder(const QString &path)
         return false;
     struct stat info = {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    if ((info.st_mode & 0022) != 0)
         return false;
     if ((info.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0)
         return false;

@@ -47,14 +47,24 @@ bool isEnabled()
 QString serverPath()
 {
     const QString folder = userRuntimeFolder();
-    const QString name = QString::fromLatin1(kServerName);
-    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + QString::fromLatin1(kServerName);
+}
+
+QString claimLockPath()
+{
+    const QString server = serverPath();
+    return server.isEmpty() ? QString() : server + QStringLiteral(".lock");
 }
 
 bool forwardActivation(int timeoutMs)
 {
+    const QString path = serverPath();
+    if (path.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverPath());
+    socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(kActivationMessage, qstrlen(kActivationMessage));
@@ -69,6 +79,8 @@ bool forwardActivation(int timeoutMs)
 int waitForRelease(int maxAttempts, int pauseMs, int connectTimeoutMs)
 {
     const QString path = serverPath();
+    if (path.isEmpty())
+        return 0;
     int connected = 0;
     while (connected < maxAttempts) {
         QLocalSocket socket;
@@ -85,6 +97,11 @@ int waitForRelease(int maxAttempts, int pauseMs, int connectTimeoutMs)
 QLocalServer *listen(QObject *context, std::function<void()> activate)
 {
     const QString path = serverPath();
+    if (path.isEmpty()) {
+        qCWarning(lcSystem).noquote() << QStringLiteral("singleton listen failed error=\"%1\"")
+                                             .arg(QStringLiteral("no private runtime folder"));
+        return nullptr;
+    }
     QLocalServer::removeServer(path);
 
     auto *server = new QLocalServer(context);

@@ -7,10 +7,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,13 +24,16 @@ constexpr int kStartTimeoutMs = 30000;
 class PlayerProcess
 {
 public:
-    explicit PlayerProcess(const QStringList &arguments = {}, const QString &dataHome = {})
+    explicit PlayerProcess(const QStringList &arguments = {}, const QString &dataHome = {},
+                           const QStringList &unsetVariables = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.remove(QStringLiteral("LUMIVEX_FFMPEG_SELFTEST"));
         if (!dataHome.isEmpty())
             env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        for (const QString &name : unsetVariables)
+            env.remove(name);
         m_process.setProcessEnvironment(env);
         m_process.start(QStringLiteral(LUMIVEX_PLAYER_EXECUTABLE), arguments);
     }
@@ -43,8 +49,16 @@ public:
     QProcess &process() { return m_process; }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
 
+    // Everything the process wrote to stderr so far.
+    QString stderrText()
+    {
+        m_stderr += QString::fromUtf8(m_process.readAllStandardError());
+        return m_stderr;
+    }
+
 private:
     QProcess m_process;
+    QString m_stderr;
 };
 
 QString logFileIn(const QString &dataHome)
@@ -70,6 +84,42 @@ int countLines(const QString &path, const QString &message)
     return count;
 }
 
+// The messages of the ten categories in a process's stderr: lines in the log
+// file's format (written before the log file was open) and lines of Qt's
+// default handler ("system: ready") written beside the file afterwards.
+QStringList loggedMessages(const QString &stderrText)
+{
+    static const QRegularExpression fileLine(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  .{5}  .{8}  (.*)$"));
+    static const QRegularExpression defaultLine(
+        QStringLiteral("^(?:playlists|epg|network|app|player|auth|ui|database|update|system): (.*)$"));
+    QStringList messages;
+    for (const QString &line : stderrText.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QRegularExpressionMatch match = fileLine.match(line);
+        if (!match.hasMatch())
+            match = defaultLine.match(line);
+        if (match.hasMatch())
+            messages << match.captured(1);
+    }
+    return messages;
+}
+
+// The messages of `messages` that no line of the log file ends with.
+QStringList missingFrom(const QString &logText, const QStringList &messages)
+{
+    QStringList missing;
+    for (const QString &message : messages) {
+        if (!logText.contains(QStringLiteral("  ") + message + QLatin1Char('\n')))
+            missing << message;
+    }
+    return missing;
+}
+
+int countBanners(const QString &logText)
+{
+    return int(logText.count(QStringLiteral("===== Session started at ")));
+}
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -86,6 +136,11 @@ private slots:
     void restartPollsAtMostFortyTimes();
     void restartGoesOnOnceTheServerIsGone();
     void singleInstanceOffNobodyListens();
+    void twoStartsAtOnceLeaveOneInstanceAndOneLog();
+    void restartTakesOverFromAnEndedInstance();
+    void singleInstanceOffSecondStartKeepsTheRunningLog();
+    void plantedRuntimeFolderRunsWithoutSingleInstance_data();
+    void plantedRuntimeFolderRunsWithoutSingleInstance();
 
 private:
     QString logFile() const { return logFileIn(m_home->path() + QStringLiteral("/data")); }
@@ -293,6 +348,168 @@ void TestSingleInstance::singleInstanceOffNobodyListens()
     socket.connectToServer(serverPath());
     QVERIFY(!socket.waitForConnected(1000));
     QCOMPARE(countLines(logFile(), QStringLiteral("window brought to front")), 0);
+}
+
+void TestSingleInstance::twoStartsAtOnceLeaveOneInstanceAndOneLog()
+{
+    constexpr int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString context = QStringLiteral("round %1").arg(round);
+        auto a = std::make_unique<PlayerProcess>();
+        auto b = std::make_unique<PlayerProcess>();
+        QVERIFY(a->process().waitForStarted(kStartTimeoutMs));
+        QVERIFY(b->process().waitForStarted(kStartTimeoutMs));
+
+        // Exactly one of the two ends, having forwarded its start.
+        QTRY_VERIFY_WITH_TIMEOUT(!a->isRunning() || !b->isRunning(), 2 * kStartTimeoutMs);
+        PlayerProcess *gone = a->isRunning() ? b.get() : a.get();
+        PlayerProcess *survivor = gone == a.get() ? b.get() : a.get();
+        QVERIFY2(survivor->isRunning(), qPrintable(context));
+        QCOMPARE(gone->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(gone->process().exitCode(), 0);
+        QVERIFY2(gone->stderrText().contains(QStringLiteral("existing instance found forwarding activation")),
+                 qPrintable(context + QLatin1Char('\n') + gone->stderrText()));
+
+        // The forwarded start reached the survivor, whose log is whole: one
+        // banner, one start, every line it wrote and nothing of the other.
+        QTRY_COMPARE_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("window brought to front")), 1,
+                                  kStartTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            missingFrom(readFile(logFile()), loggedMessages(survivor->stderrText())).isEmpty(), 5000);
+        const QString log = readFile(logFile());
+        QVERIFY2(countBanners(log) == 1, qPrintable(context + QLatin1Char('\n') + log));
+        QCOMPARE(countLines(logFile(), QStringLiteral("starting")), 1);
+        QCOMPARE(countLines(logFile(), QStringLiteral("ready")), 1);
+        QCOMPARE(countLines(logFile(), QStringLiteral("existing instance found forwarding activation")), 0);
+        QVERIFY(loggedMessages(survivor->stderrText()).contains(QStringLiteral("ready")));
+        QVERIFY(survivor->isRunning());
+
+        // The survivor is killed: the next round starts over a stale lock and
+        // a stale socket, as after a crash.
+        a.reset();
+        b.reset();
+    }
+}
+
+void TestSingleInstance::restartTakesOverFromAnEndedInstance()
+{
+    auto first = std::make_unique<PlayerProcess>();
+    QVERIFY(startFirst(*first));
+
+    // The restarted start waits while the first still answers; the first
+    // then ends without cleaning up (its lock and socket stay behind).
+    PlayerProcess restarted({QStringLiteral("--restart")});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        restarted.stderrText().contains(QStringLiteral("restart waiting for singleton release")),
+        kStartTimeoutMs);
+    first.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        countLines(logFile(), QStringLiteral("ready")) == 1 &&
+            countLines(logFile(), QStringLiteral("restart waiting for singleton release")) == 1,
+        kStartTimeoutMs);
+    QVERIFY(restarted.isRunning());
+
+    // It is now the one instance: a later start forwards to it.
+    PlayerProcess later;
+    QTRY_VERIFY_WITH_TIMEOUT(later.process().state() == QProcess::NotRunning, kStartTimeoutMs);
+    QCOMPARE(later.process().exitCode(), 0);
+    QVERIFY(later.stderrText().contains(QStringLiteral("existing instance found forwarding activation")));
+    QTRY_COMPARE_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("window brought to front")), 1,
+                              kStartTimeoutMs);
+    QCOMPARE(countBanners(readFile(logFile())), 1);
+}
+
+void TestSingleInstance::singleInstanceOffSecondStartKeepsTheRunningLog()
+{
+    QSettings().setValue(QStringLiteral("general/single_instance"), false);
+
+    PlayerProcess first;
+    QVERIFY(startFirst(first));
+    const QString before = readFile(logFile());
+
+    PlayerProcess second;
+    QVERIFY(second.process().waitForStarted(kStartTimeoutMs));
+    const QString secondLog =
+        QFileInfo(logFile()).path() + QStringLiteral("/app-%1.log").arg(second.process().processId());
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(secondLog, QStringLiteral("ready")) == 1, kStartTimeoutMs);
+    QVERIFY(first.isRunning());
+    QVERIFY(second.isRunning());
+
+    // The running instance's log still holds its lines, and only its own.
+    const QString after = readFile(logFile());
+    QVERIFY(after.startsWith(before));
+    QCOMPARE(countBanners(after), 1);
+    QCOMPARE(countLines(logFile(), QStringLiteral("starting")), 1);
+    QCOMPARE(countLines(logFile(), QStringLiteral("ready")), 1);
+
+    // The second start says where its lines went and keeps them there.
+    const QString own = readFile(secondLog);
+    QCOMPARE(countBanners(own), 1);
+    QCOMPARE(countLines(secondLog, QStringLiteral("starting")), 1);
+    QVERIFY2(
+        own.contains(QStringLiteral("log file in use by another instance writing \"%1\"").arg(secondLog)),
+        qPrintable(own));
+}
+
+void TestSingleInstance::plantedRuntimeFolderRunsWithoutSingleInstance_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("file") << false;
+    QTest::newRow("link") << true;
+}
+
+void TestSingleInstance::plantedRuntimeFolderRunsWithoutSingleInstance()
+{
+    QFETCH(bool, link);
+    // Without XDG_RUNTIME_DIR the socket would live in a folder of ours in
+    // the temporary folder, but someone planted something at its name.
+    const QString tmp = QDir::tempPath();
+    QVERIFY(tmp.startsWith(m_home->path()));
+    QVERIFY(QDir().mkpath(tmp));
+    const QString ours = tmp + QStringLiteral("/lumivex-player-%1").arg(::getuid());
+    if (link) {
+        const QString elsewhere = m_home->path() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, ours));
+    } else {
+        QFile planted(ours);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+    }
+
+    // And listens on the shared names a start might fall back to.
+    QList<QLocalServer *> traps;
+    int connections = 0;
+    for (const QString &name : {tmp + QStringLiteral("/LumivexPlayer.Singleton"),
+                                m_home->path() + QStringLiteral("/elsewhere/LumivexPlayer.Singleton")}) {
+        if (!QFileInfo(name).dir().exists())
+            continue;
+        auto *trap = new QLocalServer(this);
+        QVERIFY(trap->listen(name));
+        connect(trap, &QLocalServer::newConnection, this, [&connections, trap] {
+            while (trap->nextPendingConnection())
+                ++connections;
+        });
+        traps << trap;
+    }
+    QVERIFY(!traps.isEmpty());
+
+    const QStringList noRuntime = {QStringLiteral("XDG_RUNTIME_DIR")};
+    PlayerProcess first({}, {}, noRuntime);
+    QVERIFY(startFirst(first));
+    // A second start does not find the first either: both run on their own.
+    const QString otherData = m_home->path() + QStringLiteral("/data-second");
+    PlayerProcess second({}, otherData, noRuntime);
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(logFileIn(otherData), QStringLiteral("ready")) == 1, kStartTimeoutMs);
+    QVERIFY(first.isRunning());
+    QVERIFY(second.isRunning());
+
+    QCOMPARE(connections, 0);
+    const QString warning =
+        QStringLiteral("singleton unavailable no private runtime folder running without single instance");
+    QCOMPARE(countLines(logFile(), warning), 1);
+    QCOMPARE(countLines(logFileIn(otherData), warning), 1);
+    QCOMPARE(countLines(logFile(), QStringLiteral("existing instance found forwarding activation")), 0);
+    qDeleteAll(traps);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -42,7 +42,8 @@ private slots:
     void singleInstanceSettingReadsBothIniSpellings();
     void runtimeFolderPrefersXdg();
     void runtimeFolderFallbackIsPrivate();
-    void runtimeFolderRefusesASymlink();
+    void runtimeFolderRefusesWhatIsNotOurs_data();
+    void runtimeFolderRefusesWhatIsNotOurs();
     void fontIsThirteenPixelsRegular();
     void textInputsGetTheDefaultMenuPolicy();
     void bringToFrontShowsHiddenAndMinimisedWindows();
@@ -108,18 +109,38 @@ void TestStartupHooks::runtimeFolderFallbackIsPrivate()
     QCOMPARE(permissionsOf(expected), mode_t(0700));
 }
 
-void TestStartupHooks::runtimeFolderRefusesASymlink()
+void TestStartupHooks::runtimeFolderRefusesWhatIsNotOurs_data()
 {
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("link to a folder") << QStringLiteral("link");
+    QTest::newRow("plain file") << QStringLiteral("file");
+    QTest::newRow("folder others can write") << QStringLiteral("open-folder");
+}
+
+void TestStartupHooks::runtimeFolderRefusesWhatIsNotOurs()
+{
+    QFETCH(QString, planted);
     testsupport::TestHome home;
     qunsetenv("XDG_RUNTIME_DIR");
 
-    // Someone planted a link where our folder goes: never follow it.
-    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
-    QVERIFY(QDir().mkpath(elsewhere));
+    // Someone got to the name of our folder first: never follow or take it,
+    // and never fall back to a shared socket name instead.
     const QString ours = QDir::tempPath() + QStringLiteral("/lumivex-player-%1").arg(::getuid());
-    QVERIFY(QFile::link(elsewhere, ours));
+    if (planted == QLatin1String("link")) {
+        const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, ours));
+    } else if (planted == QLatin1String("file")) {
+        QFile file(ours);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(ours));
+        QVERIFY(::chmod(QFile::encodeName(ours).constData(), 0777) == 0);
+    }
     QVERIFY(app::userRuntimeFolder().isEmpty());
-    QCOMPARE(app::single_instance::serverPath(), QStringLiteral("LumivexPlayer.Singleton"));
+    QVERIFY(app::single_instance::serverPath().isEmpty());
+    QVERIFY(app::single_instance::claimLockPath().isEmpty());
+    QVERIFY(!app::single_instance::forwardActivation());
 }
 
 void TestStartupHooks::fontIsThirteenPixelsRegular()

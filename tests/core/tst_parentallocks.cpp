@@ -47,6 +47,8 @@ private slots:
     void refusedPublicIdTouchesNothing_data();
     void refusedPublicIdTouchesNothing();
     void outsideChangeSeenByNextCheck();
+    void writeThroughAnOpenSettingsObjectSeenAtOnce_data();
+    void writeThroughAnOpenSettingsObjectSeenAtOnce();
     void changesOnOtherThreadsSeenByNextCheck();
 };
 
@@ -225,6 +227,47 @@ void tst_ParentalLocks::outsideChangeSeenByNextCheck()
     QSettings().setValue(QStringLiteral("parental/locks/pl1/api"),
                          QStringList{QStringLiteral("live|x8"), QStringLiteral("live|x9")});
     QVERIFY(parental::isLocked(kPl, true, QStringLiteral("live|x8")));
+}
+
+void tst_ParentalLocks::writeThroughAnOpenSettingsObjectSeenAtOnce_data()
+{
+    QTest::addColumn<int>("alreadyLocked");
+    QTest::newRow("short list") << 2;
+    QTest::newRow("long list") << 300;
+}
+
+void tst_ParentalLocks::writeThroughAnOpenSettingsObjectSeenAtOnce()
+{
+    QFETCH(int, alreadyLocked);
+    TestHome home;
+    for (int i = 1; i <= alreadyLocked; ++i)
+        parental::setLocked(kPl, true, QStringLiteral("live|x%1").arg(i), true);
+    const QString target = QStringLiteral("live|x9999");
+    QVERIFY(parental::isLocked(kPl, true, QStringLiteral("live|x1")));
+    QVERIFY(!parental::isLocked(kPl, true, target));
+
+    // The category browser or a settings panel writes the list through a
+    // settings object of its own that stays open: the lock holds at once.
+    QSettings browser;
+    const QString key = QStringLiteral("parental/locks/pl1/api");
+    QStringList list = browser.value(key).toStringList();
+    list << target;
+    browser.setValue(key, list);
+    QVERIFY(parental::lockedIdentities(kPl, true).contains(target));
+    QVERIFY(parental::isLocked(kPl, true, target));
+
+    // Removing another entry the same way is seen as well, and leaves the rest.
+    list.removeAll(QStringLiteral("live|x1"));
+    browser.setValue(key, list);
+    QVERIFY(!parental::isLocked(kPl, true, QStringLiteral("live|x1")));
+    QVERIFY(parental::isLocked(kPl, true, target));
+    QCOMPARE(parental::isLocked(kPl, true, QStringLiteral("live|x2")), alreadyLocked >= 2);
+    browser.remove(key);
+    QVERIFY(!parental::isLocked(kPl, true, target));
+
+    // The hidden categories share the lists' machinery.
+    browser.setValue(QStringLiteral("category_hide/list/pl1/m3u"), QStringList{QStringLiteral("vod|nKids")});
+    QVERIFY(cathide::isHidden(kPl, false, QStringLiteral("vod|nKids")));
 }
 
 void tst_ParentalLocks::changesOnOtherThreadsSeenByNextCheck()

@@ -34,6 +34,8 @@ private slots:
     void providerProfiles();
     void changedSettingsApplyToNextProfile();
     void outsideWriteSeenByNextProfile();
+    void writeThroughAnOpenSettingsObjectSeenAtOnce();
+    void fileChangedByAnotherProcessSeenByNextProfile();
     void writesOnOtherThreadsSeenByNextProfile();
     void concurrentReadersNeverSeeOlderValues();
 };
@@ -201,6 +203,55 @@ void tst_RequestProfiles::outsideWriteSeenByNextProfile()
         s.setValue(QStringLiteral("lumivex/playlist/plO/connection/some_padding"), QStringLiteral("x"));
     }
     QCOMPARE(net::profiles::images(id).timeoutMs, 3000);
+}
+
+void tst_RequestProfiles::writeThroughAnOpenSettingsObjectSeenAtOnce()
+{
+    TestHome home;
+    const QString id = QStringLiteral("plP");
+    iptv::connection_config::Settings saved;
+    saved.timeoutXtream = 45;
+    iptv::connection_config::save(id, saved);
+    QCOMPARE(net::profiles::xtream(id).timeoutMs, 45000);
+
+    // A settings panel keeps its own settings object open and writes through
+    // it; nothing has reached the disk yet when the next request is made.
+    QSettings panel;
+    panel.setValue(QStringLiteral("lumivex/playlist/plP/connection/timeout_xtream"), 7);
+    panel.setValue(QStringLiteral("lumivex/playlist/plP/connection/ua_xtream"), QStringLiteral("Panel/2"));
+    panel.setValue(QStringLiteral("lumivex/playlist/plP/connection/allow_invalid_certs"), true);
+    net::Profile p = net::profiles::xtream(id);
+    QCOMPARE(p.timeoutMs, 7000);
+    QCOMPARE(p.userAgent, QStringLiteral("Panel/2"));
+    QVERIFY(p.insecureTls);
+
+    panel.setValue(QStringLiteral("lumivex/forced_ua/api"), QStringLiteral("Forced/9"));
+    QCOMPARE(net::profiles::xtream(id).userAgent, QStringLiteral("Forced/9"));
+    panel.remove(QStringLiteral("lumivex/forced_ua"));
+    panel.remove(QStringLiteral("lumivex/playlist/plP/connection/timeout_xtream"));
+    p = net::profiles::xtream(id);
+    QCOMPARE(p.userAgent, QStringLiteral("Panel/2"));
+    QCOMPARE(p.timeoutMs, 20000);
+}
+
+void tst_RequestProfiles::fileChangedByAnotherProcessSeenByNextProfile()
+{
+    TestHome home;
+    const QString id = QStringLiteral("plF");
+    iptv::connection_config::Settings saved;
+    saved.timeoutImages = 4;
+    iptv::connection_config::save(id, saved);
+    QCOMPARE(net::profiles::images(id).timeoutMs, 4000);
+
+    // Another process rewrites the file.
+    QFile file(home.settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[lumivex]\nplaylist\\plF\\connection\\timeout_images=13\nplaylist\\plF\\connection\\ua_"
+               "images=Other/1\n");
+    file.close();
+    const net::Profile p = net::profiles::images(id);
+    QCOMPARE(p.timeoutMs, 13000);
+    QCOMPARE(p.userAgent, QStringLiteral("Other/1"));
 }
 
 void tst_RequestProfiles::writesOnOtherThreadsSeenByNextProfile()

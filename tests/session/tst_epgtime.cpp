@@ -2,6 +2,7 @@
 #include "session/guide/EpgTime.h"
 #include "support/TestHome.h"
 
+#include <QSettings>
 #include <QTest>
 
 #include <climits>
@@ -188,11 +189,17 @@ void TestEpgTime::activePlaylistOffset()
     guide::epg_config::Settings s = guide::epg_config::load(QStringLiteral("plA"));
     s.tzOffsetMinutes = 90;
     guide::epg_config::save(QStringLiteral("plA"), s);
-    et::invalidateSettings();
     QCOMPARE(et::globalTzOffsetMinutes(), 90);
     QCOMPARE(et::globalTzOffsetMinutes(), 90);
 
-    // A save noticed without an explicit invalidation (the file changed).
+    // A write through a settings object that is still open (a settings panel's)
+    // shows at once, before it reaches the disk.
+    {
+        QSettings panel;
+        panel.setValue(QStringLiteral("lumivex/playlist/plA/epg/tz_offset_minutes"), 30);
+        QCOMPARE(et::globalTzOffsetMinutes(), 30);
+    }
+
     s.tzOffsetMinutes = -45;
     guide::epg_config::save(QStringLiteral("plA"), s);
     QCOMPARE(et::globalTzOffsetMinutes(), -45);

@@ -152,6 +152,39 @@ private slots:
         server.closeAllConnections();
     }
 
+    void closeFailsRequestsInStartOrder()
+    {
+        HttpServer server;
+        HttpResponse never;
+        never.neverAnswer = true;
+        server.route("/slow", never);
+        QList<int> failed;
+        QList<QFuture<RawResponse>> futures;
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+
+        // Six reach the server (Qt's connections per host), the rest wait in
+        // the manager's queue; all of them fail in the order they were started.
+        constexpr int kRequests = 10;
+        for (int i = 0; i < kRequests; ++i) {
+            auto future = fetcher.get(server.url(QStringLiteral("/slow?n=%1").arg(i)));
+            // Runs the moment the future fails, so the list is the order of failure.
+            futures << future.onFailed([&failed, i] {
+                failed << i;
+                return RawResponse();
+            });
+        }
+        QVERIFY(server.waitForRequests(6, 10000));
+        fetcher.close();
+        for (auto &future : futures)
+            QVERIFY(waitFinished(future));
+        QList<int> expected;
+        for (int i = 0; i < kRequests; ++i)
+            expected << i;
+        QCOMPARE(failed, expected);
+        server.closeAllConnections();
+    }
+
     void destroyedFetcherCancelsAtOnce()
     {
         HttpServer server;

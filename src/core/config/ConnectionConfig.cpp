@@ -1,7 +1,6 @@
 #include "core/config/ConnectionConfig.h"
 
 #include "core/config/PlaylistKeys.h"
-#include "core/config/SettingsReadCache.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -62,19 +61,12 @@ Settings loadOrSeed(const QString &publicId, const Settings &seed)
         return seed;
     QSettings s;
     const Settings out = read(s, publicId, seed);
-    bool wrote = false;
     const QString formatKey = key(publicId, "stream_format");
-    if (!s.contains(formatKey)) {
+    if (!s.contains(formatKey))
         s.setValue(formatKey, out.streamFormat);
-        wrote = true;
-    }
     const QString hostKey = key(publicId, "host_source");
-    if (!s.contains(hostKey)) {
+    if (!s.contains(hostKey))
         s.setValue(hostKey, out.hostSource);
-        wrote = true;
-    }
-    if (wrote)
-        config::bumpSettingsGeneration();
     return out;
 }
 
@@ -98,7 +90,6 @@ void save(const QString &publicId, const Settings &settings)
         else
             s.remove(key(publicId, "allow_invalid_certs"));
     }
-    config::bumpSettingsGeneration();
 }
 
 void clear(const QString &publicId)
@@ -109,7 +100,6 @@ void clear(const QString &publicId)
         QSettings s;
         s.remove(iptv::playlist_keys::group(publicId, "connection"));
     }
-    config::bumpSettingsGeneration();
 }
 
 } // namespace iptv::connection_config

@@ -37,7 +37,6 @@ void store(const Set &set)
             }
         }
     }
-    config::bumpSettingsGeneration();
     if (logger::backendTraceEnabled() && lcNetwork().isDebugEnabled()) {
         qCDebug(lcNetwork).noquote() << QStringLiteral("forced user-agents stored %1 %2 %3 %4")
                                             .arg(summaries[0], summaries[1], summaries[2], summaries[3]);
@@ -59,7 +58,6 @@ void clear()
         QSettings s;
         s.remove(QStringLiteral("lumivex/forced_ua"));
     }
-    config::bumpSettingsGeneration();
 }
 
 } // namespace iptv::forced_ua

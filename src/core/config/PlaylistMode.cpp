@@ -1,7 +1,6 @@
 #include "core/config/PlaylistMode.h"
 
 #include "core/config/PlaylistKeys.h"
-#include "core/config/SettingsReadCache.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -19,7 +18,6 @@ bool apiSupport(const QString &publicId, bool fallback)
             return s.value(k).toBool();
         s.setValue(k, fallback);
     }
-    config::bumpSettingsGeneration();
     return fallback;
 }
 
@@ -31,7 +29,6 @@ void setApiSupport(const QString &publicId, bool apiSupport)
         QSettings s;
         s.setValue(iptv::playlist_keys::key(publicId, "mode", "api_support"), apiSupport);
     }
-    config::bumpSettingsGeneration();
 }
 
 } // namespace iptv::playlist_mode

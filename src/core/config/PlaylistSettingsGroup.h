@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/config/PlaylistKeys.h"
-#include "core/config/SettingsReadCache.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -48,7 +47,6 @@ Settings loadOrSeed(const QString &publicId, const Settings &seed, const char *g
     if (!util::acceptPublicId(publicId, caller))
         return seed;
     Settings out;
-    bool wrote = false;
     {
         QSettings s;
         out = read(s, publicId, group, seed, fields);
@@ -57,11 +55,8 @@ Settings loadOrSeed(const QString &publicId, const Settings &seed, const char *g
             if (s.contains(k))
                 return;
             s.setValue(k, member);
-            wrote = true;
         });
     }
-    if (wrote)
-        config::bumpSettingsGeneration();
     return out;
 }
 
@@ -77,7 +72,6 @@ void save(const QString &publicId, const Settings &settings, const char *group, 
             s.setValue(playlist_keys::key(publicId, group, name), member);
         });
     }
-    config::bumpSettingsGeneration();
 }
 
 inline void clear(const QString &publicId, const char *group, const char *caller)
@@ -88,7 +82,6 @@ inline void clear(const QString &publicId, const char *group, const char *caller
         QSettings s;
         s.remove(playlist_keys::group(publicId, group));
     }
-    config::bumpSettingsGeneration();
 }
 
 } // namespace iptv::playlist_settings_group

@@ -1,11 +1,12 @@
 #include "core/config/SettingsReadCache.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QCoreApplication>
+#include <QFile>
 #include <QMutex>
 #include <QSettings>
 
-#include <optional>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -37,106 +38,86 @@ FileStamp stampOf(const QByteArray &path)
     return s;
 }
 
-struct Cache
+// What decides which file a default settings object opens.
+struct StoreIdentity
 {
-    QMutex mutex;
-    quint64 generation = 0; // bumped by our writers
-    quint64 seenGeneration = ~0ULL;
     QByteArray home;
     QByteArray configHome;
-    QByteArray filePath;
-    FileStamp file;
-    quint64 epoch = 1;
-    QHash<QString, QVariant> values;
+    QString organization;
+    QString application;
+    int format = -1;
+
+    bool operator==(const StoreIdentity &) const = default;
+
+    static StoreIdentity current()
+    {
+        StoreIdentity id;
+        id.home = qgetenv("HOME");
+        id.configHome = qgetenv("XDG_CONFIG_HOME");
+        id.organization = QCoreApplication::organizationName();
+        id.application = QCoreApplication::applicationName();
+        id.format = int(QSettings::defaultFormat());
+        return id;
+    }
 };
 
-Cache &cache()
+struct Reader
 {
-    static Cache c;
-    return c;
+    QMutex mutex; // guards everything below; QSettings objects are not thread-safe
+    StoreIdentity identity;
+    // Only ever read from (and synced), so it never posts events to itself
+    // and may be used from any thread under the mutex.
+    std::unique_ptr<QSettings> settings;
+    QByteArray filePath;
+    FileStamp file;
+};
+
+// Deliberately never destroyed: readers may still run while static objects
+// are torn down at process exit.
+Reader &reader()
+{
+    static Reader *r = new Reader;
+    return *r;
 }
 
-void dropLocked(Cache &c)
+// Makes the reader current; the caller holds the mutex.
+QSettings &currentLocked(Reader &r)
 {
-    c.values.clear();
-    ++c.epoch;
-}
-
-// Brings the cache up to date with the settings file; the caller holds the mutex.
-void refreshLocked(Cache &c)
-{
-    const QByteArray home = qgetenv("HOME");
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    if (c.seenGeneration != c.generation || home != c.home || configHome != c.configHome ||
-        c.filePath.isEmpty()) {
-        c.home = home;
-        c.configHome = configHome;
-        c.seenGeneration = c.generation;
-        c.filePath = QSettings().fileName().toLocal8Bit();
-        c.file = stampOf(c.filePath);
-        dropLocked(c);
-        return;
+    const StoreIdentity identity = StoreIdentity::current();
+    if (!r.settings || !(identity == r.identity)) {
+        r.settings = std::make_unique<QSettings>();
+        r.identity = identity;
+        r.filePath = QFile::encodeName(r.settings->fileName());
+        r.file = stampOf(r.filePath);
+        return *r.settings;
     }
-    const FileStamp now = stampOf(c.filePath);
-    if (!(now == c.file)) {
-        c.file = now;
-        dropLocked(c);
+    const FileStamp now = stampOf(r.filePath);
+    if (!(now == r.file)) {
+        // Written by another process (or flushed by this one): reload.
+        r.settings->sync();
+        r.file = stampOf(r.filePath);
     }
-}
-
-} // namespace
-
-void bumpSettingsGeneration()
-{
-    Cache &c = cache();
-    QMutexLocker lock(&c.mutex);
-    ++c.generation;
-}
-
-quint64 settingsEpoch()
-{
-    Cache &c = cache();
-    QMutexLocker lock(&c.mutex);
-    refreshLocked(c);
-    return c.epoch;
-}
-
-namespace {
-
-QVariant lookupLocked(Cache &c, const QString &key, std::optional<QSettings> &settings)
-{
-    const auto it = c.values.constFind(key);
-    if (it != c.values.constEnd())
-        return it.value();
-    // Reading under the lock keeps a concurrent bump from being overtaken by a stale value.
-    if (!settings)
-        settings.emplace();
-    const QVariant value = settings->value(key);
-    c.values.insert(key, value);
-    return value;
+    return *r.settings;
 }
 
 } // namespace
 
 QVariant cachedSetting(const QString &key)
 {
-    Cache &c = cache();
-    QMutexLocker lock(&c.mutex);
-    refreshLocked(c);
-    std::optional<QSettings> settings;
-    return lookupLocked(c, key, settings);
+    Reader &r = reader();
+    QMutexLocker lock(&r.mutex);
+    return currentLocked(r).value(key);
 }
 
 QList<QVariant> cachedSettings(const QStringList &keys)
 {
-    Cache &c = cache();
-    QMutexLocker lock(&c.mutex);
-    refreshLocked(c);
-    std::optional<QSettings> settings;
+    Reader &r = reader();
+    QMutexLocker lock(&r.mutex);
+    const QSettings &settings = currentLocked(r);
     QList<QVariant> out;
     out.reserve(keys.size());
     for (const QString &key : keys)
-        out << lookupLocked(c, key, settings);
+        out << settings.value(key);
     return out;
 }
 

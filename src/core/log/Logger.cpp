@@ -1,9 +1,12 @@
 #include "Logger.h"
 
+#include "LogCategories.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QStandardPaths>
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace logger {
@@ -83,6 +87,12 @@ struct State
     QMutex fileMutex;
     Ring ring;
     std::unique_ptr<QFile> file;
+    // Held while this process writes app.log: the file is emptied only by
+    // its holder, so a second process can never empty a running one's log.
+    std::unique_ptr<QLockFile> fileLock;
+    // Set when the lock was held elsewhere and this process writes a file of
+    // its own; said in the log once the handler is in place.
+    QString sideFile;
     QByteArray pending; // UTF-8 lines not yet handed to the file
     Output output = Output::None;
 
@@ -334,12 +344,39 @@ void flushAtExit()
     writePendingLocked(s, true);
 }
 
+// "<logs>/app.log", the file of the one instance.
+QString appLogPath()
+{
+    const QString folder = folderPath();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("/app.log");
+}
+
+// The per-user log lock; null when another process holds it or it cannot be
+// made.
+std::unique_ptr<QLockFile> takeFileLock(const QString &logFile)
+{
+    auto lock = std::make_unique<QLockFile>(logFile + QStringLiteral(".lock"));
+    // A live holder never goes stale by age; a dead one is recognised by its
+    // process id and taken over.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
 // Opens and truncates the file, writes the byte-order mark and the banner,
 // then every entry the ring holds so far (lines logged before the file was
-// opened). Called with the mutex held.
+// opened). app.log is opened only under the log lock; without it the file is
+// "app-<pid>.log" beside it. Called with the mutex held.
 bool openFileLocked(State &s, bool withRingEntries)
 {
-    auto file = std::make_unique<QFile>(logFilePath());
+    QString path = appLogPath();
+    auto lock = takeFileLock(path);
+    if (!lock)
+        path = folderPath() + QStringLiteral("/app-%1.log").arg(QCoreApplication::applicationPid());
+    auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
     const QByteArray rule(80, '=');
@@ -356,9 +393,26 @@ bool openFileLocked(State &s, bool withRingEntries)
     file->flush();
     QMutexLocker fileLocker(&s.fileMutex);
     s.file = std::move(file);
+    s.fileLock = std::move(lock);
+    s.sideFile = s.fileLock ? QString() : path;
     s.pending.clear();
     s.output = Output::File;
     return true;
+}
+
+// Says where this process logs when app.log belongs to another one.
+void reportSideFile()
+{
+    State &s = state();
+    QString side;
+    {
+        QMutexLocker locker(&s.mutex);
+        side = std::exchange(s.sideFile, QString());
+    }
+    if (!side.isEmpty()) {
+        qCWarning(lcSystem).noquote()
+            << QStringLiteral("log file in use by another instance writing \"%1\"").arg(side);
+    }
 }
 
 void startTimer()
@@ -410,6 +464,7 @@ void install(InstallMode mode)
     }
     installHandler();
     startTimer();
+    reportSideFile();
 }
 
 bool openFile()
@@ -437,6 +492,7 @@ bool openFile()
             return false;
     }
     startTimer();
+    reportSideFile();
     return true;
 }
 
@@ -454,6 +510,7 @@ void shutdown()
         QMutexLocker fileLocker(&s.fileMutex);
         s.file->close();
         s.file.reset();
+        s.fileLock.reset();
         s.shutDown = true;
     }
     s.output = Output::None;
@@ -502,10 +559,14 @@ QString folderPath()
 
 QString logFilePath()
 {
-    const QString folder = folderPath();
-    if (folder.isEmpty())
-        return QString();
-    return folder + QStringLiteral("/app.log");
+    State &s = state();
+    {
+        // The file pointer changes only with both mutexes held.
+        QMutexLocker locker(&s.mutex);
+        if (s.file)
+            return s.file->fileName();
+    }
+    return appLogPath();
 }
 
 QString categoryLabel(const QString &category)

@@ -48,6 +48,11 @@ enum class InstallMode {
 // installed.
 void install(InstallMode mode = InstallMode::Full);
 
+// The log file "app.log" is opened (and emptied) only by the holder of the
+// per-user log lock ("app.log.lock" beside it), by install() and openFile()
+// alike; a process that cannot take the lock writes "app-<pid>.log" instead
+// and says so in a warning.
+//
 // After install(InstallMode::StderrOnly): opens the log file (truncating it),
 // writes the byte-order mark, the session banner and the entries already in
 // the ring, and from then on writes every line to the file instead of stderr.
@@ -56,8 +61,9 @@ void install(InstallMode mode = InstallMode::Full);
 // on to stderr and the ring keeps filling.
 bool openFile();
 
-// Stops the flush timer and closes the file; the handler stays, so later
-// messages still reach the ring, the notifier and the previous handler.
+// Stops the flush timer, closes the file and lets go of the log lock; the
+// handler stays, so later messages still reach the ring, the notifier and the
+// previous handler.
 void shutdown();
 
 // Writes buffered lines to the file now.
@@ -70,8 +76,10 @@ bool clear();
 // A copy of the ring, oldest first.
 QList<Entry> snapshot();
 
-// "<application data>/logs" and "<application data>/logs/app.log"; empty
-// when the platform has no application-data location.
+// "<application data>/logs" and the log file: the file this process writes
+// when one is open ("app.log", or "app-<pid>.log" when another process holds
+// the log lock), else "<application data>/logs/app.log"; empty when the
+// platform has no application-data location.
 QString folderPath();
 QString logFilePath();
 

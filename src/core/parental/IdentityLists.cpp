@@ -11,18 +11,31 @@
 namespace parental::identity_lists {
 namespace {
 
+// Shorter lists are searched as they are.
+constexpr qsizetype kSetThreshold = 16;
+
 QString listKey(const char *root, const QString &publicId, bool api)
 {
     return QStringLiteral("%1/%2/%3")
         .arg(QLatin1String(root), publicId, api ? QStringLiteral("api") : QStringLiteral("m3u"));
 }
 
-// Sets built from the stored lists, valid for one settings epoch.
+// Sets built from the stored lists, so that a check over a long list costs a
+// hash look-up. Each set keeps the list it was built from: Qt's lists share
+// their data until one is changed, and the kept copy holds that data alive, so
+// a stored list that still shares it is the very same, unchanged list. Any
+// write, through whatever settings object, stores a list of its own and the
+// set is rebuilt; a check can never answer from an older list.
+struct BuiltSet
+{
+    QStringList source;
+    QSet<QString> members;
+};
+
 struct SetCache
 {
     QMutex mutex;
-    quint64 epoch = 0;
-    QHash<QString, QSet<QString>> sets;
+    QHash<QString, BuiltSet> sets;
 };
 
 SetCache &setCache()
@@ -40,19 +53,17 @@ bool contains(const char *root, const QString &publicId, bool api, const QString
     if (!util::acceptPublicId(publicId, root))
         return false;
     const QString key = listKey(root, publicId, api);
-    const quint64 epoch = config::settingsEpoch();
+    const QStringList stored = config::cachedSetting(key).toStringList();
+    if (stored.size() < kSetThreshold)
+        return stored.contains(identity);
     SetCache &c = setCache();
     QMutexLocker lock(&c.mutex);
-    if (c.epoch != epoch) {
-        c.sets.clear();
-        c.epoch = epoch;
+    BuiltSet &built = c.sets[key];
+    if (!built.source.isSharedWith(stored)) {
+        built.source = stored;
+        built.members = QSet<QString>(stored.cbegin(), stored.cend());
     }
-    auto it = c.sets.constFind(key);
-    if (it == c.sets.constEnd()) {
-        const QStringList stored = config::cachedSetting(key).toStringList();
-        it = c.sets.insert(key, QSet<QString>(stored.cbegin(), stored.cend()));
-    }
-    return it->contains(identity);
+    return built.members.contains(identity);
 }
 
 void set(const char *root, const QString &publicId, bool api, const QString &identity, bool present)
@@ -62,22 +73,19 @@ void set(const char *root, const QString &publicId, bool api, const QString &ide
     if (!util::acceptPublicId(publicId, root))
         return;
     const QString key = listKey(root, publicId, api);
-    {
-        QSettings s;
-        QStringList stored = s.value(key).toStringList();
-        const bool has = stored.contains(identity);
-        if (present == has)
-            return; // already as wanted: nothing is written
-        if (present)
-            stored.append(identity);
-        else
-            stored.removeAll(identity);
-        if (stored.isEmpty())
-            s.remove(key);
-        else
-            s.setValue(key, stored);
-    }
-    config::bumpSettingsGeneration();
+    QSettings s;
+    QStringList stored = s.value(key).toStringList();
+    const bool has = stored.contains(identity);
+    if (present == has)
+        return; // already as wanted: nothing is written
+    if (present)
+        stored.append(identity);
+    else
+        stored.removeAll(identity);
+    if (stored.isEmpty())
+        s.remove(key);
+    else
+        s.setValue(key, stored);
 }
 
 QStringList list(const char *root, const QString &publicId, bool api)
@@ -89,22 +97,16 @@ QStringList list(const char *root, const QString &publicId, bool api)
 
 void clearRoot(const char *root)
 {
-    {
-        QSettings s;
-        s.remove(QLatin1String(root));
-    }
-    config::bumpSettingsGeneration();
+    QSettings s;
+    s.remove(QLatin1String(root));
 }
 
 void clearPlaylist(const char *root, const QString &publicId)
 {
     if (!util::acceptPublicId(publicId, root))
         return;
-    {
-        QSettings s;
-        s.remove(QStringLiteral("%1/%2").arg(QLatin1String(root), publicId));
-    }
-    config::bumpSettingsGeneration();
+    QSettings s;
+    s.remove(QStringLiteral("%1/%2").arg(QLatin1String(root), publicId));
 }
 
 } // namespace parental::identity_lists

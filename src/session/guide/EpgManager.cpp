@@ -2,7 +2,6 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
-#include "session/guide/EpgTime.h"
 #include "session/guide/EpgWorker.h"
 
 #include <QThread>
@@ -370,8 +369,6 @@ void EpgManager::reloadConfig()
 {
     if (playlist.publicId.isEmpty())
         return;
-    // The display clock's cached offset follows the saved settings.
-    guide::epg_time::invalidateSettings();
     const guide::epg_config::Settings old = config;
     config = guide::epg_config::load(playlist.publicId);
     const bool urlChanged = old.url != config.url;

@@ -1,7 +1,8 @@
 #include "session/guide/EpgTime.h"
 
-#include "core/config/EpgConfig.h"
+#include "core/config/PlaylistKeys.h"
 #include "core/config/SettingsReadCache.h"
+#include "core/util/PublicId.h"
 
 #include <QTime>
 
@@ -13,11 +14,6 @@ namespace {
 struct State
 {
     QString activePlaylist;
-    // Cached offset of the active playlist, valid while `cacheValid` is set
-    // and the settings epoch has not moved.
-    bool cacheValid = false;
-    quint64 cacheEpoch = 0;
-    int cachedOffset = INT_MIN;
 };
 
 State &state()
@@ -26,18 +22,12 @@ State &state()
     return s;
 }
 
-void dropCache()
-{
-    state().cacheValid = false;
-}
-
 } // namespace
 
 void setActivePlaylist(const QString &publicId)
 {
     State &s = state();
     s.activePlaylist = publicId;
-    dropCache();
 }
 
 void clearActivePlaylist()
@@ -46,7 +36,6 @@ void clearActivePlaylist()
     if (s.activePlaylist.isNull())
         return;
     s.activePlaylist = QString();
-    dropCache();
 }
 
 QString activePlaylist()
@@ -57,22 +46,13 @@ QString activePlaylist()
 int globalTzOffsetMinutes()
 {
     State &s = state();
-    if (s.activePlaylist.isEmpty())
+    if (!util::isValidPublicId(s.activePlaylist))
         return INT_MIN;
-    // The epoch moves when the settings file changed on disk or a writer
-    // announced a change, so a saved offset shows on the next paint.
-    const quint64 epoch = config::settingsEpoch();
-    if (!s.cacheValid || s.cacheEpoch != epoch) {
-        s.cachedOffset = guide::epg_config::load(s.activePlaylist).tzOffsetMinutes;
-        s.cacheEpoch = epoch;
-        s.cacheValid = true;
-    }
-    return s.cachedOffset;
-}
-
-void invalidateSettings()
-{
-    dropCache();
+    // Read at every call through the settings read cache, which sees every
+    // save at once, so a saved offset shows on the next paint.
+    const QVariant stored =
+        config::cachedSetting(iptv::playlist_keys::key(s.activePlaylist, "epg", "tz_offset_minutes"));
+    return stored.isValid() ? stored.value<int>() : INT_MIN;
 }
 
 QDateTime toDisplay(qint64 utcSecs, int shiftHours, int tzOffsetMinutes)

@@ -17,13 +17,9 @@ void clearActivePlaylist();
 QString activePlaylist();
 
 // The active playlist's time-zone offset in minutes, INT_MIN when no playlist
-// is active or it follows the system zone. Called while painting, so the value
-// is cached; the cache is dropped when the active playlist changes, when the
-// settings file changes, and by `invalidateSettings`.
+// is active or it follows the system zone. Called while painting, so it is
+// read through the settings read cache; every save shows at once.
 int globalTzOffsetMinutes();
-
-// Drops the cached guide settings; called after the guide settings were saved.
-void invalidateSettings();
 
 QDateTime toDisplay(qint64 utcSecs, int shiftHours, int tzOffsetMinutes);
 // "HH:mm" on the display clock; empty for 0 or a negative time.

@@ -57,7 +57,8 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     // A bounded read buffer makes the network thread hand the body over in
     // small pieces, each taken in at once, instead of piling it up.
     reply->setReadBufferSize(kReadBufferBytes);
-    m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray()});
+    m_inFlight.insert(
+        reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray(), m_nextSequence++});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     // A reply deleted unfinished (its manager went away with its thread) ends
@@ -154,12 +155,13 @@ void HttpFetcher::close()
 {
     int aborted = 0;
     // Aborting finishes a reply at once, which takes it out of the in-flight
-    // table: walk a guarded copy.
-    QList<QPointer<QNetworkReply>> replies;
-    replies.reserve(m_inFlight.size());
+    // table: walk a guarded copy, in start order.
+    QList<std::pair<quint64, QPointer<QNetworkReply>>> started;
+    started.reserve(m_inFlight.size());
     for (auto it = m_inFlight.cbegin(); it != m_inFlight.cend(); ++it)
-        replies.append(QPointer<QNetworkReply>(it.key()));
-    for (const QPointer<QNetworkReply> &reply : replies) {
+        started.append({it->sequence, QPointer<QNetworkReply>(it.key())});
+    std::sort(started.begin(), started.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[sequence, reply] : started) {
         if (reply && reply->isRunning()) {
             reply->abort();
             ++aborted;

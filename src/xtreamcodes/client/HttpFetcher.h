@@ -29,7 +29,8 @@ public:
     ~HttpFetcher() override;
 
     QFuture<RawResponse> get(const QUrl &url);
-    // Aborts every running reply started here; their futures fail.
+    // Aborts every running reply started here, in the order they were
+    // started; their futures fail in that order.
     void close();
 
 private:
@@ -38,7 +39,8 @@ private:
         std::shared_ptr<QPromise<RawResponse>> promise;
         QUrl url;
         qint64 startMs = 0;
-        QByteArray body; // what arrived so far
+        QByteArray body;      // what arrived so far
+        quint64 sequence = 0; // start order
     };
     void receive(QNetworkReply *reply);
     void finish(QNetworkReply *reply);
@@ -47,6 +49,7 @@ private:
     // The unfinished replies and their promises. Owned here, so that destroying the
     // fetcher cancels their futures at once rather than when the reply ends.
     QHash<QNetworkReply *, InFlight> m_inFlight;
+    quint64 m_nextSequence = 0;
 };
 
 } // namespace xtreamcodes
