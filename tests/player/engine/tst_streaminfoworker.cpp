@@ -5,10 +5,12 @@
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 extern "C" {
 #include <libavformat/avformat.h>

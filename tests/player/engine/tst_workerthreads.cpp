@@ -1,5 +1,6 @@
 #include "player/engine/media/WorkerThreads.h"
 
+#include <QList>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
