@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QThread>
 
+extern "C" {
+#include <libavutil/avutil.h>
+}
+
 using testsupport::TestMedia;
 
 namespace {
@@ -118,6 +122,8 @@ private slots:
     void positionsFallInTheirStratum();
     void tinySpanGivesFixedPositions();
     void boundedDrawStaysBelowItsBound();
+    void pictureTime_data();
+    void pictureTime();
     void sheetTimesCountFromTheStreamStart_data();
     void sheetTimesCountFromTheStreamStart();
     void countBelowOneCapturesOnePicture();
@@ -204,6 +210,31 @@ void TestSceneSheetWorker::boundedDrawStaysBelowItsBound()
     const quint64 huge = (quint64(1) << 63) + 7;
     for (int i = 0; i < 100; ++i)
         QVERIFY(media::boundedDraw(random, huge) < huge);
+}
+
+void TestSceneSheetWorker::pictureTime_data()
+{
+    QTest::addColumn<qint64>("timestamp");
+    QTest::addColumn<int>("den");
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<qint64>("expected");
+
+    // 90 kHz, the transport stream clock; requested position 30000 ms.
+    QTest::newRow("counted from the start") << qint64(90000 * 31.4) << 90000 << qint64(1400) << qint64(30000);
+    QTest::newRow("an hour in") << qint64(90000) * 3631 << 90000 << qint64(3601000) << qint64(30000);
+    QTest::newRow("starts at 0") << qint64(90000) * 29 << 90000 << qint64(0) << qint64(29000);
+    QTest::newRow("before the start") << qint64(90000) << 90000 << qint64(1400) << qint64(0);
+    QTest::newRow("no timestamp") << qint64(AV_NOPTS_VALUE) << 90000 << qint64(1400) << qint64(30000);
+    QTest::newRow("no time base") << qint64(90000) * 29 << 0 << qint64(0) << qint64(30000);
+}
+
+void TestSceneSheetWorker::pictureTime()
+{
+    QFETCH(qint64, timestamp);
+    QFETCH(int, den);
+    QFETCH(qint64, startMs);
+    QFETCH(qint64, expected);
+    QCOMPARE(media::scenePictureTimeMs(timestamp, 1, den, 30000, startMs), expected);
 }
 
 void TestSceneSheetWorker::sheetTimesCountFromTheStreamStart_data()

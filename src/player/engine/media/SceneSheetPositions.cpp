@@ -4,6 +4,11 @@
 
 #include <bit>
 
+extern "C" {
+#include <libavutil/avutil.h>
+#include <libavutil/mathematics.h>
+}
+
 namespace media {
 
 quint64 boundedDraw(QRandomGenerator64 &random, quint64 bound)
@@ -33,6 +38,16 @@ QList<qint64> sceneSheetPositions(qint64 spanMs, int count, QRandomGenerator64 &
         positions.append(sliceStart + qint64(boundedDraw(random, bound)));
     }
     return positions;
+}
+
+qint64 scenePictureTimeMs(qint64 bestEffortTimestamp, int timeBaseNum, int timeBaseDen, qint64 requestedMs,
+                          qint64 startMs)
+{
+    if (bestEffortTimestamp == AV_NOPTS_VALUE || timeBaseDen < 1)
+        return requestedMs;
+    const qint64 ms =
+        av_rescale_q(bestEffortTimestamp, AVRational{timeBaseNum, timeBaseDen}, AVRational{1, 1000});
+    return qMax<qint64>(0, ms - startMs);
 }
 
 } // namespace media

@@ -18,4 +18,12 @@ QList<qint64> sceneSheetPositions(qint64 spanMs, int count, QRandomGenerator64 &
 // to the bit width of bound - 1, redrawn until below bound.
 quint64 boundedDraw(QRandomGenerator64 &random, quint64 bound);
 
+// The time reported with a scene picture, in milliseconds from the stream's
+// start: its best-effort timestamp (in the stream's time base) less the
+// container's start time, never below 0; the requested position when the
+// picture carries no timestamp or the time base is unusable. A transport
+// stream that starts 1.4 s or hours in thus reports times a player can seek to.
+qint64 scenePictureTimeMs(qint64 bestEffortTimestamp, int timeBaseNum, int timeBaseDen, qint64 requestedMs,
+                          qint64 startMs);
+
 } // namespace media

@@ -32,16 +32,6 @@ qint64 startTimeMs(const AVFormatContext *format)
     return av_rescale_q(format->start_time, AV_TIME_BASE_Q, AVRational{1, 1000});
 }
 
-// The picture's own time, counted from the stream's start; the requested
-// position when the picture carries no usable timestamp.
-qint64 reportedPosition(const AVFrame *frame, const AVStream *stream, qint64 requestedMs, qint64 startMs)
-{
-    if (frame->best_effort_timestamp == AV_NOPTS_VALUE || stream->time_base.den < 1)
-        return requestedMs;
-    const qint64 ms = av_rescale_q(frame->best_effort_timestamp, stream->time_base, AVRational{1, 1000});
-    return qMax<qint64>(0, ms - startMs);
-}
-
 } // namespace
 
 SceneSheetWorker::SceneSheetWorker(const QString &url, int count, int maxWidth, QObject *parent)
@@ -134,7 +124,8 @@ void SceneSheetWorker::run()
             continue;
         }
         const QImage image = frameToImage(frame, maxWidth);
-        const qint64 pictureMs = reportedPosition(frame, stream, position, startMs);
+        const qint64 pictureMs = scenePictureTimeMs(frame->best_effort_timestamp, stream->time_base.num,
+                                                    stream->time_base.den, position, startMs);
         av_frame_unref(frame);
         if (image.isNull()) {
             Q_EMIT frameFailed(index, position);
