@@ -118,6 +118,7 @@ private slots:
     void refusesLocalFiles();
     void cancelBeforeRunReportsNothing();
     void cancelDuringAStalledOpenReturnsPromptly();
+    void cancelDuringAStalledStreamInformationRead();
 
 private:
     QString m_ts;
@@ -453,6 +454,34 @@ void TestStreamInfoWorker::cancelDuringAStalledOpenReturnsPromptly()
     QCOMPARE(ready.size(), 1);
     QCOMPARE(ready.first().at(1).toBool(), false);
     QVERIFY(ready.first().at(0).toString().isEmpty());
+    QTRY_VERIFY(worker.isNull());
+}
+
+void TestStreamInfoWorker::cancelDuringAStalledStreamInformationRead()
+{
+    // The opening finds the container in the first bytes; reading the stream
+    // information wants more, and the server stops sending.
+    testsupport::HttpServer server;
+    testsupport::HttpResponse stalled = testsupport::HttpResponse::file(m_ts, "video/mp2t");
+    stalled.stallAfterBytes = 60000;
+    server.route(QStringLiteral("/stalled.ts"), stalled);
+
+    testsupport::LogCapture capture;
+    QPointer<media::StreamInfoWorker> worker =
+        new media::StreamInfoWorker(server.url(QStringLiteral("/stalled.ts")).toString());
+    QSignalSpy ready(worker.data(), &media::StreamInfoWorker::ready);
+    QThread *thread = media::startWorkerThread(worker.data(), &media::StreamInfoWorker::ready);
+    QVERIFY(server.waitForRequests(1, 10000));
+    QVERIFY(!thread->wait(QDeadlineTimer(500))); // blocked on the stalled read
+
+    worker->requestCancel();
+    QVERIFY(thread->wait(QDeadlineTimer(1000)));
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ready.first().at(0).toString(), QString());
+    QCOMPARE(ready.first().at(1).toBool(), false);
+    // The opening had succeeded: the cancel ended the stream-information read.
+    QVERIFY(!capture.contains(QStringLiteral("stream info open failed")));
+    QVERIFY(!capture.contains(QStringLiteral("find_stream_info degraded")));
     QTRY_VERIFY(worker.isNull());
 }
 
