@@ -7,6 +7,7 @@
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/TextField.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -130,6 +131,16 @@ void TotpDialog::retranslateUi()
     m_codeField->setPlaceholder(tr("123456"));
     m_cancelButton->setText(tr("Cancel"));
     m_verifyButton->setText(m_busy ? tr("Verifying…") : tr("Verify"));
+}
+
+bool TotpDialog::event(QEvent *event)
+{
+    const bool handled = LayerWidget::event(event);
+    // The error line under the field comes and goes; the host sizes a layer
+    // only when it presents it, so it is asked again when the content changed.
+    if (event->type() == QEvent::LayoutRequest && host() && parentWidget() == host())
+        host()->recenterLayer(this);
+    return handled;
 }
 
 void TotpDialog::showEvent(QShowEvent *event)

@@ -43,6 +43,7 @@ signals:
     void submitted(const QString &code);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

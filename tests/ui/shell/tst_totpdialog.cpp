@@ -141,6 +141,17 @@ private slots:
         QCOMPARE(f.dialog->verifyButton()->text(), QStringLiteral("Verify"));
         QVERIFY(f.edit()->isEnabled());
         QVERIFY(f.dialog->verifyButton()->isEnabled());
+        // The dialog grows so the message has its own line above the footer,
+        // and stays centred.
+        QLabel *line = f.dialog->codeField()->helperLine();
+        auto *footer = f.dialog->findChild<QWidget *>(QStringLiteral("TotpDialogFooter"));
+        auto lineFits = [&] {
+            const int top = line->mapTo(f.dialog, QPoint()).y();
+            const int editBottom = f.edit()->mapTo(f.dialog, QPoint(0, f.edit()->height())).y();
+            return top >= editBottom && top + line->height() <= footer->y();
+        };
+        QTRY_VERIFY(lineFits());
+        QCOMPARE(f.dialog->y(), (f.window.height() - f.dialog->height()) / 2);
 
         f.edit()->setFocus();
         QTest::keyClick(f.edit(), Qt::Key_Backspace);
