@@ -79,6 +79,7 @@ public:
         QString title;
         QString message;
         bool pageBusy = false;
+        bool plainText = false;
     };
 
     MessageAnswerer(PageFixture &fixture)
@@ -99,7 +100,8 @@ private:
             if (!message || m_answered.contains(message))
                 continue;
             m_answered.append(message);
-            seen.append({message->windowTitle(), message->messageLabel()->text(), m_fixture.page->isBusy()});
+            seen.append({message->windowTitle(), message->messageLabel()->text(), m_fixture.page->isBusy(),
+                         message->messageLabel()->textFormat() == Qt::PlainText});
             message->done(0);
         }
     }
@@ -441,6 +443,15 @@ private slots:
         emit f.client()->loginFailed(makeError(ApiClient::Error::BackendError, "bad code\nkind=forged"));
         QTRY_COMPARE(answerer.seen.size(), 2);
         QVERIFY(log.contains("code=\"bad code kind=forged\""));
+
+        // The service's own sentence shows as plain text, markup and all.
+        f.account.standIn.answer(
+            "POST", "/v1/auth/login",
+            AccountAnswer::error(403, "account_locked", "<b>Locked</b> <a href='x'>here</a>"));
+        f.page->onSubmit();
+        QTRY_COMPARE(answerer.seen.size(), 3);
+        QCOMPARE(answerer.seen.last().message, QStringLiteral("<b>Locked</b> <a href='x'>here</a>"));
+        QVERIFY(answerer.seen.last().plainText);
     }
 
     void signInWithTwoFactorEndsSignedIn()

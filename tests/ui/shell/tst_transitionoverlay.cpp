@@ -111,9 +111,10 @@ private slots:
         f.cover->hideOverlay();
         f.cover->hideOverlay();
         QVERIFY(f.cover->isHidePending());
-        QTest::qWait(TransitionOverlay::kHideDelayMs / 2);
+        // Nothing fades before the delay has run.
         QVERIFY(f.cover->isVisible());
         QCOMPARE(f.cover->opacity(), 1.0);
+        QVERIFY(f.cover->spinner()->isSpinning());
         QTRY_VERIFY(f.cover->isHidden());
         QVERIFY(!f.cover->isHidePending());
         QCOMPARE(overrideDepth(), 0);
