@@ -327,6 +327,9 @@ void LoginWindow::startBrowserSignIn(Provider provider)
     if (m_busy)
         return;
     qCInfo(lcAuth) << (provider == Apple ? "apple sign in started" : "google sign in started");
+    // Errors of the e-mail form say nothing about a sign-in in the browser.
+    m_emailField->setError(QString());
+    m_passwordField->setError(QString());
     m_oauthProvider = provider;
     m_oauthPending = true;
     setBusy(true);

@@ -300,8 +300,12 @@ private slots:
         QVERIFY(f.page->oauthStatusText()->isHidden());
         QVERIFY(f.page->oauthCancelLink()->isHidden());
 
-        // Browser open.
+        // Browser open; the e-mail form's errors go.
+        f.page->onSubmit();
+        QVERIFY(f.page->emailField()->hasError());
         QTest::mouseClick(f.page->googleButton(), Qt::LeftButton);
+        QVERIFY(!f.page->emailField()->hasError());
+        QVERIFY(!f.page->passwordField()->hasError());
         QVERIFY(log.contains("google sign in started"));
         QTRY_COMPARE(browser.urls.size(), 1);
         QCOMPARE(f.page->oauthProvider(), int(LoginWindow::Google));
