@@ -138,10 +138,22 @@ private:
     void syncSeriesCategories();
     void runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> future,
                             const QString &type, const QString &label, Step next);
+    // What an items phase stores and how its kind is counted in the database.
+    struct ItemsKind
+    {
+        const char *action; // the request, for failure texts
+        int storage::PlaylistDb::ContentCountsByType::*stored;
+        storage::SyncTypeDiff storage::SyncContentDiff::*diff;
+    };
     template <typename Item, typename Row, typename Keep, typename Convert, typename Store>
     void runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>> future, Keep keep, Convert convert,
-                       Store store, storage::SyncTypeDiff storage::SyncContentDiff::*kindDiff,
-                       const QString &failureLine, const QString &failureMessage, Step next);
+                       Store store, const ItemsKind &kind, const QString &failureLine,
+                       const QString &failureMessage, Step next);
+    // An answer that holds entries but no usable one would empty a kind the
+    // cache holds: that is a failed answer, never an empty catalogue. Only an
+    // explicit empty list may empty a kind. True when the load stopped here.
+    bool refuseEmptyingAnswer(bool answerWasEmptyList, qsizetype usableRows, int storedRows,
+                              const QString &action);
     void syncLiveItems();
     void syncVodItems();
     void syncSeriesItems();

@@ -10,6 +10,7 @@
 #include "storage/CatalogueConverters.h"
 #include "storage/SyncWorker.h"
 #include "xtreamcodes/client/Client.h"
+#include "xtreamcodes/client/RequestError.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -36,6 +37,21 @@ QList<storage::CategoryRow> toCategoryRows(const QList<xtreamcodes::Category> &c
         rows.append(std::move(row));
     }
     return rows;
+}
+
+// An answer that was an empty JSON list, written so by the provider.
+template <typename T> bool isExplicitEmptyList(const xtreamcodes::ApiResult<QList<T>> &answer)
+{
+    return answer.value.isEmpty() && answer.warnings.isEmpty();
+}
+
+int storedCategories(const storage::PlaylistDb::ContentCountsByType &counts, const QString &type)
+{
+    if (type == u"live")
+        return counts.liveCategories;
+    if (type == u"vod")
+        return counts.vodCategories;
+    return counts.seriesCategories;
 }
 
 QString countSubtitle(int total)
@@ -186,6 +202,10 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                 return;
             cancelPhaseTimeout();
             QList<storage::CategoryRow> rows = toCategoryRows(answer.value, type);
+            if (refuseEmptyingAnswer(isExplicitEmptyList(answer), rows.size(),
+                                     db ? storedCategories(db->contentCountsByType(), type) : 0,
+                                     QStringLiteral("get_%1_categories").arg(type)))
+                return;
             Q_EMIT progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
             if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                 return;
@@ -212,10 +232,12 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
 
 template <typename Item, typename Row, typename Keep, typename Convert, typename Store>
 void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>> future, Keep keep,
-                                    Convert convert, Store store,
-                                    storage::SyncTypeDiff storage::SyncContentDiff::*kindDiff,
+                                    Convert convert, Store store, const ItemsKind &kind,
                                     const QString &failureLine, const QString &failureMessage, Step next)
 {
+    const auto kindDiff = kind.diff;
+    const auto stored = kind.stored;
+    const QString action = QString::fromLatin1(kind.action);
     const quint64 loadGeneration = generation;
     load::whenAnswered(
         future, this,
@@ -223,6 +245,7 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
             if (!isCurrent(loadGeneration))
                 return;
             cancelPhaseTimeout();
+            const bool emptyList = isExplicitEmptyList(answer);
             // Converting and freeing a catalogue of 100k items takes longer than
             // a frame, so both happen on the thread pool; the rows come back here.
             QFuture<QList<Row>> converted =
@@ -240,6 +263,9 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                 if (!isCurrent(loadGeneration))
                     return;
                 QList<Row> rows = done.takeResult();
+                if (refuseEmptyingAnswer(emptyList, rows.size(), db ? db->contentCountsByType().*stored : 0,
+                                         action))
+                    return;
                 const int total = static_cast<int>(rows.size());
                 Q_EMIT progressDeterminate(0, total, countSubtitle(total));
                 if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
@@ -279,7 +305,9 @@ void PlaylistSession::syncLiveItems()
         [this](QList<storage::LiveStreamRow> &&rows) {
             return syncWorker->insertLiveStreams(std::move(rows));
         },
-        &storage::SyncContentDiff::live, QStringLiteral("live save failed name=\"%1\""),
+        ItemsKind{"get_live_streams", &storage::PlaylistDb::ContentCountsByType::live,
+                  &storage::SyncContentDiff::live},
+        QStringLiteral("live save failed name=\"%1\""),
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
         &PlaylistSession::syncVodCategories);
 }
@@ -296,7 +324,9 @@ void PlaylistSession::syncVodItems()
         client->vodItems(), [](const xtreamcodes::VodItem &i) { return i.streamId.has_value(); },
         [](const xtreamcodes::VodItem &i) { return storage::toVodRow(i); },
         [this](QList<storage::VodStreamRow> &&rows) { return syncWorker->insertVodStreams(std::move(rows)); },
-        &storage::SyncContentDiff::movies, QStringLiteral("movies save failed name=\"%1\""),
+        ItemsKind{"get_vod_streams", &storage::PlaylistDb::ContentCountsByType::vod,
+                  &storage::SyncContentDiff::movies},
+        QStringLiteral("movies save failed name=\"%1\""),
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
         &PlaylistSession::syncSeriesCategories);
 }
@@ -314,8 +344,22 @@ void PlaylistSession::syncSeriesItems()
         client->seriesItems(), [](const xtreamcodes::SeriesItem &i) { return i.seriesId.has_value(); },
         [](const xtreamcodes::SeriesItem &i) { return storage::toSeriesRow(i); },
         [this](QList<storage::SeriesRow> &&rows) { return syncWorker->insertSeries(std::move(rows)); },
-        &storage::SyncContentDiff::series, QStringLiteral("series save failed name=\"%1\""),
+        ItemsKind{"get_series", &storage::PlaylistDb::ContentCountsByType::series,
+                  &storage::SyncContentDiff::series},
+        QStringLiteral("series save failed name=\"%1\""),
         tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
+}
+
+bool PlaylistSession::refuseEmptyingAnswer(bool answerWasEmptyList, qsizetype usableRows, int storedRows,
+                                           const QString &action)
+{
+    if (usableRows > 0 || answerWasEmptyList || storedRows <= 0)
+        return false;
+    handleSyncFailure(xtreamcodes::RequestError(
+        QStringLiteral("The provider's answer to %1 holds no usable entry; the %2 stored ones were kept.")
+            .arg(action)
+            .arg(storedRows)));
+    return true;
 }
 
 void PlaylistSession::handleSyncFailure(const std::exception &error)

@@ -1,6 +1,7 @@
 #include "xtreamcodes/client/Client.h"
 
 #include "xtreamcodes/client/ClientImpl.h"
+#include "xtreamcodes/client/ListAnswerShape.h"
 #include "xtreamcodes/parse/ListDecoder.h"
 #include "xtreamcodes/records/CategoryMapper.h"
 #include "xtreamcodes/records/EpgMapper.h"
@@ -36,7 +37,8 @@ using ChannelEpgTableParser = ObjectParser<ChannelEpgTable, &EpgMapper::channelE
 // List answers are decoded and mapped one element at a time: one JSON
 // document of a whole catalogue takes five to six times the size of its text.
 // Records, warnings and the strict-mode outcome are those of the shape check
-// and the list mapper on the whole document.
+// and the list mapper on the whole document. An answer of another shape (an
+// account or error object, a single value) fails the request first.
 template <typename Record, ListDecoder::MapOne<Record> FromMap, ListDecoder::MapAll<Record> FromList>
 struct ListParser
 {
@@ -44,6 +46,7 @@ struct ListParser
 
     QList<Record> operator()(const QByteArray &body, ParseContext &context) const
     {
+        rejectNonListAnswer(body);
         return ListDecoder::decodeAndMap<Record>(body, context, kRoot, FromMap, FromList);
     }
 };
