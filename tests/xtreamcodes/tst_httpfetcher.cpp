@@ -199,6 +199,27 @@ private slots:
         }
     }
 
+    // The rate counts from the answer on: a server slow to start answering is
+    // judged by the transfer time-out alone.
+    void slowStartIsNoTrickle()
+    {
+        net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::ProviderAnswer);
+        limits.rateWindowMs = 500;
+        limits.minBytesPerWindow = 64 * 1024;
+        net::setDownloadLimits(net::DownloadKind::ProviderAnswer, limits);
+        const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+        HttpServer server;
+        HttpResponse late = HttpResponse::ok(QByteArray(200 * 1024, ' '), "application/json");
+        late.delayMs = 1500;
+        server.route("/player_api.php", late);
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        auto future = fetcher.get(server.url("/player_api.php"));
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        QCOMPARE(future.result().bodySize, 200 * 1024);
+    }
+
     void refusedConnectionFailsWithTheErrorText()
     {
         quint16 port = 0;

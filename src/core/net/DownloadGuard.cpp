@@ -15,12 +15,18 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
 {
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { onProgress(received); });
-    // An announced size past the limit fails before the body is taken in.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this]() {
+        // An announced size past the limit fails before the body is taken in.
         const qint64 announced =
             m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
         if (m_limits.maxWireBytes > 0 && announced > m_limits.maxWireBytes)
             onProgress(announced);
+        // The rate counts from the answer on: the time a server takes to
+        // start answering is the transfer time-out's to judge.
+        if (m_window && !m_window->isActive() && !stopped()) {
+            m_receivedAtWindowStart = m_received;
+            m_window->start();
+        }
     });
     if (m_limits.deadlineMs > 0) {
         QTimer::singleShot(m_limits.deadlineMs, this, [this]() {
@@ -39,7 +45,6 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
         m_window = new QTimer(this);
         m_window->setInterval(m_limits.rateWindowMs);
         connect(m_window, &QTimer::timeout, this, &DownloadGuard::onWindow);
-        m_window->start();
     }
 }
 

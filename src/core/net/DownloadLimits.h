@@ -15,8 +15,8 @@ struct DownloadLimits
     qint64 maxInflatedBytes = 0; // bytes after our own inflation
     qint64 deadlineMs = 0;       // the whole transfer, from the request on
     // At least minBytesPerWindow must arrive in every rateWindowMs, counted
-    // from the request on (a trickle passes the transfer time-out, which only
-    // needs one byte now and then).
+    // from the answer's headers on (a trickle passes the transfer time-out,
+    // which only needs one byte now and then).
     int rateWindowMs = 0;
     qint64 minBytesPerWindow = 0;
     // One run of guide text without markup (the guide kind only).
