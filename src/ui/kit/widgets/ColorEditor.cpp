@@ -312,8 +312,14 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setFont(ui::type::bodySmall());
         theme::applyThemedStyleSheet(this, fieldStyleSheet);
+        connect(this, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+        // Focus passing through a field must not re-apply its rounded value
+        // (S, B and H would shift the colour by a step); only typing does.
         connect(this, &QLineEdit::editingFinished, this, [this] {
             commitText();
+            if (!m_typed)
+                return;
+            m_typed = false;
             emit valueEdited();
         });
     }
@@ -324,16 +330,13 @@ public:
         const int v = text().toInt(&ok, 10);
         return ok ? v : 0;
     }
+    // Rewrites the field from the colour; what was typed is dropped.
     void setValue(int v)
     {
-        const QString next = QString::number(std::clamp(v, 0, m_maximum));
-        if (next == text())
-            return;
-        const bool was = blockSignals(true);
-        setText(next);
-        blockSignals(was);
+        m_typed = false;
+        showValue(v);
     }
-    void commitText() { setValue(color_editor::commitDigits(text(), m_maximum)); }
+    void commitText() { showValue(color_editor::commitDigits(text(), m_maximum)); }
 
 signals:
     void valueEdited();
@@ -355,7 +358,18 @@ protected:
     }
 
 private:
+    void showValue(int v)
+    {
+        const QString next = QString::number(std::clamp(v, 0, m_maximum));
+        if (next == text())
+            return;
+        const bool was = blockSignals(true);
+        setText(next);
+        blockSignals(was);
+    }
+
     int m_maximum;
+    bool m_typed = false;
 };
 
 // Six hexadecimal digits without the number sign.
