@@ -181,6 +181,7 @@ void buildChoosers(gallery::Stage &stage)
     theme::applyThemedStyleSheet(styled, theme::comboBoxQss);
     styled->addIconItem(QStringLiteral(":/icons/sun.svg"), QStringLiteral("Light"), QStringLiteral("light"));
     styled->addIconItem(QStringLiteral(":/icons/moon.svg"), QStringLiteral("Dark"), QStringLiteral("dark"));
+    styled->setThemedArrow(QStringLiteral("chevron-down.svg"), kit::color(theme::roles()->textSecondary));
     styled->setFixedWidth(200);
     line->layout()->addWidget(styled);
     auto *surface = new GappedComboBox(line);

@@ -232,6 +232,7 @@ void buildEmptyStates(gallery::Stage &stage)
                        QStringLiteral("Pick another group on the left."), EmptyState::Size::Medium, strip);
     onVideo->setObjectName(QStringLiteral("empty-video"));
     onVideo->setOnVideoCanvas();
+    onVideo->setMinimumWidth(360);
     static_cast<QHBoxLayout *>(strip->layout())->addWidget(onVideo, 0, Qt::AlignCenter);
     layout->addWidget(strip, 1, 0, 1, 2);
     auto *arrow = new GuidanceArrow(QStringLiteral("Add your first playlist here"), stage.page());

@@ -501,7 +501,11 @@ protected:
         ui::RenderHintsGuard guard(&painter);
         painter.setRenderHint(QPainter::Antialiasing);
         drawSoftShadow(painter, m_preview, 6);
-        painter.fillRect(m_preview, color);
+        // Filled inside the rounded outline, so no square corner shows
+        // outside it.
+        QPainterPath swatch;
+        swatch.addRoundedRect(QRectF(m_preview), 6, 6);
+        painter.fillPath(swatch, color);
         painter.setPen(QPen(kit::color(theme::roles()->borderSubtle), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(m_preview).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);

@@ -26,8 +26,9 @@ constexpr char kSettingKey[] = "ui/screenshot_button";
 
 ScreenshotBus *ScreenshotBus::instance()
 {
-    static ScreenshotBus *bus = new ScreenshotBus;
-    return bus;
+    // Made on first use (thread-safe), destroyed at process exit.
+    static ScreenshotBus bus;
+    return &bus;
 }
 
 bool ScreenshotButton::isCaptureEnabled()
