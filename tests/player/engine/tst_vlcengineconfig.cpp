@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTest>
 
@@ -42,6 +43,18 @@ private slots:
     void optionsFromPlaylist();
     void savingKeepsTwentyNonEmptyKeys();
     void settingsStoreClear();
+    void selectedVersion_data();
+    void selectedVersion();
+    void availableVersionsDescending();
+    void engineFolderOnlyForFoundVersions_data();
+    void engineFolderOnlyForFoundVersions();
+    void logThresholds_data();
+    void logThresholds();
+    void freshGlobalOptionsWriteNothing();
+    void connectTimeoutMigrationRunsOnce_data();
+    void connectTimeoutMigrationRunsOnce();
+    void instanceArgsOrder();
+    void instanceArgsRefuseUnsafeUserKeys();
 };
 
 void TestVlcEngineConfig::builtInOptions()
@@ -268,6 +281,198 @@ void TestVlcEngineConfig::settingsStoreClear()
     QVERIFY(!s.contains(QStringLiteral("lumivex/playlist/pl_1/videosettings/eq/enabled")));
     QVERIFY(s.contains(QStringLiteral("lumivex/playlist/pl_2/videosettings/seeded")));
     QVERIFY(s.contains(QStringLiteral("lumivex/playlist/pl_1/media/seeded")));
+}
+
+void TestVlcEngineConfig::selectedVersion_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("nothing stored") << QVariant() << "3.0.23";
+    QTest::newRow("stored") << QVariant("3.0.21") << "3.0.21";
+    QTest::newRow("four parts") << QVariant("3.0.21.1") << "3.0.21.1";
+    QTest::newRow("4.x line") << QVariant("4.0.0") << "3.0.23";
+    QTest::newRow("starts with 4") << QVariant("42.1") << "3.0.23";
+    QTest::newRow("path") << QVariant("../../tmp/x") << "3.0.23";
+    QTest::newRow("one part") << QVariant("3") << "3.0.23";
+    QTest::newRow("five parts") << QVariant("3.0.1.2.3") << "3.0.23";
+    QTest::newRow("suffix") << QVariant("3.0.23-git") << "3.0.23";
+}
+
+void TestVlcEngineConfig::selectedVersion()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, selected);
+    testsupport::TestHome home;
+    if (stored.isValid())
+        VlcEngineConfig::setSelectedVersion(stored.toString());
+    QCOMPARE(VlcEngineConfig::selectedVersion(), selected);
+}
+
+void TestVlcEngineConfig::availableVersionsDescending()
+{
+    testsupport::TestHome home;
+    const QString root = home.path() + QStringLiteral("/engine");
+    const QString second = home.path() + QStringLiteral("/prefix-engine");
+    VlcEngineConfig::setEngineRootsOverride({root, second});
+    // Without any engine folder the selected version stands alone.
+    QCOMPARE(VlcEngineConfig::availableVersions(), QStringList{QStringLiteral("3.0.23")});
+
+    for (const QString &dir : {root + "/vlc-3.0.23", root + "/VLC-3.0.3", second + "/vlc-2.2.8",
+                               second + "/vlc-3.0.23", root + "/vlc-../x", root + "/other"})
+        QVERIFY(QDir().mkpath(dir));
+    QFile(root + "/vlc-9.9.9").open(QIODevice::WriteOnly); // a file, not a folder
+    VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.21"));
+    // Character order, not numeric: 3.0.3 sorts above 3.0.23.
+    QCOMPARE(VlcEngineConfig::availableVersions(), (QStringList{"3.0.3", "3.0.23", "3.0.21", "2.2.8"}));
+    VlcEngineConfig::setEngineRootsOverride({});
+}
+
+void TestVlcEngineConfig::engineFolderOnlyForFoundVersions_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("folder"); // relative to the test home; empty: the system engine
+    QTest::newRow("first root") << "3.0.23"
+                                << "/engine/vlc-3.0.23";
+    QTest::newRow("second root") << "2.2.8"
+                                 << "/prefix/vlc-2.2.8";
+    QTest::newRow("no folder") << "3.0.21"
+                               << "";
+    // A stored text that is no version never becomes a path: the default
+    // version is used instead.
+    QTest::newRow("not a version") << "../../vlc-3.0.21"
+                                   << "/engine/vlc-3.0.23";
+}
+
+void TestVlcEngineConfig::engineFolderOnlyForFoundVersions()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, folder);
+    testsupport::TestHome home;
+    VlcEngineConfig::setEngineRootsOverride({home.path() + "/engine", home.path() + "/prefix"});
+    QVERIFY(QDir().mkpath(home.path() + "/engine/vlc-3.0.23/plugins"));
+    QVERIFY(QDir().mkpath(home.path() + "/prefix/vlc-2.2.8/plugins"));
+    QVERIFY(QDir().mkpath(home.path() + "/vlc-3.0.23"));
+    {
+        QSettings s;
+        s.setValue(QStringLiteral("player/vlc_version"), version);
+    }
+    const QString expected = folder.isEmpty() ? QString() : home.path() + folder;
+    QCOMPARE(VlcEngineConfig::currentEngineDir(), expected);
+    QCOMPARE(VlcEngineConfig::currentPluginPath(), folder.isEmpty() ? QString() : expected + "/plugins");
+    VlcEngineConfig::setEngineRootsOverride({});
+}
+
+void TestVlcEngineConfig::logThresholds_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("off") << 0 << 0 << 99;
+    QTest::newRow("errors") << 1 << 1 << 4;
+    QTest::newRow("warnings") << 2 << 2 << 3;
+    QTest::newRow("everything") << 3 << 3 << 0;
+    QTest::newRow("above") << 9 << 3 << 0;
+    QTest::newRow("below") << -2 << 0 << 99;
+}
+
+void TestVlcEngineConfig::logThresholds()
+{
+    QFETCH(int, set);
+    QFETCH(int, stored);
+    QFETCH(int, threshold);
+    testsupport::TestHome home;
+    VlcEngineConfig::setLogLevel(set);
+    QCOMPARE(QSettings().value(QStringLiteral("player/vlc_log_level")).toInt(), stored);
+    QCOMPARE(VlcEngineConfig::logLevel(), stored);
+    QCOMPARE(VlcEngineConfig::logThreshold(), threshold);
+}
+
+void TestVlcEngineConfig::freshGlobalOptionsWriteNothing()
+{
+    testsupport::TestHome home;
+    QCOMPARE(VlcEngineConfig::globalParams(), VlcEngineConfig::defaultGlobalParams());
+    QCOMPARE(VlcEngineConfig::globalParams().size(), 11);
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void TestVlcEngineConfig::connectTimeoutMigrationRunsOnce_data()
+{
+    QTest::addColumn<QString>("timeoutKey");
+    QTest::addColumn<QList<VlcParam>>("expected");
+    const VlcParam caching{QStringLiteral("network-caching"), QStringLiteral("800")};
+    QTest::newRow("absent") << QString()
+                            << QList<VlcParam>{caching,
+                                               {QStringLiteral("ipv4-timeout"), QStringLiteral("5000")}};
+    QTest::newRow("dashes") << "--ipv4-timeout"
+                            << QList<VlcParam>{caching,
+                                               {QStringLiteral("--ipv4-timeout"), QStringLiteral("900")}};
+    QTest::newRow("colon") << ":ipv4-timeout"
+                           << QList<VlcParam>{caching,
+                                              {QStringLiteral(":ipv4-timeout"), QStringLiteral("900")}};
+}
+
+void TestVlcEngineConfig::connectTimeoutMigrationRunsOnce()
+{
+    QFETCH(QString, timeoutKey);
+    QFETCH(QList<VlcParam>, expected);
+    testsupport::TestHome home;
+    QList<VlcParam> saved = {{QStringLiteral("network-caching"), QStringLiteral("800")}};
+    if (!timeoutKey.isEmpty())
+        saved.append({timeoutKey, QStringLiteral("900")});
+    VlcEngineConfig::setGlobalParams(saved);
+
+    testsupport::LogCapture log;
+    QCOMPARE(VlcEngineConfig::globalParams(), expected);
+    QCOMPARE(log.count(QStringLiteral("global params seeded ipv4-timeout=5000")),
+             timeoutKey.isEmpty() ? 1 : 0);
+    QVERIFY(QSettings().value(QStringLiteral("player/vlc_global_ipv4_seeded")).toBool());
+    // The list as written back, and no second run: a list saved later without
+    // the time-out keeps it out.
+    QCOMPARE(VlcEngineConfig::globalParams(), expected);
+    VlcEngineConfig::setGlobalParams({{QStringLiteral("no-osd"), QString()}});
+    QCOMPARE(VlcEngineConfig::globalParams(), (QList<VlcParam>{{QStringLiteral("no-osd"), QString()}}));
+    QCOMPARE(log.count(QStringLiteral("global params seeded")), timeoutKey.isEmpty() ? 1 : 0);
+}
+
+void TestVlcEngineConfig::instanceArgsOrder()
+{
+    testsupport::TestHome home;
+    const QStringList builtIn = {"--ignore-config",
+                                 "--intf=dummy",
+                                 "--no-osd",
+                                 "--no-video-title-show",
+                                 "--no-sub-autodetect-file",
+                                 "--no-lua",
+                                 "--no-metadata-network-access",
+                                 "--no-interact",
+                                 "--no-snapshot-preview",
+                                 "--no-http-reconnect",
+                                 "--ipv4-timeout=5000"};
+    QCOMPARE(VlcEngineConfig::buildInstanceArgs(), builtIn);
+
+    VlcEngineConfig::setGlobalParams({{QStringLiteral(" --network-caching "), QStringLiteral(" 900 ")},
+                                      {QStringLiteral(":no-osd"), QStringLiteral("  ")},
+                                      {QStringLiteral("ipv4-timeout"), QStringLiteral("1000")}});
+    QSettings().setValue(QStringLiteral("player/subtitles/custom_enabled"), true);
+    QCOMPARE(VlcEngineConfig::buildInstanceArgs(),
+             (QStringList{"--network-caching=900", "--no-osd", "--ipv4-timeout=1000",
+                          "--freetype-rel-fontsize=16", "--freetype-color=16777215", "--freetype-opacity=255",
+                          "--freetype-outline-thickness=4", "--freetype-outline-color=0",
+                          "--freetype-outline-opacity=255", "--freetype-background-opacity=0"}));
+}
+
+void TestVlcEngineConfig::instanceArgsRefuseUnsafeUserKeys()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    VlcEngineConfig::setGlobalParams({{QStringLiteral("intf"), QStringLiteral("dummy")},
+                                      {QStringLiteral("--sout"), QStringLiteral("#file{dst=/tmp/x}")},
+                                      {QStringLiteral("lua-config"), QStringLiteral("x")},
+                                      {QStringLiteral("extraintf"), QStringLiteral("http")},
+                                      {QStringLiteral("intf"), QStringLiteral("http")},
+                                      {QStringLiteral("ipv4-timeout"), QStringLiteral("5000")}});
+    QCOMPARE(VlcEngineConfig::buildInstanceArgs(), (QStringList{"--intf=dummy", "--ipv4-timeout=5000"}));
+    QCOMPARE(log.count(QStringLiteral("engine option refused key=")), 4);
 }
 
 QTEST_GUILESS_MAIN(TestVlcEngineConfig)

@@ -26,6 +26,9 @@ private slots:
         QCOMPARE(app.families(), ui::fonts::uiFamilies());
         QCOMPARE(ui::fonts::uiFamilies().value(0), util::fonts::defaultUiFamily());
         QVERIFY(ui::fonts::uiFamilies().contains(QStringLiteral("Helvetica Neue")));
+        // Text lands on an installed family here too.
+        QVERIFY(ui::fonts::uiFamilies().contains(QStringLiteral("DejaVu Sans")));
+        QVERIFY(QFontDatabase::families().contains(QFontInfo(app).family()));
     }
 
     void sizesBelowOneAreRaised()
@@ -94,7 +97,9 @@ private slots:
             if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
                 QSKIP("a preferred monospace family is installed");
         }
-        QCOMPARE(util::fonts::monoFamily(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QCOMPARE(util::fonts::monoFamily(),
+                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+        QVERIFY(QFontInfo(QFont(util::fonts::monoFamily())).fixedPitch());
     }
 
     void scalingMultipliesSizeAndAbsoluteSpacing()

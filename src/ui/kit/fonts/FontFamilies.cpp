@@ -1,6 +1,7 @@
 #include "ui/kit/fonts/FontFamilies.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 
@@ -74,7 +75,9 @@ QString monoFamily()
         if (isInstalled(candidate))
             return candidate;
     }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    // The fixed font may name a generic alias ("Monospace"); the family it
+    // resolves to is what stays fixed-pitch in front of other families.
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 QStringList systemUiFamilies()

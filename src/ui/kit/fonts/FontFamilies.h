@@ -18,7 +18,7 @@ bool isReservedUiFamily(const QString &family);
 // installed fallback, else the system font's family, else "Sans Serif".
 QString defaultUiFamily();
 // The first installed of "Menlo", "SF Mono", "Monaco", else the platform's
-// fixed-pitch family.
+// fixed-pitch family (as installed, not a generic alias).
 QString monoFamily();
 // Families offered in font pickers: preferred ones first, then every other
 // installed family (blocked and reserved ones left out), sorted. Built once.

@@ -11,6 +11,10 @@ namespace {
 
 bool gInitialized = false;
 
+// The macOS families of the list are absent on Debian; its own sans-serif
+// families close the list so every font resolves to an installed one.
+const QStringList kDebianFallbacks = {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+
 quint32 cacheKey(int pixelSize, Weight weight, Feature feature)
 {
     return (quint32(pixelSize) << 16) | (quint32(weight) << 8) | quint32(feature);
@@ -37,6 +41,8 @@ QStringList uiFamilies()
         appendUnique(list, util::fonts::defaultUiFamily());
         for (const QString &substitute : util::fonts::platformSubstitutes())
             appendUnique(list, substitute);
+        for (const QString &fallback : kDebianFallbacks)
+            appendUnique(list, fallback);
         return list;
     }();
     return families;

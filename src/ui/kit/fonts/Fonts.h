@@ -20,7 +20,8 @@ QFont get(int pixelSize, Weight weight = Regular, Feature feature = None);
 // Builds the font without the cache.
 QFont build(int pixelSize, Weight weight, Feature feature);
 
-// The UI family list: the default UI family, then the platform substitutes.
+// The UI family list: the default UI family, the platform substitutes, then
+// the Debian sans-serif families as the last fallbacks.
 QStringList uiFamilies();
 
 } // namespace ui::fonts

@@ -1,0 +1,233 @@
+#include "player/engine/vlc/VlcController.h"
+
+#include "core/log/LogCategories.h"
+#include "player/engine/config/TrackDelayStore.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "player/engine/vlc/VlcLibraryLoader.h"
+
+#include <QMetaType>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace player {
+namespace {
+
+// libVLC reads the plug-in folder from the environment when its first
+// instance is made. Changing the environment while other threads may read it
+// is unsafe, so it is set once per process, before the first instance of an
+// engine that loaded. The system's own engine finds its plug-ins itself.
+void setPluginPathOnce(const QString &pluginPath)
+{
+    static std::once_flag once;
+    if (pluginPath.isEmpty())
+        return;
+    std::call_once(once, [&] { qputenv("VLC_PLUGIN_PATH", pluginPath.toUtf8()); });
+}
+
+// The instance arguments: the configured options, then the fixed ones.
+QStringList instanceArguments()
+{
+    QStringList args = VlcEngineConfig::buildInstanceArgs();
+    const bool hasHwChoice = std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
+        return a.startsWith(QLatin1String("--avcodec-hw"));
+    });
+    if (!hasHwChoice)
+        args.append(QStringLiteral("--avcodec-hw=none"));
+#ifdef Q_OS_MACOS
+    // Only the macOS engine knows this option; others refuse the whole list.
+    args.append(QStringLiteral("--no-videotoolbox"));
+#endif
+    return args;
+}
+
+libvlc_instance_t *newInstance(const VlcApi &api, const QStringList &args)
+{
+    std::vector<QByteArray> utf8;
+    utf8.reserve(args.size());
+    std::vector<const char *> argv;
+    for (const QString &a : args) {
+        utf8.push_back(a.toUtf8());
+        argv.push_back(utf8.back().constData());
+    }
+    return api.libvlc_new(int(argv.size()), argv.empty() ? nullptr : argv.data());
+}
+
+} // namespace
+
+VlcController::VlcController(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<AudioTrack>("player::AudioTrack");
+    qRegisterMetaType<QList<AudioTrack>>("QList<player::AudioTrack>");
+    qRegisterMetaType<StatsSnapshot>("player::StatsSnapshot");
+    qRegisterMetaType<TrackInfo>("player::TrackInfo");
+    qRegisterMetaType<StreamTracks>("player::StreamTracks");
+
+    m_statsTimer = new QTimer(this);
+    m_statsTimer->setInterval(1000);
+    connect(m_statsTimer, &QTimer::timeout, this, &VlcController::refreshStats);
+
+    m_delayTimer = new QTimer(this);
+    m_delayTimer->setSingleShot(true);
+    m_delayTimer->setInterval(1000);
+    connect(m_delayTimer, &QTimer::timeout, this, [this] {
+        applyAudioDelayFromSettings();
+        applySubtitleDelayFromSettings();
+    });
+
+    m_tracksTimer = new QTimer(this);
+    m_tracksTimer->setSingleShot(true);
+    m_tracksTimer->setInterval(250);
+    connect(m_tracksTimer, &QTimer::timeout, this, [this] {
+        if (isTearingDown())
+            return;
+        refreshAudioTracks();
+        refreshSubtitleTracks();
+        refreshTracks();
+    });
+
+    connect(&TrackDelayStore::instance(), &TrackDelayStore::changed, this, [this](const QString &key) {
+        if (key == m_currentUrl)
+            m_delayTimer->start();
+    });
+}
+
+VlcController::~VlcController()
+{
+    prepareDestroy();
+    if (m_api) {
+        if (m_equalizer && m_api->libvlc_audio_equalizer_release)
+            m_api->libvlc_audio_equalizer_release(m_equalizer);
+        m_equalizer = nullptr;
+        if (m_currentMedia)
+            m_api->libvlc_media_release(m_currentMedia);
+        m_currentMedia = nullptr;
+        if (m_mediaPlayer)
+            m_api->libvlc_media_player_release(m_mediaPlayer);
+        m_mediaPlayer = nullptr;
+        if (m_instance) {
+            if (m_api->libvlc_log_unset)
+                m_api->libvlc_log_unset(m_instance);
+            m_api->libvlc_release(m_instance);
+        }
+        m_instance = nullptr;
+    }
+    m_api.reset();
+}
+
+bool VlcController::initialize()
+{
+    if (m_instance)
+        return true;
+
+    const QString engineDir = VlcEngineConfig::currentEngineDir();
+
+    if (!m_api) {
+        auto api = std::make_unique<VlcApi>();
+        if (!vlc_loader::loadVlcApi(*api, engineDir.toUtf8())) {
+            qCCritical(lcSystem).noquote()
+                << QStringLiteral("libvlc load failed engineDir=\"%1\"").arg(engineDir);
+            emit initializationFailed(tr("Could not load libvlc from %1").arg(engineDir));
+            return false;
+        }
+        m_api = std::move(api);
+    }
+    // Only an engine that loaded decides the plug-in folder: a folder that
+    // failed must not leave its path behind for the engine that works.
+    setPluginPathOnce(VlcEngineConfig::currentPluginPath());
+
+    const QStringList args = instanceArguments();
+    qCDebug(lcPlayer).noquote() << QStringLiteral("instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
+
+    m_instance = newInstance(*m_api, args);
+    if (!m_instance) {
+        qCWarning(lcPlayer).noquote() << QStringLiteral(
+            "libvlc_new failed with full args (engine may reject newer options), retrying minimal");
+        m_instance = newInstance(*m_api, {QStringLiteral("--intf=dummy")});
+        if (!m_instance) {
+            emit initializationFailed(tr("libvlc_new returned null"));
+            m_api.reset();
+            return false;
+        }
+    }
+
+    m_mediaPlayer = m_api->libvlc_media_player_new(m_instance);
+    if (!m_mediaPlayer) {
+        emit initializationFailed(tr("libvlc_media_player_new returned null"));
+        m_api->libvlc_release(m_instance);
+        m_instance = nullptr;
+        m_api.reset();
+        return false;
+    }
+
+    if (m_api->libvlc_log_set)
+        m_api->libvlc_log_set(m_instance, &VlcController::onVlcLog, this);
+
+    attachEvents();
+
+    if (m_castAllowed && QSettings().value(QStringLiteral("player/cast_enabled"), false).toBool())
+        startRendererDiscovery();
+
+    const char *version = m_api->libvlc_get_version ? m_api->libvlc_get_version() : nullptr;
+    qCInfo(lcPlayer).noquote() << QStringLiteral("initialized libvlc=%1 version=%2")
+                                      .arg(QString::fromUtf8(version ? version : ""),
+                                           VlcEngineConfig::selectedVersion());
+    return true;
+}
+
+void VlcController::onVlcLog(void *data, int level, const libvlc_log_t *ctx, const char *fmt, va_list args)
+{
+    auto *self = static_cast<VlcController *>(data);
+    if (!self || level < VlcEngineConfig::logThreshold())
+        return;
+    // Nothing is formatted when the category would drop the line anyway.
+    const QLoggingCategory &category = lcPlayer();
+    if (level < LIBVLC_WARNING ? !category.isInfoEnabled() : !category.isWarningEnabled())
+        return;
+
+    const char *module = nullptr;
+    if (ctx && self->m_api->libvlc_log_get_context) {
+        const char *file = nullptr;
+        unsigned line = 0;
+        self->m_api->libvlc_log_get_context(ctx, &module, &file, &line);
+    }
+    char buffer[1024];
+    buffer[0] = '\0';
+    if (fmt)
+        std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    const QString message = QString::fromUtf8(buffer).trimmed();
+    const QString line = QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"")
+                             .arg(QString::number(level), QString::fromUtf8(module ? module : "?"), message);
+    if (level < LIBVLC_WARNING)
+        qCInfo(lcPlayer).noquote() << line;
+    else
+        qCWarning(lcPlayer).noquote() << line;
+}
+
+void VlcController::prepareDestroy()
+{
+    if (m_tearingDown.exchange(true, std::memory_order_acq_rel))
+        return;
+    if (m_swapThread) {
+        m_swapThread->quit();
+        m_swapThread->wait();
+        delete m_swapWorker;
+        delete m_swapThread;
+        m_swapWorker = nullptr;
+        m_swapThread = nullptr;
+    }
+    m_statsTimer->stop();
+    if (m_api && m_mediaPlayer) {
+        detachEvents();
+        m_api->libvlc_media_player_stop(m_mediaPlayer);
+    }
+    stopRendererDiscovery();
+    releaseAllRenderers();
+}
+
+} // namespace player

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "player/engine/vlc/VlcApi.h"
+#include "player/engine/vlc/VlcTrackTypes.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+class QTimer;
+
+namespace player {
+
+// Owns one libVLC instance and one media player for one video engine, and is
+// the only code that calls libVLC (through its function table, loaded at run
+// time from the engine folder). Lives on the GUI thread: every slot, handler
+// and signal runs there. Media are created on a thread of its own
+// ("vlc-media-swap") so a slow network open never blocks the interface; an
+// atomic request counter makes every open request stale as soon as a newer
+// one arrives, so a burst of channel changes opens only the last channel.
+// libVLC's events and log lines arrive on libVLC's threads and come back to
+// the GUI thread as queued calls guarded against the controller's destruction.
+// The engine owns the controller; `prepareDestroy` ends all background work
+// while the widgets still exist, the destructor releases the libVLC objects.
+class VlcController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VlcController(QObject *parent = nullptr);
+    ~VlcController() override;
+
+    // Loads the engine if needed and creates the instance and media player;
+    // true when ready. Failures are reported through initializationFailed.
+    bool initialize();
+
+    bool isPlaying() const;
+
+    // Equalizer presets and bands, available before anything plays once
+    // ensureEqualizerReady has loaded the function table.
+    bool ensureEqualizerReady();
+    QStringList equalizerPresets() const;
+    QList<int> equalizerBandFrequencies() const;
+    float equalizerPreamp() const;
+    float equalizerBandAmp(int band) const;
+
+    // Emit the current track lists and stream details (libVLC is asked anew).
+    void refreshAudioTracks();
+    void refreshSubtitleTracks();
+    void refreshTracks();
+
+    // Flags the engine copies in before initialize; only castAllowed is used here.
+    void setIndependentVolume(bool independent) { m_independentVolume = independent; }
+    bool independentVolume() const { return m_independentVolume; }
+    void setCastAllowed(bool allowed) { m_castAllowed = allowed; }
+    bool castAllowed() const { return m_castAllowed; }
+
+    // For the video widget, which installs libVLC's video callbacks on the
+    // media player. Null before a successful load or initialize.
+    const VlcApi *api() const { return m_api.get(); }
+    libvlc_media_player_t *mediaPlayer() const { return m_mediaPlayer; }
+
+    QString currentUrl() const { return m_currentUrl; }
+    QString castingDevice() const { return m_castingDevice; }
+    bool isTearingDown() const { return m_tearingDown.load(std::memory_order_acquire); }
+
+public slots:
+    void openUrl(const QString &url, const QStringList &mediaOptions = QStringList());
+    void play();
+    void togglePause();
+    void stop();
+    void setVolume(int percent);
+    void setMuted(bool muted);
+    void toggleMute();
+    void setAudioTrack(int id);
+    void setSubtitleTrack(int id);
+    void setAspectRatio(const QString &ratio);
+    void setDeinterlace(int state, const QString &mode);
+    void setEqualizerEnabled(bool enabled);
+    void applyEqualizerPreset(int presetIndex);
+    void setEqualizerPreamp(float v);
+    void setEqualizerBand(int band, float v);
+    void applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands);
+    void applySubtitleDelayFromSettings();
+    void applyAudioDelayFromSettings();
+    void setPosition(double seconds);
+    void setRate(float rate);
+    void refreshStats();
+    void prepareDestroy();
+    void castToRenderer(const QString &deviceName);
+    void stopCasting();
+
+signals:
+    void initializationFailed(const QString &reason);
+    void durationChanged(double seconds);
+    void positionChanged(double seconds);
+    void pausedChanged(bool paused);
+    void volumeChanged(int percent);
+    void mutedChanged(bool muted);
+    void bufferingChanged(bool buffering);
+    void streamEndReached();
+    void streamStopped();
+    void errorMessage(const QString &message);
+    void audioTracksChanged(const QList<player::AudioTrack> &tracks);
+    void subtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
+    void statsChanged(const player::StatsSnapshot &stats);
+    void bufferingPercentChanged(float percent);
+    void trackDetailsChanged(const player::StreamTracks &tracks);
+    void playingStarted();
+    void seekableChanged(bool seekable);
+    void renderersChanged(const QStringList &deviceNames);
+    void castingChanged(const QString &deviceName);
+
+private:
+    friend struct VlcControllerAccess; // tests: install a prepared function table
+
+    static void onVlcLog(void *data, int level, const libvlc_log_t *ctx, const char *fmt, va_list args);
+    static void onEvent(const libvlc_event_t *event, void *data);
+
+    bool isCurrent(quint64 request) const;
+    void startSequence();
+    void ensureSwapThread();
+    void swapMediaWorker(const QString &url, const QStringList &options, quint64 request);
+    void finishSwap(libvlc_media_t *media, quint64 request);
+    void loadMedia(const QString &url, const QStringList &options);
+    void logLoadMedia(const QString &url, const QStringList &options) const;
+    void attachEvents();
+    void detachEvents();
+    void updateBuffering(float percent);
+    void handlePlaying();
+    void releaseInstanceObjects();
+
+    void ensureEqualizer();
+    void applyEqualizer();
+
+    void startRendererDiscovery();
+    void stopRendererDiscovery();
+    void releaseAllRenderers();
+    void onRendererAdded(libvlc_renderer_item_t *item); // libVLC's thread
+    void addRenderer(libvlc_renderer_item_t *item, const QString &name, int flags);
+    void removeRenderer(libvlc_renderer_item_t *item);
+    void reloadAfterOutputChange();
+
+    std::unique_ptr<VlcApi> m_api;
+    libvlc_instance_t *m_instance = nullptr;
+    libvlc_media_player_t *m_mediaPlayer = nullptr;
+    libvlc_media_t *m_currentMedia = nullptr;
+    libvlc_renderer_discoverer_t *m_discoverer = nullptr;
+    QMap<QString, libvlc_renderer_item_t *> m_renderers;
+    QString m_castingDevice;
+    QString m_currentUrl;
+    QStringList m_currentOptions;
+    QThread *m_swapThread = nullptr;
+    QObject *m_swapWorker = nullptr;
+    std::atomic<quint64> m_generation{0};
+    std::atomic<bool> m_tearingDown{false};
+    int m_volume = 100;
+    bool m_independentVolume = false;
+    bool m_castAllowed = true;
+    bool m_muted = false;
+    bool m_paused = true;
+    bool m_buffering = false;
+    float m_bufferPercent = 100.0f;
+    QTimer *m_statsTimer = nullptr;
+    QTimer *m_delayTimer = nullptr;
+    QTimer *m_tracksTimer = nullptr;
+    libvlc_equalizer_t *m_equalizer = nullptr;
+    bool m_equalizerEnabled = false;
+};
+
+} // namespace player
