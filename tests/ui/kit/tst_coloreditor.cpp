@@ -220,6 +220,19 @@ private slots:
         QCOMPARE(color_editor::hueFromY(500, 236), 219.0 / 220);
     }
 
+    // The strip runs from red at the top through the hues back to red.
+    void hueStripEndsAreRed()
+    {
+        Editor e;
+        const QImage strip = e.child("HueSlider")->grab().toImage();
+        for (int y : {9, 226}) {
+            const QColor pixel = strip.pixelColor(17, y);
+            QVERIFY2(pixel.red() > 230 && pixel.green() < 40 && pixel.blue() < 40, qPrintable(pixel.name()));
+        }
+        const QColor middle = strip.pixelColor(17, 118);
+        QVERIFY2(middle.red() < 40 && middle.green() > 200 && middle.blue() > 200, qPrintable(middle.name()));
+    }
+
     void squareCorners()
     {
         const QColor red(255, 0, 0);
