@@ -109,11 +109,11 @@ QString SegmentedControl::segmentButtonStyle()
              qss(t->textOnAccent));
 }
 
-void SegmentedControl::ensureProbeButton()
+void SegmentedControl::ensureProbeButton() const
 {
     if (m_probe)
         return;
-    m_probe = new QPushButton(this);
+    m_probe = new QPushButton(const_cast<SegmentedControl *>(this));
     m_probe->hide();
     m_probe->setCheckable(true);
     m_probe->setFlat(true);
@@ -360,7 +360,7 @@ int SegmentedControl::naturalWidth() const
 
 int SegmentedControl::rowHeight() const
 {
-    const_cast<SegmentedControl *>(this)->ensureProbeButton();
+    ensureProbeButton();
     m_probe->setChecked(false);
     m_probe->setText(QStringLiteral("Ag"));
     m_probe->setIcon(QIcon());

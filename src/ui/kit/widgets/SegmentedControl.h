@@ -97,7 +97,8 @@ protected:
 
 private:
     void clearSegments();
-    void ensureProbeButton();
+    // The measuring button is made on first use, also from const measures.
+    void ensureProbeButton() const;
     void remeasureSegments();
     void relayoutSegments();
     void refreshIcons();
@@ -115,7 +116,7 @@ private:
     QRect m_pillRect;
     bool m_pillVisible = false;
     QPropertyAnimation *m_pillAnimation = nullptr;
-    QPushButton *m_probe = nullptr;
+    mutable QPushButton *m_probe = nullptr;
     QColor m_hoverColor;
     QSet<QString> m_nowPlayingKeys;
     QTimer *m_nowPlayingTimer = nullptr;
