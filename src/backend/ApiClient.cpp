@@ -88,7 +88,9 @@ QString ApiClient::deviceName()
 
 QNetworkRequest ApiClient::baseRequest(const QUrl &url)
 {
-    QNetworkRequest request = backend::network::request(url, net::profiles::app());
+    // Every account-service request may carry a secret (the bearer token, a
+    // password, a sign-in code), so none follows a redirect.
+    QNetworkRequest request = backend::network::secretBearingRequest(url, net::profiles::app());
     request.setRawHeader("X-App-Version", net::client::appVersion());
     request.setRawHeader("X-Platform", net::client::osName());
     request.setRawHeader("X-Device-Type", net::client::deviceType());

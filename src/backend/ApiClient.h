@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QNetworkReply;
 class QNetworkAccessManager;
 
@@ -122,6 +124,9 @@ public:
     // The stored token ("" when none); an INI token of an earlier run moves to
     // the secret store on this first read.
     static QString storedAccessToken();
+    // As storedAccessToken(), for the GUI thread: the system keychain is asked
+    // without blocking, and done runs on the context's thread with the token.
+    static void readStoredAccessToken(QObject *context, std::function<void(const QString &)> done);
 
     // Sign-in.
     void login(const QString &email, const QString &password, const QString &totpCode);
@@ -255,6 +260,8 @@ private:
     void onStartupResolved(bool ok);
     void onFailoverResolved(bool ok);
     void onProbeFinished(QNetworkReply *reply);
+    // Ends the running walk with its one answer.
+    void finishFailover(bool ok);
 
     void takeUnreachable(Verdict &verdict, const char *verdictText, const QString &label, qint64 elapsed,
                          QNetworkReply *reply, bool wasReachable);
@@ -275,6 +282,8 @@ private:
     // result reaches exactly one of them.
     quint64 m_startupResolution = 0;
     quint64 m_failoverResolution = 0;
+    // A fail-over walk runs (from failover() until its failoverReady).
+    bool m_failoverRunning = false;
 };
 
 Q_DECLARE_METATYPE(ApiClient::Error)

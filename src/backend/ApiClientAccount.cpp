@@ -170,7 +170,8 @@ ApiClient::AppUpdate ApiClient::appUpdateFromJson(const QJsonObject &d)
     u.url = text("url");
     const QJsonValue size = d.value(QStringLiteral("size_bytes"));
     if (size.isDouble()) {
-        u.sizeBytes = qRound64(size.toDouble());
+        // A size beyond the 64-bit range reads as no size, which fails validation.
+        u.sizeBytes = backend::roundedInt64(size, 0);
     } else if (size.isString()) {
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
         const QString s = size.toString();

@@ -73,6 +73,14 @@ void ApiClient::onStartupResolved(bool ok)
 
 void ApiClient::failover()
 {
+    // One walk at a time: a retry asked while one runs joins it, and the one
+    // failoverReady of that walk answers both.
+    if (m_failoverRunning) {
+        if (traced())
+            qCDebug(lcNetwork) << "failover already running, joining it";
+        return;
+    }
+    m_failoverRunning = true;
     if (!m_resolver->servers().isEmpty()) {
         if (traced())
             qCDebug(lcNetwork) << "failover reusing resolved server list";
@@ -81,8 +89,6 @@ void ApiClient::failover()
     }
     if (traced())
         qCDebug(lcNetwork) << "failover resolving endpoints";
-    if (m_failoverResolution != 0)
-        return; // a fail-over already waits for this list; it answers for both
     const bool startupWaiting = m_startupResolution != 0;
     m_resolver->resolve();
     m_failoverResolution = m_resolver->generation();
@@ -99,7 +105,7 @@ void ApiClient::onFailoverResolved(bool ok)
 {
     if (!ok) {
         qCWarning(lcNetwork) << "failover endpoint resolve failed";
-        emit failoverReady(false);
+        finishFailover(false);
         return;
     }
     if (traced())
@@ -112,7 +118,7 @@ void ApiClient::probeNextServer()
     if (!m_resolver->hasNextServer()) {
         qCCritical(lcNetwork) << "failover exhausted, all servers rejected";
         m_resolver->reset();
-        emit failoverReady(false);
+        finishFailover(false);
         return;
     }
     const net::EndpointResolver::Server server = m_resolver->nextServer();
@@ -124,8 +130,24 @@ void ApiClient::probeNextServer()
     connect(reply, &QNetworkReply::finished, this, [this, reply]() { onProbeFinished(reply); });
 }
 
+void ApiClient::finishFailover(bool ok)
+{
+    m_failoverRunning = false;
+    emit failoverReady(ok);
+}
+
 void ApiClient::onProbeFinished(QNetworkReply *reply)
 {
+    // Only the answer of the server being probed now counts: one sent to a
+    // server before the client moved on (a walk that no longer runs, a server
+    // left behind) proves nothing about the server in use.
+    const QVariant sentInEpoch = reply->request().attribute(kServerEpochAttribute);
+    if (!m_failoverRunning || sentInEpoch.toULongLong() != m_serverEpoch) {
+        reply->deleteLater();
+        if (traced())
+            qCDebug(lcNetwork) << "failover dropping probe answer of an earlier server";
+        return;
+    }
     const Verdict verdict = judge(reply);
     // Any verified answer, whatever its status, proves the server alive.
     if (verdict.error.fromBackend) {
@@ -134,7 +156,7 @@ void ApiClient::onProbeFinished(QNetworkReply *reply)
                                                 .arg(m_currentServerId)
                                                 .arg(verdict.error.httpStatus);
         }
-        emit failoverReady(true);
+        finishFailover(true);
         return;
     }
     if (traced()) {

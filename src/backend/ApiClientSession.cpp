@@ -45,6 +45,11 @@ QString ApiClient::storedAccessToken()
     return backend::session_token::read();
 }
 
+void ApiClient::readStoredAccessToken(QObject *context, std::function<void(const QString &)> done)
+{
+    backend::session_token::readAsync(context, std::move(done));
+}
+
 void ApiClient::setAccessToken(const QString &token)
 {
     m_accessToken = token;

@@ -1,6 +1,7 @@
 #include "backend/ApiSignature.h"
 
 #include "backend/BuiltinServiceValues.h"
+#include "backend/JsonWholeInt.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 
@@ -132,9 +133,12 @@ Result verifyAt(const QByteArray &signatureHeader, const QByteArray &body, qint6
     if (payload.value(QStringLiteral("bh")).toString().toUtf8() != bodyHash(body))
         return finish(BodyMismatch);
 
-    const qint64 iat = static_cast<qint64>(payload.value(QStringLiteral("iat")).toDouble(0));
-    const qint64 exp = static_cast<qint64>(payload.value(QStringLiteral("exp")).toDouble(0));
-    const bool fresh = exp < 1 || (iat - kClockSkewSeconds <= nowSecs && nowSecs <= exp + kClockSkewSeconds);
+    // Whole seconds; a time beyond the 64-bit range reads as a missing one.
+    const qint64 iat = backend::truncatedInt64(payload.value(QStringLiteral("iat")), 0);
+    const qint64 exp = backend::truncatedInt64(payload.value(QStringLiteral("exp")), 0);
+    // The skew is added to or taken from the clock, never from the token's
+    // times, which may lie at either end of the 64-bit range.
+    const bool fresh = exp < 1 || (iat <= nowSecs + kClockSkewSeconds && nowSecs - kClockSkewSeconds <= exp);
     return finish(Ok, fresh);
 }
 

@@ -122,12 +122,13 @@ void GoogleOAuth::onMissingQuery(QTcpSocket *socket)
 void GoogleOAuth::onCallback(QTcpSocket *socket, const QUrlQuery &query)
 {
     // The state is checked before anything else of the callback is believed,
-    // so a forged request cannot end or steer the attempt.
+    // so a forged request (any page the user visits can make the browser send
+    // one to this port) cannot end or steer the attempt: it is turned away and
+    // the attempt keeps waiting for the browser's own callback.
     const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
     if (state != m_state) {
         qCWarning(lcAuth) << "oauth state mismatch, rejecting";
-        finishCallback(socket, QByteArrayLiteral("<h1>State mismatch.</h1>"));
-        emit failed(QStringLiteral("OAuth state mismatch."));
+        answerAndKeepWaiting(socket, QByteArrayLiteral("<h1>State mismatch.</h1>"));
         return;
     }
     const QString error = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
@@ -166,8 +167,10 @@ void GoogleOAuth::exchangeCode(const QString &code)
     if (m_flowCancelled)
         return;
     qCDebug(lcAuth) << "oauth exchanging authorization code";
-    QNetworkRequest request =
-        backend::network::request(QUrl(backend::builtin::googleTokenUrl()), net::profiles::app());
+    // The body holds the code, the verifier and the client secret: it goes to
+    // the token endpoint and nowhere else.
+    QNetworkRequest request = backend::network::secretBearingRequest(QUrl(backend::builtin::googleTokenUrl()),
+                                                                     net::profiles::app());
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
 
@@ -198,11 +201,17 @@ void GoogleOAuth::onTokenFinished(QNetworkReply *reply)
         return;
 
     const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
-    if (reply->error() != QNetworkReply::NoError) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Redirects are not followed, so a 3xx ends here without a network error;
+    // only a 2xx answer is the endpoint's own.
+    const bool httpFailure = status != 0 && (status < 200 || status > 299);
+    if (reply->error() != QNetworkReply::NoError || httpFailure) {
         const QString error = object.value(QStringLiteral("error")).toString();
         const QString description = object.value(QStringLiteral("error_description")).toString();
         QString message;
-        if (error.isEmpty())
+        if (error.isEmpty() && reply->error() == QNetworkReply::NoError)
+            message = tr("Token exchange failed: %1").arg(QStringLiteral("HTTP %1").arg(status));
+        else if (error.isEmpty())
             message = tr("Token exchange failed: %1").arg(fmt::sanitizeCredentials(reply->errorString()));
         else
             message = description.isEmpty() ? error : error + QStringLiteral(": ") + description;

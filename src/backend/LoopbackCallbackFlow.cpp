@@ -177,6 +177,11 @@ void LoopbackCallbackFlow::finishCallback(QTcpSocket *socket, const QByteArray &
     stopListener();
 }
 
+void LoopbackCallbackFlow::answerAndKeepWaiting(QTcpSocket *socket, const QByteArray &body)
+{
+    sendResponse(socket, body);
+}
+
 QByteArray LoopbackCallbackFlow::responseBytes(const QByteArray &body)
 {
     QByteArray out;

@@ -42,6 +42,9 @@ protected:
     bool restartListener(QString *error);
     void stopListener();
     void finishCallback(QTcpSocket *socket, const QByteArray &body);
+    // Answers a request that is not the attempt's callback; the listener stays
+    // open and the attempt keeps waiting.
+    void answerAndKeepWaiting(QTcpSocket *socket, const QByteArray &body);
 
     // Log prefix ("oauth" or "apple") and the flow's texts.
     virtual const char *incomingConnectionLine() const = 0;

@@ -19,6 +19,11 @@ QString read()
     return secrets::SecretStore::readMigrating(kSecretKey, kLegacySettingsKey);
 }
 
+void readAsync(QObject *context, std::function<void(const QString &)> done)
+{
+    secrets::SecretStore::readMigratingAsync(kSecretKey, kLegacySettingsKey, context, std::move(done));
+}
+
 void write(const QString &token)
 {
     if (!secrets::SecretStore::write(kSecretKey, token))

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using testsupport::AccountAnswer;
 using testsupport::AccountStandIn;
 
@@ -160,6 +162,9 @@ private Q_SLOTS:
             << QString(d);
         QTest::newRow("size zero") << offer("4.3.0", https, ",\"size_bytes\":0,\"sha256\":\"" + d + "\"")
                                    << false << qint64(0) << QString(d);
+        QTest::newRow("size beyond 64 bits")
+            << offer("4.3.0", https, ",\"size_bytes\":1e300,\"sha256\":\"" + d + "\"") << false << qint64(0)
+            << QString(d);
         QTest::newRow("digest upper case with blanks")
             << offer("4.3.0", https, ",\"size_bytes\":9,\"sha256\":\"  " + d.toUpper() + " \"") << true
             << qint64(9) << QString(d);
@@ -169,6 +174,32 @@ private Q_SLOTS:
         QTest::newRow("digest 65") << offer("4.3.0", https, ",\"size_bytes\":9,\"sha256\":\"" + d + "a\"")
                                    << false << qint64(9) << QString(d + "a");
         QTest::newRow("no data") << QByteArray() << false << qint64(0) << "";
+    }
+
+    // Sizes sent as numbers are rounded to whole bytes; one that no 64-bit
+    // integer holds reads as no size at all.
+    void sizeFromNumber_data()
+    {
+        QTest::addColumn<QJsonValue>("size");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("whole") << QJsonValue(123) << qint64(123);
+        QTest::newRow("half rounds up") << QJsonValue(12.5) << qint64(13);
+        QTest::newRow("2^53") << QJsonValue(9007199254740992.0) << qint64(9007199254740992);
+        QTest::newRow("largest below 2^63")
+            << QJsonValue(9223372036854774784.0) << qint64(9223372036854774784);
+        QTest::newRow("2^63") << QJsonValue(9223372036854775808.0) << qint64(0);
+        QTest::newRow("1e300") << QJsonValue(1e300) << qint64(0);
+        QTest::newRow("-1e300") << QJsonValue(-1e300) << qint64(0);
+        QTest::newRow("infinity") << QJsonValue(std::numeric_limits<double>::infinity()) << qint64(0);
+        QTest::newRow("text") << QJsonValue(QStringLiteral("42")) << qint64(42);
+    }
+
+    void sizeFromNumber()
+    {
+        QFETCH(QJsonValue, size);
+        QFETCH(qint64, bytes);
+        QCOMPARE(ApiClient::appUpdateFromJson(QJsonObject{{QStringLiteral("size_bytes"), size}}).sizeBytes,
+                 bytes);
     }
 
     void offerValidation()

@@ -120,6 +120,35 @@ private Q_SLOTS:
         s.expOffset = -300;
         QTest::newRow("exp 300 s ago is still fresh") << sig(s) << body << int(apisig::Ok) << true << clock;
         QTest::newRow("exp 301 s ago is stale") << sig(s) << body << int(apisig::Ok) << false << clock + 1;
+
+        // Times no 64-bit integer holds read as missing ones; the ends of the
+        // range are compared without overflow.
+        constexpr double twoTo63 = 9223372036854775808.0;
+        s = {};
+        s.now = clock;
+        s.iatValue = 1e300;
+        QTest::newRow("iat 1e300 reads as none") << sig(s) << body << int(apisig::Ok) << true << clock;
+        s = {};
+        s.now = clock;
+        s.iatOffset = -7200;
+        s.expValue = 1e300;
+        QTest::newRow("exp 1e300 reads as none") << sig(s) << body << int(apisig::Ok) << true << clock;
+        s.expValue = -1e300;
+        QTest::newRow("exp -1e300 reads as none") << sig(s) << body << int(apisig::Ok) << true << clock;
+        s.expValue = twoTo63;
+        QTest::newRow("exp 2^63 reads as none") << sig(s) << body << int(apisig::Ok) << true << clock;
+        s = {};
+        s.now = clock;
+        s.iatValue = -twoTo63;
+        QTest::newRow("iat at the 64-bit floor") << sig(s) << body << int(apisig::Ok) << true << clock;
+        s = {};
+        s.now = clock;
+        s.iatValue = -twoTo63;
+        s.expValue = 9223372036854774784.0; // the largest double below 2^63
+        QTest::newRow("exp at the 64-bit ceiling") << sig(s) << body << int(apisig::Ok) << true << clock;
+        s.expValue = -twoTo63;
+        QTest::newRow("exp at the 64-bit floor counts as none")
+            << sig(s) << body << int(apisig::Ok) << true << clock;
     }
 
     void statusOfEveryDefect()

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -291,6 +292,38 @@ private Q_SLOTS:
         QCOMPARE(ready.size(), 1);
         QCOMPARE(f.doh.requestCount(), 1);
         QCOMPARE(f.servers[0].requestCount(QStringLiteral("/v1/app/version")), 1);
+    }
+
+    // A second retry while the first probe is still out joins the walk: the
+    // other servers are not probed behind its back, and the one answer names
+    // the server that actually answered.
+    void secondFailoverWhileProbingJoins()
+    {
+        Fixture f;
+        AccountAnswer slowButVerified = AccountAnswer::data(QJsonObject{});
+        slowButVerified.delayMs = 800;
+        f.servers[0].answer("GET", "/v1/app/version", slowButVerified);
+        f.servers[1].answerAll(AccountAnswer::unsignedJson());
+        f.servers[2].answerAll(AccountAnswer::unsignedJson());
+        QSignalSpy ready(f.client.get(), &ApiClient::failoverReady);
+        f.client->failover();
+        QVERIFY(f.servers[0].waitForRequests(1, 10000));
+        f.client->failover();
+
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        QCOMPARE(ready.first().first().toBool(), true);
+        QCOMPARE(f.client->currentServerId(), 11);
+        QCOMPARE(f.client->baseUrl(), f.servers[0].base());
+        QCOMPARE(QSettings().value(QStringLiteral("net/api_server_id")).toInt(), 11);
+        QCOMPARE(f.servers[1].requestCount(), 0);
+        QCOMPARE(f.servers[2].requestCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(ready.size(), 1);
+
+        // The walk is over: the next retry is a walk of its own.
+        f.client->failover();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 10000);
+        QCOMPARE(ready.last().first().toBool(), true);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -160,7 +161,10 @@ private Q_SLOTS:
         QCOMPARE(QUrlQuery(QString::fromUtf8(body)).queryItemValue("code", QUrl::FullyDecoded), code);
     }
 
-    void stateMismatchIsCheckedFirst_data()
+    // A callback whose state is not the attempt's own is forged (any page can
+    // make the browser call the port): it is answered and ignored, whatever
+    // else it carries, and the attempt goes on to the browser's real callback.
+    void forgedStateIsIgnoredAndTheAttemptWaits_data()
     {
         QTest::addColumn<QByteArray>("query");
         QTest::newRow("wrong state with code") << QByteArray("code=abc&state=forged");
@@ -168,19 +172,32 @@ private Q_SLOTS:
         QTest::newRow("wrong state with error") << QByteArray("error=access_denied&state=forged");
     }
 
-    void stateMismatchIsCheckedFirst()
+    void forgedStateIsIgnoredAndTheAttemptWaits()
     {
         QFETCH(QByteArray, query);
         Fixture f;
+        testsupport::LogCapture log;
         QSignalSpy failed(&f.flow, &GoogleOAuth::failed);
         QSignalSpy cancelled(&f.flow, &GoogleOAuth::cancelled);
+        QSignalSpy token(&f.flow, &GoogleOAuth::idTokenReceived);
         f.flow.start();
-        const auto page = accountBrowserGet(f.flow.listenerPort(), f.callback(query));
+        const quint16 port = f.flow.listenerPort();
+        const auto page = accountBrowserGet(port, f.callback(query));
         QCOMPARE(page.response, LoopbackCallbackFlow::responseBytes("<h1>State mismatch.</h1>"));
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("OAuth state mismatch."));
+        QVERIFY(log.contains("oauth state mismatch, rejecting"));
+        QCOMPARE(failed.size(), 0);
         QCOMPARE(cancelled.size(), 0);
+        QVERIFY(f.flow.isListening());
+        QCOMPARE(f.flow.listenerPort(), port);
         QCOMPARE(f.standIn.server().requestCount(QStringLiteral("/token")), 0);
+
+        QVERIFY(accountBrowserGet(port, f.callback("code=genuine&state=" + f.state()))
+                    .response.startsWith("HTTP/1.1 200"));
+        QTRY_COMPARE(token.size(), 1);
+        QCOMPARE(QUrlQuery(QString::fromUtf8(f.standIn.server().lastRequest().body))
+                     .queryItemValue("code", QUrl::FullyDecoded),
+                 QStringLiteral("genuine"));
+        QCOMPARE(failed.size(), 0);
     }
 
     // The redirect URI names "/callback": only a GET of exactly that path is

@@ -40,6 +40,10 @@ QByteArray accountSignature(const QByteArray &body, const AccountSignSpec &spec)
                         {QStringLiteral("iat"), double(now + spec.iatOffset)}};
     if (spec.expOffset)
         payload.insert(QStringLiteral("exp"), double(now + *spec.expOffset));
+    if (spec.iatValue)
+        payload.insert(QStringLiteral("iat"), *spec.iatValue);
+    if (spec.expValue)
+        payload.insert(QStringLiteral("exp"), *spec.expValue);
 
     const QByteArray headerJson = compact(header, spec.headerNotObject);
     const QByteArray payloadJson = compact(payload, spec.payloadNotObject);

@@ -21,6 +21,9 @@ struct AccountSignSpec
     bool headerNotObject = false;          // protected header is a JSON array
     bool payloadNotObject = false;
     qint64 now = 0; // the signer's clock in seconds; 0: the real clock
+    // When set, written as "iat" / "exp" as they stand (values no clock gives).
+    std::optional<double> iatValue;
+    std::optional<double> expValue;
 
     static AccountSignSpec good() { return {}; }
 };

@@ -136,6 +136,11 @@ HttpResponse toHttpResponse(const AccountAnswer &answer)
 }
 
 AccountStandIn::AccountStandIn()
+    : AccountStandIn(QHostAddress(QHostAddress::LocalHost))
+{}
+
+AccountStandIn::AccountStandIn(const QHostAddress &address)
+    : m_server(address)
 {
     installDefaults();
     m_server.setFallback([this](const HttpRequest &request) { return respond(request); });

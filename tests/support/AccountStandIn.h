@@ -60,6 +60,9 @@ public:
     using Handler = std::function<AccountAnswer(const HttpRequest &)>;
 
     AccountStandIn();
+    // A stand-in on another loopback address (such as 127.0.0.2): a second
+    // host that records whatever reaches it.
+    explicit AccountStandIn(const QHostAddress &address);
 
     HttpServer &server() { return m_server; }
     bool isListening() const { return m_server.isListening(); }

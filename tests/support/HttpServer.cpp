@@ -171,11 +171,11 @@ public:
 
     ~HttpServerWorker() override { stop(); }
 
-    quint16 start()
+    quint16 start(const QHostAddress &address)
     {
         m_server = new QTcpServer(this);
         QObject::connect(m_server, &QTcpServer::newConnection, this, [this] { accept(); });
-        if (!m_server->listen(QHostAddress::LocalHost, 0))
+        if (!m_server->listen(address, 0))
             return 0;
         return m_server->serverPort();
     }
@@ -191,6 +191,9 @@ public:
             }
             delete c;
         }
+        // Records dropped shortly before the stop, whose deferred delete the
+        // ended event loop will never run.
+        qDeleteAll(std::exchange(m_dropped, {}));
         if (m_server)
             m_server->close();
     }
@@ -231,6 +234,7 @@ private:
     void accept()
     {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             auto *c = new Connection;
             c->socket = socket;
             {
@@ -254,8 +258,13 @@ private:
         if (c->socket)
             c->socket->deleteLater();
         // The connection record may still be referenced by a pending timer lambda;
-        // those check membership first, so deleting later is enough.
-        QTimer::singleShot(0, this, [c] { delete c; });
+        // those check membership first, so deleting later is enough. stop()
+        // deletes it when the loop ends before then.
+        m_dropped.append(c);
+        QTimer::singleShot(0, this, [this, c] {
+            if (m_dropped.removeOne(c))
+                delete c;
+        });
     }
 
     bool alive(Connection *c) const { return m_connections.contains(c) && c->socket; }
@@ -476,10 +485,16 @@ private:
     HttpServer *m_owner;
     QTcpServer *m_server = nullptr;
     QList<Connection *> m_connections;
+    QList<Connection *> m_dropped; // dropped, waiting for their deferred delete
 };
 
 HttpServer::HttpServer(QObject *parent)
+    : HttpServer(QHostAddress(QHostAddress::LocalHost), parent)
+{}
+
+HttpServer::HttpServer(const QHostAddress &address, QObject *parent)
     : QObject(parent)
+    , m_address(address)
 {
     qRegisterMetaType<testsupport::HttpRequest>();
     m_thread = new QThread;
@@ -490,7 +505,7 @@ HttpServer::HttpServer(QObject *parent)
     m_thread->start();
     quint16 port = 0;
     QMetaObject::invokeMethod(
-        m_worker, [this, &port] { port = m_worker->start(); }, Qt::BlockingQueuedConnection);
+        m_worker, [this, &port] { port = m_worker->start(m_address); }, Qt::BlockingQueuedConnection);
     m_port = port;
 }
 
@@ -510,7 +525,7 @@ HttpServer::~HttpServer()
 
 QUrl HttpServer::baseUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+    return QUrl(QStringLiteral("http://%1:%2").arg(m_address.toString()).arg(m_port));
 }
 
 QUrl HttpServer::url(const QString &pathAndQuery) const

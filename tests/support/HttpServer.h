@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -84,11 +85,14 @@ class HttpServer : public QObject
     Q_OBJECT
 public:
     explicit HttpServer(QObject *parent = nullptr);
+    // Listens on another loopback address (such as 127.0.0.2), for tests of
+    // requests that must not reach a second host.
+    explicit HttpServer(const QHostAddress &address, QObject *parent = nullptr);
     ~HttpServer() override;
 
     bool isListening() const { return m_port != 0; }
     quint16 port() const { return m_port; }
-    QUrl baseUrl() const; // "http://127.0.0.1:<port>"
+    QUrl baseUrl() const; // "http://127.0.0.1:<port>" (or the address given)
     // baseUrl() followed by the path (and query) given, e.g. url("/player_api.php?action=x").
     QUrl url(const QString &pathAndQuery) const;
 
@@ -123,6 +127,7 @@ private:
     friend class HttpServerWorker;
     QThread *m_thread = nullptr;
     HttpServerWorker *m_worker = nullptr;
+    QHostAddress m_address;
     quint16 m_port = 0;
 };
 

@@ -1,25 +1,23 @@
 #include "core/secrets/SecretStore.h"
 
 #include "core/log/LogCategories.h"
+#include "core/secrets/KeychainWorker.h"
+#include "core/secrets/SecretFile.h"
 #include "core/system/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
-#include <QDir>
-#include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QMetaObject>
 #include <QMutex>
-#include <QSaveFile>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 
-#include <qt6keychain/keychain.h>
 #include <sodium.h>
 
 #include <atomic>
@@ -27,19 +25,8 @@
 namespace secrets {
 namespace {
 
-constexpr int kKeychainWaitMs = 10000;
-constexpr QFileDevice::Permissions kPrivateDir =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 // -1: not decided yet; otherwise the Backend value.
 std::atomic<int> g_backend{-1};
-
-QMutex &fileMutex()
-{
-    static QMutex m;
-    return m;
-}
 
 QString serviceName()
 {
@@ -62,14 +49,6 @@ bool secretServiceRunning()
     return false;
 }
 
-void makePrivateDir(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    QDir().mkpath(path);
-    QFile::setPermissions(path, kPrivateDir);
-}
-
 // The private folders are made (or narrowed) on the first use of the store
 // for each pair of folders, so that they are private before any secret or
 // setting of this user is written, whoever calls first.
@@ -87,109 +66,100 @@ void ensureFoldersOnce()
     SecretStore::ensurePrivateFolders();
 }
 
-// Runs a keychain job to its end; false when it did not finish in time.
-bool runJob(QKeychain::Job &job)
+// What this process knows of keychain values: set by every write and removal
+// at the moment of the call, and by reads. Each change of a key counts up its
+// version, so a read that was asked before a write never puts back the older
+// value it found.
+class Remembered
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&finished, &loop] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(kKeychainWaitMs);
-    job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished;
-}
-
-QJsonObject readFile()
-{
-    QFile f(SecretStore::fallbackFilePath());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-bool writeFile(const QJsonObject &all)
-{
-    const QString path = SecretStore::fallbackFilePath();
-    makePrivateDir(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSystem) << "secret store file cannot be opened";
-        return false;
+public:
+    std::optional<std::optional<QString>> lookup(const QString &key)
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_values.constFind(key);
+        if (it == m_values.constEnd())
+            return std::nullopt;
+        return *it;
     }
-    f.setPermissions(kPrivateFile);
-    f.write(QJsonDocument(all).toJson(QJsonDocument::Compact));
-    if (!f.commit()) {
-        qCWarning(lcSystem) << "secret store file cannot be written";
-        return false;
+
+    quint64 version(const QString &key)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_versions.value(key);
     }
-    QFile::setPermissions(path, kPrivateFile);
-    return true;
-}
 
-std::optional<QString> fileRead(const QString &key)
-{
-    QMutexLocker lock(&fileMutex());
-    const QJsonObject all = readFile();
-    const auto it = all.constFind(key);
-    if (it == all.constEnd() || !it->isString())
-        return std::nullopt;
-    return it->toString();
-}
-
-bool fileWrite(const QString &key, const QString &value)
-{
-    QMutexLocker lock(&fileMutex());
-    QJsonObject all = readFile();
-    all.insert(key, value);
-    return writeFile(all);
-}
-
-bool fileRemove(const QString &key)
-{
-    QMutexLocker lock(&fileMutex());
-    QJsonObject all = readFile();
-    if (!all.contains(key))
-        return true;
-    all.remove(key);
-    return writeFile(all);
-}
-
-std::optional<QString> keychainRead(const QString &key, bool *failed)
-{
-    QKeychain::ReadPasswordJob job(serviceName());
-    job.setKey(key);
-    if (!runJob(job)) {
-        *failed = true;
-        return std::nullopt;
+    void set(const QString &key, const std::optional<QString> &value)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_values.insert(key, value);
+        ++m_versions[key];
     }
-    if (job.error() == QKeychain::NoError)
-        return job.textData();
-    *failed = job.error() != QKeychain::EntryNotFound;
+
+    // The answer of a read asked at version askedAt.
+    std::optional<QString> settle(const QString &key, quint64 askedAt, const keychain::ReadResult &result)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_versions.value(key) != askedAt)
+            return m_values.value(key); // changed meanwhile: the newer state wins
+        if (result.ok)
+            m_values.insert(key, result.value);
+        return result.value;
+    }
+
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_values.clear();
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<QString, std::optional<QString>> m_values;
+    QHash<QString, quint64> m_versions;
+};
+
+Remembered &remembered()
+{
+    static Remembered instance;
+    return instance;
+}
+
+std::optional<QString> fileValue(const QString &key)
+{
+    const file::Entry entry = file::read(key);
+    if (entry.state == file::State::Value)
+        return entry.value;
     return std::nullopt;
 }
 
-bool keychainWrite(const QString &key, const QString &value)
+QFuture<std::optional<QString>> askKeychain(const QString &key)
 {
-    QKeychain::WritePasswordJob job(serviceName());
-    job.setKey(key);
-    job.setTextData(value);
-    return runJob(job) && job.error() == QKeychain::NoError;
+    const quint64 askedAt = remembered().version(key);
+    return keychain::read(serviceName(), key, [key, askedAt](const keychain::ReadResult &result) {
+        return remembered().settle(key, askedAt, result);
+    });
 }
 
-bool keychainRemove(const QString &key)
+// The legacy settings value, once the store's own answer is known.
+QString settleLegacy(const QString &key, const QString &settingsKey, const std::optional<QString> &stored)
 {
-    QKeychain::DeletePasswordJob job(serviceName());
-    job.setKey(key);
-    return runJob(job) && (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound);
+    QSettings settings;
+    if (!settingsKey.isEmpty() && settings.contains(settingsKey)) {
+        const QString legacy = settings.value(settingsKey).toString();
+        if (stored) {
+            settings.remove(settingsKey); // the store already holds the secret
+        } else if (legacy.isEmpty()) {
+            settings.remove(settingsKey);
+        } else if (SecretStore::write(key, legacy)) {
+            settings.remove(settingsKey);
+            qCInfo(lcSystem) << "secret moved from settings to the secret store";
+            return legacy;
+        } else {
+            // Kept where it was rather than lost; tried again on the next read.
+            return legacy;
+        }
+    }
+    return stored.value_or(QString());
 }
 
 } // namespace
@@ -213,10 +183,19 @@ void SecretStore::setBackendForTesting(Backend backend)
     g_backend.store(int(backend));
 }
 
+void SecretStore::forgetRememberedForTesting()
+{
+    remembered().clear();
+}
+
+void SecretStore::setKeychainTimeoutForTesting(int ms)
+{
+    keychain::setJobTimeout(ms);
+}
+
 QString SecretStore::fallbackFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/secrets.json");
+    return file::path();
 }
 
 std::optional<QString> SecretStore::read(const QString &key)
@@ -224,15 +203,41 @@ std::optional<QString> SecretStore::read(const QString &key)
     if (key.isEmpty())
         return std::nullopt;
     ensureFoldersOnce();
-    if (backend() == Backend::Keychain) {
-        bool failed = false;
-        if (auto value = keychainRead(key, &failed))
-            return value;
-        if (failed)
-            qCWarning(lcSystem) << "secret store: keychain read failed, trying the private file";
+    if (backend() == Backend::File)
+        return fileValue(key);
+    if (const auto known = remembered().lookup(key))
+        return *known;
+    QFuture<std::optional<QString>> answer = askKeychain(key);
+    answer.waitForFinished();
+    return answer.result();
+}
+
+void SecretStore::readAsync(const QString &key, QObject *context,
+                            std::function<void(const std::optional<QString> &)> done)
+{
+    auto deliver = [context, done](const std::optional<QString> &value) {
+        QMetaObject::invokeMethod(
+            context, [done, value] { done(value); }, Qt::QueuedConnection);
+    };
+    if (key.isEmpty()) {
+        deliver(std::nullopt);
+        return;
     }
-    // Also where a keychain runs: a value written by an earlier headless run.
-    return fileRead(key);
+    ensureFoldersOnce();
+    if (backend() == Backend::File) {
+        deliver(fileValue(key));
+        return;
+    }
+    if (const auto known = remembered().lookup(key)) {
+        deliver(*known);
+        return;
+    }
+    auto *watcher = new QFutureWatcher<std::optional<QString>>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(askKeychain(key));
 }
 
 bool SecretStore::write(const QString &key, const QString &value)
@@ -240,14 +245,11 @@ bool SecretStore::write(const QString &key, const QString &value)
     if (key.isEmpty())
         return false;
     ensureFoldersOnce();
-    if (backend() == Backend::Keychain) {
-        if (keychainWrite(key, value)) {
-            fileRemove(key); // no stale copy stays behind
-            return true;
-        }
-        qCWarning(lcSystem) << "secret store: keychain write failed, using the private file";
-    }
-    return fileWrite(key, value);
+    if (backend() == Backend::File)
+        return file::write(key, value);
+    remembered().set(key, value);
+    keychain::write(serviceName(), key, value);
+    return true;
 }
 
 bool SecretStore::remove(const QString &key)
@@ -255,32 +257,29 @@ bool SecretStore::remove(const QString &key)
     if (key.isEmpty())
         return false;
     ensureFoldersOnce();
-    bool ok = true;
-    if (backend() == Backend::Keychain)
-        ok = keychainRemove(key);
-    return fileRemove(key) && ok;
+    if (backend() == Backend::File)
+        return file::drop(key);
+    remembered().set(key, std::nullopt);
+    keychain::remove(serviceName(), key);
+    return true;
 }
 
 QString SecretStore::readMigrating(const QString &key, const QString &settingsKey)
 {
-    const std::optional<QString> stored = read(key);
-    QSettings settings;
-    if (!settingsKey.isEmpty() && settings.contains(settingsKey)) {
-        const QString legacy = settings.value(settingsKey).toString();
-        if (stored) {
-            settings.remove(settingsKey); // the store already holds the secret
-        } else if (legacy.isEmpty()) {
-            settings.remove(settingsKey);
-        } else if (write(key, legacy)) {
-            settings.remove(settingsKey);
-            qCInfo(lcSystem) << "secret moved from settings to the secret store";
-            return legacy;
-        } else {
-            // Kept where it was rather than lost; tried again on the next read.
-            return legacy;
-        }
-    }
-    return stored.value_or(QString());
+    return settleLegacy(key, settingsKey, read(key));
+}
+
+void SecretStore::readMigratingAsync(const QString &key, const QString &settingsKey, QObject *context,
+                                     std::function<void(const QString &)> done)
+{
+    readAsync(key, context, [key, settingsKey, done](const std::optional<QString> &stored) {
+        done(settleLegacy(key, settingsKey, stored));
+    });
+}
+
+bool SecretStore::waitForPendingWork(int timeoutMs)
+{
+    return backend() == Backend::File || keychain::waitForIdle(timeoutMs);
 }
 
 bool SecretStore::equals(const QString &a, const QString &b)
@@ -302,8 +301,8 @@ bool SecretStore::equals(const QString &a, const QString &b)
 
 void SecretStore::ensurePrivateFolders()
 {
-    makePrivateDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    makePrivateDir(QFileInfo(QSettings().fileName()).absolutePath());
+    file::makePrivateDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    file::makePrivateDir(QFileInfo(QSettings().fileName()).absolutePath());
 }
 
 } // namespace secrets

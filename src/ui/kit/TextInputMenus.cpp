@@ -1,57 +1,93 @@
 #include "ui/kit/TextInputMenus.h"
 
+#include "ui/kit/layers/TextInputMenu.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QChildEvent>
+#include <QContextMenuEvent>
+#include <QWidget>
 
 namespace xui {
 
 namespace {
 
-bool isTextInput(const QObject *object)
+// Lets a right click produce the context-menu event that the filter catches.
+void arm(QWidget *widget)
 {
-    return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QTextEdit *>(object) ||
-           qobject_cast<const QPlainTextEdit *>(object);
+    widget->setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
-void applyMenuPolicy(QWidget *widget)
+void armIfTextInput(QObject *object)
 {
-    if (widget->contextMenuPolicy() != Qt::DefaultContextMenu)
-        widget->setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (object && object->isWidgetType() && TextInputMenu::isTextInput(object))
+        arm(static_cast<QWidget *>(object));
 }
 
-// Catches text inputs as they are polished (before they are first shown),
-// so inputs created later get the same menu policy.
-class TextInputMenuFilter : public QObject
+// The one application-wide filter: arms text inputs as they appear and opens
+// the themed menu for context-menu requests inside one.
+class TextMenuFilter : public QObject
 {
 public:
-    using QObject::QObject;
-
-protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish && isTextInput(watched))
-            applyMenuPolicy(static_cast<QWidget *>(watched));
-        return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            armIfTextInput(static_cast<QChildEvent *>(event)->child());
+            break;
+        case QEvent::Polish:
+            armIfTextInput(watched);
+            break;
+        case QEvent::ContextMenu:
+            if (watched->isWidgetType())
+                return openMenu(static_cast<QWidget *>(watched), static_cast<QContextMenuEvent *>(event));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool openMenu(QWidget *widget, QContextMenuEvent *event)
+    {
+        for (QWidget *w = widget; w; w = w->parentWidget()) {
+            if (!TextInputMenu::isTextInput(w))
+                continue;
+            auto *menu = new TextInputMenu(w, w);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popupAt(event->globalPos());
+            return true;
+        }
+        return false;
     }
 };
 
+TextMenuFilter *filter()
+{
+    // Lives for the whole process, like the application it filters.
+    static TextMenuFilter *instance = new TextMenuFilter;
+    return instance;
+}
+
 } // namespace
+
+void installTextMenu(QWidget *widget)
+{
+    if (!widget)
+        return;
+    armIfTextInput(widget);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        armIfTextInput(child);
+}
 
 void installTextInputMenus()
 {
-    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
-    if (!application || application->property("lumivex/textInputMenus").toBool())
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    application->setProperty("lumivex/textInputMenus", true);
-    application->installEventFilter(new TextInputMenuFilter(application));
-
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (isTextInput(widget))
-            applyMenuPolicy(widget);
-    }
+    QCoreApplication::instance()->removeEventFilter(filter());
+    QCoreApplication::instance()->installEventFilter(filter());
+    for (QWidget *widget : QApplication::allWidgets())
+        armIfTextInput(widget);
 }
 
 } // namespace xui

@@ -1,13 +1,321 @@
 #include "ui/kit/imagecache/Service.h"
 
+#include "core/log/LogCategories.h"
+#include "core/log/SafeUrl.h"
+#include "core/net/HttpClient.h"
+#include "core/net/Profiles.h"
+#include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
+#include "ui/kit/imagecache/DiskPrune.h"
+#include "ui/kit/imagecache/ImageJobs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <limits>
 
 namespace imagecache {
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// Verbose per-request lines: only with the backend trace switched on and
+// debug output of the network category enabled.
+bool tracing()
+{
+    return logger::backendTraceEnabled() && lcNetwork().isDebugEnabled();
+}
+
+void trace(const QString &line)
+{
+    if (tracing())
+        qCDebug(lcNetwork).noquote() << line;
+}
+
+QString logUrl(const QString &url)
+{
+    return logger::safeUrl(QUrl(url));
+}
+
+bool hasWebScheme(const QString &url)
+{
+    return url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+// The text before the first ":" cut to 12 characters, for the log line of a
+// refused URL; "(none)" when there is no scheme.
+QString schemeForLog(const QString &url)
+{
+    const qsizetype colon = url.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return QStringLiteral("(none)");
+    QString scheme = url.left(qMin<qsizetype>(colon, 12));
+    for (QChar &c : scheme)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return scheme;
+}
+
+qsizetype imageCost(const QImage &image)
+{
+    return std::clamp<qsizetype>(image.sizeInBytes(), 1, std::numeric_limits<int>::max());
+}
+
+// Cache folders hold only our own files; nobody else needs to read them.
+void makePrivate(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString defaultRootDir()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    // Without a cache location there is no disk cache at all, rather than one
+    // at the top of the file system.
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/images");
+}
+
+} // namespace
 
 Service *Service::instance()
 {
-    static Service service;
-    return &service;
+    static QPointer<Service> service;
+    if (!service)
+        service = new Service(defaultRootDir(), QCoreApplication::instance());
+    return service;
+}
+
+Service::Service(const QString &rootDir, QObject *parent)
+    : QObject(parent)
+    , m_rootDir(rootDir)
+{
+    createFolders();
+    QSettings settings;
+    setMaxRamMb(settings.value(QLatin1String(kSettingsKey), kDefaultRamMb).toInt());
+    setMaxDiskMb(settings.value(QLatin1String(kDiskSettingsKey), kDefaultDiskMb).toInt());
+    schedulePruneDiskCache();
+}
+
+Service::~Service()
+{
+    // Downloads still running are dropped without a signal: nobody is left to
+    // receive one.
+    for (const QPointer<QNetworkReply> &reply : std::as_const(m_inFlight)) {
+        if (!reply)
+            continue;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void Service::createFolders()
+{
+    if (m_rootDir.isEmpty())
+        return;
+    for (Kind kind : kAllKinds) {
+        const QString path = m_rootDir + QLatin1Char('/') + folderName(kind);
+        if (!QDir().mkpath(path)) {
+            qCWarning(lcNetwork).noquote()
+                << QStringLiteral("mkpath failed path=%1").arg(util::quotedLogValue(path));
+            continue;
+        }
+        makePrivate(path);
+    }
+    makePrivate(m_rootDir);
+}
+
+QString Service::diskPathFor(const QString &url, Kind kind) const
+{
+    return m_rootDir.isEmpty() ? QString() : diskPath(m_rootDir, url, kind);
+}
+
+QImage Service::tryGet(const QString &url, Kind kind) const
+{
+    if (url.isEmpty())
+        return {};
+    const QImage *hit = m_ram.object(cacheKey(url, kind));
+    return hit ? *hit : QImage();
+}
+
+void Service::fetch(const QString &url, Kind kind)
+{
+    if (url.isEmpty())
+        return;
+    if (!hasWebScheme(url)) {
+        if (tracing())
+            trace(QStringLiteral("skipped reason=unsupported-scheme scheme=%1")
+                      .arg(util::quotedLogValue(schemeForLog(url))));
+        return;
+    }
+    const QString key = cacheKey(url, kind);
+
+    if (const QImage *hit = m_ram.object(key)) {
+        if (tracing())
+            trace(QStringLiteral("ram hit url=%1").arg(logUrl(url)));
+        const QImage image = *hit; // a receiver may change the cache
+        Q_EMIT imageReady(url, image, kind);
+        return;
+    }
+
+    if (m_inFlight.contains(key) || m_queuedKeys.contains(key) || m_diskBusy.contains(key)) {
+        if (tracing())
+            trace(QStringLiteral("in flight url=%1").arg(logUrl(url)));
+        return;
+    }
+
+    const QString path = diskPathFor(url, kind);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        m_diskBusy.insert(key);
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, kind] {
+            const QImage image = watcher->result();
+            watcher->deleteLater();
+            onDiskRead(url, kind, image);
+        });
+        watcher->setFuture(QtConcurrent::run(&jobs::readCacheFile, path));
+        return;
+    }
+
+    fetchNetwork(url, kind);
+}
+
+void Service::onDiskRead(const QString &url, Kind kind, const QImage &image)
+{
+    const QString key = cacheKey(url, kind);
+    m_diskBusy.remove(key);
+    if (image.isNull()) {
+        // Unreadable or pruned meanwhile: the download overwrites the file.
+        fetchNetwork(url, kind);
+        drainPending();
+        return;
+    }
+    drainPending();
+    if (tracing())
+        trace(QStringLiteral("disk hit url=%1").arg(logUrl(url)));
+    remember(key, image);
+    Q_EMIT imageReady(url, image, kind);
+}
+
+void Service::fetchNetwork(const QString &url, Kind kind)
+{
+    const QString key = cacheKey(url, kind);
+    if (m_inFlight.contains(key) || m_queuedKeys.contains(key))
+        return;
+    if (m_inFlight.size() >= kMaxDownloads || poolBacklogFull()) {
+        if (tracing())
+            trace(QStringLiteral("queued reason=%1 url=%2")
+                      .arg(m_inFlight.size() >= kMaxDownloads ? QLatin1String("concurrency-limit")
+                                                              : QLatin1String("decode-backlog"),
+                           logUrl(url)));
+        m_queuedKeys.insert(key);
+        m_pending.append({url, kind});
+        return;
+    }
+    startFetch(url, kind);
+}
+
+void Service::startFetch(const QString &url, Kind kind)
+{
+    if (tracing())
+        trace(QStringLiteral("fetch started url=%1").arg(logUrl(url)));
+    net::HttpClient *client = net::HttpClient::instance();
+    // The images profile of the open playlist carries its User-Agent, time-out
+    // and certificate policy (checks stay on unless the playlist allows
+    // invalid certificates).
+    QNetworkRequest request = client->request(QUrl(url), net::profiles::images(m_activePlaylist));
+    request.setRawHeader("Referer", QByteArray(""));
+    QNetworkReply *reply = client->manager()->get(request);
+    m_inFlight.insert(cacheKey(url, kind), reply);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, url, kind] { onReplyFinished(reply, url, kind); });
+}
+
+void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind)
+{
+    const QString key = cacheKey(url, kind);
+    m_inFlight.remove(key);
+    reply->deleteLater();
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    const QByteArray body = failed ? QByteArray() : reply->readAll();
+    // The body's decode counts towards the pool backlog from here on. The
+    // freed slot goes to the next waiting download before this result is
+    // worked on.
+    if (!failed)
+        m_diskBusy.insert(key);
+    drainPending();
+
+    if (failed) {
+        qCWarning(lcNetwork).noquote()
+            << QStringLiteral("fetch failed url=%1 error=%2")
+                   .arg(logUrl(url), util::quotedLogValue(fmt::sanitizeCredentials(reply->errorString())));
+        Q_EMIT imageFailed(url, kind);
+        return;
+    }
+
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, kind] {
+        const QImage image = watcher->result();
+        watcher->deleteLater();
+        onDecoded(url, kind, image);
+    });
+    watcher->setFuture(QtConcurrent::run(&jobs::decodeAndStore, body, diskPathFor(url, kind),
+                                         targetHeight(kind), isPngKind(kind)));
+}
+
+void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
+{
+    const QString key = cacheKey(url, kind);
+    m_diskBusy.remove(key);
+    drainPending();
+    if (image.isNull()) {
+        qCWarning(lcNetwork).noquote() << QStringLiteral("decode failed url=%1").arg(logUrl(url));
+        Q_EMIT imageFailed(url, kind);
+        return;
+    }
+    remember(key, image);
+    if (tracing())
+        trace(QStringLiteral("fetched url=%1 size=%2x%3")
+                  .arg(logUrl(url))
+                  .arg(image.width())
+                  .arg(image.height()));
+    Q_EMIT imageReady(url, image, kind);
+}
+
+bool Service::poolBacklogFull() const
+{
+    const int limit = qMax(kMaxDownloads, 2 * QThreadPool::globalInstance()->maxThreadCount());
+    return m_diskBusy.size() >= limit;
+}
+
+void Service::drainPending()
+{
+    while (!m_pending.isEmpty() && m_inFlight.size() < kMaxDownloads && !poolBacklogFull()) {
+        const Pending next = m_pending.takeFirst();
+        const QString key = cacheKey(next.url, next.kind);
+        m_queuedKeys.remove(key);
+        if (m_ram.contains(key) || m_inFlight.contains(key) || m_diskBusy.contains(key))
+            continue;
+        startFetch(next.url, next.kind);
+    }
+}
+
+void Service::remember(const QString &key, const QImage &image)
+{
+    // An image dearer than the whole budget is refused by the cache; the
+    // caller still delivers it.
+    m_ram.insert(key, new QImage(image), imageCost(image));
 }
 
 void Service::setActivePlaylist(const QString &publicId)
@@ -18,6 +326,95 @@ void Service::setActivePlaylist(const QString &publicId)
         return;
     m_activePlaylist = next;
     Q_EMIT activePlaylistChanged(m_activePlaylist);
+}
+
+void Service::clearPending()
+{
+    m_pending.clear();
+    m_queuedKeys.clear();
+    // Each abort runs the reply handler, which reports the URL as failed.
+    const QList<QPointer<QNetworkReply>> running = m_inFlight.values();
+    for (const QPointer<QNetworkReply> &reply : running)
+        if (reply)
+            reply->abort();
+}
+
+bool Service::dropWaiting(const QString &url, Kind kind)
+{
+    const QString key = cacheKey(url, kind);
+    if (!m_queuedKeys.remove(key))
+        return false;
+    m_pending.removeIf([&](const Pending &p) { return p.kind == kind && p.url == url; });
+    return true;
+}
+
+void Service::clearAllImages()
+{
+    clearPending();
+    m_ram.clear();
+    if (!m_rootDir.isEmpty())
+        QDir(m_rootDir).removeRecursively();
+    createFolders();
+    qCInfo(lcNetwork).noquote() << QStringLiteral("cleared image cache");
+}
+
+void Service::setMaxRamMb(int mb)
+{
+    m_ram.setMaxCost(qMax(mb, kMinRamMb) * kMiB);
+}
+
+int Service::maxRamMb() const
+{
+    return int(m_ram.maxCost() / kMiB);
+}
+
+void Service::setMaxDiskMb(int mb)
+{
+    m_maxDiskBytes = qMax(mb, 0) * kMiB;
+}
+
+void Service::pruneDiskCache()
+{
+    schedulePruneDiskCache();
+}
+
+void Service::schedulePruneDiskCache()
+{
+    // A budget of 0 MB means the disk cache is never pruned.
+    if (m_rootDir.isEmpty() || m_maxDiskBytes <= 0)
+        return;
+    if (m_pruneRunning.load()) {
+        m_pruneRerun.store(true);
+        qCDebug(lcNetwork).noquote() << QStringLiteral("prune coalesced state=running");
+        return;
+    }
+    m_pruneRunning.store(true);
+    qCDebug(lcNetwork).noquote() << QStringLiteral("prune scheduled");
+    runPruneAsync();
+}
+
+void Service::runPruneAsync()
+{
+    // The job works on copies and touches nothing of the service; the watcher
+    // is the service's child, so a service destroyed meanwhile drops the
+    // finish step while the job completes its deletions.
+    auto *watcher = new QFutureWatcher<PruneResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        finishPruneAsync();
+    });
+    watcher->setFuture(QtConcurrent::run(&pruneDiskCacheAt, m_rootDir, m_maxDiskBytes));
+}
+
+void Service::finishPruneAsync()
+{
+    if (m_pruneRerun.exchange(false)) {
+        qCDebug(lcNetwork).noquote() << QStringLiteral("prune rerun reason=coalesced");
+        runPruneAsync(); // with the values current now; still running
+        return;
+    }
+    m_pruneRunning.store(false);
+    Q_EMIT pruneFinished();
 }
 
 } // namespace imagecache

@@ -1,31 +1,158 @@
 #pragma once
 
+#include "ui/kit/imagecache/Kind.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
+
+#include <atomic>
+
+class QNetworkReply;
 
 namespace imagecache {
 
-// The shared image service. For now it only remembers which playlist is open,
-// so that image fetches can use that playlist's request profile (User-Agent,
-// time-out, certificate policy). GUI thread only.
+// The process-wide loader of remote artwork (posters, thumbnails, backdrops,
+// channel icons). A request names a URL and a Kind; it is answered from memory,
+// from a disk cache of already scaled files, or from the network, and every
+// outcome is reported by imageReady or imageFailed with the URL and the kind
+// that was asked for.
+//
+// instance() is created on first use as a child of the application object and
+// lives as long as it does. All bookkeeping, the memory cache and the signals
+// live on the GUI thread; reading cache files, decoding with scaling and
+// saving, and pruning the disk run on the global thread pool and report back
+// through future watchers. What keeps it consistent: a key is in at most one
+// of pending, inFlight and diskBusy at a time, and fetch() never starts a
+// second load of a key that is in any of them, so no two pool jobs ever write
+// the same file.
+//
+// Receivers connect before calling fetch(): a memory hit is reported before
+// fetch() returns. Call tryGet() first and fetch() only on a miss.
 class Service : public QObject
 {
     Q_OBJECT
 public:
+    // Settings read once at construction (INI store), in megabytes.
+    static constexpr const char *kSettingsKey = "cache/image_ram_mb";
+    static constexpr const char *kDiskSettingsKey = "cache/image_disk_mb";
+    static constexpr int kDefaultRamMb = 256;
+    static constexpr int kDefaultDiskMb = 2048;
+    static constexpr int kMinRamMb = 64;
+    // Downloads running at once; further requests wait in arrival order.
+    static constexpr int kMaxDownloads = 6;
+
+    // The program's one service, its files under the cache location + "/images".
     static Service *instance();
 
-    // The playlist whose request profile later image fetches use; an empty
-    // text when no playlist is open. A refused identifier clears it.
+    // A service over its own root folder. The program uses instance(); tests
+    // and benchmarks build their own over a private folder. Creates the kind
+    // folders, reads both budgets and schedules a prune.
+    explicit Service(const QString &rootDir, QObject *parent = nullptr);
+    ~Service() override;
+
+    // The image held in memory for the URL and kind, or a null image. Never
+    // reads the disk or the network and emits nothing; a hit becomes the most
+    // recently used entry.
+    QImage tryGet(const QString &url, Kind kind) const;
+
+    // Starts or joins the load of the URL as that kind; the outcome arrives as
+    // imageReady or imageFailed. Empty URLs and schemes other than http and
+    // https are ignored without a signal.
+    void fetch(const QString &url, Kind kind);
+
+    // The playlist whose request profile (User-Agent, time-out, certificate
+    // policy) later downloads use; an empty text when no playlist is open. A
+    // refused identifier clears it.
     void setActivePlaylist(const QString &publicId);
     QString activePlaylist() const { return m_activePlaylist; }
 
+    // Drops every waiting download and aborts every running one; each aborted
+    // URL is reported through imageFailed. Disk reads and decodes already
+    // under way finish normally.
+    void clearPending();
+
+    // Drops the waiting download of one request that is no longer needed (its
+    // cell scrolled out of view), so that what is visible now need not wait
+    // for everything scrolled past. A download or disk read already running
+    // goes on. No signal; true when a waiting request was dropped.
+    bool dropWaiting(const QString &url, Kind kind);
+
+    // Empties memory and disk.
+    void clearAllImages();
+
+    // RAM budget: max(mb, 64) MB; least recently used entries are evicted
+    // until the cache fits.
+    void setMaxRamMb(int mb);
+    int maxRamMb() const;
+
+    // Disk budget: max(mb, 0) MB, where 0 means never prune. Does not prune.
+    void setMaxDiskMb(int mb);
+    qint64 maxDiskBytes() const { return m_maxDiskBytes; }
+
+    // Asks for a prune of the disk cache to its budget, on the thread pool.
+    // Requests made while one runs are folded into one further run.
+    void pruneDiskCache();
+    void schedulePruneDiskCache();
+
+    QString rootDir() const { return m_rootDir; }
+    // Where the file of a request lives (whether or not it exists).
+    QString diskPathFor(const QString &url, Kind kind) const;
+
+    // Whether a prune is running or waiting to run again.
+    bool isPruning() const { return m_pruneRunning.load(); }
+
+    // Downloads running and waiting.
+    int downloadsRunning() const { return int(m_inFlight.size()); }
+    int downloadsWaiting() const { return int(m_pending.size()); }
+    // Disk reads and decodes handed to the thread pool and not yet back.
+    int poolJobsRunning() const { return int(m_diskBusy.size()); }
+
 Q_SIGNALS:
+    void imageReady(const QString &url, const QImage &image, imagecache::Kind kind);
+    void imageFailed(const QString &url, imagecache::Kind kind);
     void activePlaylistChanged(const QString &publicId);
+    // A prune (with any reruns folded into it) has finished.
+    void pruneFinished();
 
 private:
-    Service() = default;
+    struct Pending
+    {
+        QString url;
+        Kind kind;
+    };
 
+    void createFolders();
+    void fetchNetwork(const QString &url, Kind kind);
+    void startFetch(const QString &url, Kind kind);
+    void onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind);
+    void onDiskRead(const QString &url, Kind kind, const QImage &image);
+    void onDecoded(const QString &url, Kind kind, const QImage &image);
+    // Downloads finish faster than the pool decodes on a fast network; past
+    // this many pool jobs further downloads wait, so that bodies waiting to be
+    // decoded never pile up in memory nor hold up the global pool.
+    bool poolBacklogFull() const;
+    void drainPending();
+    void remember(const QString &key, const QImage &image);
+    void runPruneAsync();
+    void finishPruneAsync();
+
+    std::atomic<bool> m_pruneRunning{false};
+    std::atomic<bool> m_pruneRerun{false};
+    QString m_rootDir;
     QString m_activePlaylist;
+    qint64 m_maxDiskBytes = 0;
+    // Mutable: a lookup through tryGet() makes the entry the most recent.
+    mutable QCache<QString, QImage> m_ram;
+    QHash<QString, QPointer<QNetworkReply>> m_inFlight;
+    QSet<QString> m_diskBusy;
+    QList<Pending> m_pending;
+    QSet<QString> m_queuedKeys;
 };
 
 } // namespace imagecache

@@ -1,0 +1,44 @@
+#include "ui/kit/draw/ElideMultiline.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <QTextLayout>
+
+namespace text_utils {
+
+QString elideMultiline(const QString &text, const QFont &font, int width, int maxLines)
+{
+    if (maxLines <= 0 || width <= 0 || text.isEmpty())
+        return text;
+
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+
+    QStringList lines;
+    int nextStart = int(text.size());
+    bool more = false;
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines) {
+            nextStart = line.textStart();
+            more = true;
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+
+    if (!more)
+        return lines.join(QLatin1Char('\n'));
+    const QString rest = text.mid(nextStart).simplified();
+    lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace text_utils

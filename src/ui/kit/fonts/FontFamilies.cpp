@@ -1,0 +1,109 @@
+#include "ui/kit/fonts/FontFamilies.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include <algorithm>
+
+namespace util::fonts {
+
+namespace {
+
+const QStringList kBlocked = {
+    QStringLiteral("Webdings"),
+    QStringLiteral("Wingdings"),
+    QStringLiteral("Wingdings 2"),
+    QStringLiteral("Wingdings 3"),
+    QStringLiteral("Symbol"),
+    QStringLiteral("Marlett"),
+    QStringLiteral("Segoe MDL2 Assets"),
+    QStringLiteral("Segoe Fluent Icons"),
+    QStringLiteral("MS Outlook"),
+    QStringLiteral("MT Extra"),
+};
+const QStringList kReserved = {QStringLiteral("Consolas"), QStringLiteral("Courier New"),
+                               QStringLiteral("Source Code Pro")};
+const QStringList kUiFallbacks = {QStringLiteral("Helvetica Neue"), QStringLiteral("Lucida Grande")};
+const QStringList kMonoCandidates = {QStringLiteral("Menlo"), QStringLiteral("SF Mono"),
+                                     QStringLiteral("Monaco")};
+const QStringList kPreferredPicker = {QStringLiteral(".SF NS Text"),     QStringLiteral("Helvetica Neue"),
+                                      QStringLiteral("Lucida Grande"),   QStringLiteral("Arial"),
+                                      QStringLiteral("Times New Roman"), QStringLiteral("Menlo")};
+
+bool isInstalled(const QString &family)
+{
+    if (family.isEmpty())
+        return false;
+    const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QStringList platformSubstitutes()
+{
+    return {QStringLiteral("Helvetica Neue"), QStringLiteral("PingFang SC")};
+}
+
+bool isBlockedFontFamily(const QString &family)
+{
+    return family.startsWith(QLatin1Char('@')) || kBlocked.contains(family, Qt::CaseInsensitive);
+}
+
+bool isReservedUiFamily(const QString &family)
+{
+    return kReserved.contains(family, Qt::CaseInsensitive);
+}
+
+QString defaultUiFamily()
+{
+    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (isInstalled(system))
+        return system;
+    for (const QString &fallback : kUiFallbacks) {
+        if (isInstalled(fallback))
+            return fallback;
+    }
+    if (!system.isEmpty())
+        return system;
+    return QStringLiteral("Sans Serif");
+}
+
+QString monoFamily()
+{
+    for (const QString &candidate : kMonoCandidates) {
+        if (isInstalled(candidate))
+            return candidate;
+    }
+    // The fixed font may name a generic alias ("Monospace"); the family it
+    // resolves to is what stays fixed-pitch in front of other families.
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
+
+QStringList systemUiFamilies()
+{
+    static const QStringList families = [] {
+        QStringList preferred;
+        for (const QString &family : kPreferredPicker) {
+            if (isInstalled(family) && !isBlockedFontFamily(family) &&
+                !preferred.contains(family, Qt::CaseInsensitive)) {
+                preferred.append(family);
+            }
+        }
+        QStringList rest;
+        for (const QString &family : QFontDatabase::families()) {
+            if (isBlockedFontFamily(family) || isReservedUiFamily(family) ||
+                preferred.contains(family, Qt::CaseInsensitive) ||
+                rest.contains(family, Qt::CaseInsensitive)) {
+                continue;
+            }
+            rest.append(family);
+        }
+        std::sort(rest.begin(), rest.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return preferred + rest;
+    }();
+    return families;
+}
+
+} // namespace util::fonts

@@ -1,0 +1,197 @@
+#include "ui/kit/layers/PopupMenuBase.h"
+
+#include "ui/kit/KitTheme.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace xui {
+
+namespace {
+
+constexpr int kCardRadius = 8;
+constexpr int kItemRadius = 4;
+constexpr int kIconSide = 16;
+constexpr int kIconX = 8;
+constexpr int kTextX = 28;
+// The text leaves 36 px of the item free: 28 before it and 8 after it.
+constexpr int kTextReserve = 36;
+
+} // namespace
+
+MenuItemButton::MenuItemButton(const QString &iconPath, const QString &text, Kind kind, QWidget *parent)
+    : QPushButton(text, parent)
+    , m_iconPath(iconPath)
+    , m_kind(kind)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumHeight(34);
+    setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    setFont(ui::type::bodyMedium());
+    if (kind != Current)
+        setCursor(Qt::PointingHandCursor);
+    renderIcon();
+    theme::connectAppearance(this, [this] {
+        renderIcon();
+        update();
+    });
+}
+
+QColor MenuItemButton::foregroundColor() const
+{
+    const theme::Theme *t = theme::roles();
+    if (!isEnabled())
+        return kit::color(t->textDisabled);
+    if (m_kind == Current)
+        return kit::color(kit::accent());
+    return kit::color(m_kind == Destructive ? t->danger : t->textPrimary);
+}
+
+QColor MenuItemButton::backgroundColor() const
+{
+    const theme::Theme *t = theme::roles();
+    if (m_kind == Current)
+        return kit::color(kit::accentSoft());
+    if (!isEnabled())
+        return Qt::transparent;
+    if (isDown())
+        return kit::color(m_kind == Destructive ? t->dangerBg : t->statePressed);
+    if (underMouse())
+        return kit::color(m_kind == Destructive ? t->dangerBg : t->stateHover);
+    return Qt::transparent;
+}
+
+void MenuItemButton::renderIcon()
+{
+    m_iconPixmap = m_iconPath.isEmpty()
+                       ? QPixmap()
+                       : svg::tinted(m_iconPath, foregroundColor(), QSize(kIconSide, kIconSide));
+}
+
+void MenuItemButton::enterEvent(QEnterEvent *event)
+{
+    QPushButton::enterEvent(event);
+    update();
+}
+
+void MenuItemButton::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    update();
+}
+
+void MenuItemButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        renderIcon();
+        update();
+    }
+}
+
+void MenuItemButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    ui::RenderHintsGuard guard(&painter);
+    kit::setKitRenderHints(painter);
+    const QColor background = backgroundColor();
+    if (background.alpha() > 0) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), kItemRadius, kItemRadius);
+        painter.fillPath(path, background);
+    }
+    if (!m_iconPixmap.isNull())
+        painter.drawPixmap(kIconX, (height() - kIconSide) / 2, m_iconPixmap);
+    const QFontMetrics metrics(font());
+    const QString shown = metrics.elidedText(text(), Qt::ElideRight, width() - kTextReserve);
+    const int baseline = height() / 2 + (metrics.capHeight() + metrics.xHeight()) / 4;
+    painter.setFont(font());
+    painter.setPen(foregroundColor());
+    painter.drawText(kTextX, baseline, shown);
+}
+
+PopupMenuBase::PopupMenuBase(const QString &objectName, int minimumContentWidth, QWidget *parent)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMinimumWidth(minimumContentWidth + 2 * kShadowMargin);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(12, 12, 12, 12);
+    m_layout->setSpacing(2);
+}
+
+MenuItemButton *PopupMenuBase::addItem(const QString &iconPath, const QString &text, bool destructive)
+{
+    auto *item = new MenuItemButton(iconPath, text,
+                                    destructive ? MenuItemButton::Destructive : MenuItemButton::Normal, this);
+    m_layout->addWidget(item);
+    return item;
+}
+
+MenuItemButton *PopupMenuBase::addCurrentItem(const QString &iconPath, const QString &text)
+{
+    auto *item = new MenuItemButton(iconPath, text, MenuItemButton::Current, this);
+    m_layout->addWidget(item);
+    return item;
+}
+
+void PopupMenuBase::addDivider()
+{
+    auto *divider = new QWidget(this);
+    divider->setObjectName(QStringLiteral("PopupMenuDivider"));
+    divider->setFixedHeight(1);
+    divider->setAttribute(Qt::WA_StyledBackground);
+    theme::applyThemedStyleSheet(divider, [] {
+        return QStringLiteral("QWidget#PopupMenuDivider { background-color: %1; }")
+            .arg(kit::qss(theme::roles()->borderDefault));
+    });
+    m_layout->addWidget(divider);
+}
+
+void PopupMenuBase::addSpacer()
+{
+    m_layout->addSpacing(4);
+}
+
+QRect PopupMenuBase::cardRect() const
+{
+    return QRect(kShadowMargin, kShadowMargin, width() - 2 * kShadowMargin, height() - 2 * kShadowMargin);
+}
+
+int PopupMenuBase::shadowAlpha(int ring)
+{
+    const double t = 1.0 - double(ring) / kShadowMargin;
+    return int(std::lround(18.0 * t * t));
+}
+
+void PopupMenuBase::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    ui::RenderHintsGuard guard(&painter);
+    kit::setKitRenderHints(painter);
+    const QRectF card(cardRect());
+    painter.setPen(Qt::NoPen);
+    for (int n = kShadowMargin; n >= 1; --n) {
+        const int alpha = shadowAlpha(n);
+        if (alpha < 1)
+            continue;
+        painter.setBrush(theme::shadow::stamp(alpha));
+        const double radius = kCardRadius + n / 2.0;
+        painter.drawRoundedRect(card.adjusted(-n, -n, n, n), radius, radius);
+    }
+    const theme::Theme *t = theme::roles();
+    painter.setBrush(kit::color(t->surfaceCard));
+    painter.drawRoundedRect(card, kCardRadius, kCardRadius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kit::color(t->borderDefault), 1));
+    painter.drawRoundedRect(card, kCardRadius, kCardRadius);
+}
+
+} // namespace xui
