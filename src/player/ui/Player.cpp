@@ -8,10 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace player {
 

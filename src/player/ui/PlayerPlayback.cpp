@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+
 #include <QUrl>
+#include <algorithm>
 
 namespace player {
 

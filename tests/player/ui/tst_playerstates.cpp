@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using player::PlaybackContext;
 using player::Player;
 using playertest::RecordingChrome;
