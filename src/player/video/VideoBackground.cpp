@@ -1,0 +1,10 @@
+#include "player/video/VideoBackground.h"
+
+namespace player {
+
+QColor videoBackgroundColor()
+{
+    return QColor(QStringLiteral("#000000"));
+}
+
+} // namespace player

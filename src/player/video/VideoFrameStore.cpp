@@ -1,0 +1,158 @@
+#include "player/video/VideoFrameStore.h"
+
+#include <utility>
+
+namespace player {
+
+VideoFrameStore::VideoFrameStore() = default;
+
+I420Layout VideoFrameStore::negotiate(const QSize &padded, const QSize &visible)
+{
+    const I420Layout layout = I420Layout::forSize(padded.width(), padded.height());
+    // libVLC decodes into rows and lines rounded up for the codec; only the
+    // part it reports as the picture is drawn.
+    const bool fits = visible.width() > 0 && visible.height() > 0 && visible.width() <= layout.width &&
+                      visible.height() <= layout.height;
+    QMutexLocker lock(&m_mutex);
+    m_layout = layout;
+    m_visible = fits ? visible : QSize(layout.width, layout.height);
+    m_back.resize(layout.bufferSize());
+    m_front.resize(layout.bufferSize());
+    m_hasFrame = false;
+    ++m_frontVersion;
+    return layout;
+}
+
+void VideoFrameStore::backPlanes(void **planes)
+{
+    // Only this thread resizes or swaps the back buffer, so its address is
+    // stable until the next deliver().
+    uchar *base = reinterpret_cast<uchar *>(m_back.data());
+    planes[0] = base;
+    planes[1] = base + m_layout.uOffset();
+    planes[2] = base + m_layout.vOffset();
+}
+
+bool VideoFrameStore::deliver()
+{
+    QMutexLocker lock(&m_mutex);
+    std::swap(m_back, m_front);
+    ++m_frontVersion;
+    if (m_discard)
+        return false;
+    m_hasFrame = true;
+    ++m_serial;
+    return true;
+}
+
+void VideoFrameStore::clearFrame()
+{
+    QMutexLocker lock(&m_mutex);
+    m_hasFrame = false;
+}
+
+void VideoFrameStore::setSuspended(bool suspended)
+{
+    QMutexLocker lock(&m_mutex);
+    m_suspended = suspended;
+}
+
+void VideoFrameStore::setDiscardFrames(bool discard)
+{
+    QMutexLocker lock(&m_mutex);
+    m_discard = discard;
+}
+
+void VideoFrameStore::blank()
+{
+    QMutexLocker lock(&m_mutex);
+    m_hasFrame = false;
+}
+
+void VideoFrameStore::setAspect(float aspect)
+{
+    QMutexLocker lock(&m_mutex);
+    m_aspect = aspect;
+}
+
+void VideoFrameStore::setAdjustEnabled(bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_adjust.setEnabled(on);
+}
+
+void VideoFrameStore::setAdjustOption(int option, double value)
+{
+    QMutexLocker lock(&m_mutex);
+    m_adjust.setOption(option, value);
+}
+
+void VideoFrameStore::setColor(const QString &colorSpace, const QString &colorRange)
+{
+    QMutexLocker lock(&m_mutex);
+    m_adjust.setColor(colorSpace, colorRange);
+}
+
+QSize VideoFrameStore::videoSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_visible.isValid() ? m_visible : QSize(0, 0);
+}
+
+bool VideoFrameStore::hasFrame() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hasFrame;
+}
+
+quint64 VideoFrameStore::deliveredCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_serial;
+}
+
+bool VideoFrameStore::isSuspended() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_suspended;
+}
+
+bool VideoFrameStore::isDiscarding() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_discard;
+}
+
+float VideoFrameStore::aspect() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_aspect;
+}
+
+PictureAdjust VideoFrameStore::adjust() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_adjust;
+}
+
+VideoFrameStore::View VideoFrameStore::viewLocked() const
+{
+    View v;
+    v.layout = m_layout;
+    v.visible = m_visible;
+    v.aspect = m_aspect;
+    v.adjust = m_adjust;
+    v.serial = m_serial;
+    v.frontVersion = m_frontVersion;
+    v.drawable = !m_suspended && m_hasFrame && m_layout.width > 0 && m_layout.height > 0 &&
+                 m_front.size() >= m_layout.bufferSize();
+    if (v.drawable) {
+        const uchar *base = reinterpret_cast<const uchar *>(m_front.constData());
+        v.y = base;
+        v.u = base + m_layout.uOffset();
+        v.v = base + m_layout.vOffset();
+    }
+    return v;
+}
+
+} // namespace player

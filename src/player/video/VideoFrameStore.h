@@ -1,0 +1,92 @@
+#pragma once
+
+#include "player/video/I420Layout.h"
+#include "player/video/PictureAdjust.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QSize>
+
+namespace player {
+
+// The pictures and drawing state that libVLC's video output thread and the
+// GUI thread share, without any graphics calls.
+//
+// Owned by the video widget. Two buffers of one I420 picture each: libVLC
+// decodes into the back buffer, delivery swaps the two (never copies), and
+// the render pass reads the front buffer. One mutex guards everything except
+// the back buffer's bytes, which only the output thread touches between a
+// negotiation and the next swap; the render pass holds the mutex while it
+// reads the front buffer, so a swap waits for it and vice versa.
+class VideoFrameStore
+{
+public:
+    // What the render pass needs; valid only while the mutex is held.
+    struct View
+    {
+        bool drawable = false; // not suspended, a picture marked, sizes above 0
+        const uchar *y = nullptr;
+        const uchar *u = nullptr;
+        const uchar *v = nullptr;
+        I420Layout layout;   // the buffers' (possibly padded) geometry
+        QSize visible;       // the part of the picture that is shown
+        float aspect = 0.0f; // 0: the visible size's own ratio
+        PictureAdjust adjust;
+        quint64 serial = 0; // counts marked deliveries
+        // Changes whenever the front buffer may hold other bytes.
+        quint64 frontVersion = 0;
+    };
+
+    VideoFrameStore();
+
+    // --- libVLC's video output thread ---
+    // Format negotiation: `padded` is the size libVLC decodes into, `visible`
+    // the part that holds picture (an invalid or larger size means all of it).
+    // Sizes both buffers and clears the marked picture.
+    I420Layout negotiate(const QSize &padded, const QSize &visible);
+    // Plane addresses inside the back buffer, without the mutex.
+    void backPlanes(void **planes);
+    // Swaps the buffers; returns true when the picture is to be shown (and so
+    // was marked), false while frames are discarded.
+    bool deliver();
+    // libVLC stopped its output: nothing is marked any more.
+    void clearFrame();
+
+    // --- GUI thread ---
+    void setSuspended(bool suspended);
+    void setDiscardFrames(bool discard);
+    void blank();
+    void setAspect(float aspect);
+    void setAdjustEnabled(bool on);
+    void setAdjustOption(int option, double value);
+    void setColor(const QString &colorSpace, const QString &colorRange);
+    // The visible picture size (0x0 before the first negotiation).
+    QSize videoSize() const;
+    bool hasFrame() const;
+    // Pictures marked for display so far.
+    quint64 deliveredCount() const;
+    bool isSuspended() const;
+    bool isDiscarding() const;
+    float aspect() const;
+    PictureAdjust adjust() const;
+
+    // The render pass takes the mutex for as long as it reads the front buffer.
+    QMutex &mutex() { return m_mutex; }
+    View viewLocked() const;
+
+private:
+    mutable QMutex m_mutex;
+    QByteArray m_back;
+    QByteArray m_front;
+    bool m_hasFrame = false;
+    bool m_discard = false;
+    bool m_suspended = false;
+    I420Layout m_layout;
+    QSize m_visible;
+    float m_aspect = 0.0f;
+    PictureAdjust m_adjust;
+    quint64 m_serial = 0;
+    quint64 m_frontVersion = 0;
+};
+
+} // namespace player

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "player/engine/vlc/VlcController.h"
+#include "player/video/VideoFrameStore.h"
+
+#include <QOpenGLWidget>
+#include <QPointer>
+
+#include <memory>
+
+class QOpenGLContext;
+
+namespace player {
+
+class YuvRenderer;
+
+// The on-screen picture of a player. libVLC decodes every picture in planar
+// I420 into memory of this widget (through libVLC's video callbacks on the
+// controller's media player) and the widget draws it with its own YUV shaders
+// on an OpenGL surface; colour standard, range, picture adjustment and the
+// display aspect ratio are applied here, not by libVLC.
+//
+// Created and owned by the engine; lives on the GUI thread. The callbacks run
+// on libVLC's video output thread and meet the GUI thread only in the frame
+// store, behind its one mutex: decoding goes into the back buffer, delivery
+// swaps the buffers, and the render pass reads the front buffer while holding
+// the mutex. The callbacks name this widget as their target, so the engine
+// detaches them (and stops the player) before the widget goes away.
+class VlcVideoWidget : public QOpenGLWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VlcVideoWidget(QWidget *parent = nullptr);
+    ~VlcVideoWidget() override;
+
+    QSize sizeHint() const override;
+
+    void setController(VlcController *controller);
+    void attachToPlayer();
+    void detachFromPlayer();
+    bool isAttached() const { return m_attached; }
+
+    // Reads "render/color_space" and "render/color_range" and repaints.
+    void applyColorSettings();
+    // Only the background is drawn while suspended.
+    void setSuspended(bool suspended);
+    // The background until libVLC delivers the next picture.
+    void blankUntilNextFrame();
+    // Delivered pictures are swapped in but neither marked nor repainted.
+    void setDiscardFrames(bool discard);
+    // The visible picture size (libVLC's padding excluded); 0x0 before any.
+    QSize videoSize() const;
+    // "W:H"; anything else shows the picture's own ratio.
+    void setAspectRatio(const QString &ratio);
+    void setVideoAdjustEnabled(bool enabled);
+    // libVLC's adjust options: 1 contrast, 2 brightness, 4 saturation, 5 gamma.
+    void setVideoAdjust(int option, double value);
+
+    // Pictures delivered for display, and how many distinct ones were drawn.
+    quint64 deliveredFrameCount() const;
+    quint64 drawnFrameCount() const { return m_drawnFrames; }
+
+    // libVLC's video callbacks; `opaque` is the widget.
+    static unsigned formatCb(void **opaque, char *chroma, unsigned *width, unsigned *height,
+                             unsigned *pitches, unsigned *lines);
+    static void cleanupCb(void *opaque);
+    static void *lockCb(void *opaque, void **planes);
+    static void displayCb(void *opaque, void *picture);
+
+signals:
+    // A delivered picture was scheduled for display.
+    void framePresented();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    void releaseResources();
+    QSize visibleSizeFromPlayer(const QSize &padded) const;
+
+    QPointer<VlcController> m_controller;
+    bool m_attached = false;
+    VideoFrameStore m_store;
+    // What the format callback asks libVLC for the visible picture size; set
+    // on attaching, before the callbacks are installed.
+    libvlc_media_player_t *m_sizePlayer = nullptr;
+    int (*m_getSize)(libvlc_media_player_t *, unsigned, unsigned *, unsigned *) = nullptr;
+
+    std::unique_ptr<YuvRenderer> m_renderer;
+    QOpenGLContext *m_resourceContext = nullptr;
+    QMetaObject::Connection m_contextConnection;
+    quint64 m_drawnSerial = 0;
+    quint64 m_drawnFrames = 0;
+    bool m_firstFrameLogged = false;
+};
+
+// The rendering backend as the settings dialog names it.
+QString rendererDisplayName();
+
+} // namespace player

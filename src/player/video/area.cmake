@@ -1,0 +1,10 @@
+# The picture shaders are written once in Vulkan-style GLSL and baked into Qt's
+# shader packages; the video widget compiles their desktop or ES GLSL variant.
+qt6_add_shaders(${AREA_TARGET} player_vlc_shaders
+  PREFIX /shaders
+  BASE ${CMAKE_SOURCE_DIR}/resources/shaders
+  GLSL "150,330,300es"
+  FILES
+    ${CMAKE_SOURCE_DIR}/resources/shaders/yuv.vert
+    ${CMAKE_SOURCE_DIR}/resources/shaders/yuv_i420.frag
+    ${CMAKE_SOURCE_DIR}/resources/shaders/yuv.frag)

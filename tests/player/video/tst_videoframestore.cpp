@@ -1,0 +1,202 @@
+#include "player/video/VideoFrameStore.h"
+
+#include <QTest>
+
+#include <cstring>
+
+using namespace player;
+
+// The frame hand-over between libVLC's output thread and the render pass,
+// driven here the way libVLC drives it: negotiate, then lock/write/deliver.
+class VideoFrameStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void planeLayout_data();
+    void planeLayout();
+    void visibleSize_data();
+    void visibleSize();
+    void deliverySwapsWithoutCopying();
+    void discardSwapsButDoesNotMark();
+    void suspendedIsNotDrawable();
+    void negotiationAndBlankClearTheFrame();
+};
+
+namespace {
+
+// Writes one byte value per plane through the addresses libVLC would get.
+void decode(VideoFrameStore &store, uchar y, uchar u, uchar v)
+{
+    void *planes[3] = {};
+    store.backPlanes(planes);
+    const VideoFrameStore::View view = [&] {
+        QMutexLocker lock(&store.mutex());
+        return store.viewLocked();
+    }();
+    std::memset(planes[0], y, size_t(view.layout.lumaSize));
+    std::memset(planes[1], u, size_t(view.layout.chromaSize));
+    std::memset(planes[2], v, size_t(view.layout.chromaSize));
+}
+
+} // namespace
+
+void VideoFrameStoreTest::planeLayout_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("chromaPitch");
+    QTest::addColumn<int>("chromaHeight");
+    QTest::addColumn<int>("bufferSize");
+    QTest::newRow("1080p padded") << QSize(1920, 1090) << 960 << 545 << 1920 * 1090 + 2 * 960 * 545;
+    QTest::newRow("odd 1919x1079") << QSize(1919, 1079) << 960 << 540 << 1919 * 1079 + 2 * 960 * 540;
+    QTest::newRow("1x1") << QSize(1, 1) << 1 << 1 << 3;
+    QTest::newRow("3x5") << QSize(3, 5) << 2 << 3 << 15 + 2 * 6;
+}
+
+void VideoFrameStoreTest::planeLayout()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, chromaPitch);
+    QFETCH(int, chromaHeight);
+    QFETCH(int, bufferSize);
+    VideoFrameStore store;
+    const I420Layout l = store.negotiate(size, size);
+    QCOMPARE(l.lumaPitch, size.width());
+    QCOMPARE(l.chromaPitch, chromaPitch);
+    QCOMPARE(l.chromaHeight(), chromaHeight);
+    QCOMPARE(l.bufferSize(), bufferSize);
+
+    // The planes libVLC writes lie back to back inside one buffer.
+    void *planes[3] = {};
+    store.backPlanes(planes);
+    const auto *y = static_cast<uchar *>(planes[0]);
+    QCOMPARE(static_cast<uchar *>(planes[1]) - y, qsizetype(l.lumaSize));
+    QCOMPARE(static_cast<uchar *>(planes[2]) - y, qsizetype(l.lumaSize + l.chromaSize));
+}
+
+void VideoFrameStoreTest::visibleSize_data()
+{
+    QTest::addColumn<QSize>("padded");
+    QTest::addColumn<QSize>("reported");
+    QTest::addColumn<QSize>("visible");
+    // libVLC decodes 1080p H.264 into 1090 lines; the picture is 1080.
+    QTest::newRow("1080p crop") << QSize(1920, 1090) << QSize(1920, 1080) << QSize(1920, 1080);
+    QTest::newRow("odd crop") << QSize(1920, 1088) << QSize(1919, 1079) << QSize(1919, 1079);
+    QTest::newRow("nothing reported") << QSize(1280, 720) << QSize() << QSize(1280, 720);
+    QTest::newRow("larger than decoded") << QSize(1280, 720) << QSize(1920, 1080) << QSize(1280, 720);
+    QTest::newRow("zero width") << QSize(640, 480) << QSize(0, 480) << QSize(640, 480);
+}
+
+void VideoFrameStoreTest::visibleSize()
+{
+    QFETCH(QSize, padded);
+    QFETCH(QSize, reported);
+    QFETCH(QSize, visible);
+    VideoFrameStore store;
+    QCOMPARE(store.videoSize(), QSize(0, 0));
+    store.negotiate(padded, reported);
+    QCOMPARE(store.videoSize(), visible);
+    QMutexLocker lock(&store.mutex());
+    // The buffers keep the decoded size: libVLC writes every padded row.
+    QCOMPARE(store.viewLocked().layout.width, padded.width());
+    QCOMPARE(store.viewLocked().layout.height, padded.height());
+}
+
+void VideoFrameStoreTest::deliverySwapsWithoutCopying()
+{
+    VideoFrameStore store;
+    store.negotiate(QSize(4, 2), QSize(4, 2));
+    void *first[3] = {};
+    store.backPlanes(first);
+    decode(store, 10, 20, 30);
+    QVERIFY(store.deliver());
+
+    QMutexLocker lock(&store.mutex());
+    const VideoFrameStore::View view = store.viewLocked();
+    QVERIFY(view.drawable);
+    // The front buffer is the very memory libVLC decoded into.
+    QCOMPARE(static_cast<const void *>(view.y), first[0]);
+    QCOMPARE(view.y[0], uchar(10));
+    QCOMPARE(view.u[0], uchar(20));
+    QCOMPARE(view.v[1], uchar(30));
+    QCOMPARE(view.serial, quint64(1));
+    lock.unlock();
+
+    // The next picture goes to the other buffer.
+    void *second[3] = {};
+    store.backPlanes(second);
+    QVERIFY(second[0] != first[0]);
+}
+
+void VideoFrameStoreTest::discardSwapsButDoesNotMark()
+{
+    VideoFrameStore store;
+    store.negotiate(QSize(2, 2), QSize(2, 2));
+    store.setDiscardFrames(true);
+    decode(store, 1, 1, 1);
+    QVERIFY(!store.deliver());
+    QVERIFY(!store.hasFrame());
+    QCOMPARE(store.deliveredCount(), quint64(0));
+
+    // A picture marked before discarding started stays marked, and a repaint
+    // shows the newest swapped picture.
+    store.setDiscardFrames(false);
+    decode(store, 2, 2, 2);
+    QVERIFY(store.deliver());
+    store.setDiscardFrames(true);
+    decode(store, 3, 3, 3);
+    const quint64 before = [&] {
+        QMutexLocker lock(&store.mutex());
+        return store.viewLocked().frontVersion;
+    }();
+    QVERIFY(!store.deliver());
+    QVERIFY(store.hasFrame());
+    QMutexLocker lock(&store.mutex());
+    QCOMPARE(store.viewLocked().y[0], uchar(3));
+    // The bytes to draw changed although no picture was marked.
+    QVERIFY(store.viewLocked().frontVersion != before);
+    QCOMPARE(store.viewLocked().serial, quint64(1));
+}
+
+void VideoFrameStoreTest::suspendedIsNotDrawable()
+{
+    VideoFrameStore store;
+    store.negotiate(QSize(2, 2), QSize(2, 2));
+    store.setSuspended(true);
+    decode(store, 5, 5, 5);
+    QVERIFY(store.deliver());
+    {
+        QMutexLocker lock(&store.mutex());
+        QVERIFY(!store.viewLocked().drawable);
+    }
+    store.setSuspended(false);
+    QMutexLocker lock(&store.mutex());
+    QVERIFY(store.viewLocked().drawable);
+    QCOMPARE(store.viewLocked().y[0], uchar(5));
+}
+
+void VideoFrameStoreTest::negotiationAndBlankClearTheFrame()
+{
+    VideoFrameStore store;
+    store.negotiate(QSize(2, 2), QSize(2, 2));
+    decode(store, 1, 1, 1);
+    store.deliver();
+    store.blank();
+    QVERIFY(!store.hasFrame());
+
+    decode(store, 1, 1, 1);
+    store.deliver();
+    store.negotiate(QSize(6, 4), QSize(6, 4));
+    QVERIFY(!store.hasFrame());
+    QMutexLocker lock(&store.mutex());
+    QVERIFY(!store.viewLocked().drawable);
+    lock.unlock();
+
+    decode(store, 1, 1, 1);
+    store.deliver();
+    store.clearFrame();
+    QVERIFY(!store.hasFrame());
+}
+
+QTEST_GUILESS_MAIN(VideoFrameStoreTest)
+#include "tst_videoframestore.moc"

@@ -1,0 +1,256 @@
+#include "VideoTestSupport.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "player/video/Vlc3xEngineBase.h"
+#include "player/video/VlcVideoWidget.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace player;
+using namespace videotest;
+
+// The libVLC 3 engine on the system libVLC, drawing real decoded pictures.
+class VlcVideoEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void engineForVersion_data();
+    void engineForVersion();
+    void uninitialisedEngineIsHarmless();
+    void paddedPictureIsCroppedToVisibleSize();
+    void picturesWaitForPlayingStarted();
+    void teardownMidPlaybackDetachesFirst();
+    void controlsAfterTeardownDoNothing();
+
+private:
+    // A shown host for the engine's video widget, `size` pixels.
+    QWidget *makeHost(const QSize &size);
+    Vlc3xEngineBase *startEngine(QWidget *host);
+    QImage grab(Vlc3xEngineBase *engine);
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<QWidget> m_host;
+};
+
+void VlcVideoEngineTest::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with OpenGL (run under Xvfb)");
+    QVERIFY(!flatGrey1080().isEmpty());
+    QVERIFY(!testsupport::TestMedia::hd1080().isEmpty());
+}
+
+void VlcVideoEngineTest::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    useHeadlessEngine();
+}
+
+void VlcVideoEngineTest::cleanup()
+{
+    m_host.reset();
+    // Engines and widgets scheduled for deletion go now, inside the test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_home.reset();
+}
+
+QWidget *VlcVideoEngineTest::makeHost(const QSize &size)
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->resize(size);
+    return m_host.get();
+}
+
+Vlc3xEngineBase *VlcVideoEngineTest::startEngine(QWidget *host)
+{
+    auto *engine = qobject_cast<Vlc3xEngineBase *>(createVideoEngine(host));
+    if (!engine)
+        return nullptr;
+    engine->videoWidget()->setGeometry(host->rect());
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host) || !engine->initialize())
+        return nullptr;
+    return engine;
+}
+
+QImage VlcVideoEngineTest::grab(Vlc3xEngineBase *engine)
+{
+    return static_cast<VlcVideoWidget *>(engine->videoWidget())
+        ->grabFramebuffer()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void VlcVideoEngineTest::engineForVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("vlc2");
+    QTest::newRow("2.2.8") << "2.2.8" << true;
+    QTest::newRow("3.0.23") << "3.0.23" << false;
+    QTest::newRow("20.1 is not 2.") << "20.1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void VlcVideoEngineTest::engineForVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, vlc2);
+    VlcEngineConfig::setSelectedVersion(version);
+    QWidget host;
+    std::unique_ptr<IVideoEngine> engine(createVideoEngine(&host));
+    QCOMPARE(engine->parent(), &host);
+    QCOMPARE(qobject_cast<Vlc2Engine *>(engine.get()) != nullptr, vlc2);
+    QCOMPARE(qobject_cast<Vlc3Engine *>(engine.get()) != nullptr, !vlc2);
+    QCOMPARE(engine->supportsCast(), !vlc2);
+    QVERIFY(engine->supportsSoftwareDecode());
+    QVERIFY(!engine->supportsHardwareDecode());
+    // The widget belongs to the host, the engine only points at it.
+    QCOMPARE(engine->videoWidget()->parentWidget(), &host);
+    QVERIFY(!usingVlc4());
+}
+
+void VlcVideoEngineTest::uninitialisedEngineIsHarmless()
+{
+    QWidget host;
+    std::unique_ptr<IVideoEngine> engine(createVideoEngine(&host));
+    // Nothing is loaded yet: controls reach a controller without a player.
+    engine->play(fileUrl(flatGrey1080()), {});
+    engine->setVolume(50);
+    engine->togglePause();
+    engine->setAspectRatio(QStringLiteral("4:3"));
+    QVERIFY(!engine->isPlaying());
+    auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+    QVERIFY(!widget->isAttached());
+    QCOMPARE(widget->videoSize(), QSize(0, 0));
+}
+
+void VlcVideoEngineTest::paddedPictureIsCroppedToVisibleSize()
+{
+    // 640x400 is taller than 16:9: a 1920x1080 picture fills 640x360 with
+    // 20-pixel bars above and below. Taking the decoded 1920x1090 instead
+    // would both change the bars and show libVLC's padding rows as a stripe.
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    testsupport::LogCapture log;
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(640, 400)));
+    QVERIFY(engine);
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(flatGrey1080()), {});
+    QVERIFY(presented.wait(15000));
+
+    auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+    QCOMPARE(widget->videoSize(), QSize(1920, 1080));
+    // The decoder's rows really were padded; only the visible ones are drawn.
+    const QString format =
+        log.messages(QStringLiteral("player")).filter(QStringLiteral("chroma=I420")).value(0);
+    QVERIFY2(format.contains(QStringLiteral("size=1920x")) && !format.endsWith(QStringLiteral("x1080")),
+             qPrintable(format));
+
+    const QImage image = grab(engine);
+    const QColor grey = image.pixelColor(320, 200);
+    QVERIFY2(near(grey, QColor(128, 128, 128), 6), describe(grey));
+    for (int y = 0; y < 400; ++y) {
+        const QColor c = image.pixelColor(320, y);
+        const bool picture = y >= 20 && y < 380;
+        const QColor want = picture ? grey : QColor(Qt::black);
+        QVERIFY2(near(c, want, 3), "row " + QByteArray::number(y) + ": " + describe(c));
+    }
+    engine->prepareDestroy();
+}
+
+void VlcVideoEngineTest::picturesWaitForPlayingStarted()
+{
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
+    QVERIFY(engine);
+    auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+
+    // Record the order in which the two signals arrive.
+    QStringList order;
+    connect(engine, &IVideoEngine::playingStarted, this, [&] { order << QStringLiteral("playing"); });
+    connect(engine, &IVideoEngine::framePresented, this, [&] {
+        if (order.value(order.size() - 1) != QLatin1String("frame"))
+            order << QStringLiteral("frame");
+    });
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
+    QVERIFY(presented.wait(15000));
+    QCOMPARE(order.value(0), QStringLiteral("playing"));
+    QVERIFY(!near(grab(engine).pixelColor(160, 90), Qt::black, 8));
+
+    // A second stream: the old picture goes at once, and nothing of the new
+    // one shows before it reports that it plays.
+    order.clear();
+    presented.clear();
+    engine->play(fileUrl(flatGrey1080()), {});
+    QCOMPARE(grab(engine).pixelColor(160, 90), QColor(Qt::black));
+    QVERIFY(presented.wait(15000));
+    QCOMPARE(order.value(0), QStringLiteral("playing"));
+    QTRY_VERIFY(near(grab(engine).pixelColor(160, 90), QColor(128, 128, 128), 6));
+    QVERIFY(widget->drawnFrameCount() > 0);
+    engine->prepareDestroy();
+}
+
+void VlcVideoEngineTest::teardownMidPlaybackDetachesFirst()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    testsupport::LogCapture log;
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
+    QVERIFY(engine);
+    QPointer<VlcVideoWidget> widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+    QPointer<VlcController> controller = engine->controller();
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
+    QVERIFY(presented.wait(15000));
+    QVERIFY(presented.wait(5000)); // pictures are flowing
+
+    engine->prepareDestroy();
+    QVERIFY(!widget->isAttached());
+    QVERIFY(controller->isTearingDown());
+    QVERIFY(!engine->videoWidget());
+    QVERIFY(!engine->controller());
+    // The callbacks were detached after playback stopped and before either
+    // object was deleted.
+    const QStringList lines = log.messages(QStringLiteral("player"));
+    QVERIFY(lines.contains(QStringLiteral("render detached")));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!widget);
+    QVERIFY(!controller);
+    // Nothing of libVLC may still call into the widget's memory.
+    QTest::qWait(300);
+    delete engine;
+}
+
+void VlcVideoEngineTest::controlsAfterTeardownDoNothing()
+{
+    QWidget host;
+    std::unique_ptr<IVideoEngine> engine(createVideoEngine(&host));
+    engine->prepareDestroy();
+    engine->prepareDestroy();
+    QVERIFY(!engine->videoWidget());
+    engine->play(fileUrl(flatGrey1080()), {});
+    engine->setAspectRatio(QStringLiteral("16:9"));
+    engine->primeFrames(3);
+    QVERIFY(!engine->initialize());
+    QVERIFY(!engine->isPlaying());
+    QVERIFY(engine->equalizerPresets().isEmpty());
+    QCOMPARE(engine->equalizerPreamp(), 0.0f);
+    QVERIFY(!engine->ensureEqualizerReady());
+}
+
+int main(int argc, char **argv)
+{
+    testsupport::applyApplicationIdentity();
+    QApplication app(argc, argv);
+    VlcVideoEngineTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vlcvideoengine.moc"

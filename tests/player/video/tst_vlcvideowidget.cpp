@@ -1,0 +1,472 @@
+#include "player/video/VlcVideoWidget.h"
+
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace player;
+
+namespace {
+
+struct Yuv
+{
+    uchar y, u, v;
+};
+
+// Eight flat 16x16 colour patches in a 64x32 picture: the limited-range
+// extremes, mid grey, and saturated colours near every corner of the gamut.
+constexpr int kPatch = 16;
+const QList<Yuv> kPatches = {
+    {16, 128, 128}, {235, 128, 128}, {128, 128, 128}, {81, 90, 240},
+    {145, 54, 34},  {41, 240, 110},  {200, 20, 200},  {60, 200, 60},
+};
+
+struct Adjust
+{
+    bool on = false;
+    double brightness = 1.0, contrast = 1.0, saturation = 1.0, gamma = 1.0;
+};
+
+using Matrix = std::array<double, 4>;
+
+Matrix matrixOf(const QString &space)
+{
+    if (space == QLatin1String("601"))
+        return {1.402, 0.344, 0.714, 1.772};
+    if (space == QLatin1String("2020"))
+        return {1.4746, 0.1646, 0.5714, 1.8814};
+    return {1.5748, 0.1873, 0.4681, 1.8556};
+}
+
+// The colour conversion worked out on the CPU in double precision, step by
+// step as the picture is meant to look, to hold the shader against.
+QColor reference(const Yuv &p, const QString &space, bool full, const Adjust &a)
+{
+    double y = p.y / 255.0;
+    double u = p.u / 255.0 - 128.0 / 255.0;
+    double v = p.v / 255.0 - 128.0 / 255.0;
+    if (!full) {
+        y = (y - 16.0 / 255.0) * 255.0 / 219.0;
+        u *= 255.0 / 224.0;
+        v *= 255.0 / 224.0;
+    }
+    if (a.on) {
+        y = ((y - 0.5) * a.contrast + 0.5) * a.brightness;
+        u *= a.saturation;
+        v *= a.saturation;
+    }
+    const Matrix m = matrixOf(space);
+    double rgb[3] = {y + m[0] * v, y - m[1] * u - m[2] * v, y + m[3] * u};
+    for (double &c : rgb) {
+        c = std::clamp(c, 0.0, 1.0);
+        if (a.on)
+            c = std::pow(c, 1.0 / std::max(a.gamma, 0.1));
+    }
+    return QColor(qRound(rgb[0] * 255), qRound(rgb[1] * 255), qRound(rgb[2] * 255));
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 2)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QByteArray describe(const QColor &c)
+{
+    return QByteArray::number(c.red()) + ',' + QByteArray::number(c.green()) + ',' +
+           QByteArray::number(c.blue());
+}
+
+// Plays libVLC's part: negotiates a size (the widget answers I420), then
+// hands over one picture the way the output thread does.
+class FakeOutput
+{
+public:
+    explicit FakeOutput(VlcVideoWidget *w)
+        : m_widget(w)
+    {}
+
+    void negotiate(int width, int height)
+    {
+        void *opaque = m_widget;
+        char chroma[5] = "RV32";
+        unsigned w = unsigned(width), h = unsigned(height);
+        QCOMPARE(VlcVideoWidget::formatCb(&opaque, chroma, &w, &h, m_pitches, m_lines), 1u);
+        QCOMPARE(QByteArray(chroma, 4), QByteArray("I420"));
+    }
+
+    // `pixel(x, y, plane)` gives each byte; chroma planes are addressed in
+    // chroma samples.
+    template <typename F> void deliver(F pixel)
+    {
+        void *planes[3] = {};
+        QCOMPARE(VlcVideoWidget::lockCb(m_widget, planes), nullptr);
+        for (int p = 0; p < 3; ++p) {
+            auto *row = static_cast<uchar *>(planes[p]);
+            for (unsigned y = 0; y < m_lines[p]; ++y, row += m_pitches[p])
+                for (unsigned x = 0; x < m_pitches[p]; ++x)
+                    row[x] = pixel(int(x), int(y), p);
+        }
+        VlcVideoWidget::displayCb(m_widget, nullptr);
+    }
+
+    unsigned pitch(int plane) const { return m_pitches[plane]; }
+    unsigned lines(int plane) const { return m_lines[plane]; }
+
+private:
+    VlcVideoWidget *m_widget;
+    unsigned m_pitches[3] = {};
+    unsigned m_lines[3] = {};
+};
+
+uchar patchByte(int x, int y, int plane)
+{
+    const int scale = plane == 0 ? 1 : 2;
+    const int col = std::min(x * scale / kPatch, 3);
+    const int row = std::min(y * scale / kPatch, 1);
+    const Yuv &p = kPatches[row * 4 + col];
+    return plane == 0 ? p.y : plane == 1 ? p.u : p.v;
+}
+
+} // namespace
+
+class VlcVideoWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shaderMatchesCpuReference_data();
+    void shaderMatchesCpuReference();
+    void pictureIsUprightAndLetterboxed();
+    void oddSizesUseRoundedChromaPlanes();
+    void suspendedDrawsOnlyTheBackground();
+    void discardedPicturesAreNotPresented();
+    void blankShowsBackgroundUntilNextPicture();
+    void movingToAnotherWindowRebuildsAndDraws();
+    void logsBackendAndFirstFrame();
+
+private:
+    VlcVideoWidget *showWidget(const QSize &size);
+    QImage grab();
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<VlcVideoWidget> m_widget;
+};
+
+void VlcVideoWidgetTest::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with OpenGL (run under Xvfb)");
+}
+
+void VlcVideoWidgetTest::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+}
+
+void VlcVideoWidgetTest::cleanup()
+{
+    m_widget.reset();
+    m_home.reset();
+}
+
+VlcVideoWidget *VlcVideoWidgetTest::showWidget(const QSize &size)
+{
+    m_widget = std::make_unique<VlcVideoWidget>();
+    m_widget->resize(size);
+    m_widget->show();
+    if (!QTest::qWaitForWindowExposed(m_widget.get()))
+        return nullptr;
+    return m_widget.get();
+}
+
+QImage VlcVideoWidgetTest::grab()
+{
+    return m_widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+}
+
+void VlcVideoWidgetTest::shaderMatchesCpuReference_data()
+{
+    QTest::addColumn<QString>("space");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("adjustOn");
+    QTest::addColumn<QList<double>>("bcsg");
+
+    const QList<double> neutral = {1.0, 1.0, 1.0, 1.0};
+    for (const char *space : {"601", "709", "2020"})
+        for (const char *range : {"full", "limited"})
+            QTest::addRow("%s %s", space, range) << space << range << false << neutral;
+    // Adjustments switched off leave the picture alone whatever their values.
+    QTest::newRow("values without adjust") << "709"
+                                           << "limited" << false << QList<double>{1.5, 0.5, 0.0, 3.0};
+    // Contrast before brightness: (y - 0.5) * c + 0.5, then * b.
+    QTest::newRow("contrast then brightness") << "709"
+                                              << "limited" << true << QList<double>{1.3, 1.6, 1.0, 1.0};
+    QTest::newRow("saturation") << "601"
+                                << "full" << true << QList<double>{1.0, 1.0, 0.4, 1.0};
+    QTest::newRow("gamma after clamp") << "2020"
+                                       << "limited" << true << QList<double>{1.0, 1.0, 1.8, 2.2};
+    QTest::newRow("gamma 0 is 0.1") << "709"
+                                    << "full" << true << QList<double>{1.0, 1.0, 1.0, 0.0};
+}
+
+void VlcVideoWidgetTest::shaderMatchesCpuReference()
+{
+    QFETCH(QString, space);
+    QFETCH(QString, range);
+    QFETCH(bool, adjustOn);
+    QFETCH(QList<double>, bcsg);
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("render/color_space"), space);
+    settings.setValue(QStringLiteral("render/color_range"), range);
+    settings.sync();
+
+    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    QVERIFY(w);
+    w->applyColorSettings();
+    w->setVideoAdjust(2, bcsg[0]);
+    w->setVideoAdjust(1, bcsg[1]);
+    w->setVideoAdjust(4, bcsg[2]);
+    w->setVideoAdjust(5, bcsg[3]);
+    w->setVideoAdjustEnabled(adjustOn);
+
+    FakeOutput out(w);
+    out.negotiate(64, 32);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver(patchByte);
+    QVERIFY(presented.wait());
+
+    const QImage image = grab();
+    QCOMPARE(image.size(), QSize(64, 32));
+    const Adjust adjust{adjustOn, bcsg[0], bcsg[1], bcsg[2], bcsg[3]};
+    for (int i = 0; i < kPatches.size(); ++i) {
+        const QPoint centre((i % 4) * kPatch + kPatch / 2, (i / 4) * kPatch + kPatch / 2);
+        const QColor got = image.pixelColor(centre);
+        const QColor want = reference(kPatches[i], space, range == QLatin1String("full"), adjust);
+        QVERIFY2(near(got, want),
+                 "patch " + QByteArray::number(i) + ": got " + describe(got) + " want " + describe(want));
+    }
+}
+
+void VlcVideoWidgetTest::pictureIsUprightAndLetterboxed()
+{
+    // A 4:3 picture, white on top and black below, in a 16:9 widget.
+    VlcVideoWidget *w = showWidget(QSize(320, 180));
+    QVERIFY(w);
+    FakeOutput out(w);
+    out.negotiate(40, 30);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver([](int, int y, int plane) -> uchar {
+        if (plane != 0)
+            return 128;
+        return y < 15 ? 235 : 16;
+    });
+    QVERIFY(presented.wait());
+    QCOMPARE(w->videoSize(), QSize(40, 30));
+
+    QImage image = grab();
+    // 180 * 4/3 = 240 wide, centred: bars of 40 pixels each side.
+    QCOMPARE(image.pixelColor(20, 90), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(300, 90), QColor(Qt::black));
+    QVERIFY(near(image.pixelColor(160, 10), Qt::white));
+    QVERIFY(near(image.pixelColor(160, 170), Qt::black));
+    QVERIFY(near(image.pixelColor(45, 10), Qt::white));
+    QVERIFY(near(image.pixelColor(274, 10), Qt::white));
+
+    // At 16:9 the same picture fills the widget.
+    w->setAspectRatio(QStringLiteral("16:9"));
+    image = grab();
+    QVERIFY(near(image.pixelColor(2, 10), Qt::white));
+    QVERIFY(near(image.pixelColor(317, 170), Qt::black));
+
+    // "Default" goes back to the picture's own ratio.
+    w->setAspectRatio(QStringLiteral("Default"));
+    image = grab();
+    QCOMPARE(image.pixelColor(20, 90), QColor(Qt::black));
+}
+
+void VlcVideoWidgetTest::oddSizesUseRoundedChromaPlanes()
+{
+    // 33x17: chroma planes of 17x9 samples. The last chroma column and row
+    // carry their own colour; with a wrong pitch they would smear across the
+    // picture instead of landing on the last pixel column and row.
+    VlcVideoWidget *w = showWidget(QSize(33, 17));
+    QVERIFY(w);
+    FakeOutput out(w);
+    out.negotiate(33, 17);
+    QCOMPARE(out.pitch(0), 33u);
+    QCOMPARE(out.pitch(1), 17u);
+    QCOMPARE(out.lines(1), 9u);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    const Yuv grey{128, 128, 128};
+    const Yuv edge{81, 90, 240};
+    out.deliver([&](int x, int y, int plane) -> uchar {
+        if (plane == 0)
+            return x == 32 || y == 16 ? edge.y : grey.y;
+        const bool last = x == 16 || y == 8;
+        return plane == 1 ? (last ? edge.u : grey.u) : (last ? edge.v : grey.v);
+    });
+    QVERIFY(presented.wait());
+    const QImage image = grab();
+    const QColor greyRgb = reference(grey, QStringLiteral("709"), false, {});
+    const QColor edgeRgb = reference(edge, QStringLiteral("709"), false, {});
+    QVERIFY2(near(image.pixelColor(0, 0), greyRgb), describe(image.pixelColor(0, 0)));
+    QVERIFY2(near(image.pixelColor(20, 5), greyRgb), describe(image.pixelColor(20, 5)));
+    QVERIFY2(near(image.pixelColor(32, 5), edgeRgb), describe(image.pixelColor(32, 5)));
+    QVERIFY2(near(image.pixelColor(10, 16), edgeRgb), describe(image.pixelColor(10, 16)));
+}
+
+void VlcVideoWidgetTest::suspendedDrawsOnlyTheBackground()
+{
+    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    QVERIFY(w);
+    FakeOutput out(w);
+    out.negotiate(64, 32);
+    w->setSuspended(true);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 235 : 128; });
+    QVERIFY(presented.wait());
+    QCOMPARE(grab().pixelColor(32, 16), QColor(Qt::black));
+
+    // Pictures keep arriving while suspended; resuming shows the latest.
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 128 : 128; });
+    QVERIFY(presented.wait());
+    QCOMPARE(grab().pixelColor(32, 16), QColor(Qt::black));
+    w->setSuspended(false);
+    QVERIFY(near(grab().pixelColor(32, 16), reference({128, 128, 128}, QStringLiteral("709"), false, {})));
+}
+
+void VlcVideoWidgetTest::discardedPicturesAreNotPresented()
+{
+    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    QVERIFY(w);
+    FakeOutput out(w);
+    out.negotiate(64, 32);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    w->setDiscardFrames(true);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 235 : 128; });
+    QTest::qWait(50);
+    QCOMPARE(presented.count(), 0);
+    QCOMPARE(w->deliveredFrameCount(), quint64(0));
+    QCOMPARE(grab().pixelColor(32, 16), QColor(Qt::black));
+
+    w->setDiscardFrames(false);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 235 : 128; });
+    QVERIFY(presented.wait());
+    QCOMPARE(presented.count(), 1);
+    QVERIFY(near(grab().pixelColor(32, 16), Qt::white));
+    QCOMPARE(w->drawnFrameCount(), quint64(1));
+
+    // Discarding again: a picture swapped in meanwhile is not announced, but
+    // a repaint for any other reason shows the newest one.
+    w->setDiscardFrames(true);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 16 : 128; });
+    QTest::qWait(50);
+    QCOMPARE(presented.count(), 1);
+    QVERIFY(near(grab().pixelColor(32, 16), Qt::black));
+    w->setAspectRatio(QStringLiteral("16:9"));
+    QVERIFY(near(grab().pixelColor(32, 16), Qt::black));
+}
+
+void VlcVideoWidgetTest::blankShowsBackgroundUntilNextPicture()
+{
+    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    QVERIFY(w);
+    FakeOutput out(w);
+    out.negotiate(64, 32);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 235 : 128; });
+    QVERIFY(presented.wait());
+    w->blankUntilNextFrame();
+    QCOMPARE(grab().pixelColor(32, 16), QColor(Qt::black));
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 235 : 128; });
+    QVERIFY(presented.wait());
+    QVERIFY(near(grab().pixelColor(32, 16), Qt::white));
+
+    // libVLC ending its output clears the picture too.
+    VlcVideoWidget::cleanupCb(w);
+    QCOMPARE(grab().pixelColor(32, 16), QColor(Qt::black));
+}
+
+void VlcVideoWidgetTest::movingToAnotherWindowRebuildsAndDraws()
+{
+    QWidget first;
+    first.resize(160, 90);
+    auto *layout = new QVBoxLayout(&first);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *w = new VlcVideoWidget;
+    layout->addWidget(w);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+
+    FakeOutput out(w);
+    out.negotiate(64, 36);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 235 : 128; });
+    QVERIFY(presented.wait());
+    QVERIFY(near(w->grabFramebuffer().pixelColor(80, 45), Qt::white));
+    QOpenGLContext *before = w->context();
+    QVERIFY(before);
+
+    QWidget second;
+    second.resize(200, 100);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    w->setParent(&second);
+    w->setGeometry(0, 0, 200, 100);
+    w->show();
+    QTRY_VERIFY(w->isVisible());
+
+    // The old context went with the old window; the same picture is drawn
+    // with resources made for the new one.
+    const QImage image = w->grabFramebuffer();
+    QVERIFY(w->context());
+    QVERIFY(near(image.pixelColor(100, 50), Qt::white));
+    // 200x100 is wider than 16:9: bars at the sides.
+    QCOMPARE(image.pixelColor(3, 50), QColor(Qt::black));
+    out.deliver([](int, int, int plane) -> uchar { return plane == 0 ? 16 : 128; });
+    QVERIFY(presented.wait());
+    QVERIFY(near(w->grabFramebuffer().pixelColor(100, 50), Qt::black));
+    delete w;
+}
+
+void VlcVideoWidgetTest::logsBackendAndFirstFrame()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    testsupport::LogCapture log;
+    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    QVERIFY(w);
+    FakeOutput out(w);
+    out.negotiate(64, 32);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver(patchByte);
+    QVERIFY(presented.wait());
+    grab();
+    QVERIFY(log.contains(QStringLiteral("video format chroma=I420 size=64x32")));
+    QVERIFY(log.contains(QStringLiteral("first frame to gpu size=64x32")));
+    QCOMPARE(rendererDisplayName(), QStringLiteral("OpenGL"));
+}
+
+int main(int argc, char **argv)
+{
+    testsupport::applyApplicationIdentity();
+    QApplication app(argc, argv);
+    VlcVideoWidgetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vlcvideowidget.moc"
