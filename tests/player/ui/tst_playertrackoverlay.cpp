@@ -85,7 +85,6 @@ private slots:
         QCOMPARE(card.pageStack()->currentIndex(), 1);
         QCOMPARE(card.tabBar()->tabs(), QList<QString>{QStringLiteral("Subtitles")});
         QVERIFY(card.tabBar()->isVisible());
-        QVERIFY(card.audioEmptyLabel()->isVisibleTo(&card) == false || card.pageStack()->currentIndex() == 1);
     }
 
     void bothEmptyHidesTheTabs()
