@@ -158,7 +158,11 @@ int main(int argc, char **argv)
         {ContentSort::NameDesc, QStringLiteral("name_desc")},
     };
     double worstPage = 0;
-    for (const auto &[sort, name] : sorts) {
+    for (const auto &entry : sorts) {
+        // A plain variable, not a structured binding: clang before C++20's
+        // relaxed rules cannot capture those in the timing lambdas.
+        const ContentSort sort = entry.first;
+        const QString &name = entry.second;
         for (int offset : {0, 150000}) {
             const double ms =
                 bench::medianMs(5, [&] { db.contentFor(0, QStringLiteral("movie"), sort, offset, 60); });

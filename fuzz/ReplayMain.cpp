@@ -30,5 +30,11 @@ int main(int argc, char **argv)
         }
     }
     std::printf("replayed %d inputs\n", replayed);
+    // A replay that found nothing to replay proves nothing: a moved corpus
+    // folder or a renamed target must not pass silently.
+    if (replayed == 0) {
+        std::fprintf(stderr, "no input found in the given folders\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,9 +1,38 @@
-// Playlist text through the M3U parser, as a string and from a device.
+// Playlist text through the M3U parser, as a string and from a device, and the
+// property that every road reads a valid UTF-8 body the same way.
 #include "FuzzSupport.h"
 
 #include "session/m3u/Parser.h"
 
 #include <QBuffer>
+#include <QStringDecoder>
+
+#include <cstdlib>
+
+namespace {
+
+// The fields a person sees of each entry; the roads must agree on them.
+bool sameEntries(const playlist::Playlist &a, const playlist::Playlist &b)
+{
+    if (a.channels.size() != b.channels.size())
+        return false;
+    for (qsizetype i = 0; i < a.channels.size(); ++i) {
+        const playlist::Channel &x = a.channels.at(i);
+        const playlist::Channel &y = b.channels.at(i);
+        if (x.title != y.title || x.url != y.url || x.groupTitle != y.groupTitle || x.tvgId != y.tvgId)
+            return false;
+    }
+    return true;
+}
+
+bool isValidUtf8(const QByteArray &body)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(body);
+    return !decoder.hasError() && !text.contains(QChar::ReplacementCharacter);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -14,11 +43,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = fuzzsupport::bytes(data, size);
-    (void)playlist::Parser::parseString(QString::fromUtf8(body));
+    const playlist::Playlist fromText = playlist::Parser::parseString(QString::fromUtf8(body));
     QByteArray copy = body;
     QBuffer device(&copy);
     device.open(QIODevice::ReadOnly);
-    (void)playlist::Parser::parseDevice(device);
+    const playlist::Playlist fromDevice = playlist::Parser::parseDevice(device);
 
     // The download road hands the body over in pieces that may split a line or
     // a character anywhere: cut it at points taken from the input itself.
@@ -26,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype step = 1 + (body.isEmpty() ? 0 : static_cast<uchar>(body.front()) % 97);
     for (qsizetype at = 0; at < body.size(); at += step)
         pieces.append(body.mid(at, step));
-    (void)playlist::Parser::parseUtf8Chunks(std::move(pieces));
+    const playlist::Playlist fromChunks = playlist::Parser::parseUtf8Chunks(std::move(pieces));
+
+    // Byte repair may differ between the roads; on clean text they must agree.
+    if (isValidUtf8(body) && (!sameEntries(fromText, fromDevice) || !sameEntries(fromText, fromChunks)))
+        std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -8,6 +8,7 @@
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>

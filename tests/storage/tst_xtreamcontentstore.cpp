@@ -65,7 +65,7 @@ private Q_SLOTS:
             m_worker.get(), &SyncWorker::progress, m_worker.get(),
             [this](QString phase, int current, int total) {
                 QMutexLocker lock(&m_mutex);
-                m_progress.append({phase, current, total});
+                m_progress.append({phase, current, total}); // NOLINT(clang-analyzer-core.CallAndMessage): the analyzer loses `this` through the slot object
             },
             Qt::DirectConnection);
     }

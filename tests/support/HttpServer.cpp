@@ -191,6 +191,9 @@ public:
             }
             delete c;
         }
+        // Records dropped shortly before the stop, whose deferred delete the
+        // ended event loop will never run.
+        qDeleteAll(std::exchange(m_dropped, {}));
         if (m_server)
             m_server->close();
     }
@@ -255,8 +258,13 @@ private:
         if (c->socket)
             c->socket->deleteLater();
         // The connection record may still be referenced by a pending timer lambda;
-        // those check membership first, so deleting later is enough.
-        QTimer::singleShot(0, this, [c] { delete c; });
+        // those check membership first, so deleting later is enough. stop()
+        // deletes it when the loop ends before then.
+        m_dropped.append(c);
+        QTimer::singleShot(0, this, [this, c] {
+            if (m_dropped.removeOne(c))
+                delete c;
+        });
     }
 
     bool alive(Connection *c) const { return m_connections.contains(c) && c->socket; }
@@ -477,6 +485,7 @@ private:
     HttpServer *m_owner;
     QTcpServer *m_server = nullptr;
     QList<Connection *> m_connections;
+    QList<Connection *> m_dropped; // dropped, waiting for their deferred delete
 };
 
 HttpServer::HttpServer(QObject *parent)

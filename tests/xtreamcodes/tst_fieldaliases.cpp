@@ -6,6 +6,7 @@
 
 #include "support/ParseWarnings.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>

@@ -210,8 +210,18 @@ void Player::handleLiveInterruption()
         return;
     // Reconnects never overlap, and a stream that never showed a picture is
     // left to the connect watchdog.
-    if (m_reconnectInProgress || m_awaitingFirstFrame || m_state == Error)
+    if (m_reconnectInProgress || m_awaitingFirstFrame || m_state == Error) {
+        // A source that closes before its first picture gets no reconnect.
+        // Where the engine had already reported playing, the connect watchdog
+        // no longer runs and nothing else would end the wait: arm it, so the
+        // spinner ends in the time-out card unless a picture still comes.
+        if (m_awaitingFirstFrame && !m_reconnectInProgress && m_state != Error &&
+            !m_connectWatchdog->isActive()) {
+            qCWarning(lcPlayer) << "live source closed before the first frame";
+            m_connectWatchdog->start(m_timing.connectWatchdogMs);
+        }
         return;
+    }
     if (m_context.url.isEmpty())
         return;
     const LiveReconnectSettings rs = LiveReconnectConfig::load();

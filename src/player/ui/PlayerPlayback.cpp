@@ -432,7 +432,8 @@ void Player::onErrorMessage(const QString &message)
 
 void Player::onConnectWatchdog()
 {
-    if (m_state != Buffering && m_state != Connecting)
+    const bool stalledBeforeFirstFrame = m_awaitingFirstFrame && !m_surface->isPlaying();
+    if (m_state != Buffering && m_state != Connecting && !stalledBeforeFirstFrame)
         return;
     qCCritical(lcPlayer).noquote()
         << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(m_state), statsSummary());

@@ -3,7 +3,9 @@
 #include "core/log/LogCategories.h"
 #include "xtreamcodes/parse/ValueParser.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 
 namespace xtreamcodes {

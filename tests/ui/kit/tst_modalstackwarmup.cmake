@@ -1,5 +1,4 @@
 # Whether the warm-up leaves the active window alone can only be seen on a
-# platform that honours showing without activation: a second run on X11 (the
-# offscreen platform, used where there is no display, skips that check).
-add_test(NAME ${TEST_TARGET}_x11 COMMAND ${TEST_TARGET} -platform "xcb;offscreen" keepsActiveWindow)
-set_tests_properties(${TEST_TARGET}_x11 PROPERTIES TIMEOUT 300 LABELS ui_kit)
+# platform that honours showing without activation, so this test runs on X11
+# (the test script provides a virtual display; without one the check skips).
+set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")

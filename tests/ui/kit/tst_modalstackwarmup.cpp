@@ -165,9 +165,8 @@ void tst_ModalStackWarmup::ownerDestroyedDuringRun()
 
 void tst_ModalStackWarmup::keepsActiveWindow()
 {
-    // Needs a platform that honours showing without activation; the second
-    // run of this test asks for the X11 one (falling back to offscreen when
-    // there is no display).
+    // Needs a platform that honours showing without activation: CTest runs
+    // this test on X11.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("the offscreen platform activates every window it shows");
 
