@@ -17,15 +17,16 @@ namespace player {
 void PlayerChromeWidgets::applyPillStyle()
 {
     const QColor a = tok::accent();
-    const QString sheet = QStringLiteral("QPushButton {  background: rgba(%1,%2,%3,0.320);  border: none;  "
-                                         "border-radius: %4px;  padding: 0 %5px;  color: %6;}QPushButton:hover { "
-                                         "background: rgba(%1,%2,%3,0.480); }")
-                              .arg(a.red())
-                              .arg(a.green())
-                              .arg(a.blue())
-                              .arg(13)
-                              .arg(12)
-                              .arg(tok::textPrimary());
+    const QString sheet =
+        QStringLiteral("QPushButton {  background: rgba(%1,%2,%3,0.320);  border: none;  "
+                       "border-radius: %4px;  padding: 0 %5px;  color: %6;}QPushButton:hover { "
+                       "background: rgba(%1,%2,%3,0.480); }")
+            .arg(a.red())
+            .arg(a.green())
+            .arg(a.blue())
+            .arg(13)
+            .arg(12)
+            .arg(tok::textPrimary());
     for (QPushButton *pill : {m_previousPill, m_nextPill}) {
         if (pill)
             pill->setStyleSheet(sheet);
@@ -40,7 +41,8 @@ void PlayerChromeWidgets::setEpisodePlaylist(const QList<PlaylistSeasonGroup> &s
         m_controlBar->setEpisodesAvailable(m_episodesRowAllowed);
     qCInfo(lcPlayer).noquote() << QStringLiteral("episode playlist set seasons=%1 available=%2")
                                       .arg(seasons.size())
-                                      .arg(m_episodesRowAllowed ? QStringLiteral("true") : QStringLiteral("false"));
+                                      .arg(m_episodesRowAllowed ? QStringLiteral("true")
+                                                                : QStringLiteral("false"));
     if (m_episodePicker) {
         m_episodePicker->setSeasons(m_episodesRowAllowed ? seasons : QList<PlaylistSeasonGroup>());
         if (!m_episodesRowAllowed)
@@ -67,7 +69,8 @@ void PlayerChromeWidgets::setPill(QPushButton *pill, const std::optional<Playlis
     pill->setVisible(episode.has_value());
     if (!episode)
         return;
-    const QString text = episode->number >= 1 ? Player::tr("Episode %1").arg(episode->number) : episode->title;
+    const QString text =
+        episode->number >= 1 ? Player::tr("Episode %1").arg(episode->number) : episode->title;
     pill->setText(QFontMetrics(pill->font()).elidedText(text, Qt::ElideRight, 150));
     pill->setToolTip(episode->title);
 }
@@ -100,7 +103,8 @@ void PlayerChromeWidgets::selectNeighbour(int offset)
     const int id = m_episodePicker->neighborEpisode(offset);
     if (id <= 0)
         return;
-    const QString line = offset < 0 ? QStringLiteral("previous episode id=%1") : QStringLiteral("next episode id=%1");
+    const QString line =
+        offset < 0 ? QStringLiteral("previous episode id=%1") : QStringLiteral("next episode id=%1");
     qCInfo(lcPlayer).noquote() << line.arg(id);
     emit m_player->episodeSelected(id);
 }
@@ -114,8 +118,8 @@ void PlayerChromeWidgets::updateAutoNextButton()
     const double remaining = duration - m_player->position();
     const std::optional<PlaylistEpisode> next = m_episodePicker->neighborItem(+1);
     const bool show = m_episodesRowAllowed && m_fullscreenLook && m_player->chromeOpacity() <= 0.5 &&
-                      (s == Player::Playing || s == Player::Paused || s == Player::Buffering) && duration > 120 &&
-                      remaining > 0 && remaining <= 60 && next.has_value();
+                      (s == Player::Playing || s == Player::Paused || s == Player::Buffering) &&
+                      duration > 120 && remaining > 0 && remaining <= 60 && next.has_value();
     if (show == m_autoNextShown)
         return;
     m_autoNextShown = show;
@@ -123,8 +127,8 @@ void PlayerChromeWidgets::updateAutoNextButton()
         m_autoNextButton->setText(next->number >= 1 ? Player::tr("Next episode %1").arg(next->number)
                                                     : Player::tr("Next episode"));
         m_autoNextButton->setToolTip(next->title);
-        qCDebug(lcPlayer).noquote() << QStringLiteral("auto-next prompt shown label=\"%1\"")
-                                           .arg(m_autoNextButton->text());
+        qCDebug(lcPlayer).noquote()
+            << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(m_autoNextButton->text());
         layoutAutoNextButton();
         const QPoint place = m_autoNextButton->pos();
         m_autoNextButton->show();
@@ -199,8 +203,9 @@ void PlayerChromeWidgets::beginCastTransition()
 void PlayerChromeWidgets::onRenderersChanged(const QStringList &names)
 {
     m_castDevices = names;
-    qCDebug(lcPlayer).noquote()
-        << QStringLiteral("cast devices count=%1 names=\"%2\"").arg(names.size()).arg(names.join(QStringLiteral(", ")));
+    qCDebug(lcPlayer).noquote() << QStringLiteral("cast devices count=%1 names=\"%2\"")
+                                       .arg(names.size())
+                                       .arg(names.join(QStringLiteral(", ")));
     if (m_castOverlay && m_castOverlay->isVisible())
         m_castOverlay->setDevices(names);
     maybeAutoResumeCast();

@@ -30,10 +30,10 @@ bool PlayerChromeWidgets::wakeOnPassive() const
 
 void PlayerChromeWidgets::closeOtherOverlays(QWidget *keep)
 {
-    for (OverlayCard *card : {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-                              static_cast<OverlayCard *>(m_castOverlay),
-                              static_cast<OverlayCard *>(m_videoSettingsOverlay),
-                              static_cast<OverlayCard *>(m_episodePicker)}) {
+    for (OverlayCard *card :
+         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
+          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay),
+          static_cast<OverlayCard *>(m_episodePicker)}) {
         if (card && card != keep)
             card->close();
     }
@@ -222,8 +222,8 @@ bool PlayerChromeWidgets::handleMouse(QEvent *event)
     }
     case QEvent::MouseButtonDblClick: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (m_player->config().doubleClickFullscreen && me->button() == Qt::LeftButton && !anyModalOverlayVisible() &&
-            m_player->surface()->geometry().contains(me->position().toPoint())) {
+        if (m_player->config().doubleClickFullscreen && me->button() == Qt::LeftButton &&
+            !anyModalOverlayVisible() && m_player->surface()->geometry().contains(me->position().toPoint())) {
             emit m_player->fullscreenToggleRequested();
             return true;
         }
@@ -324,11 +324,12 @@ void PlayerChromeWidgets::onCastClicked()
             hideChromeForModal();
             return;
         }
-        m_player->showNotice(icon, Player::tr("Start playback first"),
-                             Player::tr("Casting sends what you're watching to your TV. Open a channel or video "
-                                        "first, then cast it. Devices on your network are discovered once playback "
-                                        "starts."),
-                             accent);
+        m_player->showNotice(
+            icon, Player::tr("Start playback first"),
+            Player::tr("Casting sends what you're watching to your TV. Open a channel or video "
+                       "first, then cast it. Devices on your network are discovered once playback "
+                       "starts."),
+            accent);
         return;
     }
     if (m_player->surface()->engineSupportsCast()) {
@@ -337,17 +338,19 @@ void PlayerChromeWidgets::onCastClicked()
         return;
     }
     if (QSettings().value(QStringLiteral("player/use_vlc4"), false).toBool()) {
-        m_player->showNotice(icon, Player::tr("Casting unavailable"),
-                             Player::tr("Chromecast is turned off on the VLC 4.0 engine because that build is not "
-                                        "yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in "
-                                        "Settings; VLC 4.0 support will return with its stable release."),
-                             accent);
+        m_player->showNotice(
+            icon, Player::tr("Casting unavailable"),
+            Player::tr("Chromecast is turned off on the VLC 4.0 engine because that build is not "
+                       "yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in "
+                       "Settings; VLC 4.0 support will return with its stable release."),
+            accent);
         return;
     }
-    m_player->showNotice(icon, Player::tr("Casting unavailable"),
-                         Player::tr("Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 "
-                                    "engine in Settings to cast."),
-                         accent);
+    m_player->showNotice(
+        icon, Player::tr("Casting unavailable"),
+        Player::tr("Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 "
+                   "engine in Settings to cast."),
+        accent);
 }
 
 } // namespace player

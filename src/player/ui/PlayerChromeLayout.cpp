@@ -99,10 +99,10 @@ void PlayerChromeWidgets::applyChromeOpacity(double opacity)
 void PlayerChromeWidgets::applyOverlayMetrics()
 {
     const OverlayMetrics metrics{m_fullscreenLook ? 1.1 : 1.0};
-    for (OverlayCard *card : {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-                              static_cast<OverlayCard *>(m_castOverlay),
-                              static_cast<OverlayCard *>(m_videoSettingsOverlay),
-                              static_cast<OverlayCard *>(m_noticeOverlay)}) {
+    for (OverlayCard *card :
+         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
+          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay),
+          static_cast<OverlayCard *>(m_noticeOverlay)}) {
         if (card)
             card->applyMetrics(metrics);
     }
@@ -271,7 +271,8 @@ void PlayerChromeWidgets::setFullscreenAppearance(bool on)
     }
     m_titleLabel->setFont(title);
     m_closeButton->setFixedSide(on ? 45 : 36);
-    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), on ? 25 : 20, [] { return tok::c(tok::icon()); });
+    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), on ? 25 : 20,
+                              [] { return tok::c(tok::icon()); });
     const QFont pill = on ? scaledBy(ui::type::labelSmall(), 1.25) : ui::type::labelSmall();
     for (QPushButton *b : {m_previousPill, m_nextPill, static_cast<QPushButton *>(m_autoNextButton)}) {
         if (b)

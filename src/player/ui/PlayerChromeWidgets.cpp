@@ -81,7 +81,8 @@ QColor AutoNextButton::pulseColor(double u, const QColor &base, const QColor &ac
 {
     const double mix = 0.22 + 0.3 * u;
     QColor c;
-    c.setRgbF(base.redF() + (accent.redF() - base.redF()) * mix, base.greenF() + (accent.greenF() - base.greenF()) * mix,
+    c.setRgbF(base.redF() + (accent.redF() - base.redF()) * mix,
+              base.greenF() + (accent.greenF() - base.greenF()) * mix,
               base.blueF() + (accent.blueF() - base.blueF()) * mix, 0.72 + 0.1 * u);
     return c;
 }
@@ -178,8 +179,9 @@ void PlayerChromeWidgets::buildChrome()
     m_badgeLabel->setAlignment(Qt::AlignCenter);
     theme::applyThemedStyleSheet(m_badgeLabel, [] {
         const QColor a = tok::accent();
-        return QStringLiteral("QLabel#PlayerTopBadge {  color: %1;  background: rgba(%2,%3,%4,0.60);  border: none;  "
-                              "border-radius: %5px;  padding: 0 %6px;}")
+        return QStringLiteral(
+                   "QLabel#PlayerTopBadge {  color: %1;  background: rgba(%2,%3,%4,0.60);  border: none;  "
+                   "border-radius: %5px;  padding: 0 %6px;}")
             .arg(tok::textPrimary())
             .arg(a.red())
             .arg(a.green())
@@ -230,7 +232,8 @@ void PlayerChromeWidgets::buildChrome()
         m_seekTimeBubble->setAlignment(Qt::AlignCenter);
         m_seekTimeBubble->setFont(ui::type::caption());
         theme::applyThemedStyleSheet(m_seekTimeBubble, [] {
-            return QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
+            return QStringLiteral(
+                       "QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
                 .arg(tok::bubble(), tok::textPrimary())
                 .arg(4)
                 .arg(2)
@@ -254,7 +257,8 @@ void PlayerChromeWidgets::buildChrome()
     m_errorOverlay = new PlayerErrorOverlay(p);
     m_noticeOverlay = new PlayerNoticeOverlay(p);
     m_trackOverlay = new PlayerTrackOverlay(p);
-    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, p->surface(), &VideoSurface::setAudioTrack);
+    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, p->surface(),
+            &VideoSurface::setAudioTrack);
     connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, p->surface(),
             &VideoSurface::setSubtitleTrack);
     m_videoSettingsOverlay = new VideoSettingsOverlay(p);
@@ -299,21 +303,24 @@ void PlayerChromeWidgets::buildChrome()
             beginCastTransition();
             m_player->surface()->stopCasting();
         });
-        connect(p->surface(), &VideoSurface::renderersChanged, this, &PlayerChromeWidgets::onRenderersChanged);
+        connect(p->surface(), &VideoSurface::renderersChanged, this,
+                &PlayerChromeWidgets::onRenderersChanged);
         connect(p->surface(), &VideoSurface::castingChanged, this, &PlayerChromeWidgets::onCastingChanged);
         connect(p->surface(), &VideoSurface::playingStarted, this, &PlayerChromeWidgets::maybeAutoResumeCast);
         m_castStatus = new QWidget(p->surface());
         m_castStatus->setObjectName(QStringLiteral("CastStatus"));
         m_castStatus->setAttribute(Qt::WA_StyledBackground);
         m_castStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_castStatus->setStyleSheet(QStringLiteral("QWidget#CastStatus { background: %1; }").arg(tok::castBackdrop()));
+        m_castStatus->setStyleSheet(
+            QStringLiteral("QWidget#CastStatus { background: %1; }").arg(tok::castBackdrop()));
         m_castStatus->hide();
         auto *layout = new QVBoxLayout(m_castStatus);
         layout->setAlignment(Qt::AlignCenter);
         layout->setSpacing(16);
         auto *icon = new QLabel(m_castStatus);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        icon->setPixmap(svg::tinted(QStringLiteral(":/icons/cast.svg"), tok::c(tok::textPrimary()), QSize(56, 56)));
+        icon->setPixmap(
+            svg::tinted(QStringLiteral(":/icons/cast.svg"), tok::c(tok::textPrimary()), QSize(56, 56)));
         layout->addWidget(icon, 0, Qt::AlignCenter);
         m_castStatusLabel = new QLabel(m_castStatus);
         m_castStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -350,8 +357,9 @@ void PlayerChromeWidgets::buildChrome()
             (*pill)->setFocusPolicy(Qt::NoFocus);
             (*pill)->setFont(ui::type::labelSmall());
             (*pill)->setFixedHeight(26);
-            (*pill)->setIcon(QIcon(svg::tinted(QStringLiteral(":/icons/vidstack/%1.svg").arg(QLatin1String(icon)),
-                                               tok::c(tok::icon()), QSize(14, 14))));
+            (*pill)->setIcon(
+                QIcon(svg::tinted(QStringLiteral(":/icons/vidstack/%1.svg").arg(QLatin1String(icon)),
+                                  tok::c(tok::icon()), QSize(14, 14))));
             (*pill)->setIconSize(QSize(14, 14));
             (*pill)->hide();
         }
@@ -370,11 +378,12 @@ void PlayerChromeWidgets::buildChrome()
         m_autoNextButton->setFocusPolicy(Qt::NoFocus);
         m_autoNextButton->setFont(ui::type::labelSmall());
         m_autoNextButton->setFixedHeight(32);
-        m_autoNextButton->setIcon(
-            QIcon(svg::tinted(QStringLiteral(":/icons/vidstack/next.svg"), tok::c(tok::textOnAccent()), QSize(16, 16))));
+        m_autoNextButton->setIcon(QIcon(svg::tinted(QStringLiteral(":/icons/vidstack/next.svg"),
+                                                    tok::c(tok::textOnAccent()), QSize(16, 16))));
         m_autoNextButton->setIconSize(QSize(16, 16));
         theme::applyThemedStyleSheet(m_autoNextButton, [] {
-            return QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0 %1px;  color: %2;}")
+            return QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0 %1px;  "
+                                  "color: %2;}")
                 .arg(12)
                 .arg(tok::c(tok::textOnAccent()).name());
         });
@@ -412,9 +421,10 @@ void PlayerChromeWidgets::buildChrome()
                 // A new play: one automatic advance again, with the settings of now.
                 m_autoAdvanceFired = false;
                 QSettings settings;
-                m_autoPlayNext = settings.value(QStringLiteral("customize/auto_play_next_episode"), false).toBool();
-                m_autoNextLeadSeconds =
-                    std::clamp(settings.value(QStringLiteral("customize/auto_next_lead_secs"), 1).toInt(), 1, 10);
+                m_autoPlayNext =
+                    settings.value(QStringLiteral("customize/auto_play_next_episode"), false).toBool();
+                m_autoNextLeadSeconds = std::clamp(
+                    settings.value(QStringLiteral("customize/auto_next_lead_secs"), 1).toInt(), 1, 10);
             }
             if (s == Player::Idle || s == Player::Stopped || s == Player::Ended || s == Player::Error) {
                 m_autoNextShown = false;
@@ -452,7 +462,8 @@ void PlayerChromeWidgets::wireControlBar()
     connect(bar, &PlayerControlBar::previousClicked, this, [this] { selectNeighbour(-1); });
     connect(bar, &PlayerControlBar::nextClicked, this, [this] { selectNeighbour(+1); });
     connect(bar, &PlayerControlBar::audioTracksClicked, this, &PlayerChromeWidgets::onAudioTracksClicked);
-    connect(bar, &PlayerControlBar::subtitleTracksClicked, this, &PlayerChromeWidgets::onSubtitleTracksClicked);
+    connect(bar, &PlayerControlBar::subtitleTracksClicked, this,
+            &PlayerChromeWidgets::onSubtitleTracksClicked);
     connect(bar, &PlayerControlBar::castClicked, this, &PlayerChromeWidgets::onCastClicked);
     connect(bar, &PlayerControlBar::infoClicked, this, &PlayerChromeWidgets::onInfoClicked);
     connect(bar, &PlayerControlBar::channelListClicked, this, [this, p] {
