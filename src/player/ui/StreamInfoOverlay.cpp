@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace player {
@@ -34,6 +35,16 @@ class AutoScroll : public QScrollArea
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    // Runs after every resize, once the viewport has its new width.
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (resized)
+            resized();
+    }
 };
 
 QString dash()
@@ -180,7 +191,9 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     for (int i = 0; i < 18; ++i)
         m_values[i] = addRow(grids[i / 9], i % 9, &m_names[i]);
 
-    m_scroll = new AutoScroll(this);
+    auto *scroll = new AutoScroll(this);
+    scroll->resized = [this] { syncContentLayout(); };
+    m_scroll = scroll;
     m_scroll->setWidget(m_content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
