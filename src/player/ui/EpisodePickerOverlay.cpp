@@ -104,14 +104,26 @@ EpisodeRow::EpisodeRow(int episodeId, const QString &badge, const QString &title
     setAttribute(Qt::WA_Hover);
     setMinimumHeight(roundPx(42 * scale));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_layout = new QHBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 10, 0);
-    m_layout->addStretch(1);
-    theme::connectAppearance(this, [this] {
-        if (m_indicator)
-            m_indicator->setBarColor(tok::c(tok::icon()));
-        update();
-    });
+}
+
+void EpisodeRow::refreshAppearance()
+{
+    if (m_indicator)
+        m_indicator->setBarColor(tok::c(tok::icon()));
+    update();
+}
+
+void EpisodeRow::placeIndicator()
+{
+    // Vertically centred at the right, 10 px in from the edge.
+    if (m_indicator)
+        m_indicator->move(width() - 10 - m_indicator->width(), (height() - m_indicator->height()) / 2);
+}
+
+void EpisodeRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeIndicator();
 }
 
 QSize EpisodeRow::sizeHint() const
@@ -128,9 +140,9 @@ void EpisodeRow::setSelected(bool selected)
         m_indicator = new xui::NowPlayingIndicator(this);
         m_indicator->setBarColor(tok::c(tok::icon()));
         m_indicator->setFixedSize(m_indicator->sizeHint());
-        m_layout->addWidget(m_indicator, 0, Qt::AlignVCenter | Qt::AlignRight);
+        placeIndicator();
+        m_indicator->show();
     } else if (m_indicator) {
-        m_layout->removeWidget(m_indicator);
         m_indicator->hide();
         m_indicator->deleteLater();
         m_indicator = nullptr;
@@ -216,7 +228,6 @@ SeasonRow::SeasonRow(int index, const QString &label, const QString &meta, doubl
     setAttribute(Qt::WA_Hover);
     setMinimumHeight(roundPx(44 * scale));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    theme::connectAppearance(this, [this] { update(); });
 }
 
 QSize SeasonRow::sizeHint() const
@@ -301,6 +312,13 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     root->setSpacing(12);
     buildHeader(root);
     buildBody(root);
+    // One hook for every row: a theme or accent change recolours them all.
+    theme::connectAppearance(this, [this] {
+        for (EpisodeRow *row : m_episodeContainer->findChildren<EpisodeRow *>())
+            row->refreshAppearance();
+        for (SeasonRow *row : m_seasonContainer->findChildren<SeasonRow *>())
+            row->update();
+    });
     m_slideAnimation = new QPropertyAnimation(this, "pos", this);
     connect(m_slideAnimation, &QPropertyAnimation::finished, this, [this] {
         if (!m_opened)
@@ -357,9 +375,13 @@ void EpisodePickerOverlay::buildBody(QVBoxLayout *root)
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setWidgetResizable(true);
-        theme::applyThemedStyleSheet(area, &overlay::scrollAreaQss);
+        // The style sheet goes on the scroll bar alone: a sheet on the area or
+        // its viewport would put every one of thousands of rows through the
+        // style-sheet machinery. Without one the area and viewport paint
+        // nothing of their own.
+        theme::applyThemedStyleSheet(area->verticalScrollBar(), &overlay::scrollAreaQss);
+        area->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
-        area->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
         container = new QWidget;
         container->setAutoFillBackground(false);
         layout = new QVBoxLayout(container);
@@ -449,6 +471,20 @@ void EpisodePickerOverlay::rebuildEpisodeList()
     m_episodeLayout->addStretch(1);
     m_episodeLayout->activate();
     m_episodeContainer->setUpdatesEnabled(true);
+    m_rowsSeason = m_currentSeason;
+    m_rowsScale = m_rowScale;
+    m_rowsGeneration = m_seasonsGeneration;
+}
+
+void EpisodePickerOverlay::markCurrentRow()
+{
+    m_currentRow = nullptr;
+    for (EpisodeRow *row : episodeRows()) {
+        const bool on = row->episodeId() != 0 && row->episodeId() == m_currentEpisodeId;
+        row->setSelected(on);
+        if (on)
+            m_currentRow = row;
+    }
 }
 
 void EpisodePickerOverlay::rebuildSeasonList()
@@ -565,6 +601,7 @@ void EpisodePickerOverlay::onEpisodeClicked(int id)
 void EpisodePickerOverlay::setSeasons(const QList<PlaylistSeasonGroup> &seasons)
 {
     m_seasons = seasons;
+    ++m_seasonsGeneration;
     m_currentSeason = std::clamp(m_currentSeason, 0, std::max(0, int(m_seasons.size()) - 1));
     m_showingSeasonList = false;
     m_bodyStack->setCurrentWidget(m_episodeArea);
@@ -588,13 +625,7 @@ void EpisodePickerOverlay::setCurrentEpisode(int episodeId)
             return;
         }
     }
-    m_currentRow = nullptr;
-    for (EpisodeRow *row : m_episodeContainer->findChildren<EpisodeRow *>()) {
-        const bool on = row->episodeId() != 0 && row->episodeId() == episodeId;
-        row->setSelected(on);
-        if (on)
-            m_currentRow = row;
-    }
+    markCurrentRow();
 }
 
 int EpisodePickerOverlay::seasonIndexForEpisode(int episodeId) const
@@ -663,7 +694,11 @@ void EpisodePickerOverlay::showPicker()
     layoutRail();
     m_bodyStack->setCurrentWidget(m_episodeArea);
     updateSeasonHeader();
-    rebuildEpisodeList();
+    if (m_rowsSeason == m_currentSeason && m_rowsScale == m_rowScale &&
+        m_rowsGeneration == m_seasonsGeneration)
+        markCurrentRow();
+    else
+        rebuildEpisodeList();
     move(offRightX(), m_railTop);
     show();
     raise();

@@ -49,6 +49,8 @@ public:
     void setSelected(bool selected);
     xui::NowPlayingIndicator *indicator() const { return m_indicator; }
     QSize sizeHint() const override;
+    // Takes the theme's colours again (the picker calls it for every row).
+    void refreshAppearance();
 
 signals:
     void clicked(int episodeId);
@@ -59,8 +61,11 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeIndicator();
+
     int m_episodeId;
     QString m_badge;
     QString m_title;
@@ -68,7 +73,6 @@ private:
     bool m_selected = false;
     bool m_hovered = false;
     bool m_pressed = false;
-    QHBoxLayout *m_layout = nullptr;
     xui::NowPlayingIndicator *m_indicator = nullptr;
 };
 
@@ -175,6 +179,7 @@ private:
     void onTitleClicked();
     void onEpisodeClicked(int id);
     void clearList(QVBoxLayout *layout);
+    void markCurrentRow();
 
     QList<PlaylistSeasonGroup> m_seasons;
     int m_currentSeason = 0;
@@ -200,6 +205,12 @@ private:
     QGraphicsOpacityEffect *m_fadeEffect = nullptr;
     QPropertyAnimation *m_fadeAnimation = nullptr;
     QPropertyAnimation *m_slideAnimation = nullptr;
+    // What the episode rows were last built for: showing the picker again on
+    // the same season reuses them instead of building thousands anew.
+    int m_seasonsGeneration = 0;
+    int m_rowsGeneration = -1;
+    int m_rowsSeason = -1;
+    double m_rowsScale = 0.0;
 };
 
 // The picker's rail for a parent size: width, height, resting x and y.

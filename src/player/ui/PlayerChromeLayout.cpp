@@ -78,10 +78,14 @@ void PlayerChromeWidgets::hideChromeForModal()
 
 void PlayerChromeWidgets::applyChromeOpacity(double opacity)
 {
-    if (m_topChromeEffect)
-        m_topChromeEffect->setOpacity(opacity);
-    if (m_controlBarEffect)
-        m_controlBarEffect->setOpacity(opacity);
+    // At full opacity the effects step aside: an enabled effect paints its
+    // widget through an offscreen pixmap on every repaint.
+    for (QGraphicsOpacityEffect *effect : {m_topChromeEffect, m_controlBarEffect}) {
+        if (!effect)
+            continue;
+        effect->setOpacity(opacity);
+        effect->setEnabled(opacity < 0.999);
+    }
     const bool topAllowed = m_fullscreenLook || m_player->config().top || m_pipChrome;
     if (opacity > 0.001) {
         const bool blocked = chromeBlockingCardVisible();
