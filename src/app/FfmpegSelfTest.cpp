@@ -136,12 +136,13 @@ QStringList run()
 
     QElapsedTimer clock;
     clock.start();
-    const media::ProbeResult probe = media::probe(url);
+    const media::ProbeResult probe = media::probe(url, media::OpenOptions::unrestricted());
     lines << probeLine(probe, clock.elapsed());
 
     const QList<qint64> positions = samplingPositions(probe.durationMs, count);
     clock.restart();
-    const QList<media::GrabbedFrame> frames = media::grabFrames(url, positions, maxWidth);
+    const QList<media::GrabbedFrame> frames =
+        media::grabFrames(url, positions, maxWidth, media::OpenOptions::unrestricted());
     const qint64 grabMs = clock.elapsed();
 
     int succeeded = 0;

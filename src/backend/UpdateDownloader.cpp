@@ -5,6 +5,7 @@
 #include "backend/BackendNetwork.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -120,6 +121,10 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
     // Keep the network layer from running ahead of hashing and writing: only
     // a bounded amount of the installer is ever held in memory.
     m_reply->setReadBufferSize(kReadBufferBytes);
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Update);
+    if (m_expectedSize > 0) // bytes past the offered size are never taken in
+        limits.maxWireBytes = std::min(limits.maxWireBytes, m_expectedSize);
+    m_guard = new net::DownloadGuard(m_reply, limits);
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownloader::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { emit progress(received, m_expectedSize); });
@@ -133,6 +138,15 @@ void UpdateDownloader::onReadyRead()
     const QByteArray chunk = m_reply->readAll();
     if (chunk.isEmpty())
         return;
+    if (m_expectedSize > 0 && m_writtenBytes + chunk.size() > m_expectedSize) {
+        // The server sends more than the offer said: stop here rather than
+        // write on (an endless body would fill the disk).
+        qCWarning(lcUpdate).noquote()
+            << QStringLiteral("download larger than offered expected=%1").arg(m_expectedSize);
+        abandon(false);
+        emit failed(tr("The download is larger than announced (more than %1 bytes).").arg(m_expectedSize));
+        return;
+    }
     m_hash.addData(chunk);
     if (m_file->write(chunk) == chunk.size()) {
         m_writtenBytes += chunk.size();
@@ -171,12 +185,32 @@ void UpdateDownloader::onReplyFinished()
         dropFile();
         return;
     }
+    if (m_guard && m_guard->stopped() && m_guard->reason() != u"size") {
+        qCWarning(lcUpdate).noquote() << QStringLiteral("download stopped reason=%1").arg(m_guard->reason());
+        fail(m_guard->message());
+        return;
+    }
     // Bytes that arrived together with the end of the transfer.
     if (m_file && reply->bytesAvailable() > 0) {
         const QByteArray rest = reply->readAll();
+        if (m_expectedSize > 0 && m_writtenBytes + rest.size() > m_expectedSize) {
+            qCWarning(lcUpdate).noquote()
+                << QStringLiteral("download larger than offered expected=%1").arg(m_expectedSize);
+            fail(tr("The download is larger than announced (more than %1 bytes).").arg(m_expectedSize));
+            return;
+        }
         m_hash.addData(rest);
         if (m_file->write(rest) == rest.size())
             m_writtenBytes += rest.size();
+    }
+    if (m_guard && m_guard->stopped()) {
+        // Past the offered size, as received before it was read.
+        qCWarning(lcUpdate).noquote()
+            << QStringLiteral("download larger than offered expected=%1").arg(m_expectedSize);
+        fail(m_expectedSize > 0
+                 ? tr("The download is larger than announced (more than %1 bytes).").arg(m_expectedSize)
+                 : m_guard->message());
+        return;
     }
 
     if (reply->error() != QNetworkReply::NoError) {

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +11,17 @@
 class QNetworkReply;
 class QSaveFile;
 
+namespace net {
+class DownloadGuard;
+}
+
 namespace app {
 
 // Downloads an update installer into a private folder, hashing each chunk as
 // it arrives, and accepts it only when the server answered 200 and both the
-// byte count and the SHA-256 digest match the offer. The verified file is
+// byte count and the SHA-256 digest match the offer. A body that grows past
+// the offered size is stopped there, and the download has a deadline and a
+// minimum rate (net::DownloadLimits). The verified file is
 // handed to the desktop (opened, never executed by us).
 class UpdateDownloader : public QObject
 {
@@ -58,6 +65,7 @@ private:
     void fail(const QString &reason);
 
     QNetworkReply *m_reply = nullptr;
+    QPointer<net::DownloadGuard> m_guard; // a child of the reply
     std::unique_ptr<QSaveFile> m_file;
     QCryptographicHash m_hash{QCryptographicHash::Sha256};
     QString m_targetPath;

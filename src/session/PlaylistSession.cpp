@@ -24,45 +24,46 @@ namespace app {
 
 PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
     : QObject(parent)
-    , apiClient(apiClient)
-    , db(new storage::PlaylistDb(this))
-    , syncWorker(new storage::SyncWorker())
-    , epgManager(new guide::EpgManager(this))
-    , m3uLoader(new playlist::M3uLoader(this))
-    , phaseTimer(new QTimer(this))
+    , m_apiClient(apiClient)
+    , m_db(new storage::PlaylistDb(this))
+    , m_syncWorker(new storage::SyncWorker())
+    , m_epgManager(new guide::EpgManager(this))
+    , m_m3uLoader(new playlist::M3uLoader(this))
+    , m_phaseTimer(new QTimer(this))
 {
-    phaseTimer->setSingleShot(true);
-    phaseTimer->setInterval(timings.phaseTimeoutMs);
+    m_phaseTimer->setSingleShot(true);
+    m_phaseTimer->setInterval(m_timings.phaseTimeoutMs);
 
-    connect(syncWorker, &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
-    connect(syncWorker, &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
-    connect(m3uLoader, &playlist::M3uLoader::phaseTitleChanged, this, &PlaylistSession::phaseTitleChanged);
-    connect(m3uLoader, &playlist::M3uLoader::progressIndeterminate, this,
+    connect(m_syncWorker, &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
+    connect(m_syncWorker, &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
+    connect(m_m3uLoader, &playlist::M3uLoader::phaseTitleChanged, this, &PlaylistSession::phaseTitleChanged);
+    connect(m_m3uLoader, &playlist::M3uLoader::progressIndeterminate, this,
             &PlaylistSession::progressIndeterminate);
-    connect(m3uLoader, &playlist::M3uLoader::progressDeterminate, this,
+    connect(m_m3uLoader, &playlist::M3uLoader::progressDeterminate, this,
             &PlaylistSession::progressDeterminate);
-    connect(m3uLoader, &playlist::M3uLoader::parseStarted, this, &PlaylistSession::parseStarted);
-    connect(m3uLoader, &playlist::M3uLoader::parseFinished, this, &PlaylistSession::parseFinished);
-    connect(m3uLoader, &playlist::M3uLoader::failed, this, &PlaylistSession::failed);
-    connect(m3uLoader, &playlist::M3uLoader::imported, this, [this](const storage::M3uImportResult &result) {
-        diff.m3uChannels = result.channels;
-        diff.m3uCategories = result.categories;
-    });
-    connect(m3uLoader, &playlist::M3uLoader::finished, this, &PlaylistSession::emitFinishedSummary);
-    connect(epgManager, &guide::EpgManager::started, this,
+    connect(m_m3uLoader, &playlist::M3uLoader::parseStarted, this, &PlaylistSession::parseStarted);
+    connect(m_m3uLoader, &playlist::M3uLoader::parseFinished, this, &PlaylistSession::parseFinished);
+    connect(m_m3uLoader, &playlist::M3uLoader::failed, this, &PlaylistSession::failed);
+    connect(m_m3uLoader, &playlist::M3uLoader::imported, this,
+            [this](const storage::M3uImportResult &result) {
+                m_diff.m3uChannels = result.channels;
+                m_diff.m3uCategories = result.categories;
+            });
+    connect(m_m3uLoader, &playlist::M3uLoader::finished, this, &PlaylistSession::emitFinishedSummary);
+    connect(m_epgManager, &guide::EpgManager::started, this,
             [] { qCDebug(lcEpg).noquote() << QStringLiteral("fetch started"); });
-    connect(epgManager, &guide::EpgManager::completed, this, [this](bool contentChanged) {
+    connect(m_epgManager, &guide::EpgManager::completed, this, [this](bool contentChanged) {
         qCInfo(lcEpg).noquote() << QStringLiteral("fetch completed changed=%1")
                                        .arg(contentChanged ? QStringLiteral("true")
                                                            : QStringLiteral("false"));
         Q_EMIT epgChanged(contentChanged);
     });
-    connect(epgManager, &guide::EpgManager::failed, this, [](const QString &errorMessage) {
+    connect(m_epgManager, &guide::EpgManager::failed, this, [](const QString &errorMessage) {
         qCWarning(lcEpg).noquote() << QStringLiteral("fetch failed error=\"%1\"").arg(errorMessage);
     });
-    connect(phaseTimer, &QTimer::timeout, this, [this] {
+    connect(m_phaseTimer, &QTimer::timeout, this, [this] {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("sync phase timed out name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("sync phase timed out name=\"%1\"").arg(m_playlist.name);
         Q_EMIT failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."),
                       QString());
     });
@@ -72,38 +73,38 @@ PlaylistSession::~PlaylistSession()
 {
     qCDebug(lcPlaylists).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(playlistName());
     // Stops and joins the writer's thread before the database object goes.
-    delete syncWorker;
-    syncWorker = nullptr;
+    delete m_syncWorker;
+    m_syncWorker = nullptr;
 }
 
 void PlaylistSession::setTimings(const Timings &newTimings)
 {
-    timings = newTimings;
-    m3uLoader->setPauseMs(timings.pauseMs);
-    phaseTimer->setInterval(timings.phaseTimeoutMs);
+    m_timings = newTimings;
+    m_m3uLoader->setPauseMs(m_timings.pauseMs);
+    m_phaseTimer->setInterval(m_timings.phaseTimeoutMs);
 }
 
 qint64 PlaylistSession::nowMs() const
 {
-    return timings.clock ? timings.clock() : QDateTime::currentMSecsSinceEpoch();
+    return m_timings.clock ? m_timings.clock() : QDateTime::currentMSecsSinceEpoch();
 }
 
 void PlaylistSession::startLoadTimer()
 {
-    loadTimer.start();
-    loadStartedAtMs = timings.loadClock ? timings.loadClock() : 0;
+    m_loadTimer.start();
+    m_loadStartedAtMs = m_timings.loadClock ? m_timings.loadClock() : 0;
 }
 
 qint64 PlaylistSession::loadElapsedMs() const
 {
-    if (!loadTimer.isValid())
+    if (!m_loadTimer.isValid())
         return 0;
-    return timings.loadClock ? timings.loadClock() - loadStartedAtMs : loadTimer.elapsed();
+    return m_timings.loadClock ? m_timings.loadClock() - m_loadStartedAtMs : m_loadTimer.elapsed();
 }
 
 QString PlaylistSession::playlistName() const
 {
-    return playlist.name.isEmpty() ? QStringLiteral("(none)") : playlist.name;
+    return m_playlist.name.isEmpty() ? QStringLiteral("(none)") : m_playlist.name;
 }
 
 void PlaylistSession::pauseThen(Step next)
@@ -113,21 +114,21 @@ void PlaylistSession::pauseThen(Step next)
 
 void PlaylistSession::pauseThen(std::function<void()> next)
 {
-    const quint64 loadGeneration = generation;
+    const quint64 loadGeneration = m_generation;
     auto step = [this, loadGeneration, next = std::move(next)] {
         if (isCurrent(loadGeneration))
             next();
     };
-    if (timings.schedulePause) {
+    if (m_timings.schedulePause) {
         // The injected scheduler may outlive the session; the guard drops the step then.
         QPointer<PlaylistSession> self(this);
-        timings.schedulePause(timings.pauseMs, [self, step] {
+        m_timings.schedulePause(m_timings.pauseMs, [self, step] {
             if (self)
                 step();
         });
         return;
     }
-    QTimer::singleShot(timings.pauseMs, this, step);
+    QTimer::singleShot(m_timings.pauseMs, this, step);
 }
 
 void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSupport)
@@ -135,23 +136,23 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     qCInfo(lcPlaylists).noquote() << QStringLiteral("opening name=\"%1\" kind=%2")
                                          .arg(toOpen.name, withApiSupport ? QStringLiteral("xtream")
                                                                           : QStringLiteral("m3u"));
-    playlist = toOpen;
-    ++generation;
+    m_playlist = toOpen;
+    ++m_generation;
     clearClient();
     // Nothing of an earlier M3U load may reach this one.
-    m3uLoader->reset();
+    m_m3uLoader->reset();
     // A pending watchdog belongs to the earlier load.
     cancelPhaseTimeout();
-    silent = false;
+    m_silent = false;
 
-    const QUrlQuery query(QUrl(playlist.url).query());
+    const QUrlQuery query(QUrl(m_playlist.url).query());
     const bool xtream = withApiSupport && !query.queryItemValue(QStringLiteral("username")).isEmpty() &&
                         !query.queryItemValue(QStringLiteral("password")).isEmpty();
     const QString kind = xtream ? QStringLiteral("xtream") : QStringLiteral("m3u");
 
-    if (playlist.publicId.isEmpty()) {
+    if (m_playlist.publicId.isEmpty()) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("open failed reason=missing-publicId name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("open failed reason=missing-publicId name=\"%1\"").arg(m_playlist.name);
         Q_EMIT failed(
             tr("This playlist is missing a public identifier from the server. Refresh the playlists "
                "list and try again."),
@@ -159,9 +160,9 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
         return;
     }
     // The identifier names the database file and the settings groups.
-    if (!util::isValidPublicId(playlist.publicId)) {
+    if (!util::isValidPublicId(m_playlist.publicId)) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("open failed reason=invalid-publicId name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("open failed reason=invalid-publicId name=\"%1\"").arg(m_playlist.name);
         Q_EMIT failed(
             tr("This playlist has an invalid identifier from the server. Refresh the playlists list "
                "and try again."),
@@ -169,49 +170,49 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
         return;
     }
 
-    if (!db->open(playlist.id, playlist.publicId)) {
+    if (!m_db->open(m_playlist.id, m_playlist.publicId)) {
         qCCritical(lcDatabase).noquote()
-            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(m_playlist.name);
         Q_EMIT failed(tr("Could not open the local cache for this playlist."), QString());
         return;
     }
 
-    const storage::PlaylistMetaSnapshot stored = db->meta();
+    const storage::PlaylistMetaSnapshot stored = m_db->meta();
     const bool kindChanged = !stored.kind.isEmpty() && stored.kind != kind;
-    const bool urlChanged = !stored.url.isEmpty() && stored.url != playlist.url;
+    const bool urlChanged = !stored.url.isEmpty() && stored.url != m_playlist.url;
     if (kindChanged || urlChanged) {
         qCInfo(lcPlaylists).noquote()
             << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
-                   .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"), playlist.name);
+                   .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"), m_playlist.name);
         // The writer may still hold the file for an earlier load (a store in
         // flight); it finishes and lets go first, so the wipe meets no lock.
-        syncWorker->attach(QString());
-        syncWorker->releaseConnection().waitForFinished();
-        db->clearAllContent(true);
-        db->clearFavorites();
-        db->markFullSync(0);
-        guide::epg_config::clear(playlist.publicId);
-        iptv::cache_config::clear(playlist.publicId);
-        iptv::connection_config::clear(playlist.publicId);
+        m_syncWorker->attach(QString());
+        m_syncWorker->releaseConnection().waitForFinished();
+        m_db->clearAllContent(true);
+        m_db->clearFavorites();
+        m_db->markFullSync(0);
+        guide::epg_config::clear(m_playlist.publicId);
+        iptv::cache_config::clear(m_playlist.publicId);
+        iptv::connection_config::clear(m_playlist.publicId);
     }
 
     storage::PlaylistMetaSnapshot meta;
-    meta.name = playlist.name;
-    meta.url = playlist.url;
+    meta.name = m_playlist.name;
+    meta.url = m_playlist.url;
     meta.kind = kind;
-    db->setMeta(meta);
+    m_db->setMeta(meta);
 
-    isXtreamKind = xtream;
-    countsBefore = db->contentCountsByType();
-    diff = storage::SyncContentDiff{};
-    loadTimer.invalidate();
+    m_isXtreamKind = xtream;
+    m_countsBefore = m_db->contentCountsByType();
+    m_diff = storage::SyncContentDiff{};
+    m_loadTimer.invalidate();
 
-    epgManager->attach(playlist, db->dbPath());
-    guide::epg_time::setActivePlaylist(playlist.publicId);
-    imagecache::Service::instance()->setActivePlaylist(playlist.publicId);
+    m_epgManager->attach(m_playlist, m_db->dbPath());
+    guide::epg_time::setActivePlaylist(m_playlist.publicId);
+    imagecache::Service::instance()->setActivePlaylist(m_playlist.publicId);
 
     Q_EMIT loadStarted();
-    if (isXtreamKind)
+    if (m_isXtreamKind)
         startXtreamLoad();
     else
         startM3uLoad();
@@ -219,7 +220,7 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
 
 PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
 {
-    const int contentCount = db->contentCount();
+    const int contentCount = m_db->contentCount();
     if (OfflineMode::instance()->isActive()) {
         if (contentCount < 1) {
             Q_EMIT failed(
@@ -229,14 +230,14 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
             return CacheOutcome::OfflineEmpty;
         }
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("offline mode serving cached content name=\"%1\"").arg(playlist.name);
-        epgManager->start();
+            << QStringLiteral("offline mode serving cached content name=\"%1\"").arg(m_playlist.name);
+        m_epgManager->start();
         Q_EMIT readyToBrowse();
         return CacheOutcome::OfflineServed;
     }
 
-    const iptv::cache_config::Settings cache = iptv::cache_config::load(playlist.publicId);
-    const qint64 lastSync = db->lastFullSyncAt();
+    const iptv::cache_config::Settings cache = iptv::cache_config::load(m_playlist.publicId);
+    const qint64 lastSync = m_db->lastFullSyncAt();
     // 64-bit throughout: 600 hours are more milliseconds than an int holds.
     const qint64 maxAgeMs = qint64(std::max(cache.refreshHours, 1)) * qint64(3600000);
     const bool stale = cache.refreshOnEveryOpen || lastSync < 1 ||
@@ -245,29 +246,29 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
         qCInfo(lcPlaylists).noquote()
             << (xtream ? QStringLiteral("cache fresh skipping sync name=\"%1\"")
                        : QStringLiteral("cache fresh skipping m3u download name=\"%1\""))
-                   .arg(playlist.name);
-        epgManager->start();
+                   .arg(m_playlist.name);
+        m_epgManager->start();
         Q_EMIT readyToBrowse();
         return CacheOutcome::Fresh;
     }
     if (cache.silentSync && !cache.refreshOnEveryOpen && lastSync >= 1 && contentCount >= 1) {
-        silent = true;
+        m_silent = true;
         qCInfo(lcPlaylists).noquote()
             << QStringLiteral("silent sync serving cache updating in background name=\"%1\"")
-                   .arg(playlist.name);
-        epgManager->start();
+                   .arg(m_playlist.name);
+        m_epgManager->start();
         Q_EMIT readyToBrowse();
         Q_EMIT silentSyncStarted();
         return CacheOutcome::SilentLoad;
     }
-    silent = false;
+    m_silent = false;
     Q_EMIT syncStarting();
     return CacheOutcome::VisibleLoad;
 }
 
 bool PlaylistSession::cacheDecisionWantsLoad(bool xtream)
 {
-    const quint64 loadGeneration = generation;
+    const quint64 loadGeneration = m_generation;
     switch (applyCacheDecision(xtream)) {
     case CacheOutcome::OfflineEmpty:
     case CacheOutcome::OfflineServed:
@@ -283,73 +284,74 @@ bool PlaylistSession::cacheDecisionWantsLoad(bool xtream)
 void PlaylistSession::reset()
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("reset name=\"%1\"").arg(playlistName());
-    ++generation;
-    silent = false;
+    ++m_generation;
+    m_silent = false;
 
-    if (m3uLoader->isDownloading())
+    if (m_m3uLoader->isDownloading())
         qCDebug(lcPlaylists).noquote() << QStringLiteral("reset aborting in-flight m3u download");
-    m3uLoader->reset(); // aborts the download without a signal; later steps are dropped
+    m_m3uLoader->reset(); // aborts the download without a signal; later steps are dropped
 
     cancelPhaseTimeout();
     clearClient();
 
-    epgManager->detach();
+    m_epgManager->detach();
     guide::epg_time::clearActivePlaylist();
     imagecache::Service::instance()->setActivePlaylist(QString());
 
     qCDebug(lcPlaylists).noquote() << QStringLiteral("reset releasing sync worker connection");
-    syncWorker->attach(QString());
-    syncWorker->releaseConnection().waitForFinished();
+    m_syncWorker->attach(QString());
+    m_syncWorker->releaseConnection().waitForFinished();
 
-    if (db->isOpen())
-        db->close();
-    playlist = ApiClient::Playlist{};
+    if (m_db->isOpen())
+        m_db->close();
+    m_playlist = ApiClient::Playlist{};
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
 {
-    accountInfo.userInfo = info.userInfo;
-    accountInfo.serverInfo = info.serverInfo;
-    accountInfoAtMs = info.userInfo.username.has_value() ? nowMs() : 0;
+    m_accountInfo.userInfo = info.userInfo;
+    m_accountInfo.serverInfo = info.serverInfo;
+    m_accountInfoAtMs = info.userInfo.username.has_value() ? nowMs() : 0;
 }
 
 void PlaylistSession::setClient(xtreamcodes::Client *newClient)
 {
-    client = newClient;
+    m_client = newClient;
 }
 
 void PlaylistSession::clearClient()
 {
-    if (client)
-        client->deleteLater();
-    client = nullptr;
+    if (m_client)
+        m_client->deleteLater();
+    m_client = nullptr;
 }
 
 void PlaylistSession::armPhaseTimeout()
 {
-    if (phaseTimer)
-        phaseTimer->start();
+    if (m_phaseTimer)
+        m_phaseTimer->start();
 }
 
 void PlaylistSession::cancelPhaseTimeout()
 {
-    if (phaseTimer)
-        phaseTimer->stop();
+    if (m_phaseTimer)
+        m_phaseTimer->stop();
 }
 
 iptv::stream_url::Endpoint PlaylistSession::resolvedEndpoint() const
 {
-    return stream_urls::resolvedEndpoint({playlist.url, playlist.publicId, accountInfo.serverInfo});
+    return stream_urls::resolvedEndpoint({m_playlist.url, m_playlist.publicId, m_accountInfo.serverInfo});
 }
 
 QString PlaylistSession::buildStreamUrl(const storage::ContentRow &row, StreamKind kind) const
 {
-    return stream_urls::buildStreamUrl({playlist.url, playlist.publicId, accountInfo.serverInfo}, row, kind);
+    return stream_urls::buildStreamUrl({m_playlist.url, m_playlist.publicId, m_accountInfo.serverInfo}, row,
+                                       kind);
 }
 
 QStringList PlaylistSession::mediaOptions() const
 {
-    return player::VlcEngineConfig::buildMediaOptions(playlist.publicId);
+    return player::VlcEngineConfig::buildMediaOptions(m_playlist.publicId);
 }
 
 } // namespace app

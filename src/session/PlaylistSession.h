@@ -80,12 +80,12 @@ public:
     QStringList mediaOptions() const;
 
     // What the pages read of the open playlist.
-    const ApiClient::Playlist &currentPlaylist() const { return playlist; }
-    storage::PlaylistDb *database() const { return db; }
-    guide::EpgManager *epg() const { return epgManager; }
-    xtreamcodes::Client *xtreamClient() const { return client; }
-    bool isXtream() const { return isXtreamKind; }
-    const xtreamcodes::GeneralInformation &accountInformation() const { return accountInfo; }
+    const ApiClient::Playlist &currentPlaylist() const { return m_playlist; }
+    storage::PlaylistDb *database() const { return m_db; }
+    guide::EpgManager *epg() const { return m_epgManager; }
+    xtreamcodes::Client *xtreamClient() const { return m_client; }
+    bool isXtream() const { return m_isXtreamKind; }
+    const xtreamcodes::GeneralInformation &accountInformation() const { return m_accountInfo; }
 
     void setClient(xtreamcodes::Client *newClient);
     void clearClient();
@@ -119,7 +119,7 @@ private:
     void startLoadTimer();
     qint64 loadElapsedMs() const; // 0 when no load timer ran
     QString playlistName() const;
-    bool isCurrent(quint64 loadGeneration) const { return loadGeneration == generation; }
+    bool isCurrent(quint64 loadGeneration) const { return loadGeneration == m_generation; }
     // Runs a member step after the pause, unless the load went stale meanwhile.
     void pauseThen(Step next);
     void pauseThen(std::function<void()> step);
@@ -138,10 +138,22 @@ private:
     void syncSeriesCategories();
     void runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> future,
                             const QString &type, const QString &label, Step next);
+    // What an items phase stores and how its kind is counted in the database.
+    struct ItemsKind
+    {
+        const char *action; // the request, for failure texts
+        int storage::PlaylistDb::ContentCountsByType::*stored;
+        storage::SyncTypeDiff storage::SyncContentDiff::*diff;
+    };
     template <typename Item, typename Row, typename Keep, typename Convert, typename Store>
     void runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>> future, Keep keep, Convert convert,
-                       Store store, storage::SyncTypeDiff storage::SyncContentDiff::*kindDiff,
-                       const QString &failureLine, const QString &failureMessage, Step next);
+                       Store store, const ItemsKind &kind, const QString &failureLine,
+                       const QString &failureMessage, Step next);
+    // An answer that holds entries but no usable one would empty a kind the
+    // cache holds: that is a failed answer, never an empty catalogue. Only an
+    // explicit empty list may empty a kind. True when the load stopped here.
+    bool refuseEmptyingAnswer(bool answerWasEmptyList, qsizetype usableRows, int storedRows,
+                              const QString &action);
     void syncLiveItems();
     void syncVodItems();
     void syncSeriesItems();
@@ -154,24 +166,24 @@ private:
 
     void emitFinishedSummary();
 
-    ApiClient *apiClient = nullptr;
-    storage::PlaylistDb *db = nullptr;
-    storage::SyncWorker *syncWorker = nullptr;
-    guide::EpgManager *epgManager = nullptr;
-    xtreamcodes::Client *client = nullptr;
-    playlist::M3uLoader *m3uLoader = nullptr;
-    quint64 generation = 0;
-    ApiClient::Playlist playlist;
-    bool isXtreamKind = false;
-    bool silent = false;
-    xtreamcodes::GeneralInformation accountInfo;
-    qint64 accountInfoAtMs = 0;
-    storage::PlaylistDb::ContentCountsByType countsBefore;
-    storage::SyncContentDiff diff;
-    QElapsedTimer loadTimer;
-    qint64 loadStartedAtMs = 0; // reading of timings.loadClock when the load timer started
-    QTimer *phaseTimer = nullptr;
-    Timings timings;
+    ApiClient *m_apiClient = nullptr;
+    storage::PlaylistDb *m_db = nullptr;
+    storage::SyncWorker *m_syncWorker = nullptr;
+    guide::EpgManager *m_epgManager = nullptr;
+    xtreamcodes::Client *m_client = nullptr;
+    playlist::M3uLoader *m_m3uLoader = nullptr;
+    quint64 m_generation = 0;
+    ApiClient::Playlist m_playlist;
+    bool m_isXtreamKind = false;
+    bool m_silent = false;
+    xtreamcodes::GeneralInformation m_accountInfo;
+    qint64 m_accountInfoAtMs = 0;
+    storage::PlaylistDb::ContentCountsByType m_countsBefore;
+    storage::SyncContentDiff m_diff;
+    QElapsedTimer m_loadTimer;
+    qint64 m_loadStartedAtMs = 0; // reading of timings.loadClock when the load timer started
+    QTimer *m_phaseTimer = nullptr;
+    Timings m_timings;
 };
 
 } // namespace app

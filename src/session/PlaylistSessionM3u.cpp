@@ -13,7 +13,7 @@ void PlaylistSession::startM3uLoad()
         return;
     // The loader sends its download at once: the load is timed from here.
     startLoadTimer();
-    m3uLoader->start(playlist.url, playlist.publicId, playlist.name, db, syncWorker);
+    m_m3uLoader->start(m_playlist.url, m_playlist.publicId, m_playlist.name, m_db, m_syncWorker);
 }
 
 } // namespace app

@@ -10,41 +10,41 @@ namespace app {
 
 void PlaylistSession::emitFinishedSummary()
 {
-    if (silent) {
-        silent = false;
+    if (m_silent) {
+        m_silent = false;
         qCInfo(lcPlaylists).noquote() << QStringLiteral("silent sync complete name=\"%1\" changes=%2")
-                                             .arg(playlist.name)
-                                             .arg(diff.totalChangeCount());
-        Q_EMIT silentSyncFinished(diff);
+                                             .arg(m_playlist.name)
+                                             .arg(m_diff.totalChangeCount());
+        Q_EMIT silentSyncFinished(m_diff);
         return;
     }
 
-    epgManager->start();
-    if (!db || !db->isOpen()) {
+    m_epgManager->start();
+    if (!m_db || !m_db->isOpen()) {
         Q_EMIT readyToBrowse();
         return;
     }
-    const storage::PlaylistDb::ContentCountsByType after = db->contentCountsByType();
+    const storage::PlaylistDb::ContentCountsByType after = m_db->contentCountsByType();
     const qint64 elapsedMs = loadElapsedMs();
     const qint64 seconds = elapsedMs / 1000;
-    if (isXtreamKind) {
+    if (m_isXtreamKind) {
         qCInfo(lcPlaylists).noquote()
             << QStringLiteral("sync summary name=\"%1\" live=%2 movies=%3 series=%4 changes=%5 elapsed=%6s")
-                   .arg(playlist.name)
+                   .arg(m_playlist.name)
                    .arg(after.live)
                    .arg(after.vod)
                    .arg(after.series)
-                   .arg(diff.totalChangeCount())
+                   .arg(m_diff.totalChangeCount())
                    .arg(seconds);
     } else {
         qCInfo(lcPlaylists).noquote()
             << QStringLiteral("sync summary name=\"%1\" entries=%2 changes=%3 elapsed=%4s")
-                   .arg(playlist.name)
+                   .arg(m_playlist.name)
                    .arg(after.m3u)
-                   .arg(diff.totalChangeCount())
+                   .arg(m_diff.totalChangeCount())
                    .arg(seconds);
     }
-    Q_EMIT finished(countsBefore, after, diff, elapsedMs, isXtreamKind, playlist.name);
+    Q_EMIT finished(m_countsBefore, after, m_diff, elapsedMs, m_isXtreamKind, m_playlist.name);
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "storage/CatalogueConverters.h"
 #include "storage/SyncWorker.h"
 #include "xtreamcodes/client/Client.h"
+#include "xtreamcodes/client/RequestError.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -38,6 +39,21 @@ QList<storage::CategoryRow> toCategoryRows(const QList<xtreamcodes::Category> &c
     return rows;
 }
 
+// An answer that was an empty JSON list, written so by the provider.
+template <typename T> bool isExplicitEmptyList(const xtreamcodes::ApiResult<QList<T>> &answer)
+{
+    return answer.value.isEmpty() && answer.warnings.isEmpty();
+}
+
+int storedCategories(const storage::PlaylistDb::ContentCountsByType &counts, const QString &type)
+{
+    if (type == u"live")
+        return counts.liveCategories;
+    if (type == u"vod")
+        return counts.vodCategories;
+    return counts.seriesCategories;
+}
+
 QString countSubtitle(int total)
 {
     return QStringLiteral("0 / %L1  \u00B7  0%").arg(total);
@@ -53,10 +69,10 @@ QString failureText(const std::exception &error)
 
 void PlaylistSession::startXtreamLoad()
 {
-    const QUrl url(playlist.url, QUrl::TolerantMode);
+    const QUrl url(m_playlist.url, QUrl::TolerantMode);
     if (!url.isValid() || url.host(QUrl::FullyDecoded).isEmpty()) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("xtream load failed reason=invalid-url name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("xtream load failed reason=invalid-url name=\"%1\"").arg(m_playlist.name);
         Q_EMIT failed(tr("This playlist URL is not valid."), QString());
         return;
     }
@@ -67,33 +83,33 @@ void PlaylistSession::startXtreamLoad()
     params.port = url.port() >= 1 ? QString::number(url.port()) : QString();
     params.username = query.queryItemValue(QStringLiteral("username"));
     params.password = query.queryItemValue(QStringLiteral("password"));
-    params.profileKey = playlist.publicId;
+    params.profileKey = m_playlist.publicId;
     setClient(new xtreamcodes::Client(params, this));
     registerProviderBases();
 
     if (!cacheDecisionWantsLoad(true))
         return;
-    const quint64 loadGeneration = generation;
+    const quint64 loadGeneration = m_generation;
 
-    const qint64 age = nowMs() - accountInfoAtMs;
-    if (accountInfo.userInfo.username.has_value() && accountInfoAtMs >= 1 && age <= 29999) {
+    const qint64 age = nowMs() - m_accountInfoAtMs;
+    if (m_accountInfo.userInfo.username.has_value() && m_accountInfoAtMs >= 1 && age <= 29999) {
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("reusing prevalidated session name=\"%1\"").arg(playlist.name);
+            << QStringLiteral("reusing prevalidated session name=\"%1\"").arg(m_playlist.name);
         runBulkXtreamSync();
         return;
     }
 
     Q_EMIT progressIndeterminate(tr("Connecting to server…"));
     load::whenAnswered(
-        client->serverInformation(), this,
+        m_client->serverInformation(), this,
         [this, loadGeneration](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &answer) {
             if (!isCurrent(loadGeneration))
                 return;
-            accountInfo.userInfo = answer.value.userInfo;
-            accountInfo.serverInfo = answer.value.serverInfo;
-            accountInfoAtMs = nowMs();
+            m_accountInfo.userInfo = answer.value.userInfo;
+            m_accountInfo.serverInfo = answer.value.serverInfo;
+            m_accountInfoAtMs = nowMs();
             registerProviderBases();
-            const auto &auth = accountInfo.userInfo.auth;
+            const auto &auth = m_accountInfo.userInfo.auth;
             onServerInfoReady(auth.has_value() && *auth);
         },
         [this, loadGeneration](const std::exception &error) {
@@ -105,14 +121,14 @@ void PlaylistSession::startXtreamLoad()
 void PlaylistSession::registerProviderBases()
 {
     // Short live URLs <base>/U/P/<id> of this provider are masked in log lines.
-    const QUrl url(playlist.url, QUrl::TolerantMode);
+    const QUrl url(m_playlist.url, QUrl::TolerantMode);
     QUrl base;
     base.setScheme(url.scheme());
     base.setHost(url.host());
     base.setPort(url.port());
     logger::registerProviderBase(base);
-    for (const QString &api : {iptv::stream_url::apiBaseHttp(accountInfo.serverInfo),
-                               iptv::stream_url::apiBaseHttps(accountInfo.serverInfo)}) {
+    for (const QString &api : {iptv::stream_url::apiBaseHttp(m_accountInfo.serverInfo),
+                               iptv::stream_url::apiBaseHttps(m_accountInfo.serverInfo)}) {
         if (!api.isEmpty())
             logger::registerProviderBase(QUrl(api));
     }
@@ -121,7 +137,7 @@ void PlaylistSession::registerProviderBases()
 void PlaylistSession::onServerInfoReady(bool authenticated)
 {
     if (!authenticated) {
-        qCWarning(lcAuth).noquote() << QStringLiteral("auth rejected name=\"%1\"").arg(playlist.name);
+        qCWarning(lcAuth).noquote() << QStringLiteral("auth rejected name=\"%1\"").arg(m_playlist.name);
         Q_EMIT failed(tr("The server rejected the credentials for this playlist."), QString());
         return;
     }
@@ -130,54 +146,54 @@ void PlaylistSession::onServerInfoReady(bool authenticated)
 
 void PlaylistSession::runBulkXtreamSync()
 {
-    syncWorker->attach(db->dbPath());
+    m_syncWorker->attach(m_db->dbPath());
     startLoadTimer();
     syncLiveCategories();
 }
 
 void PlaylistSession::syncLiveCategories()
 {
-    if (!client)
+    if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=live-categories name=\"%1\"").arg(playlist.name);
+        << QStringLiteral("sync phase=live-categories name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Loading Live TV"));
     Q_EMIT progressIndeterminate(tr("GET get_live_categories"));
     armPhaseTimeout();
-    runCategoriesPhase(client->liveStreamCategories(), QStringLiteral("live"), tr("Live TV"),
+    runCategoriesPhase(m_client->liveStreamCategories(), QStringLiteral("live"), tr("Live TV"),
                        &PlaylistSession::syncLiveItems);
 }
 
 void PlaylistSession::syncVodCategories()
 {
-    if (!client)
+    if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=vod-categories name=\"%1\"").arg(playlist.name);
+        << QStringLiteral("sync phase=vod-categories name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Loading Movies"));
     Q_EMIT progressIndeterminate(tr("GET get_vod_categories"));
     armPhaseTimeout();
-    runCategoriesPhase(client->vodCategories(), QStringLiteral("vod"), tr("Movies"),
+    runCategoriesPhase(m_client->vodCategories(), QStringLiteral("vod"), tr("Movies"),
                        &PlaylistSession::syncVodItems);
 }
 
 void PlaylistSession::syncSeriesCategories()
 {
-    if (!client)
+    if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=series-categories name=\"%1\"").arg(playlist.name);
+        << QStringLiteral("sync phase=series-categories name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Loading Series"));
     Q_EMIT progressIndeterminate(tr("GET get_series_categories"));
     armPhaseTimeout();
-    runCategoriesPhase(client->seriesCategories(), QStringLiteral("series"), tr("Series"),
+    runCategoriesPhase(m_client->seriesCategories(), QStringLiteral("series"), tr("Series"),
                        &PlaylistSession::syncSeriesItems);
 }
 
 void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> future,
                                          const QString &type, const QString &label, Step next)
 {
-    const quint64 loadGeneration = generation;
+    const quint64 loadGeneration = m_generation;
     load::whenAnswered(
         future, this,
         [this, loadGeneration, type, label,
@@ -186,10 +202,14 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                 return;
             cancelPhaseTimeout();
             QList<storage::CategoryRow> rows = toCategoryRows(answer.value, type);
+            if (refuseEmptyingAnswer(isExplicitEmptyList(answer), rows.size(),
+                                     m_db ? storedCategories(m_db->contentCountsByType(), type) : 0,
+                                     QStringLiteral("get_%1_categories").arg(type)))
+                return;
             Q_EMIT progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
             if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                 return;
-            load::whenFinished(syncWorker->replaceCategoriesForType(type, std::move(rows)), this,
+            load::whenFinished(m_syncWorker->replaceCategoriesForType(type, std::move(rows)), this,
                                [this, loadGeneration, label, next](QFuture<bool> stored) {
                                    if (!isCurrent(loadGeneration))
                                        return;
@@ -199,7 +219,7 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                                    }
                                    qCCritical(lcDatabase).noquote()
                                        << QStringLiteral("category save failed type=\"%1\" name=\"%2\"")
-                                              .arg(label, playlist.name);
+                                              .arg(label, m_playlist.name);
                                    Q_EMIT failed(tr("Couldn't save %1 categories to the cache.").arg(label),
                                                  QString());
                                });
@@ -212,17 +232,20 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
 
 template <typename Item, typename Row, typename Keep, typename Convert, typename Store>
 void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>> future, Keep keep,
-                                    Convert convert, Store store,
-                                    storage::SyncTypeDiff storage::SyncContentDiff::*kindDiff,
+                                    Convert convert, Store store, const ItemsKind &kind,
                                     const QString &failureLine, const QString &failureMessage, Step next)
 {
-    const quint64 loadGeneration = generation;
+    const auto kindDiff = kind.diff;
+    const auto stored = kind.stored;
+    const QString action = QString::fromLatin1(kind.action);
+    const quint64 loadGeneration = m_generation;
     load::whenAnswered(
         future, this,
         [=, this](xtreamcodes::ApiResult<QList<Item>> answer) {
             if (!isCurrent(loadGeneration))
                 return;
             cancelPhaseTimeout();
+            const bool emptyList = isExplicitEmptyList(answer);
             // Converting and freeing a catalogue of 100k items takes longer than
             // a frame, so both happen on the thread pool; the rows come back here.
             QFuture<QList<Row>> converted =
@@ -240,6 +263,9 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                 if (!isCurrent(loadGeneration))
                     return;
                 QList<Row> rows = done.takeResult();
+                if (refuseEmptyingAnswer(emptyList, rows.size(),
+                                         m_db ? m_db->contentCountsByType().*stored : 0, action))
+                    return;
                 const int total = static_cast<int>(rows.size());
                 Q_EMIT progressDeterminate(0, total, countSubtitle(total));
                 if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
@@ -249,11 +275,11 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                                        if (!isCurrent(loadGeneration))
                                            return;
                                        if (stored.resultCount() > 0 && stored.result().ok) {
-                                           diff.*kindDiff = stored.result().diff;
+                                           m_diff.*kindDiff = stored.result().diff;
                                            pauseThen(next);
                                            return;
                                        }
-                                       qCCritical(lcDatabase).noquote() << failureLine.arg(playlist.name);
+                                       qCCritical(lcDatabase).noquote() << failureLine.arg(m_playlist.name);
                                        Q_EMIT failed(failureMessage, QString());
                                    });
             });
@@ -266,77 +292,98 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
 
 void PlaylistSession::syncLiveItems()
 {
-    if (!client)
+    if (!m_client)
         return;
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync phase=live-items name=\"%1\"").arg(playlist.name);
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync phase=live-items name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Loading channels"));
     Q_EMIT progressIndeterminate(tr("GET get_live_streams"));
     armPhaseTimeout();
     runItemsPhase<xtreamcodes::LiveStreamItem, storage::LiveStreamRow>(
-        client->liveStreamItems(),
+        m_client->liveStreamItems(),
         [](const xtreamcodes::LiveStreamItem &i) { return i.streamId.has_value(); },
         [](const xtreamcodes::LiveStreamItem &i) { return storage::toLiveRow(i); },
         [this](QList<storage::LiveStreamRow> &&rows) {
-            return syncWorker->insertLiveStreams(std::move(rows));
+            return m_syncWorker->insertLiveStreams(std::move(rows));
         },
-        &storage::SyncContentDiff::live, QStringLiteral("live save failed name=\"%1\""),
+        ItemsKind{"get_live_streams", &storage::PlaylistDb::ContentCountsByType::live,
+                  &storage::SyncContentDiff::live},
+        QStringLiteral("live save failed name=\"%1\""),
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
         &PlaylistSession::syncVodCategories);
 }
 
 void PlaylistSession::syncVodItems()
 {
-    if (!client)
+    if (!m_client)
         return;
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync phase=vod-items name=\"%1\"").arg(playlist.name);
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync phase=vod-items name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Loading movies"));
     Q_EMIT progressIndeterminate(tr("GET get_vod_streams"));
     armPhaseTimeout();
     runItemsPhase<xtreamcodes::VodItem, storage::VodStreamRow>(
-        client->vodItems(), [](const xtreamcodes::VodItem &i) { return i.streamId.has_value(); },
+        m_client->vodItems(), [](const xtreamcodes::VodItem &i) { return i.streamId.has_value(); },
         [](const xtreamcodes::VodItem &i) { return storage::toVodRow(i); },
-        [this](QList<storage::VodStreamRow> &&rows) { return syncWorker->insertVodStreams(std::move(rows)); },
-        &storage::SyncContentDiff::movies, QStringLiteral("movies save failed name=\"%1\""),
+        [this](QList<storage::VodStreamRow> &&rows) {
+            return m_syncWorker->insertVodStreams(std::move(rows));
+        },
+        ItemsKind{"get_vod_streams", &storage::PlaylistDb::ContentCountsByType::vod,
+                  &storage::SyncContentDiff::movies},
+        QStringLiteral("movies save failed name=\"%1\""),
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
         &PlaylistSession::syncSeriesCategories);
 }
 
 void PlaylistSession::syncSeriesItems()
 {
-    if (!client)
+    if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=series-items name=\"%1\"").arg(playlist.name);
+        << QStringLiteral("sync phase=series-items name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Loading series"));
     Q_EMIT progressIndeterminate(tr("GET get_series"));
     armPhaseTimeout();
     runItemsPhase<xtreamcodes::SeriesItem, storage::SeriesRow>(
-        client->seriesItems(), [](const xtreamcodes::SeriesItem &i) { return i.seriesId.has_value(); },
+        m_client->seriesItems(), [](const xtreamcodes::SeriesItem &i) { return i.seriesId.has_value(); },
         [](const xtreamcodes::SeriesItem &i) { return storage::toSeriesRow(i); },
-        [this](QList<storage::SeriesRow> &&rows) { return syncWorker->insertSeries(std::move(rows)); },
-        &storage::SyncContentDiff::series, QStringLiteral("series save failed name=\"%1\""),
+        [this](QList<storage::SeriesRow> &&rows) { return m_syncWorker->insertSeries(std::move(rows)); },
+        ItemsKind{"get_series", &storage::PlaylistDb::ContentCountsByType::series,
+                  &storage::SyncContentDiff::series},
+        QStringLiteral("series save failed name=\"%1\""),
         tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
+}
+
+bool PlaylistSession::refuseEmptyingAnswer(bool answerWasEmptyList, qsizetype usableRows, int storedRows,
+                                           const QString &action)
+{
+    if (usableRows > 0 || answerWasEmptyList || storedRows <= 0)
+        return false;
+    handleSyncFailure(xtreamcodes::RequestError(
+        QStringLiteral("The provider's answer to %1 holds no usable entry; the %2 stored ones were kept.")
+            .arg(action)
+            .arg(storedRows)));
+    return true;
 }
 
 void PlaylistSession::handleSyncFailure(const std::exception &error)
 {
     const QString technical = failureText(error);
     qCWarning(lcPlaylists).noquote()
-        << QStringLiteral("sync failed name=\"%1\" error=%2").arg(playlist.name, technical);
+        << QStringLiteral("sync failed name=\"%1\" error=%2").arg(m_playlist.name, technical);
     cancelPhaseTimeout();
     Q_EMIT failed(tr("The server returned an error while syncing."), technical);
 }
 
 void PlaylistSession::syncFinish()
 {
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync finishing name=\"%1\"").arg(playlist.name);
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync finishing name=\"%1\"").arg(m_playlist.name);
     Q_EMIT phaseTitleChanged(tr("Finishing up"));
     Q_EMIT progressIndeterminate(tr("Saving to local cache"));
-    const quint64 loadGeneration = generation;
-    load::whenFinished(syncWorker->markFullSync(), this, [this, loadGeneration](QFuture<bool>) {
+    const quint64 loadGeneration = m_generation;
+    load::whenFinished(m_syncWorker->markFullSync(), this, [this, loadGeneration](QFuture<bool>) {
         if (!isCurrent(loadGeneration))
             return;
-        load::whenFinished(syncWorker->releaseConnection(), this, [this, loadGeneration](QFuture<bool>) {
+        load::whenFinished(m_syncWorker->releaseConnection(), this, [this, loadGeneration](QFuture<bool>) {
             if (isCurrent(loadGeneration))
                 emitFinishedSummary();
         });

@@ -60,6 +60,26 @@ QSet<QString> readCategoriesBefore(QSqlDatabase &db)
     return out;
 }
 
+// The ids of the playlist's groups by name. The category browser remembers a
+// category id per tab ("last_category:<tab>"); a group the playlist still has
+// keeps its id across imports, as provider categories do.
+QHash<QString, qint64> readCategoryIdsBefore(QSqlDatabase &db)
+{
+    QHash<QString, qint64> out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT name, id FROM categories WHERE type = ?"));
+    q.addBindValue(QStringLiteral("live"));
+    if (!q.exec()) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("category id read failed error=\"%1\"").arg(q.lastError().text());
+        return out;
+    }
+    while (q.next())
+        out.insert(q.value(0).toString(), q.value(1).toLongLong());
+    return out;
+}
+
 // Two live favourites with one URL would both be pointed at the same new row,
 // which the table's (type, xtream_id) uniqueness refuses, and the refused
 // update would leave every favourite on its stale id. The newest of each URL
@@ -124,6 +144,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
 
     const QHash<QString, M3uChannelIdentity> channelsBefore = readChannelsBefore(db);
     const QSet<QString> categoriesBefore = readCategoriesBefore(db);
+    const QHash<QString, qint64> categoryIdsBefore = readCategoryIdsBefore(db);
 
     QHash<QString, M3uChannelIdentity> channelsAfter;
     channelsAfter.reserve(channels.size()); // no rehash while 200k URLs go in
@@ -178,12 +199,18 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     QHash<QString, int> categoryIds;
     {
         QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO categories (type, name, sort_index) VALUES (?, ?, ?)"));
+        // A new group gets a fresh id: the table's AUTOINCREMENT never hands
+        // out an id used before, so it cannot take one of a kept group.
+        insert.prepare(
+            QStringLiteral("INSERT INTO categories (id, type, name, sort_index) VALUES (?, ?, ?, ?)"));
         QSqlQuery idQuery(db);
         idQuery.prepare(QStringLiteral("SELECT id FROM categories WHERE type = ? AND name = ?"));
         const int progressEvery = std::max(1, g / 40);
         for (int k = 1; k <= g; ++k) {
             const QString &group = groups.at(k - 1);
+            const auto kept = categoryIdsBefore.constFind(group);
+            insert.addBindValue(kept != categoryIdsBefore.cend() ? QVariant(*kept)
+                                                                 : QVariant(QMetaType::fromType<qint64>()));
             insert.addBindValue(QStringLiteral("live"));
             insert.addBindValue(group);
             insert.addBindValue(k - 1);

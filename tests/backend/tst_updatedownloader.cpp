@@ -1,4 +1,5 @@
 #include "backend/UpdateDownloader.h"
+#include "core/net/DownloadLimits.h"
 #include "core/net/HttpClient.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -18,6 +20,8 @@
 
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
@@ -115,8 +119,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("verifies");
         QTest::newRow("one byte less")
             << 999 << 200 << false << "The downloaded file is incomplete (999 of 1000 bytes)." << true;
+        // Stopped at the offered size, before anything is verified.
         QTest::newRow("one byte more")
-            << 1001 << 200 << false << "The downloaded file is incomplete (1001 of 1000 bytes)." << true;
+            << 1001 << 200 << false << "The download is larger than announced (more than 1000 bytes)."
+            << false;
         QTest::newRow("206") << 1000 << 206 << false << "The download server responded with HTTP 206."
                              << false;
         QTest::newRow("404") << 1000 << 404 << false << "The download failed (" << false;
@@ -165,6 +171,66 @@ private Q_SLOTS:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("older installer"));
         QVERIFY(!downloader.launchInstaller());
+    }
+
+    // A server that sends for ever, trickles or takes too long: the download
+    // stops with the reason, writes nothing past the offered size, and an
+    // older installer of the same name stays.
+    void limitsStopTheDownload_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<QString>("reason");
+        HttpResponse endless = HttpResponse::ok(payload(4096), "application/octet-stream");
+        endless.endless = true;
+        QTest::newRow("sends for ever")
+            << endless << "The download is larger than announced (more than 100000 bytes).";
+        HttpResponse endlessChunked = endless;
+        endlessChunked.chunked = true;
+        QTest::newRow("sends for ever, chunked")
+            << endlessChunked << "The download is larger than announced (more than 100000 bytes).";
+        HttpResponse trickle = HttpResponse::ok(payload(100000), "application/octet-stream");
+        trickle.bytesPerSecond = 2000;
+        trickle.chunkSize = 100;
+        QTest::newRow("trickle") << trickle
+                                 << "The download was stopped: the server sent less than 16.0 KB in 1 s.";
+        HttpResponse slow = HttpResponse::ok(payload(100000), "application/octet-stream");
+        slow.bytesPerSecond = 20000;
+        slow.chunkSize = 2000;
+        QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 2 s.";
+    }
+    void limitsStopTheDownload()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(QString, reason);
+        net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Update);
+        limits.deadlineMs = 2000;
+        limits.rateWindowMs = 1000;
+        limits.minBytesPerWindow = 16 * 1024;
+        net::setDownloadLimits(net::DownloadKind::Update, limits);
+        const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+        testsupport::TestHome home;
+        HttpServer server;
+        server.route("/u.pkg", response);
+        QFile old(app::UpdateDownloader::downloadFolder() + "/u.pkg");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older installer");
+        old.close();
+
+        app::UpdateDownloader downloader;
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
+        const QByteArray expected = payload(100000);
+        downloader.start(server.url("/u.pkg").toString(), expected.size(), sha(expected), {});
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(failed.first().first().toString(), reason);
+        QCOMPARE(finished.size(), 0);
+        QTRY_VERIFY(!downloader.isActive());
+        QCOMPARE(leftovers(), QStringList{"u.pkg"});
+        QFile kept(downloader.targetPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older installer"));
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 1);
     }
 
     void cancelLeavesNoFileAndNoSignal()

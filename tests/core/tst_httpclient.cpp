@@ -116,14 +116,18 @@ void tst_HttpClient::fetchDeliversBodyOn200()
     HttpServer server;
     server.route(QStringLiteral("/ok"), HttpResponse::ok("hello body"));
     const QUrl url = server.url(QStringLiteral("/ok?a=1"));
+    // The clock reads 1000 when the request leaves and 1250 when it ends.
+    qint64 clockReads = 0;
+    net::HttpClient::instance()->setClock([&clockReads] { return clockReads++ == 0 ? 1000 : 1250; });
     QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::xtream(QString()));
     QTRY_VERIFY(f.isFinished());
+    net::HttpClient::instance()->setClock({});
     QCOMPARE(f.resultCount(), 1);
     const net::Response r = f.result();
     QCOMPARE(r.status, 200);
     QCOMPARE(r.body, QByteArray("hello body"));
     QCOMPARE(r.url, url);
-    QVERIFY(r.elapsedMs >= 0);
+    QCOMPARE(r.elapsedMs, 250);
     QCOMPARE(server.lastRequest().header("User-Agent"), QByteArray("Lumivex Player (lumivex.app)"));
 }
 

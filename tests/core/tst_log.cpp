@@ -124,6 +124,8 @@ private slots:
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
+    int m_flushIntervalMs = 0;         // what install() asked the flush ticker for
+    std::function<void()> m_flushTick; // runs one flush tick
 };
 
 void TstLog::initTestCase()
@@ -137,6 +139,10 @@ void TstLog::initTestCase()
     old.write("earlier session\n");
     old.close();
 
+    logger::setFlushTicker([this](int intervalMs, std::function<void()> tick) {
+        m_flushIntervalMs = intervalMs;
+        m_flushTick = std::move(tick);
+    });
     logger::install();
     QCOMPARE(logger::folderPath(), m_home->dataDir() + QStringLiteral("/logs"));
     QCOMPARE(logger::logFilePath(), m_home->dataDir() + QStringLiteral("/logs/app.log"));
@@ -291,10 +297,13 @@ void TstLog::otherLinesReachDiskWithTheTimer()
 {
     logger::flush();
     qCInfo(lcEpg) << "import done";
-    // Still buffered: the flush timer has had no chance to run yet.
+    // Still buffered: the flush has not ticked yet.
     QVERIFY(!lastLine().endsWith(QStringLiteral("import done")));
-    // The repeating flush timer writes it without any explicit flush.
-    QTRY_VERIFY_WITH_TIMEOUT(lastLine().endsWith(QStringLiteral("INFO   EPG       import done")), 5000);
+    // Install asked for a tick every 250 ms; one tick writes the line.
+    QCOMPARE(m_flushIntervalMs, 250);
+    QVERIFY(m_flushTick);
+    m_flushTick();
+    QVERIFY(lastLine().endsWith(QStringLiteral("INFO   EPG       import done")));
 }
 
 void TstLog::ringKeepsNewest()

@@ -1,9 +1,13 @@
 #include "GuideTestKit.h"
+#include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/ProcessMemory.h"
 #include "support/TestHome.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -13,6 +17,8 @@
 using guidetest::GuideState;
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
@@ -112,11 +118,18 @@ private slots:
     void brokenBodiesKeepTheOldGuide_data();
     void brokenBodiesKeepTheOldGuide();
     void httpErrorIsMaskedAndKeepsGuide();
+    void strayBytesAreRepaired();
+    void limitsStopTheDownloadAndKeepTheGuide_data();
+    void limitsStopTheDownloadAndKeepTheGuide();
+    void refusedDocumentIsNotParsedAgain();
+    void failedChecksBackOff_data();
+    void failedChecksBackOff();
     void unusableUrlFails_data();
     void unusableUrlFails();
     void cancelDuringDownloadRestoresStatus();
     void shutdownDuringDownloadKeepsGuideForNextStart();
-    void cleanIfDirtyWipesHalfWrittenGuide();
+    void interruptedFetchKeepsGuideAndStatus_data();
+    void interruptedFetchKeepsGuideAndStatus();
     void importProgressSteps_data();
     void importProgressSteps();
     void cancelDuringInsertRollsBack();
@@ -483,6 +496,196 @@ void TestEpgWorker::httpErrorIsMaskedAndKeepsGuide()
     QCOMPARE(st.programmeCount(), 5);
 }
 
+void TestEpgWorker::strayBytesAreRepaired()
+{
+    // One programme written in Windows-1252 and a bare "&": the guide is kept whole.
+    const QByteArray doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>"
+        "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>Caf\xE9 & Bar</title>"
+        "</programme><programme start=\"20240101130000 +0000\" channel=\"a\">"
+        "<title>R&B \x96 Live</title><desc>Tom &amp; Jerry</desc></programme></tv>\n";
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 0);
+    QCOMPARE(rig.completed->size(), 1);
+    GuideState st(m_dbPath);
+    QCOMPARE(st.titles(),
+             (QStringList{QStringLiteral("Caf\u00E9 & Bar"), QStringLiteral("R&B \u2013 Live")}));
+    // The digest is that of the document as served.
+    QCOMPARE(st.meta("epg_content_hash").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(doc, QCryptographicHash::Sha256).toHex()));
+}
+
+void TestEpgWorker::refusedDocumentIsNotParsedAgain()
+{
+    seedOldGuide();
+    const QByteArray doc = guidetest::xmltv(40);
+    const QByteArray cut = doc.left(doc.size() / 2); // served whole, but no closing tags: not readable
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(cut, "application/xml"));
+    const QString url = m_server->url(QStringLiteral("/g.xml")).toString();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    testsupport::LogCapture log;
+
+    Rig rig(m_dbPath);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd(1));
+    const QString refusal = rig.lastFailure();
+    QVERIFY2(refusal.startsWith(QStringLiteral("Program guide is not readable XMLTV: ")),
+             qPrintable(refusal));
+    QCOMPARE(log.count(QStringLiteral("guide rejected error=")), 1);
+
+    // The next check past the back-off downloads the same body and refuses it unparsed.
+    st.setMeta(QStringLiteral("epg_last_failed_at"), 0);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd(2));
+    QCOMPARE(methodsSeen(*m_server, QStringLiteral("/g.xml")), (QStringList{"GET", "GET"}));
+    QCOMPARE(rig.lastFailure(), refusal);
+    QCOMPARE(log.count(QStringLiteral("guide rejected error=")), 1);
+    QVERIFY(log.contains(QStringLiteral("content hash matches a refused guide, not parsed again")));
+    QCOMPARE(st.meta("epg_failure_count").toInt(), 2);
+    QCOMPARE(st.programmeCount(), 5);
+
+    // Once the server mends the guide it is read and the record of failures goes.
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
+    st.setMeta(QStringLiteral("epg_last_failed_at"), 0);
+    rig.check(url);
+    QVERIFY(rig.waitForEnd(3));
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(st.programmeCount(), 40);
+    for (const char *key :
+         {"epg_failure_count", "epg_last_failed_at", "epg_rejected_hash", "epg_rejected_error"})
+        QVERIFY2(st.meta(QString::fromLatin1(key)).toString().isEmpty(), key);
+}
+
+void TestEpgWorker::failedChecksBackOff_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<qint64>("secondsAgo"); // since the last failure
+    QTest::addColumn<qint64>("window");     // the refresh window
+    QTest::addColumn<bool>("fetches");
+
+    QTest::newRow("first failure, within a minute") << 1 << qint64(30) << qint64(3600) << false;
+    QTest::newRow("first failure, after a minute") << 1 << qint64(61) << qint64(3600) << true;
+    QTest::newRow("third failure waits four minutes") << 3 << qint64(200) << qint64(3600) << false;
+    QTest::newRow("third failure, after four minutes") << 3 << qint64(241) << qint64(3600) << true;
+    QTest::newRow("many failures wait the window") << 30 << qint64(3500) << qint64(3600) << false;
+    QTest::newRow("many failures, after the window") << 30 << qint64(3601) << qint64(3600) << true;
+}
+
+void TestEpgWorker::failedChecksBackOff()
+{
+    QFETCH(int, failures);
+    QFETCH(qint64, secondsAgo);
+    QFETCH(qint64, window);
+    QFETCH(bool, fetches);
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::withStatus(503, "busy"));
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    st.setMeta(QStringLiteral("epg_failure_count"), failures);
+    st.setMeta(QStringLiteral("epg_last_failed_at"), QDateTime::currentSecsSinceEpoch() - secondsAgo);
+
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString(), window);
+    if (!fetches) {
+        rig.sync();
+        QTest::qWait(100);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 0);
+        QCOMPARE(rig.ends(), 0);
+        return;
+    }
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 1);
+    QCOMPARE(st.meta("epg_failure_count").toInt(), failures + 1);
+    // A manual refresh does not wait.
+    rig.force(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd(2));
+    QCOMPARE(m_server->requestCount(QStringLiteral("/g.xml")), 2);
+}
+
+void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray programme =
+        "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>T</title></programme>\n";
+    HttpResponse endless = HttpResponse::ok(programme, "application/xml");
+    endless.endless = true;
+    QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+
+    HttpResponse endlessChunked = endless;
+    endlessChunked.chunked = true;
+    QTest::newRow("sends for ever, chunked")
+        << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+
+    // 256 MiB of blanks in a gzip body of a few hundred kilobytes.
+    QByteArray blanks(256 * 1024 * 1024, ' ');
+    blanks.prepend("<tv>");
+    const QByteArray bomb = guidetest::compress(blanks, 31);
+    blanks.clear();
+    QTest::newRow("gzip bomb") << HttpResponse::ok(bomb, "application/gzip")
+                               << "The download was stopped: once unpacked it grew past 64.0 MB.";
+
+    HttpResponse trickle = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
+    trickle.bytesPerSecond = 2000;
+    trickle.chunkSize = 100;
+    QTest::newRow("trickle") << trickle
+                             << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
+
+    // Fast enough for the rate, too long for the deadline.
+    HttpResponse slow = endless;
+    slow.bytesPerSecond = 512 * 1024;
+    slow.chunkSize = 16 * 1024;
+    QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+
+    QByteArray oneText = guidetest::xmltv(3);
+    oneText.insert(oneText.indexOf("<desc>") + 6, QByteArray(3 * 1024 * 1024, 'x'));
+    QTest::newRow("one endless text") << HttpResponse::ok(oneText, "application/xml")
+                                      << "Program guide holds a text of more than 1 MiB in one piece.";
+}
+
+void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide()
+{
+    QFETCH(HttpResponse, response);
+    QFETCH(QString, error);
+    seedOldGuide();
+    net::DownloadLimits limits;
+    limits.maxWireBytes = 32 * 1024 * 1024;
+    limits.maxInflatedBytes = 64 * 1024 * 1024;
+    limits.deadlineMs = 3000;
+    limits.rateWindowMs = 1000;
+    limits.minBytesPerWindow = 64 * 1024;
+    limits.maxTextTokenBytes = 1024 * 1024;
+    net::setDownloadLimits(net::DownloadKind::Guide, limits);
+    const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+
+    m_server->route(QStringLiteral("/big.xml"), response);
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    const QString hash = st.meta("epg_content_hash").toString();
+
+    namespace memory = testsupport::process_memory;
+    const bool peakReset = memory::resetPeak();
+    const qint64 before = memory::residentBytes();
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/big.xml")).toString());
+    QVERIFY(rig.waitForEnd(1, 30000));
+    QCOMPARE(rig.lastFailure(), error);
+    if (peakReset && before > 0) {
+        // However much was sent, the worker never held more than a few buffers of it.
+        const qint64 growth = memory::peakResidentBytes() - before;
+        QVERIFY2(growth < 48 * 1024 * 1024, qPrintable(QString::number(growth)));
+    }
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.meta("epg_content_hash").toString(), hash);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
+    QCOMPARE(st.meta("epg_last_error").toString(), error);
+}
+
 void TestEpgWorker::unusableUrlFails_data()
 {
     QTest::addColumn<QString>("url");
@@ -542,19 +745,34 @@ void TestEpgWorker::shutdownDuringDownloadKeepsGuideForNextStart()
     QCOMPARE(st.programmeCount(), 5); // the next start does not take the guide for half-written
 }
 
-void TestEpgWorker::cleanIfDirtyWipesHalfWrittenGuide()
+void TestEpgWorker::interruptedFetchKeepsGuideAndStatus_data()
 {
+    QTest::addColumn<QVariant>("before"); // the status recorded when the fetch began
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("was complete") << QVariant(QStringLiteral("complete")) << "complete";
+    QTest::newRow("was failed") << QVariant(QStringLiteral("failed")) << "failed";
+    QTest::newRow("was none") << QVariant(QStringLiteral("none")) << "none";
+    // Left by a run that recorded nothing: the guide is kept and fetched again in full.
+    QTest::newRow("no record") << QVariant() << "failed";
+}
+
+void TestEpgWorker::interruptedFetchKeepsGuideAndStatus()
+{
+    QFETCH(QVariant, before);
+    QFETCH(QString, restored);
     seedOldGuide();
     GuideState st(m_dbPath);
+    const QString hash = st.meta("epg_content_hash").toString();
+    const QString updated = st.meta("epg_last_updated_at").toString();
     st.setMeta(QStringLiteral("epg_status"), QStringLiteral("in_progress"));
+    st.setMeta(QStringLiteral("epg_status_before_fetch"), before);
     Rig rig(m_dbPath);
     rig.clean();
-    QCOMPARE(st.programmeCount(), 0);
-    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("none"));
-    QVERIFY(st.meta("epg_content_hash").isNull());
-    QVERIFY(st.meta("epg_content_length").isNull());
-    QVERIFY(st.meta("epg_last_updated_at").isNull());
-    QCOMPARE(st.meta("epg_source_signature").toString(), kSig); // stays
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.meta("epg_status").toString(), restored);
+    QCOMPARE(st.meta("epg_content_hash").toString(), hash);
+    QCOMPARE(st.meta("epg_last_updated_at").toString(), updated);
+    QCOMPARE(st.meta("epg_source_signature").toString(), kSig);
 }
 
 void TestEpgWorker::importProgressSteps_data()

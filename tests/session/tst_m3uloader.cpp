@@ -1,13 +1,18 @@
+#include "core/net/DownloadLimits.h"
 #include "core/net/HumanMessages.h"
 #include "core/util/Format.h"
 #include "session/m3u/M3uLoader.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
 #include "support/HttpServer.h"
+#include "support/ProcessMemory.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -17,9 +22,13 @@
 
 #include <atomic>
 
+#include <zlib.h>
+
 using playlist::M3uLoader;
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
@@ -31,6 +40,22 @@ QByteArray playlistBody(int entries, const QByteArray &host = "h")
                QByteArray::number(i % 2) + "\",Channel " + QByteArray::number(i) + "\nhttp://" + host +
                "/live/u/p/" + QByteArray::number(i) + ".ts\n";
     }
+    return out;
+}
+
+// windowBits 31: gzip; 15: zlib.
+QByteArray compressed(const QByteArray &data, int windowBits)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
     return out;
 }
 
@@ -96,6 +121,12 @@ private slots:
     void progressWithoutTotal();
     void failures_data();
     void failures();
+    void bodyEndsAreChecked_data();
+    void bodyEndsAreChecked();
+    void limitsStopTheDownload_data();
+    void limitsStopTheDownload();
+    void refusesLocalSchemes_data();
+    void refusesLocalSchemes();
     void resetDuringDownloadIsSilent();
     void resetDuringPauseSkipsParse();
     void secondStartDropsFirstParse();
@@ -277,6 +308,186 @@ void TestM3uLoader::failures()
     else
         QCOMPARE(trace.message, message);
     QCOMPARE(trace.technical, technical);
+}
+
+void TestM3uLoader::bodyEndsAreChecked_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<int>("channels");      // stored after the load; -1: the load fails
+    QTest::addColumn<QString>("technical"); // of a failure
+
+    const QByteArray body = playlistBody(200);
+    const QByteArray gzip = compressed(body, 31);
+    auto coded = [](const QByteArray &bytes, const QByteArray &coding, bool closeDelimited) {
+        HttpResponse r = HttpResponse::ok(bytes, "audio/x-mpegurl");
+        r.header("Content-Encoding", coding);
+        r.omitContentLength = closeDelimited;
+        return r;
+    };
+    QTest::newRow("gzip whole") << coded(gzip, "gzip", true) << 200 << QString();
+    QTest::newRow("deflate whole") << coded(compressed(body, 15), "deflate", false) << 200 << QString();
+    QTest::newRow("gzip cut, close-delimited")
+        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1 << "Compressed stream truncated.";
+    QTest::newRow("gzip cut, chunked") << [&] {
+        HttpResponse r = coded(gzip, "gzip", false);
+        r.chunked = true;
+        r.chunkSize = 1024;
+        r.stallAfterBytes = gzip.size() / 3;
+        r.closeAfterStall = true;
+        return r;
+    }() << -1 << QString();
+    QTest::newRow("gzip corrupt") << coded(QByteArray(4000, 'x'), "gzip", false) << -1
+                                  << "Decompression failed: incorrect header check";
+
+    // Close-delimited and cut inside the 68th entry's URL: the cut URL is not a channel.
+    const qsizetype cutAt = body.indexOf("/live/u/p/67.ts") + 8;
+    HttpResponse cutPlain = HttpResponse::ok(body.left(cutAt), "audio/x-mpegurl");
+    cutPlain.omitContentLength = true;
+    QTest::newRow("plain cut, close-delimited") << cutPlain << 67 << QString();
+    // With a length the end is known: a last line without a line end is an entry.
+    QTest::newRow("plain whole without final line end")
+        << HttpResponse::ok(body.chopped(1), "audio/x-mpegurl") << 200 << QString();
+    HttpResponse shortOfLength = HttpResponse::ok(body, "audio/x-mpegurl");
+    shortOfLength.stallAfterBytes = cutAt;
+    shortOfLength.closeAfterStall = true;
+    QTest::newRow("plain short of its length") << shortOfLength << -1 << QString();
+}
+
+void TestM3uLoader::bodyEndsAreChecked()
+{
+    QFETCH(HttpResponse, response);
+    QFETCH(int, channels);
+    QFETCH(QString, technical);
+
+    // A catalogue from an earlier load, which a failed load must leave alone.
+    m_server->route(QStringLiteral("/old.m3u"), HttpResponse::ok(playlistBody(3, "old"), "audio/x-mpegurl"));
+    {
+        M3uLoader first;
+        first.setPauseMs(0);
+        Trace trace(first);
+        startLoad(first, QStringLiteral("/old.m3u"));
+        QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
+        QVERIFY(trace.events.contains(QStringLiteral("finished")));
+    }
+    drainWorker();
+
+    m_server->route(QStringLiteral("/list.m3u"), response);
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    startLoad(loader, QStringLiteral("/list.m3u"));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 10000));
+    QVERIFY(m_server->lastRequest().header("Accept-Encoding").contains("gzip"));
+    drainWorker();
+    if (channels < 0) {
+        QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+        QVERIFY(!trace.events.contains(QStringLiteral("imported")));
+        if (!technical.isEmpty()) {
+            QCOMPARE(trace.message, QStringLiteral("The playlist download was cut short or is damaged."));
+            QCOMPARE(trace.technical, technical);
+        }
+        QCOMPARE(m_db->contentCount(), 3);
+        return;
+    }
+    QVERIFY2(trace.events.contains(QStringLiteral("finished")), qPrintable(trace.message));
+    QCOMPARE(m_db->contentCount(), channels);
+    QCOMPARE(trace.added, channels);
+}
+
+void TestM3uLoader::limitsStopTheDownload_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray entry = "#EXTINF:-1,Again\nhttp://h/again.ts\n";
+    HttpResponse endless = HttpResponse::ok(entry, "audio/x-mpegurl");
+    endless.endless = true;
+    QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+    HttpResponse endlessChunked = endless;
+    endlessChunked.chunked = true;
+    QTest::newRow("sends for ever, chunked")
+        << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+    QByteArray blanks = "#EXTM3U\n" + QByteArray(256 * 1024 * 1024, '\n');
+    HttpResponse bomb = HttpResponse::ok(compressed(blanks, 31), "audio/x-mpegurl");
+    blanks.clear();
+    bomb.header("Content-Encoding", "gzip");
+    QTest::newRow("gzip bomb") << bomb << "The download was stopped: once unpacked it grew past 64.0 MB.";
+    HttpResponse trickle = HttpResponse::ok(playlistBody(500), "audio/x-mpegurl");
+    trickle.bytesPerSecond = 2000;
+    trickle.chunkSize = 100;
+    QTest::newRow("trickle") << trickle
+                             << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
+    HttpResponse slow = endless;
+    slow.bytesPerSecond = 512 * 1024;
+    slow.chunkSize = 16 * 1024;
+    QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+}
+
+void TestM3uLoader::limitsStopTheDownload()
+{
+    QFETCH(HttpResponse, response);
+    QFETCH(QString, message);
+    net::DownloadLimits limits;
+    limits.maxWireBytes = 32 * 1024 * 1024;
+    limits.maxInflatedBytes = 64 * 1024 * 1024;
+    limits.deadlineMs = 3000;
+    limits.rateWindowMs = 1000;
+    limits.minBytesPerWindow = 64 * 1024;
+    net::setDownloadLimits(net::DownloadKind::Playlist, limits);
+    const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+    m_server->route(QStringLiteral("/list.m3u"), response);
+
+    namespace memory = testsupport::process_memory;
+    const bool peakReset = memory::resetPeak();
+    const qint64 before = memory::residentBytes();
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    startLoad(loader, QStringLiteral("/list.m3u"));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 30000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QCOMPARE(trace.message, message);
+    QVERIFY(!trace.events.contains(QStringLiteral("parseFinished")));
+    if (peakReset && before > 0) {
+        // The body is held in memory, but never past the limit and a few buffers.
+        const qint64 growth = memory::peakResidentBytes() - before;
+        QVERIFY2(growth < 112 * 1024 * 1024, qPrintable(QString::number(growth)));
+    }
+    QCOMPARE(m_db->contentCount(), 0);
+}
+
+void TestM3uLoader::refusesLocalSchemes_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("file") << QStringLiteral("file://%1"); // the valid playlist written below
+    QTest::newRow("data") << QStringLiteral("data:text/plain,%23EXTM3U%0A%23EXTINF:-1,A%0Ahttp://h/a.ts%0A");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/list.m3u");
+    QTest::newRow("no scheme") << QStringLiteral("/tmp/list.m3u");
+}
+
+void TestM3uLoader::refusesLocalSchemes()
+{
+    QFETCH(QString, url);
+    // A local file that would be a valid playlist, to show nothing is read.
+    QFile local(QDir(m_home->path()).filePath(QStringLiteral("list.m3u")));
+    QVERIFY(local.open(QIODevice::WriteOnly));
+    local.write(playlistBody(2));
+    local.close();
+    if (url.contains(QStringLiteral("%1")))
+        url = url.arg(local.fileName());
+
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^m3u download refused reason=scheme ")));
+    loader.start(url, QStringLiteral("m3u1"), QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 5000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QCOMPARE(trace.message, QStringLiteral("This playlist URL is not valid."));
+    QVERIFY(!trace.events.contains(QStringLiteral("parseFinished")));
+    QVERIFY(!loader.isDownloading());
+    QCOMPARE(m_db->contentCount(), 0);
 }
 
 void TestM3uLoader::resetDuringDownloadIsSilent()

@@ -108,7 +108,7 @@ void TestOfflineMode::roundTripFifteenKeys()
     testsupport::LogCapture log;
     ApiClient::Playlist second;
     second.publicId = QStringLiteral("pub_8");
-    cache::save({fullPlaylist(), second}, kUser);
+    QVERIFY(cache::save({fullPlaylist(), second}, kUser));
     QVERIFY(log.contains(QStringLiteral("saved count=2")));
 
     // Compact, one object per playlist, exactly the fifteen keys.
@@ -168,7 +168,7 @@ void TestOfflineMode::emptyListIsEmptyArray()
 {
     testsupport::TestHome home;
     testsupport::LogCapture log;
-    cache::save({}, kUser);
+    QVERIFY(cache::save({}, kUser));
     QCOMPARE(storedDocument().value(QStringLiteral("playlists")), QJsonValue(QJsonArray()));
     QCOMPARE(cache::load(kUser).size(), 0);
     QVERIFY(log.contains(QStringLiteral("loaded count=0")));
@@ -227,7 +227,7 @@ void TestOfflineMode::fallbacks()
 void TestOfflineMode::otherAccountNotServed()
 {
     testsupport::TestHome home;
-    cache::save({fullPlaylist()}, kUser);
+    QVERIFY(cache::save({fullPlaylist()}, kUser));
     QCOMPARE(cache::load(kUser).size(), 1);
     QVERIFY(cache::exists(kUser));
     QCOMPARE(cache::load(kUser + 1).size(), 0);
@@ -249,7 +249,7 @@ void TestOfflineMode::privateFileMode()
     // An earlier file with open rights is replaced by a private one.
     writeRaw("[]");
     QFile::setPermissions(cache::filePath(), QFileDevice::Permissions(0x6644));
-    cache::save({fullPlaylist()}, kUser);
+    QVERIFY(cache::save({fullPlaylist()}, kUser));
     const auto perms = QFileInfo(cache::filePath()).permissions();
     QVERIFY(perms.testFlag(QFileDevice::ReadOwner));
     QVERIFY(perms.testFlag(QFileDevice::WriteOwner));
@@ -263,7 +263,7 @@ void TestOfflineMode::lockPasswordStoredHashed()
     testsupport::TestHome home;
     auto locked = fullPlaylist();
     locked.lockPassword = QStringLiteral("1234");
-    cache::save({locked}, kUser);
+    QVERIFY(cache::save({locked}, kUser));
 
     QFile f(cache::filePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -277,12 +277,12 @@ void TestOfflineMode::lockPasswordStoredHashed()
     QVERIFY(!cache::verifyLockPassword(stored, QString()));
 
     // The same password saved again in this run keeps its hash.
-    cache::save({locked}, kUser);
+    QVERIFY(cache::save({locked}, kUser));
     QCOMPARE(cache::load(kUser).at(0).lockPassword, stored);
     QVERIFY(cache::hashLockPassword(QStringLiteral("12345")) != stored);
 
     // Saving the offline list again keeps the hash instead of hashing it twice.
-    cache::save(loaded, kUser);
+    QVERIFY(cache::save(loaded, kUser));
     QCOMPARE(cache::load(kUser).at(0).lockPassword, stored);
 
     // A plain password as the service sends it, and no password at all.
@@ -297,7 +297,7 @@ void TestOfflineMode::failedWriteKeepsPreviousFile()
 {
     testsupport::TestHome home;
     testsupport::LogCapture log;
-    cache::save({fullPlaylist()}, kUser);
+    QVERIFY(cache::save({fullPlaylist()}, kUser));
     QFile f(cache::filePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
@@ -307,8 +307,9 @@ void TestOfflineMode::failedWriteKeepsPreviousFile()
     const QString dir = QFileInfo(cache::filePath()).absolutePath();
     if (!chattr("+i", dir))
         QSKIP("the file system does not support immutable folders");
-    cache::save({}, kUser);
+    const bool saved = cache::save({}, kUser);
     chattr("-i", dir);
+    QVERIFY(!saved); // the caller learns that the list was not written
 
     QVERIFY(log.contains(QStringLiteral("playlists"), logger::Severity::Warning,
                          QStringLiteral("file=\"offline_playlists.json\"")));
@@ -322,7 +323,7 @@ void TestOfflineMode::clearRemovesFile()
 {
     testsupport::TestHome home;
     QVERIFY(!cache::clear());
-    cache::save({}, kUser);
+    QVERIFY(cache::save({}, kUser));
     QVERIFY(QFile::exists(cache::filePath()));
     QVERIFY(cache::clear());
     QVERIFY(!cache::exists(kUser));

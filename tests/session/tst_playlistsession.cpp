@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using app::PlaylistSession;
 using testsupport::XtreamFault;
@@ -252,6 +253,8 @@ private slots:
     void accountRejected();
     void failedItemsRequest_data();
     void failedItemsRequest();
+    void wrongShapeAnswerKeepsKind_data();
+    void wrongShapeAnswerKeepsKind();
     void unparsableAnswerNeverStored_data();
     void unparsableAnswerNeverStored();
     void apiSupportWithoutPasswordOpensAsM3u();
@@ -615,6 +618,76 @@ void TestPlaylistSession::failedItemsRequest()
     QCOMPARE(lastFullSync(), qint64(123));
 }
 
+void TestPlaylistSession::wrongShapeAnswerKeepsKind_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("words"); // in the technical text; empty: the load finishes
+    QTest::addColumn<QString>("countSql");
+    const QList<QPair<QString, QString>> kinds = {
+        {"get_live_categories", "SELECT COUNT(*) FROM categories WHERE type = 'live'"},
+        {"get_live_streams", "SELECT COUNT(*) FROM live_streams"},
+        {"get_vod_categories", "SELECT COUNT(*) FROM categories WHERE type = 'vod'"},
+        {"get_vod_streams", "SELECT COUNT(*) FROM vod_streams"},
+        {"get_series_categories", "SELECT COUNT(*) FROM categories WHERE type = 'series'"},
+        {"get_series", "SELECT COUNT(*) FROM series"},
+    };
+    const QList<std::tuple<QByteArray, QByteArray, QString>> answers = {
+        {"expired account", "{\"user_info\":{\"auth\":0,\"status\":\"Expired\"}}",
+         "The provider refused the request: Expired"},
+        {"error object", "{\"error\":\"Too many connections\"}",
+         "The provider refused the request: Too many connections"},
+        {"empty object", "{}", "The provider answered with an empty object instead of a list."},
+        // A list whose entries carry neither a name nor an id: nothing usable.
+        {"no usable entry", "[{\"num\":1},{\"num\":2}]", "holds no usable entry"},
+    };
+    for (const auto &[action, sql] : kinds) {
+        for (const auto &[label, body, words] : answers) {
+            QTest::addRow("%s %s", qPrintable(action), label.constData()) << action << body << words << sql;
+        }
+    }
+    // Only an explicit empty list empties a kind.
+    QTest::newRow("get_vod_streams explicit empty list")
+        << QStringLiteral("get_vod_streams") << QByteArray("[]") << QString()
+        << QStringLiteral("SELECT COUNT(*) FROM vod_streams");
+}
+
+void TestPlaylistSession::wrongShapeAnswerKeepsKind()
+{
+    QFETCH(QString, action);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, words);
+    QFETCH(QString, countSql);
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    setCache(24, true, false);
+    completeFullLoad(provider);
+    if (QTest::currentTestFailed())
+        return;
+    execSql("UPDATE meta SET value = '123' WHERE key = 'last_full_sync_at'");
+    const int stored = scalar(countSql);
+    QVERIFY(stored > 0);
+    XtreamFault fault;
+    fault.body = body;
+    provider.setFault(action, fault);
+
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+    QTest::qWait(50);
+    if (words.isEmpty()) {
+        QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
+        QCOMPARE(scalar(countSql), 0);
+        return;
+    }
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed"}));
+    QCOMPARE(f.rec.failures.at(0).first, QStringLiteral("The server returned an error while syncing."));
+    QVERIFY2(f.rec.failures.at(0).second.contains(words), qPrintable(f.rec.failures.at(0).second));
+    QCOMPARE(scalar(countSql), stored);
+    QCOMPARE(lastFullSync(), qint64(123));
+}
+
 void TestPlaylistSession::unparsableAnswerNeverStored_data()
 {
     QTest::addColumn<QString>("action");
@@ -882,6 +955,9 @@ void TestPlaylistSession::endToEnd20k()
     setCache(24, true, false);
     {
         Fixture f(provider);
+        // The load clock reads 10 s when the load starts and 13.5 s at every later reading.
+        f.timings.loadClock = [reads = 0]() mutable -> qint64 { return reads++ == 0 ? 10000 : 13500; };
+        f.session.setTimings(f.timings);
         f.session.open(playlistFor(provider.playlistUrl()), true);
         QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
         QCOMPARE(f.rec.events.last(), QStringLiteral("finished"));
@@ -894,7 +970,7 @@ void TestPlaylistSession::endToEnd20k()
         QCOMPARE(f.rec.diff.movies.added.size(), 6000);
         QCOMPARE(f.rec.diff.series.added.size(), 2000);
         QCOMPARE(f.rec.diff.totalChangeCount(), 20000);
-        QVERIFY(f.rec.elapsedMs >= 0);
+        QCOMPARE(f.rec.elapsedMs, 3500);
     }
 
     // 1% changed: 100 channels gone, 100 new ones.

@@ -57,6 +57,7 @@ private slots:
     void cleanup();
 
     void categoriesChannelsAndDiff();
+    void categoryIdsStayAcrossImports();
     void phasesProgressAndPauses();
     void manyGroupsHaveNoCategoryPause();
     void favouritesFollowTheirUrl();
@@ -180,6 +181,49 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
     QCOMPARE(names(second.categories.added), QStringList{"Sport"});
     // The stored " Sports " reads back trimmed: one name for both spellings.
     QCOMPARE(names(second.categories.removed), (QStringList{"News", "Sports", "Uncategorized"}));
+}
+
+void TestM3uImportStore::categoryIdsStayAcrossImports()
+{
+    const QList<Channel> channels = {
+        entry(QStringLiteral("One"), QStringLiteral("http://h/1.ts"), QStringLiteral("Sports")),
+        entry(QStringLiteral("Two"), QStringLiteral("http://h/2.ts"), QStringLiteral("News")),
+        entry(QStringLiteral("Three"), QStringLiteral("http://h/3.ts")),
+    };
+    SideConnection side(m_db->dbPath());
+    const QString idsQuery = QStringLiteral("SELECT name, id FROM categories ORDER BY name");
+    const QString channelQuery = QStringLiteral(
+        "SELECT c.url, cat.id FROM m3u_channels c JOIN categories cat ON cat.id = c.category_id "
+        "ORDER BY c.url");
+
+    QVERIFY(import(channels).ok);
+    const QList<QVariantList> first = side.rows(idsQuery);
+    const QList<QVariantList> firstLinks = side.rows(channelQuery);
+    QCOMPARE(first.size(), 3);
+
+    // The same playlist again: the remembered category of a tab still names the same group.
+    QVERIFY(import(channels).ok);
+    QCOMPARE(side.rows(idsQuery), first);
+    QCOMPARE(side.rows(channelQuery), firstLinks);
+
+    // A new group and a group dropped: the kept groups keep their ids, the new
+    // one gets an id no group ever had.
+    QList<Channel> changed = channels.mid(0, 2);
+    changed << entry(QStringLiteral("Four"), QStringLiteral("http://h/4.ts"), QStringLiteral("Movies"));
+    QVERIFY(import(changed).ok);
+    QHash<QString, qint64> before;
+    qint64 highest = 0;
+    for (const QVariantList &row : first) {
+        before.insert(row.at(0).toString(), row.at(1).toLongLong());
+        highest = std::max(highest, row.at(1).toLongLong());
+    }
+    QHash<QString, qint64> after;
+    for (const QVariantList &row : side.rows(idsQuery))
+        after.insert(row.at(0).toString(), row.at(1).toLongLong());
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.value(QStringLiteral("Sports")), before.value(QStringLiteral("Sports")));
+    QCOMPARE(after.value(QStringLiteral("News")), before.value(QStringLiteral("News")));
+    QVERIFY(after.value(QStringLiteral("Movies")) > highest);
 }
 
 void TestM3uImportStore::phasesProgressAndPauses()

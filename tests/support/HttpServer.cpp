@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <limits>
+
 namespace testsupport {
 
 namespace {
@@ -365,6 +367,11 @@ private:
             }
         }
         c->bodyTotal = c->file ? c->file->size() : r.body.size();
+        if (r.endless && !r.body.isEmpty()) {
+            c->bodyTotal = std::numeric_limits<qint64>::max() / 2;
+            if (!r.chunked)
+                r.omitContentLength = true;
+        }
         c->bodySent = 0;
         c->bodyStart = 0;
         QByteArray contentRange;
@@ -418,6 +425,19 @@ private:
         if (c->file) {
             c->file->seek(c->bodyStart + c->bodySent);
             return c->file->read(n);
+        }
+        if (c->response.endless) {
+            // The body over and over, from where the last piece ended.
+            const QByteArray &pattern = c->response.body;
+            QByteArray piece;
+            piece.reserve(qsizetype(n));
+            qsizetype at = qsizetype(c->bodySent % pattern.size());
+            while (piece.size() < n) {
+                const qsizetype take = std::min<qsizetype>(pattern.size() - at, qsizetype(n) - piece.size());
+                piece.append(pattern.constData() + at, take);
+                at = 0;
+            }
+            return piece;
         }
         return c->response.body.mid(c->bodyStart + c->bodySent, n);
     }

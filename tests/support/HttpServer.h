@@ -53,6 +53,9 @@ struct HttpResponse
     int chunkSize = 16 * 1024;      // chunk size when chunked or throttled
     qint64 bytesPerSecond = 0;      // > 0: throttle the body to about this rate
     bool omitContentLength = false; // no Content-Length; the end of the body is the close
+    // The body repeats without end (a server that sends for ever): chunked, or
+    // close-delimited when chunked is off.
+    bool endless = false;
     // Answer "Range: bytes=a-b" requests of a 200 with 206 and that slice (seeking
     // media players need it). file() turns it on.
     bool acceptRanges = false;

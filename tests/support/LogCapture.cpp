@@ -61,7 +61,7 @@ struct LogCaptureHub
 };
 
 LogCapture::LogCapture()
-    : d(new Data)
+    : m_d(new Data)
 {
     LogCaptureHub &hub = LogCaptureHub::instance();
     QMutexLocker locker(&hub.mutex);
@@ -79,19 +79,19 @@ LogCapture::~LogCapture()
         QMutexLocker locker(&hub.mutex);
         hub.captures.removeAll(this);
     }
-    delete d;
+    delete m_d;
 }
 
 void LogCapture::record(const Line &line)
 {
-    QMutexLocker locker(&d->mutex);
-    d->lines.append(line);
+    QMutexLocker locker(&m_d->mutex);
+    m_d->lines.append(line);
 }
 
 QList<LogCapture::Line> LogCapture::lines() const
 {
-    QMutexLocker locker(&d->mutex);
-    return d->lines;
+    QMutexLocker locker(&m_d->mutex);
+    return m_d->lines;
 }
 
 QList<LogCapture::Line> LogCapture::lines(const QString &category, logger::Severity minimum) const
@@ -151,8 +151,8 @@ bool LogCapture::waitFor(const QString &text, int timeoutMs) const
 
 void LogCapture::clear()
 {
-    QMutexLocker locker(&d->mutex);
-    d->lines.clear();
+    QMutexLocker locker(&m_d->mutex);
+    m_d->lines.clear();
 }
 
 } // namespace testsupport

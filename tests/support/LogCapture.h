@@ -54,7 +54,7 @@ private:
     void record(const Line &line);
 
     struct Data;
-    Data *d;
+    Data *m_d;
 };
 
 } // namespace testsupport

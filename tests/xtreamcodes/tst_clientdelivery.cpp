@@ -265,6 +265,69 @@ private slots:
             QStringLiteral("parse failed endpoint=liveStreamCategories error=\"%1\"").arg(message)));
     }
 
+    // A list request answered with JSON of another shape (an expired account,
+    // an error object, an empty object, a single value) fails with the
+    // provider's words: read as a list it would empty the catalogue.
+    void wrongShapeListAnswerFails_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        const QList<QPair<QByteArray, QString>> answers = {
+            {"{\"user_info\":{\"auth\":0}}",
+             "The provider refused the request: the account is not authorised"},
+            {"{\"user_info\":{\"auth\":0,\"status\":\"Expired\",\"message\":\"Renew at example.com\"}}",
+             "The provider refused the request: Expired: Renew at example.com"},
+            {"{\"error\":\"Too many connections\"}",
+             "The provider refused the request: Too many connections"},
+            {"{}", "The provider answered with an empty object instead of a list."},
+            {"{\"category_id\":\"1\",\"name\":\"single\"}",
+             "The provider answered with a single object instead of a list."},
+            {"null", "The provider answered with a single value instead of a list."},
+            {" \"nothing here\" ", "The provider answered with a single value instead of a list."},
+        };
+        for (const QByteArray &action :
+             QList<QByteArray>{"get_live_categories", "get_vod_categories", "get_series_categories",
+                               "get_live_streams", "get_vod_streams", "get_series"}) {
+            for (qsizetype i = 0; i < answers.size(); ++i) {
+                QTest::addRow("%s %lld", action.constData(), qlonglong(i))
+                    << QString::fromLatin1(action) << answers.at(i).first << answers.at(i).second;
+            }
+        }
+    }
+    void wrongShapeListAnswerFails()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        auto standIn = makeStandIn();
+        XtreamFault fault;
+        fault.body = body;
+        standIn->setFault(action, fault);
+        Client client(clientParams(*standIn));
+        QSignalSpy failed(&client, &Client::requestFailed);
+        LogCapture capture;
+        auto failureOf = [](auto future) {
+            return waitFinished(future) && future.resultCount() == 0 ? failureText(future) : QString();
+        };
+        QString text;
+        if (action == u"get_live_categories")
+            text = failureOf(client.liveStreamCategories());
+        else if (action == u"get_vod_categories")
+            text = failureOf(client.vodCategories());
+        else if (action == u"get_series_categories")
+            text = failureOf(client.seriesCategories());
+        else if (action == u"get_live_streams")
+            text = failureOf(client.liveStreamItems());
+        else if (action == u"get_vod_streams")
+            text = failureOf(client.vodItems());
+        else
+            text = failureOf(client.seriesItems());
+        QCOMPARE(text, message);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(1).toString(), message);
+    }
+
     void emptyListIsASuccess()
     {
         auto standIn = makeStandIn();
@@ -340,7 +403,10 @@ private slots:
             "{\"category_id\":\"abc\",\"category_name\":5,\"stream_id\":\"x1\",\"series_id\":\"s\","
             "\"num\":4.7,\"name\":[1],\"rating\":{}},\n"
             "  {\"name\":\"a,]b\\\"}[\",\"stream_id\":\"11\",\"series_id\":\"5\"} ]";
-        const QByteArray single = "{\"category_id\":\"1\",\"name\":\"single\"}";
+        // A list keyed by id, as some panels send it.
+        const QByteArray keyed =
+            "{\"7\":{\"category_id\":\"1\",\"name\":\"one\",\"stream_id\":7,\"series_id\":7},"
+            "\"8\":{\"category_id\":\"2\",\"name\":\"two\",\"stream_id\":8,\"series_id\":8}}";
         for (const char *action :
              {"get_live_categories", "get_live_streams", "get_vod_streams", "get_series"}) {
             const QString a = QString::fromLatin1(action);
@@ -348,7 +414,7 @@ private slots:
             QTest::addRow("%s odd elements on the pool", action) << a << odd << 0 << 2;
             QTest::addRow("%s strict", action) << a << odd << 1 << 0;
             QTest::addRow("%s strict on the pool", action) << a << odd << 1 << 2;
-            QTest::addRow("%s single object", action) << a << single << 0 << 1;
+            QTest::addRow("%s keyed object", action) << a << keyed << 0 << 1;
         }
     }
     void listAnswersMatchTheWholeDocument()

@@ -1,16 +1,21 @@
 #include "core/config/ConnectionConfig.h"
+#include "core/net/DownloadLimits.h"
 #include "core/net/HttpClient.h"
 #include "xtreamcodes/client/HttpFetcher.h"
 #include "xtreamcodes/client/RequestError.h"
 
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/ProcessMemory.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
 #include "support/XtreamFutures.h"
 
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <zlib.h>
 
 using namespace xtreamcodes;
 using testsupport::failureText;
@@ -18,6 +23,27 @@ using testsupport::HttpResponse;
 using testsupport::HttpServer;
 using testsupport::LogCapture;
 using testsupport::waitFinished;
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
+
+namespace {
+
+QByteArray gzipped(const QByteArray &data)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return out;
+}
+
+} // namespace
 
 class TestHttpFetcher : public QObject
 {
@@ -99,6 +125,105 @@ private slots:
                      .arg(status));
         QVERIFY(capture.contains("network", logger::Severity::Warning,
                                  QStringLiteral("request failed status=%1 duration=").arg(status)));
+    }
+
+    // A provider that sends for ever, trickles or takes too long: the answer
+    // fails with the reason, and memory stays near the limit.
+    void limitsStopTheAnswer_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<QString>("reason");
+
+        HttpResponse endless = HttpResponse::ok("[{\"stream_id\":1,\"name\":\"again\"},", "application/json");
+        endless.endless = true;
+        QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+        HttpResponse endlessChunked = endless;
+        endlessChunked.chunked = true;
+        QTest::newRow("sends for ever, chunked")
+            << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+        // Announced past the limit: stopped before the body is taken in.
+        HttpResponse announced = HttpResponse::ok(QByteArray(1024, ' '), "application/json");
+        announced.header("Content-Length", QByteArray::number(qint64(64) * 1024 * 1024));
+        announced.stallAfterBytes = 1024;
+        QTest::newRow("announced too large")
+            << announced << "The download was stopped: it grew past 32.0 MB.";
+        // 256 MiB of blanks in a gzip body of a few hundred kilobytes, which the
+        // network layer inflates. It stops handing the answer over at a ratio
+        // this high; the rate limit ends the download, and memory stays low.
+        QByteArray blanks(256 * 1024 * 1024, ' ');
+        HttpResponse bomb = HttpResponse::ok(gzipped(blanks), "application/json");
+        blanks.clear();
+        bomb.header("Content-Encoding", "gzip");
+        QTest::newRow("gzip bomb") << bomb
+                                   << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
+        HttpResponse trickle = HttpResponse::ok(QByteArray(100000, ' '), "application/json");
+        trickle.bytesPerSecond = 2000;
+        trickle.chunkSize = 100;
+        QTest::newRow("trickle") << trickle
+                                 << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
+        HttpResponse slow = endless;
+        slow.bytesPerSecond = 512 * 1024;
+        slow.chunkSize = 16 * 1024;
+        QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+    }
+    void limitsStopTheAnswer()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(QString, reason);
+        net::DownloadLimits limits;
+        limits.maxWireBytes = 32 * 1024 * 1024;
+        limits.maxInflatedBytes = 32 * 1024 * 1024;
+        limits.deadlineMs = 3000;
+        limits.rateWindowMs = 1000;
+        limits.minBytesPerWindow = 64 * 1024;
+        net::setDownloadLimits(net::DownloadKind::ProviderAnswer, limits);
+        const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+        HttpServer server;
+        server.route("/player_api.php", response);
+
+        namespace memory = testsupport::process_memory;
+        const bool peakReset = memory::resetPeak();
+        const qint64 before = memory::residentBytes();
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        LogCapture capture;
+        auto future = fetcher.get(server.url("/player_api.php?username=alice&password=wonder"));
+        QVERIFY(waitFinished(future));
+        const QString request = QStringLiteral("Request to %1/player_api.php?username=***&password=***")
+                                    .arg(server.baseUrl().toString());
+        const QString failure = failureText(future);
+        // Qt's own inflation may refuse the bomb before our rate limit ends it
+        // (it depends on how fast the body arrives); both end in a failure.
+        if (QByteArray(QTest::currentDataTag()) == "gzip bomb" &&
+            failure == request + QStringLiteral(" failed with status code 200."))
+            return;
+        QCOMPARE(failure, QStringLiteral("%1 failed: %2").arg(request, reason));
+        QVERIFY(capture.contains("network", logger::Severity::Warning, "request stopped reason="));
+        if (peakReset && before > 0) {
+            const qint64 growth = memory::peakResidentBytes() - before;
+            QVERIFY2(growth < 96 * 1024 * 1024, qPrintable(QString::number(growth)));
+        }
+    }
+
+    // The rate counts from the answer on: a server slow to start answering is
+    // judged by the transfer time-out alone.
+    void slowStartIsNoTrickle()
+    {
+        net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::ProviderAnswer);
+        limits.rateWindowMs = 500;
+        limits.minBytesPerWindow = 64 * 1024;
+        net::setDownloadLimits(net::DownloadKind::ProviderAnswer, limits);
+        const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+        HttpServer server;
+        HttpResponse late = HttpResponse::ok(QByteArray(200 * 1024, ' '), "application/json");
+        late.delayMs = 1500;
+        server.route("/player_api.php", late);
+        QObject owner;
+        HttpFetcher fetcher(QString(), &owner);
+        auto future = fetcher.get(server.url("/player_api.php"));
+        QVERIFY(waitFinished(future));
+        QCOMPARE(future.resultCount(), 1);
+        QCOMPARE(future.result().bodySize, 200 * 1024);
     }
 
     void refusedConnectionFailsWithTheErrorText()

@@ -98,6 +98,8 @@ struct State
 
     // Owned by the installing (main) thread.
     QTimer *timer = nullptr;
+    FlushTicker ticker; // replaces the timer when set
+    bool tickerStarted = false;
     bool rulesSet = false;
     bool shutDown = false;
     std::atomic<bool> handlerInstalled{false};
@@ -418,8 +420,14 @@ void reportSideFile()
 void startTimer()
 {
     State &s = state();
-    if (s.timer || !QCoreApplication::instance())
+    if (s.timer || s.tickerStarted || !QCoreApplication::instance())
         return;
+    if (s.ticker) {
+        s.tickerStarted = true;
+        s.ticker(kFlushIntervalMs, [] { flush(); });
+        qAddPostRoutine(flushAtExit);
+        return;
+    }
     s.timer = new QTimer;
     s.timer->setInterval(kFlushIntervalMs);
     QObject::connect(s.timer, &QTimer::timeout, [] { flush(); });
@@ -494,6 +502,11 @@ bool openFile()
     startTimer();
     reportSideFile();
     return true;
+}
+
+void setFlushTicker(FlushTicker ticker)
+{
+    state().ticker = std::move(ticker);
 }
 
 void shutdown()

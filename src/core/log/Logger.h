@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The process-wide log: filter rules for the ten categories, a message handler
 // that writes every message to the log file of the current run, to an
 // in-memory ring of the newest entries and to the notifier.
@@ -68,6 +70,13 @@ void shutdown();
 
 // Writes buffered lines to the file now.
 void flush();
+
+// What starts the repeating flush: given the interval (kFlushIntervalMs) and
+// the flush to run at each tick. The default is a QTimer of the installing
+// thread. Set before install(), so a test sees the interval asked for and
+// runs the ticks itself instead of waiting for them; empty restores the timer.
+using FlushTicker = std::function<void(int intervalMs, std::function<void()> tick)>;
+void setFlushTicker(FlushTicker ticker);
 
 // Empties the ring; truncates the log file and emits Notifier::cleared when
 // there is one. True when the file was emptied.

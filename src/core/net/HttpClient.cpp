@@ -123,6 +123,16 @@ QNetworkReply *HttpClient::post(const QUrl &url, const QByteArray &body, const Q
     return m_manager->post(req, body);
 }
 
+void HttpClient::setClock(std::function<qint64()> msSinceEpoch)
+{
+    m_clock = std::move(msSinceEpoch);
+}
+
+qint64 HttpClient::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
 QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
 {
     auto promise = std::make_shared<QPromise<Response>>();
@@ -130,13 +140,13 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
     QFuture<Response> future = promise->future();
 
     QNetworkReply *reply = get(url, profile);
-    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    const qint64 started = now();
     const QString label = QLatin1String(profile.label);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, label]() {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, promise, started, label]() {
         Response response;
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        response.elapsedMs = QDateTime::currentMSecsSinceEpoch() - started;
+        response.elapsedMs = now() - started;
         response.url = url;
         const bool traced = traceAllowed(url);
 

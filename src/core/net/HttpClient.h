@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -57,8 +59,15 @@ public:
     // client goes away first.
     QFuture<Response> fetch(const QUrl &url, const Profile &profile);
 
+    // The clock that times fetches (milliseconds since the epoch); empty
+    // restores the system clock. For tests.
+    void setClock(std::function<qint64()> msSinceEpoch);
+
 private:
+    qint64 now() const;
+
     QNetworkAccessManager *m_manager = nullptr;
+    std::function<qint64()> m_clock;
 };
 
 } // namespace net

@@ -1,15 +1,21 @@
 #include "player/ui/Player.h"
 
+#include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/system/DisplaySleep.h"
+#include "player/video/VideoBackground.h"
 #include "player/video/VideoSurface.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace player {
 
@@ -202,6 +208,9 @@ Player::Player(const Config &config, QWidget *parent)
         connect(m_bufferingHideTimer, &QTimer::timeout, this, &Player::commitBufferingHide);
     }
 
+    // The error card's texts are the player's own and follow the language.
+    i18n::connectLanguage(this, [this] { refreshPlayerErrorOverlay(); });
+
     m_chromeFade = new QPropertyAnimation(this, "chromeOpacity", this);
     m_chromeFade->setDuration(m_config.chromeFadeMs);
     m_chromeFade->setEasingCurve(QEasingCurve::OutQuad);
@@ -213,7 +222,9 @@ Player::Player(const Config &config, QWidget *parent)
 
 Player::~Player()
 {
-    disconnect(this, nullptr, nullptr, nullptr);
+    // Nothing the children still send may reach a player half torn down.
+    m_surface->disconnect(this);
+    m_chromeFade->stop();
     if (m_displayHeld) {
         m_displayHeld = false;
         power::releaseDisplay();
@@ -452,7 +463,7 @@ void Player::paintEvent(QPaintEvent *)
     // while it waits for the first frame after being moved.
     if (m_paintOpaqueUntilFrame || m_config.scrim) {
         QPainter p(this);
-        QColor c(Qt::black);
+        QColor c = videoBackgroundColor();
         if (!m_paintOpaqueUntilFrame)
             c.setAlpha(m_config.scrimAlpha);
         p.fillRect(rect(), c);

@@ -97,6 +97,9 @@ public:
     virtual void setStreamInfoIdentity(int /*mode*/, const QString & /*title*/, const QString & /*url*/) {}
     virtual void clearStreamInfoDynamic() {}
     virtual void resetStreamInfo() {}
+    virtual void setStreamInfoBufferPercent(float) {}
+    virtual void setStreamInfoStats(const StatsSnapshot &) {}
+    virtual void setStreamInfoTracks(const StreamTracks &) {}
     virtual void setTrackLists(const QList<AudioTrack> &, const QList<SubtitleTrack> &) {}
     virtual void setMenuRate(float) {}
     virtual void setSpeedAvailable(bool) {}

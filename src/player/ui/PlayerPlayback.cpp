@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+
 #include <QUrl>
+#include <algorithm>
 
 namespace player {
 
@@ -503,6 +505,8 @@ void Player::onBufferingPercentChanged(float p)
     emit bufferingPercentChanged(p);
     if (p < 100.0f && (m_state == Playing || m_state == Paused))
         setPlaybackState(Buffering);
+    if (cardVisible(Card::StreamInfo))
+        m_chrome->setStreamInfoBufferPercent(m_state == Buffering ? p : 100.0f);
 }
 
 void Player::onMutedChanged(bool m)
@@ -632,6 +636,10 @@ void Player::onStatsChanged(const StatsSnapshot &stats)
         return;
     m_stats = stats;
     m_bufferPercent = stats.bufferPercent;
+    if (cardVisible(Card::StreamInfo)) {
+        m_chrome->setStreamInfoStats(stats);
+        m_chrome->setStreamInfoBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);
+    }
 }
 
 void Player::onTrackDetailsChanged(const StreamTracks &tracks)
@@ -639,6 +647,8 @@ void Player::onTrackDetailsChanged(const StreamTracks &tracks)
     if (isStoppedState())
         return;
     m_trackDetails = tracks;
+    if (cardVisible(Card::StreamInfo))
+        m_chrome->setStreamInfoTracks(tracks);
 }
 
 } // namespace player

@@ -8,6 +8,8 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
+#include <cmath>
+
 namespace player {
 
 bool Player::bufferingConditionHolds() const

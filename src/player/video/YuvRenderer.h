@@ -2,6 +2,8 @@
 
 #include "player/video/VideoFrameStore.h"
 
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 

@@ -30,17 +30,17 @@ EpgManager::~EpgManager()
 
 EpgManager::SourceKind EpgManager::resolveSource() const
 {
-    QString s = config.source;
+    QString s = m_config.source;
     if (s.isEmpty())
-        s = playlist.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
-    if (playlist.apiSupport && s == u"internal")
+        s = m_playlist.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
+    if (m_playlist.apiSupport && s == u"internal")
         return SourceKind::Internal;
-    return config.url.isEmpty() ? SourceKind::None : SourceKind::External;
+    return m_config.url.isEmpty() ? SourceKind::None : SourceKind::External;
 }
 
 QString EpgManager::buildInternalEpgUrl() const
 {
-    const QUrl url(playlist.url, QUrl::TolerantMode);
+    const QUrl url(m_playlist.url, QUrl::TolerantMode);
     const QUrlQuery query(url);
     // Values stay in the form they were written in the playlist URL.
     const QString user = query.queryItemValue(QStringLiteral("username"));
@@ -62,7 +62,7 @@ QString EpgManager::resolveEpgUrl() const
     case SourceKind::None:
         return QString();
     case SourceKind::External:
-        return config.url;
+        return m_config.url;
     case SourceKind::Internal:
         break;
     }
@@ -79,7 +79,7 @@ QString EpgManager::sourceSignature() const
     case SourceKind::Internal:
         return QStringLiteral("internal|");
     case SourceKind::External:
-        return QStringLiteral("external|") + config.url;
+        return QStringLiteral("external|") + m_config.url;
     case SourceKind::None:
         break;
     }
@@ -93,43 +93,44 @@ bool EpgManager::hasEpgConfigured() const
 
 QString EpgManager::providerEpgDisplayUrl() const
 {
-    return playlist.apiSupport ? buildInternalEpgUrl() : QString();
+    return m_playlist.apiSupport ? buildInternalEpgUrl() : QString();
 }
 
 void EpgManager::attach(const ApiClient::Playlist &pl, const QString &path)
 {
-    if (attached) {
+    if (m_attached) {
         qCDebug(lcEpg).noquote() << QStringLiteral("detaching previous playlist before attach");
         detach();
     }
-    playlist = pl;
+    m_playlist = pl;
     guide::epg_config::Settings seed;
     seed.source = pl.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
-    config = guide::epg_config::loadOrSeed(pl.publicId, seed);
-    dbPath = path;
-    attached = true;
+    m_config = guide::epg_config::loadOrSeed(pl.publicId, seed);
+    m_dbPath = path;
+    m_attached = true;
     qCDebug(lcEpg).noquote()
         << QStringLiteral("attach name=\"%1\" enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
-               .arg(playlist.name, boolText(config.enabled), config.source, boolText(!config.url.isEmpty()))
-               .arg(config.refreshHours)
-               .arg(config.shiftHours);
+               .arg(m_playlist.name, boolText(m_config.enabled), m_config.source,
+                    boolText(!m_config.url.isEmpty()))
+               .arg(m_config.refreshHours)
+               .arg(m_config.shiftHours);
     qCDebug(lcEpg).noquote() << QStringLiteral("start deferred waiting for content sync");
 }
 
 void EpgManager::start()
 {
-    if (!attached) {
+    if (!m_attached) {
         qCDebug(lcEpg).noquote() << QStringLiteral("start ignored no playlist attached");
         return;
     }
-    if (!config.enabled) {
+    if (!m_config.enabled) {
         qCInfo(lcEpg).noquote()
-            << QStringLiteral("disabled name=\"%1\" worker not started").arg(playlist.name);
+            << QStringLiteral("disabled name=\"%1\" worker not started").arg(m_playlist.name);
         return;
     }
     if (resolveEpgUrl().isEmpty()) {
         qCInfo(lcEpg).noquote()
-            << QStringLiteral("no source configured name=\"%1\" worker not started").arg(playlist.name);
+            << QStringLiteral("no source configured name=\"%1\" worker not started").arg(m_playlist.name);
         return;
     }
     startWorkerLifecycle(true);
@@ -137,215 +138,215 @@ void EpgManager::start()
 
 void EpgManager::startWorkerLifecycle(bool firstValidation)
 {
-    if (worker) {
+    if (m_worker) {
         qCDebug(lcEpg).noquote()
-            << QStringLiteral("worker already running name=\"%1\" skipping startup").arg(playlist.name);
+            << QStringLiteral("worker already running name=\"%1\" skipping startup").arg(m_playlist.name);
         return;
     }
-    qCDebug(lcEpg).noquote() << QStringLiteral("starting worker name=\"%1\"").arg(playlist.name);
-    cancelFlag = std::make_shared<std::atomic_bool>(false);
+    qCDebug(lcEpg).noquote() << QStringLiteral("starting worker name=\"%1\"").arg(m_playlist.name);
+    m_cancelFlag = std::make_shared<std::atomic_bool>(false);
 
-    workerThread = new QThread;
-    workerThread->setObjectName(QStringLiteral("EpgWorker"));
-    worker = new EpgWorker;
-    worker->setDbPath(dbPath);
-    worker->setPublicId(playlist.publicId);
-    worker->setCancelFlag(cancelFlag);
-    worker->moveToThread(workerThread);
+    m_workerThread = new QThread;
+    m_workerThread->setObjectName(QStringLiteral("EpgWorker"));
+    m_worker = new EpgWorker;
+    m_worker->setDbPath(m_dbPath);
+    m_worker->setPublicId(m_playlist.publicId);
+    m_worker->setCancelFlag(m_cancelFlag);
+    m_worker->moveToThread(m_workerThread);
 
-    connect(workerThread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     const quint64 life = ++m_lifecycle;
-    connect(worker, &EpgWorker::started, this, [this, life]() {
+    connect(m_worker, &EpgWorker::started, this, [this, life]() {
         if (life != m_lifecycle)
             return;
         qCDebug(lcEpg).noquote() << QStringLiteral("fetch started");
-        inFlight = true;
+        m_inFlight = true;
         emit started();
     });
-    connect(worker, &EpgWorker::completed, this,
+    connect(m_worker, &EpgWorker::completed, this,
             [this, life](bool changed) {
                 if (life != m_lifecycle)
                     return;
-                inFlight = false;
+                m_inFlight = false;
                 if (changed)
                     qCInfo(lcEpg).noquote()
-                        << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(playlist.name);
+                        << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(m_playlist.name);
                 else
                     qCDebug(lcEpg).noquote()
-                        << QStringLiteral("fetch complete name=\"%1\" updated=false").arg(playlist.name);
+                        << QStringLiteral("fetch complete name=\"%1\" updated=false").arg(m_playlist.name);
                 emit completed(changed);
             });
-    connect(worker, &EpgWorker::failed, this,
+    connect(m_worker, &EpgWorker::failed, this,
             [this, life](const QString &message) {
                 if (life != m_lifecycle)
                     return;
-                inFlight = false;
+                m_inFlight = false;
                 qCWarning(lcEpg).noquote()
                     << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check")
-                           .arg(playlist.name, message);
+                           .arg(m_playlist.name, message);
                 emit failed(message);
             });
-    connect(worker, &EpgWorker::canceled, this, [this, life]() {
+    connect(m_worker, &EpgWorker::canceled, this, [this, life]() {
         if (life != m_lifecycle)
             return;
         qCDebug(lcEpg).noquote() << QStringLiteral("fetch cancelled");
-        inFlight = false;
+        m_inFlight = false;
         emit canceled();
     });
-    connect(worker, &EpgWorker::progress, this, [this, life](qint64 received, qint64 total) {
+    connect(m_worker, &EpgWorker::progress, this, [this, life](qint64 received, qint64 total) {
         if (life == m_lifecycle)
             emit progress(received, total);
     });
-    connect(worker, &EpgWorker::saveProgress, this, [this, life](int done, int total) {
+    connect(m_worker, &EpgWorker::saveProgress, this, [this, life](int done, int total) {
         if (life == m_lifecycle)
             emit saveProgress(done, total);
     });
 
-    workerThread->start(QThread::InheritPriority);
+    m_workerThread->start(QThread::InheritPriority);
     qCDebug(lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
-    QMetaObject::invokeMethod(worker, "cleanIfDirty", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
 
-    if (!debounceTimer) {
-        debounceTimer = new QTimer(this);
-        debounceTimer->setSingleShot(true);
-        connect(debounceTimer, &QTimer::timeout, this, &EpgManager::onDebounceFired);
+    if (!m_debounceTimer) {
+        m_debounceTimer = new QTimer(this);
+        m_debounceTimer->setSingleShot(true);
+        connect(m_debounceTimer, &QTimer::timeout, this, &EpgManager::onDebounceFired);
     }
-    debounceTimer->setInterval(m_timings.firstCheckMs);
-    if (!periodicTimer) {
-        periodicTimer = new QTimer(this);
-        periodicTimer->setSingleShot(false);
-        connect(periodicTimer, &QTimer::timeout, this, &EpgManager::onPeriodicTick);
+    m_debounceTimer->setInterval(m_timings.firstCheckMs);
+    if (!m_periodicTimer) {
+        m_periodicTimer = new QTimer(this);
+        m_periodicTimer->setSingleShot(false);
+        connect(m_periodicTimer, &QTimer::timeout, this, &EpgManager::onPeriodicTick);
     }
-    periodicTimer->setInterval(m_timings.periodicMs);
+    m_periodicTimer->setInterval(m_timings.periodicMs);
 
     qCInfo(lcEpg).noquote()
         << QStringLiteral("worker ready name=\"%1\" firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
-               .arg(playlist.name)
+               .arg(m_playlist.name)
                .arg(m_timings.firstCheckMs / 1000)
                .arg(m_timings.periodicMs / 1000)
-               .arg(config.refreshHours);
+               .arg(m_config.refreshHours);
     if (firstValidation) {
         qCDebug(lcEpg).noquote()
             << QStringLiteral("first validation timer armed delay=%1s").arg(m_timings.firstCheckMs / 1000);
-        debounceTimer->start();
+        m_debounceTimer->start();
     } else {
         qCDebug(lcEpg).noquote() << QStringLiteral("worker recycled skipping initial validation");
     }
-    periodicTimer->start();
+    m_periodicTimer->start();
 }
 
 void EpgManager::onDebounceFired()
 {
     qCDebug(lcEpg).noquote()
-        << QStringLiteral("debounce elapsed running first validation name=\"%1\"").arg(playlist.name);
+        << QStringLiteral("debounce elapsed running first validation name=\"%1\"").arg(m_playlist.name);
     refreshIfNeeded();
 }
 
 void EpgManager::onPeriodicTick()
 {
     emit periodicTick();
-    if (attached && !inFlight)
+    if (m_attached && !m_inFlight)
         refreshIfNeeded();
 }
 
 void EpgManager::refreshIfNeeded()
 {
-    const QString url = attached ? resolveEpgUrl() : QString();
-    if (!attached || url.isEmpty()) {
+    const QString url = m_attached ? resolveEpgUrl() : QString();
+    if (!m_attached || url.isEmpty()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("refresh request ignored not attached or no source");
         return;
     }
-    if (!config.enabled || !worker) {
+    if (!m_config.enabled || !m_worker) {
         qCDebug(lcEpg).noquote() << QStringLiteral("refresh request ignored disabled or worker missing");
         return;
     }
-    if (inFlight) {
+    if (m_inFlight) {
         qCDebug(lcEpg).noquote() << QStringLiteral("refresh request ignored fetch already in flight");
         return;
     }
-    cancelFlag->store(false);
+    m_cancelFlag->store(false);
     const QString signature = sourceSignature();
-    const qint64 lifetime = qint64(config.refreshHours) * 3600;
+    const qint64 lifetime = qint64(m_config.refreshHours) * 3600;
     if (logger::backendTraceEnabled()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("checking cache freshness lifetime=%1s source=\"%2\"")
                                         .arg(lifetime)
                                         .arg(logger::safeUrl(QUrl(url)));
     }
-    QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+    QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
                               Q_ARG(QString, signature), Q_ARG(qint64, lifetime));
 }
 
 void EpgManager::forceRefresh()
 {
-    const QString url = attached ? resolveEpgUrl() : QString();
-    if (!attached || url.isEmpty()) {
+    const QString url = m_attached ? resolveEpgUrl() : QString();
+    if (!m_attached || url.isEmpty()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("manual refresh ignored not attached or no source");
         return;
     }
-    if (!config.enabled) {
+    if (!m_config.enabled) {
         qCInfo(lcEpg).noquote() << QStringLiteral("manual refresh ignored disabled for this playlist");
         return;
     }
-    if (!worker) {
+    if (!m_worker) {
         qCDebug(lcEpg).noquote() << QStringLiteral("manual refresh asked but worker missing bringing it up");
         startWorkerLifecycle(false);
-        if (!worker)
+        if (!m_worker)
             return;
     }
-    if (inFlight) {
+    if (m_inFlight) {
         qCDebug(lcEpg).noquote() << QStringLiteral("manual refresh ignored another fetch in flight");
         return;
     }
-    if (debounceTimer)
-        debounceTimer->stop();
-    cancelFlag->store(false);
-    qCInfo(lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(playlist.name);
-    QMetaObject::invokeMethod(worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+    if (m_debounceTimer)
+        m_debounceTimer->stop();
+    m_cancelFlag->store(false);
+    qCInfo(lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(m_playlist.name);
+    QMetaObject::invokeMethod(m_worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
                               Q_ARG(QString, sourceSignature()));
 }
 
 void EpgManager::cancelInFlight()
 {
-    if (!attached || !worker)
+    if (!m_attached || !m_worker)
         return;
     qCInfo(lcEpg).noquote()
-        << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(playlist.name);
-    cancelFlag->store(true);
-    QMetaObject::invokeMethod(worker, "cancelInFlight", Qt::QueuedConnection);
+        << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
+    m_cancelFlag->store(true);
+    QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
 }
 
 void EpgManager::stopWorkerLifecycle()
 {
-    if (!worker && !workerThread && !debounceTimer && !periodicTimer)
+    if (!m_worker && !m_workerThread && !m_debounceTimer && !m_periodicTimer)
         return;
-    qCDebug(lcEpg).noquote()
-        << QStringLiteral("stopping worker name=\"%1\" inFlight=%2").arg(playlist.name, boolText(inFlight));
-    if (debounceTimer)
-        debounceTimer->stop();
-    if (periodicTimer)
-        periodicTimer->stop();
-    if (cancelFlag)
-        cancelFlag->store(true);
-    if (worker && workerThread && workerThread->isRunning()) {
+    qCDebug(lcEpg).noquote() << QStringLiteral("stopping worker name=\"%1\" inFlight=%2")
+                                    .arg(m_playlist.name, boolText(m_inFlight));
+    if (m_debounceTimer)
+        m_debounceTimer->stop();
+    if (m_periodicTimer)
+        m_periodicTimer->stop();
+    if (m_cancelFlag)
+        m_cancelFlag->store(true);
+    if (m_worker && m_workerThread && m_workerThread->isRunning()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
-        QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
-        workerThread->quit();
-        workerThread->wait();
+        QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
+        m_workerThread->quit();
+        m_workerThread->wait();
         qCDebug(lcEpg).noquote() << QStringLiteral("worker thread exited");
     }
-    delete workerThread;
-    workerThread = nullptr;
-    worker = nullptr;
+    delete m_workerThread;
+    m_workerThread = nullptr;
+    m_worker = nullptr;
     ++m_lifecycle; // what the stopped worker still had queued is dropped
-    cancelFlag.reset();
-    inFlight = false;
+    m_cancelFlag.reset();
+    m_inFlight = false;
 }
 
 void EpgManager::recycleWorker()
 {
     qCInfo(lcEpg).noquote() << QStringLiteral(
                                    "recycling worker name=\"%1\" tearing down old thread and starting fresh")
-                                   .arg(playlist.name);
+                                   .arg(m_playlist.name);
     stopWorkerLifecycle();
     if (!resolveEpgUrl().isEmpty()) {
         startWorkerLifecycle(false);
@@ -358,55 +359,55 @@ void EpgManager::recycleWorker()
 
 void EpgManager::detach()
 {
-    if (!attached)
+    if (!m_attached)
         return;
-    qCDebug(lcEpg).noquote() << QStringLiteral("detaching name=\"%1\"").arg(playlist.name);
+    qCDebug(lcEpg).noquote() << QStringLiteral("detaching name=\"%1\"").arg(m_playlist.name);
     stopWorkerLifecycle();
-    attached = false;
+    m_attached = false;
 }
 
 void EpgManager::reloadConfig()
 {
-    if (playlist.publicId.isEmpty())
+    if (m_playlist.publicId.isEmpty())
         return;
-    const guide::epg_config::Settings old = config;
-    config = guide::epg_config::load(playlist.publicId);
-    const bool urlChanged = old.url != config.url;
+    const guide::epg_config::Settings old = m_config;
+    m_config = guide::epg_config::load(m_playlist.publicId);
+    const bool urlChanged = old.url != m_config.url;
     qCDebug(lcEpg).noquote() << QStringLiteral("settings reloaded name=\"%1\" enabled=%2 to %3 source=%4 to "
                                                "%5 urlChanged=%6 refresh=%7h to %8h")
-                                    .arg(playlist.name, boolText(old.enabled), boolText(config.enabled),
-                                         old.source, config.source, boolText(urlChanged))
+                                    .arg(m_playlist.name, boolText(old.enabled), boolText(m_config.enabled),
+                                         old.source, m_config.source, boolText(urlChanged))
                                     .arg(old.refreshHours)
-                                    .arg(config.refreshHours);
-    if (!attached) {
+                                    .arg(m_config.refreshHours);
+    if (!m_attached) {
         qCDebug(lcEpg).noquote() << QStringLiteral("not attached settings stored in memory");
         return;
     }
-    if (old.enabled && config.enabled) {
-        if (old.source == config.source && !urlChanged) {
-            if (old.refreshHours == config.refreshHours) {
+    if (old.enabled && m_config.enabled) {
+        if (old.source == m_config.source && !urlChanged) {
+            if (old.refreshHours == m_config.refreshHours) {
                 qCDebug(lcEpg).noquote()
                     << QStringLiteral("settings reload had no effect on worker lifecycle");
             } else {
                 qCInfo(lcEpg).noquote()
                     << QStringLiteral("user changed cache freshness window name=\"%1\" refresh=%2h to %3h")
-                           .arg(playlist.name)
+                           .arg(m_playlist.name)
                            .arg(old.refreshHours)
-                           .arg(config.refreshHours);
+                           .arg(m_config.refreshHours);
             }
             return;
         }
         qCInfo(lcEpg).noquote()
             << QStringLiteral(
                    "user changed source name=\"%1\" source=%2 to %3 urlChanged=%4 recycling worker")
-                   .arg(playlist.name, old.source, config.source, boolText(urlChanged));
+                   .arg(m_playlist.name, old.source, m_config.source, boolText(urlChanged));
         recycleWorker();
-    } else if (old.enabled && !config.enabled) {
+    } else if (old.enabled && !m_config.enabled) {
         qCInfo(lcEpg).noquote()
-            << QStringLiteral("user disabled fetching name=\"%1\" stopping worker").arg(playlist.name);
+            << QStringLiteral("user disabled fetching name=\"%1\" stopping worker").arg(m_playlist.name);
         stopWorkerLifecycle();
-    } else if (!old.enabled && config.enabled) {
-        qCInfo(lcEpg).noquote() << QStringLiteral("user enabled fetching name=\"%1\"").arg(playlist.name);
+    } else if (!old.enabled && m_config.enabled) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("user enabled fetching name=\"%1\"").arg(m_playlist.name);
         if (!resolveEpgUrl().isEmpty())
             startWorkerLifecycle(true);
         else

@@ -53,8 +53,8 @@ public:
     QString resolveEpgUrl() const;
     QString sourceSignature() const;
     QString buildInternalEpgUrl() const;
-    bool isFetchInFlight() const { return inFlight; }
-    int epgShiftHours() const { return config.shiftHours; }
+    bool isFetchInFlight() const { return m_inFlight; }
+    int epgShiftHours() const { return m_config.shiftHours; }
 
 Q_SIGNALS:
     void started();
@@ -75,16 +75,16 @@ private:
     void refreshIfNeeded();
     void onPeriodicTick();
 
-    ApiClient::Playlist playlist;
-    guide::epg_config::Settings config;
-    QString dbPath;
-    QTimer *debounceTimer = nullptr;
-    QTimer *periodicTimer = nullptr;
-    std::shared_ptr<std::atomic_bool> cancelFlag;
-    QThread *workerThread = nullptr;
-    EpgWorker *worker = nullptr;
-    bool attached = false;
-    bool inFlight = false;
+    ApiClient::Playlist m_playlist;
+    guide::epg_config::Settings m_config;
+    QString m_dbPath;
+    QTimer *m_debounceTimer = nullptr;
+    QTimer *m_periodicTimer = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cancelFlag;
+    QThread *m_workerThread = nullptr;
+    EpgWorker *m_worker = nullptr;
+    bool m_attached = false;
+    bool m_inFlight = false;
     Timings m_timings;
     // Counts worker lifecycles; a signal of a worker that has been stopped
     // (still queued when it was shut down) carries an older count and is

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "session/guide/GuideBodyFile.h"
@@ -26,6 +27,37 @@ const QString kLength = QStringLiteral("epg_content_length");
 const QString kUpdated = QStringLiteral("epg_last_updated_at");
 const QString kError = QStringLiteral("epg_last_error");
 const QString kSignature = QStringLiteral("epg_source_signature");
+// The status the cache had when the download in flight began, kept beside
+// "in_progress" so that a start after a crash or kill can put it back.
+const QString kStatusBeforeFetch = QStringLiteral("epg_status_before_fetch");
+
+// The digest of the last document that was refused as unreadable, and why: the
+// same document is not parsed again.
+const QString kRejectedHash = QStringLiteral("epg_rejected_hash");
+const QString kRejectedError = QStringLiteral("epg_rejected_error");
+// Failed checks in a row and the time of the last one, for the back-off.
+const QString kFailureCount = QStringLiteral("epg_failure_count");
+const QString kLastFailedAt = QStringLiteral("epg_last_failed_at");
+
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+// The first retry after a failure waits a minute; each failure in a row
+// doubles the wait, up to the refresh window.
+constexpr qint64 kFirstRetrySecs = 60;
+
+qint64 retryDelaySecs(qint64 failures, qint64 refreshIntervalSec)
+{
+    const qint64 cap = std::max(refreshIntervalSec, kFirstRetrySecs);
+    qint64 delay = kFirstRetrySecs;
+    for (qint64 i = 1; i < failures && delay < cap; ++i)
+        delay *= 2;
+    return std::min(delay, cap);
+}
+
+bool isSettledStatus(const QString &status)
+{
+    return status == u"complete" || status == u"failed" || status == u"none";
+}
 
 qint64 nowSecs()
 {
@@ -161,7 +193,22 @@ bool EpgWorker::finalizeFailure(const QString &message)
     if (!writeMetaValue(kStatus, QStringLiteral("failed")))
         return false;
     writeMetaValue(kError, message);
+    const qint64 failures = readMetaValue(kFailureCount).toLongLong() + 1;
+    writeMetaValue(kFailureCount, QString::number(failures));
+    writeMetaValue(kLastFailedAt, QString::number(nowSecs()));
     return true;
+}
+
+void EpgWorker::clearFailureRecord()
+{
+    for (const QString &key : {kFailureCount, kLastFailedAt, kRejectedHash, kRejectedError})
+        writeMetaValue(key, QString());
+}
+
+void EpgWorker::rememberRejectedDocument(const QByteArray &hash, const QString &message)
+{
+    writeMetaValue(kRejectedHash, QString::fromLatin1(hash));
+    writeMetaValue(kRejectedError, message);
 }
 
 void EpgWorker::restoreStatusAfterAbort()
@@ -169,8 +216,7 @@ void EpgWorker::restoreStatusAfterAbort()
     if (connectionName.isEmpty())
         return;
     const QString previous = statusBeforeFetch;
-    const bool usable = previous == u"complete" || previous == u"failed" || previous == u"none";
-    writeMetaValue(kStatus, usable ? previous : QStringLiteral("none"));
+    writeMetaValue(kStatus, isSettledStatus(previous) ? previous : QStringLiteral("none"));
 }
 
 void EpgWorker::cleanIfDirty()
@@ -184,14 +230,17 @@ void EpgWorker::cleanIfDirty()
         qCDebug(lcEpg).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
         return;
     }
-    qCInfo(lcEpg).noquote() << QStringLiteral("incomplete transaction from previous session, cleaning up");
-    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
-    if (!db.transaction())
-        return;
-    if (!discardGuideInTransaction(db, QStringLiteral("cleanup delete failed error=\"%1\"")))
-        return;
-    db.commit();
-    qCInfo(lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+    // The previous run ended during a download, a parse or an import. The
+    // import replaces the guide in one transaction, which SQLite has rolled
+    // back: the stored guide is intact and keeps the status it had. A run
+    // that left no record of it retries with a full download.
+    const QString before = readMetaValue(kStatusBeforeFetch);
+    const QString restored = isSettledStatus(before)          ? before
+                             : readMetaValue(kHash).isEmpty() ? QStringLiteral("none")
+                                                              : QStringLiteral("failed");
+    writeMetaValue(kStatus, restored);
+    qCInfo(lcEpg).noquote()
+        << QStringLiteral("fetch interrupted in previous session, guide kept status=\"%1\"").arg(restored);
 }
 
 bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat)
@@ -205,6 +254,7 @@ bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failu
     writeMetaValue(kStatus, QStringLiteral("none"));
     for (const QString &key : {kHash, kLength, kUpdated, kError})
         writeMetaValue(key, QString());
+    clearFailureRecord();
     return true;
 }
 
@@ -282,6 +332,19 @@ void EpgWorker::checkAndFetch(const QString &epgUrl, const QString &sourceSignat
         qCInfo(lcEpg).noquote() << QStringLiteral("cache window expired, validating with HEAD probe");
         startHttpHeadThenFetch(epgUrl, sourceSignature);
     } else {
+        // A guide that keeps failing (a server that is down, a document that
+        // is refused) is not fetched again at every check.
+        const qint64 failures = readMetaValue(kFailureCount).toLongLong();
+        const qint64 lastFailed = readMetaValue(kLastFailedAt).toLongLong();
+        const qint64 wait = retryDelaySecs(failures, refreshIntervalSec);
+        if (failures > 0 && nowSecs() - lastFailed < wait) {
+            qCDebug(lcEpg).noquote() << QStringLiteral(
+                                            "previous fetch failed, waiting before retry failures=%1 "
+                                            "retryIn=%2 s")
+                                            .arg(failures)
+                                            .arg(wait - (nowSecs() - lastFailed));
+            return;
+        }
         qCInfo(lcEpg).noquote() << QStringLiteral("previous fetch failed, retrying with full download");
         startHttpFetch(epgUrl, sourceSignature);
     }
@@ -395,6 +458,7 @@ void EpgWorker::onHeadFinished(const QString &url, const QString &signature, qin
         if (writeStatusUnchanged(nowSecs())) {
             writeMetaValue(kSignature, signature);
             writeMetaValue(kError, QString());
+            clearFailureRecord();
         }
         emit completed(false);
         return;
@@ -419,6 +483,7 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     if (!usableUrl(url))
         return;
     statusBeforeFetch = readMetaValue(kStatus);
+    writeMetaValue(kStatusBeforeFetch, statusBeforeFetch);
     if (!writeStatusInProgress()) {
         qCCritical(lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
         emit failed(tr("Could not update local cache."));
@@ -436,18 +501,38 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     // inflated while it streams to disk.
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
     reply = client->manager()->get(request);
+    // A bounded read buffer holds the network back while the body is written
+    // out, instead of piling a fast server's bytes up in memory.
+    reply->setReadBufferSize(kReadBufferBytes);
     replyIsGet = true;
     body.reset();
     QNetworkReply *current = reply;
-    connect(reply, &QNetworkReply::readyRead, this, [this, current]() {
+    const net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Guide);
+    guard = new net::DownloadGuard(reply, limits);
+    connect(reply, &QNetworkReply::readyRead, this, [this, current, limits]() {
         if (reply != current)
             return;
         if (!body) {
             const bool deflate =
                 current->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
             body = std::make_unique<GuideBodyFile>(deflate);
+            body->setMaxDocumentBytes(limits.maxInflatedBytes);
+        }
+        if (body->failed() || (guard && guard->stopped())) {
+            current->skip(current->bytesAvailable()); // the download is being stopped
+            return;
         }
         body->feed(current->readAll());
+        if (body->failed()) {
+            // Queued, as the guard does: the reply is not aborted inside its own signal.
+            QMetaObject::invokeMethod(
+                this,
+                [current = QPointer<QNetworkReply>(current)]() {
+                    if (current && current->isRunning())
+                        current->abort();
+                },
+                Qt::QueuedConnection);
+        }
     });
     connect(reply, &QNetworkReply::finished, this, [this, signature]() { onDownloadFinished(signature); });
     connect(reply, &QNetworkReply::downloadProgress, this, &EpgWorker::progress);
@@ -484,6 +569,19 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
         emit canceled();
         return;
     }
+    // A download stopped at a limit, or whose body could not be kept, fails
+    // with that reason rather than with the abort that ended it.
+    QString stoppedBecause;
+    if (guard && guard->stopped())
+        stoppedBecause = guard->message();
+    else if (body && body->failed())
+        stoppedBecause = body->error();
+    if (!stoppedBecause.isEmpty()) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("download stopped error=\"%1\"").arg(stoppedBecause);
+        finalizeFailure(stoppedBecause);
+        emit failed(stoppedBecause);
+        return;
+    }
     if (finished->error() != QNetworkReply::NoError) {
         const QString message = maskedError(finished);
         qCWarning(lcEpg).noquote() << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
@@ -496,6 +594,7 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
         const bool deflate =
             finished->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
         body = std::make_unique<GuideBodyFile>(deflate);
+        body->setMaxDocumentBytes(net::downloadLimits(net::DownloadKind::Guide).maxInflatedBytes);
     }
     body->feed(finished->readAll());
     const qint64 wireSize = body->wireSize();
@@ -543,8 +642,18 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
             writeMetaValue(kSignature, signature);
             writeMetaValue(kLength, QString::number(wireSize));
             writeMetaValue(kError, QString());
+            clearFailureRecord();
         }
         emit completed(false);
+        return;
+    }
+    if (readMetaValue(kRejectedHash) == QString::fromLatin1(hash)) {
+        const QString reason = readMetaValue(kRejectedError);
+        const QString message =
+            reason.isEmpty() ? QStringLiteral("Program guide was refused before.") : reason;
+        qCInfo(lcEpg).noquote() << QStringLiteral("content hash matches a refused guide, not parsed again");
+        finalizeFailure(message);
+        emit failed(message);
         return;
     }
     qCDebug(lcEpg).noquote() << QStringLiteral("content hash differs from cache, parsing new guide");

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -10,6 +11,10 @@
 class QIODevice;
 class QNetworkReply;
 class QSqlDatabase;
+
+namespace net {
+class DownloadGuard;
+}
 
 namespace guide {
 
@@ -66,7 +71,14 @@ private:
     void handleDownloadedReply(QNetworkReply *finished, const QString &signature);
     bool writeStatusInProgress();
     bool writeStatusUnchanged(qint64 nowSecs);
+    // Records a failure: status "failed", its text, and one more failure in a
+    // row for the back-off of the scheduled checks.
     bool finalizeFailure(const QString &message);
+    // After a check that ended well: no failure in a row, no refused document.
+    void clearFailureRecord();
+    // A document refused as unreadable is remembered by its digest, so the
+    // same document is not parsed again.
+    void rememberRejectedDocument(const QByteArray &hash, const QString &message);
     // Parses the document and replaces the stored programmes and guide keys
     // in one transaction; records and signals every outcome but success.
     bool finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
@@ -87,6 +99,7 @@ private:
 
     // The body of the GET in flight, streamed to a temporary file.
     std::unique_ptr<GuideBodyFile> body;
+    QPointer<net::DownloadGuard> guard; // a child of the GET's reply
     bool replyIsGet = false;
     QString statusBeforeFetch;
 };

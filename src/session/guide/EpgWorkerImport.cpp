@@ -1,6 +1,8 @@
 #include "core/log/LogCategories.h"
+#include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/ProgrammeBuffer.h"
+#include "session/guide/XmlRepairDevice.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/SqliteStatement.h"
 
@@ -23,8 +25,19 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     ProgrammeBuffer programmes;
     const std::shared_ptr<std::atomic_bool> flag = cancelFlag;
     const CancelPredicate cancel = [flag]() { return flag && flag->load(); };
-    const XmltvParseResult parsed = parseXmltv(
-        document, cancel, [&programmes](storage::EpgProgrammeRow &&row) { programmes.append(row); });
+    // Read through the repair: a stray byte or a bare "&" costs one character,
+    // not the guide.
+    XmlRepairDevice repaired(document, net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes);
+    XmltvParseResult parsed = parseXmltv(
+        repaired, cancel, [&programmes](storage::EpgProgrammeRow &&row) { programmes.append(row); });
+    if (!repaired.error().isEmpty())
+        parsed.xmlError = repaired.error(); // the reader only saw the document end early
+    if (repaired.repair().bytesReplaced() > 0 || repaired.repair().ampersandsEscaped() > 0) {
+        qCInfo(lcEpg).noquote() << QStringLiteral(
+                                       "guide repaired bytesReadAsWindows1252=%1 bareAmpersands=%2")
+                                       .arg(repaired.repair().bytesReplaced())
+                                       .arg(repaired.repair().ampersandsEscaped());
+    }
     if (parsed.canceled)
         programmes.clear();
 
@@ -54,11 +67,15 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // delivered with status 200, a guide still being written on the server)
     // must never replace the guide the user has.
     if (!parsed.xmlError.isEmpty()) {
+        // A repair that gave up says why in a sentence of its own.
         const QString message =
-            QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
+            !repaired.error().isEmpty()
+                ? repaired.error()
+                : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
         qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=\"%1\" programmes=%2")
                                           .arg(parsed.xmlError)
                                           .arg(programmes.size());
+        rememberRejectedDocument(hash, message);
         finalizeFailure(message);
         emit failed(message);
         return false;
@@ -67,6 +84,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         const QString message = QStringLiteral("Program guide contains no programmes.");
         qCWarning(lcEpg).noquote()
             << QStringLiteral("guide rejected, no programmes size=%1").arg(documentSize);
+        rememberRejectedDocument(hash, message);
         finalizeFailure(message);
         emit failed(message);
         return false;
@@ -164,6 +182,10 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         {QStringLiteral("epg_source_signature"), signature},
         {QStringLiteral("epg_status"), QStringLiteral("complete")},
         {QStringLiteral("epg_last_error"), QString()},
+        {QStringLiteral("epg_failure_count"), QString()},
+        {QStringLiteral("epg_last_failed_at"), QString()},
+        {QStringLiteral("epg_rejected_hash"), QString()},
+        {QStringLiteral("epg_rejected_error"), QString()},
     };
     for (const auto &kv : keys) {
         if (!writeMetaValue(kv.first, kv.second))

@@ -1,5 +1,8 @@
 #include "session/guide/GuideBodyFile.h"
 
+#include "core/util/Format.h"
+
+#include <QCoreApplication>
 #include <QDir>
 
 #include <zlib.h>
@@ -64,6 +67,12 @@ bool GuideBodyFile::writeDocument(const char *data, qint64 size)
 {
     if (size <= 0)
         return true;
+    if (m_maxDocumentBytes > 0 && m_documentSize + size > m_maxDocumentBytes) {
+        fail(QCoreApplication::translate("net::DownloadGuard",
+                                         "The download was stopped: once unpacked it grew past %1.")
+                 .arg(fmt::formatBytes(m_maxDocumentBytes)));
+        return false;
+    }
     if (m_file.write(data, size) != size) {
         fail(QStringLiteral("Could not write the program guide to a temporary file: %1")
                  .arg(m_file.errorString()));

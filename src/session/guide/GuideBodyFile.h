@@ -33,6 +33,11 @@ public:
     // not be written. The document can then be read from device().
     bool finish();
 
+    // Stops the body once the document passes this many bytes (0: no bound):
+    // a small gzip body can inflate without end.
+    void setMaxDocumentBytes(qint64 bytes) { m_maxDocumentBytes = bytes; }
+
+    bool failed() const { return m_failed; }
     QString error() const { return m_error; }
     Coding coding() const { return m_coding; }
     qint64 wireSize() const { return m_wireSize; }         // bytes as received
@@ -61,6 +66,7 @@ private:
     QByteArray m_hashHex;
     qint64 m_wireSize = 0;
     qint64 m_documentSize = 0;
+    qint64 m_maxDocumentBytes = 0;
     QString m_error;
     bool m_failed = false;
     bool m_finished = false;

@@ -31,6 +31,12 @@ QUrl downloadUrl(const QString &playlistUrl)
     return url;
 }
 
+bool isNetworkUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
 QString progressText(qint64 received, qint64 total)
 {
     const double percent = total > 0 ? double(received) * 100.0 / double(total) : 0.0;

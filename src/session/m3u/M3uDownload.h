@@ -16,6 +16,10 @@ namespace playlist::m3u_download {
 // URL is fetched as stored.
 QUrl downloadUrl(const QString &playlistUrl);
 
+// Whether the playlist may be downloaded from this URL: http and https with a
+// host. Any other scheme ("file:", "data:", …) is refused.
+bool isNetworkUrl(const QUrl &url);
+
 // "%1 / %2  ·  %3%" with both sizes formatted and the percentage rounded half
 // away from zero (translated in the context of the playlist session).
 QString progressText(qint64 received, qint64 total);

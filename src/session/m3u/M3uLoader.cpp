@@ -2,11 +2,13 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/HumanMessages.h"
 #include "core/net/Profiles.h"
 #include "core/util/Format.h"
 #include "session/load/FutureStep.h"
+#include "session/m3u/M3uBody.h"
 #include "session/m3u/M3uDownload.h"
 #include "session/m3u/Parser.h"
 #include "storage/PlaylistDb.h"
@@ -22,6 +24,18 @@
 #include <utility>
 
 namespace playlist {
+namespace {
+
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+QString cutShortMessage()
+{
+    return QCoreApplication::translate("app::PlaylistSession",
+                                       "The playlist download was cut short or is damaged.");
+}
+
+} // namespace
+
 M3uLoader::M3uLoader(QObject *parent)
     : QObject(parent)
 {}
@@ -55,7 +69,7 @@ void M3uLoader::start(const QString &playlistUrl, const QString &publicId, const
 void M3uLoader::reset()
 {
     ++m_generation;
-    m_body.clear();
+    m_body.reset();
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply.clear();
         disconnect(reply, nullptr, this, nullptr);
@@ -67,20 +81,38 @@ void M3uLoader::reset()
 void M3uLoader::downloadM3u()
 {
     const QUrl url = m3u_download::downloadUrl(m_url);
+    // A playlist comes over the network: a "file:" or "data:" URL would let a
+    // stored or shared playlist read local files into the catalogue.
+    if (!m3u_download::isNetworkUrl(url)) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("m3u download refused reason=scheme scheme=\"%1\" name=\"%2\"")
+                   .arg(url.scheme(), m_name);
+        emit failed(QCoreApplication::translate("app::PlaylistSession", "This playlist URL is not valid."),
+                    QStringLiteral("Only http and https playlist URLs can be loaded."));
+        return;
+    }
     qCInfo(lcPlaylists).noquote() << QStringLiteral("m3u downloading name=\"%1\"").arg(m_name);
     emit phaseTitleChanged(QCoreApplication::translate("app::PlaylistSession", "Downloading playlist"));
     emit progressIndeterminate(QString());
     m_loadTimer.start();
 
     net::HttpClient *client = net::HttpClient::instance();
-    QNetworkReply *reply = client->manager()->get(client->request(url, net::profiles::xtream(m_publicId)));
+    QNetworkRequest request = client->request(url, net::profiles::xtream(m_publicId));
+    // Asking ourselves keeps the network layer from inflating: a coded body
+    // is inflated here, where a stream cut short is noticed.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    QNetworkReply *reply = client->manager()->get(request);
+    // The network waits while the body is taken in, instead of piling a fast
+    // server's bytes up in memory.
+    reply->setReadBufferSize(kReadBufferBytes);
     m_reply = reply;
-    m_body.clear();
+    m_body.reset();
+    m_guard = new net::DownloadGuard(reply, net::downloadLimits(net::DownloadKind::Playlist));
     // Taken as it arrives, in pieces of about a megabyte, so the parse can let
     // go of what it has read.
     connect(reply, &QNetworkReply::readyRead, this, [this, reply]() {
         if (m_reply == reply)
-            appendBody(reply->readAll());
+            receive(reply);
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         if (total < 1) {
@@ -95,6 +127,56 @@ void M3uLoader::downloadM3u()
             [this, reply, generation]() { onDownloadFinished(reply, generation); });
 }
 
+void M3uLoader::receive(QNetworkReply *reply)
+{
+    if (!m_body) {
+        // Whether the end of the body can be told from a cut: a length, the
+        // chunked coding's last chunk, or a coded stream's own end.
+        const bool endVerified = reply->header(QNetworkRequest::ContentLengthHeader).isValid() ||
+                                 reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+        const QPointer<net::DownloadGuard> guard = m_guard;
+        m_body =
+            std::make_unique<M3uBody>(M3uBody::codingOf(reply->rawHeader("Content-Encoding")), endVerified,
+                                      [guard](qint64 bytes) { return guard && guard->countInflated(bytes); });
+    }
+    if (m_body->failed() || (m_guard && m_guard->stopped())) {
+        reply->skip(reply->bytesAvailable()); // the download is being stopped
+        return;
+    }
+    if (!m_body->feed(reply->readAll())) {
+        QMetaObject::invokeMethod(
+            this,
+            [reply = QPointer<QNetworkReply>(reply)]() {
+                if (reply && reply->isRunning())
+                    reply->abort();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+bool M3uLoader::failedDownload(QNetworkReply *reply)
+{
+    QString message;
+    QString technical;
+    if (m_guard && m_guard->stopped()) {
+        message = m_guard->message();
+        technical = m_guard->reason();
+    } else if (m_body && m_body->failed()) {
+        message = cutShortMessage();
+        technical = m_body->error();
+    } else if (reply->error() != QNetworkReply::NoError) {
+        message = human::replyMessage(reply);
+        technical = m3u_download::technicalText(reply);
+    } else {
+        return false;
+    }
+    m_body.reset(); // an error page's or a cut body's bytes are of no use
+    qCWarning(lcNetwork).noquote()
+        << QStringLiteral("m3u download failed reason=\"%1\" detail=\"%2\"").arg(message, technical);
+    emit failed(message, technical);
+    return true;
+}
+
 void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
 {
     if (m_reply == reply)
@@ -105,20 +187,19 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
             << QStringLiteral("m3u download finished ignoring reason=stale-generation");
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        m_body.clear(); // an error page's bytes are of no use
-        const QString message = human::replyMessage(reply);
-        const QString technical = m3u_download::technicalText(reply);
-        qCWarning(lcNetwork).noquote()
-            << QStringLiteral("m3u download failed reason=\"%1\" detail=\"%2\"").arg(message, technical);
-        emit failed(message, technical);
+    if (failedDownload(reply))
         return;
+    receive(reply);
+    if (!m_body->finish() && failedDownload(reply))
+        return;
+    if (m_body->droppedUnterminatedLine()) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("m3u body end unverified, unterminated last line dropped name=\"%1\"")
+                   .arg(m_name);
     }
-    appendBody(reply->readAll());
-    QList<QByteArray> body = std::exchange(m_body, {});
-    qint64 size = 0;
-    for (const QByteArray &piece : std::as_const(body))
-        size += piece.size();
+    const qint64 size = m_body->size();
+    QList<QByteArray> body = m_body->takePieces();
+    m_body.reset();
     if (size == 0) {
         qCWarning(lcNetwork).noquote()
             << QStringLiteral("m3u download failed reason=empty-response name=\"%1\"").arg(m_name);
@@ -132,19 +213,6 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
     afterPause(generation, [this, body = std::move(body), generation]() mutable {
         parseM3uBody(std::move(body), generation);
     });
-}
-
-void M3uLoader::appendBody(const QByteArray &bytes)
-{
-    constexpr qsizetype kPiece = 1 << 20;
-    if (bytes.isEmpty())
-        return;
-    if (m_body.isEmpty() || m_body.last().size() >= kPiece) {
-        QByteArray piece;
-        piece.reserve(std::max(kPiece, bytes.size()));
-        m_body.append(piece);
-    }
-    m_body.last().append(bytes);
 }
 
 void M3uLoader::parseM3uBody(QList<QByteArray> body, quint64 generation)

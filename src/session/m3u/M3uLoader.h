@@ -9,7 +9,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QNetworkReply;
+
+namespace net {
+class DownloadGuard;
+}
 
 namespace storage {
 class PlaylistDb;
@@ -18,6 +24,7 @@ class SyncWorker;
 
 namespace playlist {
 
+class M3uBody;
 struct Playlist;
 
 // The load of an M3U playlist for the playlist session: one download of the
@@ -61,7 +68,9 @@ Q_SIGNALS:
 private:
     void downloadM3u();
     void onDownloadFinished(QNetworkReply *reply, quint64 generation);
-    void appendBody(const QByteArray &bytes);
+    void receive(QNetworkReply *reply);
+    // Ends the load with the download's failure; false when there was none.
+    bool failedDownload(QNetworkReply *reply);
     // The body arrives in pieces of about a megabyte that the parse releases
     // one by one (see Parser::parseUtf8Chunks).
     void parseM3uBody(QList<QByteArray> body, quint64 generation);
@@ -77,7 +86,8 @@ private:
     QPointer<storage::PlaylistDb> m_db;
     QPointer<storage::SyncWorker> m_worker;
     QPointer<QNetworkReply> m_reply;
-    QList<QByteArray> m_body; // the download in flight, as received
+    std::unique_ptr<M3uBody> m_body;      // the download in flight
+    QPointer<net::DownloadGuard> m_guard; // its limits; a child of the reply
     quint64 m_generation = 0;
     qint64 m_parseBytes = 0;
     int m_pauseMs = 800;

@@ -12,12 +12,12 @@ OfflineMode *OfflineMode::instance()
 
 void OfflineMode::setActive(bool value)
 {
-    if (value == active)
+    if (value == m_active)
         return;
-    active = value;
-    qCInfo(lcApp).noquote() << (active ? QStringLiteral("offline mode enabled")
-                                       : QStringLiteral("offline mode disabled"));
-    Q_EMIT changed(active);
+    m_active = value;
+    qCInfo(lcApp).noquote() << (m_active ? QStringLiteral("offline mode enabled")
+                                         : QStringLiteral("offline mode disabled"));
+    Q_EMIT changed(m_active);
 }
 
 } // namespace app

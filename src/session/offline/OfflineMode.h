@@ -13,7 +13,7 @@ public:
     static OfflineMode *instance();
 
     void setActive(bool active);
-    bool isActive() const { return active; }
+    bool isActive() const { return m_active; }
 
 Q_SIGNALS:
     void changed(bool active);
@@ -21,7 +21,7 @@ Q_SIGNALS:
 private:
     OfflineMode() = default;
 
-    bool active = false;
+    bool m_active = false;
 };
 
 } // namespace app

@@ -180,7 +180,7 @@ bool verifyLockPassword(const QString &stored, const QString &typed)
            0;
 }
 
-void save(const QList<ApiClient::Playlist> &playlists, int userId)
+bool save(const QList<ApiClient::Playlist> &playlists, int userId)
 {
     QJsonArray array;
     for (const ApiClient::Playlist &p : playlists) {
@@ -188,7 +188,7 @@ void save(const QList<ApiClient::Playlist> &playlists, int userId)
         if (!p.lockPassword.isEmpty() && lockHash.isEmpty()) {
             // Writing the playlist without its lock would open it offline.
             qCWarning(lcPlaylists).noquote() << QStringLiteral("write skipped reason=lock-hash-failed");
-            return;
+            return false;
         }
         array.append(toJson(p, lockHash));
     }
@@ -202,17 +202,18 @@ void save(const QList<ApiClient::Playlist> &playlists, int userId)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcPlaylists).noquote()
             << QStringLiteral("write open failed file=\"%1\" error=\"%2\"").arg(fileName, file.errorString());
-        return;
+        return false;
     }
     file.setPermissions(kPrivateFile);
     file.write(QJsonDocument(doc).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
         qCWarning(lcPlaylists).noquote()
             << QStringLiteral("write failed file=\"%1\" error=\"%2\"").arg(fileName, file.errorString());
-        return;
+        return false;
     }
     QFile::setPermissions(path, kPrivateFile);
     qCDebug(lcPlaylists).noquote() << QStringLiteral("saved count=%1").arg(playlists.size());
+    return true;
 }
 
 QList<ApiClient::Playlist> load(int userId)

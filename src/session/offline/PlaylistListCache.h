@@ -17,9 +17,10 @@ namespace app::playlist_list_cache {
 // The id of the account signed in on this device (0 when none).
 int currentUserId();
 
-// Writes the list for the account; a failed write keeps the previous file
-// and is logged. Lock passwords are stored hashed.
-void save(const QList<ApiClient::Playlist> &playlists, int userId = currentUserId());
+// Writes the list for the account; true once the new file is in place. A
+// failed write keeps the previous file, is logged and gives false. Lock
+// passwords are stored hashed.
+[[nodiscard]] bool save(const QList<ApiClient::Playlist> &playlists, int userId = currentUserId());
 
 // The stored list when it belongs to the account, else an empty list. The
 // lock passwords read back are hashes: check them with verifyLockPassword.

@@ -1,6 +1,7 @@
 #include "xtreamcodes/client/Client.h"
 
 #include "xtreamcodes/client/ClientImpl.h"
+#include "xtreamcodes/client/ListAnswerShape.h"
 #include "xtreamcodes/parse/ListDecoder.h"
 #include "xtreamcodes/records/CategoryMapper.h"
 #include "xtreamcodes/records/EpgMapper.h"
@@ -36,7 +37,8 @@ using ChannelEpgTableParser = ObjectParser<ChannelEpgTable, &EpgMapper::channelE
 // List answers are decoded and mapped one element at a time: one JSON
 // document of a whole catalogue takes five to six times the size of its text.
 // Records, warnings and the strict-mode outcome are those of the shape check
-// and the list mapper on the whole document.
+// and the list mapper on the whole document. An answer of another shape (an
+// account or error object, a single value) fails the request first.
 template <typename Record, ListDecoder::MapOne<Record> FromMap, ListDecoder::MapAll<Record> FromList>
 struct ListParser
 {
@@ -44,6 +46,7 @@ struct ListParser
 
     QList<Record> operator()(const QByteArray &body, ParseContext &context) const
     {
+        rejectNonListAnswer(body);
         return ListDecoder::decodeAndMap<Record>(body, context, kRoot, FromMap, FromList);
     }
 };
@@ -90,14 +93,14 @@ void applyUrls(Client::Impl &impl, const ClientUrls &urls)
 
 Client::Client(const ConnectionParams &params, QObject *parent)
     : QObject(parent)
-    , impl(std::make_unique<Impl>())
+    , m_impl(std::make_unique<Impl>())
 {
     registerApiResultMetaTypes();
-    impl->context = this;
-    applyUrls(*impl, UrlBuilder::fromConnection(params.server, params.port, params.username, params.password,
-                                                params.endpoints));
-    impl->parseOptions = params.parseOptions;
-    impl->fetcher = new HttpFetcher(params.profileKey, this);
+    m_impl->context = this;
+    applyUrls(*m_impl, UrlBuilder::fromConnection(params.server, params.port, params.username,
+                                                  params.password, params.endpoints));
+    m_impl->parseOptions = params.parseOptions;
+    m_impl->fetcher = new HttpFetcher(params.profileKey, this);
 }
 
 Client *Client::fromResolvedUrls(const ResolvedUrlsParams &params, QObject *parent)
@@ -105,9 +108,9 @@ Client *Client::fromResolvedUrls(const ResolvedUrlsParams &params, QObject *pare
     ConnectionParams connection;
     connection.profileKey = params.profileKey;
     auto *client = new Client(connection, parent);
-    applyUrls(*client->impl, UrlBuilder::fromResolvedUrls(params.apiUrl, params.liveBase, params.movieBase,
-                                                          params.seriesBase, params.endpoints));
-    client->impl->parseOptions = params.parseOptions;
+    applyUrls(*client->m_impl, UrlBuilder::fromResolvedUrls(params.apiUrl, params.liveBase, params.movieBase,
+                                                            params.seriesBase, params.endpoints));
+    client->m_impl->parseOptions = params.parseOptions;
     return client;
 }
 
@@ -117,46 +120,46 @@ Client::~Client() = default;
 
 QFuture<ApiResult<GeneralInformation>> Client::serverInformation()
 {
-    return impl->runJsonRequest<GeneralInformation>(impl->apiUrl, QStringLiteral("serverInformation"),
-                                                    &lcPlaylists, GeneralInformationParser{},
-                                                    &Client::serverInformationReady);
+    return m_impl->runJsonRequest<GeneralInformation>(m_impl->apiUrl, QStringLiteral("serverInformation"),
+                                                      &lcPlaylists, GeneralInformationParser{},
+                                                      &Client::serverInformationReady);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories()
 {
-    return impl->runJsonRequest<QList<Category>>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_live_categories"), {}),
+    return m_impl->runJsonRequest<QList<Category>>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_live_categories"), {}),
         QStringLiteral("liveStreamCategories"), &lcPlaylists, CategoryListParser{},
         &Client::liveStreamCategoriesReady);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::vodCategories()
 {
-    return impl->runJsonRequest<QList<Category>>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_vod_categories"), {}),
+    return m_impl->runJsonRequest<QList<Category>>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_vod_categories"), {}),
         QStringLiteral("vodCategories"), &lcPlaylists, CategoryListParser{}, &Client::vodCategoriesReady);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::seriesCategories()
 {
-    return impl->runJsonRequest<QList<Category>>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_series_categories"), {}),
+    return m_impl->runJsonRequest<QList<Category>>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_series_categories"), {}),
         QStringLiteral("seriesCategories"), &lcPlaylists, CategoryListParser{},
         &Client::seriesCategoriesReady);
 }
 
 QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(const std::optional<Category> &category)
 {
-    return impl->runJsonRequest<QList<LiveStreamItem>>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_live_streams"), categoryItem(category)),
+    return m_impl->runJsonRequest<QList<LiveStreamItem>>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_live_streams"), categoryItem(category)),
         QStringLiteral("liveStreamItems"), &lcPlaylists, LiveStreamListParser{},
         &Client::liveStreamItemsReady);
 }
 
 QFuture<ApiResult<QList<VodItem>>> Client::vodItems(const std::optional<Category> &category)
 {
-    return impl->runJsonRequest<QList<VodItem>>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_vod_streams"), categoryItem(category)),
+    return m_impl->runJsonRequest<QList<VodItem>>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_vod_streams"), categoryItem(category)),
         QStringLiteral("vodItems"), &lcPlaylists, VodListParser{}, &Client::vodItemsReady);
 }
 
@@ -164,16 +167,16 @@ QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
 {
     if (!item.streamId)
         throw RequestError(QStringLiteral("streamId is required for vodInfo requests."));
-    return impl->runJsonRequest<VodInfo>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_vod_info"),
+    return m_impl->runJsonRequest<VodInfo>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_vod_info"),
                               {{QStringLiteral("vod_id"), QString::number(*item.streamId)}}),
         QStringLiteral("vodInfo"), &lcPlaylists, VodInfoParser{}, &Client::vodInfoReady);
 }
 
 QFuture<ApiResult<QList<SeriesItem>>> Client::seriesItems(const std::optional<Category> &category)
 {
-    return impl->runJsonRequest<QList<SeriesItem>>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_series"), categoryItem(category)),
+    return m_impl->runJsonRequest<QList<SeriesItem>>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_series"), categoryItem(category)),
         QStringLiteral("seriesItems"), &lcPlaylists, SeriesListParser{}, &Client::seriesItemsReady);
 }
 
@@ -181,8 +184,8 @@ QFuture<ApiResult<SeriesInfo>> Client::seriesInfo(const SeriesItem &item)
 {
     if (!item.seriesId)
         throw RequestError(QStringLiteral("seriesId is required for seriesInfo requests."));
-    return impl->runJsonRequest<SeriesInfo>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_series_info"),
+    return m_impl->runJsonRequest<SeriesInfo>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_series_info"),
                               {{QStringLiteral("series_id"), QString::number(*item.seriesId)}}),
         QStringLiteral("seriesInfo"), &lcPlaylists, SeriesInfoParser{}, &Client::seriesInfoReady);
 }
@@ -192,8 +195,8 @@ QFuture<ApiResult<ChannelEpg>> Client::channelEpgViaStreamId(int streamId, const
     QMap<QString, QString> items{{QStringLiteral("stream_id"), QString::number(streamId)}};
     if (limit)
         items.insert(QStringLiteral("limit"), QString::number(*limit));
-    return impl->runJsonRequest<ChannelEpg>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_short_epg"), items),
+    return m_impl->runJsonRequest<ChannelEpg>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_short_epg"), items),
         QStringLiteral("channelEpg"), &lcEpg, ChannelEpgParser{}, &Client::channelEpgReady);
 }
 
@@ -201,8 +204,8 @@ QFuture<ApiResult<ChannelEpgTable>> Client::channelEpgTable(const LiveStreamItem
 {
     if (!item.streamId)
         throw RequestError(QStringLiteral("streamId is required for channelEpgTable requests."));
-    return impl->runJsonRequest<ChannelEpgTable>(
-        UrlBuilder::actionUri(impl->apiUrl, QStringLiteral("get_simple_data_table"),
+    return m_impl->runJsonRequest<ChannelEpgTable>(
+        UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_simple_data_table"),
                               {{QStringLiteral("stream_id"), QString::number(*item.streamId)}}),
         QStringLiteral("channelEpgTable"), &lcEpg, ChannelEpgTableParser{}, &Client::channelEpgTableReady);
 }
@@ -216,41 +219,41 @@ QFuture<ApiResult<ChannelEpg>> Client::channelEpg(const LiveStreamItem &item, co
 
 QFuture<ApiResult<EPG>> Client::epg()
 {
-    return impl->runXmlRequest<EPG>(impl->xmltvUrl, QStringLiteral("epg"), FullGuideReader{},
-                                    &Client::epgReady);
+    return m_impl->runXmlRequest<EPG>(m_impl->xmltvUrl, QStringLiteral("epg"), FullGuideReader{},
+                                      &Client::epgReady);
 }
 
 QFuture<ApiResult<EpgLite>> Client::epgLite()
 {
-    return impl->runXmlRequest<EpgLite>(impl->xmltvUrl, QStringLiteral("epgLite"), LightGuideReader{},
-                                        &Client::epgLiteReady);
+    return m_impl->runXmlRequest<EpgLite>(m_impl->xmltvUrl, QStringLiteral("epgLite"), LightGuideReader{},
+                                          &Client::epgLiteReady);
 }
 
 QString Client::baseUrl() const
 {
-    return impl->apiUrl.toString();
+    return m_impl->apiUrl.toString();
 }
 
 QString Client::streamUrl(int streamId, const QList<QString> &formats) const
 {
-    return fileUrl(impl->liveBase, streamId, UrlBuilder::preferredOutputFormat(formats));
+    return fileUrl(m_impl->liveBase, streamId, UrlBuilder::preferredOutputFormat(formats));
 }
 
 QString Client::movieUrl(int streamId, const QString &extension) const
 {
-    return fileUrl(impl->movieBase, streamId, extension);
+    return fileUrl(m_impl->movieBase, streamId, extension);
 }
 
 QString Client::seriesUrl(int streamId, const QString &extension) const
 {
-    return fileUrl(impl->seriesBase, streamId, extension);
+    return fileUrl(m_impl->seriesBase, streamId, extension);
 }
 
 QString Client::timeshiftUrl(int streamId, const QDateTime &start, qint64 duration, const QString &extension,
                              qint64 offsetSeconds) const
 {
     const QString url =
-        UrlBuilder::timeshiftUrl(impl->liveBase, streamId, start, duration, extension, offsetSeconds);
+        UrlBuilder::timeshiftUrl(m_impl->liveBase, streamId, start, duration, extension, offsetSeconds);
     if (url.isEmpty())
         throw RequestError(
             QStringLiteral("Unable to infer stream credentials for timeshift URL generation."));
@@ -260,12 +263,12 @@ QString Client::timeshiftUrl(int streamId, const QDateTime &start, qint64 durati
 QUrl Client::m3uPlaylistUri(const QString &type, const QString &output,
                             const QMap<QString, QString> &extra) const
 {
-    QList<QPair<QString, QString>> items = UrlBuilder::queryItems(impl->m3uUrl);
+    QList<QPair<QString, QString>> items = UrlBuilder::queryItems(m_impl->m3uUrl);
     items.append({QStringLiteral("type"), type});
     items.append({QStringLiteral("output"), output});
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         items.append({it.key(), it.value()});
-    return UrlBuilder::applyQueryItems(impl->m3uUrl, items);
+    return UrlBuilder::applyQueryItems(m_impl->m3uUrl, items);
 }
 
 QString Client::m3uPlaylistUrl(const QString &type, const QString &output,
@@ -276,7 +279,7 @@ QString Client::m3uPlaylistUrl(const QString &type, const QString &output,
 
 void Client::close()
 {
-    impl->fetcher->close();
+    m_impl->fetcher->close();
 }
 
 } // namespace xtreamcodes

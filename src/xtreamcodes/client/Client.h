@@ -113,7 +113,7 @@ Q_SIGNALS:
     void requestFailed(const QString &endpoint, const QString &errorMessage);
 
 private:
-    std::unique_ptr<Impl> impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace xtreamcodes

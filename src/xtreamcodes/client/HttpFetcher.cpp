@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "xtreamcodes/client/RequestError.h"
@@ -57,8 +58,9 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     // A bounded read buffer makes the network thread hand the body over in
     // small pieces, each taken in at once, instead of piling it up.
     reply->setReadBufferSize(kReadBufferBytes);
-    m_inFlight.insert(
-        reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray(), m_nextSequence++});
+    auto *guard = new net::DownloadGuard(reply, net::downloadLimits(net::DownloadKind::ProviderAnswer));
+    m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray(),
+                                      m_nextSequence++, guard});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     // A reply deleted unfinished (its manager went away with its thread) ends
@@ -78,7 +80,7 @@ void HttpFetcher::receive(QNetworkReply *reply)
     // Only a 200 answer delivers its body; an error page is drained, not kept
     // (the bounded read buffer must be emptied for the reply to go on).
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 0 && status != 200) {
+    if ((status != 0 && status != 200) || (it->guard && it->guard->stopped())) {
         reply->skip(reply->bytesAvailable());
         return;
     }
@@ -98,6 +100,9 @@ void HttpFetcher::receive(QNetworkReply *reply)
     body.resize(old + qsizetype(available));
     const qint64 read = reply->read(body.data() + old, available);
     body.resize(old + qsizetype(std::max<qint64>(read, 0)));
+    // The body is counted as kept (the network layer inflated it already).
+    if (it->guard && !it->guard->countKept(std::max<qint64>(read, 0)))
+        body = QByteArray(); // stopped: what arrived is of no use
 }
 
 void HttpFetcher::finish(QNetworkReply *reply)
@@ -112,7 +117,17 @@ void HttpFetcher::finish(QNetworkReply *reply)
         headers.insert(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - request.startMs;
 
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
+    if (request.guard && request.guard->stopped()) {
+        const QString masked = UrlBuilder::redactedForError(request.url).toString();
+        qCWarning(lcNetwork).noquote() << QStringLiteral("request stopped reason=%1 duration=%2ms")
+                                              .arg(request.guard->reason(), QString::number(elapsed));
+        try {
+            throw RequestError(
+                QStringLiteral("Request to %1 failed: %2").arg(masked, request.guard->message()));
+        } catch (...) {
+            request.promise->setException(std::current_exception());
+        }
+    } else if (reply->error() == QNetworkReply::NoError && status == 200) {
         RawResponse response;
         request.body.append(reply->readAll());
         response.body = std::move(request.body);

@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QString>
 
@@ -12,12 +13,18 @@
 
 class QNetworkReply;
 
+namespace net {
+class DownloadGuard;
+}
+
 namespace xtreamcodes {
 
 // Sends every GET of one Xtream Codes client with the provider request profile
 // of its playlist, and turns each reply into a future: a RawResponse for a
 // reply without network error and with status 200, otherwise a RequestError
-// whose message names the URL with its credentials masked.
+// whose message names the URL with its credentials masked. An answer that
+// passes the limits of one provider answer (size, rate, time) is stopped and
+// fails with the reason.
 //
 // The futures are finished on the fetcher's thread. Destroying the fetcher
 // aborts nothing: its unfinished futures end cancelled at once.
@@ -39,8 +46,9 @@ private:
         std::shared_ptr<QPromise<RawResponse>> promise;
         QUrl url;
         qint64 startMs = 0;
-        QByteArray body;      // what arrived so far
-        quint64 sequence = 0; // start order
+        QByteArray body;                    // what arrived so far
+        quint64 sequence = 0;               // start order
+        QPointer<net::DownloadGuard> guard; // the answer's limits; a child of the reply
     };
     void receive(QNetworkReply *reply);
     void finish(QNetworkReply *reply);

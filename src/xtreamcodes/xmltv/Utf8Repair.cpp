@@ -4,11 +4,6 @@
 
 namespace xtreamcodes::xmltv_body {
 
-namespace {
-
-// Length of the valid UTF-8 sequence at p (1 to 4), or 0 when the bytes there
-// do not form one (overlong forms, surrogates and values above U+10FFFF count
-// as invalid).
 int validSequenceLength(const unsigned char *p, const unsigned char *end)
 {
     const unsigned char b = p[0];
@@ -38,6 +33,8 @@ int validSequenceLength(const unsigned char *p, const unsigned char *end)
     return 0;
 }
 
+namespace {
+
 // Offset of the first invalid byte, or -1.
 qsizetype firstInvalid(const QByteArray &body)
 {
@@ -62,6 +59,8 @@ qsizetype firstInvalid(const QByteArray &body)
     }
     return -1;
 }
+
+} // namespace
 
 bool declaresOtherEncoding(const QByteArray &body)
 {
@@ -88,6 +87,8 @@ bool declaresOtherEncoding(const QByteArray &body)
     const QByteArray name = declaration.mid(q + 1, close < 0 ? -1 : close - q - 1).trimmed();
     return name != "utf-8" && name != "utf8";
 }
+
+namespace {
 
 // Windows-1252 for 0x80..0x9F (0 where the code page leaves a hole: kept as
 // the Latin-1 control character), Latin-1 above.
@@ -118,6 +119,11 @@ void appendUtf8(QByteArray &out, char32_t c)
 
 } // namespace
 
+void appendWindows1252AsUtf8(QByteArray &out, unsigned char byte)
+{
+    appendUtf8(out, windows1252(byte));
+}
+
 QByteArray withRepairedUtf8(const QByteArray &body)
 {
     const qsizetype first = firstInvalid(body);
@@ -135,7 +141,7 @@ QByteArray withRepairedUtf8(const QByteArray &body)
             out.append(reinterpret_cast<const char *>(p), n);
             p += n;
         } else {
-            appendUtf8(out, windows1252(*p));
+            appendWindows1252AsUtf8(out, *p);
             ++p;
         }
     }

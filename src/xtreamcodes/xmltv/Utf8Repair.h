@@ -13,4 +13,18 @@ namespace xtreamcodes::xmltv_body {
 // another encoding, is returned as it is (shared, no copy).
 QByteArray withRepairedUtf8(const QByteArray &body);
 
+// The pieces of that repair, for readers that repair a guide as it streams.
+
+// Length of the valid UTF-8 sequence at p (1 to 4), or 0 when the bytes there
+// do not form one (overlong forms, surrogates and values above U+10FFFF count
+// as invalid; so does a sequence cut by `end`).
+int validSequenceLength(const unsigned char *p, const unsigned char *end);
+
+// Whether the start of a document declares an encoding other than UTF-8, or
+// is UTF-16 or UTF-32.
+bool declaresOtherEncoding(const QByteArray &head);
+
+// Appends the byte read as Windows-1252, written as UTF-8.
+void appendWindows1252AsUtf8(QByteArray &out, unsigned char byte);
+
 } // namespace xtreamcodes::xmltv_body

@@ -83,7 +83,8 @@ void TestFrameGrabber::scalesToMaxWidth()
     QFETCH(int, maxWidth);
     QFETCH(QSize, expected);
 
-    const QList<media::GrabbedFrame> frames = media::grabFrames(path, {0, 1000}, maxWidth);
+    const QList<media::GrabbedFrame> frames =
+        media::grabFrames(path, {0, 1000}, maxWidth, media::OpenOptions::unrestricted());
     QCOMPARE(frames.size(), 2);
     for (const media::GrabbedFrame &frame : frames) {
         QVERIFY2(frame.ok, qPrintable(frame.error));
@@ -99,14 +100,15 @@ void TestFrameGrabber::resultsFollowTheGivenOrder()
     // position lands on a picture of its own; each is grabbed alone first for
     // reference.
     const QString path = TestMedia::mp4();
-    const QImage at0 = media::grabFrame(path, 0, 0).image;
-    const QImage at1000 = media::grabFrame(path, 1000, 0).image;
-    const QImage at2000 = media::grabFrame(path, 2000, 0).image;
+    const QImage at0 = media::grabFrame(path, 0, 0, media::OpenOptions::unrestricted()).image;
+    const QImage at1000 = media::grabFrame(path, 1000, 0, media::OpenOptions::unrestricted()).image;
+    const QImage at2000 = media::grabFrame(path, 2000, 0, media::OpenOptions::unrestricted()).image;
     QVERIFY(!at0.isNull() && !at1000.isNull() && !at2000.isNull());
     QVERIFY(at0 != at1000 && at1000 != at2000 && at0 != at2000);
 
     // Decoded as 0, 1000, 2000, 2000 (the second 2000 seeks again), returned as given.
-    const QList<media::GrabbedFrame> frames = media::grabFrames(path, {2000, 0, 1000, 2000}, 0);
+    const QList<media::GrabbedFrame> frames =
+        media::grabFrames(path, {2000, 0, 1000, 2000}, 0, media::OpenOptions::unrestricted());
     QCOMPARE(frames.size(), 4);
     for (const media::GrabbedFrame &frame : frames)
         QVERIFY2(frame.ok, qPrintable(frame.error));
@@ -118,7 +120,8 @@ void TestFrameGrabber::resultsFollowTheGivenOrder()
 
 void TestFrameGrabber::audioOnlyHasNoVideoStream()
 {
-    const QList<media::GrabbedFrame> frames = media::grabFrames(TestMedia::audioOnly(), {0, 500, 1000}, 320);
+    const QList<media::GrabbedFrame> frames =
+        media::grabFrames(TestMedia::audioOnly(), {0, 500, 1000}, 320, media::OpenOptions::unrestricted());
     QCOMPARE(frames.size(), 3);
     for (const media::GrabbedFrame &frame : frames) {
         QVERIFY(!frame.ok);
@@ -149,7 +152,8 @@ void TestFrameGrabber::positionWithoutPictureFailsOnlyThatEntry()
 {
     // Seeking near the end of a stream whose only key frame is its first
     // picture leaves nothing decodable after the seek point.
-    const QList<media::GrabbedFrame> frames = media::grabFrames(m_keyOnceTs, {0, 2900, 0}, 160);
+    const QList<media::GrabbedFrame> frames =
+        media::grabFrames(m_keyOnceTs, {0, 2900, 0}, 160, media::OpenOptions::unrestricted());
     QCOMPARE(frames.size(), 3);
     QVERIFY2(frames.at(0).ok, qPrintable(frames.at(0).error));
     QVERIFY(!frames.at(1).ok);
@@ -161,11 +165,13 @@ void TestFrameGrabber::positionWithoutPictureFailsOnlyThatEntry()
 
 void TestFrameGrabber::grabFrameReturnsTheSingleEntry()
 {
-    const media::GrabbedFrame frame = media::grabFrame(TestMedia::mp4(), 1500, 160);
+    const media::GrabbedFrame frame =
+        media::grabFrame(TestMedia::mp4(), 1500, 160, media::OpenOptions::unrestricted());
     QVERIFY2(frame.ok, qPrintable(frame.error));
     QCOMPARE(frame.image.size(), QSize(160, 120));
 
-    const media::GrabbedFrame failed = media::grabFrame(TestMedia::audioOnly(), 0, 160);
+    const media::GrabbedFrame failed =
+        media::grabFrame(TestMedia::audioOnly(), 0, 160, media::OpenOptions::unrestricted());
     QVERIFY(!failed.ok);
     QCOMPARE(failed.error, QStringLiteral("no video stream"));
 }

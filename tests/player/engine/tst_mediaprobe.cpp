@@ -59,7 +59,7 @@ void TestMediaProbe::probesClip()
     QFETCH(int, width);
     QFETCH(int, height);
 
-    const media::ProbeResult result = media::probe(path);
+    const media::ProbeResult result = media::probe(path, media::OpenOptions::unrestricted());
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.container, container);
@@ -84,7 +84,8 @@ void TestMediaProbe::probesClip()
 
 void TestMediaProbe::audioOnlyClipHasNoVideo()
 {
-    const media::ProbeResult result = media::probe(TestMedia::audioOnly());
+    const media::ProbeResult result =
+        media::probe(TestMedia::audioOnly(), media::OpenOptions::unrestricted());
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(!result.hasVideo);
     QVERIFY(result.videoCodec.isEmpty());
@@ -104,7 +105,7 @@ void TestMediaProbe::missingFileFailsWithWarning()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                            "^media probe open failed url=\\S*does-not-exist\\.mp4 "
                                            "err=\"No such file or directory\"$")));
-    const media::ProbeResult result = media::probe(missing);
+    const media::ProbeResult result = media::probe(missing, media::OpenOptions::unrestricted());
     QVERIFY(!result.ok);
     QCOMPARE(result.error, QStringLiteral("No such file or directory"));
     QVERIFY(result.container.isEmpty());
@@ -161,7 +162,12 @@ void TestMediaProbe::remoteOptionsRefuseLocalFiles()
     QVERIFY(!refused.ok);
     QVERIFY(!refused.error.isEmpty());
 
-    const media::ProbeResult plain = media::probe(TestMedia::mp4());
+    // A caller that does not ask gets the same restricted form.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not on whitelist")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^media probe open failed ")));
+    QVERIFY(!media::probe(TestMedia::mp4()).ok);
+
+    const media::ProbeResult plain = media::probe(TestMedia::mp4(), media::OpenOptions::unrestricted());
     QVERIFY(plain.ok);
 }
 
@@ -194,7 +200,7 @@ void TestMediaProbe::remoteOptionsVerifyCertificates()
     const QString url = server.load()->url(QStringLiteral("/clip.ts")).toString();
 
     // Without certificate checks the connection is made: the body is simply not media.
-    const media::ProbeResult unchecked = media::probe(url);
+    const media::ProbeResult unchecked = media::probe(url, media::OpenOptions::unrestricted());
     QVERIFY(!unchecked.ok);
     QCOMPARE(server.load()->requestCount(), 1);
 
@@ -230,7 +236,8 @@ void TestMediaProbe::probesFromSeveralThreadsAtOnce()
     QList<media::ProbeResult> results(paths.size());
     std::vector<std::thread> threads;
     for (int i = 0; i < paths.size(); ++i)
-        threads.emplace_back([&, i] { results[i] = media::probe(paths.at(i)); });
+        threads.emplace_back(
+            [&, i] { results[i] = media::probe(paths.at(i), media::OpenOptions::unrestricted()); });
     for (std::thread &thread : threads)
         thread.join();
     for (const media::ProbeResult &result : results)

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 using player::MediaSettings;
 namespace store = player::settingsstore;
 

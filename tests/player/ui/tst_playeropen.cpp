@@ -11,8 +11,11 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using player::PlaybackContext;
 using player::Player;
@@ -139,6 +142,18 @@ void TestPlayerOpen::quickPlaysReachTheSurfaceOnce()
     QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
     QVERIFY(m_log->contains(QStringLiteral("surface play title=\"second.ts\"")));
     QVERIFY(m_log->contains(QStringLiteral("play dispatch superseded title=\"first.ts\"")));
+    // The picture is on screen: the clip's test pattern, not the black background.
+    auto *video = qobject_cast<QOpenGLWidget *>(p->surface()->renderWidget());
+    QVERIFY(video);
+    const QImage shot = video->grabFramebuffer();
+    if (qEnvironmentVariableIsSet("LUMIVEX_SNAPSHOT_DIR"))
+        shot.save(qEnvironmentVariable("LUMIVEX_SNAPSHOT_DIR") + QStringLiteral("/player_playing.png"));
+    QCOMPARE(shot.size(), video->size() * video->devicePixelRatio());
+    int lit = 0;
+    for (int y = 0; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8)
+            lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
+    QVERIFY2(lit > (shot.width() / 8) * (shot.height() / 8) / 2, "the video area is mostly dark");
 }
 
 void TestPlayerOpen::playThenStopRequestsNothing()

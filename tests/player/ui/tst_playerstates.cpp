@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using player::PlaybackContext;
 using player::Player;
 using playertest::RecordingChrome;
@@ -66,6 +68,7 @@ private slots:
     void liveInterruptionWithoutReconnect();
     void liveInterruptionIgnored_data();
     void liveInterruptionIgnored();
+    void closedBeforeFirstFrameEndsInTimeOut();
     void reconnectBudget();
     void livenessFromKindOrEngine_data();
     void livenessFromKindOrEngine();
@@ -97,6 +100,9 @@ private slots:
     void deinterlaceOptions();
     void restoreDefaultsSaves();
     void shutdownStopsEverything();
+    void idleLogoByPreset_data();
+    void idleLogoByPreset();
+    void posterOnlyWhileIdle();
 
 private:
     Player *makePlayer(const Player::Config &config = Player::Config::makeForDetailPage());
@@ -506,6 +512,28 @@ void TestPlayerStates::liveInterruptionIgnored()
     emit p->surface()->streamStopped();
     QCOMPARE(p->state(), before);
     QCOMPARE(p->reconnectAttempts(), attempts);
+}
+
+void TestPlayerStates::closedBeforeFirstFrameEndsInTimeOut()
+{
+    Player *p = makePlayer();
+    openAndWait(contextOf(0));
+    // The engine reported playing, which stops the connect watchdog, but no
+    // picture came before the source closed.
+    emit p->surface()->playingStarted();
+    emit p->surface()->streamEndReached();
+    QCOMPARE(p->state(), Player::Playing);
+    QCOMPARE(p->reconnectAttempts(), 0);
+    QTRY_COMPARE(p->state(), Player::Error);
+    QCOMPARE(p->errorKind(), 2);
+    QCOMPARE(m_opened.size(), 1);
+    // A picture that still comes in time keeps the stream playing.
+    openAndWait(contextOf(0));
+    emit p->surface()->playingStarted();
+    emit p->surface()->streamStopped();
+    emit p->surface()->framePresented();
+    QTest::qWait(300);
+    QCOMPARE(p->state(), Player::Playing);
 }
 
 void TestPlayerStates::reconnectBudget()
@@ -1050,6 +1078,53 @@ void TestPlayerStates::shutdownStopsEverything()
     QVERIFY(p->surface()->isShutDown());
     p->setTitle(QStringLiteral("Still here"));
     QCOMPARE(p->title(), QStringLiteral("Still here"));
+}
+
+void TestPlayerStates::idleLogoByPreset_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("logo");
+    QTest::newRow("live preview") << 0 << true;
+    QTest::newRow("multi-screen") << 1 << false;
+    QTest::newRow("detail page") << 2 << true;
+}
+
+void TestPlayerStates::idleLogoByPreset()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, logo);
+    const Player::Config config = preset == 0   ? Player::Config::makeForLivePreview()
+                                  : preset == 1 ? Player::Config::makeForMultiScreen()
+                                                : Player::Config::makeForDetailPage();
+    Player *p = makePlayer(config);
+    openAndWait(contextOf(1));
+    emit p->surface()->playingStarted();
+    QVERIFY(!m_chrome->isCardVisible(Card::IdleLogo));
+    p->stop();
+    QCOMPARE(m_chrome->isCardVisible(Card::IdleLogo), logo);
+    // A poster on screen takes the logo's place.
+    p->resetToIdle();
+    p->setPosterReady(QImage(16, 9, QImage::Format_RGB32));
+    QVERIFY(m_chrome->isCardVisible(Card::Poster));
+    QVERIFY(!m_chrome->isCardVisible(Card::IdleLogo));
+    p->clearPosterReady();
+    QCOMPARE(m_chrome->isCardVisible(Card::IdleLogo), logo);
+}
+
+void TestPlayerStates::posterOnlyWhileIdle()
+{
+    Player *p = makePlayer();
+    p->play(contextOf(1));
+    p->setPosterReady(QImage(16, 9, QImage::Format_RGB32));
+    QVERIFY(!m_chrome->isCardVisible(Card::Poster));
+    p->resetToIdle();
+    p->setPosterReady(QImage(16, 9, QImage::Format_RGB32));
+    QVERIFY(m_chrome->isCardVisible(Card::Poster));
+    QCOMPARE(p->chromeOpacity(), 0.0);
+    // Playback hides it.
+    openAndWait(contextOf(1));
+    emit p->surface()->playingStarted();
+    QVERIFY(!m_chrome->isCardVisible(Card::Poster));
 }
 
 QTEST_MAIN(TestPlayerStates)

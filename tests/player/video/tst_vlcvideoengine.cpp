@@ -7,6 +7,7 @@
 #include "support/TestMedia.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -4,6 +4,7 @@
 #include "support/TestHome.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>

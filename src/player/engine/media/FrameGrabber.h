@@ -16,8 +16,8 @@ namespace media {
 // Blocks the calling thread. options.probeBudgetMs does not apply here; set
 // options.cancel to be able to abort a stalled read.
 //
-// The default options open the URL as given (no protocol restriction): pass
-// OpenOptions::forRemoteStream() for URLs from provider or playlist data.
+// The default options are the restricted network form; local media needs
+// OpenOptions::unrestricted().
 QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &positionsMs, int maxWidth,
                                const OpenOptions &options = {});
 

@@ -12,8 +12,8 @@ namespace media {
 // abandoned once options.probeBudgetMs (15 s by default) have passed. Failures
 // are logged as warnings in the "player" category and returned with ok false.
 //
-// The default options open the URL as given (no protocol restriction): pass
-// OpenOptions::forRemoteStream() for URLs from provider or playlist data.
+// The default options are the restricted network form; local media needs
+// OpenOptions::unrestricted().
 ProbeResult probe(const QString &url, const OpenOptions &options = {});
 
 } // namespace media

@@ -8,20 +8,21 @@ namespace media {
 
 // How the probe and the frame grab open a URL.
 //
-// The default opens the URL exactly as given, with FFmpeg's own defaults and
-// no options dictionary: that is what the headless self-test wants, since it
-// opens whatever it is pointed at.
+// The default is the restricted network form: FFmpeg's "protocol_whitelist"
+// is limited to the network protocols a stream needs and certificate checks
+// are on ("tls_verify=1"). URLs from provider or playlist data must never make
+// FFmpeg read local files or run other protocols, and a caller that forgets
+// to ask gets this form.
 //
-// URLs that come from provider or playlist data must not make FFmpeg read
-// local files or run other protocols: use forRemoteStream() for them. It
-// limits FFmpeg's "protocol_whitelist" to the network protocols a stream
-// needs and turns on certificate checks ("tls_verify=1").
+// unrestricted() opens the URL exactly as given, with FFmpeg's own defaults
+// and no options dictionary: only for what the user or the program itself
+// points at (the headless self-test, local media files).
 struct OpenOptions
 {
     // Restrict FFmpeg to kNetworkProtocolWhitelist.
-    bool networkProtocolsOnly = false;
+    bool networkProtocolsOnly = true;
     // Ask FFmpeg's TLS layer to verify the server certificate.
-    bool verifyTls = false;
+    bool verifyTls = true;
     // The probe abandons opening and reading the stream information after
     // this many milliseconds (measured from the start of the open).
     qint64 probeBudgetMs = 15000;
@@ -29,12 +30,16 @@ struct OpenOptions
     // (open, stream information, packet reads). Not owned; must outlive the call.
     const std::atomic<bool> *cancel = nullptr;
 
-    // The options for a URL taken from provider or playlist data.
-    static OpenOptions forRemoteStream()
+    // The options for a URL taken from provider or playlist data (the default).
+    static OpenOptions forRemoteStream() { return OpenOptions(); }
+
+    // Any protocol FFmpeg knows and no certificate checks: never for provider
+    // or playlist data.
+    static OpenOptions unrestricted()
     {
         OpenOptions options;
-        options.networkProtocolsOnly = true;
-        options.verifyTls = true;
+        options.networkProtocolsOnly = false;
+        options.verifyTls = false;
         return options;
     }
 };

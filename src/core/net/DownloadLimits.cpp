@@ -1,0 +1,81 @@
+#include "core/net/DownloadLimits.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace net {
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 kGiB = 1024 * kMiB;
+constexpr qint64 kMinute = 60 * 1000;
+
+DownloadLimits builtIn(DownloadKind kind)
+{
+    DownloadLimits limits;
+    // A trickle below 32 KiB a minute is no download.
+    limits.rateWindowMs = int(kMinute);
+    limits.minBytesPerWindow = 32 * 1024;
+    switch (kind) {
+    case DownloadKind::ProviderAnswer:
+        limits.maxWireBytes = 512 * kMiB;
+        limits.maxInflatedBytes = 512 * kMiB;
+        limits.deadlineMs = 30 * kMinute;
+        break;
+    case DownloadKind::Playlist:
+        limits.maxWireBytes = kGiB;
+        limits.maxInflatedBytes = kGiB;
+        limits.deadlineMs = 30 * kMinute;
+        break;
+    case DownloadKind::Guide:
+        limits.maxWireBytes = 2 * kGiB;
+        limits.maxInflatedBytes = 2 * kGiB;
+        limits.deadlineMs = 60 * kMinute;
+        limits.maxTextTokenBytes = 16 * kMiB;
+        break;
+    case DownloadKind::Update:
+        limits.maxWireBytes = 2 * kGiB;
+        limits.maxInflatedBytes = 2 * kGiB;
+        limits.deadlineMs = 60 * kMinute;
+        break;
+    }
+    return limits;
+}
+
+struct Overrides
+{
+    QMutex mutex;
+    QHash<int, DownloadLimits> limits;
+};
+
+Overrides &overrides()
+{
+    static Overrides instance;
+    return instance;
+}
+
+} // namespace
+
+DownloadLimits downloadLimits(DownloadKind kind)
+{
+    Overrides &o = overrides();
+    QMutexLocker lock(&o.mutex);
+    const auto it = o.limits.constFind(int(kind));
+    return it != o.limits.cend() ? *it : builtIn(kind);
+}
+
+void setDownloadLimits(DownloadKind kind, const DownloadLimits &limits)
+{
+    Overrides &o = overrides();
+    QMutexLocker lock(&o.mutex);
+    o.limits.insert(int(kind), limits);
+}
+
+void resetDownloadLimits()
+{
+    Overrides &o = overrides();
+    QMutexLocker lock(&o.mutex);
+    o.limits.clear();
+}
+
+} // namespace net

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace net {
+
+// How far one download may go before it is stopped. Outside servers decide
+// how much they send and how slowly: without bounds an endless body fills
+// memory or disk, a small gzip body inflates without end, and a server that
+// sends a byte now and then keeps a download open for ever. Every stop is a
+// failure of that download; what was stored before stays.
+struct DownloadLimits
+{
+    qint64 maxWireBytes = 0;     // bytes as received
+    qint64 maxInflatedBytes = 0; // bytes after our own inflation
+    qint64 deadlineMs = 0;       // the whole transfer, from the request on
+    // At least minBytesPerWindow must arrive in every rateWindowMs, counted
+    // from the answer's headers on (a trickle passes the transfer time-out,
+    // which only needs one byte now and then).
+    int rateWindowMs = 0;
+    qint64 minBytesPerWindow = 0;
+    // One run of guide text without markup (the guide kind only).
+    qint64 maxTextTokenBytes = 0;
+};
+
+enum class DownloadKind {
+    ProviderAnswer, // one answer of the provider's API
+    Playlist,       // an M3U playlist
+    Guide,          // an XMLTV guide
+    Update,         // an update installer (capped at its announced size as well)
+};
+
+// The limits in force for a kind: generous for real catalogues and guides.
+DownloadLimits downloadLimits(DownloadKind kind);
+// Replaces the limits of a kind for this process (tests use small ones);
+// resetDownloadLimits puts the built-in ones back.
+void setDownloadLimits(DownloadKind kind, const DownloadLimits &limits);
+void resetDownloadLimits();
+
+} // namespace net

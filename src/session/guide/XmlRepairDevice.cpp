@@ -1,0 +1,278 @@
+#include "session/guide/XmlRepairDevice.h"
+
+#include "xtreamcodes/xmltv/Utf8Repair.h"
+
+#include <cstring>
+
+namespace guide {
+namespace {
+
+using xtreamcodes::xmltv_body::appendWindows1252AsUtf8;
+using xtreamcodes::xmltv_body::declaresOtherEncoding;
+using xtreamcodes::xmltv_body::validSequenceLength;
+
+// Enough of the start to see the XML declaration.
+constexpr qsizetype kDeclarationBytes = 512;
+// Longest entity or character reference looked for ("&#x10FFFF;", named ones).
+constexpr qsizetype kLongestReference = 64;
+constexpr qint64 kReadChunk = 64 * 1024;
+
+bool isNameStart(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+}
+
+bool isNameChar(unsigned char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool isHexDigit(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+enum class Reference { Valid, Bare, Undecided };
+
+// What the "&" at p starts: a reference ("&name;", "&#123;", "&#x1F;"), a
+// bare ampersand, or not yet known because the bytes end first.
+Reference referenceAt(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char *q = p + 1;
+    const unsigned char *limit = std::min(end, p + kLongestReference);
+    if (q >= end)
+        return Reference::Undecided;
+    if (*q == '#') {
+        ++q;
+        if (q >= end)
+            return Reference::Undecided;
+        const bool hex = *q == 'x';
+        if (hex)
+            ++q;
+        const unsigned char *digits = q;
+        while (q < limit && (hex ? isHexDigit(*q) : (*q >= '0' && *q <= '9')))
+            ++q;
+        if (q >= end)
+            return Reference::Undecided;
+        return q > digits && *q == ';' ? Reference::Valid : Reference::Bare;
+    }
+    if (!isNameStart(*q))
+        return Reference::Bare;
+    ++q;
+    while (q < limit && isNameChar(*q))
+        ++q;
+    if (q >= end)
+        return Reference::Undecided;
+    return *q == ';' ? Reference::Valid : Reference::Bare;
+}
+
+// Whether the bytes from p to end could still become a valid UTF-8 sequence.
+bool isCutSequence(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char b = *p;
+    const qsizetype need = (b >= 0xC2 && b <= 0xDF)   ? 2
+                           : (b >= 0xE0 && b <= 0xEF) ? 3
+                           : (b >= 0xF0 && b <= 0xF4) ? 4
+                                                      : 0;
+    if (need == 0 || end - p >= need)
+        return false;
+    for (const unsigned char *q = p + 1; q < end; ++q) {
+        if ((*q & 0xC0) != 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool startsWith(const unsigned char *p, const unsigned char *end, const char *text)
+{
+    const qsizetype n = qsizetype(std::strlen(text));
+    return end - p >= n && std::memcmp(p, text, size_t(n)) == 0;
+}
+
+// Whether p..end is a prefix of text (shorter than it).
+bool isPrefixOf(const unsigned char *p, const unsigned char *end, const char *text)
+{
+    const qsizetype n = qsizetype(std::strlen(text));
+    return end - p < n && std::memcmp(p, text, size_t(end - p)) == 0;
+}
+
+} // namespace
+
+XmlBodyRepair::XmlBodyRepair(qint64 maxTokenBytes)
+    : m_maxTokenBytes(maxTokenBytes)
+{}
+
+bool XmlBodyRepair::push(const char *data, qsizetype size, QByteArray &out)
+{
+    if (!m_error.isEmpty())
+        return false;
+    m_held.append(data, size);
+    if (m_mode == Mode::Undecided) {
+        if (m_held.size() < kDeclarationBytes && !m_held.contains("?>"))
+            return true;
+        m_mode = declaresOtherEncoding(m_held) ? Mode::PassThrough : Mode::Repair;
+    }
+    return process(false, out);
+}
+
+bool XmlBodyRepair::finish(QByteArray &out)
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (m_mode == Mode::Undecided)
+        m_mode = declaresOtherEncoding(m_held) ? Mode::PassThrough : Mode::Repair;
+    return process(true, out);
+}
+
+bool XmlBodyRepair::process(bool final, QByteArray &out)
+{
+    const auto *begin = reinterpret_cast<const unsigned char *>(m_held.constData());
+    const unsigned char *end = begin + m_held.size();
+    const unsigned char *p = begin;
+    const unsigned char *copied = begin; // start of the bytes not yet copied to out
+    const auto flush = [&](const unsigned char *upTo) {
+        out.append(reinterpret_cast<const char *>(copied), upTo - copied);
+        copied = upTo;
+    };
+    const auto tooLong = [&]() {
+        m_error = QStringLiteral("Program guide holds a text of more than %1 MiB in one piece.")
+                      .arg(m_maxTokenBytes / (1024 * 1024));
+        m_held.clear();
+        return false;
+    };
+
+    if (m_mode == Mode::PassThrough) {
+        for (; p < end; ++p) {
+            if (*p == '<' || *p == '>')
+                m_tokenBytes = 0;
+            else if (++m_tokenBytes > m_maxTokenBytes)
+                return tooLong();
+        }
+        flush(end);
+        m_held.clear();
+        return true;
+    }
+
+    // Held bytes are counted when they are processed: a byte that waits for
+    // the next ones takes its count back.
+    const auto hold = [&]() {
+        if (*p != '<' && *p != '>')
+            --m_tokenBytes;
+    };
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c == '<' || c == '>') {
+            m_tokenBytes = 0;
+        } else if (++m_tokenBytes > m_maxTokenBytes) {
+            return tooLong();
+        }
+        if (c < 0x80 && c != '&' && c != '<' && c != ']') {
+            ++p;
+            continue;
+        }
+        if (c == '<') {
+            if (!m_inCdata && !final && isPrefixOf(p, end, "<![CDATA[")) {
+                hold(); // decided by the next bytes
+                break;
+            }
+            if (!m_inCdata && startsWith(p, end, "<![CDATA["))
+                m_inCdata = true;
+            ++p;
+            continue;
+        }
+        if (c == ']') {
+            if (m_inCdata && !final && isPrefixOf(p, end, "]]>")) {
+                hold();
+                break;
+            }
+            if (m_inCdata && startsWith(p, end, "]]>"))
+                m_inCdata = false;
+            ++p;
+            continue;
+        }
+        if (c == '&') {
+            if (m_inCdata) {
+                ++p;
+                continue;
+            }
+            const Reference kind = referenceAt(p, end);
+            if (kind == Reference::Undecided && !final) {
+                hold();
+                break;
+            }
+            if (kind == Reference::Valid) {
+                ++p;
+                continue;
+            }
+            flush(p);
+            out.append("&amp;");
+            ++m_ampersandsEscaped;
+            copied = ++p;
+            continue;
+        }
+        // c >= 0x80
+        const int n = validSequenceLength(p, end);
+        if (n > 0) {
+            p += n;
+            m_tokenBytes += n - 1;
+            continue;
+        }
+        if (!final && isCutSequence(p, end)) {
+            hold();
+            break;
+        }
+        flush(p);
+        appendWindows1252AsUtf8(out, c);
+        ++m_bytesReplaced;
+        copied = ++p;
+    }
+    flush(p);
+    m_held.remove(0, p - begin);
+    if (final && !m_held.isEmpty()) {
+        // Cannot happen: at the end nothing stays undecided.
+        out.append(m_held);
+        m_held.clear();
+    }
+    return true;
+}
+
+XmlRepairDevice::XmlRepairDevice(QIODevice &source, qint64 maxTokenBytes)
+    : m_source(source)
+    , m_repair(maxTokenBytes)
+{
+    QIODevice::open(QIODevice::ReadOnly);
+}
+
+qint64 XmlRepairDevice::bytesAvailable() const
+{
+    return (m_ready.size() - m_readyAt) + QIODevice::bytesAvailable();
+}
+
+bool XmlRepairDevice::fill()
+{
+    m_ready.clear();
+    m_readyAt = 0;
+    while (m_ready.isEmpty() && !m_sourceDone && !m_failed) {
+        char chunk[kReadChunk];
+        const qint64 n = m_source.read(chunk, kReadChunk);
+        if (n <= 0) {
+            m_sourceDone = true;
+            m_failed = !m_repair.finish(m_ready);
+        } else {
+            m_failed = !m_repair.push(chunk, qsizetype(n), m_ready);
+        }
+    }
+    return !m_ready.isEmpty();
+}
+
+qint64 XmlRepairDevice::readData(char *data, qint64 maxSize)
+{
+    if (m_readyAt >= m_ready.size() && !fill())
+        return m_failed ? -1 : 0;
+    const qint64 n = std::min<qint64>(maxSize, m_ready.size() - m_readyAt);
+    std::memcpy(data, m_ready.constData() + m_readyAt, size_t(n));
+    m_readyAt += qsizetype(n);
+    return n;
+}
+
+} // namespace guide

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+namespace guide {
+
+// Repairs a guide document as it streams, so that one stray byte costs one
+// character instead of the whole guide (the XML reader refuses a document at
+// its first fault):
+// - in a document that is UTF-8 (by declaration or by default), a byte that
+//   forms no valid UTF-8 sequence is read as Windows-1252, as the in-memory
+//   guide reader does;
+// - an "&" that starts no character or entity reference (a bare "&" in
+//   "Tom & Jerry") reads as "&amp;"; inside CDATA it is left alone.
+// A document that declares another encoding passes unchanged.
+//
+// It also bounds one piece of text: a run of more than maxTokenBytes bytes
+// without markup would make the XML reader hold it whole in memory, so the
+// repair fails there instead.
+class XmlBodyRepair
+{
+public:
+    explicit XmlBodyRepair(qint64 maxTokenBytes);
+
+    // Appends the repaired form of the bytes to `out`. Bytes whose meaning
+    // depends on what follows (a cut UTF-8 sequence, an "&" or "<" near the
+    // end) are held until the next call or finish(). False once the text
+    // bound was passed.
+    bool push(const char *data, qsizetype size, QByteArray &out);
+    bool finish(QByteArray &out);
+
+    QString error() const { return m_error; }
+    qint64 bytesReplaced() const { return m_bytesReplaced; }
+    qint64 ampersandsEscaped() const { return m_ampersandsEscaped; }
+
+private:
+    enum class Mode { Undecided, Repair, PassThrough };
+    bool process(bool final, QByteArray &out);
+
+    qint64 m_maxTokenBytes;
+    Mode m_mode = Mode::Undecided;
+    QByteArray m_held; // bytes not yet processed
+    bool m_inCdata = false;
+    qint64 m_tokenBytes = 0; // bytes since the last "<" or ">"
+    qint64 m_bytesReplaced = 0;
+    qint64 m_ampersandsEscaped = 0;
+    QString m_error;
+};
+
+// A read-only sequential device that reads `source` through an XmlBodyRepair.
+// A read fails (returns -1) once the repair failed; error() then says why.
+class XmlRepairDevice : public QIODevice
+{
+public:
+    XmlRepairDevice(QIODevice &source, qint64 maxTokenBytes);
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+    QString error() const { return m_repair.error(); }
+    const XmlBodyRepair &repair() const { return m_repair; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    bool fill();
+
+    QIODevice &m_source;
+    XmlBodyRepair m_repair;
+    QByteArray m_ready; // repaired bytes not yet read
+    qsizetype m_readyAt = 0;
+    bool m_sourceDone = false;
+    bool m_failed = false;
+};
+
+} // namespace guide

@@ -1,0 +1,44 @@
+#include "ProcessMemory.h"
+
+#include <QFile>
+
+namespace testsupport::process_memory {
+namespace {
+
+qint64 statusField(const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith(name + ':'))
+            continue;
+        // "VmRSS:	  123456 kB"
+        const QByteArray value = line.mid(name.size() + 1).trimmed();
+        const qsizetype blank = value.indexOf(' ');
+        bool ok = false;
+        const qint64 kib = value.left(blank < 0 ? value.size() : blank).toLongLong(&ok);
+        return ok ? kib * 1024 : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 residentBytes()
+{
+    return statusField("VmRSS");
+}
+
+qint64 peakResidentBytes()
+{
+    return statusField("VmHWM");
+}
+
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+} // namespace testsupport::process_memory
