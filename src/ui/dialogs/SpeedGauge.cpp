@@ -111,7 +111,9 @@ void SpeedGauge::paintEvent(QPaintEvent *)
     const theme::Theme *t = theme::roles();
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(arcPen(theme::toColor(theme::surface::sunken().toUtf8().constData())));
+    // The track uses the theme's track colour: the sunken surface matches the
+    // dialog's own background in both built-in themes and would vanish.
+    painter.setPen(arcPen(kit::color(t->track)));
     painter.drawArc(dial, kStartDeg * 16, -kSweepDeg * 16);
 
     if (m_done) {

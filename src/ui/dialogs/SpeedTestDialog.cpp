@@ -222,6 +222,8 @@ void SpeedTestDialog::onPhaseChanged(net::SpeedTest::Phase phase)
     default:
         break;
     }
+    if (phase != net::SpeedTest::Idle && phase != net::SpeedTest::Finished)
+        setRunning(true);
     m_gauge->reset();
 }
 

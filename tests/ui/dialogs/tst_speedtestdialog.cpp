@@ -53,8 +53,9 @@ SpeedTest::Timing quickTiming()
 
 bool near(const QColor &a, const QColor &b)
 {
-    return qAbs(a.red() - b.red()) <= 40 && qAbs(a.green() - b.green()) <= 40 &&
-           qAbs(a.blue() - b.blue()) <= 40;
+    // The dial is drawn on a transparent background: a probe must hit paint.
+    return a.alpha() >= 200 && qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
+           qAbs(a.blue() - b.blue()) <= 12;
 }
 
 QColor themeColor(const char *token)
@@ -174,7 +175,7 @@ private slots:
         gauge.setAccent(QColor(0x10, 0x60, 0xe0));
         gauge.setReading(500, 0.5, QStringLiteral("Mbps"));
         const QImage image = settledGauge(gauge);
-        const QColor track = themeColor(theme::roles()->surfaceSunken);
+        const QColor track = themeColor(theme::roles()->track);
         // Filled from the lower left to the top, the rest still track.
         QVERIFY(near(image.pixelColor(arcPoint(0.02)), QColor(0x10, 0x60, 0xe0)));
         QVERIFY(near(image.pixelColor(arcPoint(0.45)), QColor(0x10, 0x60, 0xe0)));
