@@ -14,6 +14,7 @@
 #include "ui/shell/DashboardPlaceholder.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
+#include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerShutdown.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
@@ -115,6 +116,7 @@ AppWindow::AppWindow(QWidget *parent)
     m_loginPage = new LoginWindow(m_api, m_pageStack);
     m_pageStack->addWidget(m_loginPage);
 
+    m_moves = new PlayerMoves(this);
     m_layerHost = new xui::LayerHost(m_content);
     m_transitionOverlay = new xui::TransitionOverlay(QString(), m_content);
     m_transitionOverlay->hide();
@@ -357,6 +359,8 @@ void AppWindow::enterDashboard()
 
 void AppWindow::returnToDashboard()
 {
+    // A player goes back to its page, never on into picture-in-picture.
+    m_moves->bringPlayersHome();
     if (!m_dashboardPage)
         return;
     navigateStackTo(m_dashboardPage);
@@ -394,6 +398,16 @@ void AppWindow::onMeFetched(const ApiClient::UserFull &user)
 void AppWindow::onAppVersionFetched(const ApiClient::AppUpdate &update)
 {
     m_cascade->onVersionFetched(update);
+}
+
+void AppWindow::onInlinePlayerFullscreenToggleRequested(QWidget *player)
+{
+    m_moves->toggleFullscreen(player);
+}
+
+void AppWindow::onPipRequested(QWidget *player)
+{
+    m_moves->requestPip(player);
 }
 
 // ---- start-up host ---------------------------------------------------------
@@ -592,6 +606,11 @@ void AppWindow::closeEvent(QCloseEvent *event)
         qCInfo(lcUi) << "tray hiding window";
         m_hiddenToTray = true;
         setProperty(kTrayHideProperty, true);
+        // A fullscreen player comes back to its page; picture-in-picture stays.
+        if (m_moves->isFullscreenActive()) {
+            m_moves->clearPendingPip();
+            m_moves->exitFullscreen();
+        }
         shell::suspendPlayersForTrayHide(findPlayers());
         win_chrome::flushCompositor();
         hide();
@@ -617,6 +636,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
     settings.setValue(kMaximizedKey, isMaximized());
     if (!isMaximized())
         settings.setValue(kGeometryKey, saveGeometry());
+    m_moves->bringPlayersHome();
     shell::shutdownAllPlayers(findPlayers(), pumpEventsWithoutInput, [] { win_chrome::flushCompositor(); });
     if (m_sidebar)
         m_sidebar->closeDrawer();
@@ -661,6 +681,7 @@ void AppWindow::onSessionInvalidated()
 
 void AppWindow::returnToLogin()
 {
+    m_moves->bringPlayersHome();
     m_chromeBar->setSyncActive(false);
     // The next account must not see this one's playlists in the switcher or
     // the side menu.

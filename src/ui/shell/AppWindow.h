@@ -13,6 +13,7 @@
 class DashboardPlaceholder;
 class LoginWindow;
 class PageStack;
+class PlayerMoves;
 class QAction;
 class QSystemTrayIcon;
 class ShellPlayer;
@@ -78,6 +79,7 @@ public:
     xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
     QWidget *contentWidget() const { return m_content; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    PlayerMoves *playerMoves() const { return m_moves; }
     const StartupCascade &cascade() const { return *m_cascade; }
     // Whether the stored account token was read and the first page chosen.
     bool firstPageChosen() const { return m_firstPageChosen; }
@@ -91,6 +93,9 @@ public slots:
     void onSessionInvalidated();
     void onMeFetched(const ApiClient::UserFull &user);
     void onAppVersionFetched(const ApiClient::AppUpdate &update);
+    // A page's player asks to go fullscreen (or back), or into picture-in-picture.
+    void onInlinePlayerFullscreenToggleRequested(QWidget *player);
+    void onPipRequested(QWidget *player);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -144,6 +149,7 @@ private:
     QAction *m_trayShowAction = nullptr;
     QAction *m_trayQuitAction = nullptr;
     std::unique_ptr<StartupCascade> m_cascade;
+    PlayerMoves *m_moves = nullptr;
     std::function<void()> m_quit;
     QSize m_frameMargins{0, 0};
 
