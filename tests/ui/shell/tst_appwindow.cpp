@@ -171,6 +171,18 @@ private slots:
         QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 0);
     }
 
+    void haltWhileAnUpdateIsForcedShowsTheGate()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        f.window->onAppVersionFetched(forcedOffer());
+        QVERIFY(f.window->cascade().maskedStartup());
+        emit f.window->apiClient()->backendUnreachable();
+        QVERIFY(f.window->cascade().startupHalted());
+        QCOMPARE(f.current(), static_cast<QWidget *>(f.window->updateGatePage()));
+    }
+
     void expiredSessionReturnsToSignIn()
     {
         Fixture f;
