@@ -532,6 +532,7 @@ void AppWindow::bringToFront()
         show();
     raise();
     activateWindow();
+    qCInfo(lcUi) << "window brought to front";
 }
 
 void AppWindow::showFromTray()
