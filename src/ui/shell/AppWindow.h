@@ -1,17 +1,164 @@
 #pragma once
 
-#include <QMainWindow>
+#include "backend/ApiClient.h"
+#include "ui/shell/StartupCascade.h"
 
-// The main window of the program. Start-up builds exactly one, makes it the
-// parent of the single-instance server and brings it to the front when a
-// second start forwards an activation.
-class AppWindow : public QMainWindow
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DashboardPlaceholder;
+class LoginWindow;
+class PageStack;
+class PlayerMoves;
+class QAction;
+class QSystemTrayIcon;
+class ShellPlayer;
+class UpdateGatePlaceholder;
+
+namespace xui {
+class AppChromeBar;
+class LayerHost;
+class Sidebar;
+class TransitionOverlay;
+} // namespace xui
+
+// The application's one main window: the chrome bar over the page stack
+// (sign-in, dashboard, update gate), the side menu, the switching cover and
+// the tray icon. It decides the first page from the stored account token,
+// runs the masked start-up (pre-warm, version check, profile and playlist
+// list), fits itself to the screen, hides to the tray or quits in order, and
+// takes the user back to the sign-in page on sign-out or an expired session.
+// Pages ask; only this window changes the current page. GUI thread only.
+class AppWindow : public QWidget, private StartupHost
 {
     Q_OBJECT
-public:
-    explicit AppWindow(QWidget *parent = nullptr);
 
-    // Shows the window normally when it is minimised or hidden (else just
-    // shows it), then raises and activates it.
+public:
+    static constexpr const char *kRunningVersion = "4.2.0";
+
+    explicit AppWindow(QWidget *parent = nullptr);
+    ~AppWindow() override;
+
     void bringToFront();
+    void showFromTray();
+    void restoreDefaultWindowLayout();
+    QSize effectiveMinimumSize() const;
+    void enforceWindowMinimum();
+    QSize minimumSizeHint() const override;
+    void resizeAndCenter(QSize clientSize);
+    void navigateStackTo(QWidget *page);
+    void syncChromeBarVisibility();
+    QRect playerScreenGeometry() const;
+    void retranslateShell();
+    void quitFromTray();
+    void performQuit();
+    // Quits for a restart: marks the application as restarting and closes the
+    // window, so that the ordered quit runs (no tray, no question).
+    void quitForRestart();
+    void returnToLogin();
+
+    // How the window finds the video players below it; the player library
+    // installs the finder. Without one there are none.
+    using PlayerFinder = std::function<QList<ShellPlayer *>(QWidget *root)>;
+    static void setPlayerFinder(PlayerFinder finder);
+    // The step that ends the event loop (tests observe it instead).
+    void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
+
+    // Read access for the entry point and for tests.
+    ApiClient *apiClient() const { return m_api; }
+    PageStack *pageStack() const { return m_pageStack; }
+    LoginWindow *loginPage() const { return m_loginPage; }
+    DashboardPlaceholder *dashboardPage() const { return m_dashboardPage; }
+    UpdateGatePlaceholder *updateGatePage() const { return m_updateGatePage; }
+    xui::Sidebar *sidebar() const { return m_sidebar; }
+    xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
+    xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
+    QWidget *contentWidget() const { return m_content; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    PlayerMoves *playerMoves() const { return m_moves; }
+    const StartupCascade &cascade() const { return *m_cascade; }
+    // Whether the stored account token was read and the first page chosen.
+    bool firstPageChosen() const { return m_firstPageChosen; }
+    bool isHiddenToTray() const { return m_hiddenToTray; }
+    bool trayMessageShown() const { return m_trayMessageShown; }
+    bool geometryRestored() const { return m_geometryRestored; }
+
+public slots:
+    void onSignedIn(const ApiClient::UserFull &user);
+    void onLogoutRequested();
+    void onSessionInvalidated();
+    void onMeFetched(const ApiClient::UserFull &user);
+    void onAppVersionFetched(const ApiClient::AppUpdate &update);
+    // A page's player asks to go fullscreen (or back), or into picture-in-picture.
+    void onInlinePlayerFullscreenToggleRequested(QWidget *player);
+    void onPipRequested(QWidget *player);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // StartupHost
+    bool hasPlaylistPage() const override { return false; }
+    void buildPlaylistPage() override {}
+    void completePlaylistPage() override {}
+    void buildPlaylistBrowser() override {}
+    void buildDetailPageAndWarmPlayer() override {}
+    void buildSettingsDialog() override {}
+    void fadeOutStartupLogo() override;
+    void fetchProfile() override;
+    void listPlaylists() override;
+    void warmModalStack() override;
+    void showUpdateGate() override;
+    bool isWindowVisible() const override { return isVisible(); }
+    void showUpdateDialog(const ApiClient::AppUpdate &update) override;
+    void showStartupFailure(bool maintenance) override;
+
+    void chooseFirstPage(const QString &token);
+    void restoreStoredGeometry();
+    void applyInitialFrameAwareFit();
+    void setupTrayIcon();
+    void ensureDashboard();
+    void enterDashboard();
+    void returnToDashboard();
+    void raiseAfterBrowserSignIn();
+    void applyWindowPalette();
+    void revealOnFirstPaint();
+    QList<ShellPlayer *> findPlayers();
+    bool onMainPages() const;
+    std::optional<QRect> windowScreenArea() const;
+
+    ApiClient *m_api = nullptr;
+    QWidget *m_content = nullptr;
+    xui::AppChromeBar *m_chromeBar = nullptr;
+    PageStack *m_pageStack = nullptr;
+    LoginWindow *m_loginPage = nullptr;
+    DashboardPlaceholder *m_dashboardPage = nullptr;
+    xui::Sidebar *m_sidebar = nullptr;
+    UpdateGatePlaceholder *m_updateGatePage = nullptr;
+    xui::LayerHost *m_layerHost = nullptr;
+    xui::TransitionOverlay *m_transitionOverlay = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QAction *m_trayShowAction = nullptr;
+    QAction *m_trayQuitAction = nullptr;
+    std::unique_ptr<StartupCascade> m_cascade;
+    PlayerMoves *m_moves = nullptr;
+    std::function<void()> m_quit;
+    QSize m_frameMargins{0, 0};
+
+    bool m_firstPageChosen = false;
+    bool m_firstPaintDone = false;
+    bool m_revealed = false;
+    bool m_firstShowDone = false;
+    bool m_geometryRestored = false;
+    bool m_quitRequested = false;
+    bool m_hiddenToTray = false;
+    bool m_trayMessageShown = false;
 };

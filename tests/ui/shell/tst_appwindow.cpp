@@ -1,0 +1,328 @@
+// The main window against the account stand-in: the first page from the
+// stored token, sign-in to the dashboard and back, the window's fit and
+// restored geometry, and what closing asks and saves.
+#include "support/AccountTestFixture.h"
+#include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/kit/widgets/TextField.h"
+#include "ui/shell/AppChromeBar.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/DashboardPlaceholder.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/Sidebar.h"
+#include "ui/shell/TotpDialog.h"
+#include "ui/shell/UpdateGatePlaceholder.h"
+
+#include <QCloseEvent>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Fixture
+{
+    testsupport::AccountTestFixture account;
+    std::unique_ptr<AppWindow> window;
+    int quits = 0;
+
+    void open()
+    {
+        window = std::make_unique<AppWindow>();
+        window->setQuitFunction([this] { ++quits; });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->firstPageChosen());
+    }
+    QWidget *current() const { return window->pageStack()->currentWidget(); }
+
+    void signIn()
+    {
+        LoginWindow *login = window->loginPage();
+        login->emailField()->setText(QStringLiteral("ada@example.org"));
+        login->passwordField()->setText(QStringLiteral("correct horse"));
+        QTest::keyClick(login->passwordField()->edit(), Qt::Key_Return);
+        QTRY_VERIFY(current() == window->dashboardPage());
+    }
+
+    // Answers the next confirmation over the window.
+    void answerConfirmation(bool confirm, bool *asked)
+    {
+        auto *timer = new QTimer(window.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, window.get(), [this, timer, confirm, asked] {
+            for (auto *dialog : window->findChildren<xui::MessageDialog *>()) {
+                if (!dialog->isVisible())
+                    continue;
+                *asked = true;
+                timer->stop();
+                timer->deleteLater();
+                if (confirm)
+                    dialog->confirmButton()->click();
+                else
+                    dialog->reject();
+                return;
+            }
+        });
+        timer->start();
+    }
+};
+
+ApiClient::AppUpdate forcedOffer()
+{
+    ApiClient::AppUpdate update;
+    update.enabled = true;
+    update.latest = QStringLiteral("5.0.0");
+    update.force = true;
+    return update;
+}
+
+} // namespace
+
+class TestAppWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutTokenTheSignInPageComesFirst()
+    {
+        Fixture f;
+        f.open();
+        QCOMPARE(f.current(), f.window->loginPage());
+        QVERIFY(!f.window->chromeBar()->isVisible());
+        QVERIFY(!f.window->cascade().maskedStartup());
+        // Revealed only once painted.
+        QTRY_COMPARE(f.window->windowOpacity(), 1.0);
+        QCOMPARE(f.window->minimumSize(), QSize(1200, 680));
+        // No system tray on this display: no tray icon.
+        QCOMPARE(QSystemTrayIcon::isSystemTrayAvailable(), f.window->trayIcon() != nullptr);
+    }
+
+    void storedTokenOpensTheDashboardBehindItsLogoAndRunsTheStart()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        QCOMPARE(f.current(), f.window->dashboardPage());
+        QVERIFY(f.window->chromeBar()->isVisible());
+        QVERIFY(f.window->dashboardPage()->isStartupLogoVisible());
+        QCOMPARE(f.window->apiClient()->accessToken(), QStringLiteral("token-abc"));
+        // Version check, logo fade, then the profile and one playlist list.
+        QTRY_VERIFY(f.window->cascade().networkStarted());
+        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 1);
+        QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/app/version")), 1);
+        QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 1);
+        QVERIFY(!f.window->dashboardPage()->isStartupLogoVisible());
+        QVERIFY(!f.window->sidebar()->nameLabel()->text().isEmpty());
+    }
+
+    void signInLeadsToTheDashboardAndSignOutBack()
+    {
+        Fixture f;
+        f.open();
+        f.signIn();
+        QVERIFY(f.window->chromeBar()->isVisible());
+        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 1);
+
+        // A playlist was shown in the switcher; the menu signs out.
+        f.window->chromeBar()->setPlaylists({{1, QStringLiteral("Living room")}}, 1);
+        f.window->sidebar()->setPlaylistsActionVisible(true);
+        f.window->chromeBar()->menuRequested();
+        QTRY_VERIFY(f.window->sidebar()->isOpen());
+        f.window->sidebar()->logoutItem()->click();
+
+        QCOMPARE(f.current(), f.window->loginPage());
+        QVERIFY(!f.window->chromeBar()->isVisible());
+        QVERIFY(!f.window->sidebar()->isOpen());
+        QVERIFY(f.window->sidebar()->playlistsItem()->isHidden());
+        QVERIFY(f.window->loginPage()->passwordField()->text().isEmpty());
+        QVERIFY(f.window->apiClient()->accessToken().isEmpty());
+        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/auth/logout")), 1);
+
+        // Signing in again lists the playlists once more.
+        f.signIn();
+        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 2);
+    }
+
+    void forcedUpdateSendsASecondSignInToTheGate()
+    {
+        Fixture f;
+        f.open();
+        f.window->onAppVersionFetched(forcedOffer());
+        QVERIFY(f.window->updateGatePage());
+        QCOMPARE(f.current(), f.window->updateGatePage());
+        QVERIFY(f.window->chromeBar()->isVisible());
+
+        f.window->onLogoutRequested();
+        QCOMPARE(f.current(), f.window->loginPage());
+        LoginWindow *login = f.window->loginPage();
+        login->emailField()->setText(QStringLiteral("ada@example.org"));
+        login->passwordField()->setText(QStringLiteral("correct horse"));
+        QTest::keyClick(login->passwordField()->edit(), Qt::Key_Return);
+        QTRY_COMPARE(f.current(), static_cast<QWidget *>(f.window->updateGatePage()));
+        QTest::qWait(600);
+        QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 0);
+    }
+
+    void haltWhileAnUpdateIsForcedShowsTheGate()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        f.window->onAppVersionFetched(forcedOffer());
+        QVERIFY(f.window->cascade().maskedStartup());
+        emit f.window->apiClient()->backendUnreachable();
+        QVERIFY(f.window->cascade().startupHalted());
+        QCOMPARE(f.current(), static_cast<QWidget *>(f.window->updateGatePage()));
+    }
+
+    void expiredSessionReturnsToSignIn()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        emit f.window->apiClient()->sessionInvalidated();
+        QCOMPARE(f.current(), f.window->loginPage());
+        QVERIFY(f.window->apiClient()->accessToken().isEmpty());
+        QVERIFY(ApiClient::storedAccessToken().isEmpty());
+    }
+
+    void offScreenStoredGeometryIsRecentred()
+    {
+        Fixture f;
+        {
+            QWidget probe;
+            probe.setGeometry(5200, 3100, 1300, 760); // on a screen no longer attached
+            QSettings().setValue(QStringLiteral("window/geometry"), probe.saveGeometry());
+        }
+        f.open();
+        QVERIFY(f.window->geometryRestored());
+        const QRect available = f.window->screen()->availableGeometry();
+        QVERIFY2(available.contains(f.window->geometry().topLeft()),
+                 qPrintable(QStringLiteral("%1,%2").arg(f.window->x()).arg(f.window->y())));
+        QCOMPARE(f.window->size(), QSize(1300, 760));
+    }
+
+    void withoutStoredGeometryTheFitIsCentred()
+    {
+        Fixture f;
+        f.open();
+        QVERIFY(!f.window->geometryRestored());
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize expected(std::max(1200, int((available.width() - 48) * 0.778)),
+                             std::min(960, std::max(680, int((available.height() - 48) * 0.82))));
+        QCOMPARE(f.window->size(), expected);
+        // No window manager here: no frame, so the client itself is centred.
+        QCOMPARE(f.window->pos(), QPoint(available.x() + (available.width() - expected.width()) / 2,
+                                         available.y() + (available.height() - expected.height()) / 2));
+    }
+
+    void maximizedIsAppliedOnlyAfterShow()
+    {
+        Fixture f;
+        {
+            QWidget probe;
+            probe.setGeometry(100, 100, 1300, 760);
+            QSettings settings;
+            settings.setValue(QStringLiteral("window/geometry"), probe.saveGeometry());
+            settings.setValue(QStringLiteral("window/maximized"), true);
+        }
+        f.window = std::make_unique<AppWindow>();
+        QVERIFY(!f.window->isMaximized());
+        f.window->show();
+        QVERIFY(!f.window->isMaximized());
+        QTRY_VERIFY(f.window->isMaximized());
+    }
+
+    void closingOnTheSignInPageNeverAsks()
+    {
+        Fixture f;
+        f.open();
+        bool asked = false;
+        f.answerConfirmation(false, &asked);
+        QVERIFY(f.window->close());
+        QTest::qWait(100);
+        QVERIFY(!asked);
+        QCOMPARE(f.quits, 1);
+        QVERIFY(!QSettings().value(QStringLiteral("window/geometry")).toByteArray().isEmpty());
+        QCOMPARE(QSettings().value(QStringLiteral("window/maximized")).toBool(), false);
+    }
+
+    void closingTheDashboardAsksAndADeclineChangesNothing()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        bool asked = false;
+        f.answerConfirmation(false, &asked);
+        QVERIFY(!f.window->close());
+        QVERIFY(asked);
+        QCOMPARE(f.quits, 0);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!QSettings().contains(QStringLiteral("window/geometry")));
+
+        asked = false;
+        f.answerConfirmation(true, &asked);
+        QVERIFY(f.window->close());
+        QVERIFY(asked);
+        QCOMPARE(f.quits, 1);
+    }
+
+    void noTrayMeansCloseAsksInsteadOfHiding()
+    {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this display has a system tray");
+        Fixture f;
+        QSettings().setValue(QStringLiteral("general/close_to_tray"), true);
+        QSettings().setValue(QStringLiteral("general/confirm_before_quit"), false);
+        f.open();
+        bool asked = false;
+        f.answerConfirmation(false, &asked);
+        QVERIFY(!f.window->close());
+        QVERIFY(asked);
+        QVERIFY(!f.window->isHiddenToTray());
+        QVERIFY(f.window->isVisible());
+    }
+
+    void quitPathsThatNeverAsk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tray quit") << "tray";
+        QTest::newRow("restart") << "restart";
+        QTest::newRow("update") << "update";
+    }
+    void quitPathsThatNeverAsk()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        bool asked = false;
+        f.answerConfirmation(false, &asked);
+        if (how == "tray") {
+            f.window->quitFromTray();
+        } else if (how == "restart") {
+            f.window->quitForRestart();
+        } else {
+            qApp->setProperty("lumivex/updating", true);
+            f.window->close();
+        }
+        qApp->setProperty("lumivex/updating", QVariant());
+        qApp->setProperty("lumivex/restarting", QVariant());
+        QTest::qWait(100);
+        QVERIFY(!asked);
+        QVERIFY(!f.window->isVisible());
+        // The tray quit ends the loop itself, the close does not do it twice.
+        QCOMPARE(f.quits, 1);
+    }
+};
+
+QTEST_MAIN(TestAppWindow)
+#include "tst_appwindow.moc"

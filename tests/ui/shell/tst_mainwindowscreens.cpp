@@ -1,0 +1,97 @@
+// Pictures of the main window for people to look at: the sign-in page, the
+// main page with its chrome bar after sign-in, and the side menu open over
+// it, in a light and a dark theme. Written to shell-screens/<theme>/ in the
+// build folder; the test checks the window's layout while it takes them.
+#include "core/secrets/SecretStore.h"
+#include "support/AccountTestFixture.h"
+#include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/kit/widgets/TextField.h"
+#include "ui/shell/AppChromeBar.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/DashboardPlaceholder.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/Sidebar.h"
+#include "ui/shell/TotpDialog.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString kFolder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/shell-screens");
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (timer.elapsed() < ms);
+}
+
+void save(QWidget *window, const QString &theme, const QString &name)
+{
+    settle(350);
+    const QString folder = QDir(kFolder).filePath(theme);
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    QVERIFY2(window->grab().save(file), qPrintable(file));
+}
+
+} // namespace
+
+class TestMainWindowScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File); }
+    void cleanupTestCase() { theme::previewThemeSelection(QStringLiteral("light")); }
+
+    void mainWindow_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void mainWindow()
+    {
+        QFETCH(QString, theme);
+        theme::previewThemeSelection(theme);
+        testsupport::AccountTestFixture account;
+        AppWindow window;
+        window.setQuitFunction([] {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.firstPageChosen());
+        QTRY_COMPARE(window.windowOpacity(), 1.0);
+        QVERIFY(window.chromeBar()->isHidden());
+        save(&window, theme, QStringLiteral("main-signin"));
+
+        window.loginPage()->emailField()->setText(QStringLiteral("ada@example.org"));
+        window.loginPage()->passwordField()->setText(QStringLiteral("correct horse"));
+        QTest::keyClick(window.loginPage()->passwordField()->edit(), Qt::Key_Return);
+        QTRY_COMPARE(window.pageStack()->currentWidget(), static_cast<QWidget *>(window.dashboardPage()));
+        QTRY_VERIFY(window.cascade().networkStarted());
+        QTRY_VERIFY(!window.sidebar()->nameLabel()->text().isEmpty());
+        QVERIFY(window.chromeBar()->isVisible());
+        QCOMPARE(window.chromeBar()->width(), window.width());
+        QCOMPARE(window.dashboardPage()->mapTo(&window, QPoint()).y(), window.chromeBar()->height());
+        save(&window, theme, QStringLiteral("main-dashboard"));
+
+        window.chromeBar()->menuRequested();
+        QTRY_VERIFY(window.sidebar()->isOpen() && !window.sidebar()->isSliding());
+        QCOMPARE(window.sidebar()->x(), 0);
+        QCOMPARE(window.sidebar()->width(), std::max(272, int(window.width() * 0.21)));
+        QCOMPARE(window.sidebar()->height(), window.contentWidget()->height());
+        save(&window, theme, QStringLiteral("main-sidemenu"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowScreens)
+#include "tst_mainwindowscreens.moc"

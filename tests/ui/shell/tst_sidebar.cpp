@@ -1,0 +1,213 @@
+// The side menu: who it shows, that every entry closes it before announcing
+// itself, and that of two avatar downloads only the newer one is applied.
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+#include "ui/kit/imagecache/AvatarCache.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Link.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/shell/Sidebar.h"
+
+#include <QBuffer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray pngOf(const QColor &color, QSize size = QSize(64, 64))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+ApiClient::UserFull user(const QString &first, const QString &last, const QString &email,
+                         const QString &avatar = QString())
+{
+    ApiClient::UserFull u;
+    u.id = 7;
+    u.firstname = first;
+    u.lastname = last;
+    u.email = email;
+    u.avatarUrl = avatar;
+    return u;
+}
+
+struct Host
+{
+    QWidget window;
+    xui::Sidebar *menu = nullptr;
+
+    Host()
+    {
+        window.resize(1200, 700);
+        menu = new xui::Sidebar(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+} // namespace
+
+class TestSidebar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheUsersNameAndMail_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("nameLine");
+        QTest::addColumn<bool>("emailLine");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("full") << "Ada"
+                              << "Lovelace"
+                              << "ada@example.org"
+                              << "Ada Lovelace" << true << "AL";
+        QTest::newRow("no name: mail on the name line") << ""
+                                                        << ""
+                                                        << "ada@example.org"
+                                                        << "ada@example.org" << false << "A";
+        QTest::newRow("no mail") << "Ada"
+                                 << ""
+                                 << ""
+                                 << "Ada" << false << "A";
+    }
+    void showsTheUsersNameAndMail()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, email);
+        QFETCH(QString, nameLine);
+        QFETCH(bool, emailLine);
+        QFETCH(QString, initials);
+        Host h;
+        h.menu->setUser(user(first, last, email));
+        QCOMPARE(h.menu->nameLabel()->text(), nameLine);
+        QCOMPARE(h.menu->emailLabel()->isVisibleTo(h.menu), emailLine);
+        QCOMPARE(h.menu->avatarInitials(), initials);
+    }
+
+    void everyEntryClosesTheMenuBeforeItsSignal_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int i = 0; i < int(entries().size()); ++i)
+            QTest::newRow(entries().at(size_t(i)).name) << i;
+    }
+    void everyEntryClosesTheMenuBeforeItsSignal()
+    {
+        QFETCH(int, entry);
+        const Entry &e = entries().at(size_t(entry));
+        Host h;
+        h.menu->setPlaylistsActionVisible(true);
+        h.menu->openDrawer();
+        QTRY_VERIFY(h.menu->isOpen() && !h.menu->isSliding());
+        QVERIFY(h.menu->scrim()->isVisible());
+
+        int emitted = 0;
+        bool closedFirst = false;
+        connect(h.menu, e.signal, h.menu, [&] {
+            ++emitted;
+            closedFirst = !h.menu->isOpen() && h.menu->isHidden() && h.menu->scrim()->isHidden();
+        });
+        e.button(h.menu)->click();
+        QCOMPARE(emitted, 1);
+        QVERIFY(closedFirst);
+    }
+
+    void twoAvatarAnswersInReverseOrderApplyOnlyTheNewer()
+    {
+        testsupport::TestHome home;
+        testsupport::HttpServer server;
+        testsupport::HttpResponse slowRed = testsupport::HttpResponse::ok(pngOf(Qt::red), "image/png");
+        slowRed.delayMs = 700;
+        server.route(QStringLiteral("/red.png"), slowRed);
+        server.route(QStringLiteral("/blue.png"),
+                     testsupport::HttpResponse::ok(pngOf(Qt::blue), "image/png"));
+        const QString red = server.url(QStringLiteral("/red.png")).toString();
+        const QString blue = server.url(QStringLiteral("/blue.png")).toString();
+
+        Host h;
+        h.menu->setUser(user("Ada", "Lovelace", "ada@example.org", red));
+        h.menu->setUser(user("Ada", "Lovelace", "ada@example.org", blue));
+        QTRY_VERIFY(!h.menu->avatarImage().isNull());
+        QCOMPARE(h.menu->avatarImage().pixelColor(10, 10), QColor(Qt::blue));
+        // The red answer arrives later and is dropped.
+        QTRY_COMPARE(server.requests().size(), 2);
+        QTest::qWait(900);
+        QCOMPARE(h.menu->avatarImage().pixelColor(10, 10), QColor(Qt::blue));
+        QVERIFY(avatarCache::get(red).isNull());
+        QCOMPARE(avatarCache::get(blue).pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void oversizedAndBrokenAvatarsKeepTheInitials_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not an image") << QByteArray("<html>nope</html>");
+        QTest::newRow("huge picture") << pngOf(Qt::green, QSize(xui::Sidebar::kAvatarMaxSide + 1, 8));
+    }
+    void oversizedAndBrokenAvatarsKeepTheInitials()
+    {
+        QFETCH(QByteArray, body);
+        testsupport::TestHome home;
+        testsupport::HttpServer server;
+        server.route(QStringLiteral("/a.png"), testsupport::HttpResponse::ok(body, "image/png"));
+        Host h;
+        h.menu->setUser(user("Ada", "Lovelace", "", server.url(QStringLiteral("/a.png")).toString()));
+        QTRY_VERIFY(h.menu->pendingAvatarUrl().isEmpty());
+        QVERIFY(h.menu->avatarImage().isNull());
+        QCOMPARE(h.menu->avatarInitials(), QStringLiteral("AL"));
+    }
+
+    void emptyAvatarAddressClearsAShownImage()
+    {
+        const QString url = QStringLiteral("http://127.0.0.1:9/cached.png");
+        QImage green(8, 8, QImage::Format_ARGB32);
+        green.fill(Qt::green);
+        avatarCache::put(url, green);
+        Host h;
+        h.menu->setUser(user("Ada", "", "", url));
+        QVERIFY(!h.menu->avatarImage().isNull());
+        QVERIFY(h.menu->pendingAvatarUrl().isEmpty()); // a cache hit starts no download
+        h.menu->setUser(user("Ada", "", ""));
+        QVERIFY(h.menu->avatarImage().isNull());
+    }
+
+private:
+    struct Entry
+    {
+        const char *name;
+        std::function<QAbstractButton *(xui::Sidebar *)> button;
+        void (xui::Sidebar::*signal)();
+    };
+    static const std::vector<Entry> &entries()
+    {
+        using S = xui::Sidebar;
+        static const std::vector<Entry> table{
+            {"playlists", [](S *m) -> QAbstractButton * { return m->playlistsItem(); },
+             &S::playlistsTriggered},
+            {"settings", [](S *m) -> QAbstractButton * { return m->settingsItem(); }, &S::settingsTriggered},
+            {"speed test", [](S *m) -> QAbstractButton * { return m->speedTestItem(); },
+             &S::speedTestTriggered},
+            {"multi screen", [](S *m) -> QAbstractButton * { return m->multiScreenItem(); },
+             &S::multiScreenTriggered},
+            {"logs", [](S *m) -> QAbstractButton * { return m->logsItem(); }, &S::logsTriggered},
+            {"sign out", [](S *m) -> QAbstractButton * { return m->logoutItem(); }, &S::logoutTriggered},
+            {"rate", [](S *m) -> QAbstractButton * { return m->rateAppLink(); }, &S::rateAppTriggered},
+            {"report", [](S *m) -> QAbstractButton * { return m->reportIssueLink(); },
+             &S::reportIssueTriggered},
+            {"theme", [](S *m) -> QAbstractButton * { return m->themeButton(); }, &S::appearanceTriggered},
+        };
+        return table;
+    }
+};
+
+QTEST_MAIN(TestSidebar)
+#include "tst_sidebar.moc"
