@@ -6,6 +6,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/DownloadGuard.h"
+#include "core/net/ReplyError.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -214,7 +215,7 @@ void UpdateDownloader::onReplyFinished()
     }
 
     if (reply->error() != QNetworkReply::NoError) {
-        const QString error = fmt::sanitizeCredentials(reply->errorString());
+        const QString error = net::maskedErrorString(reply);
         const bool stalled = reply->error() == QNetworkReply::OperationCanceledError ||
                              reply->error() == QNetworkReply::TimeoutError;
         if (stalled) {

@@ -1,4 +1,5 @@
 #include "core/net/HttpClient.h"
+#include "core/net/ReplyError.h"
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
@@ -161,7 +162,7 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
                            .arg(response.body.size());
             promise->addResult(response);
         } else {
-            const QString errorText = fmt::sanitizeCredentials(reply->errorString());
+            const QString errorText = net::maskedErrorString(reply);
             const QString message = fetch_message::failure(url, response.status, errorText);
             if (traced) {
                 if (response.status != 0)

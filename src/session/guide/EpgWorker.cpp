@@ -5,6 +5,7 @@
 #include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
+#include "core/net/ReplyError.h"
 #include "session/guide/GuideBodyFile.h"
 
 #include <QDateTime>
@@ -68,7 +69,7 @@ qint64 nowSecs()
 // credentials; they are masked before they are logged, stored or shown.
 QString maskedError(const QNetworkReply *reply)
 {
-    return fmt::sanitizeCredentials(reply->errorString());
+    return net::maskedErrorString(reply);
 }
 
 QString statusText(const QNetworkReply *reply)

@@ -26,12 +26,7 @@ constexpr qint64 kMaxReserveBytes = 256 * 1024 * 1024;
 // own URL is masked.
 QString maskedErrorText(QString text, const QUrl &url)
 {
-    const QString masked = UrlBuilder::redactedForError(url).toString();
-    for (const QString &form : {url.toString(QUrl::FullyEncoded), url.toString(), url.toDisplayString()}) {
-        if (!form.isEmpty())
-            text.replace(form, masked);
-    }
-    return fmt::sanitizeCredentials(text);
+    return fmt::maskRequestUrl(std::move(text), url, UrlBuilder::redactedForError(url).toString());
 }
 
 } // namespace
