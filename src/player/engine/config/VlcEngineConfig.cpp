@@ -65,7 +65,7 @@ bool isAllowedEngineOption(const QString &key, const QString &value)
 {
     if (key == QLatin1String("intf") && value.trimmed() == QLatin1String("dummy"))
         return true;
-    return media_option_policy::isAllowedFromUser(key);
+    return media_option_policy::isAllowedFromUser(key, value);
 }
 
 QString formatInstanceOption(const QString &key, const QString &rawValue)
@@ -343,7 +343,7 @@ QStringList VlcEngineConfig::buildMediaOptions(const QString &publicId)
             userParamAgent = optionValue(key, p.value);
             continue;
         }
-        if (!media_option_policy::isAllowedFromUser(key)) {
+        if (!media_option_policy::isAllowedFromUser(key, p.value)) {
             qCWarning(lcPlayer).noquote() << QStringLiteral("media option refused playlist=%1 key=%2")
                                                  .arg(publicId, util::logValue(key));
             continue;
