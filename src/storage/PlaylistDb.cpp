@@ -1,6 +1,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "storage/FoldName.h"
 #include "storage/SchemaMigrations.h"
@@ -54,9 +55,9 @@ bool runMigrationStep(QSqlDatabase &db, const QStringList &statements, int versi
         QSqlQuery q(db);
         if (!q.exec(sql)) {
             qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                       .arg(version)
-                       .arg(q.lastError().text(), sql);
+                << QStringLiteral("migration failed version=v%1 error=%2 sql=%3")
+                       .arg(QString::number(version), util::logValue(q.lastError().text()),
+                            util::logValue(sql));
             return false;
         }
     }
@@ -106,9 +107,11 @@ bool PlaylistDb::removeDbFile(const QString &publicId)
     removeFileWithRetry(path + QStringLiteral("-wal"));
     removeFileWithRetry(path + QStringLiteral("-shm"));
     if (removed)
-        qCInfo(lcDatabase()).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
+        qCInfo(lcDatabase()).noquote()
+            << QStringLiteral("cache file deleted path=%1").arg(util::logValue(path));
     else
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("cache file delete failed path=%1").arg(util::logValue(path));
     return removed;
 }
 
@@ -146,7 +149,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     m_db.setDatabaseName(m_dbPath);
     if (!m_db.open()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_dbPath, m_db.lastError().text());
+            << QStringLiteral("open failed path=%1 error=%2")
+                   .arg(util::logValue(m_dbPath), util::logValue(m_db.lastError().text()));
         return false;
     }
 
@@ -163,7 +167,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_dbPath);
 
     qCInfo(lcDatabase()).noquote()
-        << QStringLiteral("opened path=%1 schema=v%2").arg(m_dbPath).arg(readSchemaVersion());
+        << QStringLiteral("opened path=%1 schema=v%2").arg(m_dbPath, QString::number(readSchemaVersion()));
     return true;
 }
 
@@ -189,7 +193,7 @@ bool PlaylistDb::ensureDirectory()
     }
     if (!QDir().mkpath(dir)) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(dir);
+            << QStringLiteral("open failed reason=cannot create directory dir=%1").arg(util::logValue(dir));
         return false;
     }
     return true;
@@ -205,8 +209,9 @@ bool PlaylistDb::applyPragmas()
     QSqlQuery q(m_db);
     for (const QString &pragma : pragmas) {
         if (!q.exec(pragma)) {
-            qCCritical(lcDatabase()).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                                                      .arg(pragma, q.lastError().text());
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("pragma failed pragma=%1 error=%2")
+                       .arg(util::logValue(pragma), util::logValue(q.lastError().text()));
             return false;
         }
         q.finish();
@@ -235,8 +240,8 @@ bool PlaylistDb::markSchemaVersion(int version)
     q.addBindValue(version);
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!q.exec()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("schema version insert failed error=\"%1\"").arg(q.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("schema version insert failed error=%1")
+                                                  .arg(util::logValue(q.lastError().text()));
         return false;
     }
     return true;
@@ -260,7 +265,7 @@ bool PlaylistDb::applyMigrations()
 
     if (!m_db.transaction()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text());
+            << QStringLiteral("migration begin failed error=%1").arg(util::logValue(m_db.lastError().text()));
         return false;
     }
 
@@ -274,8 +279,8 @@ bool PlaylistDb::applyMigrations()
     }
 
     if (!m_db.commit()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("migration commit failed error=%1")
+                                                  .arg(util::logValue(m_db.lastError().text()));
         m_db.rollback();
         return false;
     }
@@ -290,8 +295,9 @@ void PlaylistDb::ensureSupplementaryIndexes()
     for (const QString &sql : schema::supplementaryIndexes()) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {
-            qCWarning(lcDatabase()).noquote() << QStringLiteral("index create failed error=\"%1\" sql=\"%2\"")
-                                                     .arg(q.lastError().text(), sql);
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("index create failed error=%1 sql=%2")
+                       .arg(util::logValue(q.lastError().text()), util::logValue(sql));
         }
     }
 }

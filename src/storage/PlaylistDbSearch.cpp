@@ -2,6 +2,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/FoldName.h"
 
 #include <QSqlError>
@@ -74,8 +75,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         q.addBindValue(pattern);
         q.addBindValue(limit);
         if (!q.exec()) {
-            qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("searchContent(m3u) failed error=\"%1\"").arg(q.lastError().text());
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent(m3u) failed error=%1")
+                                                     .arg(util::logValue(q.lastError().text()));
             return rows;
         }
         while (q.next()) {
@@ -131,7 +132,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     q.addBindValue(limit);
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("searchContent failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("searchContent failed error=%1").arg(util::logValue(q.lastError().text()));
         return rows;
     }
     const bool series = type == QLatin1String("series");

@@ -46,8 +46,9 @@ QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options)
         if (key == QLatin1String("http-referer"))
             key = QStringLiteral("http-referrer");
         if (!isAllowedFromPlaylist(key)) {
-            qCDebug(lcPlayer).noquote() << QStringLiteral("media option dropped source=playlist key=%1")
-                                               .arg(util::logValue(normalizedKey(rawKey).left(64)));
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("media option dropped source=playlist key=%1")
+                       .arg(util::logValue(normalizedKey(rawKey).left(64), util::LogQuotes::WhenNeeded));
             continue;
         }
         const QString value = util::sanitizeHeaderValue(rawValue).trimmed();
