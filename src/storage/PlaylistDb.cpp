@@ -4,6 +4,7 @@
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "storage/FoldName.h"
+#include "storage/GuideChannelSpans.h"
 #include "storage/SchemaMigrations.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
@@ -216,6 +217,11 @@ bool PlaylistDb::applyPragmas()
         }
         q.finish();
     }
+    // Reads through a memory map: the guide and search reads visit thousands
+    // of pages each, and a map spares a system call per page. A library
+    // built without it keeps reading pages the usual way.
+    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    q.finish();
     return true;
 }
 
@@ -292,6 +298,24 @@ bool PlaylistDb::applyMigrations()
 
 void PlaylistDb::ensureSupplementaryIndexes()
 {
+    for (const QString &sql : schema::supplementaryTables()) {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql)) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("table create failed error=%1 sql=%2")
+                       .arg(util::logValue(q.lastError().text()), util::logValue(sql));
+        }
+    }
+    // The guide's channel spans: a file from before them, or one whose
+    // programmes were written without them, gets them built here, once.
+    if (!guide_spans::isCurrent(m_db)) {
+        QString error;
+        if (!m_db.transaction() || !guide_spans::rebuild(m_db, &error) || !m_db.commit()) {
+            m_db.rollback();
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("guide channel spans not built error=%1").arg(util::logValue(error));
+        }
+    }
     for (const QString &sql : schema::supplementaryIndexes()) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {

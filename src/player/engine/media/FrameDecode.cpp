@@ -39,11 +39,12 @@ int openInput(AVFormatContext **context, const QString &url, const OpenOptions &
 }
 
 bool decodeFrameAt(AVFormatContext *format, AVCodecContext *decoder, int streamIndex, qint64 positionMs,
-                   AVPacket *packet, AVFrame *frame)
+                   AVPacket *packet, AVFrame *frame, qint64 seekOffsetMs)
 {
     const AVStream *stream = format->streams[streamIndex];
     if (positionMs > 0 && stream->time_base.den >= 1) {
-        const int64_t target = av_rescale_q(positionMs, AVRational{1, 1000}, stream->time_base);
+        const int64_t target =
+            av_rescale_q(positionMs + seekOffsetMs, AVRational{1, 1000}, stream->time_base);
         av_seek_frame(format, streamIndex, target, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(decoder);
     }

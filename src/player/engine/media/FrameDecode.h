@@ -42,9 +42,10 @@ int openInput(AVFormatContext **context, const QString &url, const OpenOptions &
 // key frame at or before it and flushes the decoder (the seek's result is
 // ignored); 0 or less reads on from where the stream stands. Then decodes the
 // first picture it can, draining the decoder at the end of the stream.
-// Returns true with the picture in frame.
+// Returns true with the picture in frame. seekOffsetMs is added to the seek
+// target only (a stream's start time, for positions counted from its start).
 bool decodeFrameAt(AVFormatContext *format, AVCodecContext *decoder, int streamIndex, qint64 positionMs,
-                   AVPacket *packet, AVFrame *frame);
+                   AVPacket *packet, AVFrame *frame, qint64 seekOffsetMs = 0);
 
 // Converts a decoded picture to an RGBA image, scaled down to maxWidth with
 // proportional height (at least 1) when 0 < maxWidth < width; never enlarged.

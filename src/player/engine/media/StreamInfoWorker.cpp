@@ -1,0 +1,64 @@
+#include "player/engine/media/StreamInfoWorker.h"
+
+#include "core/log/LogCategories.h"
+#include "player/engine/media/FrameDecode.h"
+#include "player/engine/media/MediaInit.h"
+#include "player/engine/media/MediaLogText.h"
+#include "player/engine/media/StreamReport.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace media {
+
+StreamInfoWorker::StreamInfoWorker(const QString &url, QObject *parent)
+    : QObject(parent)
+    , m_url(url)
+{}
+
+void StreamInfoWorker::requestCancel()
+{
+    m_cancelled.store(true, std::memory_order_seq_cst);
+}
+
+void StreamInfoWorker::run()
+{
+    ensureInitialized();
+    AVFormatContext *format = avformat_alloc_context();
+    if (!format) {
+        Q_EMIT ready(QString(), false);
+        return;
+    }
+
+    InterruptState interrupt;
+    interrupt.cancel = &m_cancelled;
+    format->interrupt_callback.callback = &interruptCallback;
+    format->interrupt_callback.opaque = &interrupt;
+
+    const int openCode = openInput(&format, m_url, OpenOptions::forRemoteStream());
+    if (openCode < 0) {
+        qCWarning(lcPlayer).noquote() << QStringLiteral("stream info open failed url=%1 err=\"%2\"")
+                                             .arg(logSafeUrl(m_url), logSafeText(ffmpegErrorText(openCode)));
+        Q_EMIT ready(QString(), false);
+        return;
+    }
+
+    const int infoCode = avformat_find_stream_info(format, nullptr);
+    if (m_cancelled.load(std::memory_order_acquire)) {
+        avformat_close_input(&format);
+        Q_EMIT ready(QString(), false);
+        return;
+    }
+    if (infoCode < 0) {
+        // The report then shows what opening alone revealed.
+        qCWarning(lcPlayer).noquote() << QStringLiteral("stream info find_stream_info degraded err=\"%1\"")
+                                             .arg(logSafeText(ffmpegErrorText(infoCode)));
+    }
+
+    const QString report = buildStreamReport(format, m_url);
+    avformat_close_input(&format);
+    Q_EMIT ready(report, true);
+}
+
+} // namespace media
