@@ -400,6 +400,7 @@ void Player::setDisplayMode(DisplayMode mode)
     }
     if (!m_shutDown)
         m_surface->setRenderSuspended(false);
+    m_chrome->setFullscreenAppearance(mode == Fullscreen);
     if ((mode == Fullscreen || m_config.fillParent) && parentWidget())
         setGeometry(parentWidget()->rect());
     m_chrome->layoutChildren();
@@ -416,6 +417,7 @@ void Player::setDisplayMode(DisplayMode mode)
 void Player::setChromeOpacity(double opacity)
 {
     m_chromeOpacity = std::clamp(opacity, 0.0, 1.0);
+    m_chrome->applyChromeOpacity(m_chromeOpacity);
     updateSeekButtonsVisibility();
 }
 

@@ -54,6 +54,10 @@ public:
     // A card that keeps the chrome hidden while it shows.
     virtual bool chromeBlockingCardVisible() const { return false; }
     virtual void layoutChildren() {}
+    // The chrome follows the player's chrome opacity (every animation frame)
+    // and its fullscreen look (each change of display mode).
+    virtual void applyChromeOpacity(double /*opacity*/) {}
+    virtual void setFullscreenAppearance(bool /*on*/) {}
 
     // Top bar.
     virtual void setTitle(const QString &) {}
