@@ -2,6 +2,7 @@
 
 #include "app/RuntimeFolder.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "ui/shell/SettingsDialog.h"
 
 #include <QLocalServer>
@@ -98,8 +99,9 @@ QLocalServer *listen(QObject *context, std::function<void()> activate)
 {
     const QString path = serverPath();
     if (path.isEmpty()) {
-        qCWarning(lcSystem).noquote() << QStringLiteral("singleton listen failed error=\"%1\"")
-                                             .arg(QStringLiteral("no private runtime folder"));
+        qCWarning(lcSystem).noquote()
+            << QStringLiteral("singleton listen failed error=%1")
+                   .arg(util::logValue(QStringLiteral("no private runtime folder")));
         return nullptr;
     }
     QLocalServer::removeServer(path);
@@ -108,7 +110,7 @@ QLocalServer *listen(QObject *context, std::function<void()> activate)
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(path)) {
         qCWarning(lcSystem).noquote()
-            << QStringLiteral("singleton listen failed error=\"%1\"").arg(server->errorString());
+            << QStringLiteral("singleton listen failed error=%1").arg(util::logValue(server->errorString()));
         server->deleteLater();
         return nullptr;
     }

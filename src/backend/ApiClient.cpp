@@ -7,6 +7,7 @@
 #include "core/log/SafeUrl.h"
 #include "core/net/ClientInfo.h"
 #include "core/net/Profiles.h"
+#include "core/util/LogValue.h"
 
 #include <QDateTime>
 #include <QHostInfo>
@@ -56,8 +57,8 @@ ApiClient::ApiClient(QObject *parent)
     m_currentServerId = net::EndpointResolver::savedApiServerId();
     if (logger::backendTraceEnabled()) {
         qCDebug(lcNetwork).noquote() << QStringLiteral("api base url=%1 savedServerId=%2")
-                                            .arg(logger::safeUrl(QUrl(m_baseUrl)))
-                                            .arg(m_currentServerId);
+                                            .arg(logger::safeUrl(QUrl(m_baseUrl)),
+                                                 QString::number(m_currentServerId));
     }
 }
 
@@ -118,8 +119,7 @@ void ApiClient::tagRequest(QNetworkRequest &request, const char *method, const c
     if (logger::backendTraceEnabled()) {
         qCDebug(lcNetwork).noquote() << QStringLiteral("request endpoint=%1 method=%2 url=%3 timeout=%4ms")
                                             .arg(QLatin1String(label), QLatin1String(method),
-                                                 logger::safeUrl(request.url()))
-                                            .arg(timeoutMs);
+                                                 logger::safeUrl(request.url()), QString::number(timeoutMs));
     }
 }
 

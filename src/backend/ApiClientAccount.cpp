@@ -226,8 +226,8 @@ void ApiClient::fetchAppVersion()
         if (!isValidOffer(update)) {
             qCWarning(lcUpdate).noquote()
                 << QStringLiteral("update check payload failed validation, ignoring latest=%1 size=%2")
-                       .arg(util::logValue(update.latest))
-                       .arg(update.sizeBytes);
+                       .arg(util::logValue(update.latest, util::LogQuotes::WhenNeeded),
+                            QString::number(update.sizeBytes));
             Error error;
             error.kind = Error::BackendError;
             error.fromBackend = true;

@@ -2,7 +2,7 @@
 #include "backend/ApiClient.h"
 
 #include "backend/JsonWholeInt.h"
-#include "backend/LogQuote.h"
+#include "core/util/LogValue.h"
 
 #include "core/config/ForcedUserAgents.h"
 #include "core/log/LogCategories.h"
@@ -18,11 +18,6 @@ namespace {
 QString codeOrDash(const ApiClient::Error &error)
 {
     return error.code.isEmpty() ? QStringLiteral("-") : error.code;
-}
-
-QString quoted(const QString &text)
-{
-    return backend::quotedLogValue(text);
 }
 
 QString stringOr(const QJsonValue &value, const QString &fallback = {})
@@ -45,8 +40,9 @@ bool isUsable(const ApiClient::Playlist &playlist)
 void warnUnusable(const ApiClient::Playlist &playlist)
 {
     qCWarning(lcPlaylists).noquote() << QStringLiteral("skipping playlist entry id=%1 public_id=%2")
-                                            .arg(playlist.id)
-                                            .arg(util::logValue(playlist.publicId));
+                                            .arg(QString::number(playlist.id),
+                                                 util::logValue(playlist.publicId,
+                                                                util::LogQuotes::WhenNeeded));
 }
 
 } // namespace
@@ -101,8 +97,8 @@ void ApiClient::listPlaylists()
         const Verdict verdict = judge(reply, &body);
         if (!verdict.ok) {
             checkSession(verdict.error);
-            qCWarning(lcPlaylists).noquote()
-                << QStringLiteral("load playlists failed code=%1").arg(quoted(codeOrDash(verdict.error)));
+            qCWarning(lcPlaylists).noquote() << QStringLiteral("load playlists failed code=%1")
+                                                    .arg(util::logValue(codeOrDash(verdict.error)));
             emit playlistsFailed(verdict.error);
             return;
         }
@@ -117,7 +113,7 @@ void ApiClient::listPlaylists()
             error.httpStatus = verdict.error.httpStatus;
             error.code = QStringLiteral("invalid_response");
             qCWarning(lcPlaylists).noquote()
-                << QStringLiteral("load playlists failed code=%1").arg(quoted(error.code));
+                << QStringLiteral("load playlists failed code=%1").arg(util::logValue(error.code));
             emit playlistsFailed(error);
             return;
         }
@@ -192,7 +188,7 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
 {
     const QJsonObject body = playlistBody(false, name, url, notes, lockPassword, epgUrl, epgSource,
                                           streamFormat, epgRefreshHours, epgShiftHours);
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("adding playlist name=%1").arg(quoted(name));
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("adding playlist name=%1").arg(util::logValue(name));
     QNetworkReply *reply =
         send(Call{Verb::Post, "/v1/playlists", {}, "playlists.create", 10000, true, true, body});
     connect(reply, &QNetworkReply::finished, this, [this, reply, name]() {
@@ -200,12 +196,12 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
         Error error;
         if (readSavedPlaylist(reply, &playlist, &error)) {
             qCInfo(lcPlaylists).noquote()
-                << QStringLiteral("playlist added name=%1").arg(quoted(playlist.name));
+                << QStringLiteral("playlist added name=%1").arg(util::logValue(playlist.name));
             emit playlistCreated(playlist);
             return;
         }
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("add playlist failed name=%1 code=%2").arg(quoted(name), codeOrDash(error));
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("add playlist failed name=%1 code=%2")
+                                                .arg(util::logValue(name), codeOrDash(error));
         emit playlistCreateFailed(error);
     });
 }
@@ -216,7 +212,7 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
 {
     const QJsonObject body = playlistBody(true, name, url, notes, lockPassword, epgUrl, epgSource,
                                           streamFormat, epgRefreshHours, epgShiftHours);
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("updating playlist name=%1").arg(quoted(name));
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("updating playlist name=%1").arg(util::logValue(name));
     QNetworkReply *reply = send(Call{Verb::Patch, "/v1/playlists/%1", QString::number(id), "playlists.update",
                                      10000, true, true, body});
     connect(reply, &QNetworkReply::finished, this, [this, reply, id, name]() {
@@ -224,12 +220,12 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
         Error error;
         if (readSavedPlaylist(reply, &playlist, &error)) {
             qCInfo(lcPlaylists).noquote()
-                << QStringLiteral("playlist updated name=%1").arg(quoted(playlist.name));
+                << QStringLiteral("playlist updated name=%1").arg(util::logValue(playlist.name));
             emit playlistUpdated(playlist);
             return;
         }
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("update playlist failed name=%1 code=%2").arg(quoted(name), codeOrDash(error));
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("update playlist failed name=%1 code=%2")
+                                                .arg(util::logValue(name), codeOrDash(error));
         emit playlistUpdateFailed(id, error);
     });
 }
@@ -245,7 +241,7 @@ void ApiClient::deletePlaylist(int id)
             checkSession(verdict.error);
             qCWarning(lcPlaylists).noquote() << QStringLiteral("delete playlist failed id=%1 code=%2")
                                                     .arg(id)
-                                                    .arg(quoted(codeOrDash(verdict.error)));
+                                                    .arg(util::logValue(codeOrDash(verdict.error)));
             emit playlistDeleteFailed(id, verdict.error);
             return;
         }

@@ -2,7 +2,7 @@
 // account-service client.
 #include "backend/ApiClient.h"
 
-#include "backend/LogQuote.h"
+#include "core/util/LogValue.h"
 
 #include "backend/AppleOAuth.h"
 #include "backend/GoogleOAuth.h"
@@ -20,11 +20,6 @@ const QString kUserGroup = QStringLiteral("auth/user");
 QString quotedCode(const ApiClient::Error &error)
 {
     return QLatin1Char('"') + (error.code.isEmpty() ? QStringLiteral("-") : error.code) + QLatin1Char('"');
-}
-
-QString quoted(const QString &text)
-{
-    return backend::quotedLogValue(text);
 }
 
 ApiClient::Error oauthError(const QString &message)
@@ -159,7 +154,7 @@ void ApiClient::login(const QString &email, const QString &password, const QStri
     if (!totpCode.isEmpty())
         qCInfo(lcAuth) << "submitting two-factor code";
     else
-        qCInfo(lcAuth).noquote() << QStringLiteral("sign in started email=%1").arg(quoted(email));
+        qCInfo(lcAuth).noquote() << QStringLiteral("sign in started email=%1").arg(util::logValue(email));
     QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     if (!totpCode.isEmpty())
         body.insert(QStringLiteral("totp_code"), totpCode);
@@ -197,7 +192,8 @@ void ApiClient::signInWithGoogle()
             postGoogleIdToken(idToken);
         });
         connect(m_googleOAuth, &GoogleOAuth::failed, this, [this](const QString &message) {
-            qCWarning(lcAuth).noquote() << QStringLiteral("google sign in failed: %1").arg(quoted(message));
+            qCWarning(lcAuth).noquote()
+                << QStringLiteral("google sign in failed: %1").arg(util::logValue(message));
             emit loginFailed(oauthError(message));
         });
         connect(m_googleOAuth, &GoogleOAuth::cancelled, this, [this]() {
@@ -224,7 +220,8 @@ void ApiClient::signInWithApple()
             postAppleFinish(code);
         });
         connect(m_appleOAuth, &AppleOAuth::failed, this, [this](const QString &message) {
-            qCWarning(lcAuth).noquote() << QStringLiteral("apple sign in failed: %1").arg(quoted(message));
+            qCWarning(lcAuth).noquote()
+                << QStringLiteral("apple sign in failed: %1").arg(util::logValue(message));
             emit loginFailed(oauthError(message));
         });
         connect(m_appleOAuth, &AppleOAuth::cancelled, this, [this]() {

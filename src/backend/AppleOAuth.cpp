@@ -1,6 +1,6 @@
 #include "backend/AppleOAuth.h"
 
-#include "backend/LogQuote.h"
+#include "core/util/LogValue.h"
 
 #include "core/log/LogCategories.h"
 
@@ -9,10 +9,6 @@
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return backend::quotedLogValue(text);
-}
 
 } // namespace
 
@@ -27,7 +23,7 @@ void AppleOAuth::start(const QString &baseUrl)
     QString error;
     if (!restartListener(&error)) {
         qCWarning(lcAuth).noquote()
-            << QStringLiteral("apple callback listener failed error=%1").arg(quoted(error));
+            << QStringLiteral("apple callback listener failed error=%1").arg(util::logValue(error));
         if (m_timeoutTimer)
             m_timeoutTimer->stop();
         emit failed(tr("Failed to start local callback listener: %1").arg(error));

@@ -1,6 +1,6 @@
 #include "backend/EndpointResolver.h"
 
-#include "backend/LogQuote.h"
+#include "core/util/LogValue.h"
 
 #include "backend/BackendNetwork.h"
 #include "backend/BuiltinServiceValues.h"
@@ -29,11 +29,6 @@ const QString kLegacyWebHostKey = QStringLiteral("net/web_host");
 bool trace()
 {
     return logger::backendTraceEnabled();
-}
-
-QString quoted(const QString &text)
-{
-    return backend::quotedLogValue(text);
 }
 
 } // namespace
@@ -185,7 +180,7 @@ void EndpointResolver::onDnsFinished()
     if (lookup->error() != QDnsLookup::NoError) {
         if (trace()) {
             qCWarning(lcNetwork).noquote() << QStringLiteral("txt lookup failed error=%1 falling back to doh")
-                                                  .arg(quoted(lookup->errorString()));
+                                                  .arg(util::logValue(lookup->errorString()));
         }
         startDohFallback();
         return;
@@ -235,7 +230,7 @@ void EndpointResolver::onDohFinished(QNetworkReply *reply, quint64 generation)
             qCWarning(lcNetwork).noquote()
                 << QStringLiteral("doh request failed http=%1 error=%2")
                        .arg(status)
-                       .arg(quoted(fmt::sanitizeCredentials(reply->errorString())));
+                       .arg(util::logValue(fmt::sanitizeCredentials(reply->errorString())));
         }
         finish(false);
         return;
@@ -246,7 +241,7 @@ void EndpointResolver::onDohFinished(QNetworkReply *reply, quint64 generation)
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         if (trace()) {
             qCWarning(lcNetwork).noquote() << QStringLiteral("doh response not valid json error=%1")
-                                                  .arg(quoted(parseError.errorString()));
+                                                  .arg(util::logValue(parseError.errorString()));
         }
         finish(false);
         return;
@@ -277,7 +272,7 @@ bool EndpointResolver::applyConfig(const QByteArray &bytes, const QString &via)
                                       ? parseError.errorString()
                                       : QStringLiteral("not an object");
             qCWarning(lcNetwork).noquote()
-                << QStringLiteral("config not valid json via=%1 error=%2").arg(via, quoted(error));
+                << QStringLiteral("config not valid json via=%1 error=%2").arg(via, util::logValue(error));
         }
         return false;
     }
@@ -308,7 +303,7 @@ bool EndpointResolver::applyConfig(const QByteArray &bytes, const QString &via)
     m_cursor = 0;
     if (trace()) {
         qCDebug(lcNetwork).noquote()
-            << QStringLiteral("parsed config via=%1 servers=%2").arg(via).arg(list.size());
+            << QStringLiteral("parsed config via=%1 servers=%2").arg(via, QString::number(list.size()));
         for (const Server &server : std::as_const(m_servers))
             qCDebug(lcNetwork).noquote() << QStringLiteral("config server id=%1").arg(server.id);
     }

@@ -1,6 +1,6 @@
 #include "backend/GoogleOAuth.h"
 
-#include "backend/LogQuote.h"
+#include "core/util/LogValue.h"
 
 #include "backend/BackendNetwork.h"
 #include "backend/BuiltinServiceValues.h"
@@ -25,11 +25,6 @@ QString base64Url(const QByteArray &bytes)
 {
     return QString::fromLatin1(
         bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-QString quoted(const QString &text)
-{
-    return backend::quotedLogValue(text);
 }
 
 } // namespace
@@ -73,7 +68,7 @@ void GoogleOAuth::start()
     QString error;
     if (!restartListener(&error)) {
         qCWarning(lcAuth).noquote()
-            << QStringLiteral("oauth callback listener failed error=%1").arg(quoted(error));
+            << QStringLiteral("oauth callback listener failed error=%1").arg(util::logValue(error));
         emit failed(tr("Failed to start local callback listener: %1").arg(error));
         return;
     }
@@ -141,7 +136,7 @@ void GoogleOAuth::onCallback(QTcpSocket *socket, const QUrlQuery &query)
             qCInfo(lcAuth) << "oauth denied or cancelled in browser";
         } else {
             qCWarning(lcAuth).noquote() << QStringLiteral("oauth callback error error=%1 description=%2")
-                                               .arg(quoted(error), quoted(description));
+                                               .arg(util::logValue(error), util::logValue(description));
         }
         m_flowCancelled = refusal;
         finishCallback(socket, cancelledPage("GoogleOAuth"));
@@ -216,7 +211,7 @@ void GoogleOAuth::onTokenFinished(QNetworkReply *reply)
         else
             message = description.isEmpty() ? error : error + QStringLiteral(": ") + description;
         qCWarning(lcAuth).noquote()
-            << QStringLiteral("oauth token exchange failed error=%1").arg(quoted(message));
+            << QStringLiteral("oauth token exchange failed error=%1").arg(util::logValue(message));
         emit failed(message);
         return;
     }

@@ -1,11 +1,12 @@
 #include "backend/UpdateDownloader.h"
 
-#include "backend/LogQuote.h"
+#include "core/util/LogValue.h"
 
 #include "backend/BackendNetwork.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/DownloadGuard.h"
+#include "core/net/ReplyError.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -25,10 +26,6 @@ namespace app {
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return backend::quotedLogValue(text);
-}
 
 } // namespace
 
@@ -65,7 +62,7 @@ QString UpdateDownloader::downloadFolder()
         fallback = dir.isValid() ? dir.path() : QString();
     }
     qCWarning(lcUpdate).noquote()
-        << QStringLiteral("download folder not private, using path=%1").arg(quoted(fallback));
+        << QStringLiteral("download folder not private, using path=%1").arg(util::logValue(fallback));
     return fallback;
 }
 
@@ -105,14 +102,13 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
             folder.isEmpty() ? QStringLiteral("no private download folder") : m_file->errorString();
         m_file.reset();
         qCWarning(lcUpdate).noquote() << QStringLiteral("temp file open failed path=%1 error=%2")
-                                             .arg(quoted(m_targetPath), quoted(error));
+                                             .arg(util::logValue(m_targetPath), util::logValue(error));
         emit failed(tr("Could not create the download file (%1).").arg(error));
         return;
     }
     qCInfo(lcUpdate).noquote() << QStringLiteral("download starting url=%1 expected=%2 path=%3")
-                                      .arg(quoted(logger::safeUrl(source)))
-                                      .arg(m_expectedSize)
-                                      .arg(quoted(m_targetPath));
+                                      .arg(util::logValue(logger::safeUrl(source)),
+                                           QString::number(m_expectedSize), util::logValue(m_targetPath));
 
     QNetworkRequest request(source);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -153,7 +149,8 @@ void UpdateDownloader::onReadyRead()
         return;
     }
     const QString error = m_file->errorString();
-    qCWarning(lcUpdate).noquote() << QStringLiteral("download write failed error=%1").arg(quoted(error));
+    qCWarning(lcUpdate).noquote()
+        << QStringLiteral("download write failed error=%1").arg(util::logValue(error));
     abandon(true);
     emit failed(tr("Could not write the download to disk (%1).").arg(error));
 }
@@ -214,15 +211,15 @@ void UpdateDownloader::onReplyFinished()
     }
 
     if (reply->error() != QNetworkReply::NoError) {
-        const QString error = fmt::sanitizeCredentials(reply->errorString());
+        const QString error = net::maskedErrorString(reply);
         const bool stalled = reply->error() == QNetworkReply::OperationCanceledError ||
                              reply->error() == QNetworkReply::TimeoutError;
         if (stalled) {
             qCWarning(lcUpdate).noquote()
-                << QStringLiteral("download stalled/timed out error=%1").arg(quoted(error));
+                << QStringLiteral("download stalled/timed out error=%1").arg(util::logValue(error));
         } else {
             qCWarning(lcUpdate).noquote()
-                << QStringLiteral("download network error error=%1").arg(quoted(error));
+                << QStringLiteral("download network error error=%1").arg(util::logValue(error));
         }
         fail(tr("The download failed (%1).").arg(error));
         return;
@@ -247,20 +244,22 @@ void UpdateDownloader::onReplyFinished()
     const QString digest = QString::fromLatin1(m_hash.result().toHex());
     if (digest != m_expectedSha256) {
         qCCritical(lcUpdate).noquote() << QStringLiteral("download checksum mismatch got=%1 expected=%2")
-                                              .arg(quoted(digest), quoted(m_expectedSha256));
+                                              .arg(util::logValue(digest), util::logValue(m_expectedSha256));
         fail(tr("The downloaded file failed its integrity check."));
         return;
     }
     if (!m_file->commit()) {
         const QString error = m_file->errorString();
         m_file.reset();
-        qCWarning(lcUpdate).noquote() << QStringLiteral("download commit failed error=%1").arg(quoted(error));
+        qCWarning(lcUpdate).noquote()
+            << QStringLiteral("download commit failed error=%1").arg(util::logValue(error));
         emit failed(tr("Could not save the installer (%1).").arg(error));
         return;
     }
     m_file.reset();
     m_verified = true;
-    qCInfo(lcUpdate).noquote() << QStringLiteral("download verified path=%1").arg(quoted(m_targetPath));
+    qCInfo(lcUpdate).noquote()
+        << QStringLiteral("download verified path=%1").arg(util::logValue(m_targetPath));
     emit finished();
 }
 
@@ -297,7 +296,7 @@ bool UpdateDownloader::launchInstaller()
     if (m_targetPath.isEmpty())
         return false;
     qCInfo(lcUpdate).noquote() << QStringLiteral("install launching path=%1 args=(\"%2\")")
-                                      .arg(quoted(m_targetPath),
+                                      .arg(util::logValue(m_targetPath),
                                            m_installerArgs.join(QStringLiteral("\", \"")));
     // Only a file that passed the size and digest checks is handed on, and
     // only to the desktop: the program never executes it itself.
@@ -307,7 +306,7 @@ bool UpdateDownloader::launchInstaller()
         return true;
     }
     qCWarning(lcUpdate).noquote()
-        << QStringLiteral("install failed to launch path=%1").arg(quoted(m_targetPath));
+        << QStringLiteral("install failed to launch path=%1").arg(util::logValue(m_targetPath));
     return false;
 }
 

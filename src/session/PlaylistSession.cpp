@@ -4,6 +4,7 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "session/guide/EpgManager.h"
@@ -58,12 +59,14 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
                                                            : QStringLiteral("false"));
         Q_EMIT epgChanged(contentChanged);
     });
-    connect(m_epgManager, &guide::EpgManager::failed, this, [](const QString &errorMessage) {
-        qCWarning(lcEpg).noquote() << QStringLiteral("fetch failed error=\"%1\"").arg(errorMessage);
-    });
+    connect(m_epgManager, &guide::EpgManager::failed, this,
+            [](const QString &errorMessage) {
+                qCWarning(lcEpg).noquote()
+                    << QStringLiteral("fetch failed error=%1").arg(util::logValue(errorMessage));
+            });
     connect(m_phaseTimer, &QTimer::timeout, this, [this] {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("sync phase timed out name=\"%1\"").arg(m_playlist.name);
+            << QStringLiteral("sync phase timed out name=%1").arg(util::logValue(m_playlist.name));
         Q_EMIT failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."),
                       QString());
     });
@@ -71,7 +74,8 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
 
 PlaylistSession::~PlaylistSession()
 {
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(playlistName());
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("session destroyed name=%1").arg(util::logValue(playlistName()));
     // Stops and joins the writer's thread before the database object goes.
     delete m_syncWorker;
     m_syncWorker = nullptr;
@@ -133,9 +137,10 @@ void PlaylistSession::pauseThen(std::function<void()> next)
 
 void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSupport)
 {
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("opening name=\"%1\" kind=%2")
-                                         .arg(toOpen.name, withApiSupport ? QStringLiteral("xtream")
-                                                                          : QStringLiteral("m3u"));
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("opening name=%1 kind=%2")
+                                         .arg(util::logValue(toOpen.name), withApiSupport
+                                                                               ? QStringLiteral("xtream")
+                                                                               : QStringLiteral("m3u"));
     m_playlist = toOpen;
     ++m_generation;
     clearClient();
@@ -151,8 +156,8 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     const QString kind = xtream ? QStringLiteral("xtream") : QStringLiteral("m3u");
 
     if (m_playlist.publicId.isEmpty()) {
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("open failed reason=missing-publicId name=\"%1\"").arg(m_playlist.name);
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("open failed reason=missing-publicId name=%1")
+                                                .arg(util::logValue(m_playlist.name));
         Q_EMIT failed(
             tr("This playlist is missing a public identifier from the server. Refresh the playlists "
                "list and try again."),
@@ -161,8 +166,8 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     }
     // The identifier names the database file and the settings groups.
     if (!util::isValidPublicId(m_playlist.publicId)) {
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("open failed reason=invalid-publicId name=\"%1\"").arg(m_playlist.name);
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("open failed reason=invalid-publicId name=%1")
+                                                .arg(util::logValue(m_playlist.name));
         Q_EMIT failed(
             tr("This playlist has an invalid identifier from the server. Refresh the playlists list "
                "and try again."),
@@ -171,8 +176,8 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     }
 
     if (!m_db->open(m_playlist.id, m_playlist.publicId)) {
-        qCCritical(lcDatabase).noquote()
-            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(m_playlist.name);
+        qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
+                                                .arg(util::logValue(m_playlist.name));
         Q_EMIT failed(tr("Could not open the local cache for this playlist."), QString());
         return;
     }
@@ -182,8 +187,9 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
     const bool urlChanged = !stored.url.isEmpty() && stored.url != m_playlist.url;
     if (kindChanged || urlChanged) {
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
-                   .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"), m_playlist.name);
+            << QStringLiteral("metadata changed reason=%1 name=%2 wiping content epg favorites settings")
+                   .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"),
+                        util::logValue(m_playlist.name));
         // The writer may still hold the file for an earlier load (a store in
         // flight); it finishes and lets go first, so the wipe meets no lock.
         m_syncWorker->attach(QString());
@@ -229,8 +235,8 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
                 QString());
             return CacheOutcome::OfflineEmpty;
         }
-        qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("offline mode serving cached content name=\"%1\"").arg(m_playlist.name);
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("offline mode serving cached content name=%1")
+                                             .arg(util::logValue(m_playlist.name));
         m_epgManager->start();
         Q_EMIT readyToBrowse();
         return CacheOutcome::OfflineServed;
@@ -244,9 +250,9 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
                        (cache.refreshHours >= 0 && nowMs() - lastSync >= maxAgeMs) || contentCount < 1;
     if (!stale) {
         qCInfo(lcPlaylists).noquote()
-            << (xtream ? QStringLiteral("cache fresh skipping sync name=\"%1\"")
-                       : QStringLiteral("cache fresh skipping m3u download name=\"%1\""))
-                   .arg(m_playlist.name);
+            << (xtream ? QStringLiteral("cache fresh skipping sync name=%1")
+                       : QStringLiteral("cache fresh skipping m3u download name=%1"))
+                   .arg(util::logValue(m_playlist.name));
         m_epgManager->start();
         Q_EMIT readyToBrowse();
         return CacheOutcome::Fresh;
@@ -254,8 +260,8 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
     if (cache.silentSync && !cache.refreshOnEveryOpen && lastSync >= 1 && contentCount >= 1) {
         m_silent = true;
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("silent sync serving cache updating in background name=\"%1\"")
-                   .arg(m_playlist.name);
+            << QStringLiteral("silent sync serving cache updating in background name=%1")
+                   .arg(util::logValue(m_playlist.name));
         m_epgManager->start();
         Q_EMIT readyToBrowse();
         Q_EMIT silentSyncStarted();
@@ -283,7 +289,7 @@ bool PlaylistSession::cacheDecisionWantsLoad(bool xtream)
 
 void PlaylistSession::reset()
 {
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("reset name=\"%1\"").arg(playlistName());
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("reset name=%1").arg(util::logValue(playlistName()));
     ++m_generation;
     m_silent = false;
 

@@ -4,6 +4,7 @@
 #include "session/PlaylistSession.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "session/guide/EpgManager.h"
 
 namespace app {
@@ -12,9 +13,9 @@ void PlaylistSession::emitFinishedSummary()
 {
     if (m_silent) {
         m_silent = false;
-        qCInfo(lcPlaylists).noquote() << QStringLiteral("silent sync complete name=\"%1\" changes=%2")
-                                             .arg(m_playlist.name)
-                                             .arg(m_diff.totalChangeCount());
+        qCInfo(lcPlaylists).noquote()
+            << QStringLiteral("silent sync complete name=%1 changes=%2")
+                   .arg(util::logValue(m_playlist.name), QString::number(m_diff.totalChangeCount()));
         Q_EMIT silentSyncFinished(m_diff);
         return;
     }
@@ -29,20 +30,15 @@ void PlaylistSession::emitFinishedSummary()
     const qint64 seconds = elapsedMs / 1000;
     if (m_isXtreamKind) {
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("sync summary name=\"%1\" live=%2 movies=%3 series=%4 changes=%5 elapsed=%6s")
-                   .arg(m_playlist.name)
-                   .arg(after.live)
-                   .arg(after.vod)
-                   .arg(after.series)
-                   .arg(m_diff.totalChangeCount())
-                   .arg(seconds);
+            << QStringLiteral("sync summary name=%1 live=%2 movies=%3 series=%4 changes=%5 elapsed=%6s")
+                   .arg(util::logValue(m_playlist.name), QString::number(after.live),
+                        QString::number(after.vod), QString::number(after.series),
+                        QString::number(m_diff.totalChangeCount()), QString::number(seconds));
     } else {
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("sync summary name=\"%1\" entries=%2 changes=%3 elapsed=%4s")
-                   .arg(m_playlist.name)
-                   .arg(after.m3u)
-                   .arg(m_diff.totalChangeCount())
-                   .arg(seconds);
+            << QStringLiteral("sync summary name=%1 entries=%2 changes=%3 elapsed=%4s")
+                   .arg(util::logValue(m_playlist.name), QString::number(after.m3u),
+                        QString::number(m_diff.totalChangeCount()), QString::number(seconds));
     }
     Q_EMIT finished(m_countsBefore, after, m_diff, elapsedMs, m_isXtreamKind, m_playlist.name);
 }

@@ -6,6 +6,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
 #include "storage/CatalogueConverters.h"
 #include "storage/SyncWorker.h"
@@ -71,8 +72,8 @@ void PlaylistSession::startXtreamLoad()
 {
     const QUrl url(m_playlist.url, QUrl::TolerantMode);
     if (!url.isValid() || url.host(QUrl::FullyDecoded).isEmpty()) {
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("xtream load failed reason=invalid-url name=\"%1\"").arg(m_playlist.name);
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("xtream load failed reason=invalid-url name=%1")
+                                                .arg(util::logValue(m_playlist.name));
         Q_EMIT failed(tr("This playlist URL is not valid."), QString());
         return;
     }
@@ -94,7 +95,7 @@ void PlaylistSession::startXtreamLoad()
     const qint64 age = nowMs() - m_accountInfoAtMs;
     if (m_accountInfo.userInfo.username.has_value() && m_accountInfoAtMs >= 1 && age <= 29999) {
         qCInfo(lcPlaylists).noquote()
-            << QStringLiteral("reusing prevalidated session name=\"%1\"").arg(m_playlist.name);
+            << QStringLiteral("reusing prevalidated session name=%1").arg(util::logValue(m_playlist.name));
         runBulkXtreamSync();
         return;
     }
@@ -137,7 +138,8 @@ void PlaylistSession::registerProviderBases()
 void PlaylistSession::onServerInfoReady(bool authenticated)
 {
     if (!authenticated) {
-        qCWarning(lcAuth).noquote() << QStringLiteral("auth rejected name=\"%1\"").arg(m_playlist.name);
+        qCWarning(lcAuth).noquote()
+            << QStringLiteral("auth rejected name=%1").arg(util::logValue(m_playlist.name));
         Q_EMIT failed(tr("The server rejected the credentials for this playlist."), QString());
         return;
     }
@@ -156,7 +158,7 @@ void PlaylistSession::syncLiveCategories()
     if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=live-categories name=\"%1\"").arg(m_playlist.name);
+        << QStringLiteral("sync phase=live-categories name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Loading Live TV"));
     Q_EMIT progressIndeterminate(tr("GET get_live_categories"));
     armPhaseTimeout();
@@ -169,7 +171,7 @@ void PlaylistSession::syncVodCategories()
     if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=vod-categories name=\"%1\"").arg(m_playlist.name);
+        << QStringLiteral("sync phase=vod-categories name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Loading Movies"));
     Q_EMIT progressIndeterminate(tr("GET get_vod_categories"));
     armPhaseTimeout();
@@ -182,7 +184,7 @@ void PlaylistSession::syncSeriesCategories()
     if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=series-categories name=\"%1\"").arg(m_playlist.name);
+        << QStringLiteral("sync phase=series-categories name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Loading Series"));
     Q_EMIT progressIndeterminate(tr("GET get_series_categories"));
     armPhaseTimeout();
@@ -218,8 +220,8 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                                        return;
                                    }
                                    qCCritical(lcDatabase).noquote()
-                                       << QStringLiteral("category save failed type=\"%1\" name=\"%2\"")
-                                              .arg(label, m_playlist.name);
+                                       << QStringLiteral("category save failed type=%1 name=%2")
+                                              .arg(util::logValue(label), util::logValue(m_playlist.name));
                                    Q_EMIT failed(tr("Couldn't save %1 categories to the cache.").arg(label),
                                                  QString());
                                });
@@ -279,7 +281,8 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                                            pauseThen(next);
                                            return;
                                        }
-                                       qCCritical(lcDatabase).noquote() << failureLine.arg(m_playlist.name);
+                                       qCCritical(lcDatabase).noquote()
+                                           << failureLine.arg(util::logValue(m_playlist.name));
                                        Q_EMIT failed(failureMessage, QString());
                                    });
             });
@@ -295,7 +298,7 @@ void PlaylistSession::syncLiveItems()
     if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=live-items name=\"%1\"").arg(m_playlist.name);
+        << QStringLiteral("sync phase=live-items name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Loading channels"));
     Q_EMIT progressIndeterminate(tr("GET get_live_streams"));
     armPhaseTimeout();
@@ -308,7 +311,7 @@ void PlaylistSession::syncLiveItems()
         },
         ItemsKind{"get_live_streams", &storage::PlaylistDb::ContentCountsByType::live,
                   &storage::SyncContentDiff::live},
-        QStringLiteral("live save failed name=\"%1\""),
+        QStringLiteral("live save failed name=%1"),
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
         &PlaylistSession::syncVodCategories);
 }
@@ -317,7 +320,8 @@ void PlaylistSession::syncVodItems()
 {
     if (!m_client)
         return;
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync phase=vod-items name=\"%1\"").arg(m_playlist.name);
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync phase=vod-items name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Loading movies"));
     Q_EMIT progressIndeterminate(tr("GET get_vod_streams"));
     armPhaseTimeout();
@@ -329,7 +333,7 @@ void PlaylistSession::syncVodItems()
         },
         ItemsKind{"get_vod_streams", &storage::PlaylistDb::ContentCountsByType::vod,
                   &storage::SyncContentDiff::movies},
-        QStringLiteral("movies save failed name=\"%1\""),
+        QStringLiteral("movies save failed name=%1"),
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
         &PlaylistSession::syncSeriesCategories);
 }
@@ -339,7 +343,7 @@ void PlaylistSession::syncSeriesItems()
     if (!m_client)
         return;
     qCDebug(lcPlaylists).noquote()
-        << QStringLiteral("sync phase=series-items name=\"%1\"").arg(m_playlist.name);
+        << QStringLiteral("sync phase=series-items name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Loading series"));
     Q_EMIT progressIndeterminate(tr("GET get_series"));
     armPhaseTimeout();
@@ -349,7 +353,7 @@ void PlaylistSession::syncSeriesItems()
         [this](QList<storage::SeriesRow> &&rows) { return m_syncWorker->insertSeries(std::move(rows)); },
         ItemsKind{"get_series", &storage::PlaylistDb::ContentCountsByType::series,
                   &storage::SyncContentDiff::series},
-        QStringLiteral("series save failed name=\"%1\""),
+        QStringLiteral("series save failed name=%1"),
         tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
 }
 
@@ -368,15 +372,16 @@ bool PlaylistSession::refuseEmptyingAnswer(bool answerWasEmptyList, qsizetype us
 void PlaylistSession::handleSyncFailure(const std::exception &error)
 {
     const QString technical = failureText(error);
-    qCWarning(lcPlaylists).noquote()
-        << QStringLiteral("sync failed name=\"%1\" error=%2").arg(m_playlist.name, technical);
+    qCWarning(lcPlaylists).noquote() << QStringLiteral("sync failed name=%1 error=%2")
+                                            .arg(util::logValue(m_playlist.name), util::logValue(technical));
     cancelPhaseTimeout();
     Q_EMIT failed(tr("The server returned an error while syncing."), technical);
 }
 
 void PlaylistSession::syncFinish()
 {
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("sync finishing name=\"%1\"").arg(m_playlist.name);
+    qCDebug(lcPlaylists).noquote()
+        << QStringLiteral("sync finishing name=%1").arg(util::logValue(m_playlist.name));
     Q_EMIT phaseTitleChanged(tr("Finishing up"));
     Q_EMIT progressIndeterminate(tr("Saving to local cache"));
     const quint64 loadGeneration = m_generation;

@@ -1,6 +1,7 @@
 #include "storage/M3uImportStore.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/CatalogueConverters.h"
 #include "storage/RowBinding.h"
 #include "storage/SqliteStatement.h"
@@ -26,7 +27,7 @@ QHash<QString, M3uChannelIdentity> readChannelsBefore(QSqlDatabase &db)
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT url, name, group_title FROM m3u_channels"))) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("m3u identity read failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("m3u identity read failed error=%1").arg(util::logValue(q.lastError().text()));
         return out;
     }
     while (q.next()) {
@@ -49,7 +50,7 @@ QSet<QString> readCategoriesBefore(QSqlDatabase &db)
     q.addBindValue(QStringLiteral("live"));
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("category read failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("category read failed error=%1").arg(util::logValue(q.lastError().text()));
         return out;
     }
     while (q.next()) {
@@ -72,7 +73,7 @@ QHash<QString, qint64> readCategoryIdsBefore(QSqlDatabase &db)
     q.addBindValue(QStringLiteral("live"));
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("category id read failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("category id read failed error=%1").arg(util::logValue(q.lastError().text()));
         return out;
     }
     while (q.next())
@@ -93,8 +94,8 @@ void dropDuplicateFavourites(QSqlDatabase &db)
                               "added_at DESC, id DESC) AS rn "
                               "FROM favorites WHERE type = 'live' AND url <> '') WHERE rn = 1)"));
     if (!ok) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("favorites duplicate prune failed error=\"%1\"").arg(q.lastError().text());
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("favorites duplicate prune failed error=%1")
+                                                 .arg(util::logValue(q.lastError().text()));
     } else if (q.numRowsAffected() > 0) {
         qCInfo(lcPlaylists()).noquote()
             << QStringLiteral("favorites duplicates removed count=%1").arg(q.numRowsAffected());
@@ -174,8 +175,8 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
 
     if (!db.transaction()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"")
-                   .arg(db.lastError().text());
+            << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
+                   .arg(util::logValue(db.lastError().text()));
         return result;
     }
 
@@ -185,8 +186,9 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
          {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(table)))) {
-            qCCritical(lcDatabase()).noquote() << QStringLiteral("wipe failed table=\"%1\" error=\"%2\"")
-                                                      .arg(QLatin1StringView(table), wipe.lastError().text());
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("wipe failed table=%1 error=%2")
+                                                      .arg(util::logValue(QLatin1StringView(table)),
+                                                           util::logValue(wipe.lastError().text()));
             wipe.finish();
             db.rollback();
             return result;
@@ -215,8 +217,8 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
             insert.addBindValue(group);
             insert.addBindValue(k - 1);
             if (!insert.exec()) {
-                qCCritical(lcDatabase()).noquote()
-                    << QStringLiteral("upsert category failed error=\"%1\"").arg(insert.lastError().text());
+                qCCritical(lcDatabase()).noquote() << QStringLiteral("upsert category failed error=%1")
+                                                          .arg(util::logValue(insert.lastError().text()));
                 insert.finish();
                 idQuery.finish();
                 db.rollback();
@@ -251,8 +253,8 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
             }
             if (!inserted) {
                 qCCritical(lcDatabase()).noquote()
-                    << QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
-                           .arg(insert.lastError());
+                    << QStringLiteral("insert failed table=m3u_channels error=%1")
+                           .arg(util::logValue(insert.lastError()));
                 db.rollback();
                 return result;
             }
@@ -271,22 +273,22 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
                                        "WHERE type = 'live' AND url <> '' "
                                        "AND EXISTS (SELECT 1 FROM m3u_channels c "
                                        "WHERE c.url = favorites.url)"))) {
-            qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("favorites remap failed error=\"%1\"").arg(remap.lastError().text());
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("favorites remap failed error=%1")
+                                                     .arg(util::logValue(remap.lastError().text()));
         }
     }
     {
         QSqlQuery prune(db);
         if (!prune.exec(QStringLiteral("DELETE FROM favorites WHERE type = 'live' AND url = ''"))) {
-            qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(prune.lastError().text());
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("favorites legacy prune failed error=%1")
+                                                     .arg(util::logValue(prune.lastError().text()));
         }
     }
 
     result.ok = db.commit();
     if (!result.ok) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("commit failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=importM3uPlaylist error=%1")
+                                                  .arg(util::logValue(db.lastError().text()));
         // Ends a transaction SQLite may have left open, so the next write can begin one.
         db.rollback();
     }

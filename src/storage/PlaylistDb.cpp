@@ -1,6 +1,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "storage/FoldName.h"
 #include "storage/GuideChannelSpans.h"
@@ -55,9 +56,9 @@ bool runMigrationStep(QSqlDatabase &db, const QStringList &statements, int versi
         QSqlQuery q(db);
         if (!q.exec(sql)) {
             qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                       .arg(version)
-                       .arg(q.lastError().text(), sql);
+                << QStringLiteral("migration failed version=v%1 error=%2 sql=%3")
+                       .arg(QString::number(version), util::logValue(q.lastError().text()),
+                            util::logValue(sql));
             return false;
         }
     }
@@ -107,9 +108,11 @@ bool PlaylistDb::removeDbFile(const QString &publicId)
     removeFileWithRetry(path + QStringLiteral("-wal"));
     removeFileWithRetry(path + QStringLiteral("-shm"));
     if (removed)
-        qCInfo(lcDatabase()).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
+        qCInfo(lcDatabase()).noquote()
+            << QStringLiteral("cache file deleted path=%1").arg(util::logValue(path));
     else
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("cache file delete failed path=%1").arg(util::logValue(path));
     return removed;
 }
 
@@ -147,7 +150,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     m_db.setDatabaseName(m_dbPath);
     if (!m_db.open()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_dbPath, m_db.lastError().text());
+            << QStringLiteral("open failed path=%1 error=%2")
+                   .arg(util::logValue(m_dbPath), util::logValue(m_db.lastError().text()));
         return false;
     }
 
@@ -164,7 +168,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_dbPath);
 
     qCInfo(lcDatabase()).noquote()
-        << QStringLiteral("opened path=%1 schema=v%2").arg(m_dbPath).arg(readSchemaVersion());
+        << QStringLiteral("opened path=%1 schema=v%2").arg(m_dbPath, QString::number(readSchemaVersion()));
     return true;
 }
 
@@ -190,7 +194,7 @@ bool PlaylistDb::ensureDirectory()
     }
     if (!QDir().mkpath(dir)) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(dir);
+            << QStringLiteral("open failed reason=cannot create directory dir=%1").arg(util::logValue(dir));
         return false;
     }
     return true;
@@ -206,8 +210,9 @@ bool PlaylistDb::applyPragmas()
     QSqlQuery q(m_db);
     for (const QString &pragma : pragmas) {
         if (!q.exec(pragma)) {
-            qCCritical(lcDatabase()).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                                                      .arg(pragma, q.lastError().text());
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("pragma failed pragma=%1 error=%2")
+                       .arg(util::logValue(pragma), util::logValue(q.lastError().text()));
             return false;
         }
         q.finish();
@@ -241,8 +246,8 @@ bool PlaylistDb::markSchemaVersion(int version)
     q.addBindValue(version);
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!q.exec()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("schema version insert failed error=\"%1\"").arg(q.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("schema version insert failed error=%1")
+                                                  .arg(util::logValue(q.lastError().text()));
         return false;
     }
     return true;
@@ -266,7 +271,7 @@ bool PlaylistDb::applyMigrations()
 
     if (!m_db.transaction()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text());
+            << QStringLiteral("migration begin failed error=%1").arg(util::logValue(m_db.lastError().text()));
         return false;
     }
 
@@ -280,8 +285,8 @@ bool PlaylistDb::applyMigrations()
     }
 
     if (!m_db.commit()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("migration commit failed error=%1")
+                                                  .arg(util::logValue(m_db.lastError().text()));
         m_db.rollback();
         return false;
     }
@@ -296,8 +301,9 @@ void PlaylistDb::ensureSupplementaryIndexes()
     for (const QString &sql : schema::supplementaryTables()) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {
-            qCWarning(lcDatabase()).noquote() << QStringLiteral("table create failed error=\"%1\" sql=\"%2\"")
-                                                     .arg(q.lastError().text(), sql);
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("table create failed error=%1 sql=%2")
+                       .arg(util::logValue(q.lastError().text()), util::logValue(sql));
         }
     }
     // The guide's channel spans: a file from before them, or one whose
@@ -307,14 +313,15 @@ void PlaylistDb::ensureSupplementaryIndexes()
         if (!m_db.transaction() || !guide_spans::rebuild(m_db, &error) || !m_db.commit()) {
             m_db.rollback();
             qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("guide channel spans not built error=\"%1\"").arg(error);
+                << QStringLiteral("guide channel spans not built error=%1").arg(util::logValue(error));
         }
     }
     for (const QString &sql : schema::supplementaryIndexes()) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {
-            qCWarning(lcDatabase()).noquote() << QStringLiteral("index create failed error=\"%1\" sql=\"%2\"")
-                                                     .arg(q.lastError().text(), sql);
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("index create failed error=%1 sql=%2")
+                       .arg(util::logValue(q.lastError().text()), util::logValue(sql));
         }
     }
 }

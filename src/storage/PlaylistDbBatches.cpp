@@ -3,6 +3,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
 
 #include <QSqlError>
@@ -38,8 +39,8 @@ bool PlaylistDb::insertProviderBatch(const QList<Row> &rows, const QString &sql,
     if (!isOpen())
         return false;
     if (!m_db.transaction()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("transaction begin failed error=\"%1\"").arg(m_db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("transaction begin failed error=%1")
+                                                  .arg(util::logValue(m_db.lastError().text()));
         return false;
     }
 
@@ -113,8 +114,8 @@ bool PlaylistDb::insertM3uChannelsBatch(const QList<M3uChannelRow> &rows)
     if (!isOpen())
         return false;
     if (!m_db.transaction()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("transaction begin failed error=\"%1\"").arg(m_db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("transaction begin failed error=%1")
+                                                  .arg(util::logValue(m_db.lastError().text()));
         return false;
     }
     QSqlQuery insert(m_db);
@@ -122,8 +123,8 @@ bool PlaylistDb::insertM3uChannelsBatch(const QList<M3uChannelRow> &rows)
     for (const M3uChannelRow &row : rows) {
         rowsql::bindM3uRow(insert, row);
         if (!insert.exec()) {
-            qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("insert m3u_channels failed error=\"%1\"").arg(insert.lastError().text());
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("insert m3u_channels failed error=%1")
+                                                      .arg(util::logValue(insert.lastError().text()));
             insert.finish();
             m_db.rollback();
             return false;

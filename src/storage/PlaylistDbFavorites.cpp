@@ -2,6 +2,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -14,7 +15,7 @@ namespace {
 void warnFailed(const char *op, const QSqlQuery &q)
 {
     qCWarning(lcDatabase()).noquote()
-        << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(op), q.lastError().text());
+        << QStringLiteral("%1 failed error=%2").arg(QLatin1String(op), util::logValue(q.lastError().text()));
 }
 
 QString idList(const QSet<int> &ids)

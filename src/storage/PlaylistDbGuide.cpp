@@ -2,6 +2,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/GuideChannelSpans.h"
 
 #include <QSqlError>
@@ -53,7 +54,8 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
             qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, q.lastError().text());
+                << QStringLiteral("clear failed table=%1 error=%2")
+                       .arg(util::logValue(table), util::logValue(q.lastError().text()));
             q.finish();
             m_db.rollback();
             return false;
@@ -102,7 +104,7 @@ QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint6
     q.addBindValue(fromUtc);
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("programmesFor failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("programmesFor failed error=%1").arg(util::logValue(q.lastError().text()));
         return rows;
     }
     while (q.next())
@@ -178,9 +180,8 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     q.addBindValue(nowUtc);
     q.addBindValue(nowUtc);
     if (!q.exec()) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("currentProgrammesForAllChannels failed error=\"%1\"")
-                   .arg(q.lastError().text());
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("currentProgrammesForAllChannels failed error=%1")
+                                                 .arg(util::logValue(q.lastError().text()));
         return current;
     }
     while (q.next()) {

@@ -2,6 +2,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -48,7 +49,7 @@ bool PlaylistDb::setMetaValue(const QString &key, const QString &value)
     q.addBindValue(value);
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("setMeta failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("setMeta failed error=%1").arg(util::logValue(q.lastError().text()));
         return false;
     }
     return true;

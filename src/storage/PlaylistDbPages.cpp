@@ -3,6 +3,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
 #include "storage/SqlHiddenItemFunction.h"
 
@@ -219,7 +220,7 @@ QList<CategoryRow> PlaylistDb::categoriesFor(const QString &type)
     q.addBindValue(type);
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("categoriesFor failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("categoriesFor failed error=%1").arg(util::logValue(q.lastError().text()));
         return rows;
     }
     while (q.next()) {
@@ -430,7 +431,7 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type)
         q.addBindValue(categoryId);
     if (!q.exec() || !q.next()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("contentCountFor failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("contentCountFor failed error=%1").arg(util::logValue(q.lastError().text()));
         return 0;
     }
     const int count = q.value(0).toInt();
@@ -449,8 +450,8 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type)
     if (isM3uPlaylist()) {
         if (!q.exec(QStringLiteral("SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id"))) {
             qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("categoryContentCountsFor(m3u) failed error=\"%1\"")
-                       .arg(q.lastError().text());
+                << QStringLiteral("categoryContentCountsFor(m3u) failed error=%1")
+                       .arg(util::logValue(q.lastError().text()));
             return counts;
         }
     } else {
@@ -473,8 +474,8 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type)
         q.addBindValue(kind);
         q.addBindValue(type);
         if (!q.exec()) {
-            qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("categoryContentCountsFor failed error=\"%1\"").arg(q.lastError().text());
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("categoryContentCountsFor failed error=%1")
+                                                     .arg(util::logValue(q.lastError().text()));
             return counts;
         }
     }

@@ -2,6 +2,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/FoldName.h"
 #include "storage/SqliteStatement.h"
 
@@ -191,8 +192,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         q.addBindValue(pattern);
         q.addBindValue(limit);
         if (!q.exec()) {
-            qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("searchContent(m3u) failed error=\"%1\"").arg(q.lastError().text());
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent(m3u) failed error=%1")
+                                                     .arg(util::logValue(q.lastError().text()));
             return rows;
         }
         while (q.next()) {
@@ -239,9 +240,10 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     sqlite3 *handle = sqliteHandleOf(m_db);
     RawStatement matches(handle, sql.toUtf8());
     if (!matches.get()) {
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent failed error=\"%1\"")
-                                                 .arg(handle ? QString::fromUtf8(sqlite3_errmsg(handle))
-                                                             : QStringLiteral("no SQLite connection"));
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("searchContent failed error=%1")
+                   .arg(util::logValue(handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                              : QStringLiteral("no SQLite connection")));
         return rows;
     }
     const QByteArray patternUtf8 = pattern.toUtf8();
@@ -264,13 +266,15 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
                                  : std::nullopt);
     }
     if (rc != SQLITE_DONE) {
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent failed error=\"%1\"")
-                                                 .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("searchContent failed error=%1")
+                   .arg(util::logValue(QString::fromUtf8(sqlite3_errmsg(handle))));
         return {};
     }
     if (!nameCategories(handle, rows, ownCategories, type, categoryType)) {
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent failed error=\"%1\"")
-                                                 .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("searchContent failed error=%1")
+                   .arg(util::logValue(QString::fromUtf8(sqlite3_errmsg(handle))));
         return {};
     }
     return rows;

@@ -1,6 +1,7 @@
 #include "storage/SyncWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
 
 #include <QDateTime>
@@ -37,7 +38,7 @@ SyncWorker::~SyncWorker()
 
 void SyncWorker::attach(const QString &path)
 {
-    qCDebug(lcDatabase()).noquote() << QStringLiteral("worker attached path=\"%1\"").arg(path);
+    qCDebug(lcDatabase()).noquote() << QStringLiteral("worker attached path=%1").arg(util::logValue(path));
     QMutexLocker lock(&m_pathMutex);
     m_path = path;
 }
@@ -91,7 +92,8 @@ bool SyncWorker::ensureOpenOnWorker()
         db.setDatabaseName(path);
         if (!db.open()) {
             qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(path, db.lastError().text());
+                << QStringLiteral("open failed path=%1 error=%2")
+                       .arg(util::logValue(path), util::logValue(db.lastError().text()));
             return false;
         }
         for (const char *pragma :
@@ -99,9 +101,9 @@ bool SyncWorker::ensureOpenOnWorker()
               "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
             QSqlQuery q(db);
             if (!q.exec(QString::fromLatin1(pragma))) {
-                qCWarning(lcDatabase()).noquote()
-                    << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                           .arg(QString::fromLatin1(pragma), q.lastError().text());
+                qCWarning(lcDatabase()).noquote() << QStringLiteral("pragma failed pragma=%1 error=%2")
+                                                         .arg(util::logValue(QString::fromLatin1(pragma)),
+                                                              util::logValue(q.lastError().text()));
             }
         }
         // A store rewrites a whole kind with its indexes in one transaction;
@@ -192,16 +194,16 @@ bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<Cate
 
     if (!db.transaction()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("begin transaction failed op=replaceCategoriesForType error=\"%1\"")
-                   .arg(db.lastError().text());
+            << QStringLiteral("begin transaction failed op=replaceCategoriesForType error=%1")
+                   .arg(util::logValue(db.lastError().text()));
         return false;
     }
     QSqlQuery del(db);
     del.prepare(QStringLiteral("DELETE FROM categories WHERE type = ?"));
     del.addBindValue(type);
     if (!del.exec()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("delete categories failed error=\"%1\"").arg(del.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("delete categories failed error=%1")
+                                                  .arg(util::logValue(del.lastError().text()));
         del.finish();
         db.rollback();
         return false;
@@ -223,8 +225,8 @@ bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<Cate
         insert.addBindValue(row.name);
         insert.addBindValue(row.sortIndex);
         if (!insert.exec()) {
-            qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("insert category failed error=\"%1\"").arg(insert.lastError().text());
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("insert category failed error=%1")
+                                                      .arg(util::logValue(insert.lastError().text()));
             insert.finish();
             db.rollback();
             return false;
@@ -233,8 +235,8 @@ bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<Cate
     insert.finish();
     if (!db.commit()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("commit failed op=replaceCategoriesForType error=\"%1\"")
-                   .arg(db.lastError().text());
+            << QStringLiteral("commit failed op=replaceCategoriesForType error=%1")
+                   .arg(util::logValue(db.lastError().text()));
         db.rollback(); // so the next operation can begin its own transaction
         return false;
     }
@@ -256,7 +258,7 @@ bool SyncWorker::markFullSyncOnWorker()
     q.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
     if (!q.exec()) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("mark full sync failed error=\"%1\"").arg(q.lastError().text());
+            << QStringLiteral("mark full sync failed error=%1").arg(util::logValue(q.lastError().text()));
         return false;
     }
     return true;
@@ -270,8 +272,8 @@ bool SyncWorker::clearAllContentOnWorker()
     QSqlDatabase db = workerDatabase();
     if (!db.transaction()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("begin transaction failed op=clearAllContent error=\"%1\"")
-                   .arg(db.lastError().text());
+            << QStringLiteral("begin transaction failed op=clearAllContent error=%1")
+                   .arg(util::logValue(db.lastError().text()));
         return false;
     }
     for (const char *name :
@@ -280,26 +282,27 @@ bool SyncWorker::clearAllContentOnWorker()
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
             qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("clear table failed table=\"%1\" error=\"%2\"")
-                       .arg(table, q.lastError().text());
+                << QStringLiteral("clear table failed table=%1 error=%2")
+                       .arg(util::logValue(table), util::logValue(q.lastError().text()));
             q.finish();
             db.rollback();
             return false;
         }
-        qCDebug(lcDatabase()).noquote() << QStringLiteral("cleared table table=\"%1\"").arg(table);
+        qCDebug(lcDatabase()).noquote()
+            << QStringLiteral("cleared table table=%1").arg(util::logValue(table));
     }
     {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral(
                 "INSERT INTO meta (key, value) VALUES ('last_full_sync_at', '') ON CONFLICT(key) "
                 "DO UPDATE SET value = ''"))) {
-            qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("reset last_full_sync_at failed error=\"%1\"").arg(q.lastError().text());
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("reset last_full_sync_at failed error=%1")
+                                                     .arg(util::logValue(q.lastError().text()));
         }
     }
     if (!db.commit()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("commit failed op=clearAllContent error=\"%1\"").arg(db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=clearAllContent error=%1")
+                                                  .arg(util::logValue(db.lastError().text()));
         db.rollback();
         return false;
     }
@@ -319,8 +322,8 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
     QSqlDatabase db = workerDatabase();
     if (!db.transaction()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"")
-                   .arg(db.lastError().text());
+            << QStringLiteral("begin transaction failed op=insertM3uChannels error=%1")
+                   .arg(util::logValue(db.lastError().text()));
         return false;
     }
     QSqlQuery insert(db);
@@ -331,9 +334,8 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
     for (const M3uChannelRow &row : rows) {
         rowsql::bindM3uRow(insert, row);
         if (!insert.exec()) {
-            qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
-                       .arg(insert.lastError().text());
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("insert failed table=m3u_channels error=%1")
+                                                      .arg(util::logValue(insert.lastError().text()));
             insert.finish();
             db.rollback();
             return false;
@@ -344,8 +346,8 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
     insert.finish();
     Q_EMIT progress(QStringLiteral("m3u"), r, r);
     if (!db.commit()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("commit failed op=insertM3uChannels error=\"%1\"").arg(db.lastError().text());
+        qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=insertM3uChannels error=%1")
+                                                  .arg(util::logValue(db.lastError().text()));
         db.rollback();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "storage/SyncWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
 #include "storage/SqliteStatement.h"
 
@@ -80,8 +81,9 @@ QHash<int, QString> readXtreamIdentities(const QSqlDatabase &db, const QString &
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1, name FROM %2").arg(idColumn, table))) {
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("identity read failed table=\"%1\" error=\"%2\"")
-                                                 .arg(table, q.lastError().text());
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("identity read failed table=%1 error=%2")
+                   .arg(util::logValue(table), util::logValue(q.lastError().text()));
         return {};
     }
     while (q.next()) {
@@ -397,8 +399,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
         !readIntPairs(
             db, lowIdSql.constData(), QString(),
             [&storedNonPositive](int id, int) { storedNonPositive << id; }, &error)) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("link read failed type=%1 error=\"%2\"").arg(text(kind.typeWord), error);
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("link read failed type=%1 error=%2")
+                                                 .arg(text(kind.typeWord), util::logValue(error));
         *fallBack = true;
         return false;
     }
@@ -492,8 +494,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
                 link.add(categoryId);
                 if (!link.exec()) {
                     qCCritical(lcDatabase()).noquote()
-                        << QStringLiteral("category map failed type=%1 error=\"%2\"")
-                               .arg(text(kind.typeWord), link.lastError());
+                        << QStringLiteral("category map failed type=%1 error=%2")
+                               .arg(text(kind.typeWord), util::logValue(link.lastError()));
                 }
             }
         }
@@ -584,8 +586,8 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         bool fallBack = false;
         if (applyXtreamChanges(worker, kind, rows, before, after, db, &fallBack)) {
             if (!db.commit()) {
-                qCCritical(lcDatabase()).noquote()
-                    << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(op, db.lastError().text());
+                qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=%1 error=%2")
+                                                          .arg(op, util::logValue(db.lastError().text()));
                 db.rollback(); // so the next store can begin its own transaction
                 return result;
             }
@@ -646,16 +648,16 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
             QSqlQuery create(db);
             if (!create.exec(sql)) {
                 qCCritical(lcDatabase()).noquote()
-                    << QStringLiteral("index rebuild failed index=%1 error=\"%2\"")
-                           .arg(name, create.lastError().text());
+                    << QStringLiteral("index rebuild failed index=%1 error=%2")
+                           .arg(name, util::logValue(create.lastError().text()));
                 create.finish();
                 db.rollback();
                 return false;
             }
         }
         if (!db.commit()) {
-            qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(op, db.lastError().text());
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=%1 error=%2")
+                                                      .arg(op, util::logValue(db.lastError().text()));
             db.rollback(); // so the next store can begin its own transaction
             return false;
         }
@@ -699,8 +701,8 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
                 oneLink.add(categoryId);
                 if (!oneLink.exec()) {
                     qCCritical(lcDatabase()).noquote()
-                        << QStringLiteral("category map failed type=%1 error=\"%2\"")
-                               .arg(text(kind.typeWord), oneLink.lastError());
+                        << QStringLiteral("category map failed type=%1 error=%2")
+                               .arg(text(kind.typeWord), util::logValue(oneLink.lastError()));
                 }
             }
         }

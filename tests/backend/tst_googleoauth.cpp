@@ -130,8 +130,8 @@ private Q_SLOTS:
             f.flow.listenerPort(),
             f.callback("error=x%0D%0Aforged%20line&error_description=a%22b&state=" + f.state()));
         QCOMPARE(failed.size(), 1);
-        QVERIFY2(log.contains(
-                     QStringLiteral("oauth callback error error=\"x  forged line\" description=\"a\\\"b\"")),
+        QVERIFY2(log.contains(QStringLiteral(
+                     "oauth callback error error=\"x\\r\\nforged line\" description=\"a\\\"b\"")),
                  qPrintable(log.messages().join('\n')));
     }
 

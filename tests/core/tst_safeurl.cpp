@@ -1,6 +1,7 @@
 #include "core/log/SafeUrl.h"
 
 #include <QTest>
+#include <QUrlQuery>
 
 // Every masker in one table: which function, the input, the expected text.
 class TstSafeUrl : public QObject
@@ -16,6 +17,9 @@ private slots:
 
     void backendHost_data();
     void backendHost();
+
+    void requestUrlInErrorText_data();
+    void requestUrlInErrorText();
 
     void redactCredential();
     void registeredProviderBase();
@@ -95,6 +99,16 @@ void TstSafeUrl::masking_data()
     QTest::newRow("safe/movie path without room for credentials untouched")
         << int(SafeUrl) << "https://api.tmdb.example/3/movie/550/videos"
         << "https://api.tmdb.example/3/movie/550/videos";
+    QTest::newRow("safe/fragment credentials masked, other pairs kept")
+        << int(SafeUrl) << "http://prov.example/app#username=bob&password=p%20w&view=live"
+        << "http://prov.example/app#username=***&password=***&view=live";
+    QTest::newRow("safe/fragment token any case")
+        << int(SafeUrl) << "https://cdn.example/cb#Access_Token=abc&state=s"
+        << "https://cdn.example/cb#Access_Token=***&state=s";
+    QTest::newRow("safe/plain fragment kept") << int(SafeUrl) << "http://h.example/doc#section-2"
+                                              << "http://h.example/doc#section-2";
+    QTest::newRow("safe/backend fragment masked") << int(SafeUrl) << "https://lumivex.app/cb#id_token=t"
+                                                  << "https://lumivex.app/***#***";
     QTest::newRow("safe/no host") << int(SafeUrl) << "relative/path"
                                   << "relative/path";
     QTest::newRow("safe/empty") << int(SafeUrl) << ""
@@ -110,6 +124,9 @@ void TstSafeUrl::masking_data()
     QTest::newRow("redact/backend host is not special")
         << int(RedactUrl) << "https://lumivex.app/v1/me?id_token=1&x=2"
         << "https://lumivex.app/v1/me?id_token=***&x=2";
+    QTest::newRow("redact/fragment password masked")
+        << int(RedactUrl) << "https://h.example/a#password=pw&b=c"
+        << "https://h.example/a#password=***&b=c";
     QTest::newRow("redact/nothing to mask") << int(RedactUrl) << "https://h.example/a?b=c"
                                             << "https://h.example/a?b=c";
 
@@ -136,6 +153,17 @@ void TstSafeUrl::masking_data()
         << "open failed url=http://prov.example:8080/live/" + C + "/" + C + "/12.ts: Server returned 404";
     QTest::newRow("text/short live form") << int(Sanitize) << "GET http://prov.example/alice/s3cret/12 failed"
                                           << "GET http://prov.example/" + C + "/" + C + "/12 failed";
+    for (const char *after : {":", ")", ",", "."}) {
+        QTest::addRow("text/short live form followed by %s", after)
+            << int(Sanitize) << QStringLiteral("(GET http://prov.example/alice/s3cret/12%1 failed").arg(after)
+            << QStringLiteral("(GET http://prov.example/%1/%1/12%2 failed").arg(C, after);
+        QTest::addRow("text/short live form with extension followed by %s", after)
+            << int(Sanitize) << QStringLiteral("at http://prov.example/alice/s3cret/12.m3u8%1").arg(after)
+            << QStringLiteral("at http://prov.example/%1/%1/12.m3u8%2").arg(C, after);
+    }
+    QTest::newRow("text/fragment credentials")
+        << int(Sanitize) << "open http://h.example/p#user=bob&password=pw&x=1 failed"
+        << "open http://h.example/p#user=" + C + "&password=" + C + "&x=1 failed";
     QTest::newRow("text/user-info") << int(Sanitize) << "at ftp://bob:pw@files.example/x done"
                                     << "at ftp://" + C + "@files.example/x done";
     QTest::newRow("text/no credentials unchanged")
@@ -182,6 +210,65 @@ void TstSafeUrl::backendHost()
     QFETCH(QString, host);
     QFETCH(bool, backend);
     QCOMPARE(logger::isBackendHost(host), backend);
+}
+
+void TstSafeUrl::requestUrlInErrorText_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("blanks") << "al ice"
+                            << "pa ss word";
+    QTest::newRow("quotes") << "o'brien"
+                            << "say \"hi\"";
+    QTest::newRow("ampersand and equals") << "a&b"
+                                          << "x=y&z";
+    QTest::newRow("percent and plus") << "100%"
+                                      << "a+b%2Bc";
+    QTest::newRow("non-ascii") << QString::fromUtf8("j\u00fcrgen")
+                               << QString::fromUtf8("\u043f\u0430\u0440\u043e\u043b\u044c");
+    QTest::newRow("sentence punctuation") << "bob"
+                                          << "pw).";
+}
+
+// Qt quotes the request URL in an error in any of its printed forms; each one
+// is found and masked whatever the credentials hold.
+void TstSafeUrl::requestUrlInErrorText()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+
+    QUrl api(QStringLiteral("http://prov.example:8080/get.php"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("username"), QString::fromLatin1(QUrl::toPercentEncoding(user)));
+    query.addQueryItem(QStringLiteral("password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
+    query.addQueryItem(QStringLiteral("type"), QStringLiteral("m3u_plus"));
+    api.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+
+    QUrl stream(QStringLiteral("http://prov.example:8080"));
+    stream.setPath(QStringLiteral("/live/%1/%2/12.ts").arg(user, password));
+    QUrl withUserInfo(QStringLiteral("http://prov.example/xmltv.php"));
+    withUserInfo.setUserName(user);
+    withUserInfo.setPassword(password);
+
+    for (const QUrl &url : {api, stream, withUserInfo}) {
+        QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+        const QString encoded = url.toString(QUrl::FullyEncoded);
+        for (const QString &printed :
+             {encoded, url.toString(), url.toDisplayString(), QUrl::fromPercentEncoding(encoded.toUtf8())}) {
+            const QString error =
+                QStringLiteral("Error transferring %1 - server replied: Not Found").arg(printed);
+            const QString masked = fmt::maskRequestUrl(error, url);
+            QVERIFY2(!masked.contains(user) && !masked.contains(password), qPrintable(masked));
+            QVERIFY2(masked.startsWith(QStringLiteral("Error transferring http://prov.example")),
+                     qPrintable(masked));
+            QVERIFY(masked.endsWith(QStringLiteral(" - server replied: Not Found")));
+        }
+    }
+
+    // A caller's own form of the masked URL replaces it.
+    QCOMPARE(
+        fmt::maskRequestUrl(QStringLiteral("at %1.").arg(stream.toString()), stream, QStringLiteral("<url>")),
+        QStringLiteral("at <url>."));
 }
 
 void TstSafeUrl::redactCredential()

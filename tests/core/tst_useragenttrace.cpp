@@ -91,7 +91,7 @@ void tst_UserAgentTrace::oddPlaylistIdQuoted()
     // Refused as a settings key, and kept to one well-formed line in the trace.
     net::user_agent::resolve(Kind::Epg, QStringLiteral("a b\nsource=forced"));
     QVERIFY(log.contains(
-        QStringLiteral("user-agent resolved kind=epg playlist=\"a b source=forced\" source=default")));
+        QStringLiteral("user-agent resolved kind=epg playlist=\"a b\\nsource=forced\" source=default")));
 }
 
 void tst_UserAgentTrace::backendRequestsTraced()

@@ -33,7 +33,7 @@ void store(const Set &set)
                 summaries << QStringLiteral("%1=<none>").arg(name);
             } else {
                 s.setValue(roleKey(name), v);
-                summaries << QStringLiteral("%1=%2").arg(name, util::quotedLogValue(v));
+                summaries << QStringLiteral("%1=%2").arg(name, util::logValue(v));
             }
         }
     }

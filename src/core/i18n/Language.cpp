@@ -113,14 +113,14 @@ void load(const QString &requested)
             s.translator = translator;
         } else {
             qCWarning(lcUi).noquote()
-                << QStringLiteral("language catalog load failed path=%1").arg(util::quotedLogValue(path));
+                << QStringLiteral("language catalog load failed path=%1").arg(util::logValue(path));
             delete translator;
             code = QString::fromLatin1(kSourceCode);
         }
     }
 
     s.current = code;
-    qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(util::quotedLogValue(code));
+    qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(util::logValue(code));
     if (LanguageNotifier *n = notifier())
         emit n->languageChanged();
 }

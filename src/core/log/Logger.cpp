@@ -1,4 +1,5 @@
 #include "Logger.h"
+#include "core/util/LogValue.h"
 
 #include "LogCategories.h"
 
@@ -413,7 +414,7 @@ void reportSideFile()
     }
     if (!side.isEmpty()) {
         qCWarning(lcSystem).noquote()
-            << QStringLiteral("log file in use by another instance writing \"%1\"").arg(side);
+            << QStringLiteral("log file in use by another instance writing %1").arg(util::logValue(side));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -57,6 +58,28 @@ void maskQueryValues(QUrl &u, const std::array<QStringView, N> &keys, const QStr
     if (replaced) {
         query.setQueryItems(items);
         u.setQuery(query);
+    }
+}
+
+// Sign-in answers and hand-made links put key=value pairs in the fragment as
+// well ("#access_token=...", "#password=..."); mask them as query items.
+template <std::size_t N>
+void maskFragmentValues(QUrl &u, const std::array<QStringView, N> &keys, const QString &mask)
+{
+    if (!u.hasFragment() || !u.fragment(QUrl::FullyEncoded).contains(u'='))
+        return;
+    QUrlQuery pairs(u.fragment(QUrl::FullyEncoded));
+    auto items = pairs.queryItems(QUrl::FullyEncoded);
+    bool replaced = false;
+    for (auto &item : items) {
+        if (containsKey(keys, decodedLowerKey(item.first))) {
+            item.second = mask;
+            replaced = true;
+        }
+    }
+    if (replaced) {
+        pairs.setQueryItems(items);
+        u.setFragment(pairs.query(QUrl::FullyEncoded), QUrl::TolerantMode);
     }
 }
 
@@ -118,9 +141,12 @@ bool underRegisteredBase(const QString &host, int port, const QStringList &segme
     return false;
 }
 
+// A stream id, with an optional extension. Punctuation that ends the sentence
+// around a URL quoted in free text (":", ")", ",", ".") does not make it
+// another kind of segment.
 bool isNumericId(const QString &segment)
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[A-Za-z0-9]+)?$"));
+    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[A-Za-z0-9]+)?[:),.;]*$"));
     return re.match(segment).hasMatch();
 }
 
@@ -210,10 +236,13 @@ QString safeUrl(const QUrl &url)
         const QString path = u.path();
         if (!path.isEmpty() && path != u"/")
             u.setPath(QStringLiteral("/") + mask);
+        if (u.hasFragment() && !u.fragment().isEmpty())
+            u.setFragment(mask);
         return u.toString();
     }
 
     maskQueryValues(u, kSafeUrlMaskedKeys, mask);
+    maskFragmentValues(u, kSafeUrlMaskedKeys, mask);
 
     const QString path = u.path(QUrl::FullyEncoded);
     const QString masked =
@@ -229,6 +258,7 @@ QString redactUrl(const QUrl &url)
     if (!u.userInfo().isEmpty())
         u.setUserInfo(QString());
     maskQueryValues(u, kRedactUrlMaskedKeys, QString::fromLatin1(kUrlMask));
+    maskFragmentValues(u, kRedactUrlMaskedKeys, QString::fromLatin1(kUrlMask));
     return u.toString();
 }
 
@@ -326,6 +356,32 @@ QString sanitizeUrlText(const QString &urlText)
 
 } // namespace
 
+QString maskRequestUrl(QString text, const QUrl &url, const QString &replacement)
+{
+    if (text.isEmpty() || url.isEmpty())
+        return sanitizeCredentials(text);
+    const QString masked = replacement.isEmpty() ? logger::safeUrl(url) : replacement;
+    // Every way Qt prints a URL: encoded, pretty-decoded and wholly decoded,
+    // with or without the user-info. Longer forms go first, so a form that is
+    // part of another never leaves the rest of it behind.
+    QStringList forms;
+    for (const QUrl::FormattingOptions strip :
+         {QUrl::FormattingOptions(QUrl::None), QUrl::FormattingOptions(QUrl::RemovePassword),
+          QUrl::FormattingOptions(QUrl::RemoveUserInfo)}) {
+        const QString encoded = url.toString(strip | QUrl::FullyEncoded);
+        forms << encoded << url.toString(strip | QUrl::PrettyDecoded)
+              << QUrl::fromPercentEncoding(encoded.toUtf8());
+    }
+    forms.removeDuplicates();
+    std::sort(forms.begin(), forms.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &form : std::as_const(forms)) {
+        if (!form.isEmpty() && form != masked)
+            text.replace(form, masked);
+    }
+    return sanitizeCredentials(text);
+}
+
 QString sanitizeCredentials(const QString &text)
 {
     if (text.isEmpty())
@@ -333,8 +389,9 @@ QString sanitizeCredentials(const QString &text)
 
     static const QRegularExpression urlPattern(QStringLiteral("[A-Za-z][A-Za-z0-9+.\\-]*://[^\\s\"'<>]+"));
     static const QRegularExpression keyPattern(
-        QStringLiteral("([?&])(username|password|user|pass|pwd|token|secret|api_key|id_token|access_token)=(["
-                       "^&\\s\"]+)"),
+        QStringLiteral(
+            "([?&#])(username|password|user|pass|pwd|token|secret|api_key|id_token|access_token)=(["
+            "^&\\s\"]+)"),
         QRegularExpression::CaseInsensitiveOption);
 
     QString result;
@@ -344,7 +401,13 @@ QString sanitizeCredentials(const QString &text)
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         result += QStringView(text).mid(last, m.capturedStart() - last);
-        result += sanitizeUrlText(m.captured());
+        // Sentence punctuation right after a quoted URL is not part of it.
+        QString urlText = m.captured();
+        qsizetype end = urlText.size();
+        while (end > 0 && QStringView(u".,:;)!").contains(urlText.at(end - 1)))
+            --end;
+        result += sanitizeUrlText(urlText.left(end));
+        result += QStringView(urlText).mid(end);
         last = m.capturedEnd();
     }
     result += QStringView(text).mid(last);

@@ -23,10 +23,10 @@ bool backendTraceEnabled();
 bool isBackendHost(const QString &host);
 
 // The one way a URL enters a log line. Always drops the user-info. On the
-// account service's hosts every query value and the whole path are masked.
+// account service's hosts every query value, the whole path and the fragment are masked.
 // On every other host the values of credential and token query keys are
-// masked, and so are the user name and password segments of provider stream
-// paths:
+// masked (in the query and in key=value fragments), and so are the user name
+// and password segments of provider stream paths:
 //   .../live/U/P/..., .../movie/U/P/..., .../series/U/P/..., .../timeshift/U/P/...
 //   /U/P/<id> under a registered provider base (see registerProviderBase)
 //   /U/P/<digits>[.ext] as the whole path (three segments) on any host
@@ -59,10 +59,17 @@ inline constexpr char16_t kTextMask[] = u"\u25CF\u25CF\u25CF\u25CF\u25CF";
 // Masks credential values inside free text such as an error message that
 // quotes a provider URL, with the same reach as safeUrl: the values of the
 // query items username, password, user, pass and pwd and of the token items
-// token, secret, api_key, id_token and access_token (after "?" or "&", any
+// token, secret, api_key, id_token and access_token (after "?", "&" or "#", any
 // case, key kept as written), the whole user-info of a
 // "scheme://user:password@host" URL, and the user name and password segments
 // of provider stream URLs (the shapes safeUrl masks).
 QString sanitizeCredentials(const QString &text);
+
+// For an error text that Qt built from a known request URL. Qt prints URLs
+// decoded, so a user name or password with a blank, a quote or "&" would slip
+// past sanitizeCredentials; every printed form of `url` is therefore replaced
+// by `replacement` (safeUrl(url) when empty) first, and the rest of the text
+// is then sanitised as above.
+QString maskRequestUrl(QString text, const QUrl &url, const QString &replacement = QString());
 
 } // namespace fmt

@@ -1,4 +1,6 @@
 #include "core/net/HttpClient.h"
+#include "core/net/ReplyError.h"
+#include "core/util/LogValue.h"
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
@@ -155,13 +157,11 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
             if (traced)
                 qCDebug(lcNetwork).noquote()
                     << QStringLiteral("request ok kind=%1 status=%2 duration=%3ms size=%4")
-                           .arg(label)
-                           .arg(response.status)
-                           .arg(response.elapsedMs)
-                           .arg(response.body.size());
+                           .arg(label, QString::number(response.status), QString::number(response.elapsedMs),
+                                QString::number(response.body.size()));
             promise->addResult(response);
         } else {
-            const QString errorText = fmt::sanitizeCredentials(reply->errorString());
+            const QString errorText = net::maskedErrorString(reply);
             const QString message = fetch_message::failure(url, response.status, errorText);
             if (traced) {
                 if (response.status != 0)
@@ -171,9 +171,8 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const Profile &profile)
                                     QString::number(response.elapsedMs));
                 else
                     qCWarning(lcNetwork).noquote()
-                        << QStringLiteral("request failed kind=%1 url=%2 error=\"%3\" duration=%4ms")
-                               .arg(label, logger::safeUrl(url),
-                                    QString(errorText).replace(QLatin1Char('"'), QStringLiteral("\\\"")),
+                        << QStringLiteral("request failed kind=%1 url=%2 error=%3 duration=%4ms")
+                               .arg(label, logger::safeUrl(url), util::logValue(errorText),
                                     QString::number(response.elapsedMs));
             }
             promise->setException(std::make_exception_ptr(FetchError(message)));

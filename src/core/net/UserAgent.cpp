@@ -38,9 +38,10 @@ void traceResolved(Kind kind, const QString &publicId, const char *source, const
     qCDebug(lcNetwork).noquote() << QStringLiteral(
                                         "user-agent resolved kind=%1 playlist=%2 source=%3 value=%4")
                                         .arg(QLatin1String(kindLabel(kind)),
-                                             publicId.isEmpty() ? QStringLiteral("none")
-                                                                : util::logValue(publicId),
-                                             QLatin1String(source), util::quotedLogValue(value));
+                                             publicId.isEmpty()
+                                                 ? QStringLiteral("none")
+                                                 : util::logValue(publicId, util::LogQuotes::WhenNeeded),
+                                             QLatin1String(source), util::logValue(value));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/system/DisplaySleep.h"
+#include "core/util/LogValue.h"
 
 #include "core/log/LogCategories.h"
 #include "core/system/SessionBus.h"
@@ -30,8 +31,8 @@ public:
         call << application << reason;
         const QDBusReply<quint32> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
         if (!reply.isValid()) {
-            qCWarning(lcSystem).noquote()
-                << QStringLiteral("display sleep hold failed error=\"%1\"").arg(reply.error().name());
+            qCWarning(lcSystem).noquote() << QStringLiteral("display sleep hold failed error=%1")
+                                                 .arg(util::logValue(reply.error().name()));
             return 0;
         }
         return reply.value();

@@ -27,7 +27,9 @@ bool acceptPublicId(const QString &publicId, const char *where)
     if (isValidPublicId(publicId))
         return true;
     qCWarning(lcPlaylists).noquote() << QStringLiteral("invalid public id refused where=%1 id=%2")
-                                            .arg(QLatin1String(where), util::logValue(publicId.left(80)));
+                                            .arg(QLatin1String(where),
+                                                 util::logValue(publicId.left(80),
+                                                                util::LogQuotes::WhenNeeded));
     return false;
 }
 

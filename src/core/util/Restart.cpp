@@ -1,4 +1,5 @@
 #include "core/util/Restart.h"
+#include "core/util/LogValue.h"
 
 #include "core/log/LogCategories.h"
 
@@ -38,7 +39,7 @@ bool restartApplication(qint64 *pid)
     const bool ok = QProcess::startDetached(cmd.program, cmd.arguments, cmd.workingDirectory, &started);
     if (!ok) {
         qCCritical(lcSystem).noquote()
-            << QStringLiteral("startDetached failed program=\"%1\"").arg(cmd.program);
+            << QStringLiteral("startDetached failed program=%1").arg(util::logValue(cmd.program));
         started = 0;
     }
     if (pid)

@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/system/DisplaySleep.h"
+#include "core/util/LogValue.h"
 #include "player/video/VideoSurface.h"
 
 #include <QMetaEnum>
@@ -60,7 +61,7 @@ void Player::play(const PlaybackContext &context)
         return;
     if (context.url.isEmpty()) {
         qCWarning(lcPlayer).noquote()
-            << QStringLiteral("play ignored empty url name=\"%1\"").arg(context.title);
+            << QStringLiteral("play ignored empty url name=%1").arg(util::logValue(context.title));
         return;
     }
     m_castTransition = false;
@@ -138,7 +139,7 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     }
 
     qCInfo(lcPlayer).noquote()
-        << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::safeUrl(QUrl(url)));
+        << QStringLiteral("play title=%1 url=%2").arg(util::logValue(title), logger::safeUrl(QUrl(url)));
 
     const qint64 generation = ++m_playGeneration;
     m_openPending = true;
@@ -172,7 +173,8 @@ void Player::deferredOpen(qint64 generation, const QString &url, const QString &
     if (m_shutDown || !m_surface)
         return;
     if (generation != m_playGeneration || m_userStopped) {
-        qCInfo(lcPlayer).noquote() << QStringLiteral("play dispatch superseded title=\"%1\"").arg(title);
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("play dispatch superseded title=%1").arg(util::logValue(title));
         return;
     }
     m_openPending = false;
@@ -418,7 +420,7 @@ void Player::onFramePresented()
 void Player::onErrorMessage(const QString &message)
 {
     qCCritical(lcPlayer).noquote()
-        << QStringLiteral("playback error detail=\"%1\" %2").arg(message, statsSummary());
+        << QStringLiteral("playback error detail=%1 %2").arg(util::logValue(message), statsSummary());
     if (hasCard(Card::Error)) {
         m_errorKind = 1;
         m_errorDetail = message;

@@ -1,6 +1,7 @@
 #include "player/video/ShaderPackage.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QFile>
 #include <QOpenGLContext>
@@ -27,12 +28,14 @@ ShaderSource loadShaderSource(const QString &path, const QOpenGLContext &context
     ShaderSource out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCCritical(lcSystem).noquote() << QStringLiteral("shader not found path=\"%1\"").arg(path);
+        qCCritical(lcSystem).noquote()
+            << QStringLiteral("shader not found path=%1").arg(util::logValue(path));
         return out;
     }
     const QShader shader = QShader::fromSerialized(file.readAll());
     if (!shader.isValid()) {
-        qCCritical(lcSystem).noquote() << QStringLiteral("shader unreadable path=\"%1\"").arg(path);
+        qCCritical(lcSystem).noquote()
+            << QStringLiteral("shader unreadable path=%1").arg(util::logValue(path));
         return out;
     }
     for (const QShaderVersion &version : candidateVersions(context)) {

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/Vlc3xEngineBase.h"
 
@@ -82,8 +83,8 @@ void VideoSurface::play(const QString &url, const QString &title, const QStringL
     if (m_shutDown || url.isEmpty())
         return;
     ensureInitialized();
-    qCInfo(lcPlayer).noquote()
-        << QStringLiteral("surface play title=\"%1\" url=%2").arg(title, logger::safeUrl(QUrl(url)));
+    qCInfo(lcPlayer).noquote() << QStringLiteral("surface play title=%1 url=%2")
+                                      .arg(util::logValue(title), logger::safeUrl(QUrl(url)));
     if (IVideoEngine *e = live())
         e->play(url, mediaOptions);
     if (!m_renderRealized && renderWidget()) {

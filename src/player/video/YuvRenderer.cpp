@@ -1,6 +1,7 @@
 #include "player/video/YuvRenderer.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/video/ShaderPackage.h"
 
 #include <QOpenGLContext>
@@ -69,8 +70,8 @@ bool YuvRenderer::ensureProgram()
     if (vs.glsl.isEmpty() || fs.glsl.isEmpty() ||
         !program->addShaderFromSourceCode(QOpenGLShader::Vertex, vs.glsl) ||
         !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fs.glsl) || !program->link()) {
-        qCCritical(lcSystem).noquote()
-            << QStringLiteral("video shader program failed log=\"%1\"").arg(program->log().trimmed());
+        qCCritical(lcSystem).noquote() << QStringLiteral("video shader program failed log=%1")
+                                              .arg(util::logValue(program->log().trimmed()));
         // Never draw with a program that did not build; the pass only clears.
         m_programFailed = true;
         return false;

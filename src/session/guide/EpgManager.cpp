@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 #include "session/guide/EpgWorker.h"
 
 #include <QThread>
@@ -108,12 +109,12 @@ void EpgManager::attach(const ApiClient::Playlist &pl, const QString &path)
     m_config = guide::epg_config::loadOrSeed(pl.publicId, seed);
     m_dbPath = path;
     m_attached = true;
-    qCDebug(lcEpg).noquote()
-        << QStringLiteral("attach name=\"%1\" enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
-               .arg(m_playlist.name, boolText(m_config.enabled), m_config.source,
-                    boolText(!m_config.url.isEmpty()))
-               .arg(m_config.refreshHours)
-               .arg(m_config.shiftHours);
+    qCDebug(lcEpg).noquote() << QStringLiteral(
+                                    "attach name=%1 enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
+                                    .arg(util::logValue(m_playlist.name), boolText(m_config.enabled),
+                                         m_config.source, boolText(!m_config.url.isEmpty()),
+                                         QString::number(m_config.refreshHours),
+                                         QString::number(m_config.shiftHours));
     qCDebug(lcEpg).noquote() << QStringLiteral("start deferred waiting for content sync");
 }
 
@@ -125,12 +126,12 @@ void EpgManager::start()
     }
     if (!m_config.enabled) {
         qCInfo(lcEpg).noquote()
-            << QStringLiteral("disabled name=\"%1\" worker not started").arg(m_playlist.name);
+            << QStringLiteral("disabled name=%1 worker not started").arg(util::logValue(m_playlist.name));
         return;
     }
     if (resolveEpgUrl().isEmpty()) {
-        qCInfo(lcEpg).noquote()
-            << QStringLiteral("no source configured name=\"%1\" worker not started").arg(m_playlist.name);
+        qCInfo(lcEpg).noquote() << QStringLiteral("no source configured name=%1 worker not started")
+                                       .arg(util::logValue(m_playlist.name));
         return;
     }
     startWorkerLifecycle(true);
@@ -139,11 +140,12 @@ void EpgManager::start()
 void EpgManager::startWorkerLifecycle(bool firstValidation)
 {
     if (m_worker) {
-        qCDebug(lcEpg).noquote()
-            << QStringLiteral("worker already running name=\"%1\" skipping startup").arg(m_playlist.name);
+        qCDebug(lcEpg).noquote() << QStringLiteral("worker already running name=%1 skipping startup")
+                                        .arg(util::logValue(m_playlist.name));
         return;
     }
-    qCDebug(lcEpg).noquote() << QStringLiteral("starting worker name=\"%1\"").arg(m_playlist.name);
+    qCDebug(lcEpg).noquote()
+        << QStringLiteral("starting worker name=%1").arg(util::logValue(m_playlist.name));
     m_cancelFlag = std::make_shared<std::atomic_bool>(false);
 
     m_workerThread = new QThread;
@@ -169,11 +171,11 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
                     return;
                 m_inFlight = false;
                 if (changed)
-                    qCInfo(lcEpg).noquote()
-                        << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(m_playlist.name);
+                    qCInfo(lcEpg).noquote() << QStringLiteral("fetch complete name=%1 updated=true")
+                                                   .arg(util::logValue(m_playlist.name));
                 else
-                    qCDebug(lcEpg).noquote()
-                        << QStringLiteral("fetch complete name=\"%1\" updated=false").arg(m_playlist.name);
+                    qCDebug(lcEpg).noquote() << QStringLiteral("fetch complete name=%1 updated=false")
+                                                    .arg(util::logValue(m_playlist.name));
                 emit completed(changed);
             });
     connect(m_worker, &EpgWorker::failed, this,
@@ -182,8 +184,8 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
                     return;
                 m_inFlight = false;
                 qCWarning(lcEpg).noquote()
-                    << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check")
-                           .arg(m_playlist.name, message);
+                    << QStringLiteral("fetch failed name=%1 error=%2 retry on next periodic check")
+                           .arg(util::logValue(m_playlist.name), util::logValue(message));
                 emit failed(message);
             });
     connect(m_worker, &EpgWorker::canceled, this, [this, life]() {
@@ -220,11 +222,9 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
     m_periodicTimer->setInterval(m_timings.periodicMs);
 
     qCInfo(lcEpg).noquote()
-        << QStringLiteral("worker ready name=\"%1\" firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
-               .arg(m_playlist.name)
-               .arg(m_timings.firstCheckMs / 1000)
-               .arg(m_timings.periodicMs / 1000)
-               .arg(m_config.refreshHours);
+        << QStringLiteral("worker ready name=%1 firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
+               .arg(util::logValue(m_playlist.name), QString::number(m_timings.firstCheckMs / 1000),
+                    QString::number(m_timings.periodicMs / 1000), QString::number(m_config.refreshHours));
     if (firstValidation) {
         qCDebug(lcEpg).noquote()
             << QStringLiteral("first validation timer armed delay=%1s").arg(m_timings.firstCheckMs / 1000);
@@ -237,8 +237,8 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
 
 void EpgManager::onDebounceFired()
 {
-    qCDebug(lcEpg).noquote()
-        << QStringLiteral("debounce elapsed running first validation name=\"%1\"").arg(m_playlist.name);
+    qCDebug(lcEpg).noquote() << QStringLiteral("debounce elapsed running first validation name=%1")
+                                    .arg(util::logValue(m_playlist.name));
     refreshIfNeeded();
 }
 
@@ -268,9 +268,9 @@ void EpgManager::refreshIfNeeded()
     const QString signature = sourceSignature();
     const qint64 lifetime = qint64(m_config.refreshHours) * 3600;
     if (logger::backendTraceEnabled()) {
-        qCDebug(lcEpg).noquote() << QStringLiteral("checking cache freshness lifetime=%1s source=\"%2\"")
-                                        .arg(lifetime)
-                                        .arg(logger::safeUrl(QUrl(url)));
+        qCDebug(lcEpg).noquote() << QStringLiteral("checking cache freshness lifetime=%1s source=%2")
+                                        .arg(QString::number(lifetime),
+                                             util::logValue(logger::safeUrl(QUrl(url))));
     }
     QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
                               Q_ARG(QString, signature), Q_ARG(qint64, lifetime));
@@ -300,7 +300,8 @@ void EpgManager::forceRefresh()
     if (m_debounceTimer)
         m_debounceTimer->stop();
     m_cancelFlag->store(false);
-    qCInfo(lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(m_playlist.name);
+    qCInfo(lcEpg).noquote()
+        << QStringLiteral("manual refresh requested name=%1").arg(util::logValue(m_playlist.name));
     QMetaObject::invokeMethod(m_worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
                               Q_ARG(QString, sourceSignature()));
 }
@@ -310,7 +311,7 @@ void EpgManager::cancelInFlight()
     if (!m_attached || !m_worker)
         return;
     qCInfo(lcEpg).noquote()
-        << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
+        << QStringLiteral("cancelling in-flight operation name=%1").arg(util::logValue(m_playlist.name));
     m_cancelFlag->store(true);
     QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
 }
@@ -319,8 +320,8 @@ void EpgManager::stopWorkerLifecycle()
 {
     if (!m_worker && !m_workerThread && !m_debounceTimer && !m_periodicTimer)
         return;
-    qCDebug(lcEpg).noquote() << QStringLiteral("stopping worker name=\"%1\" inFlight=%2")
-                                    .arg(m_playlist.name, boolText(m_inFlight));
+    qCDebug(lcEpg).noquote() << QStringLiteral("stopping worker name=%1 inFlight=%2")
+                                    .arg(util::logValue(m_playlist.name), boolText(m_inFlight));
     if (m_debounceTimer)
         m_debounceTimer->stop();
     if (m_periodicTimer)
@@ -345,8 +346,8 @@ void EpgManager::stopWorkerLifecycle()
 void EpgManager::recycleWorker()
 {
     qCInfo(lcEpg).noquote() << QStringLiteral(
-                                   "recycling worker name=\"%1\" tearing down old thread and starting fresh")
-                                   .arg(m_playlist.name);
+                                   "recycling worker name=%1 tearing down old thread and starting fresh")
+                                   .arg(util::logValue(m_playlist.name));
     stopWorkerLifecycle();
     if (!resolveEpgUrl().isEmpty()) {
         startWorkerLifecycle(false);
@@ -361,7 +362,7 @@ void EpgManager::detach()
 {
     if (!m_attached)
         return;
-    qCDebug(lcEpg).noquote() << QStringLiteral("detaching name=\"%1\"").arg(m_playlist.name);
+    qCDebug(lcEpg).noquote() << QStringLiteral("detaching name=%1").arg(util::logValue(m_playlist.name));
     stopWorkerLifecycle();
     m_attached = false;
 }
@@ -373,12 +374,12 @@ void EpgManager::reloadConfig()
     const guide::epg_config::Settings old = m_config;
     m_config = guide::epg_config::load(m_playlist.publicId);
     const bool urlChanged = old.url != m_config.url;
-    qCDebug(lcEpg).noquote() << QStringLiteral("settings reloaded name=\"%1\" enabled=%2 to %3 source=%4 to "
+    qCDebug(lcEpg).noquote() << QStringLiteral("settings reloaded name=%1 enabled=%2 to %3 source=%4 to "
                                                "%5 urlChanged=%6 refresh=%7h to %8h")
-                                    .arg(m_playlist.name, boolText(old.enabled), boolText(m_config.enabled),
-                                         old.source, m_config.source, boolText(urlChanged))
-                                    .arg(old.refreshHours)
-                                    .arg(m_config.refreshHours);
+                                    .arg(util::logValue(m_playlist.name), boolText(old.enabled),
+                                         boolText(m_config.enabled), old.source, m_config.source,
+                                         boolText(urlChanged), QString::number(old.refreshHours),
+                                         QString::number(m_config.refreshHours));
     if (!m_attached) {
         qCDebug(lcEpg).noquote() << QStringLiteral("not attached settings stored in memory");
         return;
@@ -390,24 +391,23 @@ void EpgManager::reloadConfig()
                     << QStringLiteral("settings reload had no effect on worker lifecycle");
             } else {
                 qCInfo(lcEpg).noquote()
-                    << QStringLiteral("user changed cache freshness window name=\"%1\" refresh=%2h to %3h")
-                           .arg(m_playlist.name)
-                           .arg(old.refreshHours)
-                           .arg(m_config.refreshHours);
+                    << QStringLiteral("user changed cache freshness window name=%1 refresh=%2h to %3h")
+                           .arg(util::logValue(m_playlist.name), QString::number(old.refreshHours),
+                                QString::number(m_config.refreshHours));
             }
             return;
         }
         qCInfo(lcEpg).noquote()
-            << QStringLiteral(
-                   "user changed source name=\"%1\" source=%2 to %3 urlChanged=%4 recycling worker")
-                   .arg(m_playlist.name, old.source, m_config.source, boolText(urlChanged));
+            << QStringLiteral("user changed source name=%1 source=%2 to %3 urlChanged=%4 recycling worker")
+                   .arg(util::logValue(m_playlist.name), old.source, m_config.source, boolText(urlChanged));
         recycleWorker();
     } else if (old.enabled && !m_config.enabled) {
-        qCInfo(lcEpg).noquote()
-            << QStringLiteral("user disabled fetching name=\"%1\" stopping worker").arg(m_playlist.name);
+        qCInfo(lcEpg).noquote() << QStringLiteral("user disabled fetching name=%1 stopping worker")
+                                       .arg(util::logValue(m_playlist.name));
         stopWorkerLifecycle();
     } else if (!old.enabled && m_config.enabled) {
-        qCInfo(lcEpg).noquote() << QStringLiteral("user enabled fetching name=\"%1\"").arg(m_playlist.name);
+        qCInfo(lcEpg).noquote()
+            << QStringLiteral("user enabled fetching name=%1").arg(util::logValue(m_playlist.name));
         if (!resolveEpgUrl().isEmpty())
             startWorkerLifecycle(true);
         else

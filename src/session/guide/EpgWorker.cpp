@@ -5,6 +5,8 @@
 #include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
+#include "core/net/ReplyError.h"
+#include "core/util/LogValue.h"
 #include "session/guide/GuideBodyFile.h"
 
 #include <QDateTime>
@@ -68,7 +70,7 @@ qint64 nowSecs()
 // credentials; they are masked before they are logged, stored or shown.
 QString maskedError(const QNetworkReply *reply)
 {
-    return fmt::sanitizeCredentials(reply->errorString());
+    return net::maskedErrorString(reply);
 }
 
 QString statusText(const QNetworkReply *reply)
@@ -104,22 +106,25 @@ bool EpgWorker::ensureOpenOnWorker()
     connectionName = QStringLiteral("%1_%2_%3")
                          .arg(QStringLiteral("iptv_epg_worker"), QFileInfo(dbPath).fileName())
                          .arg(quintptr(this));
-    qCDebug(lcEpg).noquote() << QStringLiteral("opening local database path=\"%1\"").arg(dbPath);
+    qCDebug(lcEpg).noquote() << QStringLiteral("opening local database path=%1").arg(util::logValue(dbPath));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(dbPath);
     if (!db.open()) {
-        qCCritical(lcEpg).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(dbPath, db.lastError().text());
+        qCCritical(lcEpg).noquote() << QStringLiteral("open failed path=%1 error=%2")
+                                           .arg(util::logValue(dbPath),
+                                                util::logValue(db.lastError().text()));
         return false;
     }
-    qCDebug(lcEpg).noquote() << QStringLiteral("database open connection=\"%1\"").arg(connectionName);
+    qCDebug(lcEpg).noquote()
+        << QStringLiteral("database open connection=%1").arg(util::logValue(connectionName));
     QSqlQuery q(db);
     for (const char *pragma :
          {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
           "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
         if (!q.exec(QString::fromLatin1(pragma))) {
-            qCWarning(lcEpg).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                                              .arg(QString::fromLatin1(pragma), q.lastError().text());
+            qCWarning(lcEpg).noquote() << QStringLiteral("pragma failed pragma=%1 error=%2")
+                                              .arg(util::logValue(QString::fromLatin1(pragma)),
+                                                   util::logValue(q.lastError().text()));
         }
     }
     return true;
@@ -129,7 +134,8 @@ void EpgWorker::closeOnWorker()
 {
     if (connectionName.isEmpty())
         return;
-    qCDebug(lcEpg).noquote() << QStringLiteral("closing database connection=\"%1\"").arg(connectionName);
+    qCDebug(lcEpg).noquote()
+        << QStringLiteral("closing database connection=%1").arg(util::logValue(connectionName));
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isOpen()) {
@@ -150,8 +156,8 @@ QString EpgWorker::readMetaValue(const QString &key)
     q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
     q.addBindValue(key);
     if (!q.exec()) {
-        qCWarning(lcEpg).noquote()
-            << QStringLiteral("meta read failed key=\"%1\" error=\"%2\"").arg(key, q.lastError().text());
+        qCWarning(lcEpg).noquote() << QStringLiteral("meta read failed key=%1 error=%2")
+                                          .arg(util::logValue(key), util::logValue(q.lastError().text()));
         return QString();
     }
     if (!q.next())
@@ -167,8 +173,8 @@ bool EpgWorker::writeMetaValue(const QString &key, const QString &value)
     q.addBindValue(key);
     q.addBindValue(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value));
     if (!q.exec()) {
-        qCWarning(lcEpg).noquote()
-            << QStringLiteral("meta write failed key=\"%1\" error=\"%2\"").arg(key, q.lastError().text());
+        qCWarning(lcEpg).noquote() << QStringLiteral("meta write failed key=%1 error=%2")
+                                          .arg(util::logValue(key), util::logValue(q.lastError().text()));
         return false;
     }
     return true;
@@ -227,7 +233,8 @@ void EpgWorker::cleanIfDirty()
     }
     const QString status = readMetaValue(kStatus);
     if (status != u"in_progress") {
-        qCDebug(lcEpg).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
+        qCDebug(lcEpg).noquote()
+            << QStringLiteral("startup cache state clean status=%1").arg(util::logValue(status));
         return;
     }
     // The previous run ended during a download, a parse or an import. The
@@ -239,15 +246,15 @@ void EpgWorker::cleanIfDirty()
                              : readMetaValue(kHash).isEmpty() ? QStringLiteral("none")
                                                               : QStringLiteral("failed");
     writeMetaValue(kStatus, restored);
-    qCInfo(lcEpg).noquote()
-        << QStringLiteral("fetch interrupted in previous session, guide kept status=\"%1\"").arg(restored);
+    qCInfo(lcEpg).noquote() << QStringLiteral("fetch interrupted in previous session, guide kept status=%1")
+                                   .arg(util::logValue(restored));
 }
 
 bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        qCCritical(lcEpg).noquote() << failureFormat.arg(q.lastError().text());
+        qCCritical(lcEpg).noquote() << failureFormat.arg(util::logValue(q.lastError().text()));
         db.rollback();
         return false;
     }
@@ -263,11 +270,11 @@ void EpgWorker::resetCacheForSourceChange(const QString &signature)
     QSqlDatabase db = QSqlDatabase::database(connectionName, true);
     if (!db.transaction()) {
         qCCritical(lcEpg).noquote() << QStringLiteral(
-                                           "transaction begin failed for stale cache discard error=\"%1\"")
-                                           .arg(db.lastError().text());
+                                           "transaction begin failed for stale cache discard error=%1")
+                                           .arg(util::logValue(db.lastError().text()));
         return;
     }
-    if (!discardGuideInTransaction(db, QStringLiteral("clear failed on source change error=\"%1\"")))
+    if (!discardGuideInTransaction(db, QStringLiteral("clear failed on source change error=%1")))
         return;
     writeMetaValue(kSignature, signature);
     db.commit();
@@ -313,10 +320,9 @@ void EpgWorker::checkAndFetch(const QString &epgUrl, const QString &sourceSignat
                                             .arg(refreshIntervalSec);
         } else {
             qCDebug(lcEpg).noquote() << QStringLiteral(
-                                            "examining cache status=\"%1\" lastUpdated=%2 s ago window=%3 s")
-                                            .arg(status)
-                                            .arg(age)
-                                            .arg(refreshIntervalSec);
+                                            "examining cache status=%1 lastUpdated=%2 s ago window=%3 s")
+                                            .arg(util::logValue(status), QString::number(age),
+                                                 QString::number(refreshIntervalSec));
         }
     }
     const bool expired = isComplete && age >= refreshIntervalSec;
@@ -430,9 +436,8 @@ void EpgWorker::onHeadFinished(const QString &url, const QString &signature, qin
         return;
     }
     if (finished->error() != QNetworkReply::NoError) {
-        qCDebug(lcEpg).noquote() << QStringLiteral(
-                                        "HEAD probe failed error=\"%1\" falling back to full download")
-                                        .arg(maskedError(finished));
+        qCDebug(lcEpg).noquote() << QStringLiteral("HEAD probe failed error=%1 falling back to full download")
+                                        .arg(util::logValue(maskedError(finished)));
         startHttpFetch(url, signature);
         return;
     }
@@ -577,15 +582,16 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
     else if (body && body->failed())
         stoppedBecause = body->error();
     if (!stoppedBecause.isEmpty()) {
-        qCWarning(lcEpg).noquote() << QStringLiteral("download stopped error=\"%1\"").arg(stoppedBecause);
+        qCWarning(lcEpg).noquote()
+            << QStringLiteral("download stopped error=%1").arg(util::logValue(stoppedBecause));
         finalizeFailure(stoppedBecause);
         emit failed(stoppedBecause);
         return;
     }
     if (finished->error() != QNetworkReply::NoError) {
         const QString message = maskedError(finished);
-        qCWarning(lcEpg).noquote() << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
-                                          .arg(message, statusText(finished));
+        qCWarning(lcEpg).noquote() << QStringLiteral("download failed error=%1 status=%2")
+                                          .arg(util::logValue(message), util::logValue(statusText(finished)));
         finalizeFailure(message);
         emit failed(message);
         return;
@@ -616,11 +622,11 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
     if (!ok) {
         const QString message = body->error();
         qCWarning(lcEpg).noquote() << (coding == GuideBodyFile::Coding::Deflate
-                                           ? QStringLiteral("deflate decompression failed error=\"%1\"")
+                                           ? QStringLiteral("deflate decompression failed error=%1")
                                        : coding == GuideBodyFile::Coding::Gzip
-                                           ? QStringLiteral("gzip decompression failed error=\"%1\"")
-                                           : QStringLiteral("guide body could not be stored error=\"%1\""))
-                                          .arg(message);
+                                           ? QStringLiteral("gzip decompression failed error=%1")
+                                           : QStringLiteral("guide body could not be stored error=%1"))
+                                          .arg(util::logValue(message));
         finalizeFailure(message);
         emit failed(message);
         return;

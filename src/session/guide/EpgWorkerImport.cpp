@@ -1,5 +1,6 @@
 #include "core/log/LogCategories.h"
 #include "core/net/DownloadLimits.h"
+#include "core/util/LogValue.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/XmlRepairDevice.h"
@@ -73,9 +74,9 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
             !repaired.error().isEmpty()
                 ? repaired.error()
                 : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
-        qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=\"%1\" programmes=%2")
-                                          .arg(parsed.xmlError)
-                                          .arg(programmes.size());
+        qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=%1 programmes=%2")
+                                          .arg(util::logValue(parsed.xmlError),
+                                               QString::number(programmes.size()));
         rememberRejectedDocument(hash, message);
         finalizeFailure(message);
         emit failed(message);
@@ -95,7 +96,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     QSqlDatabase db = QSqlDatabase::database(connectionName, true);
     if (!db.transaction()) {
         qCCritical(lcEpg).noquote()
-            << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
+            << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(db.lastError().text()));
         finalizeFailure(QStringLiteral("Database transaction failed to start."));
         emit failed(QStringLiteral("Database transaction failed to start."));
         return false;
@@ -113,7 +114,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         QSqlQuery clear(db);
         if (!clear.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
             const QString error = clear.lastError().text();
-            qCCritical(lcEpg).noquote() << QStringLiteral("clear failed error=\"%1\"").arg(error);
+            qCCritical(lcEpg).noquote() << QStringLiteral("clear failed error=%1").arg(util::logValue(error));
             clear.finish();
             return failInside(error);
         }
@@ -155,8 +156,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
             }
             if (!inserted) {
                 const QString error = insert.lastError();
-                qCCritical(lcEpg).noquote()
-                    << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(done).arg(error);
+                qCCritical(lcEpg).noquote() << QStringLiteral("insert failed row=%1 error=%2")
+                                                   .arg(QString::number(done), util::logValue(error));
                 return failInside(error);
             }
             ++done;
@@ -173,7 +174,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         QString spansError;
         if (!storage::guide_spans::rebuild(db, &spansError))
             qCWarning(lcEpg).noquote()
-                << QStringLiteral("channel spans not rebuilt error=\"%1\"").arg(spansError);
+                << QStringLiteral("channel spans not rebuilt error=%1").arg(util::logValue(spansError));
     }
 
     if (isCanceled()) {
@@ -205,7 +206,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     qCDebug(lcEpg).noquote() << QStringLiteral("committing transaction");
     if (!db.commit()) {
         const QString error = db.lastError().text();
-        qCCritical(lcEpg).noquote() << QStringLiteral("commit failed error=\"%1\"").arg(error);
+        qCCritical(lcEpg).noquote() << QStringLiteral("commit failed error=%1").arg(util::logValue(error));
         // Ends a transaction SQLite may have left open, so the next import can begin one.
         db.rollback();
         finalizeFailure(error);

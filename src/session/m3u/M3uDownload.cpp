@@ -1,6 +1,7 @@
 #include "session/m3u/M3uDownload.h"
 
 #include "core/log/SafeUrl.h"
+#include "core/net/ReplyError.h"
 #include "core/util/Format.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QString technicalText(const QNetworkReply *reply)
         return reason.isEmpty() ? QStringLiteral("HTTP %1").arg(status.toInt())
                                 : QStringLiteral("HTTP %1 %2").arg(status.toInt()).arg(reason);
     }
-    const QString error = fmt::sanitizeCredentials(reply->errorString());
+    const QString error = net::maskedErrorString(reply);
     const qsizetype sep = error.indexOf(QStringLiteral(" - "));
     if (sep > 0)
         return error.mid(sep + 3).trimmed();

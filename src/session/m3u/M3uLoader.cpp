@@ -7,6 +7,7 @@
 #include "core/net/HumanMessages.h"
 #include "core/net/Profiles.h"
 #include "core/util/Format.h"
+#include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
 #include "session/m3u/M3uBody.h"
 #include "session/m3u/M3uDownload.h"
@@ -85,13 +86,13 @@ void M3uLoader::downloadM3u()
     // stored or shared playlist read local files into the catalogue.
     if (!m3u_download::isNetworkUrl(url)) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("m3u download refused reason=scheme scheme=\"%1\" name=\"%2\"")
-                   .arg(url.scheme(), m_name);
+            << QStringLiteral("m3u download refused reason=scheme scheme=%1 name=%2")
+                   .arg(util::logValue(url.scheme()), util::logValue(m_name));
         emit failed(QCoreApplication::translate("app::PlaylistSession", "This playlist URL is not valid."),
                     QStringLiteral("Only http and https playlist URLs can be loaded."));
         return;
     }
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("m3u downloading name=\"%1\"").arg(m_name);
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("m3u downloading name=%1").arg(util::logValue(m_name));
     emit phaseTitleChanged(QCoreApplication::translate("app::PlaylistSession", "Downloading playlist"));
     emit progressIndeterminate(QString());
     m_loadTimer.start();
@@ -171,8 +172,8 @@ bool M3uLoader::failedDownload(QNetworkReply *reply)
         return false;
     }
     m_body.reset(); // an error page's or a cut body's bytes are of no use
-    qCWarning(lcNetwork).noquote()
-        << QStringLiteral("m3u download failed reason=\"%1\" detail=\"%2\"").arg(message, technical);
+    qCWarning(lcNetwork).noquote() << QStringLiteral("m3u download failed reason=%1 detail=%2")
+                                          .arg(util::logValue(message), util::logValue(technical));
     emit failed(message, technical);
     return true;
 }
@@ -194,22 +195,22 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
         return;
     if (m_body->droppedUnterminatedLine()) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("m3u body end unverified, unterminated last line dropped name=\"%1\"")
-                   .arg(m_name);
+            << QStringLiteral("m3u body end unverified, unterminated last line dropped name=%1")
+                   .arg(util::logValue(m_name));
     }
     const qint64 size = m_body->size();
     QList<QByteArray> body = m_body->takePieces();
     m_body.reset();
     if (size == 0) {
-        qCWarning(lcNetwork).noquote()
-            << QStringLiteral("m3u download failed reason=empty-response name=\"%1\"").arg(m_name);
+        qCWarning(lcNetwork).noquote() << QStringLiteral("m3u download failed reason=empty-response name=%1")
+                                              .arg(util::logValue(m_name));
         emit failed(
             QCoreApplication::translate("app::PlaylistSession", "The server returned an empty playlist."),
             QString());
         return;
     }
-    qCInfo(lcPlaylists).noquote()
-        << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(fmt::formatBytes(size), m_name);
+    qCInfo(lcPlaylists).noquote() << QStringLiteral("m3u downloaded size=%1 name=%2")
+                                         .arg(fmt::formatBytes(size), util::logValue(m_name));
     afterPause(generation, [this, body = std::move(body), generation]() mutable {
         parseM3uBody(std::move(body), generation);
     });
@@ -244,7 +245,7 @@ void M3uLoader::onParsed(const Playlist &result, quint64 generation)
     if (result.ok) {
         if (result.channels.isEmpty()) {
             qCWarning(lcPlaylists).noquote()
-                << QStringLiteral("m3u parse produced no entries name=\"%1\"").arg(m_name);
+                << QStringLiteral("m3u parse produced no entries name=%1").arg(util::logValue(m_name));
             emit failed(QCoreApplication::translate("app::PlaylistSession",
                                                     "Playlist downloaded but contains no entries."),
                         QString());
@@ -254,8 +255,10 @@ void M3uLoader::onParsed(const Playlist &result, quint64 generation)
         return;
     }
     qCCritical(lcPlaylists).noquote()
-        << QStringLiteral("m3u parse failed reason=\"%1\" name=\"%2\"")
-               .arg(result.error.isEmpty() ? QStringLiteral("invalid playlist") : result.error, m_name);
+        << QStringLiteral("m3u parse failed reason=%1 name=%2")
+               .arg(
+                   util::logValue(result.error.isEmpty() ? QStringLiteral("invalid playlist") : result.error),
+                   util::logValue(m_name));
     emit failed(result.error.isEmpty()
                     ? QCoreApplication::translate("app::PlaylistSession",
                                                   "This URL does not appear to be a valid M3U playlist.")
@@ -277,7 +280,7 @@ void M3uLoader::importChannels(const Playlist &parsed, quint64 generation)
             const storage::M3uImportResult result = imports.result();
             if (!result.ok) {
                 qCCritical(lcDatabase).noquote()
-                    << QStringLiteral("m3u import failed name=\"%1\"").arg(m_name);
+                    << QStringLiteral("m3u import failed name=%1").arg(util::logValue(m_name));
                 emit failed(QCoreApplication::translate("app::PlaylistSession",
                                                         "Couldn't import the playlist. The cache file "
                                                         "may be locked or the disk may be full."),

@@ -1,6 +1,7 @@
 #include "session/m3u/Parser.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -556,7 +557,8 @@ void logParseOutcome(const Playlist &result, const QElapsedTimer &timer)
                                              .arg(result.channels.size())
                                              .arg(timer.elapsed());
     } else {
-        qCCritical(lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
+        qCCritical(lcPlaylists).noquote()
+            << QStringLiteral("parse failed error=%1").arg(util::logValue(result.error));
     }
 }
 
@@ -630,11 +632,12 @@ Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
 
 Playlist Parser::parseFile(const QString &path)
 {
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("parse file path=\"%1\"").arg(path);
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("parse file path=%1").arg(util::logValue(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCCritical(lcPlaylists).noquote()
-            << QStringLiteral("file open failed path=\"%1\" error=\"%2\"").arg(path, file.errorString());
+            << QStringLiteral("file open failed path=%1 error=%2")
+                   .arg(util::logValue(path), util::logValue(file.errorString()));
         Playlist failed;
         failed.ok = false;
         failed.error = QStringLiteral("Cannot open file: %1").arg(file.errorString());

@@ -6,6 +6,7 @@
 #include "core/config/EpgConfig.h"
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
+#include "core/util/LogValue.h"
 #include "player/engine/config/SettingsStore.h"
 #include "storage/PlaylistDb.h"
 
@@ -33,11 +34,11 @@ bool clearCache(int playlistId, const QString &publicId, bool keepEpg)
     }
     iptv::cache_config::clear(publicId);
     if (ok) {
-        qCInfo(lcDatabase).noquote()
-            << QStringLiteral("cache cleared publicId=\"%1\" keepEpg=%2").arg(publicId, boolText(keepEpg));
+        qCInfo(lcDatabase).noquote() << QStringLiteral("cache cleared publicId=%1 keepEpg=%2")
+                                            .arg(util::logValue(publicId), boolText(keepEpg));
     } else {
-        qCWarning(lcDatabase).noquote() << QStringLiteral("cache clear failed publicId=\"%1\" keepEpg=%2")
-                                               .arg(publicId, boolText(keepEpg));
+        qCWarning(lcDatabase).noquote() << QStringLiteral("cache clear failed publicId=%1 keepEpg=%2")
+                                               .arg(util::logValue(publicId), boolText(keepEpg));
     }
     return ok;
 }
@@ -62,10 +63,11 @@ bool clearSettings(int playlistId, const QString &publicId)
     parental::clearForPlaylist(publicId);
     cathide::clearForPlaylist(publicId);
     if (ok)
-        qCInfo(lcDatabase).noquote() << QStringLiteral("settings cleared publicId=\"%1\"").arg(publicId);
+        qCInfo(lcDatabase).noquote()
+            << QStringLiteral("settings cleared publicId=%1").arg(util::logValue(publicId));
     else
         qCWarning(lcDatabase).noquote()
-            << QStringLiteral("settings clear failed publicId=\"%1\"").arg(publicId);
+            << QStringLiteral("settings clear failed publicId=%1").arg(util::logValue(publicId));
     return ok;
 }
 

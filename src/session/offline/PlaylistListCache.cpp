@@ -1,6 +1,7 @@
 #include "session/offline/PlaylistListCache.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,14 +202,16 @@ bool save(const QList<ApiClient::Playlist> &playlists, int userId)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("write open failed file=\"%1\" error=\"%2\"").arg(fileName, file.errorString());
+            << QStringLiteral("write open failed file=%1 error=%2")
+                   .arg(util::logValue(fileName), util::logValue(file.errorString()));
         return false;
     }
     file.setPermissions(kPrivateFile);
     file.write(QJsonDocument(doc).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("write failed file=\"%1\" error=\"%2\"").arg(fileName, file.errorString());
+            << QStringLiteral("write failed file=%1 error=%2")
+                   .arg(util::logValue(fileName), util::logValue(file.errorString()));
         return false;
     }
     QFile::setPermissions(path, kPrivateFile);

@@ -24,14 +24,15 @@ iptv::stream_url::Endpoint endpointFor(const PlaylistContext &playlist,
 QString pickCandidate(const PlaylistContext &playlist, const storage::ContentRow &row, StreamKind kind)
 {
     if (!row.url.isEmpty()) {
-        qCDebug(lcPlayer).noquote() << QStringLiteral("stream url using m3u url name=\"%1\"").arg(row.name);
+        qCDebug(lcPlayer).noquote()
+            << QStringLiteral("stream url using m3u url name=%1").arg(util::logValue(row.name));
         return row.url;
     }
     if (row.directSource.has_value()) {
         const QString direct = row.directSource->trimmed();
         if (!direct.isEmpty()) {
             qCDebug(lcPlayer).noquote()
-                << QStringLiteral("stream url using direct_source name=\"%1\"").arg(row.name);
+                << QStringLiteral("stream url using direct_source name=%1").arg(util::logValue(row.name));
             return direct;
         }
     }
@@ -65,7 +66,8 @@ QString buildStreamUrl(const PlaylistContext &playlist, const storage::ContentRo
         return url;
     const QString scheme = QUrl(url).scheme();
     qCWarning(lcPlayer).noquote() << QStringLiteral("stream url refused scheme=%1 name=%2")
-                                         .arg(util::logValue(scheme.left(32)), util::logValue(row.name));
+                                         .arg(util::logValue(scheme.left(32), util::LogQuotes::WhenNeeded),
+                                              util::logValue(row.name, util::LogQuotes::WhenNeeded));
     return {};
 }
 

@@ -1,8 +1,8 @@
 #include "ui/shell/LoginWindow.h"
 
-#include "backend/LogQuote.h"
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/widgets/Button.h"
@@ -57,7 +57,7 @@ const char *kindText(ApiClient::Error::Kind kind)
 QString codeForLog(const QString &code)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]*$"));
-    return plain.match(code).hasMatch() ? code : backend::quotedLogValue(code);
+    return plain.match(code).hasMatch() ? code : util::logValue(code);
 }
 
 QHBoxLayout *plainRow(int spacing)

@@ -64,7 +64,7 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
             T record = parseBody<T>(body, context, parser);
             return ParseResult<T>{std::move(record), std::move(context.warnings)};
         };
-        const FailureLine parseFailure{category, true, "parse failed endpoint=%1 error=\"%2\""};
+        const FailureLine parseFailure{category, true, "parse failed endpoint=%1 error=%2"};
         const bool onPool = parseOnPool(options.executionMode, response.bodySize, options.jsonInlineLimit);
         runJob<ParseResult<T>>(
             guard.data(), onPool, std::move(job),

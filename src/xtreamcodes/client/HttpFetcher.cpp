@@ -5,6 +5,7 @@
 #include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
+#include "core/util/LogValue.h"
 #include "xtreamcodes/client/RequestError.h"
 #include "xtreamcodes/urls/UrlBuilder.h"
 
@@ -26,12 +27,7 @@ constexpr qint64 kMaxReserveBytes = 256 * 1024 * 1024;
 // own URL is masked.
 QString maskedErrorText(QString text, const QUrl &url)
 {
-    const QString masked = UrlBuilder::redactedForError(url).toString();
-    for (const QString &form : {url.toString(QUrl::FullyEncoded), url.toString(), url.toDisplayString()}) {
-        if (!form.isEmpty())
-            text.replace(form, masked);
-    }
-    return fmt::sanitizeCredentials(text);
+    return fmt::maskRequestUrl(std::move(text), url, UrlBuilder::redactedForError(url).toString());
 }
 
 } // namespace
@@ -150,8 +146,8 @@ void HttpFetcher::finish(QNetworkReply *reply)
                           .arg(masked, QString::number(status));
         } else {
             const QString error = maskedErrorText(reply->errorString(), request.url);
-            qCWarning(lcNetwork).noquote() << QStringLiteral("request failed error=\"%1\" duration=%2ms")
-                                                  .arg(error, QString::number(elapsed));
+            qCWarning(lcNetwork).noquote() << QStringLiteral("request failed error=%1 duration=%2ms")
+                                                  .arg(util::logValue(error), QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed: %2").arg(masked, error);
         }
         try {

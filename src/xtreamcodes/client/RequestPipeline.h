@@ -10,6 +10,7 @@
 // destroyed client receives nothing and its request's future ends cancelled.
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "xtreamcodes/client/ApiResult.h"
 #include "xtreamcodes/client/Client.h"
 #include "xtreamcodes/client/ParseResult.h"
@@ -115,7 +116,7 @@ void deliverFailure(Client *client, const Promise<T> &promise, const QString &en
     const QLoggingCategory &category = line.category();
     if (line.critical ? category.isCriticalEnabled() : category.isWarningEnabled()) {
         // One pass over both placeholders: a "%1" inside the message stays as it is.
-        const QString text = QString::fromLatin1(line.format).arg(endpoint, *message);
+        const QString text = QString::fromLatin1(line.format).arg(endpoint, util::logValue(*message));
         if (line.critical)
             qCCritical(line.category).noquote() << text;
         else
@@ -183,9 +184,9 @@ template <typename T> ApiResult<T> makeResult(T value, QList<ParseWarning> warni
     return result;
 }
 
-inline const FailureLine kJsonHttpFailure{&lcNetwork, false, "http failed endpoint=%1 error=\"%2\""};
-inline const FailureLine kXmlHttpFailure{&lcNetwork, false, "xml http failed endpoint=%1 error=\"%2\""};
-inline const FailureLine kXmlParseFailure{&lcEpg, true, "xml parse failed endpoint=%1 error=\"%2\""};
+inline const FailureLine kJsonHttpFailure{&lcNetwork, false, "http failed endpoint=%1 error=%2"};
+inline const FailureLine kXmlHttpFailure{&lcNetwork, false, "xml http failed endpoint=%1 error=%2"};
+inline const FailureLine kXmlParseFailure{&lcEpg, true, "xml parse failed endpoint=%1 error=%2"};
 
 // Attaches the first step to the fetch: onResponse(response) for a fetched
 // body, the HTTP-failure step for a failed fetch, nothing for a cancelled one

@@ -1,6 +1,7 @@
 #include "xtreamcodes/parse/ResponseNormalizer.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "xtreamcodes/parse/ValueParser.h"
 
 #include <QJsonArray>
@@ -17,8 +18,8 @@ QJsonValue ResponseNormalizer::decodeJsonBody(const QByteArray &body, ParseConte
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {
         const QString errorText = error.errorString();
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("json decode failed path=\"%1\" error=\"%2\"").arg(path, errorText);
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("json decode failed path=%1 error=%2")
+                                                .arg(util::logValue(path), util::logValue(errorText));
         context.addWarning(QStringLiteral("invalid_json"), path, QVariant(QString::fromUtf8(body)),
                            QStringLiteral("Failed to decode JSON body: ") + errorText);
         return QJsonValue(QJsonValue::Undefined);

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 #include "xtreamcodes/urls/UrlBuilder.h"
 
 #include <QUrl>
@@ -97,8 +98,8 @@ Endpoint endpointFromPlaylistUrl(const QString &playlistUrl)
     endpoint.valid = reason.isEmpty();
     if (!endpoint.valid && lcPlaylists().isWarningEnabled()) {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("playlist endpoint invalid reason=\"%1\" url=\"%2\"")
-                   .arg(reason, logger::safeUrl(url));
+            << QStringLiteral("playlist endpoint invalid reason=%1 url=%2")
+                   .arg(util::logValue(reason), util::logValue(logger::safeUrl(url)));
     }
     return endpoint;
 }

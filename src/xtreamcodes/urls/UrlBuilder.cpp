@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 
 #include <QUrlQuery>
 
@@ -151,8 +152,8 @@ QString UrlBuilder::timeshiftUrl(const QUrl &liveBase, int streamId, const QDate
     const QStringList segments = pathSegments(liveBase);
     if (segments.size() < 2) {
         qCWarning(lcPlayer).noquote()
-            << QStringLiteral("timeshift url empty stream base path too short url= \"%1\"")
-                   .arg(logger::safeUrl(liveBase));
+            << QStringLiteral("timeshift url empty stream base path too short url= %1")
+                   .arg(util::logValue(logger::safeUrl(liveBase)));
         return {};
     }
     const QString username = segments.at(segments.size() - 2);

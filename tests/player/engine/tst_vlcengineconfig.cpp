@@ -130,26 +130,49 @@ void TestVlcEngineConfig::userAgentSources()
 void TestVlcEngineConfig::userOptionsRefused_data()
 {
     QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("passes");
-    QTest::newRow("sout") << "--sout" << false;
-    QTest::newRow("sout-keep") << ":sout-keep" << false;
-    QTest::newRow("lua-intf") << "lua-intf" << false;
-    QTest::newRow("extraintf") << "extraintf" << false;
-    QTest::newRow("control intf") << "control-intf" << false;
-    QTest::newRow("upper case sout") << "SOUT" << false;
-    QTest::newRow("network caching") << "network-caching" << true;
-    QTest::newRow("no-lua") << "no-lua" << true;
-    QTest::newRow("http-referrer") << "http-referrer" << true;
+    QTest::newRow("sout") << "--sout"
+                          << "1" << false;
+    QTest::newRow("sout-keep") << ":sout-keep"
+                               << "1" << false;
+    QTest::newRow("lua-intf") << "lua-intf"
+                              << "1" << false;
+    QTest::newRow("extraintf") << "extraintf"
+                               << "1" << false;
+    QTest::newRow("control intf") << "control-intf"
+                                  << "1" << false;
+    QTest::newRow("upper case sout") << "SOUT"
+                                     << "1" << false;
+    QTest::newRow("control") << "--control"
+                             << "http" << false;
+    QTest::newRow("demux dump writer") << "demux"
+                                       << "dump" << false;
+    QTest::newRow("demux dump writer any case") << ":Demux"
+                                                << "any,DUMP" << false;
+    QTest::newRow("demuxdump file") << "demuxdump-file"
+                                    << "/tmp/copy.ts" << false;
+    QTest::newRow("demuxdump append") << "demuxdump-append"
+                                      << "1" << false;
+    QTest::newRow("demux other module") << "demux"
+                                        << "avformat" << true;
+    QTest::newRow("network caching") << "network-caching"
+                                     << "1" << true;
+    QTest::newRow("no-lua") << "no-lua"
+                            << "1" << true;
+    QTest::newRow("http-referrer") << "http-referrer"
+                                   << "1" << true;
 }
 
 void TestVlcEngineConfig::userOptionsRefused()
 {
     QFETCH(QString, key);
+    QFETCH(QString, value);
     QFETCH(bool, passes);
     testsupport::TestHome home;
     testsupport::LogCapture log;
-    QCOMPARE(policy::isAllowedFromUser(key), passes);
-    VlcEngineConfig::setMediaParams(kId, {{key, QStringLiteral("1")}});
+    QCOMPARE(policy::isAllowedFromUser(key, value), passes);
+    VlcEngineConfig::setMediaParams(kId, {{key, value}});
     const QStringList options = VlcEngineConfig::buildMediaOptions(kId);
     QCOMPARE(options.size(), passes ? 2 : 1);
     QCOMPARE(log.contains(QStringLiteral("player"), logger::Severity::Warning,
@@ -470,9 +493,12 @@ void TestVlcEngineConfig::instanceArgsRefuseUnsafeUserKeys()
                                       {QStringLiteral("lua-config"), QStringLiteral("x")},
                                       {QStringLiteral("extraintf"), QStringLiteral("http")},
                                       {QStringLiteral("intf"), QStringLiteral("http")},
+                                      {QStringLiteral("control"), QStringLiteral("http")},
+                                      {QStringLiteral("demux"), QStringLiteral("dump")},
+                                      {QStringLiteral("demuxdump-file"), QStringLiteral("/tmp/copy.ts")},
                                       {QStringLiteral("ipv4-timeout"), QStringLiteral("5000")}});
     QCOMPARE(VlcEngineConfig::buildInstanceArgs(), (QStringList{"--intf=dummy", "--ipv4-timeout=5000"}));
-    QCOMPARE(log.count(QStringLiteral("engine option refused key=")), 4);
+    QCOMPARE(log.count(QStringLiteral("engine option refused key=")), 7);
 }
 
 QTEST_GUILESS_MAIN(TestVlcEngineConfig)

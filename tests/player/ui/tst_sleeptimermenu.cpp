@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>

@@ -446,7 +446,7 @@ private slots:
 
         emit f.client()->loginFailed(makeError(ApiClient::Error::BackendError, "bad code\nkind=forged"));
         QTRY_COMPARE(answerer.seen.size(), 2);
-        QVERIFY(log.contains("code=\"bad code kind=forged\""));
+        QVERIFY(log.contains("code=\"bad code\\nkind=forged\""));
 
         // The service's own sentence shows as plain text, markup and all.
         f.account.standIn.answer(

@@ -46,8 +46,9 @@ QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options)
         if (key == QLatin1String("http-referer"))
             key = QStringLiteral("http-referrer");
         if (!isAllowedFromPlaylist(key)) {
-            qCDebug(lcPlayer).noquote() << QStringLiteral("media option dropped source=playlist key=%1")
-                                               .arg(util::logValue(normalizedKey(rawKey).left(64)));
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("media option dropped source=playlist key=%1")
+                       .arg(util::logValue(normalizedKey(rawKey).left(64), util::LogQuotes::WhenNeeded));
             continue;
         }
         const QString value = util::sanitizeHeaderValue(rawValue).trimmed();
@@ -57,12 +58,16 @@ QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options)
     return out;
 }
 
-bool isAllowedFromUser(const QString &key)
+bool isAllowedFromUser(const QString &key, const QString &value)
 {
     const QString k = normalizedKey(key).toLower();
     if (k.isEmpty())
         return false;
     if (k.startsWith(QLatin1String("sout")) || k.startsWith(QLatin1String("lua")))
+        return false;
+    if (k == QLatin1String("control") || k.startsWith(QLatin1String("demuxdump")))
+        return false;
+    if (k == QLatin1String("demux") && value.contains(QLatin1String("dump"), Qt::CaseInsensitive))
         return false;
     return !k.contains(QLatin1String("intf"));
 }

@@ -29,7 +29,10 @@ bool isHeaderOption(const QString &key);
 // these to a stream of that entry.
 QStringList optionsFromPlaylist(const QList<QPair<QString, QString>> &options);
 
-// Everything but keys starting with "sout" or "lua", or containing "intf".
-bool isAllowedFromUser(const QString &key);
+// Everything but keys starting with "sout" or "lua", or containing "intf";
+// "control" (an interface by another name) and the demux dumper, which writes
+// the stream to a file ("demuxdump-..." keys, "demux" naming the dump module),
+// are refused as well.
+bool isAllowedFromUser(const QString &key, const QString &value = QString());
 
 } // namespace player::media_option_policy

@@ -65,7 +65,7 @@ bool isAllowedEngineOption(const QString &key, const QString &value)
 {
     if (key == QLatin1String("intf") && value.trimmed() == QLatin1String("dummy"))
         return true;
-    return media_option_policy::isAllowedFromUser(key);
+    return media_option_policy::isAllowedFromUser(key, value);
 }
 
 QString formatInstanceOption(const QString &key, const QString &rawValue)
@@ -293,8 +293,8 @@ QStringList VlcEngineConfig::buildInstanceArgs()
     for (const VlcParam &p : globalParams()) {
         const QString key = media_option_policy::normalizedKey(p.key);
         if (!isAllowedEngineOption(key, p.value)) {
-            qCWarning(lcPlayer).noquote()
-                << QStringLiteral("engine option refused key=%1").arg(util::logValue(key));
+            qCWarning(lcPlayer).noquote() << QStringLiteral("engine option refused key=%1")
+                                                 .arg(util::logValue(key, util::LogQuotes::WhenNeeded));
             continue;
         }
         args.append(formatInstanceOption(key, p.value));
@@ -343,9 +343,10 @@ QStringList VlcEngineConfig::buildMediaOptions(const QString &publicId)
             userParamAgent = optionValue(key, p.value);
             continue;
         }
-        if (!media_option_policy::isAllowedFromUser(key)) {
-            qCWarning(lcPlayer).noquote() << QStringLiteral("media option refused playlist=%1 key=%2")
-                                                 .arg(publicId, util::logValue(key));
+        if (!media_option_policy::isAllowedFromUser(key, p.value)) {
+            qCWarning(lcPlayer).noquote()
+                << QStringLiteral("media option refused playlist=%1 key=%2")
+                       .arg(publicId, util::logValue(key, util::LogQuotes::WhenNeeded));
             continue;
         }
         out.append(formatOption(key, p.value));
@@ -363,8 +364,8 @@ QStringList VlcEngineConfig::buildMediaOptions(const QString &publicId)
         source = QStringLiteral("default");
     }
     out.append(QStringLiteral(":%1=%2").arg(kUserAgentKey, agent));
-    qCDebug(lcNetwork).noquote() << QStringLiteral("user-agent resolved playlist=%1 source=%2 value=\"%3\"")
-                                        .arg(publicId, source, agent);
+    qCDebug(lcNetwork).noquote() << QStringLiteral("user-agent resolved playlist=%1 source=%2 value=%3")
+                                        .arg(publicId, source, util::logValue(agent));
     return out;
 }
 

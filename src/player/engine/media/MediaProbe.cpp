@@ -1,6 +1,7 @@
 #include "player/engine/media/MediaProbe.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/media/FrameDecode.h"
 #include "player/engine/media/MediaInit.h"
 #include "player/engine/media/MediaLogText.h"
@@ -82,8 +83,8 @@ ProbeResult probe(const QString &url, const OpenOptions &options)
     int code = openInput(&format, url, options);
     if (code < 0) {
         result.error = ffmpegErrorText(code);
-        qCWarning(lcPlayer).noquote() << QStringLiteral("media probe open failed url=%1 err=\"%2\"")
-                                             .arg(logSafeUrl(url), logSafeText(result.error));
+        qCWarning(lcPlayer).noquote() << QStringLiteral("media probe open failed url=%1 err=%2")
+                                             .arg(logSafeUrl(url), util::logValue(logSafeText(result.error)));
         return result;
     }
 
@@ -91,8 +92,8 @@ ProbeResult probe(const QString &url, const OpenOptions &options)
     if (code < 0) {
         result.error = ffmpegErrorText(code);
         avformat_close_input(&format);
-        qCWarning(lcPlayer).noquote() << QStringLiteral("media probe stream info failed url=%1 err=\"%2\"")
-                                             .arg(logSafeUrl(url), logSafeText(result.error));
+        qCWarning(lcPlayer).noquote() << QStringLiteral("media probe stream info failed url=%1 err=%2")
+                                             .arg(logSafeUrl(url), util::logValue(logSafeText(result.error)));
         return result;
     }
 

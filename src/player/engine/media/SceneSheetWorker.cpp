@@ -1,6 +1,7 @@
 #include "player/engine/media/SceneSheetWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/media/FrameDecode.h"
 #include "player/engine/media/MediaInit.h"
 #include "player/engine/media/MediaLogText.h"
@@ -62,8 +63,9 @@ void SceneSheetWorker::run()
 
     int code = openInput(&format, m_url, OpenOptions::forRemoteStream());
     if (code < 0) {
-        qCWarning(lcPlayer).noquote() << QStringLiteral("scene sheet open failed url=%1 err=\"%2\"")
-                                             .arg(logSafeUrl(m_url), logSafeText(ffmpegErrorText(code)));
+        qCWarning(lcPlayer).noquote()
+            << QStringLiteral("scene sheet open failed url=%1 err=%2")
+                   .arg(logSafeUrl(m_url), util::logValue(logSafeText(ffmpegErrorText(code))));
         Q_EMIT finished(0, m_total);
         return;
     }

@@ -1,6 +1,7 @@
 #include "player/engine/media/StreamInfoWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/media/FrameDecode.h"
 #include "player/engine/media/MediaInit.h"
 #include "player/engine/media/MediaLogText.h"
@@ -38,8 +39,9 @@ void StreamInfoWorker::run()
 
     const int openCode = openInput(&format, m_url, OpenOptions::forRemoteStream());
     if (openCode < 0) {
-        qCWarning(lcPlayer).noquote() << QStringLiteral("stream info open failed url=%1 err=\"%2\"")
-                                             .arg(logSafeUrl(m_url), logSafeText(ffmpegErrorText(openCode)));
+        qCWarning(lcPlayer).noquote()
+            << QStringLiteral("stream info open failed url=%1 err=%2")
+                   .arg(logSafeUrl(m_url), util::logValue(logSafeText(ffmpegErrorText(openCode))));
         Q_EMIT ready(QString(), false);
         return;
     }
@@ -52,8 +54,8 @@ void StreamInfoWorker::run()
     }
     if (infoCode < 0) {
         // The report then shows what opening alone revealed.
-        qCWarning(lcPlayer).noquote() << QStringLiteral("stream info find_stream_info degraded err=\"%1\"")
-                                             .arg(logSafeText(ffmpegErrorText(infoCode)));
+        qCWarning(lcPlayer).noquote() << QStringLiteral("stream info find_stream_info degraded err=%1")
+                                             .arg(util::logValue(logSafeText(ffmpegErrorText(infoCode))));
     }
 
     const QString report = buildStreamReport(format, m_url);

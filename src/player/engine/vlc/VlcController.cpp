@@ -1,6 +1,7 @@
 #include "player/engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/config/TrackDelayStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/engine/vlc/VlcLibraryLoader.h"
@@ -131,7 +132,7 @@ bool VlcController::initialize()
         auto api = std::make_unique<VlcApi>();
         if (!vlc_loader::loadVlcApi(*api, engineDir.toUtf8())) {
             qCCritical(lcSystem).noquote()
-                << QStringLiteral("libvlc load failed engineDir=\"%1\"").arg(engineDir);
+                << QStringLiteral("libvlc load failed engineDir=%1").arg(util::logValue(engineDir));
             emit initializationFailed(tr("Could not load libvlc from %1").arg(engineDir));
             return false;
         }
@@ -142,7 +143,8 @@ bool VlcController::initialize()
     setPluginPathOnce(VlcEngineConfig::currentPluginPath());
 
     const QStringList args = instanceArguments();
-    qCDebug(lcPlayer).noquote() << QStringLiteral("instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
+    qCDebug(lcPlayer).noquote()
+        << QStringLiteral("instance args=%1").arg(util::logValue(args.join(QLatin1Char(' '))));
 
     m_instance = newInstance(*m_api, args);
     if (!m_instance) {
@@ -201,8 +203,9 @@ void VlcController::onVlcLog(void *data, int level, const libvlc_log_t *ctx, con
     if (fmt)
         std::vsnprintf(buffer, sizeof buffer, fmt, args);
     const QString message = QString::fromUtf8(buffer).trimmed();
-    const QString line = QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"")
-                             .arg(QString::number(level), QString::fromUtf8(module ? module : "?"), message);
+    const QString line =
+        QStringLiteral("vlc lvl=%1 module=%2 msg=%3")
+            .arg(QString::number(level), QString::fromUtf8(module ? module : "?"), util::logValue(message));
     if (level < LIBVLC_WARNING)
         qCInfo(lcPlayer).noquote() << line;
     else

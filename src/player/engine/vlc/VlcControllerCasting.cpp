@@ -3,6 +3,7 @@
 #include "player/engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/vlc/GuiThreadPost.h"
 
 namespace player {
@@ -94,8 +95,9 @@ void VlcController::onRendererAdded(libvlc_renderer_item_t *item)
     const QString name = QString::fromUtf8(rawName ? rawName : "");
     const int flags = m_api->libvlc_renderer_item_flags ? m_api->libvlc_renderer_item_flags(item) : 0;
     const bool canVideo = (flags & kCanVideoFlag) != 0;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("renderer discovered name=\"%1\" flags=%2 canVideo=%3")
-                                      .arg(name, QString::number(flags), canVideo ? "true" : "false");
+    qCInfo(lcPlayer).noquote() << QStringLiteral("renderer discovered name=%1 flags=%2 canVideo=%3")
+                                      .arg(util::logValue(name), QString::number(flags),
+                                           QLatin1String(canVideo ? "true" : "false"));
     if (!canVideo)
         return;
     libvlc_renderer_item_t *held = m_api->libvlc_renderer_item_hold(item);
@@ -127,8 +129,8 @@ void VlcController::addRenderer(libvlc_renderer_item_t *item, const QString &nam
     for (int n = 2; m_renderers.contains(displayName); ++n)
         displayName = QStringLiteral("%1 (%2)").arg(name).arg(n);
     m_renderers.insert(displayName, item);
-    qCInfo(lcPlayer).noquote() << QStringLiteral("cast device available name=\"%1\" flags=%2")
-                                      .arg(displayName, QString::number(flags));
+    qCInfo(lcPlayer).noquote() << QStringLiteral("cast device available name=%1 flags=%2")
+                                      .arg(util::logValue(displayName), QString::number(flags));
     emit renderersChanged(m_renderers.keys());
 }
 
@@ -146,7 +148,7 @@ void VlcController::removeRenderer(libvlc_renderer_item_t *item)
     m_renderers.remove(displayName);
     if (m_api && m_api->libvlc_renderer_item_release)
         m_api->libvlc_renderer_item_release(item);
-    qCInfo(lcPlayer).noquote() << QStringLiteral("cast device gone name=\"%1\"").arg(displayName);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("cast device gone name=%1").arg(util::logValue(displayName));
     if (m_castingDevice == displayName)
         stopCasting();
     emit renderersChanged(m_renderers.keys());
@@ -169,20 +171,22 @@ void VlcController::castToRenderer(const QString &deviceName)
     }
     libvlc_renderer_item_t *item = m_renderers.value(deviceName, nullptr);
     if (!item) {
-        qCWarning(lcPlayer).noquote() << QStringLiteral("cast device not found name=\"%1\"").arg(deviceName);
+        qCWarning(lcPlayer).noquote()
+            << QStringLiteral("cast device not found name=%1").arg(util::logValue(deviceName));
         return;
     }
     m_api->libvlc_media_player_stop(m_mediaPlayer);
     const int rc = m_api->libvlc_media_player_set_renderer(m_mediaPlayer, item);
-    qCInfo(lcPlayer).noquote()
-        << QStringLiteral("cast set_renderer name=\"%1\" rc=%2").arg(deviceName).arg(rc);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("cast set_renderer name=%1 rc=%2")
+                                      .arg(util::logValue(deviceName), QString::number(rc));
     if (rc == 0) {
         m_castingDevice = deviceName;
         reloadAfterOutputChange();
         emit castingChanged(deviceName);
         return;
     }
-    qCWarning(lcPlayer).noquote() << QStringLiteral("cast set_renderer failed name=\"%1\"").arg(deviceName);
+    qCWarning(lcPlayer).noquote()
+        << QStringLiteral("cast set_renderer failed name=%1").arg(util::logValue(deviceName));
     m_api->libvlc_media_player_set_renderer(m_mediaPlayer, nullptr);
     reloadAfterOutputChange();
     // Output is local again: a cast to another device that was running has

@@ -3,6 +3,7 @@
 #include "player/engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/engine/vlc/VlcLibraryLoader.h"
 
@@ -87,7 +88,7 @@ void VlcController::setEqualizerEnabled(bool enabled)
     if (enabled)
         ensureEqualizer();
     applyEqualizer();
-    qCDebug(lcPlayer).noquote() << QStringLiteral("equalizer=\"%1\"").arg(enabled ? "on" : "off");
+    qCDebug(lcPlayer).noquote() << QStringLiteral("equalizer=%1").arg(util::logValue(enabled ? "on" : "off"));
 }
 
 void VlcController::applyEqualizerPreset(int presetIndex)

@@ -79,8 +79,7 @@ QImage decodeAndStore(const QByteArray &body, const QString &path, int targetHei
         saved = writeImage(image, path, "JPEG", kJpegQuality);
     }
     if (!saved)
-        qCWarning(lcNetwork).noquote()
-            << QStringLiteral("save failed path=%1").arg(util::quotedLogValue(path));
+        qCWarning(lcNetwork).noquote() << QStringLiteral("save failed path=%1").arg(util::logValue(path));
     return image;
 }
 

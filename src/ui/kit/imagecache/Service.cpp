@@ -128,7 +128,7 @@ void Service::createFolders()
         const QString path = m_rootDir + QLatin1Char('/') + folderName(kind);
         if (!QDir().mkpath(path)) {
             qCWarning(lcNetwork).noquote()
-                << QStringLiteral("mkpath failed path=%1").arg(util::quotedLogValue(path));
+                << QStringLiteral("mkpath failed path=%1").arg(util::logValue(path));
             continue;
         }
         makePrivate(path);
@@ -156,7 +156,7 @@ void Service::fetch(const QString &url, Kind kind)
     if (!hasWebScheme(url)) {
         if (tracing())
             trace(QStringLiteral("skipped reason=unsupported-scheme scheme=%1")
-                      .arg(util::quotedLogValue(schemeForLog(url))));
+                      .arg(util::logValue(schemeForLog(url))));
         return;
     }
     const QString key = cacheKey(url, kind);
@@ -259,7 +259,7 @@ void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kin
     if (failed) {
         qCWarning(lcNetwork).noquote()
             << QStringLiteral("fetch failed url=%1 error=%2")
-                   .arg(logUrl(url), util::quotedLogValue(fmt::sanitizeCredentials(reply->errorString())));
+                   .arg(logUrl(url), util::logValue(fmt::sanitizeCredentials(reply->errorString())));
         Q_EMIT imageFailed(url, kind);
         return;
     }

@@ -197,7 +197,7 @@ void previewThemeSelection(const QString &selection)
         qCInfo(lcUi) << "theme changed name=System";
     } else {
         const QString name = QString::fromUtf8(themeByKey(next)->name);
-        qCInfo(lcUi).noquote() << QStringLiteral("theme changed name=%1").arg(util::quotedLogValue(name));
+        qCInfo(lcUi).noquote() << QStringLiteral("theme changed name=%1").arg(util::logValue(name));
     }
     emit notifier()->modeChanged();
     emit notifier()->appearanceChanged();
@@ -216,7 +216,7 @@ void previewScheme(scheme::Id id)
         return;
     state().scheme = id;
     qCInfo(lcUi).noquote()
-        << QStringLiteral("accent changed name=%1").arg(util::quotedLogValue(scheme::displayName(id)));
+        << QStringLiteral("accent changed name=%1").arg(util::logValue(scheme::displayName(id)));
     // Several changes before the event loop runs share one restyle, which
     // applies whatever scheme is current by then.
     if (state().schemeRestylePending)
