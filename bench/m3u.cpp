@@ -1,7 +1,10 @@
 // M3U benchmark: a generated playlist of 200k entries (about 60 MB, realistic
 // attributes, 2000 groups) served from loopback is downloaded and parsed the
 // way the M3U load does it (decode to text, parse on a pool thread), and once
-// more straight from the bytes, line by line.
+// more straight from the bytes, line by line. A second playlist of 200k
+// entries as catch-up providers write them (every entry with fourteen
+// attributes, six of them beyond the named fields, catch-up ones included) is
+// parsed the same ways, its figures prefixed "m3u_attr_".
 
 #include "BenchSupport.h"
 #include "session/m3u/M3uLoader.h"
@@ -21,6 +24,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -57,12 +61,107 @@ QByteArray makePlaylist(int entries, int groups)
     return out;
 }
 
+// Entries as catch-up providers write them: every entry carries the named
+// attributes and six more (catch-up mode, days and source, time shift,
+// recording days, a radio flag), so the extra attributes of each entry count.
+QByteArray makeAttributePlaylist(int entries, int groups)
+{
+    QByteArray out;
+    out.reserve(qsizetype(entries) * 560);
+    out += "#EXTM3U url-tvg=\"http://epg.example/guide.xml.gz\" catchup=\"default\"\n";
+    static const char *const countries[] = {"TR", "DE", "FR", "UK", "NL", "PL"};
+    static const char *const languages[] = {"Turkish", "German", "French", "English", "Dutch", "Polish"};
+    for (int i = 0; i < entries; ++i) {
+        const int g = i / (entries / groups);
+        const QByteArray n = QByteArray::number(i);
+        const int c = g % 6;
+        const QByteArray title = QByteArray(countries[c]) + ": Channel " + n + " HD";
+        const QByteArray days = QByteArray::number(1 + i % 14);
+        out += "#EXTINF:-1 tvg-id=\"channel." + n + ".example\" tvg-name=\"" + title +
+               "\" tvg-logo=\"http://img.example/logos/" + n + ".png\" tvg-chno=\"" + n +
+               "\" tvg-country=\"" + countries[c] + "\" tvg-language=\"" + languages[c] +
+               "\" tvg-shift=\"0\" group-title=\"Group " + QByteArray::number(g) + ", Country\" catchup=\"" +
+               (i % 3 ? "default" : "xc") + "\" catchup-days=\"" + days +
+               "\" catchup-source=\"http://provider.example:8080/timeshift/user123/pass456/{duration}/"
+               "{Y}-{m}-{d}:{H}-{M}/" +
+               n + ".ts\" timeshift=\"" + days + "\" tvg-rec=\"" + days + "\" radio=\"false\"," + title +
+               "\n";
+        out += "http://provider.example:8080/live/user123/pass456/" + n + ".ts\n";
+    }
+    return out;
+}
+
+// Parses one generated playlist ("plain" or "attributes") one way, in a
+// process of its own so that its peak-memory mark owes nothing to an earlier
+// parse: "string" decodes the whole text first, "device" reads the bytes from
+// a device, "pieces" takes the download's pieces as the M3U load hands them
+// over. Its figures are named "<prefix>parse_<way>_...". The device way keeps
+// the body throughout, so its result figure is the size of the parsed
+// entries; the pieces way starts from the download alone and lets it go, so
+// its peak is what a load's parse adds to the downloaded body. Returns the
+// entries.
+qsizetype measureParse(const QString &playlist, const QString &way, int entries)
+{
+    const bool attributes = playlist == u"attributes";
+    QByteArray body = attributes ? makeAttributePlaylist(entries, 2000) : makePlaylist(entries, 2000);
+    const QByteArray prefix = QByteArray(attributes ? "m3u_attr_" : "m3u_") + "parse_" + way.toLatin1();
+    const auto figure = [&prefix](const char *part, double value, const char *unit) {
+        bench::printFigure((prefix + part).constData(), value, unit);
+    };
+    const double bodyMb = double(body.size()) / (1024 * 1024);
+    std::function<playlist::Playlist()> parse;
+    QList<QByteArray> pieces;
+    if (way == u"string") {
+        parse = [&body] { return playlist::Parser::parseString(QString::fromUtf8(body)); };
+    } else if (way == u"device") {
+        parse = [&body] {
+            QBuffer buffer;
+            buffer.setData(body);
+            buffer.open(QIODevice::ReadOnly);
+            return playlist::Parser::parseDevice(buffer);
+        };
+    } else {
+        // As the M3U load holds a download: pieces of a megabyte, and no
+        // copy of the whole. They are handed over by move, so the parse lets
+        // each go once read; the peak counts what the parse adds to them.
+        for (qsizetype at = 0; at < body.size(); at += 1 << 20)
+            pieces << body.mid(at, 1 << 20);
+        body = QByteArray();
+        parse = [&pieces] { return playlist::Parser::parseUtf8Chunks(std::exchange(pieces, {})); };
+    }
+    bench::resetPeakRss();
+    const double before = bench::statusKb("VmRSS:");
+    QElapsedTimer t;
+    t.start();
+    // On the global pool, as the load runs it; the thread's CPU time shows
+    // the work apart from the cores other programs take.
+    double cpuSecs = 0;
+    const playlist::Playlist parsed = QtConcurrent::run([&parse, &cpuSecs] {
+                                          const double cpuBefore = bench::threadCpuSeconds();
+                                          playlist::Playlist result = parse();
+                                          cpuSecs = bench::threadCpuSeconds() - cpuBefore;
+                                          return result;
+                                      }).result();
+    const double secs = t.elapsed() / 1000.0;
+    figure("_seconds", secs, "s");
+    figure("_cpu_seconds", cpuSecs, "s");
+    figure("_entries_per_second", parsed.channels.size() / secs, "entries/s");
+    const double peakMb = (bench::statusKb("VmHWM:") - before) / 1024.0;
+    figure("_peak_added_rss", peakMb, "MB");
+    figure("_peak_added_over_body", peakMb / bodyMb, "x");
+    figure("_result_rss", (bench::statusKb("VmRSS:") - before) / 1024.0, "MB");
+    return parsed.channels.size();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int entries = 200000;
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == u"--parse")
+        return measureParse(arguments.at(2), arguments.at(3), entries) == entries ? 0 : 1;
     const QByteArray body = makePlaylist(entries, 2000);
     bench::printFigure("m3u_body_size", double(body.size()) / (1024 * 1024), "MB");
 
@@ -86,49 +185,25 @@ int main(int argc, char **argv)
     }
 
     const double bodyMb = double(body.size()) / (1024 * 1024);
-    const double baseKb = bench::statusKb("VmRSS:");
-    bench::printFigure("m3u_rss_before_parse", baseKb / 1024.0, "MB");
-
-    // As the load does it: decode to text and parse on the global pool.
-    qsizetype stringCount = 0;
-    {
-        bench::resetPeakRss();
-        t.restart();
-        QFuture<playlist::Playlist> job = QtConcurrent::run([downloaded]() {
-            const QString text = QString::fromUtf8(downloaded);
-            return playlist::Parser::parseString(text);
-        });
-        const playlist::Playlist parsed = job.result();
-        const double secs = t.elapsed() / 1000.0;
-        stringCount = parsed.channels.size();
-        bench::printFigure("m3u_parse_string_seconds", secs, "s");
-        bench::printFigure("m3u_parse_string_entries_per_second", stringCount / secs, "entries/s");
-        bench::printFigure("m3u_parse_entries", double(stringCount), "entries");
-        const double peakMb = (bench::statusKb("VmHWM:") - baseKb) / 1024.0;
-        bench::printFigure("m3u_parse_string_peak_added_rss", peakMb, "MB");
-        bench::printFigure("m3u_parse_string_peak_added_over_body", peakMb / bodyMb, "x");
-        bench::printFigure("m3u_parse_result_rss", (bench::statusKb("VmRSS:") - baseKb) / 1024.0, "MB");
+    bench::printFigure("m3u_rss_before_parse", bench::statusKb("VmRSS:") / 1024.0, "MB");
+    bench::printFigure("m3u_attr_body_size",
+                       double(makeAttributePlaylist(entries, 2000).size()) / (1024 * 1024), "MB");
+    for (const char *playlist : {"plain", "attributes"}) {
+        for (const char *way : {"string", "device", "pieces"}) {
+            if (bench::runSelf({QStringLiteral("--parse"), QString::fromLatin1(playlist),
+                                QString::fromLatin1(way)}) != 0) {
+                std::fprintf(stderr, "parse %s %s: entries missing\n", playlist, way);
+                return 1;
+            }
+        }
     }
 
-    // Straight from the bytes, one line decoded at a time.
-    qsizetype deviceCount = 0;
+    // The import folds every title for search; its share of the import.
     {
-        bench::resetPeakRss();
-        const double before = bench::statusKb("VmRSS:");
-        t.restart();
         QBuffer buffer;
         buffer.setData(downloaded);
         buffer.open(QIODevice::ReadOnly);
         const playlist::Playlist fromBytes = playlist::Parser::parseDevice(buffer);
-        const double secs = t.elapsed() / 1000.0;
-        deviceCount = fromBytes.channels.size();
-        bench::printFigure("m3u_parse_device_seconds", secs, "s");
-        bench::printFigure("m3u_parse_device_entries_per_second", deviceCount / secs, "entries/s");
-        const double peakMb = (bench::statusKb("VmHWM:") - before) / 1024.0;
-        bench::printFigure("m3u_parse_device_peak_added_rss", peakMb, "MB");
-        bench::printFigure("m3u_parse_device_peak_added_over_body", peakMb / bodyMb, "x");
-
-        // The import folds every title for search; its share of the import.
         t.restart();
         qsizetype folded = 0;
         for (const playlist::Channel &ch : fromBytes.channels)
@@ -219,5 +294,5 @@ int main(int argc, char **argv)
     bench::printFigure("m3u_load_peak_added_until_parsed_over_body",
                        (peakAfterParseKb - loadBaseKb) / 1024.0 / bodyMb, "x");
     bench::printFigure("m3u_process_peak_rss", bench::statusKb("VmHWM:") / 1024.0, "MB");
-    return stringCount == entries && deviceCount == entries ? 0 : 1;
+    return 0;
 }

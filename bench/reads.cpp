@@ -1,7 +1,8 @@
 // Read timings beyond pages: search across the three kinds, favourites and the
 // current programme of every guide channel, on a catalogue of 200k movies,
 // 50k live channels and 20k series in 2000 categories (50 hidden) with a guide
-// of 1.5M programmes for 5000 channels.
+// of 2M programmes for 10k channels.
+#include "storage/GuideChannelSpans.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 using storage::PlaylistDb;
 
@@ -73,7 +75,7 @@ int main(int argc, char **argv)
             r.streamId = i;
             r.num = i;
             r.name = bench::randomName(rng, i);
-            r.epgChannelId = QStringLiteral("ch%1.tv").arg(i % 5000);
+            r.epgChannelId = QStringLiteral("ch%1.tv").arg(i % 10000);
             r.categoryIds = QList<int>{2001 + rng.bounded(500)};
             live << r;
         }
@@ -93,32 +95,67 @@ int main(int argc, char **argv)
         worker.releaseConnection().waitForFinished();
     }
 
-    // Guide: 5000 channels x 300 programmes of 30 minutes around now.
+    // Guide: 10k channels x 200 programmes around now, 2M in all, written as
+    // the guide import writes them. Most programmes run 30 minutes; others
+    // 15 to 120, some channels fill the day with 24-hour blocks, a few end on
+    // a programme without a stop, and some list two programmes at once.
     const qint64 now = 1765500000;
+    const int guideChannels = 10000;
+    const int perChannel = 200;
     {
         QSqlDatabase side =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_guide"));
         side.setDatabaseName(db.dbPath());
         side.open();
         QSqlQuery(side).exec(QStringLiteral("PRAGMA cache_size = -131072"));
+        QElapsedTimer fill;
+        fill.start();
         side.transaction();
         {
             storage::SqliteStatement insert(
                 side, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, "
                                      "stop_utc, title, description) VALUES (?, ?, ?, ?, ?)"));
-            const qint64 first = now - 150 * 1800 + 600;
-            for (int c = 0; c < 5000; ++c) {
+            static const int minutes[] = {30, 30, 30, 30, 15, 45, 60, 60, 90, 120};
+            for (int c = 0; c < guideChannels; ++c) {
                 const QString channel = QStringLiteral("ch%1.tv").arg(c);
-                for (int p = 0; p < 300; ++p) {
+                const bool dayBlocks = c % 100 == 7;
+                const bool openEnd = c % 250 == 3;
+                const bool overlaps = c % 50 == 11;
+                qint64 start = now - (dayBlocks ? 100 : 90) * 1800 - rng.bounded(1800);
+                for (int p = 0; p < perChannel; ++p) {
+                    const qint64 length =
+                        dayBlocks ? 86400 : 60LL * minutes[rng.bounded(int(std::size(minutes)))];
                     insert.add(channel);
-                    insert.add(first + p * 1800LL);
-                    insert.add(first + (p + 1) * 1800LL);
+                    insert.add(start);
+                    if (openEnd && p == perChannel - 1)
+                        insert.addNull();
+                    else
+                        insert.add(start + length);
                     insert.add(QStringLiteral("Programme %1").arg(p));
                     insert.add(QStringLiteral("About programme %1 on %2").arg(p).arg(channel));
                     insert.exec();
+                    if (overlaps && p % 3 == 0) {
+                        // A second listing of the hour, starting with it or within it.
+                        insert.add(channel);
+                        insert.add(start + (p % 2 ? 0 : 600));
+                        insert.add(start + length + 900);
+                        insert.add(QStringLiteral("Also on %1").arg(p));
+                        insert.add(QString());
+                        insert.exec();
+                    }
+                    start += length;
                 }
             }
         }
+        const qint64 fillMs = fill.elapsed();
+        report(QStringLiteral("guide_fill_2M_programmes"), fillMs, "ms");
+        // What the import adds for the on-air read: the channel spans.
+        QElapsedTimer spans;
+        spans.start();
+        if (!storage::guide_spans::rebuild(side))
+            return 1;
+        report(QStringLiteral("guide_channel_spans_rebuild"), spans.elapsed(), "ms");
+        report(QStringLiteral("guide_channel_spans_share_of_fill"), 100.0 * spans.elapsed() / fillMs, "%");
         side.commit();
         side.close();
     }

@@ -1,5 +1,6 @@
 #include "storage/CatalogueConverters.h"
 
+#include "session/m3u/AttributeList.h"
 #include "session/m3u/Channel.h"
 #include "xtreamcodes/records/LiveStreamItem.h"
 #include "xtreamcodes/records/SeriesItem.h"
@@ -31,6 +32,15 @@ QString stringMapToJson(const QHash<QString, QString> &map)
     QJsonObject object;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         object.insert(it.key(), it.value());
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString attributesToJson(const playlist::AttributeList &map)
+{
+    if (map.isEmpty())
+        return QString();
+    QJsonObject object;
+    map.forEach([&object](const QString &name, const QString &value) { object.insert(name, value); });
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -156,7 +166,7 @@ M3uChannelRow toM3uRow(int categoryId, int sortIndex, const playlist::Channel &c
     row.tvgUrl = ch.tvgUrl;
     row.groupTitle = ch.groupTitle;
     row.extGrp = ch.extGrp;
-    row.extrasJson = stringMapToJson(ch.extras);
+    row.extrasJson = attributesToJson(ch.extras);
     row.httpUserAgent = ch.httpUserAgent;
     row.httpReferrer = ch.httpReferrer;
     row.httpCookie = ch.httpCookie;

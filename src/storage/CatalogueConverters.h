@@ -10,7 +10,8 @@
 
 namespace playlist {
 struct Channel;
-}
+class AttributeList;
+} // namespace playlist
 
 namespace xtreamcodes {
 struct LiveStreamItem;
@@ -26,6 +27,8 @@ std::optional<QString> categoryIdsToJson(const std::optional<QList<int>> &ids);
 
 // Compact JSON object, members in ascending key order; empty for an empty map.
 QString stringMapToJson(const QHash<QString, QString> &map);
+// The same for the extra attributes of an M3U entry.
+QString attributesToJson(const playlist::AttributeList &map);
 
 // The text stored in m3u_channels.kind for a parsed entry's kind.
 QString m3uKindText(int kind);

@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/PublicId.h"
 #include "storage/FoldName.h"
+#include "storage/GuideChannelSpans.h"
 #include "storage/SchemaMigrations.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
@@ -211,6 +212,11 @@ bool PlaylistDb::applyPragmas()
         }
         q.finish();
     }
+    // Reads through a memory map: the guide and search reads visit thousands
+    // of pages each, and a map spares a system call per page. A library
+    // built without it keeps reading pages the usual way.
+    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    q.finish();
     return true;
 }
 
@@ -287,6 +293,23 @@ bool PlaylistDb::applyMigrations()
 
 void PlaylistDb::ensureSupplementaryIndexes()
 {
+    for (const QString &sql : schema::supplementaryTables()) {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql)) {
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("table create failed error=\"%1\" sql=\"%2\"")
+                                                     .arg(q.lastError().text(), sql);
+        }
+    }
+    // The guide's channel spans: a file from before them, or one whose
+    // programmes were written without them, gets them built here, once.
+    if (!guide_spans::isCurrent(m_db)) {
+        QString error;
+        if (!m_db.transaction() || !guide_spans::rebuild(m_db, &error) || !m_db.commit()) {
+            m_db.rollback();
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("guide channel spans not built error=\"%1\"").arg(error);
+        }
+    }
     for (const QString &sql : schema::supplementaryIndexes()) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {

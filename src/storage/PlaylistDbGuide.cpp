@@ -2,6 +2,7 @@
 #include "storage/PlaylistDb.h"
 
 #include "core/log/LogCategories.h"
+#include "storage/GuideChannelSpans.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -162,6 +163,10 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     QHash<QString, EpgProgrammeRow> current;
     if (!isOpen())
         return current;
+    // The channel spans answer with a short look at each channel; without
+    // them (rows written since they were built) the plain statement does.
+    if (std::optional<QHash<QString, EpgProgrammeRow>> fast = guide_spans::currentProgrammes(m_db, nowUtc))
+        return std::move(*fast);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(

@@ -3,9 +3,12 @@
 
 #include "core/log/LogCategories.h"
 #include "storage/FoldName.h"
+#include "storage/SqliteStatement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace storage {
 
@@ -20,6 +23,120 @@ QString containsPattern(const QString &term)
     escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
     escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return QStringLiteral("%%%1%%").arg(escaped);
+}
+
+QString columnText(sqlite3_stmt *stmt, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
+}
+
+// A statement on the raw handle that finalizes itself.
+class RawStatement
+{
+public:
+    RawStatement(sqlite3 *db, const QByteArray &sql)
+    {
+        if (db && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
+            m_stmt = nullptr;
+    }
+    ~RawStatement()
+    {
+        if (m_stmt)
+            sqlite3_finalize(m_stmt);
+    }
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// Above this many results the category links of the kind are read in one
+// pass instead of one look-up per result.
+constexpr qsizetype kLinkPassFrom = 2000;
+
+// Gives every search result its category name: the name of the first of its
+// category links, in the order of the linked provider ids, that reaches a
+// category of the type; else that of the category whose provider id is the
+// item's own category id; else none. This is the choice the plain statement
+// makes with two sub-selects per row, made here with the type's category
+// names read once and the links read either per result (few results) or in
+// one pass over the kind's links (many), which is several times cheaper when
+// a search has tens of thousands of results.
+bool nameCategories(sqlite3 *db, QList<ContentRow> &rows, const QList<std::optional<qint64>> &ownCategories,
+                    const QString &kind, const QString &categoryType)
+{
+    if (rows.isEmpty())
+        return true;
+    QHash<qint64, QString> names;
+    {
+        RawStatement categories(
+            db, "SELECT xtream_id, name FROM categories WHERE type = ?1 AND xtream_id IS NOT NULL");
+        if (!categories.get())
+            return false;
+        const QByteArray type = categoryType.toUtf8();
+        sqlite3_bind_text(categories.get(), 1, type.constData(), int(type.size()), SQLITE_STATIC);
+        int rc;
+        while ((rc = sqlite3_step(categories.get())) == SQLITE_ROW)
+            names.insert(sqlite3_column_int64(categories.get(), 0), columnText(categories.get(), 1));
+        if (rc != SQLITE_DONE)
+            return false;
+    }
+    const QByteArray kindUtf8 = kind.toUtf8();
+    QList<bool> linked(rows.size(), false);
+    if (rows.size() < kLinkPassFrom) {
+        RawStatement links(db,
+                           "SELECT category_id FROM content_categories WHERE type = ?1 AND xtream_id = ?2 "
+                           "ORDER BY category_id");
+        if (!links.get())
+            return false;
+        sqlite3_bind_text(links.get(), 1, kindUtf8.constData(), int(kindUtf8.size()), SQLITE_STATIC);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            sqlite3_reset(links.get());
+            sqlite3_bind_int64(links.get(), 2, rows[i].id);
+            int rc;
+            while ((rc = sqlite3_step(links.get())) == SQLITE_ROW) {
+                const auto found = names.constFind(sqlite3_column_int64(links.get(), 0));
+                if (found != names.cend()) {
+                    rows[i].categoryName = *found;
+                    linked[i] = true;
+                    break;
+                }
+            }
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                return false;
+        }
+    } else {
+        QHash<qint64, qsizetype> indexOfId;
+        indexOfId.reserve(rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            indexOfId.insert(rows[i].id, i);
+        RawStatement links(db, "SELECT xtream_id, category_id FROM content_categories WHERE type = ?1 "
+                               "ORDER BY xtream_id, category_id");
+        if (!links.get())
+            return false;
+        sqlite3_bind_text(links.get(), 1, kindUtf8.constData(), int(kindUtf8.size()), SQLITE_STATIC);
+        int rc;
+        while ((rc = sqlite3_step(links.get())) == SQLITE_ROW) {
+            const auto at = indexOfId.constFind(sqlite3_column_int64(links.get(), 0));
+            if (at == indexOfId.cend() || linked[*at])
+                continue;
+            const auto found = names.constFind(sqlite3_column_int64(links.get(), 1));
+            if (found != names.cend()) {
+                rows[*at].categoryName = *found;
+                linked[*at] = true;
+            }
+        }
+        if (rc != SQLITE_DONE)
+            return false;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!linked[i] && ownCategories[i])
+            rows[i].categoryName = names.value(*ownCategories[i]);
+    }
+    return true;
 }
 
 } // namespace
@@ -110,43 +227,52 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     // Only fixed words of this function go into the text; the pattern and the
     // limit are bound. SQLite walks the (num, name) order index, which also
     // carries the folded name, tests the pattern on the index entry and reads
-    // the row and its category name only for a match; no sort is needed.
+    // the row only for a match; no sort is needed.
     QString sql =
-        QStringLiteral("SELECT t.%4, t.name, t.%5, COALESCE("
-                       "(SELECT cat.name FROM content_categories cc INNER JOIN categories cat "
-                       "ON cat.xtream_id = cc.category_id AND cat.type = '%1' "
-                       "WHERE cc.type = '%2' AND cc.xtream_id = t.%4 LIMIT 1), "
-                       "(SELECT name FROM categories WHERE xtream_id = t.category_id AND type = '%1' LIMIT 1)"
-                       ") AS cat_name FROM %6 t WHERE %3 LIKE ? ESCAPE '\\'")
-            .arg(categoryType, type, column, idColumn, iconColumn, table);
+        QStringLiteral("SELECT t.%2, t.name, t.%3, t.category_id FROM %4 t WHERE %1 LIKE ?1 ESCAPE '\\'")
+            .arg(column, idColumn, iconColumn, table);
     const QString cond = pageHiddenCondition(filter, type, QStringLiteral("t.") + idColumn);
     if (!cond.isEmpty())
         sql += QStringLiteral(" AND ") + cond;
-    sql += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
+    sql += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?2");
 
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    q.addBindValue(pattern);
-    q.addBindValue(limit);
-    if (!q.exec()) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("searchContent failed error=\"%1\"").arg(q.lastError().text());
+    sqlite3 *handle = sqliteHandleOf(m_db);
+    RawStatement matches(handle, sql.toUtf8());
+    if (!matches.get()) {
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent failed error=\"%1\"")
+                                                 .arg(handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                                             : QStringLiteral("no SQLite connection"));
         return rows;
     }
+    const QByteArray patternUtf8 = pattern.toUtf8();
+    sqlite3_bind_text(matches.get(), 1, patternUtf8.constData(), int(patternUtf8.size()), SQLITE_STATIC);
+    sqlite3_bind_int(matches.get(), 2, limit);
     const bool series = type == QLatin1String("series");
-    while (q.next()) {
+    QList<std::optional<qint64>> ownCategories;
+    int rc;
+    while ((rc = sqlite3_step(matches.get())) == SQLITE_ROW) {
         ContentRow row;
         row.num = int(rows.size()) + 1;
         row.kind = type;
-        row.id = q.value(0).toInt();
+        row.id = sqlite3_column_int(matches.get(), 0);
         row.seriesId = series ? row.id : 0;
-        row.name = q.value(1).toString();
-        row.icon = q.value(2).toString();
-        row.categoryName = q.value(3).toString();
-        rows.append(row);
+        row.name = columnText(matches.get(), 1);
+        row.icon = columnText(matches.get(), 2);
+        rows.append(std::move(row));
+        ownCategories.append(sqlite3_column_type(matches.get(), 3) == SQLITE_INTEGER
+                                 ? std::optional<qint64>(sqlite3_column_int64(matches.get(), 3))
+                                 : std::nullopt);
     }
-    q.finish();
+    if (rc != SQLITE_DONE) {
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent failed error=\"%1\"")
+                                                 .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        return {};
+    }
+    if (!nameCategories(handle, rows, ownCategories, type, categoryType)) {
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("searchContent failed error=\"%1\"")
+                                                 .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        return {};
+    }
     return rows;
 }
 

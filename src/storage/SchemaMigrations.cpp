@@ -282,4 +282,13 @@ const QStringList &supplementaryIndexes()
     return indexes;
 }
 
+const QStringList &supplementaryTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS epg_channel_spans (channel_id TEXT NOT NULL PRIMARY KEY, "
+                       "longest_secs INTEGER, open_start_utc INTEGER) WITHOUT ROWID"),
+    };
+    return tables;
+}
+
 } // namespace storage::schema

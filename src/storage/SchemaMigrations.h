@@ -16,4 +16,8 @@ const QList<QStringList> &migrationSteps();
 // IF NOT EXISTS once the file is at the current version and do not change it.
 const QStringList &supplementaryIndexes();
 
+// Extra tables the reads rely on, created the same way: the guide's channel
+// spans (see storage::guide_spans).
+const QStringList &supplementaryTables();
+
 } // namespace storage::schema

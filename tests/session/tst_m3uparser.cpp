@@ -94,6 +94,7 @@ private slots:
     void parseString_data();
     void parseString();
     void longUrlIsKeptWhole();
+    void repeatedTextsStayWithTheirEntry();
     void laterHeaderReplacesAttributes();
     void deviceAndFileMatchString();
     void piecesMatchString_data();
@@ -120,6 +121,38 @@ void TestM3uParser::parseString_data()
         << QStringLiteral("#EXTM3U\n#EXTINF:0 TVG-ID=\"x1\" Tvg-Foo=\"Bar\" TVG-Logo=l.png,T\n") + live
         << true << 1 << QStringList()
         << QVariantMap{{"tvgId", "x1"}, {"tvgLogo", "l.png"}, {"extras.tvg-foo", "Bar"}, {"extrasCount", 1}};
+    QTest::newRow("repeated extra name keeps its last value, in any case")
+        << QStringLiteral("#EXTM3U\n#EXTINF:-1 catchup=\"a\" catchup-days=7 CATCHUP=\"b\",T\n") + live << true
+        << 1 << QStringList()
+        << QVariantMap{{"extras.catchup", "b"}, {"extras.catchup-days", "7"}, {"extrasCount", 2}};
+    {
+        // Forty names and a late repeat of one: past the count where the
+        // parser indexes the names of a line.
+        QString attributes;
+        for (int i = 0; i < 40; ++i)
+            attributes += QStringLiteral(" x%1=\"v%1\"").arg(i);
+        QTest::newRow("forty extras with a late repeat")
+            << QStringLiteral("#EXTM3U\n#EXTINF:-1%1 X5=late,T\n").arg(attributes) + live << true << 1
+            << QStringList()
+            << QVariantMap{{"extras.x5", "late"},
+                           {"extras.x39", "v39"},
+                           {"extras.x40", "<absent>"},
+                           {"extrasCount", 40}};
+    }
+    {
+        const QString source = QStringLiteral("http://h/timeshift/") + QString(300, u'z');
+        QTest::newRow("long and non-ASCII extras")
+            << QStringLiteral("#EXTM3U\n#EXTINF:-1 catchup-source=\"%1\" Ünïcode-Nàme=\"Wert ü\" "
+                              "empty=\"\",T\n")
+                       .arg(source) +
+                   live
+            << true << 1 << QStringList()
+            << QVariantMap{{"extras.catchup-source", source},
+                           {"extras.ünïcode-nàme", QStringLiteral("Wert ü")},
+                           {"extras.ÜNÏCODE-NÀME", QStringLiteral("Wert ü")},
+                           {"extras.empty", ""},
+                           {"extrasCount", 3}};
+    }
     QTest::newRow("season-episode marker wins over .mp4")
         << QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"Series\",Show S02E05\nhttp://h/x/show.mp4")
         << true << 1 << QStringList() << QVariantMap{{"kind", 3}, {"season", 2}, {"episode", 5}};
@@ -278,6 +311,37 @@ void TestM3uParser::longUrlIsKeptWhole()
     QCOMPARE(pl.channels.size(), 1);
     QCOMPARE(pl.channels.first().url, url);
     QCOMPARE(pl.channels.first().httpUserAgent, QStringLiteral("u"));
+}
+
+// Consecutive entries that repeat a group, country or extra attributes share
+// them; an entry that differs, or leaves one out, keeps its own.
+void TestM3uParser::repeatedTextsStayWithTheirEntry()
+{
+    const Playlist pl = Parser::parseString(QStringLiteral(
+        "#EXTM3U\n"
+        "#EXTINF:-1 tvg-country=TR tvg-shift=1 group-title=\"G\" catchup=default catchup-days=7,One\n"
+        "http://h/live/1.ts\n"
+        "#EXTINF:-1 tvg-country=TR tvg-shift=1 group-title=\"G\" catchup=default catchup-days=7,Two\n"
+        "http://h/live/2.ts\n"
+        "#EXTINF:-1 tvg-country=DE group-title=\"H\" catchup=default,Three\n"
+        "http://h/live/3.ts\n"
+        "#EXTINF:-1 tvg-name=\"Four\",Four\n"
+        "http://h/live/4.ts\n"));
+    QCOMPARE(pl.channels.size(), 4);
+    const QList<Channel> &c = pl.channels;
+    QCOMPARE(c[1].tvgCountry, QStringLiteral("TR"));
+    QCOMPARE(c[1].tvgShift, QStringLiteral("1"));
+    QCOMPARE(c[1].groupTitle, QStringLiteral("G"));
+    QCOMPARE(c[1].extras.value(u"catchup-days"), QStringLiteral("7"));
+    QCOMPARE(c[1].extras, c[0].extras);
+    QCOMPARE(c[2].tvgCountry, QStringLiteral("DE"));
+    QCOMPARE(c[2].tvgShift, QString());
+    QCOMPARE(c[2].groupTitle, QStringLiteral("H"));
+    QCOMPARE(c[2].extras.size(), 1);
+    QVERIFY(!c[2].extras.contains(u"catchup-days"));
+    QCOMPARE(c[3].tvgCountry, QString());
+    QVERIFY(c[3].extras.isEmpty());
+    QCOMPARE(c[3].tvgName, QStringLiteral("Four"));
 }
 
 void TestM3uParser::laterHeaderReplacesAttributes()

@@ -225,6 +225,83 @@ private Q_SLOTS:
                  QStringList({"Crème loose"}));
     }
 
+    // A catalogue shaped like a provider's: thousands of movies whose names
+    // share words (so a short text finds thousands), with zero, one or two
+    // category links (some to categories that do not exist) or only a
+    // category id of their own. Whatever the number of results, search gives
+    // exactly the rows, order and category names of the plain statement with
+    // its two category sub-selects per row.
+    void resultsMatchThePlainStatement_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("thousands of results")
+            << QStringLiteral("riv") << QStringLiteral("folded_name") << QStringLiteral("%riv%");
+        QTest::newRow("dozens of results")
+            << QStringLiteral("king 4") << QStringLiteral("folded_name") << QStringLiteral("%king 4%");
+        QTest::newRow("literal percent")
+            << QStringLiteral("50%") << QStringLiteral("folded_name") << QStringLiteral("%50\\%%");
+        QTest::newRow("literal underscore and backslash")
+            << QStringLiteral("a_\\b") << QStringLiteral("folded_name") << QStringLiteral("%a\\_\\\\b%");
+        QTest::newRow("phrase as typed")
+            << QStringLiteral("\"Crème\"") << QStringLiteral("name") << QStringLiteral("%Crème%");
+    }
+
+    void resultsMatchThePlainStatement()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, column);
+        QFETCH(QString, pattern);
+        const QStringList words = {QStringLiteral("river"), QStringLiteral("king"),  QStringLiteral("Crème"),
+                                   QStringLiteral("50%"),   QStringLiteral("a_\\b"), QStringLiteral("night"),
+                                   QStringLiteral("drive")};
+        QList<storage::VodStreamRow> movies;
+        for (int i = 10; i < 6000; ++i) {
+            const QString name = words.at(i % 7) + QLatin1Char(' ') + words.at((i / 7) % 7) +
+                                 QStringLiteral(" %1").arg(i % 97);
+            QList<int> links;
+            if (i % 5 == 1)
+                links = {3};
+            else if (i % 5 == 2)
+                links = {9, 1}; // 9 names no category: the next link counts
+            else if (i % 5 == 3)
+                links = {3, 1};
+            std::optional<int> own;
+            if (i % 3 == 0)
+                own = i % 2 ? 1 : 8; // 8 names no category
+            movies << movie(i, 7000 - i / 2, name, links, own);
+        }
+        QVERIFY(m_db->insertVodStreamsBatch(movies));
+
+        const QList<storage::ContentRow> rows = m_db->searchContent(query, QStringLiteral("movie"), -1);
+        QSqlQuery plain(m_side->db());
+        plain.setForwardOnly(true);
+        QVERIFY(plain.prepare(
+            QStringLiteral("SELECT t.stream_id, t.name, t.stream_icon, COALESCE("
+                           "(SELECT cat.name FROM content_categories cc INNER JOIN categories cat "
+                           "ON cat.xtream_id = cc.category_id AND cat.type = 'vod' "
+                           "WHERE cc.type = 'movie' AND cc.xtream_id = t.stream_id LIMIT 1), "
+                           "(SELECT name FROM categories WHERE xtream_id = t.category_id AND type = 'vod' "
+                           "LIMIT 1)) AS cat_name FROM vod_streams t WHERE t.%1 LIKE ? ESCAPE '\\' "
+                           "ORDER BY t.num, t.name LIMIT -1")
+                .arg(column)));
+        plain.addBindValue(pattern);
+        QVERIFY(plain.exec());
+        int n = 0;
+        while (plain.next()) {
+            QVERIFY2(n < rows.size(), "search found fewer rows");
+            const storage::ContentRow &row = rows.at(n++);
+            QCOMPARE(row.num, n);
+            QCOMPARE(row.id, plain.value(0).toInt());
+            QCOMPARE(row.name, plain.value(1).toString());
+            QCOMPARE(row.icon, plain.value(2).toString());
+            QCOMPARE(row.categoryName, plain.value(3).toString());
+        }
+        QCOMPARE(rows.size(), n);
+        QVERIFY(n > 0);
+    }
+
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<PlaylistDb> m_db;

@@ -1,9 +1,11 @@
 #include "StorageTestUtil.h"
 
+#include "storage/GuideChannelSpans.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using storage::PlaylistDb;
@@ -76,6 +78,105 @@ private Q_SLOTS:
         QCOMPARE(all.value(QStringLiteral("a")).title, QStringLiteral("A2"));
         QCOMPARE(all.value(QStringLiteral("b")).title, QStringLiteral("B long")); // earliest start
         QCOMPARE(m_db->currentProgrammesForAllChannels(50).size(), 0);
+    }
+
+    // A guide shaped like a provider's, written as the import writes it (the
+    // channel spans rebuilt after the programmes), with what makes "on air"
+    // subtle: back-to-back programmes of many lengths, day-long blocks, open
+    // ends, two listings of one start (one already over, one open), overlaps
+    // and programmes that end before they start. At many instants the read
+    // of every channel gives exactly what the plain statement gives, keeping
+    // for each channel the last row it lists; so it does once programmes
+    // were written without the spans (the read then takes that statement).
+    void onAirForAllChannelsMatchesThePlainStatement()
+    {
+        QVERIFY(m_side->exec(QStringLiteral("DELETE FROM epg_programmes")));
+        QRandomGenerator rng(4242);
+        const qint64 base = 1765500000;
+        QVERIFY(m_side->db().transaction());
+        {
+            QSqlQuery insert(m_side->db());
+            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, "
+                                                  "stop_utc, title, description) VALUES (?, ?, ?, ?, ?)")));
+            const auto add = [&](const QString &channel, qint64 start, std::optional<qint64> stop,
+                                 const QString &title) {
+                insert.addBindValue(channel);
+                insert.addBindValue(start);
+                insert.addBindValue(stop ? QVariant(*stop) : QVariant(QMetaType::fromType<qint64>()));
+                insert.addBindValue(title);
+                insert.addBindValue(title + QStringLiteral(" about"));
+                QVERIFY(insert.exec());
+            };
+            for (int c = 0; c < 300; ++c) {
+                const QString channel = QStringLiteral("ch%1").arg(c);
+                qint64 start = base - 20000 - rng.bounded(3600);
+                for (int p = 0; p < 40; ++p) {
+                    const qint64 length = c % 30 == 4 ? 86400 : 60LL * (15 + 15 * rng.bounded(8));
+                    const QString title = QStringLiteral("%1/%2").arg(channel).arg(p);
+                    add(channel, start, start + length, title);
+                    if (c % 7 == 2 && p % 4 == 0)
+                        add(channel, start + 300 * rng.bounded(3), start + length + 1200, title + u'+');
+                    if (c % 11 == 5 && p == 10) {
+                        add(channel, start, std::nullopt, title + QStringLiteral(" open"));
+                        add(channel, start, start + 60, title + QStringLiteral(" short"));
+                    }
+                    if (c % 13 == 6 && p == 12)
+                        add(channel, start, start - 100, title + QStringLiteral(" backwards"));
+                    start += length;
+                }
+                if (c % 17 == 9)
+                    add(channel, start, std::nullopt, channel + QStringLiteral(" open end"));
+            }
+        }
+        QVERIFY(storage::guide_spans::rebuild(m_side->db()));
+        QVERIFY(m_side->db().commit());
+
+        const auto plain = [this](qint64 now) {
+            QHash<QString, QStringList> rows;
+            QSqlQuery q(m_side->db());
+            q.prepare(QStringLiteral(
+                "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description FROM epg_programmes p "
+                "INNER JOIN (SELECT channel_id, MIN(start_utc) AS chosen_start FROM epg_programmes "
+                "WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) GROUP BY channel_id) chosen "
+                "ON chosen.channel_id = p.channel_id AND chosen.chosen_start = p.start_utc"));
+            q.addBindValue(now);
+            q.addBindValue(now);
+            q.exec();
+            while (q.next()) {
+                rows.insert(q.value(0).toString(),
+                            {q.value(1).toString(),
+                             q.value(2).isNull() ? QStringLiteral("open") : q.value(2).toString(),
+                             q.value(3).toString(), q.value(4).toString()});
+            }
+            return rows;
+        };
+        const auto read = [this](qint64 now) {
+            QHash<QString, QStringList> rows;
+            const auto current = m_db->currentProgrammesForAllChannels(now);
+            for (auto it = current.cbegin(); it != current.cend(); ++it) {
+                rows.insert(it.key(), {QString::number(it->startUtc),
+                                       it->stopUtc ? QString::number(*it->stopUtc) : QStringLiteral("open"),
+                                       it->title, it->description.value_or(QString())});
+            }
+            return rows;
+        };
+        QVERIFY(storage::guide_spans::isCurrent(m_side->db()));
+        QVERIFY(storage::guide_spans::currentProgrammes(m_side->db(), base).has_value());
+        for (qint64 now = base - 30000; now < base + 150000; now += 997) {
+            const auto expected = plain(now);
+            QCOMPARE(read(now), expected);
+        }
+        QVERIFY(!plain(base).isEmpty());
+
+        // Written without the spans: the read still agrees.
+        QVERIFY(m_side->exec(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, "
+                                            "title) VALUES ('ch3', %1, %2, 'late listing')")
+                                 .arg(base - 50000)
+                                 .arg(base + 50000)));
+        QVERIFY(!storage::guide_spans::isCurrent(m_side->db()));
+        QVERIFY(!storage::guide_spans::currentProgrammes(m_side->db(), base).has_value());
+        QCOMPARE(read(base), plain(base));
+        QCOMPARE(read(base).value(QStringLiteral("ch3")).value(2), QStringLiteral("late listing"));
     }
 
     void countsAndMeta()

@@ -374,6 +374,11 @@ private Q_SLOTS:
         for (const auto &row : side.rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
                                                         "'table' AND name NOT LIKE 'sqlite_%'")))
             actual.insert(row.at(0).toString(), row.at(1).toString());
+        // Beside them only the extra read tables, created with IF NOT EXISTS.
+        for (const QString &sql : storage::schema::supplementaryTables()) {
+            QVERIFY(sql.startsWith(QStringLiteral("CREATE TABLE IF NOT EXISTS ")));
+            QVERIFY(actual.remove(sql.section(QLatin1Char(' '), 5, 5)) == 1);
+        }
         QCOMPARE(actual.keys(), expected.keys());
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(actual.value(it.key()), it.value());

@@ -4,6 +4,7 @@
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/XmlRepairDevice.h"
 #include "session/guide/XmltvParser.h"
+#include "storage/GuideChannelSpans.h"
 #include "storage/SqliteStatement.h"
 
 #include <QDateTime>
@@ -165,6 +166,15 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         emit saveProgress(total, total);
     }
     programmes.clear();
+
+    // The per-channel bounds the read of what is on air on every channel
+    // relies on; without them that read takes the slower plain statement.
+    {
+        QString spansError;
+        if (!storage::guide_spans::rebuild(db, &spansError))
+            qCWarning(lcEpg).noquote()
+                << QStringLiteral("channel spans not rebuilt error=\"%1\"").arg(spansError);
+    }
 
     if (isCanceled()) {
         qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested just before commit, rolling back");

@@ -1,5 +1,7 @@
 #include "session/guide/XmltvParser.h"
 
+#include "xtreamcodes/xmltv/XmltvDates.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QIODevice>
@@ -100,48 +102,6 @@ XmltvParseResult parseWith(QXmlStreamReader &xml, const CancelPredicate &cancel,
     return result;
 }
 
-int digitsAt(QStringView text, qsizetype pos, qsizetype count)
-{
-    int value = 0;
-    for (qsizetype i = pos; i < pos + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// The common XMLTV form "yyyyMMddHHmmss +hhmm", read without the general date
-// parser (a guide holds millions of these). Accepts exactly what the general
-// parser accepts for this shape; anything else is left to it.
-std::optional<qint64> fastParse(QStringView text)
-{
-    if (text.size() != 20 || text[14] != u' ' || (text[15] != u'+' && text[15] != u'-'))
-        return std::nullopt;
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 4, 2);
-    const int day = digitsAt(text, 6, 2);
-    const int hour = digitsAt(text, 8, 2);
-    const int minute = digitsAt(text, 10, 2);
-    const int second = digitsAt(text, 12, 2);
-    const int offHours = digitsAt(text, 16, 2);
-    const int offMinutes = digitsAt(text, 18, 2);
-    if (year < 1 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || offHours < 0 ||
-        offMinutes < 0)
-        return std::nullopt;
-    if (hour > 23 || minute > 59 || second > 59 || offMinutes > 59)
-        return std::nullopt;
-    const int offset = (offHours * 60 + offMinutes) * (text[15] == u'-' ? -1 : 1);
-    if (offset > 14 * 60 || offset < -14 * 60)
-        return std::nullopt;
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    const qint64 days = date.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
-    return days * 86400 + hour * 3600 + minute * 60 + second - qint64(offset) * 60;
-}
-
 } // namespace
 
 XmltvTime parseXmltvTime(QStringView text)
@@ -149,7 +109,7 @@ XmltvTime parseXmltvTime(QStringView text)
     XmltvTime out;
     if (text.isEmpty())
         return out;
-    if (const std::optional<qint64> fast = fastParse(text)) {
+    if (const std::optional<qint64> fast = xtreamcodes::xmltv_dates::parseCanonicalUtcSeconds(text)) {
         out.utcSeconds = fast;
         out.status = XmltvTime::Parsed;
         return out;

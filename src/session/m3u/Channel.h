@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/m3u/AttributeList.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -25,7 +27,7 @@ struct Channel
     QString tvgCountry;
     QString tvgUrl;
     QString groupTitle;
-    QHash<QString, QString> extras;
+    AttributeList extras; // compact: entries of catch-up playlists carry several each
     QString httpUserAgent;
     QString httpReferrer;
     QString httpCookie;

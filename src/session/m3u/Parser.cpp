@@ -85,9 +85,26 @@ QHash<QString, QString> parseAttributeList(QStringView text)
     return out;
 }
 
+// Whether `text` lowered is `lower`, a lower-case ASCII word. Only ASCII
+// letters lower to ASCII ones here (the known words hold no "k", the one
+// letter a sign outside ASCII lowers to), so the test needs no case tables.
+bool lowersTo(QStringView text, std::string_view lower)
+{
+    if (text.size() != qsizetype(lower.size()))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t u = text[i].unicode();
+        if (u >= 'A' && u <= 'Z')
+            u += 'a' - 'A';
+        if (u != char16_t(uchar(lower[size_t(i)])))
+            return false;
+    }
+    return true;
+}
+
 bool sameName(QStringView name, QLatin1StringView known)
 {
-    return name.size() == known.size() && name.compare(known, Qt::CaseInsensitive) == 0;
+    return lowersTo(name, std::string_view(known.data(), size_t(known.size())));
 }
 
 void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
@@ -107,10 +124,95 @@ void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
     }
 }
 
-void applyExtinfAttribute(Channel &ch, QStringView name, QStringView value)
+// The attributes of one EXTINF line that have no field of their own, as views
+// into the line, until they are packed into the entry. A repeated name (in
+// any case) keeps its place and takes the later value; past a few dozen names
+// an index keeps that check from growing with the square of the count.
+class ExtraAttributes
+{
+public:
+    void add(QStringView name, QStringView value)
+    {
+        if (m_pairs.size() < kIndexFrom) {
+            for (auto &pair : m_pairs) {
+                if (sameName(pair.first, name)) {
+                    pair.second = value;
+                    return;
+                }
+            }
+        } else {
+            if (m_index.isEmpty()) {
+                for (qsizetype i = 0; i < m_pairs.size(); ++i)
+                    m_index.insert(m_pairs[i].first.toString().toLower(), i);
+            }
+            const QString key = name.toString().toLower();
+            const auto found = m_index.constFind(key);
+            if (found != m_index.cend()) {
+                m_pairs[*found].second = value;
+                return;
+            }
+            m_index.insert(key, m_pairs.size());
+        }
+        m_pairs.append({name, value});
+    }
+
+    AttributeList packed(const AttributeList &previous) const
+    {
+        return AttributeList::fromDistinctPairs(m_pairs, previous);
+    }
+
+private:
+    // Whether two names are one name once lowered, as they are stored.
+    static bool sameName(QStringView a, QStringView b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            char16_t x = a[i].unicode();
+            char16_t y = b[i].unicode();
+            if (x >= 0x80 || y >= 0x80)
+                return a.toString().toLower() == b.toString().toLower();
+            if (x >= 'A' && x <= 'Z')
+                x += 'a' - 'A';
+            if (y >= 'A' && y <= 'Z')
+                y += 'a' - 'A';
+            if (x != y)
+                return false;
+        }
+        return true;
+    }
+
+    static constexpr qsizetype kIndexFrom = 32;
+    QVarLengthArray<std::pair<QStringView, QStringView>, 16> m_pairs;
+    QHash<QString, qsizetype> m_index;
+};
+
+// Texts that large playlists repeat from entry to entry (the group of
+// consecutive entries, their country, language, shift and guide URL, their
+// extra attributes): an entry that repeats the previous one's shares its copy,
+// so the text is neither allocated again nor held once per entry.
+struct RepeatedTexts
+{
+    QString groupTitle;
+    QString tvgShift;
+    QString tvgLanguage;
+    QString tvgCountry;
+    QString tvgUrl;
+    AttributeList extras;
+
+    static void assign(QString &field, QString &last, QStringView value)
+    {
+        if (value.isEmpty() || value != QStringView(last))
+            last = value.toString();
+        field = last;
+    }
+};
+
+// Stores a named attribute in its field; false for any other name.
+bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name, QStringView value)
 {
     QString *field = nullptr;
-    if (name.size() >= 6 && name.startsWith(QLatin1StringView("tvg-"), Qt::CaseInsensitive)) {
+    if (name.size() >= 6 && lowersTo(name.left(4), "tvg-")) {
         if (sameName(name, QLatin1StringView("tvg-id")))
             field = &ch.tvgId;
         else if (sameName(name, QLatin1StringView("tvg-name")))
@@ -120,36 +222,43 @@ void applyExtinfAttribute(Channel &ch, QStringView name, QStringView value)
         else if (sameName(name, QLatin1StringView("tvg-chno")))
             field = &ch.tvgChno;
         else if (sameName(name, QLatin1StringView("tvg-shift")))
-            field = &ch.tvgShift;
+            return RepeatedTexts::assign(ch.tvgShift, repeated.tvgShift, value), true;
         else if (sameName(name, QLatin1StringView("tvg-language")))
-            field = &ch.tvgLanguage;
+            return RepeatedTexts::assign(ch.tvgLanguage, repeated.tvgLanguage, value), true;
         else if (sameName(name, QLatin1StringView("tvg-country")))
-            field = &ch.tvgCountry;
+            return RepeatedTexts::assign(ch.tvgCountry, repeated.tvgCountry, value), true;
         else if (sameName(name, QLatin1StringView("tvg-url")))
-            field = &ch.tvgUrl;
+            return RepeatedTexts::assign(ch.tvgUrl, repeated.tvgUrl, value), true;
     } else if (sameName(name, QLatin1StringView("group-title"))) {
-        field = &ch.groupTitle;
+        return RepeatedTexts::assign(ch.groupTitle, repeated.groupTitle, value), true;
     }
-    if (field)
-        *field = value.toString();
+    if (!field)
+        return false;
+    // The name a playlist gives beside the title is mostly the title itself.
+    if (field == &ch.tvgName && !value.isEmpty() && value == QStringView(ch.title))
+        *field = ch.title;
     else
-        ch.extras.insert(name.toString().toLower(), value.toString());
+        *field = value.toString();
+    return true;
 }
 
 // The text after "#EXTINF:": duration, attributes, then the title after the
 // first comma that is not inside double quotes.
-void parseExtinf(Channel &ch, QStringView text)
+void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
 {
-    qsizetype comma = -1;
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'"') {
-            inQuotes = !inQuotes;
-        } else if (c == u',' && !inQuotes) {
-            comma = i;
+    // Quoted parts are skipped whole; the searches for the next quote or
+    // comma run through Qt's vectorised character search.
+    qsizetype comma = text.indexOf(u',');
+    qsizetype quote = text.indexOf(u'"');
+    while (comma >= 0 && quote >= 0 && quote < comma) {
+        const qsizetype close = text.indexOf(u'"', quote + 1);
+        if (close < 0) {
+            comma = -1; // the quote runs to the end: no comma outside quotes
             break;
         }
+        if (close > comma)
+            comma = text.indexOf(u',', close + 1);
+        quote = text.indexOf(u'"', close + 1);
     }
     QStringView attrs = text;
     if (comma >= 0) {
@@ -166,8 +275,13 @@ void parseExtinf(Channel &ch, QStringView text)
     bool ok = false;
     const double d = token.toDouble(&ok); // QStringView::toDouble reads the C locale form
     ch.duration = ok ? d : -1;
-    scanAttributeList(attrs.mid(i),
-                      [&ch](QStringView name, QStringView value) { applyExtinfAttribute(ch, name, value); });
+    ExtraAttributes extras;
+    scanAttributeList(attrs.mid(i), [&ch, &repeated, &extras](QStringView name, QStringView value) {
+        if (!applyNamedAttribute(ch, repeated, name, value))
+            extras.add(name, value);
+    });
+    ch.extras = extras.packed(repeated.extras);
+    repeated.extras = ch.extras;
 }
 
 // Splits "name=value" at its first "="; false when there is none or it is the
@@ -333,7 +447,7 @@ public:
             if (m_pending)
                 m_result.warnings.append(QStringLiteral("EXTINF without URL at line %1").arg(m_lineNo));
             m_current = Channel();
-            parseExtinf(m_current, line.mid(8));
+            parseExtinf(m_current, m_repeated, line.mid(8));
             m_pending = true;
         } else if (line.startsWith(u"#EXTGRP:")) {
             if (m_pending)
@@ -355,24 +469,9 @@ public:
                 QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
         } else {
             finishEntry(m_current, line);
-            shareRepeatedTexts(m_current);
             m_result.channels.append(std::move(m_current));
             m_current = Channel();
             m_pending = false;
-        }
-    }
-
-    // Large playlists repeat the same group on consecutive entries and the
-    // title as tvg-name; sharing one copy of such texts keeps the result small.
-    void shareRepeatedTexts(Channel &ch)
-    {
-        if (!ch.tvgName.isEmpty() && ch.tvgName == ch.title)
-            ch.tvgName = ch.title;
-        if (!ch.groupTitle.isEmpty()) {
-            if (ch.groupTitle == m_lastGroup)
-                ch.groupTitle = m_lastGroup;
-            else
-                m_lastGroup = ch.groupTitle;
         }
     }
 
@@ -390,7 +489,7 @@ public:
 private:
     Playlist m_result;
     Channel m_current;
-    QString m_lastGroup;
+    RepeatedTexts m_repeated;
     int m_lineNo = 0;
     bool m_header = false;
     bool m_pending = false;
@@ -401,16 +500,20 @@ private:
 // all of them) are widened directly.
 void decodeLine(QString &out, const char *data, qsizetype size)
 {
-    out.resize(size); // never more UTF-16 units than bytes
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const uchar c = uchar(data[i]);
-        if (c >= 0x80) {
-            out = QString::fromUtf8(data, size);
-            return;
-        }
-        dst[i] = QChar(c);
+    // Two loops without an early exit, which the compiler turns into vector
+    // code: one that ORs every byte together to see whether any has its high
+    // bit set, one that widens.
+    uchar any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= uchar(data[i]);
+    if (any >= 0x80) {
+        out = QString::fromUtf8(data, size);
+        return;
     }
+    out.resize(size);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < size; ++i)
+        dst[i] = char16_t(uchar(data[i]));
 }
 
 Playlist parseLinesOf(QIODevice &device)

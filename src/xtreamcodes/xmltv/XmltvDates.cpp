@@ -1,5 +1,7 @@
 #include "xtreamcodes/xmltv/XmltvDates.h"
 
+#include <QDate>
+
 namespace xtreamcodes::xmltv_dates {
 
 namespace {
@@ -54,6 +56,29 @@ int twoDigitsAt(QStringView t, qsizetype i)
     return digitAt(t, i) * 10 + digitAt(t, i + 1);
 }
 
+constexpr qint64 kUnixEpochJulianDay = 2440588;
+
+// Seconds since the epoch of a valid date and time of day written at the
+// given offset from UTC.
+qint64 utcSeconds(const QDate &date, int hour, int minute, int second, int offsetSeconds)
+{
+    return (date.toJulianDay() - kUnixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second -
+           offsetSeconds;
+}
+
+// The digits at [pos, pos + count) as a number; -1 when one is no digit.
+int digitsAt(QStringView text, qsizetype pos, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = pos; i < pos + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // Direct construction for the ordinary case of the light rule; anything out of
 // the plain ranges goes through QDateTime::fromString so the result is the
 // same as the text parse would give.
@@ -78,13 +103,37 @@ std::optional<QDateTime> fastLiteDate(QStringView t, QStringView suffix)
             return std::nullopt;
         offsetSeconds = (hh * 3600 + mm * 60) * (suffix[0] == u'-' ? -1 : 1);
     }
-    constexpr qint64 kUnixEpochJulianDay = 2440588;
-    const qint64 seconds =
-        (date.toJulianDay() - kUnixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second;
-    return QDateTime::fromMSecsSinceEpoch((seconds - offsetSeconds) * 1000, Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(utcSeconds(date, hour, minute, second, offsetSeconds) * 1000,
+                                          Qt::UTC);
 }
 
 } // namespace
+
+std::optional<qint64> parseCanonicalUtcSeconds(QStringView text)
+{
+    if (text.size() != 20 || text[14] != u' ' || (text[15] != u'+' && text[15] != u'-'))
+        return std::nullopt;
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 4, 2);
+    const int day = digitsAt(text, 6, 2);
+    const int hour = digitsAt(text, 8, 2);
+    const int minute = digitsAt(text, 10, 2);
+    const int second = digitsAt(text, 12, 2);
+    const int offHours = digitsAt(text, 16, 2);
+    const int offMinutes = digitsAt(text, 18, 2);
+    if (year < 1 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || offHours < 0 ||
+        offMinutes < 0)
+        return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59 || offMinutes > 59)
+        return std::nullopt;
+    const int offset = (offHours * 60 + offMinutes) * (text[15] == u'-' ? -1 : 1);
+    if (offset > 14 * 60 || offset < -14 * 60)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return utcSeconds(date, hour, minute, second, offset * 60);
+}
 
 QString normalizeZoneSuffix(QStringView rest)
 {

@@ -19,6 +19,12 @@ std::optional<QDateTime> parseDateAttribute(const QString &text);
 // suffix that is no zone makes the digit form unreadable.
 std::optional<QDateTime> parseLiteDate(QStringView text);
 
+// The canonical XMLTV form "yyyyMMddHHmmss +hhmm" (exactly that shape, hours
+// 0-23, offsets up to 14 h) as UTC seconds, read without the general date
+// parser because a guide holds millions of them; anything else is empty and
+// left to the caller's own rule.
+std::optional<qint64> parseCanonicalUtcSeconds(QStringView text);
+
 // "+0530" -> "+05:30", "+05:30" as is, "z"/"Z" -> "Z", anything else empty.
 QString normalizeZoneSuffix(QStringView rest);
 

@@ -1,0 +1,148 @@
+#include "ui/kit/widgets/ScreenshotButton.h"
+
+#include "core/log/LogCategories.h"
+#include "ui/kit/KitTheme.h"
+#include "ui/kit/widgets/IconButton.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+namespace xui {
+
+namespace {
+
+constexpr char kSettingKey[] = "ui/screenshot_button";
+
+} // namespace
+
+ScreenshotBus *ScreenshotBus::instance()
+{
+    // Made on first use (thread-safe), destroyed at process exit.
+    static ScreenshotBus bus;
+    return &bus;
+}
+
+bool ScreenshotButton::isCaptureEnabled()
+{
+    return QSettings().value(QLatin1String(kSettingKey), false).toBool();
+}
+
+void ScreenshotButton::setCaptureEnabled(bool on)
+{
+    QSettings().setValue(QLatin1String(kSettingKey), on);
+    emit ScreenshotBus::instance()->enabledChanged(on);
+}
+
+QString ScreenshotButton::screenshotFolder(const QString &picturesLocation, const QString &desktopLocation)
+{
+    const QString base = picturesLocation.isEmpty() ? desktopLocation : picturesLocation;
+    return base + QStringLiteral("/LumivexPlayer");
+}
+
+QString ScreenshotButton::screenshotPath(const QString &folder, const QDateTime &when)
+{
+    const QString stem =
+        folder + QStringLiteral("/LumivexPlayer_") + when.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString path = stem + QStringLiteral(".png");
+    // Two captures within one second must not overwrite each other.
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("_%1.png").arg(n);
+    return path;
+}
+
+ScreenshotButton::ScreenshotButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(kSide, kSide);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_button = new IconButton(this);
+    m_button->setChrome(IconButton::Chrome::Tonal);
+    m_button->setFixedSide(kSide);
+    m_button->setSvgIcon(QStringLiteral(":/icons/camera.svg"), 18, [] { return kit::color(kit::accent()); });
+    m_button->setToolTip(tr("Capture window"));
+    m_button->setCursor(Qt::PointingHandCursor);
+    connect(m_button, &QPushButton::clicked, this, &ScreenshotButton::capture);
+    connect(ScreenshotBus::instance(), &ScreenshotBus::enabledChanged, this, [this] { applyEnabledState(); });
+    if (parent)
+        parent->installEventFilter(this);
+    applyEnabledState();
+}
+
+void ScreenshotButton::applyEnabledState()
+{
+    setVisible(isCaptureEnabled());
+    if (isVisible()) {
+        reposition();
+        raise();
+    }
+}
+
+void ScreenshotButton::reposition()
+{
+    if (QWidget *parent = parentWidget())
+        move(parent->width() - kSide - kRightInset, parent->height() - kSide - kBottomInset);
+}
+
+bool ScreenshotButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        reposition();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenshotButton::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    reposition();
+    raise();
+}
+
+void ScreenshotButton::capture()
+{
+    hide();
+    QTimer::singleShot(kGrabDelayMs, this, [this] { grabAndSave(); });
+}
+
+void ScreenshotButton::grabAndSave()
+{
+    QWidget *top = window();
+    QPixmap picture = top->grab();
+    if (picture.isNull()) {
+        QScreen *screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            picture = screen->grabWindow(top->winId());
+    }
+    show();
+    raise();
+    reposition();
+    if (picture.isNull()) {
+        qCWarning(lcSystem).noquote() << "screenshot grab returned empty pixmap";
+        emit captureFinished(QString());
+        return;
+    }
+    const QString folder =
+        screenshotFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    QDir().mkpath(folder);
+    const QString path = screenshotPath(folder, QDateTime::currentDateTime());
+    if (!picture.save(path, "PNG")) {
+        qCWarning(lcSystem).noquote() << QStringLiteral("screenshot save failed path=%1").arg(path);
+        emit captureFinished(QString());
+        return;
+    }
+    m_lastSaved = path;
+    qCInfo(lcSystem).noquote() << QStringLiteral("screenshot saved path=%1").arg(path);
+    QToolTip::showText(mapToGlobal(QPoint(0, -8)), tr("Saved: %1").arg(path), this);
+    emit captureFinished(path);
+}
+
+} // namespace xui

@@ -1,0 +1,184 @@
+#include "ui/shell/AppChromeBar.h"
+
+#include "core/i18n/Language.h"
+#include "ui/kit/KitTheme.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Spinner.h"
+#include "ui/shell/PlaylistNavMenu.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace xui {
+
+namespace {
+
+QColor syncAccent()
+{
+    QColor color = kit::color(kit::accent());
+    color.setAlphaF(0.95);
+    return color;
+}
+
+} // namespace
+
+AppChromeBar::AppChromeBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AppChromeBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    theme::applyThemedStyleSheet(this, [] {
+        return QStringLiteral("QWidget#AppChromeBar { background: %1; }")
+            .arg(kit::qss(theme::roles()->bgApp));
+    });
+
+    m_menuButton = new IconButton(this);
+    m_menuButton->setObjectName(QStringLiteral("ChromeMenuButton"));
+    m_menuButton->setFixedSide(32);
+    m_menuButton->setChrome(IconButton::Chrome::Ghost);
+
+    m_playlistButton = new Button(QString(), Button::Variant::Text, Button::Size::Small, this);
+    m_playlistButton->setObjectName(QStringLiteral("ChromePlaylistButton"));
+    m_playlistButton->setMaximumWidth(kPlaylistButtonMaxWidth);
+    m_playlistButton->setFont(ui::type::bodyMedium());
+    m_playlistButton->setIconSize(QSize(kPlaylistIconSide, kPlaylistIconSide));
+    m_playlistButton->hide();
+    m_playlistButton->installEventFilter(this);
+
+    m_syncIndicator = new RotatingIcon(m_playlistButton, kPlaylistIconSide);
+    m_syncIndicator->setObjectName(QStringLiteral("ChromeSyncIndicator"));
+    m_syncIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_syncIndicator->hide();
+    renderSyncPixmap();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 8);
+    layout->setSpacing(0);
+    layout->addWidget(m_menuButton, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    layout->addWidget(m_playlistButton, 0, Qt::AlignVCenter);
+
+    connect(m_menuButton, &QPushButton::clicked, this, &AppChromeBar::menuRequested);
+    connect(m_playlistButton, &QPushButton::clicked, this, &AppChromeBar::showPlaylistMenu);
+    theme::connectAppearance(m_playlistButton, [this] { applyPlaylistButtonIcon(); });
+    theme::connectAppearance(m_syncIndicator, [this] { renderSyncPixmap(); });
+
+    applyPlaylistButtonIcon();
+    retranslateUi();
+    i18n::connectLanguage(this, [this] { retranslateUi(); });
+}
+
+void AppChromeBar::renderSyncPixmap()
+{
+    m_syncIndicator->setPixmap(svg::tinted(QStringLiteral(":/icons/loader-circle.svg"), syncAccent(),
+                                           QSize(kPlaylistIconSide, kPlaylistIconSide)));
+}
+
+int AppChromeBar::elideWidth(int maximumWidth, int iconWidth)
+{
+    const int room = maximumWidth - iconWidth;
+    return room < 49 ? 0 : room - 48;
+}
+
+void AppChromeBar::setPlaylists(const QList<std::pair<int, QString>> &playlists, int currentId)
+{
+    m_playlists = playlists;
+    m_currentId = currentId;
+    const auto current = std::find_if(playlists.cbegin(), playlists.cend(),
+                                      [currentId](const auto &entry) { return entry.first == currentId; });
+    if (current == playlists.cend() || current->second.isEmpty()) {
+        m_playlistButton->hide();
+        return;
+    }
+    const QString &name = current->second;
+    const int width = elideWidth(m_playlistButton->maximumWidth(), m_playlistButton->iconSize().width());
+    const QString shown = QFontMetrics(m_playlistButton->font()).elidedText(name, Qt::ElideRight, width);
+    m_playlistButton->setText(QStringLiteral(" ") + shown);
+    // The name is the account's own text: escaped inside markup of our own,
+    // so the tooltip shows it as typed whatever it contains.
+    m_playlistButton->setToolTip(QStringLiteral("<qt>%1</qt>").arg(name.toHtmlEscaped()));
+    m_playlistButton->show();
+}
+
+void AppChromeBar::setSyncActive(bool active)
+{
+    if (active == m_syncActive)
+        return;
+    m_syncActive = active;
+    applyPlaylistButtonIcon();
+    if (!active) {
+        m_syncIndicator->stop();
+        m_syncIndicator->hide();
+        return;
+    }
+    positionSyncSpinner();
+    m_syncIndicator->show();
+    m_syncIndicator->raise();
+    m_syncIndicator->start();
+}
+
+void AppChromeBar::positionSyncSpinner()
+{
+    const int y = std::max(0, (m_playlistButton->height() - m_syncIndicator->width()) / 2);
+    m_syncIndicator->move(kSpinnerX, y);
+}
+
+void AppChromeBar::applyPlaylistButtonIcon()
+{
+    const QSize side(kPlaylistIconSide, kPlaylistIconSide);
+    if (m_syncActive) {
+        // A clear pixmap keeps the text in its place while the indicator
+        // covers the icon's spot.
+        const double dpr = m_playlistButton->devicePixelRatioF();
+        const int pixels = int(std::lround(kPlaylistIconSide * dpr));
+        QPixmap clear(pixels, pixels);
+        clear.setDevicePixelRatio(dpr);
+        clear.fill(Qt::transparent);
+        m_playlistButton->setIcon(QIcon(clear));
+        return;
+    }
+    m_playlistButton->setIcon(
+        QIcon(svg::tinted(QStringLiteral(":/icons/list-music.svg"), kit::color(kit::accent()), side)));
+}
+
+void AppChromeBar::applyMenuButtonIcon()
+{
+    m_menuButton->setSvgIcon(QStringLiteral(":/icons/menu.svg"), 18);
+    m_menuButton->setToolTip(tr("Menu"));
+}
+
+void AppChromeBar::retranslateUi()
+{
+    m_menuButton->setToolTip(tr("Menu"));
+    m_syncIndicator->setToolTip(tr("Your playlist is updating"));
+    applyMenuButtonIcon();
+}
+
+void AppChromeBar::showPlaylistMenu()
+{
+    if (m_playlists.isEmpty() || !m_playlistButton)
+        return;
+    auto *menu = new PlaylistNavMenu(m_playlists, m_currentId, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &PlaylistNavMenu::switchTriggered, this, &AppChromeBar::switchPlaylistRequested);
+    connect(menu, &PlaylistNavMenu::exitTriggered, this, &AppChromeBar::exitPlaylistRequested);
+    menu->adjustSize();
+    const QPoint corner =
+        m_playlistButton->mapToGlobal(QPoint(m_playlistButton->width(), m_playlistButton->height()));
+    menu->move(corner.x() - menu->width(), corner.y());
+    menu->show();
+}
+
+bool AppChromeBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_playlistButton && m_syncActive &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        positionSyncSpinner();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace xui

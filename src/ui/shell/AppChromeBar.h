@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <utility>
+
+namespace xui {
+
+class Button;
+class IconButton;
+class RotatingIcon;
+
+// The thin bar along the top of the main window: the menu button that opens
+// the side menu on the left and, while a playlist is open, a switcher button
+// on the right that shows the playlist's name and opens the playlist menu.
+// While the open playlist updates in the background a small spinning icon
+// takes the place of the switcher's icon. The bar only reports the user's
+// choices; the main window feeds it the list and performs the switch, the
+// exit and the side menu. GUI thread only.
+class AppChromeBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPlaylistButtonMaxWidth = 280;
+    static constexpr int kPlaylistIconSide = 14;
+    static constexpr int kSpinnerX = 14;
+
+    explicit AppChromeBar(QWidget *parent = nullptr);
+
+    // Keeps the list and the current id and shows the current playlist's
+    // name on the switcher, or hides the switcher when there is no such
+    // entry or its name is empty.
+    void setPlaylists(const QList<std::pair<int, QString>> &playlists, int currentId);
+    void setSyncActive(bool active);
+    void showPlaylistMenu();
+    void retranslateUi();
+    void applyMenuButtonIcon();
+    void applyPlaylistButtonIcon();
+    void positionSyncSpinner();
+
+    // The width a playlist name is elided to on the switcher.
+    static int elideWidth(int maximumWidth, int iconWidth);
+
+    IconButton *menuButton() const { return m_menuButton; }
+    Button *playlistButton() const { return m_playlistButton; }
+    RotatingIcon *syncIndicator() const { return m_syncIndicator; }
+    bool isSyncActive() const { return m_syncActive; }
+    int currentId() const { return m_currentId; }
+
+signals:
+    void menuRequested();
+    void switchPlaylistRequested(int playlistId);
+    void exitPlaylistRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void renderSyncPixmap();
+
+    IconButton *m_menuButton = nullptr;
+    Button *m_playlistButton = nullptr;
+    RotatingIcon *m_syncIndicator = nullptr;
+    QList<std::pair<int, QString>> m_playlists;
+    int m_currentId = -1;
+    bool m_syncActive = false;
+};
+
+} // namespace xui
