@@ -102,8 +102,9 @@ void StarRatingWidget::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     const int filled = m_hover >= 1 ? m_hover : m_value;
     const QColor on = kit::color(kit::accent());
-    // Unchosen stars take the muted fill of inactive marks.
-    const QColor off = kit::color(theme::roles()->fillHover);
+    // Unchosen stars take the pressed fill: the hover fill of inactive marks
+    // vanishes on the dark dialog canvas.
+    const QColor off = kit::color(theme::roles()->fillPressed);
     for (int i = 0; i < kMaximum; ++i)
         painter.fillPath(starPath(QPointF(kFirstCentre + kStarPitch * i, 15)), i < filled ? on : off);
 }

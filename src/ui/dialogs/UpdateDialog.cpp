@@ -36,6 +36,46 @@ namespace {
 
 const QString kSeparator = QStringLiteral("  \u00B7  ");
 
+// The document's style sheet reaches HTML only; Markdown comes in with
+// formats of its own, so each run of text gets the colours of its role:
+// headings primary, body secondary, links the accent without underline and
+// code on the sunken surface.
+void colourFragments(QTextDocument *document, const QTextBlock &block, bool heading)
+{
+    const theme::Theme *t = theme::roles();
+    struct Run
+    {
+        int start;
+        int end;
+        QTextCharFormat colours;
+    };
+    // Collected first: merging formats splits and joins the fragments.
+    QList<Run> runs;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QTextCharFormat current = fragment.charFormat();
+        QTextCharFormat colours;
+        if (current.isAnchor()) {
+            colours.setForeground(kit::color(kit::accent()));
+            colours.setFontUnderline(false);
+        } else if (current.fontFixedPitch()) {
+            colours.setForeground(kit::color(t->textPrimary));
+            colours.setBackground(theme::toColor(theme::surface::sunken().toUtf8().constData()));
+        } else {
+            colours.setForeground(kit::color(heading ? t->textPrimary : t->textSecondary));
+        }
+        runs.append({fragment.position(), fragment.position() + fragment.length(), colours});
+    }
+    for (const Run &run : runs) {
+        QTextCursor cursor(document);
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(run.colours);
+    }
+}
+
 } // namespace
 
 UpdateDialog::UpdateDialog(const ApiClient::AppUpdate &update, QWidget *parent)
@@ -269,6 +309,7 @@ void UpdateDialog::applyNotesStyling()
             format.setBottomMargin(4);
         }
         cursor.setBlockFormat(format);
+        colourFragments(document, block, level >= 1);
         if (level >= 1) {
             QTextCharFormat chars;
             chars.setFontWeight(600);
