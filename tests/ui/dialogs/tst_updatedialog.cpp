@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "ui/dialogs/UpdateDialog.h"
+#include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/IconButton.h"
@@ -348,6 +349,29 @@ private slots:
         QCOMPARE(UpdateDialog::headingPointSize(6, 96), 13 * 72.0 / 96);
         QCOMPARE(UpdateDialog::headingPointSize(1, 0), 24 * 72.0 / 96);
         QCOMPARE(document->firstBlock().blockFormat().topMargin(), 12.0);
+
+        // Runs of text take their colours from the theme, and again after a
+        // theme change (the document is rebuilt from the notes).
+        const auto colours = [document] {
+            QColor link;
+            QColor body;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    if (format.isAnchor())
+                        link = format.foreground().color();
+                    else if (block.blockFormat().headingLevel() == 0 && !body.isValid())
+                        body = format.foreground().color();
+                }
+            return qMakePair(link, body);
+        };
+        QCOMPARE(colours().first, kit::color(kit::accent()));
+        QCOMPARE(colours().second, kit::color(theme::roles()->textSecondary));
+        theme::previewThemeSelection(QStringLiteral("dark"));
+        QCoreApplication::processEvents();
+        QCOMPARE(colours().first, kit::color(kit::accent()));
+        QCOMPARE(colours().second, kit::color(theme::roles()->textSecondary));
+        theme::previewThemeSelection(QStringLiteral("light"));
 
         emit dialog.notesBrowser()->anchorClicked(QUrl(QStringLiteral("http://lumivex.app/x")));
         emit dialog.notesBrowser()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
