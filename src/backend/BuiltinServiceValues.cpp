@@ -62,4 +62,9 @@ QString googleClientSecretDefault()
     return QStringLiteral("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");
 }
 
+QString speedTestOrigin()
+{
+    return QStringLiteral("https://speedtest.lumivex.app");
+}
+
 } // namespace backend::builtin

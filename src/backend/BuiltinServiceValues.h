@@ -39,4 +39,7 @@ QString googleClientId();
 // Default of the setting that holds the client secret.
 QString googleClientSecretDefault();
 
+// Origin (scheme and host) of the maker's speed-test service.
+QString speedTestOrigin();
+
 } // namespace backend::builtin

@@ -58,4 +58,9 @@ QString googleClientSecretDefault()
     return accountTestValues().googleClientSecretDefault;
 }
 
+QString speedTestOrigin()
+{
+    return accountTestValues().speedTestOrigin;
+}
+
 } // namespace backend::builtin

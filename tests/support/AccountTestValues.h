@@ -20,6 +20,7 @@ struct AccountTestValues
     QString googleTokenUrl = QStringLiteral("http://127.0.0.1:9/token");
     QString googleClientId = QStringLiteral("test-client.apps.googleusercontent.com");
     QString googleClientSecretDefault = QStringLiteral("test-client-secret");
+    QString speedTestOrigin = QStringLiteral("http://127.0.0.1:9");
 };
 
 // The process-wide values; reset() restores the defaults above.

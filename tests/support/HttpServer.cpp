@@ -162,6 +162,14 @@ struct Connection
     qint64 bodyLimit = -1; // stall point
     QElapsedTimer throttleClock;
     bool waitingForRelease = false;
+
+    // A request whose body is counted and dropped as it arrives (sinkBodies).
+    bool sinking = false;
+    qint64 sinkRemaining = 0;
+    qint64 sinkSeen = 0;
+    qint64 sinkCut = -1; // cut the connection after this many body bytes; -1: never
+    HttpRequest sinkRequest;
+    HttpHandler sinkHandler;
 };
 
 class HttpServerWorker : public QObject
@@ -205,6 +213,8 @@ public:
     QHash<QString, HttpHandler> routes;
     HttpHandler fallback;
     QList<HttpRequest> log;
+    QHash<QString, qint64> sinks; // path -> cut point (-1: none)
+    qint64 sunk = 0;
     int accepted = 0;
     bool released = false;
 
@@ -246,7 +256,10 @@ private:
             m_connections.append(c);
             QObject::connect(socket, &QTcpSocket::readyRead, this, [this, c] {
                 c->buffer.append(c->socket->readAll());
-                processBuffer(c);
+                if (c->sinking)
+                    drainSink(c);
+                else
+                    processBuffer(c);
             });
             QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this, c] { pump(c); });
             QObject::connect(socket, &QTcpSocket::disconnected, this, [this, c] { drop(c); });
@@ -298,14 +311,41 @@ private:
             req.headers.append({trimmed.left(colon), trimmed.mid(colon + 1).trimmed()});
         }
         const qint64 contentLength = req.header("Content-Length").toLongLong();
+        const QUrl url = QUrl::fromEncoded("http://127.0.0.1" + req.target);
+        req.path = url.path();
+        req.query = QUrlQuery(url);
+
+        bool sink = false;
+        qint64 sinkCut = -1;
+        {
+            QMutexLocker lock(&mutex);
+            if (sinks.contains(req.path)) {
+                sink = true;
+                sinkCut = sinks.value(req.path);
+            }
+        }
+        if (sink) {
+            // Recorded at once, body left out; the answer waits for the body's end.
+            c->buffer.remove(0, headerEnd + 4);
+            {
+                QMutexLocker lock(&mutex);
+                log.append(req);
+                c->sinkHandler = routes.value(req.path, fallback);
+            }
+            Q_EMIT m_owner->requestReceived(req);
+            c->sinking = true;
+            c->sinkRemaining = contentLength;
+            c->sinkSeen = 0;
+            c->sinkCut = sinkCut;
+            c->sinkRequest = req;
+            drainSink(c);
+            return;
+        }
+
         if (c->buffer.size() < headerEnd + 4 + contentLength)
             return; // body still arriving
         req.body = c->buffer.mid(headerEnd + 4, contentLength);
         c->buffer.remove(0, headerEnd + 4 + contentLength);
-
-        const QUrl url = QUrl::fromEncoded("http://127.0.0.1" + req.target);
-        req.path = url.path();
-        req.query = QUrlQuery(url);
 
         HttpHandler handler;
         {
@@ -314,7 +354,32 @@ private:
             handler = routes.value(req.path, fallback);
         }
         Q_EMIT m_owner->requestReceived(req);
+        answer(c, req, handler);
+    }
 
+    // Counts and drops the body bytes of a sinking request; answers at its end.
+    void drainSink(Connection *c)
+    {
+        const qint64 n = std::min<qint64>(c->buffer.size(), c->sinkRemaining);
+        c->buffer.remove(0, n);
+        c->sinkRemaining -= n;
+        c->sinkSeen += n;
+        {
+            QMutexLocker lock(&mutex);
+            sunk += n;
+        }
+        if (c->sinkCut >= 0 && c->sinkSeen >= c->sinkCut) {
+            c->socket->abort();
+            return;
+        }
+        if (c->sinkRemaining > 0)
+            return;
+        c->sinking = false;
+        answer(c, c->sinkRequest, c->sinkHandler);
+    }
+
+    void answer(Connection *c, const HttpRequest &req, const HttpHandler &handler)
+    {
         c->busy = true;
         c->closeAfter =
             req.header("Connection").compare("close", Qt::CaseInsensitive) == 0 || req.version == "HTTP/1.0";
@@ -562,6 +627,18 @@ void HttpServer::route(const QString &path, HttpHandler handler)
 {
     QMutexLocker lock(&m_worker->mutex);
     m_worker->routes.insert(path, std::move(handler));
+}
+
+void HttpServer::sinkBodies(const QString &path, qint64 cutAfterBytes)
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->sinks.insert(path, cutAfterBytes);
+}
+
+qint64 HttpServer::sunkBytes() const
+{
+    QMutexLocker lock(&m_worker->mutex);
+    return m_worker->sunk;
 }
 
 void HttpServer::removeRoute(const QString &path)

@@ -102,6 +102,14 @@ public:
     void route(const QString &path, const HttpResponse &response);
     void route(const QString &path, HttpHandler handler);
     void removeRoute(const QString &path);
+    // Request bodies sent to this path are counted and dropped as they arrive
+    // instead of being kept (uploads of gigabytes); the request is recorded
+    // without its body as soon as its headers are in, and the route answers
+    // once the body has ended. cutAfterBytes >= 0 cuts the connection after
+    // that many body bytes (an upload that drops).
+    void sinkBodies(const QString &path, qint64 cutAfterBytes = -1);
+    // Body bytes dropped so far by every sinking path.
+    qint64 sunkBytes() const;
     void setFallback(HttpHandler handler);
 
     // Lets every response that waits with hold = true go, now and for responses held later

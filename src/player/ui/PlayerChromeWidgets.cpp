@@ -1,0 +1,832 @@
+// Construction of the player's chrome, the small widgets of its own and the
+// calls through which the player drives it.
+#include "player/ui/PlayerChromeWidgets.h"
+
+#include "core/i18n/Language.h"
+#include "core/log/LogCategories.h"
+#include "player/ui/CastOverlay.h"
+#include "player/ui/Player.h"
+#include "player/ui/PlayerControlBar.h"
+#include "player/ui/PlayerTokens.h"
+#include "player/ui/PlayerTrackOverlay.h"
+#include "player/ui/StatusOverlays.h"
+#include "player/ui/StreamInfoOverlay.h"
+#include "player/ui/VideoSettingsOverlay.h"
+#include "player/ui/VlcSeekBar.h"
+#include "player/video/VideoSurface.h"
+#include "ui/kit/fonts/TypeScale.h"
+#include "ui/kit/svg/TintedSvg.h"
+#include "ui/kit/theme/ThemedStyleSheet.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Text.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace player {
+
+// ---- Top bar frame -------------------------------------------------------------------
+
+TopChromeFrame::TopChromeFrame(QWidget *parent)
+    : QFrame(parent)
+{}
+
+TopChromeFrame::~TopChromeFrame() = default;
+
+int TopChromeFrame::stopAlpha(int i, int peak)
+{
+    return static_cast<int>(std::round(std::pow(1.0 - i / 28.0, 1.9) * peak));
+}
+
+void TopChromeFrame::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    const QPainter::RenderHints hints = p.renderHints();
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    QLinearGradient gradient(0, 0, 0, height() - 1);
+    const QColor base = tok::c(tok::scrim());
+    for (int i = 0; i <= 28; ++i) {
+        QColor c = base;
+        c.setAlpha(stopAlpha(i, scrimAlpha));
+        gradient.setColorAt(i / 28.0, c);
+    }
+    p.fillRect(rect(), gradient);
+    p.setRenderHints(~hints, false);
+    p.setRenderHints(hints, true);
+}
+
+// ---- Auto-next pill ---------------------------------------------------------------------
+
+AutoNextButton::AutoNextButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    m_pulseClock.start();
+    m_repaintTimer = new QTimer(this);
+    m_repaintTimer->setInterval(33);
+    connect(m_repaintTimer, &QTimer::timeout, this, [this] { update(); });
+}
+
+AutoNextButton::~AutoNextButton() = default;
+
+QColor AutoNextButton::pulseColor(double u, const QColor &base, const QColor &accent)
+{
+    const double mix = 0.22 + 0.3 * u;
+    QColor c;
+    c.setRgbF(base.redF() + (accent.redF() - base.redF()) * mix,
+              base.greenF() + (accent.greenF() - base.greenF()) * mix,
+              base.blueF() + (accent.blueF() - base.blueF()) * mix, 0.72 + 0.1 * u);
+    return c;
+}
+
+void AutoNextButton::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double u = (std::sin(m_pulseClock.elapsed() / 760.0) + 1.0) / 2.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(pulseColor(u, tok::c(tok::shade()), tok::accent()));
+        const double r = height() / 2.0;
+        p.drawRoundedRect(QRectF(rect()), r, r);
+    }
+    QPushButton::paintEvent(event);
+}
+
+void AutoNextButton::showEvent(QShowEvent *event)
+{
+    QPushButton::showEvent(event);
+    m_pulseClock.restart();
+    m_repaintTimer->start();
+}
+
+void AutoNextButton::hideEvent(QHideEvent *event)
+{
+    QPushButton::hideEvent(event);
+    m_repaintTimer->stop();
+}
+
+CastRegistry *CastRegistry::instance()
+{
+    static CastRegistry registry;
+    return &registry;
+}
+
+// ---- Chrome ---------------------------------------------------------------------------------
+
+PlayerChromeWidgets *PlayerChromeWidgets::install(Player *player)
+{
+    auto chrome = std::make_unique<PlayerChromeWidgets>(player);
+    PlayerChromeWidgets *raw = chrome.get();
+    player->setChrome(std::move(chrome));
+    raw->setVolume(player->volume());
+    raw->setMuted(player->isMuted());
+    raw->layoutChildren();
+    return raw;
+}
+
+PlayerChromeWidgets *PlayerChromeWidgets::of(const Player *player)
+{
+    return player ? dynamic_cast<PlayerChromeWidgets *>(player->chrome()) : nullptr;
+}
+
+PlayerChromeWidgets::PlayerChromeWidgets(Player *player)
+    : m_player(player)
+{
+    buildChrome();
+}
+
+PlayerChromeWidgets::~PlayerChromeWidgets()
+{
+    if (m_player)
+        m_player->removeEventFilter(this);
+}
+
+void PlayerChromeWidgets::buildChrome()
+{
+    Player *p = m_player;
+    const Player::Config &config = p->config();
+
+    // 1-6: the top bar.
+    m_topChrome = new TopChromeFrame(p);
+    m_topChrome->setAttribute(Qt::WA_StyledBackground, false);
+    m_topChrome->setAutoFillBackground(false);
+    m_topChrome->setObjectName(QStringLiteral("PlayerTopChrome"));
+    m_topChrome->setAttribute(Qt::WA_MouseTracking);
+    m_topChrome->installEventFilter(this);
+    applyTopChromeStyle();
+    auto *row = new QHBoxLayout(m_topChrome);
+    row->setContentsMargins(20, 0, 12, 112);
+    row->setSpacing(12);
+    m_titleLabel = new xui::Text(m_topChrome);
+    m_titleLabel->setVariant(xui::Text::Variant::TitleMedium);
+    m_titleLabel->setTone(xui::Text::Tone::Inverse);
+    m_titleLabel->setFont(ui::type::titleStrong());
+    row->addWidget(m_titleLabel, 1);
+    m_badgeLabel = new QLabel(m_topChrome);
+    m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));
+    m_badgeLabel->setTextFormat(Qt::PlainText);
+    m_badgeLabel->setFont(ui::type::labelSmall());
+    m_badgeLabel->setFixedHeight(22);
+    m_badgeLabel->setAlignment(Qt::AlignCenter);
+    theme::applyThemedStyleSheet(m_badgeLabel, [] {
+        const QColor a = tok::accent();
+        return QStringLiteral(
+                   "QLabel#PlayerTopBadge {  color: %1;  background: rgba(%2,%3,%4,0.60);  border: none;  "
+                   "border-radius: %5px;  padding: 0 %6px;}")
+            .arg(tok::textPrimary())
+            .arg(a.red())
+            .arg(a.green())
+            .arg(a.blue())
+            .arg(11)
+            .arg(8);
+    });
+    m_badgeLabel->hide();
+    row->addWidget(m_badgeLabel, 0, Qt::AlignVCenter);
+    m_closeButton = new xui::IconButton(m_topChrome);
+    m_closeButton->setChrome(xui::IconButton::Chrome::Overlay);
+    m_closeButton->setFixedSide(36);
+    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), 20, [] { return tok::c(tok::icon()); });
+    row->addWidget(m_closeButton, 0);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { performContextualClose(); });
+    applyTopChromeStyle();
+    m_topChromeEffect = new QGraphicsOpacityEffect(m_topChrome);
+    m_topChromeEffect->setOpacity(1.0);
+    m_topChrome->setGraphicsEffect(m_topChromeEffect);
+    m_topChrome->setVisible(config.top);
+
+    // 7: the control bar and its seek bubble.
+    if (config.bar) {
+        m_controlBar = new PlayerControlBar(config.controlBar, p);
+        m_controlBar->setAttribute(Qt::WA_MouseTracking);
+        m_controlBar->installEventFilter(this);
+        m_controlBarEffect = new QGraphicsOpacityEffect(m_controlBar);
+        m_controlBarEffect->setOpacity(1.0);
+        m_controlBar->setGraphicsEffect(m_controlBarEffect);
+        wireControlBar();
+        m_controlBar->setAudioTracksAvailable(false);
+        m_controlBar->setSubtitleTracksAvailable(false);
+        if (VlcSeekBar *seek = m_controlBar->seekBar()) {
+            seek->installEventFilter(this);
+            connect(seek, &VlcSeekBar::interactionChanged, this, [this](bool active) {
+                m_lockedBySeek = active;
+                if (active) {
+                    cancelChromeHide();
+                    m_player->showChrome();
+                } else {
+                    hideSeekTimeBubble();
+                    m_player->scheduleChromeHide();
+                }
+            });
+        }
+        m_seekTimeBubble = new QLabel(p);
+        m_seekTimeBubble->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_seekTimeBubble->setAlignment(Qt::AlignCenter);
+        m_seekTimeBubble->setFont(ui::type::caption());
+        theme::applyThemedStyleSheet(m_seekTimeBubble, [] {
+            return QStringLiteral(
+                       "QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
+                .arg(tok::bubble(), tok::textPrimary())
+                .arg(4)
+                .arg(2)
+                .arg(8);
+        });
+        m_seekTimeBubble->hide();
+    }
+
+    // 8-11: status overlays.
+    if (config.bufferingOverlay) {
+        m_bufferingOverlay = new BufferingOverlay(p);
+        m_bufferingOverlay->hide();
+    }
+    m_posterOverlay = new PlayerPosterOverlay(p);
+    m_posterOverlay->hide();
+    connect(m_posterOverlay, &PlayerPosterOverlay::playClicked, p, &Player::playRequested);
+    m_idleLogo = new PlayerIdleLogo(p);
+    m_idleLogo->setVisible(config.idleLogo && p->state() == Player::Idle);
+
+    // 16-19: the cards.
+    m_errorOverlay = new PlayerErrorOverlay(p);
+    m_noticeOverlay = new PlayerNoticeOverlay(p);
+    m_trackOverlay = new PlayerTrackOverlay(p);
+    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, p->surface(),
+            &VideoSurface::setAudioTrack);
+    connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, p->surface(),
+            &VideoSurface::setSubtitleTrack);
+    m_videoSettingsOverlay = new VideoSettingsOverlay(p);
+    m_videoSettingsOverlay->installEventFilter(this);
+    VideoSettingsOverlay *vs = m_videoSettingsOverlay;
+    connect(vs, &VideoSettingsOverlay::aspectRatioSelected, p, &Player::onAspectRatioSelected);
+    connect(vs, &VideoSettingsOverlay::adjustEnabledRequested, p, &Player::onAdjustEnabledRequested);
+    connect(vs, &VideoSettingsOverlay::videoAdjustChanged, p, &Player::onVideoAdjustChanged);
+    connect(vs, &VideoSettingsOverlay::deinterlaceChanged, p, &Player::onDeinterlaceChanged);
+    connect(vs, &VideoSettingsOverlay::equalizerEnabledToggled, p, &Player::onEqualizerEnabledToggled);
+    connect(vs, &VideoSettingsOverlay::equalizerPresetSelected, p, &Player::onEqualizerPresetSelected);
+    connect(vs, &VideoSettingsOverlay::equalizerPreampChanged, p, &Player::onEqualizerPreampChanged);
+    connect(vs, &VideoSettingsOverlay::equalizerBandChanged, p, &Player::onEqualizerBandChanged);
+    connect(vs, &VideoSettingsOverlay::saveRequested, p, &Player::saveMediaSettings);
+    connect(vs, &VideoSettingsOverlay::restoreDefaultsRequested, p, &Player::restoreDefaultMediaSettings);
+    m_streamInfoOverlay = new StreamInfoOverlay(p);
+    m_streamInfoOverlay->installEventFilter(this);
+    connect(p, &Player::playbackStateChanged, this, [this] { refreshStreamInfoStatus(); });
+    connect(p->surface(), &VideoSurface::statsChanged, this, [this](const StatsSnapshot &s) {
+        if (m_streamInfoOverlay->isVisible())
+            m_streamInfoOverlay->updateStats(s);
+    });
+    connect(p->surface(), &VideoSurface::trackDetailsChanged, this, [this](const StreamTracks &t) {
+        if (m_streamInfoOverlay->isVisible())
+            m_streamInfoOverlay->updateTracks(t);
+    });
+    connect(p, &Player::bufferingPercentChanged, this, [this](float percent) {
+        m_bufferPercent = percent;
+        if (m_streamInfoOverlay->isVisible())
+            m_streamInfoOverlay->updateBufferPercent(percent);
+    });
+
+    // 20: casting.
+    if (config.controlBar.showCast) {
+        m_castOverlay = new CastOverlay(p);
+        connect(m_castOverlay, &CastOverlay::deviceSelected, this, [this](const QString &name) {
+            beginCastTransition();
+            m_player->surface()->castToRenderer(name);
+        });
+        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, [this] {
+            CastRegistry::instance()->lastDevice.clear();
+            beginCastTransition();
+            m_player->surface()->stopCasting();
+        });
+        connect(p->surface(), &VideoSurface::renderersChanged, this,
+                &PlayerChromeWidgets::onRenderersChanged);
+        connect(p->surface(), &VideoSurface::castingChanged, this, &PlayerChromeWidgets::onCastingChanged);
+        connect(p->surface(), &VideoSurface::playingStarted, this, &PlayerChromeWidgets::maybeAutoResumeCast);
+        m_castStatus = new QWidget(p->surface());
+        m_castStatus->setObjectName(QStringLiteral("CastStatus"));
+        m_castStatus->setAttribute(Qt::WA_StyledBackground);
+        m_castStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_castStatus->setStyleSheet(
+            QStringLiteral("QWidget#CastStatus { background: %1; }").arg(tok::castBackdrop()));
+        m_castStatus->hide();
+        auto *layout = new QVBoxLayout(m_castStatus);
+        layout->setAlignment(Qt::AlignCenter);
+        layout->setSpacing(16);
+        auto *icon = new QLabel(m_castStatus);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon->setPixmap(
+            svg::tinted(QStringLiteral(":/icons/cast.svg"), tok::c(tok::textPrimary()), QSize(56, 56)));
+        layout->addWidget(icon, 0, Qt::AlignCenter);
+        m_castStatusLabel = new QLabel(m_castStatus);
+        m_castStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_castStatusLabel->setAlignment(Qt::AlignCenter);
+        m_castStatusLabel->setTextFormat(Qt::PlainText);
+        m_castStatusLabel->setFont(ui::type::titleMedium());
+        m_castStatusLabel->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: transparent; }").arg(tok::textPrimary()));
+        layout->addWidget(m_castStatusLabel, 0, Qt::AlignCenter);
+    }
+
+    // 23: episodes.
+    if (config.episodes) {
+        m_episodePicker = new EpisodePickerOverlay(p);
+        connect(m_episodePicker, &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
+            qCDebug(lcPlayer).noquote() << QStringLiteral("episode picked id=%1").arg(id);
+            emit m_player->episodeSelected(id);
+        });
+        connect(m_episodePicker, &EpisodePickerOverlay::closed, this, [this] {
+            if (m_player->isStoppedState() || chromeBlockingCardVisible() || isCardVisible(Card::Resume))
+                return;
+            m_player->showChrome();
+            m_player->scheduleChromeHide();
+        });
+        m_playlistRow = new QWidget;
+        m_playlistRow->setObjectName(QStringLiteral("PlayerPlaylistRow"));
+        m_playlistRow->setAttribute(Qt::WA_TranslucentBackground);
+        m_playlistRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_playlistRow->setFixedHeight(26);
+        m_playlistRow->installEventFilter(this);
+        for (auto [pill, icon] : {std::pair{&m_previousPill, "previous"}, {&m_nextPill, "next"}}) {
+            *pill = new QPushButton(m_playlistRow);
+            (*pill)->setCursor(Qt::PointingHandCursor);
+            (*pill)->setFocusPolicy(Qt::NoFocus);
+            (*pill)->setFont(ui::type::labelSmall());
+            (*pill)->setFixedHeight(26);
+            (*pill)->setIcon(
+                QIcon(svg::tinted(QStringLiteral(":/icons/vidstack/%1.svg").arg(QLatin1String(icon)),
+                                  tok::c(tok::icon()), QSize(14, 14))));
+            (*pill)->setIconSize(QSize(14, 14));
+            (*pill)->hide();
+        }
+        applyPillStyle();
+        theme::connectAppearance(this, [this] { applyPillStyle(); });
+        m_playlistRow->hide();
+        if (m_controlBar)
+            m_controlBar->setAccessory(m_playlistRow);
+        else
+            m_playlistRow->setParent(p);
+        connect(m_previousPill, &QPushButton::clicked, this, [this] { selectNeighbour(-1); });
+        connect(m_nextPill, &QPushButton::clicked, this, [this] { selectNeighbour(+1); });
+
+        m_autoNextButton = new AutoNextButton(p);
+        m_autoNextButton->setCursor(Qt::PointingHandCursor);
+        m_autoNextButton->setFocusPolicy(Qt::NoFocus);
+        m_autoNextButton->setFont(ui::type::labelSmall());
+        m_autoNextButton->setFixedHeight(32);
+        m_autoNextButton->setIcon(QIcon(svg::tinted(QStringLiteral(":/icons/vidstack/next.svg"),
+                                                    tok::c(tok::textOnAccent()), QSize(16, 16))));
+        m_autoNextButton->setIconSize(QSize(16, 16));
+        theme::applyThemedStyleSheet(m_autoNextButton, [] {
+            return QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0 %1px;  "
+                                  "color: %2;}")
+                .arg(12)
+                .arg(tok::c(tok::textOnAccent()).name());
+        });
+        m_autoNextEffect = new QGraphicsOpacityEffect(m_autoNextButton);
+        m_autoNextEffect->setOpacity(0.0);
+        m_autoNextButton->setGraphicsEffect(m_autoNextEffect);
+        m_autoNextFade = new QPropertyAnimation(m_autoNextEffect, "opacity", this);
+        m_autoNextFade->setDuration(220);
+        m_autoNextFade->setEasingCurve(QEasingCurve::OutCubic);
+        m_autoNextSlide = new QPropertyAnimation(m_autoNextButton, "pos", this);
+        m_autoNextSlide->setDuration(260);
+        m_autoNextSlide->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_autoNextFade, &QPropertyAnimation::finished, this, [this] {
+            if (!m_autoNextShown)
+                m_autoNextButton->hide();
+        });
+        m_autoNextButton->hide();
+        connect(m_autoNextButton, &QPushButton::clicked, this, [this] {
+            const int next = m_episodePicker->neighborEpisode(+1);
+            if (next <= 0)
+                return;
+            qCInfo(lcPlayer).noquote() << QStringLiteral("auto-next accepted id=%1").arg(next);
+            m_autoNextShown = false;
+            m_autoNextFade->stop();
+            m_autoNextSlide->stop();
+            m_autoNextButton->hide();
+            emit m_player->episodeSelected(next);
+        });
+        connect(p->surface(), &VideoSurface::positionChanged, this, [this] {
+            updateAutoNextButton();
+            maybeAutoAdvanceEpisode();
+        });
+        connect(p, &Player::playbackStateChanged, this, [this](Player::PlaybackState s) {
+            if (s == Player::Connecting) {
+                // A new play: one automatic advance again, with the settings of now.
+                m_autoAdvanceFired = false;
+                QSettings settings;
+                m_autoPlayNext =
+                    settings.value(QStringLiteral("customize/auto_play_next_episode"), false).toBool();
+                m_autoNextLeadSeconds = std::clamp(
+                    settings.value(QStringLiteral("customize/auto_next_lead_secs"), 1).toInt(), 1, 10);
+            }
+            if (s == Player::Idle || s == Player::Stopped || s == Player::Ended || s == Player::Error) {
+                m_autoNextShown = false;
+                if (m_autoNextButton)
+                    m_autoNextButton->hide();
+            }
+            updateAutoNextButton();
+        });
+    }
+
+    p->installEventFilter(this);
+    p->surface()->installEventFilter(this);
+    retranslateUi();
+    i18n::connectLanguage(this, [this] { retranslateUi(); });
+}
+
+void PlayerChromeWidgets::wireControlBar()
+{
+    PlayerControlBar *bar = m_controlBar;
+    Player *p = m_player;
+    connect(bar, &PlayerControlBar::playPauseClicked, this, &PlayerChromeWidgets::onPlayPauseClicked);
+    connect(bar, &PlayerControlBar::muteToggled, p, &Player::onMuteToggleClicked);
+    connect(bar, &PlayerControlBar::volumeChanged, p, &Player::onVolumeSliderChanged);
+    connect(bar, &PlayerControlBar::fullscreenToggled, p, &Player::fullscreenToggleRequested);
+    connect(bar, &PlayerControlBar::restartClicked, this, [p] {
+        qCInfo(lcPlayer).noquote() << QStringLiteral("restart requested");
+        emit p->restartRequested();
+    });
+    connect(bar, &PlayerControlBar::stopClicked, this, [p] {
+        qCInfo(lcPlayer).noquote() << QStringLiteral("stop requested");
+        if (!p->isShutDown())
+            p->blackOut();
+        p->stop();
+    });
+    connect(bar, &PlayerControlBar::previousClicked, this, [this] { selectNeighbour(-1); });
+    connect(bar, &PlayerControlBar::nextClicked, this, [this] { selectNeighbour(+1); });
+    connect(bar, &PlayerControlBar::audioTracksClicked, this, &PlayerChromeWidgets::onAudioTracksClicked);
+    connect(bar, &PlayerControlBar::subtitleTracksClicked, this,
+            &PlayerChromeWidgets::onSubtitleTracksClicked);
+    connect(bar, &PlayerControlBar::castClicked, this, &PlayerChromeWidgets::onCastClicked);
+    connect(bar, &PlayerControlBar::infoClicked, this, &PlayerChromeWidgets::onInfoClicked);
+    connect(bar, &PlayerControlBar::channelListClicked, this, [this, p] {
+        if (p->config().episodes) {
+            toggleEpisodePicker();
+            return;
+        }
+        qCInfo(lcPlayer).noquote() << QStringLiteral("channel list requested");
+        emit p->channelListRequested();
+    });
+    connect(bar, &PlayerControlBar::pipClicked, this, [p] {
+        qCInfo(lcPlayer).noquote() << QStringLiteral("pip requested");
+        emit p->pipRequested();
+    });
+    connect(bar, &PlayerControlBar::seekMoved, this, &PlayerChromeWidgets::showSeekTimeBubble);
+    connect(bar, &PlayerControlBar::seekReleased, p, &Player::onSeekReleased);
+    connect(bar, &PlayerControlBar::goLiveClicked, this, [p] {
+        qCInfo(lcPlayer).noquote() << QStringLiteral("dvr go live button");
+        p->onGoLiveClicked();
+    });
+    // The settings button leads to the video settings card (the action menu
+    // that would sit in between is not part of this chrome).
+    connect(bar, &PlayerControlBar::settingsClicked, this, &PlayerChromeWidgets::onSettingsClicked);
+}
+
+void PlayerChromeWidgets::retranslateUi()
+{
+    refreshCloseButtonTip();
+    updateEpisodeNav();
+    updateAutoNextButton();
+    refreshCastStatusText();
+}
+
+void PlayerChromeWidgets::refreshCloseButtonTip()
+{
+    if (m_closeButton)
+        m_closeButton->setToolTip(m_pipChrome ? Player::tr("Restore") : Player::tr("Close player"));
+}
+
+void PlayerChromeWidgets::refreshCastStatusText()
+{
+    if (m_castStatusLabel && !m_castDevice.isEmpty())
+        m_castStatusLabel->setText(Player::tr("Casting to %1").arg(m_castDevice));
+}
+
+void PlayerChromeWidgets::applyTopChromeStyle()
+{
+    if (!m_topChrome)
+        return;
+    const Player::Config &config = m_player->config();
+    const int alpha = m_fullscreenLook ? config.fullscreenTopScrimAlpha : config.topScrimAlpha;
+    if (alpha != m_topChrome->scrimAlpha) {
+        m_topChrome->scrimAlpha = alpha;
+        m_topChrome->update();
+    }
+    if (auto *row = qobject_cast<QHBoxLayout *>(m_topChrome->layout())) {
+        if (m_fullscreenLook)
+            row->setContentsMargins(52, 14, 44, 112);
+        else
+            row->setContentsMargins(20, 0, 12, 112);
+    }
+}
+
+// ---- What the player tells its chrome ---------------------------------------------------------
+
+bool PlayerChromeWidgets::hasCard(Card card) const
+{
+    switch (card) {
+    case Card::Buffering:
+        return m_bufferingOverlay;
+    case Card::Poster:
+        return m_posterOverlay;
+    case Card::IdleLogo:
+        return m_idleLogo;
+    case Card::Error:
+        return m_errorOverlay;
+    case Card::Notice:
+        return m_noticeOverlay;
+    case Card::Tracks:
+        return m_trackOverlay;
+    case Card::StreamInfo:
+        return m_streamInfoOverlay;
+    case Card::Cast:
+        return m_castOverlay;
+    case Card::CastStatus:
+        return m_castStatus;
+    case Card::VideoSettings:
+        return m_videoSettingsOverlay;
+    case Card::EpisodePicker:
+        return m_episodePicker;
+    case Card::AutoNext:
+        return m_autoNextButton;
+    default:
+        // The resume and ended cards, the action menu and the skip buttons
+        // are not part of this chrome.
+        return false;
+    }
+}
+
+namespace {
+
+QWidget *cardWidget(const PlayerChromeWidgets &c, PlayerChrome::Card card)
+{
+    using Card = PlayerChrome::Card;
+    switch (card) {
+    case Card::Buffering:
+        return c.bufferingOverlay();
+    case Card::Poster:
+        return c.posterOverlay();
+    case Card::IdleLogo:
+        return c.idleLogo();
+    case Card::Error:
+        return c.errorOverlay();
+    case Card::Notice:
+        return c.noticeOverlay();
+    case Card::Tracks:
+        return c.trackOverlay();
+    case Card::StreamInfo:
+        return c.streamInfoOverlay();
+    case Card::Cast:
+        return c.castOverlay();
+    case Card::CastStatus:
+        return c.castStatus();
+    case Card::VideoSettings:
+        return c.videoSettingsOverlay();
+    case Card::EpisodePicker:
+        return c.episodePicker();
+    case Card::AutoNext:
+        return c.autoNextButton();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool PlayerChromeWidgets::isCardVisible(Card card) const
+{
+    QWidget *w = cardWidget(*this, card);
+    return w && w->isVisible();
+}
+
+void PlayerChromeWidgets::setCardVisible(Card card, bool visible)
+{
+    QWidget *w = cardWidget(*this, card);
+    if (!w)
+        return;
+    if (visible) {
+        placeCard(card);
+        w->show();
+        w->raise();
+        return;
+    }
+    if (auto *overlayCard = dynamic_cast<OverlayCard *>(w))
+        overlayCard->close();
+    else
+        w->hide();
+}
+
+void PlayerChromeWidgets::closeOtherCards(Card keep)
+{
+    closeOtherOverlays(cardWidget(*this, keep));
+}
+
+void PlayerChromeWidgets::setTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+}
+
+void PlayerChromeWidgets::setTopBadgeText(const QString &text)
+{
+    m_badgeLabel->setText(text);
+    m_badgeLabel->setVisible(!text.isEmpty());
+}
+
+void PlayerChromeWidgets::setVolume(int percent)
+{
+    if (m_controlBar)
+        m_controlBar->setVolume(percent);
+}
+
+void PlayerChromeWidgets::setMuted(bool muted)
+{
+    if (m_controlBar)
+        m_controlBar->setMuted(muted);
+}
+
+void PlayerChromeWidgets::setPaused(bool paused)
+{
+    if (m_controlBar)
+        m_controlBar->setPaused(paused);
+}
+
+void PlayerChromeWidgets::setPlayPauseRestartMode(bool on)
+{
+    if (m_controlBar)
+        m_controlBar->setPlayPauseRestartMode(on);
+}
+
+void PlayerChromeWidgets::setAudioTracksAvailable(bool available)
+{
+    if (m_controlBar)
+        m_controlBar->setAudioTracksAvailable(available);
+}
+
+void PlayerChromeWidgets::setSubtitleTracksAvailable(bool available)
+{
+    if (m_controlBar)
+        m_controlBar->setSubtitleTracksAvailable(available);
+}
+
+void PlayerChromeWidgets::resetSeek()
+{
+    if (m_controlBar)
+        m_controlBar->resetSeek();
+}
+
+void PlayerChromeWidgets::setSeekMode(SeekMode mode)
+{
+    if (m_controlBar)
+        m_controlBar->setSeekMode(mode);
+}
+
+void PlayerChromeWidgets::setSeekDuration(double seconds)
+{
+    if (m_controlBar)
+        m_controlBar->setDuration(seconds);
+}
+
+void PlayerChromeWidgets::setSeekPosition(double seconds)
+{
+    if (m_controlBar)
+        m_controlBar->setPosition(seconds);
+}
+
+void PlayerChromeWidgets::setLiveElapsed(qint64 seconds)
+{
+    if (m_controlBar)
+        m_controlBar->setLiveElapsed(static_cast<double>(seconds));
+}
+
+void PlayerChromeWidgets::setDvr(double windowSeconds, double behindSeconds, qint64 elapsedSeconds)
+{
+    if (m_controlBar)
+        m_controlBar->setDvr(windowSeconds, behindSeconds, static_cast<double>(elapsedSeconds));
+}
+
+void PlayerChromeWidgets::resetBufferingSpin()
+{
+    if (m_bufferingOverlay)
+        m_bufferingOverlay->resetSpin();
+}
+
+void PlayerChromeWidgets::setPosterBackdrop(const QImage &image)
+{
+    m_posterOverlay->setBackdrop(image);
+}
+
+void PlayerChromeWidgets::setPosterActivated(bool activated)
+{
+    m_posterOverlay->setActivated(activated);
+}
+
+void PlayerChromeWidgets::showError(const QString &title, const QString &detail)
+{
+    m_errorOverlay->showError(title, detail);
+    placeCard(Card::Error);
+}
+
+void PlayerChromeWidgets::clearError()
+{
+    m_errorOverlay->clear();
+}
+
+void PlayerChromeWidgets::showNotice(const QString &iconPath, const QString &title, const QString &body,
+                                     const QColor &accent)
+{
+    m_noticeOverlay->showNotice(iconPath, title, body, accent);
+    placeCard(Card::Notice);
+}
+
+void PlayerChromeWidgets::clearNotice()
+{
+    m_noticeOverlay->clearNotice();
+}
+
+void PlayerChromeWidgets::setStreamInfoIdentity(int mode, const QString &title, const QString &url)
+{
+    m_streamInfoOverlay->setIdentity(mode, title, url);
+}
+
+void PlayerChromeWidgets::clearStreamInfoDynamic()
+{
+    m_streamInfoOverlay->clearDynamic();
+}
+
+void PlayerChromeWidgets::resetStreamInfo()
+{
+    m_streamInfoOverlay->reset();
+    m_streamInfoOverlay->hide();
+}
+
+void PlayerChromeWidgets::setTrackLists(const QList<AudioTrack> &audio, const QList<SubtitleTrack> &subtitles)
+{
+    m_trackOverlay->setAudioTracks(audio);
+    m_trackOverlay->setSubtitleTracks(subtitles);
+}
+
+void PlayerChromeWidgets::setAspectValue(const QString &value)
+{
+    m_videoSettingsOverlay->setAspectValue(value);
+}
+
+void PlayerChromeWidgets::setAdjustValues(const QHash<int, double> &values)
+{
+    m_videoSettingsOverlay->setAdjustValues(values);
+}
+
+void PlayerChromeWidgets::setDeinterlace(int state, const QString &mode)
+{
+    m_videoSettingsOverlay->setDeinterlace(state, mode);
+}
+
+void PlayerChromeWidgets::setEqualizerPresets(const QStringList &names)
+{
+    m_videoSettingsOverlay->setEqualizerPresets(names);
+}
+
+void PlayerChromeWidgets::setEqualizerBandFrequencies(const QList<float> &frequencies)
+{
+    QList<int> hz;
+    for (float f : frequencies)
+        hz.append(static_cast<int>(std::round(f)));
+    m_videoSettingsOverlay->setEqualizerBandFrequencies(hz);
+}
+
+void PlayerChromeWidgets::syncEqualizerState(bool enabled, float preamp, const QList<float> &bands)
+{
+    m_videoSettingsOverlay->syncEqualizerState(enabled, preamp, bands);
+}
+
+void PlayerChromeWidgets::setEqualizerPresetIndex(int index)
+{
+    m_videoSettingsOverlay->setEqualizerPresetIndex(index);
+}
+
+void PlayerChromeWidgets::reflectEqualizerEnabled(bool enabled)
+{
+    m_videoSettingsOverlay->reflectEqualizerEnabled(enabled);
+}
+
+void PlayerChromeWidgets::flashSaved()
+{
+    m_videoSettingsOverlay->flashSaved();
+}
+
+void PlayerChromeWidgets::refreshStreamInfoStatus()
+{
+    if (!m_streamInfoOverlay->isVisible())
+        return;
+    const int state = m_player->state();
+    m_streamInfoOverlay->updatePlaybackStatus(state);
+    m_streamInfoOverlay->updateBufferPercent(state == Player::Buffering ? m_bufferPercent : 100.0f);
+}
+
+} // namespace player

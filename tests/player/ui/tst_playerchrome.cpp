@@ -1,0 +1,396 @@
+#include "player/ui/CastOverlay.h"
+#include "player/ui/Player.h"
+#include "player/ui/PlayerChromeWidgets.h"
+#include "player/ui/PlayerControlBar.h"
+#include "player/ui/PlayerTrackOverlay.h"
+#include "player/ui/StatusOverlays.h"
+#include "player/ui/StreamInfoOverlay.h"
+#include "player/ui/VideoSettingsOverlay.h"
+#include "player/video/VideoSurface.h"
+#include "support/TestHome.h"
+#include "ui/kit/widgets/IconButton.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace player;
+
+namespace {
+
+AudioTrack track(int id, const QString &lang)
+{
+    AudioTrack t;
+    t.id = id;
+    t.lang = lang;
+    return t;
+}
+
+QList<PlaylistSeasonGroup> series(int episodes)
+{
+    PlaylistSeasonGroup s;
+    s.label = QStringLiteral("Season 1");
+    for (int i = 1; i <= episodes; ++i)
+        s.episodes.append({i, i, QStringLiteral("Chapter %1").arg(i)});
+    return {s};
+}
+
+} // namespace
+
+// The chrome of real widgets on a player whose opens are recorded instead of
+// reaching libVLC: the tests drive the player with the surface's events.
+class tst_PlayerChrome : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<QWidget> m_host;
+    Player *m_player = nullptr;
+    PlayerChromeWidgets *m_chrome = nullptr;
+    int m_opens = 0;
+
+    Player *make(const Player::Config &config, QSize size = QSize(800, 450))
+    {
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(size);
+        m_player = new Player(config, m_host.get());
+        m_player->setSurfaceOpenForTesting(
+            [this](const QString &, const QString &, const QStringList &) { ++m_opens; });
+        m_chrome = PlayerChromeWidgets::install(m_player);
+        m_player->resize(size);
+        m_host->show();
+        m_player->show();
+        return m_player;
+    }
+
+    void playing(int kind = 2)
+    {
+        PlaybackContext c;
+        c.url = QStringLiteral("http://127.0.0.1:9/e.mp4");
+        c.kind = kind;
+        const int before = m_opens;
+        m_player->play(c);
+        QTRY_COMPARE(m_opens, before + 1);
+        emit m_player->surface()->playingStarted();
+        emit m_player->surface()->framePresented();
+    }
+
+    void key(int k, bool autoRepeat = false)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(m_player, &e);
+    }
+
+private slots:
+    void init() { m_home = std::make_unique<testsupport::TestHome>(); }
+    void cleanup()
+    {
+        m_player = nullptr;
+        m_chrome = nullptr;
+        m_host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_home.reset();
+    }
+
+    void presetsBuildTheirParts_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("cast");
+        QTest::addColumn<bool>("episodes");
+        QTest::addColumn<bool>("topVisible");
+        QTest::addColumn<int>("topAlpha");
+        QTest::newRow("live preview") << 0 << true << false << false << 255;
+        QTest::newRow("multi-screen") << 1 << false << false << true << 235;
+        QTest::newRow("detail page") << 2 << true << true << false << 255;
+    }
+    void presetsBuildTheirParts()
+    {
+        QFETCH(int, preset);
+        QFETCH(bool, cast);
+        QFETCH(bool, episodes);
+        QFETCH(bool, topVisible);
+        QFETCH(int, topAlpha);
+        const Player::Config config = preset == 0   ? Player::Config::makeForLivePreview()
+                                      : preset == 1 ? Player::Config::makeForMultiScreen()
+                                                    : Player::Config::makeForDetailPage();
+        make(config);
+        QCOMPARE(m_chrome->castOverlay() != nullptr, cast);
+        QCOMPARE(m_chrome->castStatus() != nullptr, cast);
+        if (cast)
+            QCOMPARE(m_chrome->castStatus()->parentWidget(), static_cast<QWidget *>(m_player->surface()));
+        QCOMPARE(m_chrome->episodePicker() != nullptr, episodes);
+        QCOMPARE(m_chrome->playlistRow() != nullptr, episodes);
+        QCOMPARE(m_chrome->autoNextButton() != nullptr, episodes);
+        if (episodes) {
+            // The row lives in the control bar, hidden until the fullscreen look.
+            QVERIFY(m_chrome->controlBar()->isAncestorOf(m_chrome->playlistRow()));
+            QVERIFY(!m_chrome->playlistRow()->isVisible());
+        }
+        QCOMPARE(m_chrome->topChrome()->isVisible(), topVisible);
+        QCOMPARE(static_cast<TopChromeFrame *>(m_chrome->topChrome())->scrimAlpha, topAlpha);
+    }
+
+    void topGradientStops_data()
+    {
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("first") << 0 << 255;
+        QTest::newRow("middle") << 14 << 68;
+        QTest::newRow("last") << 28 << 0;
+    }
+    void topGradientStops()
+    {
+        QFETCH(int, stop);
+        QFETCH(int, alpha);
+        QCOMPARE(TopChromeFrame::stopAlpha(stop, 255), alpha);
+    }
+
+    void autoNextPulse()
+    {
+        const QColor c = AutoNextButton::pulseColor(0.5, Qt::black, QColor(200, 100, 0));
+        QCOMPARE(qRound(c.alphaF() * 100), 77);
+        QCOMPARE(c.red(), 74); // 200 x 0.37
+        QCOMPARE(c.green(), 37);
+    }
+
+    void layoutInline()
+    {
+        make(Player::Config::makeForDetailPage());
+        QCOMPARE(m_chrome->controlBar()->geometry(), QRect(0, 450 - 212, 800, 212));
+        QCOMPARE(m_chrome->topChrome()->geometry(), QRect(0, 0, 800, 164));
+        m_chrome->showNotice(QString(), QStringLiteral("Casting is off"), QStringLiteral("body"), QColor());
+        const QRect notice = m_chrome->noticeOverlay()->geometry();
+        QCOMPARE(notice.center().x(), 400 - (notice.width() % 2 ? 0 : 1));
+    }
+
+    void oneCardAtATime()
+    {
+        make(Player::Config::makeForDetailPage());
+        emit m_player->surface()->audioTracksChanged({track(1, "eng"), track(2, "ger")});
+        m_chrome->setTrackLists({track(1, "eng"), track(2, "ger")}, {});
+        m_chrome->controlBar()->audioButton()->setEnabled(true);
+        m_chrome->controlBar()->audioButton()->click();
+        QVERIFY(m_chrome->trackOverlay()->isVisible());
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        QVERIFY(!m_chrome->controlBar()->isVisible()); // a card hides the bars at once
+        m_chrome->controlBar()->settingsButton()->click();
+        QVERIFY(m_chrome->videoSettingsOverlay()->isVisible());
+        QVERIFY(!m_chrome->trackOverlay()->isVisible());
+        m_chrome->controlBar()->settingsButton()->click(); // toggles
+        QVERIFY(!m_chrome->videoSettingsOverlay()->isVisible());
+        // With a card open the chrome stays hidden when shown.
+        m_chrome->onInfoClicked();
+        QVERIFY(m_chrome->streamInfoOverlay()->isVisible());
+        m_player->setChromeOpacity(1.0);
+        QVERIFY(!m_chrome->controlBar()->isVisible());
+        m_chrome->onInfoClicked();
+        QVERIFY(!m_chrome->streamInfoOverlay()->isVisible());
+    }
+
+    void escapeClosesOnlyTheOpenCard()
+    {
+        make(Player::Config::makeForDetailPage());
+        m_player->setDisplayMode(Player::Fullscreen);
+        QVERIFY(m_chrome->isFullscreenLook());
+        QSignalSpy toggle(m_player, &Player::fullscreenToggleRequested);
+        m_chrome->onSettingsClicked();
+        QVERIFY(m_chrome->videoSettingsOverlay()->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!m_chrome->videoSettingsOverlay()->isVisible());
+        QCOMPARE(toggle.count(), 0);
+        key(Qt::Key_Escape);
+        QCOMPARE(toggle.count(), 1);
+    }
+
+    void volumeKeysAndWheel_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("input"); // a key, or 0 for a wheel step up
+        QTest::addColumn<int>("expected");
+        QTest::newRow("up at 122") << 122 << int(Qt::Key_Up) << 125;
+        QTest::newRow("up at 125") << 125 << int(Qt::Key_Up) << 125;
+        QTest::newRow("down at 3") << 3 << int(Qt::Key_Down) << 0;
+        QTest::newRow("wheel up at 123") << 123 << 0 << 125;
+    }
+    void volumeKeysAndWheel()
+    {
+        QFETCH(int, start);
+        QFETCH(int, input);
+        QFETCH(int, expected);
+        make(Player::Config::makeForDetailPage());
+        m_player->setDisplayMode(Player::Fullscreen);
+        m_player->onVolumeSliderChanged(start);
+        if (input) {
+            key(input);
+        } else {
+            QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_player, &wheel);
+        }
+        QCOMPARE(m_player->volume(), expected);
+        QCOMPARE(m_player->isMuted(), expected == 0);
+        QCOMPARE(m_chrome->controlBar()->volume(), expected);
+    }
+
+    void heldSpaceActsOnce()
+    {
+        make(Player::Config::makeForDetailPage()); // play/pause restarts once stopped
+        m_player->setDisplayMode(Player::Fullscreen);
+        playing();
+        m_player->stop();
+        QCOMPARE(m_player->state(), Player::Stopped);
+        QSignalSpy restart(m_player, &Player::restartRequested);
+        key(Qt::Key_Space);
+        key(Qt::Key_Space, true);
+        key(Qt::Key_Space, true);
+        QCOMPARE(restart.count(), 1);
+    }
+
+    void inlineKeysNeedShortcuts()
+    {
+        make(Player::Config::makeForDetailPage());
+        m_player->setDisplayMode(Player::Embedded);
+        m_player->onVolumeSliderChanged(50);
+        key(Qt::Key_Up);
+        QCOMPARE(m_player->volume(), 50);
+    }
+
+    void doubleClickTogglesFullscreenUnlessACardIsOpen()
+    {
+        make(Player::Config::makeForLivePreview());
+        QSignalSpy toggle(m_player, &Player::fullscreenToggleRequested);
+        QTest::mouseDClick(m_player, Qt::LeftButton, {}, QPoint(400, 100));
+        QCOMPARE(toggle.count(), 1);
+        m_chrome->onInfoClicked();
+        QTest::mouseDClick(m_player, Qt::LeftButton, {}, QPoint(100, 20));
+        QCOMPARE(toggle.count(), 1);
+    }
+
+    void listButtonWithAndWithoutEpisodes()
+    {
+        make(Player::Config::makeForDetailPage());
+        QSignalSpy list(m_player, &Player::channelListRequested);
+        emit m_chrome->controlBar()->channelListClicked();
+        QCOMPARE(list.count(), 0);
+        make(Player::Config::makeForLivePreview());
+        QSignalSpy list2(m_player, &Player::channelListRequested);
+        emit m_chrome->controlBar()->channelListClicked();
+        QCOMPARE(list2.count(), 1);
+    }
+
+    void emptySeasonsHideTheRow()
+    {
+        make(Player::Config::makeForDetailPage());
+        m_player->setDisplayMode(Player::Fullscreen);
+        PlaylistSeasonGroup empty;
+        empty.label = QStringLiteral("Season 1");
+        m_chrome->setEpisodePlaylist({empty, empty});
+        QVERIFY(!m_chrome->episodesRowAllowed());
+        QVERIFY(!m_chrome->playlistRow()->isVisible());
+        m_chrome->setEpisodePlaylist(series(3));
+        QVERIFY(m_chrome->playlistRow()->isVisible());
+        m_chrome->setCurrentEpisode(1);
+        QVERIFY(!m_chrome->previousPill()->isVisible());
+        QVERIFY(m_chrome->nextPill()->isVisible());
+        QCOMPARE(m_chrome->nextPill()->text(), QStringLiteral("Episode 2"));
+        QSignalSpy selected(m_player, &Player::episodeSelected);
+        m_chrome->nextPill()->click();
+        QCOMPARE(selected.first().at(0).toInt(), 2);
+    }
+
+    void autoNextOnlyInTheLastMinute_data()
+    {
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("45 minutes, 61 s left") << 2700.0 << 2639.0 << 0.0 << false;
+        QTest::newRow("45 minutes, 60 s left") << 2700.0 << 2640.0 << 0.0 << true;
+        QTest::newRow("chrome shown") << 2700.0 << 2650.0 << 1.0 << false;
+        QTest::newRow("110 s episode") << 110.0 << 100.0 << 0.0 << false;
+    }
+    void autoNextOnlyInTheLastMinute()
+    {
+        QFETCH(double, duration);
+        QFETCH(double, position);
+        QFETCH(double, opacity);
+        QFETCH(bool, shown);
+        make(Player::Config::makeForDetailPage());
+        m_player->setDisplayMode(Player::Fullscreen);
+        m_chrome->setEpisodePlaylist(series(3));
+        m_chrome->setCurrentEpisode(1);
+        playing();
+        m_player->setChromeOpacity(opacity);
+        emit m_player->surface()->durationChanged(duration);
+        emit m_player->surface()->positionChanged(position);
+        QCOMPARE(m_chrome->isAutoNextShown(), shown);
+        if (shown) {
+            QCOMPARE(m_chrome->autoNextButton()->text(), QStringLiteral("Next episode 2"));
+            m_player->setChromeOpacity(1.0); // the chrome comes back: the offer goes
+            QVERIFY(!m_chrome->isAutoNextShown());
+        }
+    }
+
+    void autoAdvanceOncePerPlay()
+    {
+        QSettings().setValue(QStringLiteral("customize/auto_play_next_episode"), true);
+        QSettings().setValue(QStringLiteral("customize/auto_next_lead_secs"), 10);
+        make(Player::Config::makeForDetailPage());
+        m_chrome->setEpisodePlaylist(series(3));
+        m_chrome->setCurrentEpisode(1);
+        playing();
+        QSignalSpy selected(m_player, &Player::episodeSelected);
+        emit m_player->surface()->durationChanged(2700.0);
+        emit m_player->surface()->positionChanged(2689.0);
+        QCOMPARE(selected.count(), 0);
+        emit m_player->surface()->positionChanged(2690.0);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().at(0).toInt(), 2);
+        emit m_player->surface()->positionChanged(2500.0); // seeking back
+        emit m_player->surface()->positionChanged(2695.0);
+        QCOMPARE(selected.count(), 1);
+    }
+
+    void castClickWhileStoppedExplains()
+    {
+        QSettings().setValue(QStringLiteral("player/cast_enabled"), true);
+        make(Player::Config::makeForLivePreview());
+        m_chrome->onCastClicked();
+        QVERIFY(m_chrome->noticeOverlay()->isVisible());
+        QVERIFY(!m_chrome->castOverlay()->isVisible());
+    }
+
+    void castingFollowsTheLastDevice()
+    {
+        make(Player::Config::makeForLivePreview());
+        CastRegistry::instance()->lastDevice.clear();
+        playing(0);
+        emit m_player->surface()->castingChanged(QStringLiteral("Living room"));
+        QCOMPARE(CastRegistry::instance()->lastDevice, QStringLiteral("Living room"));
+        QVERIFY(m_chrome->castStatus()->isVisible());
+        QCOMPARE(m_chrome->castStatusLabel()->text(), QStringLiteral("Casting to Living room"));
+        emit m_player->surface()->castingChanged(QString());
+        QVERIFY(!m_chrome->castStatus()->isVisible());
+        // A disconnect forgets the device.
+        emit m_chrome->castOverlay()->disconnectRequested();
+        QVERIFY(CastRegistry::instance()->lastDevice.isEmpty());
+    }
+
+    void fullscreenLookScalesTheCards()
+    {
+        make(Player::Config::makeForDetailPage());
+        m_player->setDisplayMode(Player::Fullscreen);
+        QCOMPARE(m_chrome->trackOverlay()->scale(), 1.1);
+        QCOMPARE(m_chrome->closeButton()->width(), 45);
+        QCOMPARE(m_chrome->controlBar()->height(), 246);
+        m_player->setDisplayMode(Player::Embedded);
+        QCOMPARE(m_chrome->trackOverlay()->scale(), 1.0);
+        QVERIFY(!m_chrome->topChrome()->isVisible()); // the top bar is off inline in this preset
+    }
+};
+
+QTEST_MAIN(tst_PlayerChrome)
+#include "tst_playerchrome.moc"

@@ -1,0 +1,266 @@
+#include "RecordingChrome.h"
+#include "player/engine/config/LiveReconnectConfig.h"
+#include "player/engine/config/SettingsStore.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QOpenGLWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using player::PlaybackContext;
+using player::Player;
+using playertest::RecordingChrome;
+using testsupport::HttpResponse;
+using Card = player::PlayerChrome::Card;
+
+namespace {
+
+// A TS clip sent whole and then the connection closed, without a length:
+// to a player of a live channel it is a source that dropped.
+HttpResponse clipThenDrop()
+{
+    HttpResponse r;
+    r.bodyFile = testsupport::TestMedia::mpegTs();
+    r.omitContentLength = true;
+    r.header("Content-Type", "video/mp2t");
+    return r;
+}
+
+} // namespace
+
+// The player on the real engine: libVLC plays clips from a loopback server
+// into the player's video surface, drawn under X.
+class TestPlayerOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void quickPlaysReachTheSurfaceOnce();
+    void playThenStopRequestsNothing();
+    void liveSourceReconnectsThreeTimes();
+    void stablePlaybackRenewsTheBudget();
+    void dropBeforeTheFirstFrameIsNoReconnect();
+    void equalizerPresetsOnTheEngine();
+
+private:
+    Player *makePlayer();
+    PlaybackContext live(const QString &path) const;
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::LogCapture> m_log;
+    std::unique_ptr<testsupport::HttpServer> m_server;
+    std::unique_ptr<Player> m_player;
+    RecordingChrome *m_chrome = nullptr;
+};
+
+void TestPlayerOpen::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with OpenGL (run under Xvfb)");
+    QVERIFY(!testsupport::TestMedia::mpegTs().isEmpty());
+}
+
+void TestPlayerOpen::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    player::VlcEngineConfig::setGlobalParams(
+        player::VlcEngineConfig::defaultGlobalParams() +
+        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    m_log = std::make_unique<testsupport::LogCapture>();
+    m_server = std::make_unique<testsupport::HttpServer>();
+    QVERIFY(m_server->isListening());
+}
+
+void TestPlayerOpen::cleanup()
+{
+    if (m_player)
+        m_player->shutdownEngine();
+    m_player.reset();
+    m_chrome = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_server.reset();
+    m_log.reset();
+    m_home.reset();
+}
+
+Player *TestPlayerOpen::makePlayer()
+{
+    m_player = std::make_unique<Player>(Player::Config::makeForLivePreview());
+    auto chrome = std::make_unique<RecordingChrome>();
+    m_chrome = chrome.get();
+    m_player->setChrome(std::move(chrome));
+    m_player->resize(480, 270);
+    return m_player.get();
+}
+
+PlaybackContext TestPlayerOpen::live(const QString &path) const
+{
+    PlaybackContext c;
+    c.url = m_server->url(path).toString();
+    c.title = path.mid(1);
+    c.kind = 0;
+    return c;
+}
+
+void TestPlayerOpen::quickPlaysReachTheSurfaceOnce()
+{
+    m_server->route(QStringLiteral("/first.ts"), HttpResponse::file(testsupport::TestMedia::mpegTs()));
+    m_server->route(QStringLiteral("/second.ts"), HttpResponse::file(testsupport::TestMedia::mpegTs()));
+    Player *p = makePlayer();
+    // On screen first, so that showing the window does not hold up the event loop between the plays.
+    p->setDisplayMode(Player::Embedded);
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QSignalSpy frames(p, &Player::framePresented);
+    QSignalSpy latency(p, &Player::openLatencyMeasured);
+    QElapsedTimer gap;
+    p->play(live(QStringLiteral("/first.ts")));
+    gap.start();
+    QTest::qWait(20);
+    p->play(live(QStringLiteral("/second.ts")));
+    QVERIFY2(gap.elapsed() < 50, "the event loop stalled between the two plays");
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(latency.count(), 1, 10000);
+    QCOMPARE(p->state(), Player::Playing);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/first.ts")), 0);
+    QVERIFY(m_server->requestCount(QStringLiteral("/second.ts")) >= 1);
+    QCOMPARE(m_log->count(QStringLiteral("surface play title=")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+    QVERIFY(m_log->contains(QStringLiteral("surface play title=\"second.ts\"")));
+    QVERIFY(m_log->contains(QStringLiteral("play dispatch superseded title=\"first.ts\"")));
+    // The picture is on screen: the clip's test pattern, not the black background.
+    auto *video = qobject_cast<QOpenGLWidget *>(p->surface()->renderWidget());
+    QVERIFY(video);
+    const QImage shot = video->grabFramebuffer();
+    if (qEnvironmentVariableIsSet("LUMIVEX_SNAPSHOT_DIR"))
+        shot.save(qEnvironmentVariable("LUMIVEX_SNAPSHOT_DIR") + QStringLiteral("/player_playing.png"));
+    QCOMPARE(shot.size(), video->size() * video->devicePixelRatio());
+    int lit = 0;
+    for (int y = 0; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8)
+            lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
+    QVERIFY2(lit > (shot.width() / 8) * (shot.height() / 8) / 2, "the video area is mostly dark");
+}
+
+void TestPlayerOpen::playThenStopRequestsNothing()
+{
+    m_server->route(QStringLiteral("/a.ts"), HttpResponse::file(testsupport::TestMedia::mpegTs()));
+    Player *p = makePlayer();
+    p->play(live(QStringLiteral("/a.ts")));
+    QTest::qWait(30);
+    p->stop();
+    QTest::qWait(500);
+    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(p->state(), Player::Stopped);
+    QVERIFY(!p->surface()->isInitialized());
+}
+
+void TestPlayerOpen::liveSourceReconnectsThreeTimes()
+{
+    player::LiveReconnectConfig::save({true, 3, 500});
+    m_server->route(QStringLiteral("/live.ts"), clipThenDrop());
+    Player *p = makePlayer();
+    QSignalSpy latency(p, &Player::openLatencyMeasured);
+    p->play(live(QStringLiteral("/live.ts")));
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
+    // One open and three reconnects, each with a picture of its own.
+    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 4);
+    QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 4);
+    QCOMPARE(latency.count(), 4);
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        QVERIFY(m_log->contains(
+            QStringLiteral("live source interrupted, reconnecting attempt=%1 max=3 delay=500ms")
+                .arg(attempt)));
+    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=3")));
+    QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
+}
+
+void TestPlayerOpen::stablePlaybackRenewsTheBudget()
+{
+    player::LiveReconnectConfig::save({true, 1, 500});
+    m_server->route(QStringLiteral("/live.ts"), clipThenDrop());
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.liveClockMs = 100;
+    p->setTimingForTesting(t);
+    // Every picture moves the player's clock 11 s on: each run between two
+    // drops counts as stable playback.
+    qint64 now = 1'700'000'000'000;
+    p->setClockForTesting([&now] { return now; });
+    connect(p, &Player::framePresented, p, [&now] { now += 11000; });
+    p->play(live(QStringLiteral("/live.ts")));
+    // With a budget of one attempt, three reconnects in a row need the budget back each time.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_log->count(QStringLiteral("live playback stable, reconnect budget reset")) >= 3, 40000);
+    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4);
+    QVERIFY(p->state() != Player::Error);
+    QVERIFY(!m_log->contains(QStringLiteral("live reconnect exhausted")));
+}
+
+void TestPlayerOpen::dropBeforeTheFirstFrameIsNoReconnect()
+{
+    player::LiveReconnectConfig::save({true, 3, 500});
+    // A few packets of stream tables and no picture, then the connection closes.
+    HttpResponse r = clipThenDrop();
+    r.stallAfterBytes = 188 * 5;
+    r.closeAfterStall = true;
+    m_server->route(QStringLiteral("/gone.ts"), r);
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.connectWatchdogMs = 3000;
+    p->setTimingForTesting(t);
+    p->play(live(QStringLiteral("/gone.ts")));
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 10000);
+    QTest::qWait(800);
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+    QVERIFY(!m_log->contains(QStringLiteral("reconnecting attempt=")));
+    QVERIFY(!m_log->contains(QStringLiteral("first frame presented")));
+    // Ended by the connect watchdog (3 s here), not left spinning.
+    QCOMPARE(p->errorKind(), 2);
+    QCOMPARE(m_chrome->errorTitle, QStringLiteral("Stream did not start"));
+}
+
+void TestPlayerOpen::equalizerPresetsOnTheEngine()
+{
+    Player *p = makePlayer();
+    p->setSettingsScope(QStringLiteral("pl-eq"));
+    p->warmupEngine();
+    p->syncEqualizerUi();
+    QVERIFY(m_chrome->eqPresets.size() > 3);
+    QCOMPARE(m_chrome->eqPresets.first(), QStringLiteral("Default"));
+    const qsizetype bands = p->surface()->equalizerBandFrequencies().size();
+    QVERIFY(bands >= 10);
+
+    // Preset 0 is a flat curve, one 0 dB band per engine band.
+    p->onEqualizerPresetSelected(0);
+    QCOMPARE(p->currentMediaSettings().eqBands, QList<float>(bands, 0.0f));
+    QVERIFY(p->currentMediaSettings().eqEnabled);
+
+    // An engine preset is copied into the settings, so a save keeps its values.
+    p->onEqualizerPresetSelected(3);
+    const player::MediaSettings chosen = p->currentMediaSettings();
+    QCOMPARE(chosen.eqPreset, 3);
+    QCOMPARE(chosen.eqBands.size(), bands);
+    QVERIFY(std::any_of(chosen.eqBands.begin(), chosen.eqBands.end(), [](float v) { return v != 0.0f; }));
+    QCOMPARE(chosen.eqPreamp, p->surface()->equalizerPreamp());
+    QCOMPARE(m_chrome->eqBands, chosen.eqBands);
+    p->saveMediaSettings();
+    QCOMPARE(player::settingsstore::load(QStringLiteral("pl-eq")), chosen);
+}
+
+QTEST_MAIN(TestPlayerOpen)
+#include "tst_playeropen.moc"
