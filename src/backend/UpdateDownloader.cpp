@@ -210,6 +210,15 @@ void UpdateDownloader::onReplyFinished()
         return;
     }
 
+    // A server that answered with another status says so in its own words:
+    // Qt also marks 4xx/5xx answers as transfer errors, whose text would
+    // hide the status behind the URL.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && status != 200) {
+        qCWarning(lcUpdate).noquote() << QStringLiteral("download http error status=%1").arg(status);
+        fail(tr("The download server responded with HTTP %1.").arg(status));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = net::maskedErrorString(reply);
         const bool stalled = reply->error() == QNetworkReply::OperationCanceledError ||
@@ -224,7 +233,6 @@ void UpdateDownloader::onReplyFinished()
         fail(tr("The download failed (%1).").arg(error));
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
         qCWarning(lcUpdate).noquote() << QStringLiteral("download http error status=%1").arg(status);
         fail(tr("The download server responded with HTTP %1.").arg(status));

@@ -125,7 +125,8 @@ private Q_SLOTS:
             << false;
         QTest::newRow("206") << 1000 << 206 << false << "The download server responded with HTTP 206."
                              << false;
-        QTest::newRow("404") << 1000 << 404 << false << "The download failed (" << false;
+        QTest::newRow("404") << 1000 << 404 << false << "The download server responded with HTTP 404."
+                             << false;
         QTest::newRow("stall") << 1000 << 200 << true << "The download failed (" << false;
         QTest::newRow("digest") << -1 << 200 << false << "The downloaded file failed its integrity check."
                                 << true;

@@ -1,0 +1,4 @@
+# The issue report composites the current picture of OpenGL video surfaces
+# (QOpenGLWidget::grabFramebuffer) into its window screenshot; the player's
+# video widget is one, but the dialogs never link the player itself.
+target_link_libraries(${AREA_TARGET} PUBLIC Qt6::OpenGLWidgets)
