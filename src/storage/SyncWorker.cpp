@@ -1,6 +1,7 @@
 #include "storage/SyncWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/RetiredThreads.h"
 #include "storage/RowBinding.h"
 
 #include <QDateTime>
@@ -24,6 +25,8 @@ SyncWorker::SyncWorker(QObject *parent)
 
 SyncWorker::~SyncWorker()
 {
+    if (!m_thread) // retired: this runs on the finished worker thread
+        return;
     if (m_thread->isRunning()) {
         // Runs after every operation queued before it, so all their futures
         // finish before the thread stops.
@@ -33,6 +36,33 @@ SyncWorker::~SyncWorker()
         m_thread->wait();
     }
     delete m_thread;
+}
+
+void SyncWorker::cancelQueued()
+{
+    ++m_cancelEpoch;
+}
+
+bool SyncWorker::cancelRequestedOnWorker() const
+{
+    return m_runningEpoch != m_cancelEpoch.load(std::memory_order_relaxed);
+}
+
+void SyncWorker::retire()
+{
+    cancelQueued();
+    attach(QString());
+    QThread *thread = m_thread;
+    m_thread = nullptr; // the destructor, run on the worker thread, leaves it alone
+    connect(thread, &QThread::finished, this, &QObject::deleteLater);
+    core::retireThread(thread);
+    QMetaObject::invokeMethod(
+        this,
+        [this, thread] {
+            closeOnWorker();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void SyncWorker::attach(const QString &path)

@@ -2,8 +2,10 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/thread/RetiredThreads.h"
 #include "session/guide/EpgWorker.h"
 
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -202,6 +204,13 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
             emit saveProgress(done, total);
     });
 
+    // A worker that was stopped may still be rolling back its import; the new
+    // one takes its turn on the database after it, on its own thread, so the
+    // leftover check never sees the old import's status.
+    if (!m_workerTurn)
+        m_workerTurn = std::make_shared<QSemaphore>(1);
+    QMetaObject::invokeMethod(
+        m_worker, [turn = m_workerTurn] { turn->acquire(); }, Qt::QueuedConnection);
     m_workerThread->start(QThread::InheritPriority);
     qCDebug(lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
     QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
@@ -329,12 +338,23 @@ void EpgManager::stopWorkerLifecycle()
         m_cancelFlag->store(true);
     if (m_worker && m_workerThread && m_workerThread->isRunning()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
-        QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
-        m_workerThread->quit();
-        m_workerThread->wait();
-        qCDebug(lcEpg).noquote() << QStringLiteral("worker thread exited");
+        // The import checks the cancel flag per batch and rolls back; the
+        // thread shuts the worker down after it and ends on its own, so
+        // nothing here waits for it.
+        QThread *thread = m_workerThread;
+        EpgWorker *worker = m_worker;
+        core::retireThread(thread);
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, thread, turn = m_workerTurn] {
+                worker->shutdown();
+                turn->release();
+                thread->quit();
+            },
+            Qt::QueuedConnection);
+    } else {
+        delete m_workerThread;
     }
-    delete m_workerThread;
     m_workerThread = nullptr;
     m_worker = nullptr;
     ++m_lifecycle; // what the stopped worker still had queued is dropped
