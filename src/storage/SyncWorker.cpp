@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/thread/RetiredThreads.h"
+#include "storage/Connection.h"
 #include "storage/RowBinding.h"
 
 #include <QDateTime>
@@ -116,28 +117,16 @@ bool SyncWorker::ensureOpenOnWorker()
     m_connectionName = QStringLiteral("%1_%2_%3")
                            .arg(QStringLiteral("iptv_sync_worker"), QFileInfo(path).fileName(),
                                 QString::number(reinterpret_cast<quintptr>(this)));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(path);
-        if (!db.open()) {
+    const ConnectionOpenResult opened = openConnection(m_connectionName, path, ConnectionRole::SyncWriter);
+    if (!opened.ok) {
+        if (opened.failedPragma.isEmpty())
             qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(path, db.lastError().text());
-            return false;
-        }
-        for (const char *pragma :
-             {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
-              "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
-            QSqlQuery q(db);
-            if (!q.exec(QString::fromLatin1(pragma))) {
-                qCWarning(lcDatabase()).noquote()
-                    << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                           .arg(QString::fromLatin1(pragma), q.lastError().text());
-            }
-        }
-        // A store rewrites a whole kind with its indexes in one transaction;
-        // a page cache that holds them saves rereading pages it just wrote.
-        // The connection lives for one load only.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -131072"));
+                << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(path, opened.error);
+        else
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                                                     .arg(opened.failedPragma, opened.error);
+        m_connectionName.clear();
+        return false;
     }
     return true;
 }

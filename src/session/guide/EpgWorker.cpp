@@ -6,6 +6,7 @@
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "session/guide/GuideBodyFile.h"
+#include "storage/Connection.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -105,23 +106,19 @@ bool EpgWorker::ensureOpenOnWorker()
                          .arg(QStringLiteral("iptv_epg_worker"), QFileInfo(dbPath).fileName())
                          .arg(quintptr(this));
     qCDebug(lcEpg).noquote() << QStringLiteral("opening local database path=\"%1\"").arg(dbPath);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(dbPath);
-    if (!db.open()) {
-        qCCritical(lcEpg).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(dbPath, db.lastError().text());
+    const storage::ConnectionOpenResult opened =
+        storage::openConnection(connectionName, dbPath, storage::ConnectionRole::GuideWriter);
+    if (!opened.ok) {
+        if (opened.failedPragma.isEmpty())
+            qCCritical(lcEpg).noquote()
+                << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(dbPath, opened.error);
+        else
+            qCWarning(lcEpg).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                                              .arg(opened.failedPragma, opened.error);
+        connectionName.clear();
         return false;
     }
     qCDebug(lcEpg).noquote() << QStringLiteral("database open connection=\"%1\"").arg(connectionName);
-    QSqlQuery q(db);
-    for (const char *pragma :
-         {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
-          "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
-        if (!q.exec(QString::fromLatin1(pragma))) {
-            qCWarning(lcEpg).noquote() << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                                              .arg(QString::fromLatin1(pragma), q.lastError().text());
-        }
-    }
     return true;
 }
 
