@@ -5,6 +5,7 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessMemory.h"
+#include "support/TestDownloadLimits.h"
 #include "support/TestHome.h"
 
 #include <QScopeGuard>
@@ -653,15 +654,7 @@ void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide()
     QFETCH(HttpResponse, response);
     QFETCH(QString, error);
     seedOldGuide();
-    net::DownloadLimits limits;
-    limits.maxWireBytes = 32 * 1024 * 1024;
-    limits.maxInflatedBytes = 64 * 1024 * 1024;
-    limits.deadlineMs = 3000;
-    limits.rateWindowMs = 1000;
-    limits.minBytesPerWindow = 64 * 1024;
-    limits.maxTextTokenBytes = 1024 * 1024;
-    net::setDownloadLimits(net::DownloadKind::Guide, limits);
-    const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+    const testsupport::TestDownloadLimits limits(net::DownloadKind::Guide, 64 * 1024 * 1024, 1024 * 1024);
 
     m_server->route(QStringLiteral("/big.xml"), response);
     GuideState st(m_dbPath);

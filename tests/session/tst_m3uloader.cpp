@@ -6,6 +6,7 @@
 #include "storage/SyncWorker.h"
 #include "support/HttpServer.h"
 #include "support/ProcessMemory.h"
+#include "support/TestDownloadLimits.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
@@ -427,14 +428,7 @@ void TestM3uLoader::limitsStopTheDownload()
 {
     QFETCH(HttpResponse, response);
     QFETCH(QString, message);
-    net::DownloadLimits limits;
-    limits.maxWireBytes = 32 * 1024 * 1024;
-    limits.maxInflatedBytes = 64 * 1024 * 1024;
-    limits.deadlineMs = 3000;
-    limits.rateWindowMs = 1000;
-    limits.minBytesPerWindow = 64 * 1024;
-    net::setDownloadLimits(net::DownloadKind::Playlist, limits);
-    const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+    const testsupport::TestDownloadLimits limits(net::DownloadKind::Playlist, 64 * 1024 * 1024);
     m_server->route(QStringLiteral("/list.m3u"), response);
 
     namespace memory = testsupport::process_memory;

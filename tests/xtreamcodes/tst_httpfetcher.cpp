@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/ProcessMemory.h"
 #include "support/SslTestServer.h"
+#include "support/TestDownloadLimits.h"
 #include "support/TestHome.h"
 #include "support/XtreamFutures.h"
 
@@ -170,14 +171,7 @@ private slots:
     {
         QFETCH(HttpResponse, response);
         QFETCH(QString, reason);
-        net::DownloadLimits limits;
-        limits.maxWireBytes = 32 * 1024 * 1024;
-        limits.maxInflatedBytes = 32 * 1024 * 1024;
-        limits.deadlineMs = 3000;
-        limits.rateWindowMs = 1000;
-        limits.minBytesPerWindow = 64 * 1024;
-        net::setDownloadLimits(net::DownloadKind::ProviderAnswer, limits);
-        const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
+        const testsupport::TestDownloadLimits limits(net::DownloadKind::ProviderAnswer, 32 * 1024 * 1024);
         HttpServer server;
         server.route("/player_api.php", response);
 

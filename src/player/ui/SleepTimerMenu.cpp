@@ -113,13 +113,13 @@ SleepTimerMenu::SleepTimerMenu(QWidget *parent)
     });
     content->addWidget(title);
 
-    status = new QLabel(this);
-    status->setFont(ui::type::caption());
-    theme::applyThemedStyleSheet(status, [] { return captionStyle(kit::accent()); });
-    status->setVisible(running);
+    m_status = new QLabel(this);
+    m_status->setFont(ui::type::caption());
+    theme::applyThemedStyleSheet(m_status, [] { return captionStyle(kit::accent()); });
+    m_status->setVisible(running);
     if (running)
-        status->setText(tr("Stops in %1").arg(app::SleepTimer::formatDuration(remaining)));
-    content->addWidget(status);
+        m_status->setText(tr("Stops in %1").arg(app::SleepTimer::formatDuration(remaining)));
+    content->addWidget(m_status);
 
     addSpacer();
     content->addWidget(buildPresetRow());
@@ -137,10 +137,10 @@ SleepTimerMenu::SleepTimerMenu(QWidget *parent)
     addDivider();
     addSpacer();
     content->addWidget(buildFooter());
-    turnOff->setVisible(running);
+    m_turnOff->setVisible(running);
 
     if (running)
-        chosenMinutes = initialMinutesFor(remaining);
+        m_chosenMinutes = initialMinutesFor(remaining);
     refreshValue();
 }
 
@@ -167,7 +167,7 @@ QWidget *SleepTimerMenu::buildPresetRow()
         // A preset only chooses; the timer is armed by Apply.
         connect(button, &QPushButton::clicked, this, [this, preset] { setMinutes(preset); });
         layout->addWidget(button, 1);
-        presetList << button;
+        m_presetList << button;
     }
     return presetRow;
 }
@@ -191,20 +191,20 @@ QWidget *SleepTimerMenu::buildStepper()
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(0);
 
-    minus = stepperButton(QStringLiteral("-"), stepper);
-    value = new QLabel(stepper);
-    value->setAlignment(Qt::AlignCenter);
-    value->setFont(ui::type::labelLarge());
-    theme::applyThemedStyleSheet(value, [] {
+    m_minus = stepperButton(QStringLiteral("-"), stepper);
+    m_value = new QLabel(stepper);
+    m_value->setAlignment(Qt::AlignCenter);
+    m_value->setFont(ui::type::labelLarge());
+    theme::applyThemedStyleSheet(m_value, [] {
         return QStringLiteral("QLabel { color: %1; background: transparent; }")
             .arg(kit::qss(theme::roles()->textPrimary));
     });
-    plus = stepperButton(QStringLiteral("+"), stepper);
-    layout->addWidget(minus);
-    layout->addWidget(value, 1);
-    layout->addWidget(plus);
-    connect(minus, &QPushButton::clicked, this, &SleepTimerMenu::stepDown);
-    connect(plus, &QPushButton::clicked, this, &SleepTimerMenu::stepUp);
+    m_plus = stepperButton(QStringLiteral("+"), stepper);
+    layout->addWidget(m_minus);
+    layout->addWidget(m_value, 1);
+    layout->addWidget(m_plus);
+    connect(m_minus, &QPushButton::clicked, this, &SleepTimerMenu::stepDown);
+    connect(m_plus, &QPushButton::clicked, this, &SleepTimerMenu::stepUp);
 
     outerLayout->addWidget(stepper);
     return outer;
@@ -214,49 +214,50 @@ QWidget *SleepTimerMenu::buildFooter()
 {
     QHBoxLayout *layout = nullptr;
     QWidget *footer = row(this, 8, &layout);
-    turnOff = new Button(tr("Turn off"), Button::Variant::Text, Button::Size::Small, footer);
-    apply = new Button(tr("Apply"), Button::Variant::Filled, Button::Size::Small, footer);
-    layout->addWidget(turnOff);
+    m_turnOff = new Button(tr("Turn off"), Button::Variant::Text, Button::Size::Small, footer);
+    m_apply = new Button(tr("Apply"), Button::Variant::Filled, Button::Size::Small, footer);
+    layout->addWidget(m_turnOff);
     layout->addStretch();
-    layout->addWidget(apply);
-    connect(turnOff, &QPushButton::clicked, this, &SleepTimerMenu::turnTimerOff);
-    connect(apply, &QPushButton::clicked, this, &SleepTimerMenu::applyChoice);
+    layout->addWidget(m_apply);
+    connect(m_turnOff, &QPushButton::clicked, this, &SleepTimerMenu::turnTimerOff);
+    connect(m_apply, &QPushButton::clicked, this, &SleepTimerMenu::applyChoice);
     return footer;
 }
 
 void SleepTimerMenu::setMinutes(int minutes)
 {
-    chosenMinutes = qBound(kMinMinutes, minutes, kMaxMinutes);
+    m_chosenMinutes = qBound(kMinMinutes, minutes, kMaxMinutes);
     refreshValue();
 }
 
 void SleepTimerMenu::refreshValue()
 {
-    value->setText(app::SleepTimer::formatDuration(chosenMinutes * 60));
-    minus->setEnabled(chosenMinutes > kMinMinutes);
-    plus->setEnabled(chosenMinutes < kMaxMinutes);
+    m_value->setText(app::SleepTimer::formatDuration(m_chosenMinutes * 60));
+    m_minus->setEnabled(m_chosenMinutes > kMinMinutes);
+    m_plus->setEnabled(m_chosenMinutes < kMaxMinutes);
 }
 
 void SleepTimerMenu::stepDown()
 {
-    chosenMinutes =
-        chosenMinutes < 2 * kMinMinutes + 1 ? kMinMinutes : qMin(kMaxMinutes, chosenMinutes - kStepMinutes);
+    m_chosenMinutes = m_chosenMinutes < 2 * kMinMinutes + 1
+                          ? kMinMinutes
+                          : qMin(kMaxMinutes, m_chosenMinutes - kStepMinutes);
     refreshValue();
 }
 
 void SleepTimerMenu::stepUp()
 {
-    chosenMinutes = qMin(qMax(chosenMinutes, 0), kMaxMinutes - kStepMinutes) + kStepMinutes;
+    m_chosenMinutes = qMin(qMax(m_chosenMinutes, 0), kMaxMinutes - kStepMinutes) + kStepMinutes;
     refreshValue();
 }
 
 void SleepTimerMenu::applyChoice()
 {
-    app::SleepTimer::instance()->start(chosenMinutes);
+    app::SleepTimer::instance()->start(m_chosenMinutes);
     if (QWidget *host = parentWidget()) {
-        Toast::show(host,
-                    tr("Playback will stop in %1.").arg(app::SleepTimer::formatDuration(chosenMinutes * 60)),
-                    Toast::Info, kToastMs);
+        Toast::show(
+            host, tr("Playback will stop in %1.").arg(app::SleepTimer::formatDuration(m_chosenMinutes * 60)),
+            Toast::Info, kToastMs);
     }
     close();
 }

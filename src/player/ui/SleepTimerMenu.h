@@ -37,17 +37,17 @@ public:
 
     explicit SleepTimerMenu(QWidget *parent = nullptr);
 
-    int minutes() const { return chosenMinutes; }
+    int minutes() const { return m_chosenMinutes; }
     void setMinutes(int minutes);
     void refreshValue();
 
-    QLabel *statusLabel() const { return status; }
-    QLabel *valueLabel() const { return value; }
-    QPushButton *minusButton() const { return minus; }
-    QPushButton *plusButton() const { return plus; }
-    QList<QPushButton *> presetButtons() const { return presetList; }
-    Button *turnOffButton() const { return turnOff; }
-    Button *applyButton() const { return apply; }
+    QLabel *statusLabel() const { return m_status; }
+    QLabel *valueLabel() const { return m_value; }
+    QPushButton *minusButton() const { return m_minus; }
+    QPushButton *plusButton() const { return m_plus; }
+    QList<QPushButton *> presetButtons() const { return m_presetList; }
+    Button *turnOffButton() const { return m_turnOff; }
+    Button *applyButton() const { return m_apply; }
 
 private:
     QWidget *buildPresetRow();
@@ -58,14 +58,14 @@ private:
     void applyChoice();
     void turnTimerOff();
 
-    int chosenMinutes = 60;
-    QLabel *status = nullptr;
-    QLabel *value = nullptr;
-    QPushButton *minus = nullptr;
-    QPushButton *plus = nullptr;
-    QList<QPushButton *> presetList;
-    Button *turnOff = nullptr;
-    Button *apply = nullptr;
+    int m_chosenMinutes = 60;
+    QLabel *m_status = nullptr;
+    QLabel *m_value = nullptr;
+    QPushButton *m_minus = nullptr;
+    QPushButton *m_plus = nullptr;
+    QList<QPushButton *> m_presetList;
+    Button *m_turnOff = nullptr;
+    Button *m_apply = nullptr;
 };
 
 } // namespace xui

@@ -15,24 +15,24 @@ class StuckWorker : public QObject
     Q_OBJECT
 public:
     explicit StuckWorker(QSemaphore *gate)
-        : gate(gate)
+        : m_gate(gate)
     {}
 
-    void requestCancel() { cancelled = true; }
+    void requestCancel() { m_cancelled = true; }
 
 public Q_SLOTS:
     void run()
     {
-        gate->acquire();
-        Q_EMIT done(cancelled.load());
+        m_gate->acquire();
+        Q_EMIT done(m_cancelled.load());
     }
 
 Q_SIGNALS:
     void done(bool cancelled);
 
 private:
-    QSemaphore *gate;
-    std::atomic<bool> cancelled = false;
+    QSemaphore *m_gate;
+    std::atomic<bool> m_cancelled = false;
 };
 
 } // namespace

@@ -36,14 +36,14 @@ qint64 startTimeMs(const AVFormatContext *format)
 
 SceneSheetWorker::SceneSheetWorker(const QString &url, int count, int maxWidth, QObject *parent)
     : QObject(parent)
-    , url(url)
-    , total(qMax(1, count))
-    , maxWidth(maxWidth)
+    , m_url(url)
+    , m_total(qMax(1, count))
+    , m_maxWidth(maxWidth)
 {}
 
 void SceneSheetWorker::requestCancel()
 {
-    cancelled.store(true, std::memory_order_seq_cst);
+    m_cancelled.store(true, std::memory_order_seq_cst);
 }
 
 void SceneSheetWorker::run()
@@ -51,27 +51,27 @@ void SceneSheetWorker::run()
     ensureInitialized();
     AVFormatContext *format = avformat_alloc_context();
     if (!format) {
-        Q_EMIT finished(0, total);
+        Q_EMIT finished(0, m_total);
         return;
     }
 
     InterruptState interrupt;
-    interrupt.cancel = &cancelled;
+    interrupt.cancel = &m_cancelled;
     format->interrupt_callback.callback = &interruptCallback;
     format->interrupt_callback.opaque = &interrupt;
 
-    int code = openInput(&format, url, OpenOptions::forRemoteStream());
+    int code = openInput(&format, m_url, OpenOptions::forRemoteStream());
     if (code < 0) {
         qCWarning(lcPlayer).noquote() << QStringLiteral("scene sheet open failed url=%1 err=\"%2\"")
-                                             .arg(logSafeUrl(url), logSafeText(ffmpegErrorText(code)));
-        Q_EMIT finished(0, total);
+                                             .arg(logSafeUrl(m_url), logSafeText(ffmpegErrorText(code)));
+        Q_EMIT finished(0, m_total);
         return;
     }
 
     code = avformat_find_stream_info(format, nullptr);
-    if (code < 0 || cancelled.load(std::memory_order_acquire)) {
+    if (code < 0 || m_cancelled.load(std::memory_order_acquire)) {
         avformat_close_input(&format);
-        Q_EMIT finished(0, total);
+        Q_EMIT finished(0, m_total);
         return;
     }
 
@@ -79,7 +79,7 @@ void SceneSheetWorker::run()
     const int streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (streamIndex < 0 || !codec) {
         avformat_close_input(&format);
-        Q_EMIT finished(0, total);
+        Q_EMIT finished(0, m_total);
         return;
     }
     AVCodecContext *decoder = avcodec_alloc_context3(codec);
@@ -91,18 +91,18 @@ void SceneSheetWorker::run()
     if (code < 0) {
         avcodec_free_context(&decoder);
         avformat_close_input(&format);
-        Q_EMIT finished(0, total);
+        Q_EMIT finished(0, m_total);
         return;
     }
 
     const qint64 durationMs = format->duration >= 1 ? format->duration / 1000 : 0;
     const qint64 spanMs = durationMs > 0 ? durationMs : kLiveSpanMs;
     const qint64 startMs = startTimeMs(format);
-    const QList<qint64> positions = sceneSheetPositions(spanMs, total, *QRandomGenerator64::global());
-    Q_EMIT started(total, durationMs);
+    const QList<qint64> positions = sceneSheetPositions(spanMs, m_total, *QRandomGenerator64::global());
+    Q_EMIT started(m_total, durationMs);
 
     // Ascending positions, equal ones in index order: the reader moves forward.
-    QList<int> order(total);
+    QList<int> order(m_total);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return positions.at(a) < positions.at(b); });
@@ -112,18 +112,18 @@ void SceneSheetWorker::run()
     AVFrame *frame = av_frame_alloc();
     int okCount = 0;
     for (const int index : order) {
-        if (cancelled.load(std::memory_order_acquire))
+        if (m_cancelled.load(std::memory_order_acquire))
             break;
         const qint64 position = positions.at(index);
         if (!packet || !frame ||
             !decodeFrameAt(format, decoder, streamIndex, position, packet, frame, startMs)) {
             // A read cut short by a cancel is no failure of this picture.
-            if (cancelled.load(std::memory_order_acquire))
+            if (m_cancelled.load(std::memory_order_acquire))
                 break;
             Q_EMIT frameFailed(index, position);
             continue;
         }
-        const QImage image = frameToImage(frame, maxWidth);
+        const QImage image = frameToImage(frame, m_maxWidth);
         const qint64 pictureMs = scenePictureTimeMs(frame->best_effort_timestamp, stream->time_base.num,
                                                     stream->time_base.den, position, startMs);
         av_frame_unref(frame);
@@ -139,7 +139,7 @@ void SceneSheetWorker::run()
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
     avformat_close_input(&format);
-    Q_EMIT finished(okCount, total);
+    Q_EMIT finished(okCount, m_total);
 }
 
 } // namespace media

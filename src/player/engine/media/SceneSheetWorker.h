@@ -32,7 +32,7 @@ public:
     // Any thread, any number of times, before or during run().
     void requestCancel();
 
-    int count() const { return total; }
+    int count() const { return m_total; }
 
 public Q_SLOTS:
     // The whole capture; blocks the worker's thread until it ends.
@@ -50,10 +50,10 @@ Q_SIGNALS:
     void finished(int okCount, int total);
 
 private:
-    QString url;
-    int total = 1;
-    int maxWidth = 0;
-    std::atomic<bool> cancelled = false;
+    QString m_url;
+    int m_total = 1;
+    int m_maxWidth = 0;
+    std::atomic<bool> m_cancelled = false;
 };
 
 } // namespace media

@@ -14,12 +14,12 @@ namespace media {
 
 StreamInfoWorker::StreamInfoWorker(const QString &url, QObject *parent)
     : QObject(parent)
-    , url(url)
+    , m_url(url)
 {}
 
 void StreamInfoWorker::requestCancel()
 {
-    cancelled.store(true, std::memory_order_seq_cst);
+    m_cancelled.store(true, std::memory_order_seq_cst);
 }
 
 void StreamInfoWorker::run()
@@ -32,20 +32,20 @@ void StreamInfoWorker::run()
     }
 
     InterruptState interrupt;
-    interrupt.cancel = &cancelled;
+    interrupt.cancel = &m_cancelled;
     format->interrupt_callback.callback = &interruptCallback;
     format->interrupt_callback.opaque = &interrupt;
 
-    const int openCode = openInput(&format, url, OpenOptions::forRemoteStream());
+    const int openCode = openInput(&format, m_url, OpenOptions::forRemoteStream());
     if (openCode < 0) {
         qCWarning(lcPlayer).noquote() << QStringLiteral("stream info open failed url=%1 err=\"%2\"")
-                                             .arg(logSafeUrl(url), logSafeText(ffmpegErrorText(openCode)));
+                                             .arg(logSafeUrl(m_url), logSafeText(ffmpegErrorText(openCode)));
         Q_EMIT ready(QString(), false);
         return;
     }
 
     const int infoCode = avformat_find_stream_info(format, nullptr);
-    if (cancelled.load(std::memory_order_acquire)) {
+    if (m_cancelled.load(std::memory_order_acquire)) {
         avformat_close_input(&format);
         Q_EMIT ready(QString(), false);
         return;
@@ -56,7 +56,7 @@ void StreamInfoWorker::run()
                                              .arg(logSafeText(ffmpegErrorText(infoCode)));
     }
 
-    const QString report = buildStreamReport(format, url);
+    const QString report = buildStreamReport(format, m_url);
     avformat_close_input(&format);
     Q_EMIT ready(report, true);
 }

@@ -37,8 +37,8 @@ Q_SIGNALS:
     void ready(const QString &report, bool ok);
 
 private:
-    QString url;
-    std::atomic<bool> cancelled = false;
+    QString m_url;
+    std::atomic<bool> m_cancelled = false;
 };
 
 } // namespace media

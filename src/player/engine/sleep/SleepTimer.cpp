@@ -19,41 +19,41 @@ SleepTimer *SleepTimer::instance()
 
 SleepTimer::SleepTimer(QObject *parent)
     : QObject(parent)
-    , timer(new QTimer(this))
+    , m_timer(new QTimer(this))
 {
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, &SleepTimer::onTimeout);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SleepTimer::onTimeout);
 }
 
 void SleepTimer::start(int minutes)
 {
     if (minutes < 1)
         return;
-    armedMinutes = minutes;
-    const qint64 lengthMs = qint64(minutes) * minuteMs;
-    deadlineMs = now() + lengthMs;
-    active = true;
-    timer->start(std::chrono::milliseconds(lengthMs));
+    m_armedMinutes = minutes;
+    const qint64 lengthMs = qint64(minutes) * m_minuteMs;
+    m_deadlineMs = now() + lengthMs;
+    m_active = true;
+    m_timer->start(std::chrono::milliseconds(lengthMs));
     qCInfo(lcApp).noquote() << QStringLiteral("sleep timer armed minutes=%1").arg(minutes);
     Q_EMIT changed();
 }
 
 void SleepTimer::cancel()
 {
-    if (!active)
+    if (!m_active)
         return;
-    timer->stop();
-    active = false;
-    deadlineMs = 0;
+    m_timer->stop();
+    m_active = false;
+    m_deadlineMs = 0;
     qCInfo(lcApp).noquote() << QStringLiteral("sleep timer cancelled");
     Q_EMIT changed();
 }
 
 int SleepTimer::remainingSecs() const
 {
-    if (!active)
+    if (!m_active)
         return 0;
-    const qint64 left = deadlineMs - now();
+    const qint64 left = m_deadlineMs - now();
     return left > 0 ? int(left / 1000) : 0;
 }
 
@@ -70,28 +70,28 @@ QString SleepTimer::formatDuration(int seconds)
 
 void SleepTimer::setClock(std::function<qint64()> newClock)
 {
-    clock = std::move(newClock);
+    m_clock = std::move(newClock);
 }
 
 void SleepTimer::setMinuteLengthMs(int ms)
 {
-    minuteMs = qMax(1, ms);
+    m_minuteMs = qMax(1, ms);
 }
 
 void SleepTimer::onTimeout()
 {
-    if (!active)
+    if (!m_active)
         return;
-    active = false;
-    deadlineMs = 0;
-    qCInfo(lcApp).noquote() << QStringLiteral("sleep timer fired minutes=%1").arg(armedMinutes);
+    m_active = false;
+    m_deadlineMs = 0;
+    qCInfo(lcApp).noquote() << QStringLiteral("sleep timer fired minutes=%1").arg(m_armedMinutes);
     Q_EMIT changed();
     Q_EMIT fired();
 }
 
 qint64 SleepTimer::now() const
 {
-    return clock ? clock() : QDateTime::currentMSecsSinceEpoch();
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
 }
 
 } // namespace app

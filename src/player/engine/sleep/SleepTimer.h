@@ -28,9 +28,9 @@ public:
     // Disarms the timer when it is armed.
     void cancel();
 
-    bool isActive() const { return active; }
+    bool isActive() const { return m_active; }
     // The duration last armed; kept after firing or cancelling.
-    int minutes() const { return armedMinutes; }
+    int minutes() const { return m_armedMinutes; }
     // Whole seconds left; 0 when not armed or past the end.
     int remainingSecs() const;
 
@@ -53,12 +53,12 @@ private:
     void onTimeout();
     qint64 now() const;
 
-    QTimer *timer = nullptr;
-    qint64 deadlineMs = 0;
-    int armedMinutes = 0;
-    bool active = false;
-    std::function<qint64()> clock;
-    int minuteMs = 60000;
+    QTimer *m_timer = nullptr;
+    qint64 m_deadlineMs = 0;
+    int m_armedMinutes = 0;
+    bool m_active = false;
+    std::function<qint64()> m_clock;
+    int m_minuteMs = 60000;
 };
 
 } // namespace app
