@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -23,9 +25,20 @@ QList<QPointer<QThread>> &retired()
     return threads;
 }
 
+// The application object is going: no event loop will run the threads'
+// deferred deletion any more, so the finished ones are deleted here.
 void waitAtExit()
 {
     waitForRetiredThreads(kRetiredThreadExitWaitMs);
+    QList<QPointer<QThread>> threads;
+    {
+        QMutexLocker lock(&retiredMutex());
+        threads = std::exchange(retired(), {});
+    }
+    for (const QPointer<QThread> &thread : std::as_const(threads)) {
+        if (thread && thread->isFinished())
+            delete thread.data();
+    }
 }
 
 } // namespace
