@@ -76,8 +76,9 @@ PlaylistSession::~PlaylistSession()
 {
     qCDebug(lcPlaylists).noquote()
         << QStringLiteral("session destroyed name=%1").arg(util::logValue(playlistName()));
-    // Stops and joins the writer's thread before the database object goes.
-    delete m_syncWorker;
+    // The writer cancels what it still has queued and stops on its own; the
+    // window closing does not wait for a store to finish.
+    m_syncWorker->retire();
     m_syncWorker = nullptr;
 }
 
@@ -143,6 +144,8 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
                                                                                : QStringLiteral("m3u"));
     m_playlist = toOpen;
     ++m_generation;
+    // A store of the earlier load rolls back instead of running to its end.
+    m_syncWorker->cancelQueued();
     clearClient();
     // Nothing of an earlier M3U load may reach this one.
     m_m3uLoader->reset();
@@ -191,7 +194,9 @@ void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSuppor
                    .arg(kindChanged ? QStringLiteral("type") : QStringLiteral("url"),
                         util::logValue(m_playlist.name));
         // The writer may still hold the file for an earlier load (a store in
-        // flight); it finishes and lets go first, so the wipe meets no lock.
+        // flight); that store is cancelled and the writer lets go first, so
+        // the wipe meets no lock. The wait is at most one batch of rows.
+        m_syncWorker->cancelQueued();
         m_syncWorker->attach(QString());
         m_syncWorker->releaseConnection().waitForFinished();
         m_db->clearAllContent(true);
@@ -305,8 +310,12 @@ void PlaylistSession::reset()
     imagecache::Service::instance()->setActivePlaylist(QString());
 
     qCDebug(lcPlaylists).noquote() << QStringLiteral("reset releasing sync worker connection");
+    // A store still under way belongs to the load being dropped: it rolls
+    // back at its next batch, and the connection is let go after it. Nothing
+    // here waits for the writer.
+    m_syncWorker->cancelQueued();
     m_syncWorker->attach(QString());
-    m_syncWorker->releaseConnection().waitForFinished();
+    m_syncWorker->releaseConnection();
 
     if (m_db->isOpen())
         m_db->close();

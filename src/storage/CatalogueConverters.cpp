@@ -1,7 +1,7 @@
 #include "storage/CatalogueConverters.h"
 
-#include "session/m3u/AttributeList.h"
-#include "session/m3u/Channel.h"
+#include "core/m3u/AttributeList.h"
+#include "core/m3u/Channel.h"
 #include "xtreamcodes/records/LiveStreamItem.h"
 #include "xtreamcodes/records/SeriesItem.h"
 #include "xtreamcodes/records/VodItem.h"

@@ -173,6 +173,8 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
                .arg(result.categories.added.size())
                .arg(result.categories.removed.size());
 
+    if (worker.cancelRequestedOnWorker())
+        return result;
     if (!db.transaction()) {
         qCCritical(lcDatabase()).noquote()
             << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
@@ -260,8 +262,19 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
             }
             if (++count % step == 0)
                 Q_EMIT worker.progress(QStringLiteral("m3u"), count, n);
+            if (count % 256 == 0 && worker.cancelRequestedOnWorker()) {
+                db.rollback();
+                qCInfo(lcDatabase()).noquote()
+                    << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
+                return result;
+            }
         }
         Q_EMIT worker.progress(QStringLiteral("m3u"), n, n);
+    }
+    if (worker.cancelRequestedOnWorker()) {
+        db.rollback();
+        qCInfo(lcDatabase()).noquote() << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
+        return result;
     }
 
     dropDuplicateFavourites(db);

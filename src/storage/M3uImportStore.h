@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/m3u/Channel.h"
+#include "core/m3u/Channel.h"
 #include "storage/SyncResults.h"
 
 #include <QList>

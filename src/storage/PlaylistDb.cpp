@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
+#include "storage/Connection.h"
 #include "storage/FoldName.h"
 #include "storage/GuideChannelSpans.h"
 #include "storage/SchemaMigrations.h"
@@ -144,18 +145,21 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     m_connectionName = QStringLiteral("%1_%2_%3")
                            .arg(QStringLiteral("iptv_playlist"), publicId,
                                 QString::number(reinterpret_cast<quintptr>(this)));
-    if (QSqlDatabase::contains(m_connectionName))
-        QSqlDatabase::removeDatabase(m_connectionName);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(m_dbPath);
-    if (!m_db.open()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("open failed path=%1 error=%2")
-                   .arg(util::logValue(m_dbPath), util::logValue(m_db.lastError().text()));
+    const ConnectionOpenResult opened = openConnection(m_connectionName, m_dbPath, ConnectionRole::Reader);
+    if (!opened.ok) {
+        if (opened.failedPragma.isEmpty())
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("open failed path=%1 error=%2")
+                       .arg(util::logValue(m_dbPath), util::logValue(opened.error));
+        else
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("pragma failed pragma=%1 error=%2")
+                       .arg(util::logValue(opened.failedPragma), util::logValue(opened.error));
         return false;
     }
+    m_db = QSqlDatabase::database(m_connectionName, false);
 
-    if (!applyPragmas() || !applyMigrations()) {
+    if (!applyMigrations()) {
         close();
         return false;
     }
@@ -197,31 +201,6 @@ bool PlaylistDb::ensureDirectory()
             << QStringLiteral("open failed reason=cannot create directory dir=%1").arg(util::logValue(dir));
         return false;
     }
-    return true;
-}
-
-bool PlaylistDb::applyPragmas()
-{
-    static const QStringList pragmas = {
-        QStringLiteral("PRAGMA foreign_keys = ON"),   QStringLiteral("PRAGMA journal_mode = WAL"),
-        QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA synchronous = NORMAL"),
-        QStringLiteral("PRAGMA temp_store = MEMORY"),
-    };
-    QSqlQuery q(m_db);
-    for (const QString &pragma : pragmas) {
-        if (!q.exec(pragma)) {
-            qCCritical(lcDatabase()).noquote()
-                << QStringLiteral("pragma failed pragma=%1 error=%2")
-                       .arg(util::logValue(pragma), util::logValue(q.lastError().text()));
-            return false;
-        }
-        q.finish();
-    }
-    // Reads through a memory map: the guide and search reads visit thousands
-    // of pages each, and a map spares a system call per page. A library
-    // built without it keeps reading pages the usual way.
-    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    q.finish();
     return true;
 }
 

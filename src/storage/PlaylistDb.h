@@ -147,7 +147,6 @@ public:
 
 private:
     bool ensureDirectory();
-    bool applyPragmas();
     bool applyMigrations();
     int readSchemaVersion();
     bool markSchemaVersion(int version);

@@ -1,7 +1,9 @@
 #include "storage/SyncWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
+#include "storage/Connection.h"
 #include "storage/RowBinding.h"
 
 #include <QDateTime>
@@ -25,6 +27,8 @@ SyncWorker::SyncWorker(QObject *parent)
 
 SyncWorker::~SyncWorker()
 {
+    if (!m_thread) // retired: this runs on the finished worker thread
+        return;
     if (m_thread->isRunning()) {
         // Runs after every operation queued before it, so all their futures
         // finish before the thread stops.
@@ -34,6 +38,33 @@ SyncWorker::~SyncWorker()
         m_thread->wait();
     }
     delete m_thread;
+}
+
+void SyncWorker::cancelQueued()
+{
+    ++m_cancelEpoch;
+}
+
+bool SyncWorker::cancelRequestedOnWorker() const
+{
+    return m_runningEpoch != m_cancelEpoch.load(std::memory_order_relaxed);
+}
+
+void SyncWorker::retire()
+{
+    cancelQueued();
+    attach(QString());
+    QThread *thread = m_thread;
+    m_thread = nullptr; // the destructor, run on the worker thread, leaves it alone
+    connect(thread, &QThread::finished, this, &QObject::deleteLater);
+    core::retireThread(thread);
+    QMetaObject::invokeMethod(
+        this,
+        [this, thread] {
+            closeOnWorker();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void SyncWorker::attach(const QString &path)
@@ -87,29 +118,18 @@ bool SyncWorker::ensureOpenOnWorker()
     m_connectionName = QStringLiteral("%1_%2_%3")
                            .arg(QStringLiteral("iptv_sync_worker"), QFileInfo(path).fileName(),
                                 QString::number(reinterpret_cast<quintptr>(this)));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(path);
-        if (!db.open()) {
+    const ConnectionOpenResult opened = openConnection(m_connectionName, path, ConnectionRole::SyncWriter);
+    if (!opened.ok) {
+        if (opened.failedPragma.isEmpty())
             qCCritical(lcDatabase()).noquote()
                 << QStringLiteral("open failed path=%1 error=%2")
-                       .arg(util::logValue(path), util::logValue(db.lastError().text()));
-            return false;
-        }
-        for (const char *pragma :
-             {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
-              "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
-            QSqlQuery q(db);
-            if (!q.exec(QString::fromLatin1(pragma))) {
-                qCWarning(lcDatabase()).noquote() << QStringLiteral("pragma failed pragma=%1 error=%2")
-                                                         .arg(util::logValue(QString::fromLatin1(pragma)),
-                                                              util::logValue(q.lastError().text()));
-            }
-        }
-        // A store rewrites a whole kind with its indexes in one transaction;
-        // a page cache that holds them saves rereading pages it just wrote.
-        // The connection lives for one load only.
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -131072"));
+                       .arg(util::logValue(path), util::logValue(opened.error));
+        else
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("pragma failed pragma=%1 error=%2")
+                       .arg(util::logValue(opened.failedPragma), util::logValue(opened.error));
+        m_connectionName.clear();
+        return false;
     }
     return true;
 }

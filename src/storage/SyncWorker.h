@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/m3u/Channel.h"
+#include "core/m3u/Channel.h"
 #include "storage/CatalogueRows.h"
 #include "storage/ContentRecords.h"
 #include "storage/SyncResults.h"
@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,17 @@ public:
     QFuture<bool> releaseConnection();
     QFuture<bool> clearAllContent();
 
+    // Cancels every operation queued so far: one that has not started yet
+    // finishes at once with a failed result, a store under way rolls back at
+    // its next batch. Operations queued afterwards run normally. Any thread.
+    void cancelQueued();
+
+    // Stops the worker without waiting for it: cancels what is queued, closes
+    // the connection on the worker thread and lets thread and worker delete
+    // themselves. The caller drops its pointer. The destructor instead
+    // finishes the whole queue first.
+    void retire();
+
     // Queues `body` onto the worker thread and returns the future of its
     // result. For the operations above and for store bodies kept in files of
     // their own.
@@ -60,6 +72,9 @@ public:
     // Pauses the worker thread; the pause function can be replaced (tests).
     void pauseOnWorker(int ms);
     void setPauseFunction(std::function<void(int)> pause);
+    // True when the operation running now was cancelled by cancelQueued();
+    // a store checks it per batch and rolls back.
+    bool cancelRequestedOnWorker() const;
     // Rows between two progress reports of a store: one percent of the list,
     // at least 50.
     static int progressStep(int rowCount);
@@ -80,6 +95,8 @@ private:
     QString m_path;
     QString m_connectionName; // worker thread only
     std::function<void(int)> m_pause;
+    std::atomic<quint64> m_cancelEpoch{0};
+    quint64 m_runningEpoch = 0; // worker thread only: epoch the running operation was queued in
 };
 
 template <typename R, typename Body> QFuture<R> SyncWorker::runQueued(Body body)
@@ -87,10 +104,12 @@ template <typename R, typename Body> QFuture<R> SyncWorker::runQueued(Body body)
     auto promise = std::make_shared<QPromise<R>>();
     promise->start();
     QFuture<R> future = promise->future();
+    const quint64 epoch = m_cancelEpoch.load();
     QMetaObject::invokeMethod(
         this,
-        [promise, body = std::move(body)]() mutable {
-            promise->addResult(body());
+        [this, epoch, promise, body = std::move(body)]() mutable {
+            m_runningEpoch = epoch;
+            promise->addResult(cancelRequestedOnWorker() ? R{} : body());
             promise->finish();
         },
         Qt::QueuedConnection);

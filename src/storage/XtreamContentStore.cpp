@@ -363,6 +363,18 @@ QString upsertSql(const StoreKind &kind)
              text(kind.idColumn), sets.join(QStringLiteral(", ")), differs.join(QStringLiteral(" OR ")));
 }
 
+// Rows written between two looks at the cancel flag.
+constexpr int kCancelCheckRows = 256;
+
+// Ends a store that was cancelled: the transaction rolls back, so the stored
+// catalogue stays as it was.
+bool cancelStore(QSqlDatabase &db, const StoreKind &kind)
+{
+    db.rollback();
+    qCInfo(lcDatabase()).noquote() << QStringLiteral("store cancelled op=%1 rolled back").arg(text(kind.op));
+    return false;
+}
+
 // The change-applying re-sync, inside the store's open transaction: the same
 // rows, links, progress and messages as the rewrite, reached by deleting the
 // ids that are gone, inserting or updating the incoming rows (the first row of
@@ -499,7 +511,9 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
                 }
             }
         }
-        if (++inserted % step == 0)
+        if (++inserted % kCancelCheckRows == 0 && worker.cancelRequestedOnWorker())
+            return cancelStore(db, kind);
+        if (inserted % step == 0)
             Q_EMIT worker.progress(phase, inserted, n);
     }
     Q_EMIT worker.progress(phase, n, n);
@@ -545,7 +559,9 @@ SyncWriteResult storeXtreamContent(SyncWorker &worker, const StoreKind &kind, co
         sortByNaturalNames(diff);
     const qsizetype turnover = diff.added.size() + diff.removed.size();
 
-    SyncWriteResult written = writeKind(worker, kind, rows, before, after, turnover, db);
+    SyncWriteResult written = worker.cancelRequestedOnWorker()
+                                  ? SyncWriteResult{}
+                                  : writeKind(worker, kind, rows, before, after, turnover, db);
     if (sorter.joinable())
         sorter.join();
     written.diff = std::move(diff);
@@ -585,6 +601,10 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
     if (preferApplyingChanges(before, after, rows.size(), turnover)) {
         bool fallBack = false;
         if (applyXtreamChanges(worker, kind, rows, before, after, db, &fallBack)) {
+            if (worker.cancelRequestedOnWorker()) {
+                cancelStore(db, kind);
+                return result;
+            }
             if (!db.commit()) {
                 qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=%1 error=%2")
                                                           .arg(op, util::logValue(db.lastError().text()));
@@ -644,6 +664,8 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
     }
 
     const auto commit = [&]() {
+        if (worker.cancelRequestedOnWorker())
+            return cancelStore(db, kind);
         for (const auto &[name, sql] : indexes) {
             QSqlQuery create(db);
             if (!create.exec(sql)) {
@@ -753,6 +775,10 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         if (insert.pending() == 0) {
             writeBatchLinks();
             reportUpTo(inserted);
+            if (worker.cancelRequestedOnWorker()) {
+                cancelStore(db, kind);
+                return result;
+            }
         }
     }
     if (!insert.flush()) {
@@ -767,6 +793,10 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         links.add(id);
         links.add(categoryId);
         afterLinkWrite(links.endRow());
+        if (links.pending() == 0 && worker.cancelRequestedOnWorker()) {
+            cancelStore(db, kind);
+            return result;
+        }
     }
     afterLinkWrite(links.flush());
     Q_EMIT worker.progress(phase, n, n);

@@ -1,5 +1,6 @@
 #include "GuideTestKit.h"
 #include "core/config/EpgConfig.h"
+#include "core/thread/RetiredThreads.h"
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
@@ -7,6 +8,7 @@
 #include "support/XtreamStandIn.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -56,7 +58,8 @@ private slots:
     void sourceChangeRecyclesAndChecksAtOnce();
     void refreshHoursChangeRecyclesNothing();
     void forceRefreshDropsPendingFirstCheck();
-    void disablingInFlightJoinsBeforeReturn();
+    void disablingInFlightStopsWithoutWaiting();
+    void destroyingDuringImportKeepsTheGuide();
     void oldWorkerSignalsAreIgnoredAfterRestart();
     void providerGuideAndBrokenAnswers();
 
@@ -277,7 +280,7 @@ void TestEpgManager::forceRefreshDropsPendingFirstCheck()
     QCOMPARE(m_server->requestCount(), 1);
 }
 
-void TestEpgManager::disablingInFlightJoinsBeforeReturn()
+void TestEpgManager::disablingInFlightStopsWithoutWaiting()
 {
     holdGuideAnswer();
     EpgManager m;
@@ -292,11 +295,44 @@ void TestEpgManager::disablingInFlightJoinsBeforeReturn()
     saveSettings([](guide::epg_config::Settings &s) { s.enabled = false; });
     m.reloadConfig();
     QVERIFY(!m.isFetchInFlight());
-    // The worker was shut down and its thread joined: the status it had
-    // before the download is back.
+    // The worker shuts down on its own thread: the status it had before the
+    // download comes back.
+    QVERIFY(core::waitForRetiredThreads(5000));
     GuideState st(m_db->dbPath());
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("none"));
     m_server->release();
+}
+
+void TestEpgManager::destroyingDuringImportKeepsTheGuide()
+{
+    auto m = std::make_unique<EpgManager>();
+    m->setTimings({60000, 60000});
+    QSignalSpy completed(m.get(), &EpgManager::completed);
+    attachToServerPlaylist(*m);
+    m->start();
+    m->forceRefresh();
+    QVERIFY(QTest::qWaitFor([&]() { return completed.size() == 1; }, 5000));
+    const QStringList before = GuideState(m_db->dbPath()).titles();
+    QCOMPARE(before.size(), 6);
+
+    // A large guide whose import is under way when the manager goes.
+    m_server->route(QStringLiteral("/xmltv.php"),
+                    HttpResponse::ok(guidetest::xmltv(300000, 50, "Big"), "application/xml"));
+    bool importing = false;
+    connect(m.get(), &EpgManager::saveProgress, this, [&](int done, int) { importing = done > 0; });
+    m->forceRefresh();
+    QVERIFY(QTest::qWaitFor([&]() { return importing; }, 30000));
+    QElapsedTimer clock;
+    clock.start();
+    m.reset();
+    const qint64 destroyMs = clock.elapsed();
+    // The import had most of its rows still to write.
+    QVERIFY2(destroyMs < 400, qPrintable(QString::number(destroyMs)));
+
+    QVERIFY(core::waitForRetiredThreads(10000));
+    GuideState st(m_db->dbPath());
+    QCOMPARE(st.titles(), before);
+    QVERIFY(st.meta("epg_status").toString() != QStringLiteral("in_progress"));
 }
 
 // A worker that reported a start just before it was shut down must not leave

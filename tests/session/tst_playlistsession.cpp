@@ -10,6 +10,7 @@
 #include "support/XtreamStandIn.h"
 #include "ui/kit/imagecache/Service.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -268,6 +269,7 @@ private slots:
     void resetClearsActivePlaylist();
     void invalidUrl();
     void destroyWhileStoring();
+    void resetDuringLargeStoreReturnsAtOnce();
     void summaryLines();
     void summaryElapsed_data();
     void summaryElapsed();
@@ -923,6 +925,41 @@ void TestPlaylistSession::destroyWhileStoring()
     // The store either committed whole or not at all.
     const int live = scalar("SELECT COUNT(*) FROM live_streams");
     QVERIFY2(live == 0 || live == spec.liveStreams, qPrintable(QString::number(live)));
+}
+
+void TestPlaylistSession::resetDuringLargeStoreReturnsAtOnce()
+{
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 200000;
+    XtreamStandIn provider(spec);
+    seedDatabase(provider.playlistUrl(), QStringLiteral("xtream"), 500, 0);
+    Fixture f(provider);
+    qint64 resetMs = -1;
+    QObject::connect(&f.session, &PlaylistSession::syncProgress, &f.session,
+                     [&](const QString &, int current, int total) {
+                         // Well inside the store's transaction.
+                         if (resetMs >= 0 || total != spec.liveStreams || current < 1000)
+                             return;
+                         QElapsedTimer clock;
+                         clock.start();
+                         f.session.reset();
+                         resetMs = clock.elapsed();
+                     });
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(resetMs >= 0, 60000);
+    // Waiting for the whole store took well over a second.
+    QVERIFY2(resetMs < 400, qPrintable(QString::number(resetMs)));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("store cancelled op=")), 10000);
+
+    // The next open of the file finds the catalogue it had before.
+    storage::PlaylistDb db;
+    QVERIFY(db.open(1, kId));
+    QCOMPARE(db.contentCountsByType().live, 500);
+    db.close();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams WHERE name LIKE 'Old %'"), 500);
+    QCOMPARE(lastFullSync(), qint64(0));
 }
 
 void TestPlaylistSession::resetClearsActivePlaylist()

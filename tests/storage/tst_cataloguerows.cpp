@@ -1,6 +1,6 @@
 #include "StorageTestUtil.h"
 
-#include "session/m3u/Channel.h"
+#include "core/m3u/Channel.h"
 #include "storage/CatalogueConverters.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"

@@ -2,9 +2,11 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "session/guide/EpgWorker.h"
 
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -165,29 +167,27 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
         m_inFlight = true;
         emit started();
     });
-    connect(m_worker, &EpgWorker::completed, this,
-            [this, life](bool changed) {
-                if (life != m_lifecycle)
-                    return;
-                m_inFlight = false;
-                if (changed)
-                    qCInfo(lcEpg).noquote() << QStringLiteral("fetch complete name=%1 updated=true")
-                                                   .arg(util::logValue(m_playlist.name));
-                else
-                    qCDebug(lcEpg).noquote() << QStringLiteral("fetch complete name=%1 updated=false")
-                                                    .arg(util::logValue(m_playlist.name));
-                emit completed(changed);
-            });
-    connect(m_worker, &EpgWorker::failed, this,
-            [this, life](const QString &message) {
-                if (life != m_lifecycle)
-                    return;
-                m_inFlight = false;
-                qCWarning(lcEpg).noquote()
-                    << QStringLiteral("fetch failed name=%1 error=%2 retry on next periodic check")
-                           .arg(util::logValue(m_playlist.name), util::logValue(message));
-                emit failed(message);
-            });
+    connect(m_worker, &EpgWorker::completed, this, [this, life](bool changed) {
+        if (life != m_lifecycle)
+            return;
+        m_inFlight = false;
+        if (changed)
+            qCInfo(lcEpg).noquote()
+                << QStringLiteral("fetch complete name=%1 updated=true").arg(util::logValue(m_playlist.name));
+        else
+            qCDebug(lcEpg).noquote() << QStringLiteral("fetch complete name=%1 updated=false")
+                                            .arg(util::logValue(m_playlist.name));
+        emit completed(changed);
+    });
+    connect(m_worker, &EpgWorker::failed, this, [this, life](const QString &message) {
+        if (life != m_lifecycle)
+            return;
+        m_inFlight = false;
+        qCWarning(lcEpg).noquote() << QStringLiteral(
+                                          "fetch failed name=%1 error=%2 retry on next periodic check")
+                                          .arg(util::logValue(m_playlist.name), util::logValue(message));
+        emit failed(message);
+    });
     connect(m_worker, &EpgWorker::canceled, this, [this, life]() {
         if (life != m_lifecycle)
             return;
@@ -204,6 +204,13 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
             emit saveProgress(done, total);
     });
 
+    // A worker that was stopped may still be rolling back its import; the new
+    // one takes its turn on the database after it, on its own thread, so the
+    // leftover check never sees the old import's status.
+    if (!m_workerTurn)
+        m_workerTurn = std::make_shared<QSemaphore>(1);
+    QMetaObject::invokeMethod(
+        m_worker, [turn = m_workerTurn] { turn->acquire(); }, Qt::QueuedConnection);
     m_workerThread->start(QThread::InheritPriority);
     qCDebug(lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
     QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
@@ -330,12 +337,23 @@ void EpgManager::stopWorkerLifecycle()
         m_cancelFlag->store(true);
     if (m_worker && m_workerThread && m_workerThread->isRunning()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
-        QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
-        m_workerThread->quit();
-        m_workerThread->wait();
-        qCDebug(lcEpg).noquote() << QStringLiteral("worker thread exited");
+        // The import checks the cancel flag per batch and rolls back; the
+        // thread shuts the worker down after it and ends on its own, so
+        // nothing here waits for it.
+        QThread *thread = m_workerThread;
+        EpgWorker *worker = m_worker;
+        core::retireThread(thread);
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, thread, turn = m_workerTurn] {
+                worker->shutdown();
+                turn->release();
+                thread->quit();
+            },
+            Qt::QueuedConnection);
+    } else {
+        delete m_workerThread;
     }
-    delete m_workerThread;
     m_workerThread = nullptr;
     m_worker = nullptr;
     ++m_lifecycle; // what the stopped worker still had queued is dropped

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 
+class QSemaphore;
 class QThread;
 class QTimer;
 
@@ -82,6 +83,8 @@ private:
     QTimer *m_periodicTimer = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancelFlag;
     QThread *m_workerThread = nullptr;
+    // Held by one worker at a time, from its first event to its shutdown.
+    std::shared_ptr<QSemaphore> m_workerTurn;
     EpgWorker *m_worker = nullptr;
     bool m_attached = false;
     bool m_inFlight = false;

@@ -8,6 +8,7 @@
 #include "core/net/ReplyError.h"
 #include "core/util/LogValue.h"
 #include "session/guide/GuideBodyFile.h"
+#include "storage/Connection.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -107,26 +108,21 @@ bool EpgWorker::ensureOpenOnWorker()
                          .arg(QStringLiteral("iptv_epg_worker"), QFileInfo(dbPath).fileName())
                          .arg(quintptr(this));
     qCDebug(lcEpg).noquote() << QStringLiteral("opening local database path=%1").arg(util::logValue(dbPath));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(dbPath);
-    if (!db.open()) {
-        qCCritical(lcEpg).noquote() << QStringLiteral("open failed path=%1 error=%2")
-                                           .arg(util::logValue(dbPath),
-                                                util::logValue(db.lastError().text()));
+    const storage::ConnectionOpenResult opened =
+        storage::openConnection(connectionName, dbPath, storage::ConnectionRole::GuideWriter);
+    if (!opened.ok) {
+        if (opened.failedPragma.isEmpty())
+            qCCritical(lcEpg).noquote() << QStringLiteral("open failed path=%1 error=%2")
+                                               .arg(util::logValue(dbPath), util::logValue(opened.error));
+        else
+            qCWarning(lcEpg).noquote()
+                << QStringLiteral("pragma failed pragma=%1 error=%2")
+                       .arg(util::logValue(opened.failedPragma), util::logValue(opened.error));
+        connectionName.clear();
         return false;
     }
     qCDebug(lcEpg).noquote()
         << QStringLiteral("database open connection=%1").arg(util::logValue(connectionName));
-    QSqlQuery q(db);
-    for (const char *pragma :
-         {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
-          "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"}) {
-        if (!q.exec(QString::fromLatin1(pragma))) {
-            qCWarning(lcEpg).noquote() << QStringLiteral("pragma failed pragma=%1 error=%2")
-                                              .arg(util::logValue(QString::fromLatin1(pragma)),
-                                                   util::logValue(q.lastError().text()));
-        }
-    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/m3u/Channel.h"
+#include "core/m3u/Channel.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/m3u/AttributeList.h"
+#include "core/m3u/AttributeList.h"
 
 #include <QHash>
 #include <QString>

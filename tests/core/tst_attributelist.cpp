@@ -1,4 +1,4 @@
-#include "session/m3u/AttributeList.h"
+#include "core/m3u/AttributeList.h"
 
 #include <QTest>
 

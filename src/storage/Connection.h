@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace storage {
+
+// What a connection to a playlist file is used for; the role adds the cache
+// settings that suit its work to the shared list of settings.
+enum class ConnectionRole {
+    Reader,      // the interface's connection: pages, search, guide reads
+    SyncWriter,  // the sync worker's stores of whole catalogues
+    GuideWriter, // the guide worker's imports
+};
+
+// The outcome of openConnection(). On failure the connection is already
+// closed and removed; `failedPragma` names the setting that failed, empty
+// when the file itself could not be opened.
+struct ConnectionOpenResult
+{
+    bool ok = false;
+    QString failedPragma;
+    QString error;
+};
+
+// Adds the SQLite connection `connectionName` (replacing one of that name),
+// opens `path` and applies the settings every connection to a playlist file
+// shares: foreign keys, write-ahead log, the busy time-out, normal sync and
+// temporary tables in memory. A connection any of these fails on is not
+// used. The role's cache settings are best effort. Use
+// QSqlDatabase::database(connectionName) afterwards.
+ConnectionOpenResult openConnection(const QString &connectionName, const QString &path, ConnectionRole role);
+
+// How long a connection waits for another writer's lock before it fails.
+// 5000 ms unless changed (tests shorten it so a lock fails at once).
+int busyTimeoutMs();
+void setBusyTimeoutMs(int ms);
+
+} // namespace storage
