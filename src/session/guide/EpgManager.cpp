@@ -336,7 +336,7 @@ void EpgManager::stopWorkerLifecycle()
     if (m_cancelFlag)
         m_cancelFlag->store(true);
     if (m_worker && m_workerThread && m_workerThread->isRunning()) {
-        qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
+        qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down");
         // The import checks the cancel flag per batch and rolls back; the
         // thread shuts the worker down after it and ends on its own, so
         // nothing here waits for it.
