@@ -37,8 +37,15 @@ qint64 peakResidentBytes()
 
 bool resetPeak()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine and adds shadow
+    // memory, so the resident size says nothing about the code's own use:
+    // the sanitizer build does not measure it.
+    return false;
+#else
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+#endif
 }
 
 } // namespace testsupport::process_memory

@@ -13,7 +13,8 @@ qint64 residentBytes();
 // The peak of resident memory (VmHWM), in bytes; -1 when it cannot be read.
 qint64 peakResidentBytes();
 // Starts the peak afresh at the current resident size (through
-// /proc/self/clear_refs); false where the system does not allow it.
+// /proc/self/clear_refs); false where the system does not allow it or where
+// memory is not measured (the AddressSanitizer build).
 bool resetPeak();
 
 } // namespace process_memory
