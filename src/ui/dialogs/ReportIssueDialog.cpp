@@ -7,6 +7,7 @@
 #include "ui/dialogs/ReportScreenshot.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/layers/DialogFooter.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
@@ -155,10 +156,8 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *client, QWidget *parent)
     setSurface(theme::surface::canvas);
     setFixedWidth(kWidth);
     theme::applyThemedStyleSheet(this, [] {
-        return QStringLiteral("QWidget#ReportIssueFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(theme::surface::canvas(), theme::border::defaultBd())
-            .arg(12);
+        return xui::dialogFooterStyleSheet(QStringLiteral("ReportIssueFooter"), theme::surface::canvas(),
+                                           theme::border::defaultBd());
     });
 
     auto *root = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "ui/dialogs/StarRatingWidget.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/layers/DialogFooter.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
@@ -66,10 +67,8 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     setSurface(theme::surface::canvas);
     setFixedWidth(420);
     theme::applyThemedStyleSheet(this, [] {
-        return QStringLiteral("QWidget#ReviewDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(theme::surface::canvas(), theme::border::defaultBd())
-            .arg(12);
+        return xui::dialogFooterStyleSheet(QStringLiteral("ReviewDialogFooter"), theme::surface::canvas(),
+                                           theme::border::defaultBd());
     });
 
     auto *root = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "ui/dialogs/SpeedGauge.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/layers/DialogFooter.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Card.h"
@@ -17,7 +18,6 @@ namespace xui {
 
 namespace {
 
-constexpr int kFooterRadius = 12;
 constexpr double kPingScaleMs = 200.0;
 constexpr double kSpeedScaleMbps = 1000.0;
 
@@ -62,10 +62,8 @@ void SpeedTestDialog::buildUi()
     setMaximumWidth(540);
     theme::applyThemedStyleSheet(this, [] {
         const theme::Theme *t = theme::roles();
-        return QStringLiteral("QWidget#SpeedTestFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(kit::qss(t->bgApp), theme::border::defaultBd())
-            .arg(kFooterRadius);
+        return xui::dialogFooterStyleSheet(QStringLiteral("SpeedTestFooter"), kit::qss(t->bgApp),
+                                           theme::border::defaultBd());
     });
 
     auto *root = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "core/util/Format.h"
 #include "core/util/LogValue.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/layers/DialogFooter.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Divider.h"
@@ -211,10 +212,8 @@ void UpdateDialog::buildFooter()
     m_footer->setAttribute(Qt::WA_StyledBackground);
     m_footer->setFixedHeight(56);
     theme::applyThemedStyleSheet(m_footer, [] {
-        return QStringLiteral("QWidget#UpdateDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(kit::qss(theme::roles()->bgApp), theme::border::defaultBd())
-            .arg(12);
+        return xui::dialogFooterStyleSheet(QStringLiteral("UpdateDialogFooter"),
+                                           kit::qss(theme::roles()->bgApp), theme::border::defaultBd());
     });
     auto *layout = new QHBoxLayout(m_footer);
     layout->setContentsMargins(24, 12, 24, 12);

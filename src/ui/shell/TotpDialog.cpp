@@ -3,6 +3,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/layers/DialogFooter.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/TextField.h"
@@ -15,11 +16,7 @@
 
 namespace xui {
 
-namespace {
-
-constexpr int kFooterRadius = 12;
-
-} // namespace
+namespace {} // namespace
 
 TotpDialog::TotpDialog(QWidget *parent)
     : LayerWidget(parent)
@@ -29,10 +26,8 @@ TotpDialog::TotpDialog(QWidget *parent)
     setMaximumWidth(560);
     theme::applyThemedStyleSheet(this, [] {
         const theme::Theme *t = theme::roles();
-        return QStringLiteral("QWidget#TotpDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(kit::qss(t->bgApp), theme::border::defaultBd())
-            .arg(kFooterRadius);
+        return xui::dialogFooterStyleSheet(QStringLiteral("TotpDialogFooter"), kit::qss(t->bgApp),
+                                           theme::border::defaultBd());
     });
 
     auto *layout = new QVBoxLayout(this);

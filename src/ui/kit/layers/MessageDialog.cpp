@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/layers/DialogFooter.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/TextField.h"
 
@@ -15,7 +16,6 @@ namespace xui {
 
 namespace {
 
-constexpr int kFooterRadius = 12;
 constexpr int kBadgeRadius = 12;
 const QSize kIconSize(22, 22);
 
@@ -71,10 +71,8 @@ MessageDialog::MessageDialog(QWidget *anchor)
     setObjectName(QStringLiteral("MessageDialog"));
     theme::applyThemedStyleSheet(this, [] {
         const theme::Theme *t = theme::roles();
-        return QStringLiteral("QWidget#MessageDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(kit::qss(t->bgApp), kit::qss(t->borderDefault))
-            .arg(kFooterRadius);
+        return xui::dialogFooterStyleSheet(QStringLiteral("MessageDialogFooter"), kit::qss(t->bgApp),
+                                           kit::qss(t->borderDefault));
     });
     setMinimumWidth(440);
     setMaximumWidth(560);
