@@ -9,6 +9,7 @@
 #include "ui/dialogs/SpeedTestDialog.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/shell/Sidebar.h"
+#include "ui/shell/logs/LogsDialog.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -32,6 +33,10 @@ void AppWindow::connectSideMenuActions()
     connect(m_sidebar, &xui::Sidebar::speedTestTriggered, this, &AppWindow::openSpeedTest);
     connect(m_sidebar, &xui::Sidebar::reportIssueTriggered, this, &AppWindow::openReportIssue);
     connect(m_sidebar, &xui::Sidebar::rateAppTriggered, this, &AppWindow::openReview);
+    connect(m_sidebar, &xui::Sidebar::logsTriggered, this, [] {
+        qCDebug(lcUi).noquote() << QStringLiteral("logs viewer opening");
+        xui::LogsDialog::showSingleton();
+    });
 }
 
 void AppWindow::openSpeedTest()
