@@ -118,6 +118,15 @@ void SceneCell::paintEvent(QPaintEvent *)
     } else {
         p.drawPixmap(0, 0, scaledFrame());
     }
+    if (m_frame.isNull()) {
+        // The sunken fill is close to the dialog's surface in light themes:
+        // a hairline keeps a tile that waits visible as a tile.
+        p.setClipping(false);
+        p.setPen(QPen(kit::color(theme::border::defaultBd().toUtf8().constData()), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        p.setClipPath(clip);
+    }
     if (m_hovered && m_ready) {
         p.fillRect(rect(), QColor(0, 0, 0, 96));
         p.setPen(QPen(QColor(kOnMedia.red(), kOnMedia.green(), kOnMedia.blue(), 230), 2));
