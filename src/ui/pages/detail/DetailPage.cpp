@@ -337,7 +337,7 @@ void DetailPage::connectEverything()
         qCDebug(lcUi) << "sleep timer menu opened";
         SleepTimerMenu::popupAbove(m_sleepButton);
     });
-    connect(m_scenePreviewButton, &QPushButton::clicked, this, [this] { openScenePreview(-1); });
+    connect(m_scenePreviewButton, &QPushButton::clicked, this, &DetailPage::showSceneCountMenu);
     connect(m_streamInfoButton, &QPushButton::clicked, this, &DetailPage::openStreamInfo);
     connect(app::SleepTimer::instance(), &app::SleepTimer::changed, this, &DetailPage::refreshSleepButton);
     connect(app::SleepTimer::instance(), &app::SleepTimer::fired, this, &DetailPage::onSleepTimerFired);
