@@ -2,6 +2,7 @@
 // Xtream stand-in, static and request errors, the close request, the pill,
 // watch progress in the playlist database and a movie that plays in libVLC.
 #include "DetailPageFixture.h"
+#include "player/ui/PlayerChromeWidgets.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 #include "ui/dialogs/SceneCell.h"
@@ -182,6 +183,13 @@ private slots:
         QVERIFY(f.page->scenePreviewButton()->isHidden());
         QVERIFY(f.page->streamInfoButton()->isHidden());
         QVERIFY(f.page->favoriteButton()->isEnabled());
+        // The player's episode picker holds the seasons; an id it does not
+        // know only logs.
+        QVERIFY(player::PlayerChromeWidgets::of(f.page->player())->episodesRowAllowed());
+        testsupport::LogCapture log;
+        emit f.page->player()->episodeSelected(987654);
+        QVERIFY(log.contains(QStringLiteral("unknown episode id=987654")));
+        QVERIFY(f.page->playingType().isEmpty());
     }
 
     void closeRequestAsksOnlyWhilePlaying()
@@ -396,7 +404,8 @@ private slots:
             toasts << t->text();
         for (Toast *t : f.page->window()->findChildren<Toast *>())
             toasts << t->text();
-        QVERIFY2(toasts.contains(QStringLiteral("Watch history could not be cleared.")), qPrintable(toasts.join('|')));
+        QVERIFY2(toasts.contains(QStringLiteral("Watch history could not be cleared.")),
+                 qPrintable(toasts.join('|')));
         QVERIFY(!toasts.contains(QStringLiteral("Watch history cleared.")));
     }
 
