@@ -192,7 +192,7 @@ private slots:
         QVERIFY(f.page->playingType().isEmpty());
     }
 
-    void closeRequestAsksOnlyWhilePlaying()
+    void escapeClosesAtOnceWhenNotPlayingAndNeverInThePill()
     {
         testsupport::TestHome home;
         DetailPage page;
