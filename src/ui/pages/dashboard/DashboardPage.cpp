@@ -136,7 +136,9 @@ void DashboardPage::buildPanes()
     empty->setContentsMargins(0, 0, 0, 0);
     empty->setSpacing(0);
     empty->addStretch(1);
-    emptyState = new xui::EmptyState(QStringLiteral(":/icons/library.svg"), QString(), QString(),
+    // The state builds its subtitle line only for a subtitle given here.
+    emptyState = new xui::EmptyState(QStringLiteral(":/icons/library.svg"), tr("No playlists yet."),
+                                     tr("Add your first playlist to get started."),
                                      xui::EmptyState::Size::Large, emptyPane);
     empty->addWidget(emptyState);
     empty->addSpacing(20);

@@ -45,6 +45,7 @@ void DashboardPage::buildStartupOverlays()
     logoLayout->addStretch(2);
     startupLogoLabel = new QLabel(startupLogo);
     startupLogoLabel->setAttribute(Qt::WA_TranslucentBackground);
+    startupLogoLabel->setAlignment(Qt::AlignCenter);
     logoLayout->addWidget(startupLogoLabel, 0, Qt::AlignHCenter);
     logoLayout->addStretch(3);
     auto renderLogo = [this] {

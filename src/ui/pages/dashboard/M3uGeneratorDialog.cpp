@@ -80,20 +80,30 @@ QString M3uGeneratorDialog::playlistUrl() const
 
 void M3uGeneratorDialog::onOkClicked()
 {
+    TextField *missing = nullptr;
+    QString error;
     // A server of only slashes is as good as none: it would give no URL.
     if (m3u_url::normalisedServer(m_server->text()).isEmpty()) {
-        m_server->setError(tr("Enter the server URL."));
+        missing = m_server;
+        error = tr("Enter the server URL.");
+    } else if (m_username->text().trimmed().isEmpty()) {
+        missing = m_username;
+        error = tr("Enter the username.");
+    } else if (m_password->text().trimmed().isEmpty()) {
+        missing = m_password;
+        error = tr("Enter the password.");
+    }
+    if (!missing) {
+        done(1);
         return;
     }
-    if (m_username->text().trimmed().isEmpty()) {
-        m_username->setError(tr("Enter the username."));
-        return;
-    }
-    if (m_password->text().trimmed().isEmpty()) {
-        m_password->setError(tr("Enter the password."));
-        return;
-    }
-    done(1);
+    missing->setError(error);
+    // The error line makes the field taller; the card grows with it.
+    layout()->activate();
+    if (host())
+        host()->recenterLayer(this);
+    else
+        adjustSize();
 }
 
 void M3uGeneratorDialog::retranslateUi()

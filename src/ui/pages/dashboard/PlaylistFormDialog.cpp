@@ -304,6 +304,8 @@ void PlaylistFormDialog::onSaveClicked()
     if (r.name.isEmpty() || r.url.isEmpty()) {
         qCDebug(lcPlaylists) << "Playlist form · save blocked · validation";
         (r.name.isEmpty() ? nameField : urlField)->edit()->setFocus();
+        if (isVisible())
+            fitToContent();
         return;
     }
 
@@ -468,12 +470,20 @@ void PlaylistFormDialog::fitToContent()
     setMinimumHeight(0);
     if (auto *layerHost = qobject_cast<LayerHost *>(parentWidget())) {
         height = std::min(height, layerHost->height() > 32 ? layerHost->height() - 32 : 0);
+        fittedHeight = height;
         resize(width(), height);
         layerHost->recenterLayer(this);
     } else {
+        fittedHeight = height;
         resize(width(), height);
     }
     fitting = false;
+}
+
+QSize PlaylistFormDialog::sizeHint() const
+{
+    const QSize base = LayerWidget::sizeHint();
+    return fittedHeight > 0 ? QSize(base.width(), fittedHeight) : base;
 }
 
 void PlaylistFormDialog::openGenerator()

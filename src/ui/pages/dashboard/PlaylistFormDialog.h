@@ -46,6 +46,9 @@ public:
     bool urlSupportsApi() const;
     void onSaveClicked();
     void retranslateUi();
+    // The height that shows the whole form (set by fitToContent), so the
+    // layer host sizes the card to its content.
+    QSize sizeHint() const override;
 
     TextField *nameInput() const { return nameField; }
     TextField *urlInput() const { return urlField; }
@@ -117,6 +120,7 @@ private:
     bool busy = false;
     bool saved = false;
     bool fitting = false;
+    int fittedHeight = 0;
     QMetaObject::Connection successConnection;
     QMetaObject::Connection failureConnection;
 };
