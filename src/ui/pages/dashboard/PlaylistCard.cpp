@@ -40,17 +40,32 @@ constexpr int kContentHeightBeforeLayout = 244;
 constexpr const char *kAvatarPalette[] = {"#5b8def", "#a370f0", "#2ec4b6", "#fb9c0c",
                                           "#ef476f", "#16b364", "#f59e0b", "#06b6d4"};
 
-// One pair of shadow pixmaps serves every card.
+// One pair of shadow pixmaps serves every card, rendered again only when
+// the theme's shadow colours change (a blur of the card's size is far too
+// dear to repeat for every card of a long list).
+struct SharedShadows
+{
+    QPixmap idle;
+    QPixmap hover;
+    QRgb idleColour = 0;
+    QRgb hoverColour = 0;
+    qreal ratio = 0;
+};
+
+SharedShadows &sharedShadows()
+{
+    static SharedShadows shadows;
+    return shadows;
+}
+
 QPixmap &idleShadow()
 {
-    static QPixmap pixmap;
-    return pixmap;
+    return sharedShadows().idle;
 }
 
 QPixmap &hoverShadow()
 {
-    static QPixmap pixmap;
-    return pixmap;
+    return sharedShadows().hover;
 }
 
 QColor mix(const QColor &a, const QColor &b, double t)
@@ -185,9 +200,15 @@ void PlaylistCard::buildTree()
     footerLayout->addStretch(1);
     outer->addWidget(footer);
 
-    // Floating children, placed by hand.
+    // Floating children, placed by hand. The lock and deleting badges are
+    // built when first needed: most cards never show them.
     m_kindBadge = new Badge(QString(), Badge::Variant::Neutral, this);
+}
 
+void PlaylistCard::ensureLockBadge()
+{
+    if (m_lockBadge)
+        return;
     m_lockBadge = new QFrame(m_content);
     m_lockBadge->setObjectName(QStringLiteral("PlaylistLockBadge"));
     m_lockBadge->setAttribute(Qt::WA_StyledBackground);
@@ -211,7 +232,13 @@ void PlaylistCard::buildTree()
     tintLock();
     theme::connectAppearance(m_lockIcon, tintLock);
     m_lockBadge->hide();
+    m_lockBadge->setToolTip(tr("Password-protected"));
+}
 
+void PlaylistCard::ensureDeletingBadge()
+{
+    if (m_deletingBadge)
+        return;
     m_deletingBadge = new QFrame(this);
     m_deletingBadge->setObjectName(QStringLiteral("PlaylistDeletingBadge"));
     m_deletingBadge->setAttribute(Qt::WA_StyledBackground);
@@ -241,14 +268,23 @@ void PlaylistCard::buildTree()
             .arg(12);
     });
     m_deletingOverlay->hide();
+    m_deletingText->setText(tr("Deleting"));
 }
 
 void PlaylistCard::ensureShadowsReady()
 {
-    idleShadow() = shadow::roundedRectShadow(kWidth, kHeight, kCornerRadius, 10, 0, kShadowMargin,
-                                             theme::shadow::cardStampIdle());
-    hoverShadow() = shadow::roundedRectShadow(kWidth, kHeight, kCornerRadius, 16, 0, kShadowMargin,
-                                              theme::shadow::cardStampHover());
+    SharedShadows &shared = sharedShadows();
+    const QColor idle = theme::shadow::cardStampIdle();
+    const QColor hover = theme::shadow::cardStampHover();
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (!shared.idle.isNull() && shared.idleColour == idle.rgba() && shared.hoverColour == hover.rgba() &&
+        qFuzzyCompare(shared.ratio, ratio))
+        return;
+    shared.idle = shadow::roundedRectShadow(kWidth, kHeight, kCornerRadius, 10, 0, kShadowMargin, idle);
+    shared.hover = shadow::roundedRectShadow(kWidth, kHeight, kCornerRadius, 16, 0, kShadowMargin, hover);
+    shared.idleColour = idle.rgba();
+    shared.hoverColour = hover.rgba();
+    shared.ratio = ratio;
 }
 
 void PlaylistCard::applyShadows()
@@ -256,14 +292,35 @@ void PlaylistCard::applyShadows()
     m_shadow->setShadows(idleShadow(), hoverShadow(), kShadowMargin);
 }
 
+namespace {
+
+bool samePlaylist(const ApiClient::Playlist &a, const ApiClient::Playlist &b)
+{
+    return a.id == b.id && a.publicId == b.publicId && a.sortId == b.sortId && a.name == b.name &&
+           a.url == b.url && a.notes == b.notes && a.lockPassword == b.lockPassword &&
+           a.apiSupport == b.apiSupport && a.epgUrl == b.epgUrl && a.epgSource == b.epgSource &&
+           a.streamFormat == b.streamFormat && a.epgRefreshHours == b.epgRefreshHours &&
+           a.epgShiftHours == b.epgShiftHours && a.createdAt == b.createdAt && a.updatedAt == b.updatedAt;
+}
+
+} // namespace
+
 void PlaylistCard::setPlaylist(const ApiClient::Playlist &playlist)
 {
+    // A list that comes back unchanged (a refresh) redraws nothing but the
+    // sync age.
+    if (m_hasPlaylist && samePlaylist(playlist, m_playlist)) {
+        refreshSyncTime();
+        return;
+    }
+    m_hasPlaylist = true;
     m_playlist = playlist;
+    if (!playlist.lockPassword.isEmpty())
+        ensureLockBadge();
     m_name->setText(playlist.name);
     updateKindBadge();
     placeLockBadge();
     updateLockBadge();
-    m_lockBadge->raise();
     rebuildAvatar();
     updateNotesDisplay();
     refreshSyncTime();
@@ -372,8 +429,10 @@ QString PlaylistCard::formatSyncAgeAt(const QDateTime &t, const QDateTime &now)
 void PlaylistCard::retranslateUi()
 {
     m_menuButton->setToolTip(tr("More options"));
-    m_lockBadge->setToolTip(tr("Password-protected"));
-    m_deletingText->setText(tr("Deleting"));
+    if (m_lockBadge)
+        m_lockBadge->setToolTip(tr("Password-protected"));
+    if (m_deletingText)
+        m_deletingText->setText(tr("Deleting"));
     updateKindBadge();
     updateNotesDisplay();
     refreshSyncTime();
@@ -383,19 +442,26 @@ void PlaylistCard::retranslateUi()
 
 void PlaylistCard::placeLockBadge()
 {
+    if (!m_lockBadge)
+        return;
     // Before the first layout pass the content area has no size of its own.
     const int contentHeight =
         m_content->testAttribute(Qt::WA_Resized) ? m_content->height() : kContentHeightBeforeLayout;
     m_lockBadge->move(16, contentHeight - m_lockBadge->height() - 8);
+    m_lockBadge->raise();
 }
 
 void PlaylistCard::updateLockBadge()
 {
+    if (!m_lockBadge)
+        return;
     m_lockBadge->setVisible(!m_deleting && !m_playlist.lockPassword.isEmpty() && !m_validating);
 }
 
 void PlaylistCard::positionDeletingBadge()
 {
+    if (!m_deletingBadge)
+        return;
     m_deletingOverlay->setGeometry(m_content->geometry());
     m_deletingOverlay->raise();
     m_deletingBadge->resize(m_deletingBadge->sizeHint());
@@ -430,6 +496,7 @@ void PlaylistCard::setDeleting(bool on)
     if (on == m_deleting)
         return;
     m_deleting = on;
+    ensureDeletingBadge();
     if (on) {
         m_deletingSpinner->start();
         m_pressed = false;
@@ -607,7 +674,6 @@ void PlaylistCard::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     placeLockBadge();
-    m_lockBadge->raise();
     updateNotesDisplay();
     if (m_deleting)
         positionDeletingBadge();

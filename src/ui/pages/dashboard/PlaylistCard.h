@@ -74,6 +74,7 @@ public:
     IconButton *menuButton() const { return m_menuButton; }
     PlaylistMenu *menu() const { return m_menu; }
     Badge *kindBadge() const { return m_kindBadge; }
+    // Null until the card first needs them.
     QFrame *lockBadge() const { return m_lockBadge; }
     QFrame *deletingBadge() const { return m_deletingBadge; }
     QWidget *deletingOverlay() const { return m_deletingOverlay; }
@@ -115,8 +116,11 @@ private:
     void animateHover(bool in);
     void animatePress(bool down);
     void applyShadows();
+    void ensureLockBadge();
+    void ensureDeletingBadge();
 
     ApiClient::Playlist m_playlist;
+    bool m_hasPlaylist = false;
     bool m_pressed = false;
     bool m_validating = false;
     bool m_deleting = false;

@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(card.notesLabel()->text(), QStringLiteral("Add notes"));
         QCOMPARE(card.notesLabel()->tone(), xui::Text::Tone::Disabled);
         QCOMPARE(card.size(), QSize(240, 280));
-        QVERIFY(!card.lockBadge()->isVisibleTo(&card));
+        QVERIFY(!card.lockBadge() || !card.lockBadge()->isVisibleTo(&card));
     }
 };
 
