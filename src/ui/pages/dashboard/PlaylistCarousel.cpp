@@ -78,11 +78,21 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     connect(leftArrow, &QPushButton::clicked, this, [this] { scrollBy(-kArrowStep); });
     connect(rightArrow, &QPushButton::clicked, this, [this] { scrollBy(kArrowStep); });
     connect(bar, &QScrollBar::valueChanged, this, &PlaylistCarousel::updateArrowState);
+    connect(bar, &QScrollBar::valueChanged, this, &PlaylistCarousel::updateCardVisibility);
     connect(bar, &QScrollBar::rangeChanged, this, &PlaylistCarousel::updateArrowState);
 
     leftArrow->hide();
     rightArrow->hide();
     updateArrowState();
+}
+
+PlaylistCarousel::~PlaylistCarousel()
+{
+    // The cards go while the card list still exists: each one's leaving
+    // updates it.
+    cards.clear();
+    for (PlaylistCard *card : track->findChildren<PlaylistCard *>(Qt::FindDirectChildrenOnly))
+        disconnect(card, &QObject::destroyed, this, nullptr);
 }
 
 IconButton *PlaylistCarousel::makeArrowButton(const QString &iconPath)
@@ -125,6 +135,24 @@ void PlaylistCarousel::refreshSyncTimes()
     }
 }
 
+void PlaylistCarousel::updateCardVisibility()
+{
+    if (!scrollArea)
+        return;
+    // Only the cards in or next to the visible part of the strip are shown:
+    // a long list then costs the styling and painting of a screenful, and the
+    // rest come into view as the strip scrolls.
+    const int left = scrollArea->horizontalScrollBar()->value() - kVisibilityMargin;
+    const int right =
+        scrollArea->horizontalScrollBar()->value() + scrollArea->viewport()->width() + kVisibilityMargin;
+    for (PlaylistCard *card : std::as_const(cards)) {
+        if (!card)
+            continue;
+        const int x = card->x();
+        card->setVisible(x + card->width() >= left && x <= right);
+    }
+}
+
 PlaylistCard *PlaylistCarousel::createCard()
 {
     auto *card = new PlaylistCard(track);
@@ -134,7 +162,8 @@ PlaylistCard *PlaylistCarousel::createCard()
     connect(card, &PlaylistCard::deleteCacheRequested, this, &PlaylistCarousel::deleteCacheRequested);
     connect(card, &PlaylistCard::deleteSettingsRequested, this, &PlaylistCarousel::deleteSettingsRequested);
     connect(card, &PlaylistCard::deleteRequested, this, &PlaylistCarousel::deleteRequested);
-    card->show();
+    // A card destroyed by anyone leaves the list, so no step touches it again.
+    connect(card, &QObject::destroyed, this, [this, card] { cards.removeAll(card); });
     return card;
 }
 
@@ -179,6 +208,7 @@ void PlaylistCarousel::relayout(bool animated)
             if (cards[i])
                 cards[i]->move(layout.cardPosition(i));
         }
+        updateCardVisibility();
         updateArrowState();
         return;
     }
@@ -198,7 +228,10 @@ void PlaylistCarousel::relayout(bool animated)
     relayoutAnimation->setEndValue(1.0);
     connect(relayoutAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { stepRelayout(value.toDouble()); });
-    connect(relayoutAnimation, &QVariantAnimation::finished, this, &PlaylistCarousel::updateArrowState);
+    connect(relayoutAnimation, &QVariantAnimation::finished, this, [this] {
+        updateCardVisibility();
+        updateArrowState();
+    });
     relayoutAnimation->start();
 }
 
@@ -208,6 +241,7 @@ void PlaylistCarousel::stepRelayout(double t)
         if (move.card)
             move.card->move(geometry::interpolate(move.start, move.target, t));
     }
+    updateCardVisibility();
 }
 
 void PlaylistCarousel::updateArrowState()

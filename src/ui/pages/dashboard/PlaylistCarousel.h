@@ -29,8 +29,11 @@ class PlaylistCarousel : public QWidget
 
 public:
     static constexpr int kArrowStep = 260;
+    // Cards this far beyond either edge of the viewport are shown already.
+    static constexpr int kVisibilityMargin = 520;
 
     explicit PlaylistCarousel(QWidget *parent = nullptr);
+    ~PlaylistCarousel() override;
 
     void setPlaylists(const QList<ApiClient::Playlist> &playlists);
     void relayout(bool animated);
@@ -76,6 +79,7 @@ private:
     IconButton *makeArrowButton(const QString &iconPath);
     PlaylistCard *createCard();
     void stepRelayout(double t);
+    void updateCardVisibility();
 
     IconButton *leftArrow = nullptr;
     IconButton *rightArrow = nullptr;
