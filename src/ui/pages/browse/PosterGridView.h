@@ -5,12 +5,12 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 
+#include "ui/pages/browse/PosterDelegate.h"
+
 class QTimer;
 class QVariantAnimation;
 
 namespace xui {
-
-class PosterDelegate;
 
 // The scrolling grid of poster cards of one grid pane: a list view in icon
 // mode that fits as many columns of 2:3 cards as its width allows, animates a
