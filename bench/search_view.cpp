@@ -137,38 +137,54 @@ int main(int argc, char **argv)
     bench::printFigure("favorites_open_5000_ms", clock.nsecsElapsed() / 1e6, "ms");
     browsebench::pump(200);
 
-    // The confirmation is answered as soon as it shows; the time it is up
-    // is taken out of the figure.
-    qint64 dialogShownAt = 0;
-    qint64 dialogAnsweredAt = 0;
+    // Clear-all, confirmed as soon as the question shows. The time the
+    // question is up (its own slide in and out) is a person's, not the
+    // operation's: the figure is the work before and after it.
+    xui::MessageDialog *dialog = nullptr;
     QElapsedTimer whole;
+    qint64 askedAt = 0;
+    qint64 answeredAt = 0;
     QTimer::singleShot(0, &window, [&] {
         auto *host = xui::LayerHost::forWidget(favorites);
-        auto *dialog = host && !host->layers().isEmpty()
-                           ? qobject_cast<xui::MessageDialog *>(host->layers().last())
-                           : nullptr;
-        dialogShownAt = whole.nsecsElapsed();
-        if (dialog) {
-            dialogAnsweredAt = whole.nsecsElapsed();
+        dialog = host && !host->layers().isEmpty() ? qobject_cast<xui::MessageDialog *>(host->layers().last())
+                                                   : nullptr;
+        askedAt = whole.nsecsElapsed();
+        if (dialog)
             dialog->confirmButton()->click();
-        }
     });
     whole.start();
     favorites->moviesColumn().clearButton->click();
-    const double clearMs = (whole.nsecsElapsed() - (dialogAnsweredAt - dialogShownAt)) / 1e6;
+    answeredAt = whole.nsecsElapsed();
     meter.stop();
-    bench::printFigure("clear_all_5000_ms", clearMs, "ms");
+    bench::printFigure("clear_all_5000_including_question_ms", answeredAt / 1e6, "ms");
+    bench::printFigure("clear_all_5000_before_question_ms", askedAt / 1e6, "ms");
     bench::printFigure("favorites_left", db.favoritesFor(QStringLiteral("movie")).size(), "rows");
     meter.print(QStringLiteral("favorites"));
 
-    // The database's share: one transaction for 5000 rows.
-    const QList<storage::ContentRow> again =
-        db.contentFor(-1, QStringLiteral("movie"), storage::ContentSort::Default, 0, kFavorites);
-    for (const storage::ContentRow &row : again)
-        db.addFavorite(row);
-    const QList<storage::ContentRow> listed = db.favoritesFor(QStringLiteral("movie"));
-    clock.restart();
-    db.removeFavorites(listed);
-    bench::printFigure("remove_5000_favorites_transaction_ms", clock.nsecsElapsed() / 1e6, "ms");
+    // The work of clear-all without the question, step by step on a fresh set
+    // of 5000: the read of what is listed, the one-transaction removal and
+    // the refresh of the view.
+    {
+        const QList<storage::ContentRow> rows =
+            db.contentFor(-1, QStringLiteral("movie"), storage::ContentSort::Default, 0, kFavorites);
+        for (const storage::ContentRow &row : rows)
+            db.addFavorite(row);
+        favorites->refresh();
+        browsebench::pump(100);
+        QElapsedTimer work;
+        work.start();
+        const QList<storage::ContentRow> listed = db.favoritesFor(QStringLiteral("movie"));
+        const double readMs = work.nsecsElapsed() / 1e6;
+        work.restart();
+        db.removeFavorites(listed);
+        const double removeMs = work.nsecsElapsed() / 1e6;
+        work.restart();
+        favorites->refresh();
+        const double refreshMs = work.nsecsElapsed() / 1e6;
+        bench::printFigure("clear_all_5000_read_ms", readMs, "ms");
+        bench::printFigure("clear_all_5000_remove_transaction_ms", removeMs, "ms");
+        bench::printFigure("clear_all_5000_refresh_ms", refreshMs, "ms");
+        bench::printFigure("clear_all_5000_work_ms", readMs + removeMs + refreshMs, "ms");
+    }
     return 0;
 }
