@@ -19,7 +19,9 @@
 #include "ui/pages/browse/SearchView.h"
 
 #include <QApplication>
+#include <QLayoutItem>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,9 +82,14 @@ void measureSearch(xui::SearchView &view, const QString &query, const QString &n
     bench::printFigure(qPrintable(name + QStringLiteral("_queries_ms")), view.elapsedMs(), "ms");
     bench::printFigure(qPrintable(name + QStringLiteral("_to_last_chip_ms")), total, "ms");
     meter.print(name);
-    bench::printFigure(qPrintable(name + QStringLiteral("_movie_hits_label")),
-                       view.moviesColumn().countLabel->text().section(QLatin1Char(' '), 0, 0).toDouble(),
-                       "hits");
+    // The movie column's count line, and the chips it holds.
+    int chips = 0;
+    for (int i = 0; i < view.moviesColumn().list->count(); ++i)
+        chips += view.moviesColumn().list->itemAt(i)->widget() != nullptr ? 1 : 0;
+    std::printf("%s_movie_label: \"%s\"\n", qPrintable(name),
+                qPrintable(view.moviesColumn().countLabel->text()));
+    bench::printFigure(qPrintable(name + QStringLiteral("_movie_chips")), chips - 1,
+                       "chips"); // less the empty block
 }
 
 } // namespace
