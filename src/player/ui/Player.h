@@ -203,6 +203,8 @@ public slots:
     void toggleMute();
     void onMuteToggleClicked();
     void onVolumeSliderChanged(int percent);
+    // The rate chosen in the action menu: applied to the engine and announced.
+    void setPlaybackRate(float rate);
 
     // Card and control-bar reactions.
     void onResumeContinue();

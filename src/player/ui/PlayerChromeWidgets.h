@@ -29,7 +29,12 @@ class PlayerErrorOverlay;
 class PlayerIdleLogo;
 class PlayerNoticeOverlay;
 class PlayerPosterOverlay;
+class PlayerActionMenu;
+class PlayerEndedOverlay;
 class PlayerTrackOverlay;
+class PlayPauseFlash;
+class ResumeOverlay;
+class SeekSkipButton;
 class StreamInfoOverlay;
 class VideoSettingsOverlay;
 
@@ -139,6 +144,13 @@ public:
     void setAspectValue(const QString &value) override;
     void setAdjustValues(const QHash<int, double> &values) override;
     void setDeinterlace(int state, const QString &mode) override;
+    void showResumeOffer(double positionSeconds, double durationSeconds) override;
+    void setResumeDuration(double seconds) override;
+    void setSkipSeconds(int direction, int seconds) override;
+    void setMenuRate(float rate) override;
+    void setSpeedAvailable(bool available) override;
+    void setTrackDelayAvailable(bool available) override;
+    void clearActionMenuReturn() override { m_returnToActionMenu = false; }
     void setEqualizerPresets(const QStringList &names) override;
     void setEqualizerBandFrequencies(const QList<float> &frequencies) override;
     void syncEqualizerState(bool enabled, float preamp, const QList<float> &bands) override;
@@ -165,6 +177,12 @@ public:
     void onInfoClicked();
     void onSettingsClicked();
     void onCastClicked();
+    // Opens the action menu over the video (nothing while stopped or hidden).
+    void openActionMenu();
+    void maybeReturnToActionMenu();
+    bool returnsToActionMenu() const { return m_returnToActionMenu; }
+    // Flashes the play or pause symbol for a play/pause click (when allowed).
+    void flashPlayPause();
     void closeOtherOverlays(QWidget *keep);
     void closeTransientOverlays() { closeOtherOverlays(nullptr); }
     void performContextualClose();
@@ -209,13 +227,24 @@ public:
     QPushButton *previousPill() const { return m_previousPill; }
     QPushButton *nextPill() const { return m_nextPill; }
     QPushButton *autoNextButton() const { return m_autoNextButton; }
+    PlayPauseFlash *playPauseFlash() const { return m_playPauseFlash; }
+    SeekSkipButton *skipBackButton() const { return m_skipBackButton; }
+    SeekSkipButton *skipForwardButton() const { return m_skipForwardButton; }
+    PlayerActionMenu *actionMenu() const { return m_actionMenu; }
+    ResumeOverlay *resumeOverlay() const { return m_resumeOverlay; }
+    PlayerEndedOverlay *endedOverlay() const { return m_endedOverlay; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildChrome();
+    void buildCentreControls();
+    void buildActionMenu();
+    void buildResumeAndEndedCards();
     void wireControlBar();
+    void layoutSkipButtons();
+    void animateSettingsIcon(bool menuShown);
     void retranslateUi();
     void refreshCastStatusText();
     void updateIdleLogo();
@@ -242,6 +271,15 @@ private:
     QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
     PlayerControlBar *m_controlBar = nullptr;
     QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
+    PlayPauseFlash *m_playPauseFlash = nullptr;
+    SeekSkipButton *m_skipBackButton = nullptr;
+    SeekSkipButton *m_skipForwardButton = nullptr;
+    QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
+    QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
+    PlayerActionMenu *m_actionMenu = nullptr;
+    QPropertyAnimation *m_settingsIconAnimation = nullptr;
+    ResumeOverlay *m_resumeOverlay = nullptr;
+    PlayerEndedOverlay *m_endedOverlay = nullptr;
     QLabel *m_seekTimeBubble = nullptr;
     BufferingOverlay *m_bufferingOverlay = nullptr;
     PlayerPosterOverlay *m_posterOverlay = nullptr;
@@ -273,6 +311,7 @@ private:
     bool m_autoNextShown = false;
     bool m_autoAdvanceFired = false;
     bool m_autoPlayNext = false;
+    bool m_returnToActionMenu = false;
     int m_autoNextLeadSeconds = 1;
     float m_bufferPercent = 100.0f;
     QString m_castDevice;
