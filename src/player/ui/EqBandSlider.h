@@ -22,6 +22,10 @@ public:
     // Shows a value (clamped to the range) without emitting anything.
     void setValue(float value);
 
+    // Wide enough for the knob; the column decides the height.
+    QSize sizeHint() const override { return QSize(20, 120); }
+    QSize minimumSizeHint() const override { return QSize(20, 40); }
+
     QRect grooveRect() const;
     int valueToY(float value) const;
     float yToValue(int y) const;
