@@ -29,7 +29,10 @@ namespace player {
 
 bool PlayerChromeWidgets::wakeOnPassive() const
 {
-    return true;
+    // While the pointer is hidden, only a real movement wakes the chrome: a
+    // move event at the same place (a repaint under the pointer, a window
+    // raised over it) does not.
+    return !(m_cursorMode == CursorMode::Hidden && QCursor::pos() == m_hiddenCursorPos);
 }
 
 void PlayerChromeWidgets::closeOtherOverlays(QWidget *keep)

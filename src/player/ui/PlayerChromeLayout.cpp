@@ -330,6 +330,7 @@ void PlayerChromeWidgets::setFullscreenAppearance(bool on)
         if (animation->targetObject() == m_player && animation->propertyName() == "chromeOpacity")
             animation->stop();
     }
+    applyCursor(CursorMode::Normal, Qt::ArrowCursor);
     m_userActive = false;
     m_player->setChromeOpacity(1.0);
     if (on) {
@@ -352,6 +353,7 @@ void PlayerChromeWidgets::setFullscreenAppearance(bool on)
 void PlayerChromeWidgets::setPipChrome(bool on)
 {
     m_pipChrome = on;
+    applyCursor(CursorMode::Normal, Qt::ArrowCursor);
     if (m_controlBar) {
         m_controlBar->setCompact(on);
         m_controlBar->setPipActive(on);
@@ -363,6 +365,13 @@ void PlayerChromeWidgets::setPipChrome(bool on)
     m_player->showChrome();
     if (on)
         m_player->scheduleChromeHide();
+    // The picture-in-picture window sits over other programs: the poll
+    // notices the pointer over it even when no mouse event reaches the player.
+    m_pipCursorPos = QCursor::pos();
+    if (on)
+        m_pipCursorPoll->start();
+    else
+        m_pipCursorPoll->stop();
 }
 
 void PlayerChromeWidgets::setAuxiliaryModalActive(bool active)

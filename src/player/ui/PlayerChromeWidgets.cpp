@@ -26,6 +26,7 @@
 #include "ui/kit/widgets/Text.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -151,6 +152,9 @@ PlayerChromeWidgets::PlayerChromeWidgets(Player *player)
 
 PlayerChromeWidgets::~PlayerChromeWidgets()
 {
+    // A pointer the fullscreen look took must come back with the player gone.
+    if (m_overrideCursorActive)
+        QGuiApplication::restoreOverrideCursor();
     if (m_player)
         m_player->removeEventFilter(this);
 }
@@ -304,12 +308,12 @@ void PlayerChromeWidgets::buildChrome()
     if (config.controlBar.showCast) {
         m_castOverlay = new CastOverlay(p);
         connect(m_castOverlay, &CastOverlay::deviceSelected, this, [this](const QString &name) {
-            beginCastTransition();
+            m_player->beginCastTransition(m_player->position());
             m_player->surface()->castToRenderer(name);
         });
         connect(m_castOverlay, &CastOverlay::disconnectRequested, this, [this] {
             CastRegistry::instance()->lastDevice.clear();
-            beginCastTransition();
+            m_player->beginCastTransition();
             m_player->surface()->stopCasting();
         });
         connect(p->surface(), &VideoSurface::renderersChanged, this,
@@ -447,6 +451,7 @@ void PlayerChromeWidgets::buildChrome()
         });
     }
 
+    buildPointerPolls();
     p->installEventFilter(this);
     p->surface()->installEventFilter(this);
     retranslateUi();

@@ -112,6 +112,9 @@ public:
     bool chromeBlockingCardVisible() const override;
     void layoutChildren() override;
     void applyChromeOpacity(double opacity) override;
+    bool prepareChromeShow() override;
+    HideDecision decideChromeHide() const override;
+    void chromeFadingOut() override;
     void setFullscreenAppearance(bool on) override;
     void setTitle(const QString &title) override;
     void setTopBadgeText(const QString &text) override;
@@ -169,6 +172,19 @@ public:
     bool isLockedBySeek() const { return m_lockedBySeek; }
     void showSeekTimeBubble(double seconds);
     void setAuxiliaryModalActive(bool active);
+
+    // The pointer over the player: Normal, Hidden (the fullscreen look took
+    // it with the chrome) or Resize (the picture-in-picture edge).
+    enum class CursorMode { Normal = 0, Hidden = 1, Resize = 2 };
+    void applyCursor(CursorMode mode, Qt::CursorShape shape);
+    CursorMode cursorMode() const { return m_cursorMode; }
+    bool overrideCursorActive() const { return m_overrideCursorActive; }
+    // Whether the pointer rests on a visible bar, skip button or the
+    // auto-next button.
+    bool cursorOverChrome() const;
+    bool isUserActive() const { return m_userActive; }
+    QTimer *hiddenCursorPoll() const { return m_hiddenCursorPoll; }
+    QTimer *pipCursorPoll() const { return m_pipCursorPoll; }
 
     // Cards and buttons.
     void onPlayPauseClicked();
@@ -245,6 +261,9 @@ private:
     void wireControlBar();
     void layoutSkipButtons();
     void animateSettingsIcon(bool menuShown);
+    void buildPointerPolls();
+    void pollHiddenCursor();
+    void pollPipCursor();
     void retranslateUi();
     void refreshCastStatusText();
     void updateIdleLogo();
@@ -261,7 +280,6 @@ private:
     bool handleMouse(QEvent *event);
     bool wakeOnPassive() const;
     void refreshStreamInfoStatus();
-    void beginCastTransition();
 
     Player *m_player = nullptr;
     TopChromeFrame *m_topChrome = nullptr;
@@ -312,6 +330,12 @@ private:
     bool m_autoAdvanceFired = false;
     bool m_autoPlayNext = false;
     bool m_returnToActionMenu = false;
+    CursorMode m_cursorMode = CursorMode::Normal;
+    bool m_overrideCursorActive = false;
+    QPoint m_hiddenCursorPos;
+    QPoint m_pipCursorPos;
+    QTimer *m_hiddenCursorPoll = nullptr;
+    QTimer *m_pipCursorPoll = nullptr;
     int m_autoNextLeadSeconds = 1;
     float m_bufferPercent = 100.0f;
     QString m_castDevice;

@@ -13,12 +13,15 @@
 #include "player/ui/StatusOverlays.h"
 #include "player/ui/StreamInfoOverlay.h"
 #include "player/ui/VideoSettingsOverlay.h"
+#include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/StepperField.h"
 
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QSignalSpy>
@@ -386,6 +389,155 @@ private slots:
         // A disconnect forgets the device.
         emit m_chrome->castOverlay()->disconnectRequested();
         QVERIFY(CastRegistry::instance()->lastDevice.isEmpty());
+    }
+
+    void localPlaybackContinuesWhereCastingLeftOff()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(1);
+        emit m_player->surface()->durationChanged(2700);
+        emit m_player->surface()->positionChanged(1834.5);
+        emit m_player->surface()->castingChanged(QStringLiteral("Living room"));
+        QVERIFY(!m_player->isCastTransition());
+        emit m_player->surface()->castingChanged(QString());
+        QVERIFY(m_player->isCastTransition());
+        QCOMPARE(m_player->pendingSeekSeconds(), 1834.5);
+        // The engine's stop while switching is no end of playback.
+        emit m_player->surface()->streamStopped();
+        QCOMPARE(m_player->state(), Player::Playing);
+        // The next picture ends the switch; seekable again, it goes to the position.
+        emit m_player->surface()->playingStarted();
+        QVERIFY(!m_player->isCastTransition());
+        emit m_player->surface()->seekableChanged(true);
+        QCOMPARE(m_player->pendingSeekSeconds(), -1.0);
+        QCOMPARE(m_chrome->controlBar()->seekBar()->position(), 1834.5);
+    }
+
+    void liveCastingKeepsNoPosition()
+    {
+        make(Player::Config::makeForLivePreview());
+        playing(0);
+        emit m_player->surface()->positionChanged(40);
+        emit m_chrome->castOverlay()->deviceSelected(QStringLiteral("Kitchen"));
+        QVERIFY(m_player->isCastTransition());
+        QCOMPARE(m_player->pendingSeekSeconds(), -1.0);
+    }
+
+    void castTransitionTimesOut()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(1);
+        emit m_chrome->castOverlay()->deviceSelected(QStringLiteral("Bedroom"));
+        QVERIFY(m_player->isCastTransition());
+        auto *timer = m_player->findChild<QTimer *>(QStringLiteral("castTransitionTimer"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 10000);
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(!m_player->isCastTransition());
+        QVERIFY(m_chrome->noticeOverlay()->isVisible());
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        // A late time-out after the switch ended does nothing.
+        m_chrome->noticeOverlay()->clearNotice();
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(!m_chrome->noticeOverlay()->isVisible());
+    }
+
+    void fullscreenHidesThePointerAndAMoveBringsItBack()
+    {
+        // Large enough that the pointer can rest on the video between the bars.
+        make(Player::Config::makeForDetailPage(), QSize(1280, 720));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        playing();
+        m_player->setDisplayMode(Player::Fullscreen);
+        QCursor::setPos(m_player->mapToGlobal(QPoint(640, 300)));
+        QTRY_COMPARE(QCursor::pos(), m_player->mapToGlobal(QPoint(640, 300)));
+        QVERIFY(!m_chrome->cursorOverChrome());
+        auto *hide = m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"));
+        QVERIFY(hide->isActive());
+        QMetaObject::invokeMethod(hide, "timeout");
+        QCOMPARE(m_chrome->cursorMode(), PlayerChromeWidgets::CursorMode::Hidden);
+        QVERIFY(m_chrome->overrideCursorActive());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+        QVERIFY(m_chrome->hiddenCursorPoll()->isActive());
+        QCOMPARE(m_chrome->hiddenCursorPoll()->interval(), 90);
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        // A move event at the same place does not wake the chrome.
+        QMouseEvent still(QEvent::MouseMove, QPointF(640, 300), m_player->mapToGlobal(QPointF(640, 300)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_player, &still);
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        // The pointer moves without any event reaching the player: the poll sees it.
+        m_player->removeEventFilter(m_chrome);
+        QCursor::setPos(m_player->mapToGlobal(QPoint(650, 310)));
+        QTRY_COMPARE(m_chrome->cursorMode(), PlayerChromeWidgets::CursorMode::Normal);
+        m_player->installEventFilter(m_chrome);
+        QVERIFY(!m_chrome->overrideCursorActive());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(m_chrome->isUserActive());
+        QTRY_COMPARE(m_player->chromeOpacity(), 1.0);
+        QVERIFY(hide->isActive());
+        // The inline look never hides the pointer.
+        m_player->setDisplayMode(Player::Embedded);
+        QMetaObject::invokeMethod(hide, "timeout");
+        QCOMPARE(m_chrome->cursorMode(), PlayerChromeWidgets::CursorMode::Normal);
+    }
+
+    void chromeStaysWhileThePointerRestsOnIt()
+    {
+        make(Player::Config::makeForDetailPage());
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        playing();
+        auto *hide = m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"));
+        QWidget *bar = m_chrome->controlBar();
+        QVERIFY(bar->isVisible());
+        QCursor::setPos(bar->mapToGlobal(bar->rect().center()));
+        QTRY_COMPARE(QCursor::pos(), bar->mapToGlobal(bar->rect().center()));
+        QMouseEvent move(QEvent::MouseMove, QPointF(400, 200), m_player->mapToGlobal(QPointF(400, 200)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_player, &move); // user activity
+        QVERIFY(m_chrome->isUserActive());
+        QVERIFY(m_chrome->cursorOverChrome());
+        hide->stop();
+        QMetaObject::invokeMethod(hide, "timeout");
+        QCOMPARE(m_player->chromeOpacity(), 1.0);
+        QVERIFY(hide->isActive()); // waits another delay
+        QCursor::setPos(m_player->mapToGlobal(QPoint(400, 60)));
+        QVERIFY(!m_chrome->cursorOverChrome());
+        QMetaObject::invokeMethod(hide, "timeout");
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+    }
+
+    void pictureInPicturePollWakesTheChrome()
+    {
+        make(Player::Config::makeForDetailPage(), QSize(480, 270));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        playing();
+        QCursor::setPos(QPoint(1900, 1060));
+        QTRY_COMPARE(QCursor::pos(), QPoint(1900, 1060));
+        m_chrome->setPipChrome(true);
+        QVERIFY(m_chrome->pipCursorPoll()->isActive());
+        m_player->hideChromeNow();
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        // The pointer moves over the window without an event reaching the player.
+        m_player->removeEventFilter(m_chrome);
+        m_player->surface()->removeEventFilter(m_chrome);
+        QCursor::setPos(m_host->mapToGlobal(QPoint(200, 100)));
+        QTRY_COMPARE(m_player->chromeOpacity(), 1.0);
+        m_player->installEventFilter(m_chrome);
+        m_player->surface()->installEventFilter(m_chrome);
+        m_chrome->setPipChrome(false);
+        QVERIFY(!m_chrome->pipCursorPoll()->isActive());
+    }
+
+    void actionMenuKeepsTheChromeAsItIs()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing();
+        m_chrome->openActionMenu();
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        m_player->showChrome();
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        QVERIFY(!m_chrome->controlBar()->isVisible());
     }
 
     void settingsButtonTogglesTheActionMenu()
