@@ -9,7 +9,6 @@
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/StepperField.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,12 +38,13 @@ QList<float> PlayerActionMenu::speeds()
 
 QString PlayerActionMenu::speedLabel(float rate)
 {
+    // Both texts belong to the menu's own translation context, like its other texts.
     if (sameRate(rate, 1.0f))
-        return QCoreApplication::translate("PlayerActionMenu", "Normal");
+        return tr("Normal");
     QString text = QString::number(static_cast<double>(rate), 'g', 3);
     if (!text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
-    return text + QChar(0x00D7);
+    return tr("%1×").arg(text);
 }
 
 QString PlayerActionMenu::audioDelayLabel(int ms)
