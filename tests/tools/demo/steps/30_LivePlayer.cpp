@@ -1,0 +1,65 @@
+// A demo live channel playing in the player. No page reaches the player
+// yet, so the step builds the player widget a live page uses and hands it
+// the channel's URL as a page would; the live page's own step takes over
+// once that page exists.
+#include "tour/Tour.h"
+
+#include "DemoServices.h"
+
+#include "player/ui/Player.h"
+#include "player/ui/PlayerChromeWidgets.h"
+#include "player/video/VideoSurface.h"
+
+#include <QOpenGLWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void livePlayer(tour::Tour &tour)
+{
+    demo::DemoProvider &provider = tour.services().provider();
+    const int channel = provider.firstChannelsOfFirstCategory(1).value(0);
+    // The clip is made before the clock of the first frame starts.
+    QVERIFY(!provider.liveClipOf(channel).isEmpty());
+
+    auto player = std::make_unique<player::Player>(player::Player::Config::makeForLivePreview());
+    player::PlayerChromeWidgets::install(player.get());
+    player->resize(960, 540);
+    player->setDisplayMode(player::Player::Embedded);
+    QVERIFY(QTest::qWaitForWindowExposed(player.get()));
+
+    QSignalSpy frames(player.get(), &player::Player::framePresented);
+    player::PlaybackContext context;
+    context.url = tour.liveUrl(channel);
+    context.title = provider.catalogue().liveName(channel);
+    context.kind = 0;
+    player->play(context);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 10000);
+
+    // Moving pictures: two grabs a little apart differ and are not black.
+    auto *video = qobject_cast<QOpenGLWidget *>(player->surface()->renderWidget());
+    QVERIFY(video);
+    tour::Tour::settle(300);
+    const QImage first = video->grabFramebuffer();
+    tour::Tour::settle(1200);
+    const QImage second = video->grabFramebuffer();
+    first.save(tour::Tour::folder() + QStringLiteral("/03-live-player-grab-1.png"));
+    second.save(tour::Tour::folder() + QStringLiteral("/03-live-player-grab-2.png"));
+    QVERIFY2(tour::look::darkShare(first) < 0.5, "the video area is mostly black");
+    QVERIFY2(tour::look::darkShare(second) < 0.5, "the video area is mostly black");
+    QVERIFY2(tour::look::changedShare(first, second) > 0.002, "the picture does not move");
+    QVERIFY(provider.standIn().http().requestCount(QStringLiteral("/live/%1/%2/%3.ts")
+                                                       .arg(demo::kProviderUser, demo::kProviderPassword)
+                                                       .arg(provider.catalogue().liveStreamId(channel))) >=
+            1);
+
+    player->showChrome();
+    QVERIFY(!tour.shot(QStringLiteral("03-live-player"), player.get()).isNull());
+    player->shutdownEngine();
+}
+
+tour::Registration step({30, QStringLiteral("live-player"), livePlayer});
+
+} // namespace
