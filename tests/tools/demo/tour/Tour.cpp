@@ -7,12 +7,16 @@
 #include "player/engine/config/VlcEngineConfig.h"
 #include "support/TestHome.h"
 #include "ui/kit/layers/PopupMenuBase.h"
+#include "ui/kit/theme/ThemeSelection.h"
 #include "ui/shell/AppWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QOpenGLWidget>
 #include <QPainter>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -66,6 +70,7 @@ Tour::Tour()
     m_window = std::make_unique<AppWindow>();
     m_window->setQuitFunction([] {});
     demo::app::prefillSignIn(m_window.get());
+    theme::previewThemeSelection(QStringLiteral("light"));
     QDir().mkpath(folder());
 }
 
@@ -91,21 +96,39 @@ void Tour::settle(int ms)
     } while (timer.elapsed() < ms);
 }
 
-QImage Tour::shot(const QString &name, QWidget *widget)
+namespace {
+
+QImage capture(QWidget *target)
 {
-    settle(350);
-    QWidget *target = widget ? widget : m_window.get();
+    Tour::settle(350);
     QImage image = target->grab().toImage();
     QPainter painter(&image);
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top != target->window() && top->isVisible() && qobject_cast<xui::PopupMenuBase *>(top))
             painter.drawPixmap(top->pos() - target->mapToGlobal(QPoint(0, 0)), top->grab());
     }
-    painter.end();
-    const QString file = QDir(folder()).filePath(name + QStringLiteral(".png"));
-    if (!image.save(file))
-        return {};
     return image;
+}
+
+bool save(const QImage &image, const QString &theme, const QString &name)
+{
+    const QString folder = QDir(Tour::folder()).filePath(theme);
+    return QDir().mkpath(folder) && image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+QImage Tour::shot(const QString &name, QWidget *widget)
+{
+    QWidget *target = widget ? widget : m_window.get();
+    const QImage light = capture(target);
+    theme::previewThemeSelection(QStringLiteral("dark"));
+    const QImage dark = capture(target);
+    theme::previewThemeSelection(QStringLiteral("light"));
+    settle(100);
+    if (!save(light, QStringLiteral("light"), name) || !save(dark, QStringLiteral("dark"), name))
+        return {};
+    return light;
 }
 
 QString Tour::liveUrl(int channelIndex) const
@@ -171,6 +194,47 @@ bool hasContent(const QImage &image)
             other += line[x] != corner ? 1 : 0;
     }
     return other > qint64(rgb.width()) * rgb.height() / 2000;
+}
+
+QString movingPictures(QWidget *videoWidget)
+{
+    auto *video = qobject_cast<QOpenGLWidget *>(videoWidget);
+    if (!video)
+        return QStringLiteral("no video widget");
+    Tour::settle(200);
+    const QImage first = video->grabFramebuffer();
+    Tour::settle(1000);
+    const QImage second = video->grabFramebuffer();
+    if (darkShare(first) > 0.5 || darkShare(second) > 0.5)
+        return QStringLiteral("the video area is mostly black");
+    // A clip's running clock and its moving square change a few per cent.
+    if (changedShare(first, second) < 0.002)
+        return QStringLiteral("the picture does not move");
+    return {};
+}
+
+QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisibleTo(root) || label->wordWrap() || text.isEmpty() ||
+            text.contains(QLatin1Char('\n')))
+            continue;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        QString shown = text;
+        if (rich) {
+            QTextDocument document;
+            document.setHtml(text);
+            shown = document.toPlainText();
+        }
+        const int needs = label->fontMetrics().horizontalAdvance(shown);
+        const int has = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        if (needs > has + 1)
+            cut.append(QStringLiteral("%1 (needs %2 px, has %3 px)").arg(shown).arg(needs).arg(has));
+    }
+    return cut;
 }
 
 } // namespace look

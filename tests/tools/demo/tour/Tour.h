@@ -25,7 +25,14 @@ class TestHome;
 // a tour::Registration; steps run in the order of their `order` number and
 // share one Tour, so a step starts where the one before it left the window.
 // A step that needs a screen the program does not have yet is added by the
-// work that builds that screen.
+// work that builds that screen. The order numbers keep the walk a person's:
+//   10 sign-in, 20 main window, 30 dashboard, 40 playlist page (Xtream),
+//   50 live tab playing a channel, 60 guide drawer, 70 movies grid,
+//   80 movie detail playing, 90 series detail, 100 search, 110 favourites,
+//   120 account settings tabs, 130 application settings, 140 multi-screen
+//   with four tiles, 150 picture-in-picture, 160 fullscreen, 170 log viewer,
+//   900 and above: screens reached without a page (the player on its own).
+// Pictures are named "<order>-<screen>.png" so the folder lists in walk order.
 namespace tour {
 
 class Tour
@@ -41,9 +48,10 @@ public:
 
     // Lets the event loop run this long (animations, network answers).
     static void settle(int ms);
-    // Writes the window, or the widget given, as <name>.png after letting it
-    // settle, with the popup menus of the moment painted where they show.
-    // Returns the picture (null when it could not be written).
+    // Writes the window, or the widget given, as light/<name>.png and
+    // dark/<name>.png after letting it settle, with the popup menus of the
+    // moment painted where they show; the light theme is back afterwards.
+    // Returns the light picture (null when it could not be written).
     QImage shot(const QString &name, QWidget *widget = nullptr);
 
     // A live URL of the demo provider for a channel (0-based index).
@@ -81,6 +89,12 @@ double changedShare(const QImage &a, const QImage &b);
 // Whether the picture shows more than one flat colour: a page that drew
 // nothing is one colour.
 bool hasContent(const QImage &image);
+// Moving pictures in a video widget (the player's render widget): two grabs
+// a little apart differ and are not black. Empty when they are; else why not.
+QString movingPictures(QWidget *videoWidget);
+// Single-line labels below `root`, shown, whose text is wider than the room
+// the layout gave them: "<text> (needs N px, has M px)" for each.
+QStringList cutTexts(QWidget *root);
 
 } // namespace look
 

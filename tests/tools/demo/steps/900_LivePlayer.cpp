@@ -10,7 +10,6 @@
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/video/VideoSurface.h"
 
-#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,27 +38,18 @@ void livePlayer(tour::Tour &tour)
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 10000);
 
     // Moving pictures: two grabs a little apart differ and are not black.
-    auto *video = qobject_cast<QOpenGLWidget *>(player->surface()->renderWidget());
-    QVERIFY(video);
-    tour::Tour::settle(300);
-    const QImage first = video->grabFramebuffer();
-    tour::Tour::settle(1200);
-    const QImage second = video->grabFramebuffer();
-    first.save(tour::Tour::folder() + QStringLiteral("/03-live-player-grab-1.png"));
-    second.save(tour::Tour::folder() + QStringLiteral("/03-live-player-grab-2.png"));
-    QVERIFY2(tour::look::darkShare(first) < 0.5, "the video area is mostly black");
-    QVERIFY2(tour::look::darkShare(second) < 0.5, "the video area is mostly black");
-    QVERIFY2(tour::look::changedShare(first, second) > 0.002, "the picture does not move");
+    const QString still = tour::look::movingPictures(player->surface()->renderWidget());
+    QVERIFY2(still.isEmpty(), qPrintable(still));
     QVERIFY(provider.standIn().http().requestCount(QStringLiteral("/live/%1/%2/%3.ts")
                                                        .arg(demo::kProviderUser, demo::kProviderPassword)
                                                        .arg(provider.catalogue().liveStreamId(channel))) >=
             1);
 
     player->showChrome();
-    QVERIFY(!tour.shot(QStringLiteral("03-live-player"), player.get()).isNull());
+    QVERIFY(!tour.shot(QStringLiteral("900-live-player"), player.get()).isNull());
     player->shutdownEngine();
 }
 
-tour::Registration step({30, QStringLiteral("live-player"), livePlayer});
+tour::Registration step({900, QStringLiteral("live-player"), livePlayer});
 
 } // namespace

@@ -34,13 +34,17 @@ void mainWindow(tour::Tour &tour)
     QVERIFY(playlists.at(0).apiSupport);
     QVERIFY(!playlists.at(1).apiSupport);
 
-    const QImage picture = tour.shot(QStringLiteral("02-main-window"));
+    const QImage picture = tour.shot(QStringLiteral("020-main-window"));
     QVERIFY(tour::look::hasContent(picture));
+    QStringList cut = tour::look::cutTexts(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
     // The side menu with the account's name, and closed again for the next step.
     window->chromeBar()->menuRequested();
     QTRY_VERIFY(window->sidebar()->isOpen() && !window->sidebar()->isSliding());
-    QVERIFY(!tour.shot(QStringLiteral("02-side-menu")).isNull());
+    QVERIFY(!tour.shot(QStringLiteral("020-side-menu")).isNull());
+    cut = tour::look::cutTexts(window->sidebar());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QTest::mouseClick(window->sidebar()->closeButton(), Qt::LeftButton);
     QTRY_VERIFY(!window->sidebar()->isOpen() && !window->sidebar()->isSliding());
 }

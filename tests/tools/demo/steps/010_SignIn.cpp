@@ -28,8 +28,10 @@ void signIn(tour::Tour &tour)
     QCOMPARE(login->emailField()->text(), demo::kDemoEmail);
     QCOMPARE(login->passwordField()->text(), demo::kDemoPassword);
     QVERIFY(login->submitButton()->isEnabled());
-    const QImage picture = tour.shot(QStringLiteral("01-sign-in"));
+    const QImage picture = tour.shot(QStringLiteral("010-sign-in"));
     QVERIFY(tour::look::hasContent(picture));
+    const QStringList cut = tour::look::cutTexts(login);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
     QTest::mouseClick(login->submitButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(window->pageStack()->currentWidget() != login, 10000);
