@@ -15,10 +15,11 @@ const char *const kWords[] = {"Arena",  "Prime",   "Cinema",  "News",   "Sports"
 const char *const kRegions[] = {"UK", "US", "DE", "FR", "ES", "IT", "NL", "PL"};
 // A few names carry characters outside ASCII and characters JSON must escape.
 const char *const kSpecial[] = {"Télé Première", "Canal \"Quote\"", "Back\\slash", "Ελληνικά", "日本 TV"};
-// Movie and series names in other scripts, for catalogues shown to people.
-const char *const kWorldTitles[] = {"Ночной поезд", "東京の夜",        "La Niña del Mar", "Σκιές του Βορρά",
-                                    "서울 이야기",  "Über den Wolken", "رحلة الصحراء",    "Çiçekli Bahçe",
-                                    "Kraków nocą",  "המסע הארוך",      "Đêm Sài Gòn",     "ดาวเหนือ"};
+// Movie and series names in other scripts, for catalogues shown to people
+// (scripts the DejaVu faces of a stock Debian machine draw).
+const char *const kWorldTitles[] = {"Ночной поезд",    "Σκιές του Βορρά", "La Niña del Mar", "Київська весна",
+                                    "Über den Wolken", "رحلة الصحراء",    "Çiçekli Bahçe",   "Kraków nocą",
+                                    "המסע הארוך",      "Đêm Sài Gòn",     "Ծովի երգը",       "მთის ქარი"};
 const char *const kPlotVerbs[] = {"finds",  "loses",   "chases", "remembers",
                                   "builds", "escapes", "guards", "follows"};
 const char *const kPlotThings[] = {"an old map",    "a lighthouse",    "a lost letter",    "the last train",
@@ -128,10 +129,14 @@ QString XtreamCatalogue::liveName(int index) const
     if (r % 97 == 0)
         return QString::fromUtf8(kSpecial[(r >> 8) % std::size(kSpecial)]) + QLatin1Char(' ') +
                QString::number(index + 1);
+    const std::size_t first = (r >> 16) % std::size(kWords);
+    std::size_t second = (r >> 24) % std::size(kWords);
+    // Shown to people, "Drama Drama" reads like a fault.
+    if (m_spec.richTexts && second == first)
+        second = (second + 1) % std::size(kWords);
     return QStringLiteral("%1: %2 %3 %4")
-        .arg(QLatin1String(kRegions[(r >> 8) % std::size(kRegions)]),
-             QLatin1String(kWords[(r >> 16) % std::size(kWords)]),
-             QLatin1String(kWords[(r >> 24) % std::size(kWords)]), QString::number(index + 1));
+        .arg(QLatin1String(kRegions[(r >> 8) % std::size(kRegions)]), QLatin1String(kWords[first]),
+             QLatin1String(kWords[second]), QString::number(index + 1));
 }
 
 QString XtreamCatalogue::movieName(int index) const
@@ -159,6 +164,18 @@ QString XtreamCatalogue::seriesName(int index) const
 
 QString XtreamCatalogue::categoryName(const QString &kind, int index) const
 {
+    if (m_spec.richTexts) {
+        // "UK | Sports" for channels, "Drama" (then "Drama II", ...) for titles.
+        const QString word = QLatin1String(kWords[index % std::size(kWords)]);
+        if (kind == QLatin1String("live")) {
+            return QStringLiteral("%1 | %2").arg(
+                QLatin1String(kRegions[index % std::size(kRegions)]),
+                QLatin1String(kWords[(index / std::size(kRegions) + index) % std::size(kWords)]));
+        }
+        const int round = index / int(std::size(kWords));
+        static const char *const kRounds[] = {"", " II", " III", " IV", " V", " VI"};
+        return word + QLatin1String(kRounds[std::min<std::size_t>(round, std::size(kRounds) - 1)]);
+    }
     return QStringLiteral("%1 %2 %3")
         .arg(kind.toUpper(), QLatin1String(kWords[index % std::size(kWords)]), QString::number(index + 1));
 }

@@ -40,7 +40,7 @@ QSize sizeFor(const QString &kind, quint32 seed)
     return sizes[seed % std::size(sizes)];
 }
 
-QImage draw(const QString &kind, const QString &id)
+QImage draw(const QString &kind, const QString &id, const QString &name)
 {
     const quint32 seed = hashOf(kind + id);
     const QSize size = sizeFor(kind, seed >> 8);
@@ -79,6 +79,13 @@ QImage draw(const QString &kind, const QString &id)
     p.setFont(font);
     const QString number = id.startsWith(QLatin1Char('s')) ? id.mid(1) : id;
     p.drawText(image.rect(), Qt::AlignCenter, number);
+    if (!name.isEmpty()) {
+        font.setPixelSize(std::max(10, d / 11));
+        p.setFont(font);
+        const int margin = std::max(6, d / 16);
+        p.drawText(image.rect().adjusted(margin, margin, -margin, -margin),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
+    }
     font.setBold(false);
     font.setPixelSize(std::max(9, d / 14));
     p.setFont(font);
@@ -102,6 +109,18 @@ DemoArtwork::DemoArtwork()
         response.header("Cache-Control", "max-age=86400");
         return response;
     });
+}
+
+void DemoArtwork::setNamer(Namer namer)
+{
+    QMutexLocker lock(&m_namerMutex);
+    m_namer = std::move(namer);
+}
+
+DemoArtwork::Namer DemoArtwork::namer() const
+{
+    QMutexLocker lock(&m_namerMutex);
+    return m_namer;
 }
 
 QString DemoArtwork::base() const
@@ -132,7 +151,9 @@ QByteArray DemoArtwork::picture(const QString &path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    draw(kind, id).save(&buffer, extension == QLatin1String("png") ? "PNG" : "JPG", 85);
+    const Namer name = namer();
+    draw(kind, id, name ? name(kind, id) : QString())
+        .save(&buffer, extension == QLatin1String("png") ? "PNG" : "JPG", 85);
     QMutexLocker lock(&m_mutex);
     m_cache.insert(path, new QByteArray(bytes), 1);
     return bytes;

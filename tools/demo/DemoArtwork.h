@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
+
 namespace demo {
 
 // Channel logos, posters, series covers and backdrops drawn on request: a
@@ -30,7 +32,16 @@ public:
     // The encoded picture of a path, or an empty array when there is none.
     QByteArray picture(const QString &path);
 
+    // Names the item a picture belongs to ("poster", "2403" -> the movie's
+    // title), written on the picture; without it the picture shows the number.
+    using Namer = std::function<QString(const QString &kind, const QString &id)>;
+    void setNamer(Namer namer);
+
 private:
+    Namer namer() const;
+
+    mutable QMutex m_namerMutex;
+    Namer m_namer;
     testsupport::HttpServer m_server;
     QMutex m_mutex;
     QCache<QString, QByteArray> m_cache;

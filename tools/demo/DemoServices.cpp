@@ -3,19 +3,37 @@
 namespace demo {
 
 DemoServices::DemoServices(const DemoCatalogueSize &size)
-    : m_provider(std::make_unique<DemoProvider>(m_artwork.base(), size))
+    : m_artwork(std::make_unique<DemoArtwork>())
+    , m_provider(std::make_unique<DemoProvider>(m_artwork->base(), size))
 {
     m_account = std::make_unique<DemoAccount>(m_accountService, m_provider->base());
     m_accountService.makeDefault();
+    const testsupport::XtreamCatalogue *catalogue = &m_provider->catalogue();
+    m_artwork->setNamer([catalogue](const QString &kind, const QString &id) {
+        const auto &spec = catalogue->spec();
+        if (kind == QLatin1String("logo")) {
+            const int index = id.toInt() - 1;
+            return index >= 0 && index < spec.liveStreams ? catalogue->liveName(index) : QString();
+        }
+        if (kind == QLatin1String("cover") || id.startsWith(QLatin1Char('s'))) {
+            const int index = QStringView(id).mid(id.startsWith(QLatin1Char('s')) ? 1 : 0).toInt() - 1;
+            return index >= 0 && index < spec.series ? catalogue->seriesName(index) : QString();
+        }
+        const int index = id.toInt() - spec.liveStreams - 1;
+        return index >= 0 && index < spec.movies ? catalogue->movieName(index) : QString();
+    });
     // The channels a person meets first start without waiting for ffmpeg.
     m_provider->warmLiveClips(m_provider->firstChannelsOfFirstCategory(12));
 }
 
-DemoServices::~DemoServices() = default;
+DemoServices::~DemoServices()
+{
+    m_artwork.reset();
+}
 
 bool DemoServices::isRunning() const
 {
-    return m_accountService.isListening() && m_provider->standIn().isListening() && m_artwork.isListening();
+    return m_accountService.isListening() && m_provider->standIn().isListening() && m_artwork->isListening();
 }
 
 QStringList DemoServices::banner() const

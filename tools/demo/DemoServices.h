@@ -28,12 +28,13 @@ public:
 
     testsupport::AccountStandIn &accountService() { return m_accountService; }
     DemoProvider &provider() { return *m_provider; }
-    DemoArtwork &artwork() { return m_artwork; }
+    DemoArtwork &artwork() { return *m_artwork; }
     DemoAccount &account() { return *m_account; }
 
 private:
     testsupport::AccountStandIn m_accountService;
-    DemoArtwork m_artwork;
+    // Stopped first: its pictures are named from the provider's catalogue.
+    std::unique_ptr<DemoArtwork> m_artwork;
     std::unique_ptr<DemoProvider> m_provider;
     std::unique_ptr<DemoAccount> m_account;
 };
