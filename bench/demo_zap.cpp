@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false"));
 
-    demo::DemoServices services;
+    demo::DemoServices services(demo::DemoCatalogueSize{}, 0);
     demo::DemoProvider &provider = services.provider();
     const QList<int> channels = provider.firstChannelsOfFirstCategory(changes + 1);
     // Making the clips is ffmpeg's time, not zapping: done before the clock runs.

@@ -126,6 +126,14 @@ QJsonObject DemoAccount::makePlaylist(int id, const QString &publicId, const QSt
     if (!lock.isEmpty())
         playlist.insert(QStringLiteral("lock_password"), lock);
     if (!apiSupport) {
+        // An M3U playlist names its guide: the provider's XMLTV of the same account.
+        QUrl guide(m_providerBase + QStringLiteral("/xmltv.php"));
+        QUrlQuery guideQuery;
+        guideQuery.addQueryItem(QStringLiteral("username"), kProviderUser);
+        guideQuery.addQueryItem(QStringLiteral("password"), password);
+        guide.setQuery(guideQuery);
+        playlist.insert(QStringLiteral("epg_source"), QStringLiteral("external"));
+        playlist.insert(QStringLiteral("epg_url"), guide.toString());
         playlist.insert(QStringLiteral("notes"),
                         QStringLiteral("The same provider, read as an M3U playlist."));
     }

@@ -2,7 +2,7 @@
 
 namespace demo {
 
-DemoServices::DemoServices(const DemoCatalogueSize &size)
+DemoServices::DemoServices(const DemoCatalogueSize &size, int warmChannels)
     : m_artwork(std::make_unique<DemoArtwork>())
     , m_provider(std::make_unique<DemoProvider>(m_artwork->base(), size))
 {
@@ -23,7 +23,7 @@ DemoServices::DemoServices(const DemoCatalogueSize &size)
         return index >= 0 && index < spec.movies ? catalogue->movieName(index) : QString();
     });
     // The channels a person meets first start without waiting for ffmpeg.
-    m_provider->warmLiveClips(m_provider->firstChannelsOfFirstCategory(12));
+    m_provider->warmLiveClips(m_provider->firstChannelsOfFirstCategory(warmChannels));
 }
 
 DemoServices::~DemoServices()

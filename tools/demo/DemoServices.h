@@ -18,7 +18,9 @@ namespace demo {
 class DemoServices
 {
 public:
-    explicit DemoServices(const DemoCatalogueSize &size = {});
+    // warmChannels: how many of the first channels get their clips made in
+    // the background at once (a person opens those first; tests need none).
+    explicit DemoServices(const DemoCatalogueSize &size = {}, int warmChannels = 12);
     ~DemoServices();
 
     // Whether every server listens.

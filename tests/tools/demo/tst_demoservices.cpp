@@ -132,7 +132,7 @@ private:
 void TestDemoServices::initTestCase()
 {
     m_home = std::make_unique<testsupport::TestHome>();
-    m_services = std::make_unique<demo::DemoServices>(smallSize());
+    m_services = std::make_unique<demo::DemoServices>(smallSize(), 0);
     QVERIFY(m_services->isRunning());
 }
 
@@ -208,6 +208,7 @@ void TestDemoServices::listsTheDemoPlaylists()
     QVERIFY(playlists.at(0).lockPassword.isEmpty());
     QCOMPARE(playlists.at(1).publicId, demo::publicIdOf(demo::DemoPlaylist::M3u));
     QVERIFY(!playlists.at(1).apiSupport);
+    QCOMPARE(get(playlists.at(1).epgUrl).status, 200);
     QCOMPARE(playlists.at(2).lockPassword, demo::kLockPassword);
     QVERIFY(playlists.at(3).url.contains(demo::kRefusedPassword));
     for (const ApiClient::Playlist &p : playlists)

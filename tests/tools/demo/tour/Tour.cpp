@@ -66,7 +66,7 @@ Tour::Tour()
     player::VlcEngineConfig::setGlobalParams(
         player::VlcEngineConfig::defaultGlobalParams() +
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    m_services = std::make_unique<demo::DemoServices>(tourSize());
+    m_services = std::make_unique<demo::DemoServices>(tourSize(), 0);
     m_window = std::make_unique<AppWindow>();
     m_window->setQuitFunction([] {});
     demo::app::prefillSignIn(m_window.get());
