@@ -46,6 +46,14 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 
+    if (hasSwitch(argc, argv, "--help") || hasSwitch(argc, argv, "-h")) {
+        std::printf("Usage: lumivex-demo [--fresh] [--home <folder>]\n"
+                    "  --fresh          forget what earlier demo runs stored (sign-in, playlists, settings)\n"
+                    "  --home <folder>  where the demo keeps its settings and data\n"
+                    "                   (default: demo-home in the build folder)\n");
+        return 0;
+    }
+
     QString home = argumentAfter(argc, argv, "--home");
     if (home.isEmpty())
         home = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-home");
