@@ -27,8 +27,9 @@ void mainWindow(tour::Tour &tour)
     // The account lists the four demo playlists, the locked and the refused one among them.
     QSignalSpy listed(window->apiClient(), &ApiClient::playlistsListed);
     window->apiClient()->listPlaylists();
-    QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, 10000);
-    const auto playlists = listed.first().first().value<QList<ApiClient::Playlist>>();
+    // (The window's own start-up may list them at the same time.)
+    QTRY_VERIFY_WITH_TIMEOUT(listed.count() >= 1, 10000);
+    const auto playlists = listed.last().first().value<QList<ApiClient::Playlist>>();
     QCOMPARE(playlists.size(), 4);
     QVERIFY(!playlists.at(2).lockPassword.isEmpty());
     QVERIFY(playlists.at(0).apiSupport);

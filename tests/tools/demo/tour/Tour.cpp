@@ -3,6 +3,7 @@
 #include "DemoApp.h"
 #include "DemoServices.h"
 
+#include "core/log/Logger.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "support/TestHome.h"
@@ -62,6 +63,9 @@ Tour::Tour()
     : m_home(std::make_unique<testsupport::TestHome>())
 {
     secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+    // The run's log, as the demo keeps it: the log viewer shows its lines.
+    logger::install(logger::InstallMode::StderrOnly);
+    logger::openFile();
     // No sound card in CI: the engine plays audio into nothing.
     player::VlcEngineConfig::setGlobalParams(
         player::VlcEngineConfig::defaultGlobalParams() +
@@ -79,6 +83,7 @@ Tour::~Tour()
     m_window.reset();
     m_services->provider().waitForWarmUp();
     m_services.reset();
+    logger::shutdown();
 }
 
 QString Tour::folder()
