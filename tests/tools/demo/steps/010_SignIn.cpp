@@ -23,8 +23,8 @@ void signIn(tour::Tour &tour)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(window->firstPageChosen());
     QTRY_COMPARE(window->windowOpacity(), 1.0);
-    LoginWindow *login = window->loginPage();
-    QCOMPARE(window->pageStack()->currentWidget(), static_cast<QWidget *>(login));
+    LoginWindow *login = tour.waitForPage<LoginWindow>();
+    QCOMPARE(login, window->loginPage());
     QCOMPARE(login->emailField()->text(), demo::kDemoEmail);
     QCOMPARE(login->passwordField()->text(), demo::kDemoPassword);
     QVERIFY(login->submitButton()->isEnabled());

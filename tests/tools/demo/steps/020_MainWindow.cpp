@@ -41,8 +41,7 @@ void mainWindow(tour::Tour &tour)
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
     // The side menu with the account's name, and closed again for the next step.
-    window->chromeBar()->menuRequested();
-    QTRY_VERIFY(window->sidebar()->isOpen() && !window->sidebar()->isSliding());
+    QVERIFY(tour.openSideMenu());
     QVERIFY(!tour.shot(QStringLiteral("020-side-menu")).isNull());
     cut = tour::look::cutTexts(window->sidebar());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

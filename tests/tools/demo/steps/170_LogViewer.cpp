@@ -17,8 +17,7 @@ namespace {
 void logViewer(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
-    window->chromeBar()->menuRequested();
-    QTRY_VERIFY(window->sidebar()->isOpen() && !window->sidebar()->isSliding());
+    QVERIFY(tour.openSideMenu());
     QTest::mouseClick(window->sidebar()->logsItem(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(xui::LogsDialog::openInstance() && xui::LogsDialog::openInstance()->isVisible(),
                              10000);

@@ -21,8 +21,7 @@ namespace {
 void signOut(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
-    window->chromeBar()->menuRequested();
-    QTRY_VERIFY(window->sidebar()->isOpen() && !window->sidebar()->isSliding());
+    QVERIFY(tour.openSideMenu());
     QTest::mouseClick(window->sidebar()->logoutItem(), Qt::LeftButton);
     LoginWindow *login = window->loginPage();
     QTRY_COMPARE_WITH_TIMEOUT(window->pageStack()->currentWidget(), static_cast<QWidget *>(login), 10000);

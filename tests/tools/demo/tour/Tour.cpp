@@ -9,7 +9,10 @@
 #include "support/TestHome.h"
 #include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/Sidebar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QTest>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -134,6 +138,23 @@ QImage Tour::shot(const QString &name, QWidget *widget)
     if (!save(light, QStringLiteral("light"), name) || !save(dark, QStringLiteral("dark"), name))
         return {};
     return light;
+}
+
+bool Tour::openSideMenu()
+{
+    m_window->chromeBar()->menuRequested();
+    return waitFor([this] { return m_window->sidebar()->isOpen() && !m_window->sidebar()->isSliding(); },
+                   5000);
+}
+
+QWidget *currentPage(const AppWindow *window)
+{
+    return window->pageStack()->currentWidget();
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 QString Tour::liveUrl(int channelIndex) const

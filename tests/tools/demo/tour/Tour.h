@@ -57,11 +57,27 @@ public:
     // A live URL of the demo provider for a channel (0-based index).
     QString liveUrl(int channelIndex) const;
 
+    // Opens the side menu from the chrome bar and waits until it is still;
+    // false when it did not open.
+    bool openSideMenu();
+    // Waits until the main window shows a page of this type; null on time-out.
+    template <typename Page> Page *waitForPage(int timeoutMs = 10000);
+
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<demo::DemoServices> m_services;
     std::unique_ptr<AppWindow> m_window;
 };
+
+QWidget *currentPage(const AppWindow *window);
+bool waitFor(const std::function<bool()> &condition, int timeoutMs);
+
+template <typename Page> Page *Tour::waitForPage(int timeoutMs)
+{
+    Page *page = nullptr;
+    waitFor([&] { return (page = qobject_cast<Page *>(currentPage(m_window.get()))) != nullptr; }, timeoutMs);
+    return page;
+}
 
 struct Step
 {
