@@ -22,6 +22,7 @@ class UpdateGatePage;
 namespace xui {
 class AppChromeBar;
 class LayerHost;
+class SettingsDialog;
 class Sidebar;
 class SpeedTestDialog;
 class TransitionOverlay;
@@ -88,6 +89,7 @@ public:
     xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
     xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
     xui::SpeedTestDialog *speedTestDialog() const { return m_speedTestDialog; }
+    xui::SettingsDialog *settingsDialog() const { return m_settingsDialog; }
     bool reviewPromptedThisRun() const { return m_reviewPromptedThisRun; }
     QWidget *contentWidget() const { return m_content; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
@@ -110,6 +112,8 @@ public slots:
     void onPipRequested(QWidget *player);
     // Side-menu entries and the offers the window makes on its own.
     void openSpeedTest();
+    void openSettings();
+    void openAppearanceSettings();
     void openReportIssue();
     void openReview();
     void maybeAutoPromptReview();
@@ -128,7 +132,7 @@ private:
     void completePlaylistPage() override {}
     void buildPlaylistBrowser() override {}
     void buildDetailPageAndWarmPlayer() override {}
-    void buildSettingsDialog() override {}
+    void buildSettingsDialog() override;
     void fadeOutStartupLogo() override;
     void fetchProfile() override;
     void listPlaylists() override;
@@ -184,6 +188,7 @@ private:
     bool m_trayMessageShown = false;
 
     xui::SpeedTestDialog *m_speedTestDialog = nullptr;
+    xui::SettingsDialog *m_settingsDialog = nullptr;
     QPointer<QWidget> m_reviewPage;
     bool m_reviewPromptedThisRun = false;
     int m_reviewFirstDelayMs = 10000;

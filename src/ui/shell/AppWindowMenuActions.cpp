@@ -10,6 +10,7 @@
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/logs/LogsDialog.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -30,6 +31,8 @@ bool offline()
 
 void AppWindow::connectSideMenuActions()
 {
+    connect(m_sidebar, &xui::Sidebar::settingsTriggered, this, &AppWindow::openSettings);
+    connect(m_sidebar, &xui::Sidebar::appearanceTriggered, this, &AppWindow::openAppearanceSettings);
     connect(m_sidebar, &xui::Sidebar::speedTestTriggered, this, &AppWindow::openSpeedTest);
     connect(m_sidebar, &xui::Sidebar::reportIssueTriggered, this, &AppWindow::openReportIssue);
     connect(m_sidebar, &xui::Sidebar::rateAppTriggered, this, &AppWindow::openReview);
@@ -37,6 +40,28 @@ void AppWindow::connectSideMenuActions()
         qCDebug(lcUi).noquote() << QStringLiteral("logs viewer opening");
         xui::LogsDialog::showSingleton();
     });
+}
+
+void AppWindow::buildSettingsDialog()
+{
+    // Built once (by the start-up pre-warm or the first use) and kept.
+    if (!m_settingsDialog)
+        m_settingsDialog = new xui::SettingsDialog(this);
+}
+
+void AppWindow::openSettings()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("settings dialog opening");
+    buildSettingsDialog();
+    m_settingsDialog->exec();
+}
+
+void AppWindow::openAppearanceSettings()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("settings appearance pane opening");
+    buildSettingsDialog();
+    m_settingsDialog->openPane(xui::SettingsDialog::Appearance);
+    m_settingsDialog->exec();
 }
 
 void AppWindow::openSpeedTest()
