@@ -6,6 +6,8 @@
 #include "core/log/Logger.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
+#include "session/PlaylistSession.h"
+#include "session/guide/EpgManager.h"
 #include "support/TestHome.h"
 #include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/kit/theme/ThemeSelection.h"
@@ -20,8 +22,10 @@
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -84,6 +88,7 @@ Tour::Tour()
 
 Tour::~Tour()
 {
+    m_session.reset();
     m_window.reset();
     m_services->provider().waitForWarmUp();
     m_services.reset();
@@ -138,6 +143,40 @@ QImage Tour::shot(const QString &name, QWidget *widget)
     if (!save(light, QStringLiteral("light"), name) || !save(dark, QStringLiteral("dark"), name))
         return {};
     return light;
+}
+
+app::PlaylistSession *Tour::openPlaylist(demo::DemoPlaylist which)
+{
+    QSignalSpy listed(m_window->apiClient(), &ApiClient::playlistsListed);
+    m_window->apiClient()->listPlaylists();
+    if (!waitFor([&] { return !listed.isEmpty(); }, 10000))
+        return nullptr;
+    std::optional<ApiClient::Playlist> playlist;
+    for (const ApiClient::Playlist &p : listed.last().first().value<QList<ApiClient::Playlist>>()) {
+        if (p.publicId == demo::publicIdOf(which))
+            playlist = p;
+    }
+    if (!playlist)
+        return nullptr;
+
+    m_session.reset();
+    m_session = std::make_unique<app::PlaylistSession>(m_window->apiClient());
+    app::PlaylistSession::Timings timings;
+    timings.pauseMs = 1;
+    timings.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    m_session->setTimings(timings);
+    // The guide is fetched at once instead of a while after the load.
+    m_session->epg()->setTimings({200, 600000});
+    QSignalSpy finished(m_session.get(), &app::PlaylistSession::finished);
+    QSignalSpy failed(m_session.get(), &app::PlaylistSession::failed);
+    QSignalSpy guide(m_session->epg(), &guide::EpgManager::completed);
+    QSignalSpy guideFailed(m_session->epg(), &guide::EpgManager::failed);
+    m_session->open(*playlist, playlist->apiSupport);
+    if (!waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 60000) || !failed.isEmpty())
+        return nullptr;
+    if (!waitFor([&] { return !guide.isEmpty() || !guideFailed.isEmpty(); }, 60000) || !guideFailed.isEmpty())
+        return nullptr;
+    return m_session.get();
 }
 
 bool Tour::openSideMenu()

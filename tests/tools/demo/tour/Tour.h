@@ -10,9 +10,13 @@
 class AppWindow;
 class QWidget;
 
+namespace app {
+class PlaylistSession;
+}
 namespace demo {
 class DemoServices;
-}
+enum class DemoPlaylist;
+} // namespace demo
 namespace testsupport {
 class TestHome;
 }
@@ -57,6 +61,12 @@ public:
     // A live URL of the demo provider for a channel (0-based index).
     QString liveUrl(int channelIndex) const;
 
+    // Loads a demo playlist of the signed-in account in a session of the
+    // tour's own, its guide included, as the playlist page will; null when
+    // the load failed. Steps of pages that the main window cannot reach yet
+    // build them on this session.
+    app::PlaylistSession *openPlaylist(demo::DemoPlaylist playlist);
+
     // Opens the side menu from the chrome bar and waits until it is still;
     // false when it did not open.
     bool openSideMenu();
@@ -67,6 +77,7 @@ private:
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<demo::DemoServices> m_services;
     std::unique_ptr<AppWindow> m_window;
+    std::unique_ptr<app::PlaylistSession> m_session;
 };
 
 QWidget *currentPage(const AppWindow *window);
