@@ -124,8 +124,10 @@ MultiScreenWindow::MultiScreenWindow()
     auto *emptyLayout = new QVBoxLayout(m_emptyPage);
     emptyLayout->setContentsMargins(24, 24, 24, 24);
     emptyLayout->addStretch(1);
-    m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/layout-grid.svg"), QString(), QString(),
-                                       xui::EmptyState::Size::Large, m_emptyPage);
+    // Built with its texts: the empty state only makes a subtitle line when
+    // it starts with one; retranslateUi sets both again.
+    m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/layout-grid.svg"), emptyTitle(),
+                                       emptySubtitle(), xui::EmptyState::Size::Large, m_emptyPage);
     m_emptyState->setOnVideoCanvas();
     emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
     emptyLayout->addStretch(1);
@@ -157,14 +159,23 @@ MultiScreenWindow::~MultiScreenWindow()
     delete m_fullscreenWindow.data();
 }
 
+QString MultiScreenWindow::emptyTitle()
+{
+    return tr("No Streams Yet");
+}
+
+QString MultiScreenWindow::emptySubtitle()
+{
+    return tr("Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at "
+              "once.")
+        .arg(multiscreen::kLimit);
+}
+
 void MultiScreenWindow::retranslateUi()
 {
     setWindowTitle(tr("Multi Screen"));
-    m_emptyState->setTitle(tr("No Streams Yet"));
-    m_emptyState->setSubtitle(
-        tr("Right-click a live channel and choose Play in Multi Screen. Up to %1 streams "
-           "can play at once.")
-            .arg(multiscreen::kLimit));
+    m_emptyState->setTitle(emptyTitle());
+    m_emptyState->setSubtitle(emptySubtitle());
     for (MultiScreenTile *tile : std::as_const(m_tiles))
         tile->retranslateStoppedCaption();
 }

@@ -101,6 +101,8 @@ private:
     // quitting or signing out, brings the main window forward.
     void finalizeClose(bool bringMainWindowForward);
     void applyCaptionColor();
+    static QString emptyTitle();
+    static QString emptySubtitle();
 
     QList<MultiScreenTile *> m_tiles;
     bool m_closing = false;
