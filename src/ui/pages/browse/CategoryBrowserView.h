@@ -3,6 +3,7 @@
 #include "player/ui/PlaybackContext.h"
 #include "player/ui/Player.h"
 #include "storage/ContentRecords.h"
+#include "ui/pages/browse/BrowseTypes.h"
 #include "xtreamcodes/records/GeneralInformation.h"
 
 #include <QHash>
@@ -43,6 +44,7 @@ class CategoryBrowserView : public QWidget
 public:
     enum Type { Live = 0, Vod = 1, Series = 2, Favorites = 3, Search = 4, Account = 5 };
     Q_ENUM(Type)
+    using GridSort = xui::GridSort;
 
     // List item roles of the category list.
     static constexpr int CategoryIdRole = Qt::UserRole;

@@ -5,6 +5,10 @@
 #include "core/log/SafeUrl.h"
 #include "core/util/Format.h"
 #include "player/engine/config/TrackDelayStore.h"
+#include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/MultiScreenTicket.h"
+#include "player/ui/windows/MultiScreenTile.h"
+#include "player/ui/windows/MultiScreenWindow.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "ui/kit/KitTheme.h"
@@ -46,6 +50,11 @@ PlaylistDetailPage::PlaylistDetailPage(ApiClient *apiClient, QWidget *parent)
     m_session = new app::PlaylistSession(apiClient, this);
     connectSession();
     connect(m_parseTimer, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
+    m_multiScreenSink = [](const MultiScreenRequest &request) {
+        return player::MultiScreenWindow::addStream(
+            {request.url, request.name, request.playlist, request.settingsScope, request.mediaOptions});
+    };
+    m_multiScreenCount = [] { return player::MultiScreenWindow::streamCount(); };
 
     setObjectName(QStringLiteral("PlaylistDetailPage"));
     setAttribute(Qt::WA_StyledBackground, true);

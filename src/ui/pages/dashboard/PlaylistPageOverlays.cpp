@@ -11,18 +11,13 @@
 
 #include <QGraphicsOpacityEffect>
 
-#if __has_include("ui/pages/detail/DetailPage.h")
 #include "ui/pages/detail/DetailPage.h"
-#define LUMIVEX_HAS_DETAIL_PAGE 1
-#else
-#define LUMIVEX_HAS_DETAIL_PAGE 0
-#endif
 
 namespace xui {
 
 namespace {
 
-[[maybe_unused]] void setBackdropOpacity(QWidget *backdrop, double opacity)
+void setBackdropOpacity(QWidget *backdrop, double opacity)
 {
     if (!backdrop)
         return;
@@ -30,12 +25,10 @@ namespace {
         effect->setOpacity(opacity);
 }
 
-#if LUMIVEX_HAS_DETAIL_PAGE
 CategoryBrowserView::Type tabOf(const DetailPage *page)
 {
-    return page->kind() == DetailPage::Kind::Series ? CategoryBrowserView::Series : CategoryBrowserView::Vod;
+    return page->kind() == DetailPage::Series ? CategoryBrowserView::Series : CategoryBrowserView::Vod;
 }
-#endif
 
 } // namespace
 
@@ -71,7 +64,6 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
     overlay.backdrop->setGraphicsEffect(effect);
     overlay.backdrop->hide();
 
-#if LUMIVEX_HAS_DETAIL_PAGE
     overlay.page = new DetailPage(parent);
     overlay.page->setSession(m_session);
     overlay.page->hide();
@@ -99,12 +91,10 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
     connect(page, &DetailPage::pipRequested, this, &PlaylistDetailPage::pipRequested);
     if (m_browser)
         connect(page, &DetailPage::favoritesChanged, m_browser, &CategoryBrowserView::refreshFavoriteState);
-#endif
 }
 
 void PlaylistDetailPage::openDetailFor(const storage::ContentRow &row)
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     DetailOverlay &overlay = acquireOverlay();
     if (!overlay.page)
         return;
@@ -113,21 +103,16 @@ void PlaylistDetailPage::openDetailFor(const storage::ContentRow &row)
     else
         overlay.page->openMovie(row);
     showDetailExpanded(overlay);
-#else
-    qCWarning(lcUi).noquote() << QStringLiteral("detail page unavailable kind=%1").arg(row.kind);
-#endif
 }
 
 void PlaylistDetailPage::warmupOverlayPlayer()
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     for (DetailOverlay &overlay : m_overlays) {
         if (overlay.page && overlay.page->player()) {
             overlay.page->player()->warmupEngine();
             return;
         }
     }
-#endif
 }
 
 QRect PlaylistDetailPage::detailExpandedRect() const
@@ -157,17 +142,12 @@ int PlaylistDetailPage::minimizedSlotOf(const DetailOverlay &overlay) const
 void PlaylistDetailPage::animateDetailTo(DetailOverlay &overlay, const QRect &rect, DetailMode mode)
 {
     overlay.mode = mode;
-#if LUMIVEX_HAS_DETAIL_PAGE
     if (overlay.page)
         overlay.page->setGeometry(rect);
-#else
-    Q_UNUSED(rect);
-#endif
 }
 
 void PlaylistDetailPage::layoutDetailOverlays()
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     const QRect hostRect(QPoint(0, 0), host()->size());
     for (DetailOverlay &overlay : m_overlays) {
         if (!overlay.page)
@@ -189,12 +169,10 @@ void PlaylistDetailPage::layoutDetailOverlays()
             break;
         }
     }
-#endif
 }
 
 void PlaylistDetailPage::showDetailExpanded(DetailOverlay &overlay)
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     if (!overlay.page)
         return;
     overlay.page->setCompact(false);
@@ -206,14 +184,10 @@ void PlaylistDetailPage::showDetailExpanded(DetailOverlay &overlay)
     overlay.page->setGeometry(detailExpandedRect());
     overlay.page->show();
     overlay.page->raise();
-#else
-    Q_UNUSED(overlay);
-#endif
 }
 
 void PlaylistDetailPage::minimizeDetail(DetailOverlay &overlay)
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     if (!overlay.page || overlay.mode != DetailMode::Expanded)
         return;
     qCDebug(lcUi) << "detail minimized";
@@ -231,14 +205,10 @@ void PlaylistDetailPage::minimizeDetail(DetailOverlay &overlay)
     overlay.page->setGeometry(rect);
     overlay.page->raise();
     layoutDetailOverlays();
-#else
-    Q_UNUSED(overlay);
-#endif
 }
 
 void PlaylistDetailPage::restoreDetail(DetailOverlay &overlay)
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     if (!overlay.page || overlay.mode != DetailMode::Minimized)
         return;
     qCDebug(lcUi) << "detail restored";
@@ -251,16 +221,12 @@ void PlaylistDetailPage::restoreDetail(DetailOverlay &overlay)
     overlay.backdrop->raise();
     overlay.page->raise();
     layoutDetailOverlays();
-#else
-    Q_UNUSED(overlay);
-#endif
 }
 
 void PlaylistDetailPage::closeDetail(DetailOverlay &overlay)
 {
     if (overlay.mode == DetailMode::Closed)
         return;
-#if LUMIVEX_HAS_DETAIL_PAGE
     if (m_browser && overlay.page)
         m_browser->setSectionPlaying(tabOf(overlay.page), false);
     if (overlay.page) {
@@ -269,7 +235,6 @@ void PlaylistDetailPage::closeDetail(DetailOverlay &overlay)
         overlay.page->setCompact(false);
         overlay.page->hide();
     }
-#endif
     overlay.mode = DetailMode::Closed;
     if (overlay.backdrop)
         overlay.backdrop->hide();
@@ -284,7 +249,6 @@ void PlaylistDetailPage::closeAllDetails()
 
 void PlaylistDetailPage::onOverlayPlaybackStarting(DetailOverlay &overlay)
 {
-#if LUMIVEX_HAS_DETAIL_PAGE
     if (!overlay.page)
         return;
     Q_EMIT pipDismissExceptRequested(overlay.page->player());
@@ -294,9 +258,6 @@ void PlaylistDetailPage::onOverlayPlaybackStarting(DetailOverlay &overlay)
     }
     if (m_browser)
         m_browser->stopInlinePreview();
-#else
-    Q_UNUSED(overlay);
-#endif
 }
 
 } // namespace xui

@@ -205,7 +205,7 @@ private slots:
         QVERIFY(page.viewDetailsLink()->isHidden());
         QTest::mouseClick(page.continueButton(), Qt::LeftButton);
         QCOMPARE(page.browser()->apiMode(), false);
-        QCOMPARE(page.browser()->categoryList()->count(), 5);
+        QCOMPARE(page.browser()->categoryList()->count(), 10); // All Channels + 9 groups
         page.releaseActivePlaylist();
     }
 
