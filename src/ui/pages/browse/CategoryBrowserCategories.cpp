@@ -7,6 +7,8 @@
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/imagecache/Service.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
+#include "core/cathide/CategoryHide.h"
+#include "core/parental/ParentalLocks.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 
 #include <QListWidget>
@@ -133,24 +135,39 @@ void CategoryBrowserView::refreshCategoryList()
     m_categoryList->blockSignals(blocked);
 
     const QString filter = m_filterText.trimmed();
+    // The lock and hide lists are read once for the whole list, not per row.
+    QSet<QString> locked;
+    QSet<QString> hidden;
+    if (!m_publicId.isEmpty()) {
+        const QStringList lockedList = parental::lockedIdentities(m_publicId, m_apiMode);
+        const QStringList hiddenList = cathide::hiddenIdentities(m_publicId, m_apiMode);
+        locked = QSet<QString>(lockedList.cbegin(), lockedList.cend());
+        hidden = QSet<QString>(hiddenList.cbegin(), hiddenList.cend());
+    }
+    const QIcon folder = svg::listItemFolderIcon(16);
     QListWidgetItem *toSelect = nullptr;
+    const bool updates = m_categoryList->updatesEnabled();
+    m_categoryList->setUpdatesEnabled(false);
     for (const storage::CategoryRow &row : std::as_const(m_categories)) {
         const bool all = row.id == -1;
+        QString identity;
         if (!all) {
             if (!filter.isEmpty() && !row.name.contains(filter, Qt::CaseInsensitive))
                 continue;
-            if (isCategoryHidden(row))
+            identity = categoryIdentity(row);
+            if (hidden.contains(identity))
                 continue;
         }
         auto *item = new QListWidgetItem(row.name);
-        item->setIcon(all ? svg::listItemIcon(allRowIcon(m_currentType), 16) : svg::listItemFolderIcon(16));
+        item->setIcon(all ? svg::listItemIcon(allRowIcon(m_currentType), 16) : folder);
         item->setData(CategoryIdRole, row.id);
         item->setData(CategoryCountRole, all ? m_allCount : m_categoryCounts.value(row.id, 0));
-        item->setData(CategoryLockRole, !all && isCategoryLocked(row) ? 1 : 0);
+        item->setData(CategoryLockRole, !all && locked.contains(identity) ? 1 : 0);
         m_categoryList->addItem(item);
         if (rememberedId != 0 && row.id == rememberedId)
             toSelect = item;
     }
+    m_categoryList->setUpdatesEnabled(updates);
     if (toSelect) {
         const bool again = m_categoryList->blockSignals(true);
         m_categoryList->setCurrentItem(toSelect);

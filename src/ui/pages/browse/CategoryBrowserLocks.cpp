@@ -295,13 +295,15 @@ void CategoryBrowserView::toggleCategoryHidden(const storage::CategoryRow &row)
         }
     }
     if (hiddenAt >= 0) {
+        const QStringList hiddenList = cathide::hiddenIdentities(m_publicId, m_apiMode);
+        const QSet<QString> hiddenSet(hiddenList.cbegin(), hiddenList.cend());
         for (qsizetype i = hiddenAt + 1; i < m_categories.size(); ++i) {
             const storage::CategoryRow &candidate = m_categories.at(i);
             if (candidate.id == -1)
                 continue;
             if (!filter.isEmpty() && !candidate.name.contains(filter, Qt::CaseInsensitive))
                 continue;
-            if (isCategoryHidden(candidate))
+            if (hiddenSet.contains(categoryIdentity(candidate)))
                 continue;
             target = candidate;
             haveTarget = true;
