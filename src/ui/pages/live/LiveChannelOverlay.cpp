@@ -283,7 +283,19 @@ void LiveChannelOverlay::reloadCategories()
     m_categories.clear();
     if (!m_db)
         return;
+    // The switcher never lists a category the browser keeps out: those the
+    // lock predicate reports, and those the database's filter record leaves
+    // out of every listing (hidden ones, and locked ones not unlocked).
+    const storage::PlaylistDb::ParentalHidden &filter = m_db->parentalHidden();
+    auto filteredOut = [&filter](const storage::CategoryRow &category) {
+        if (filter.xtreamKind)
+            return filter.hiddenLive.contains(category.xtreamId) ||
+                   filter.lockedLive.contains(category.xtreamId);
+        return filter.hiddenM3u.contains(category.id) || filter.lockedM3u.contains(category.id);
+    };
     for (const storage::CategoryRow &category : m_db->categoriesFor(QStringLiteral("live"))) {
+        if (filteredOut(category))
+            continue;
         if (!m_lockPredicate || !m_lockPredicate(category))
             m_categories.append(category);
     }
