@@ -39,7 +39,10 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
     emptyLayout->setContentsMargins(0, 0, 0, 0);
     emptyLayout->setSpacing(0);
     emptyLayout->addStretch();
-    m_emptyState = new EmptyState(QStringLiteral(":/icons/heart.svg"), QString(), QString(),
+    // The kit's empty state only makes a subtitle line for a subtitle given
+    // at construction; retranslateUi sets the texts again.
+    m_emptyState = new EmptyState(QStringLiteral(":/icons/heart.svg"), tr("No favorites yet"),
+                                  tr("Tap the heart on a channel, movie, or series to save it here."),
                                   EmptyState::Size::Medium, emptyPage);
     emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
     emptyLayout->addStretch();
@@ -58,6 +61,8 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
                                   QString(), true);
     m_firstDivider = new VerticalGradientDivider(columnsPage);
     m_secondDivider = new VerticalGradientDivider(columnsPage);
+    m_firstDivider->setFixedHeight(list_column::kDividerHeight);
+    m_secondDivider->setFixedHeight(list_column::kDividerHeight);
     row->addWidget(m_live.root);
     row->addWidget(m_firstDivider, 0, Qt::AlignVCenter);
     row->addWidget(m_movies.root);

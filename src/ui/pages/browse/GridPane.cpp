@@ -120,9 +120,14 @@ GridPane::GridPane(storage::PlaylistDb *db, BrowseType type, QWidget *parent)
     emptyLayout->setContentsMargins(16, 16, 16, 16);
     emptyLayout->setSpacing(12);
     emptyLayout->addStretch();
-    m_emptyState = new EmptyState(m_type == BrowseType::Vod ? QStringLiteral(":/icons/film.svg")
-                                                            : QStringLiteral(":/icons/clapperboard.svg"),
-                                  QString(), QString(), EmptyState::Size::Medium, emptyPage);
+    // The kit's empty state only makes a subtitle line for a subtitle given
+    // at construction; retranslateUi sets the texts again.
+    const bool movies = m_type == BrowseType::Vod;
+    m_emptyState = new EmptyState(
+        movies ? QStringLiteral(":/icons/film.svg") : QStringLiteral(":/icons/clapperboard.svg"),
+        movies ? tr("No movies") : tr("No series"),
+        movies ? tr("This playlist has no movies.") : tr("This playlist has no series."),
+        EmptyState::Size::Medium, emptyPage);
     emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
     emptyLayout->addStretch();
     m_stack->addWidget(emptyPage);

@@ -36,6 +36,9 @@ struct Column
 };
 
 inline constexpr int kWidth = 300;
+// Height of the vertical dividers the pages put between their columns: the
+// kit's divider is a short mark, too small to part two tall lists.
+inline constexpr int kDividerHeight = 360;
 
 // Builds a hidden column under the parent; the owner shows its root.
 Column build(QWidget *parent, const QString &title, const QString &iconPath, const QString &countText,

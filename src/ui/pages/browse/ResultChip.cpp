@@ -108,11 +108,14 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
     texts->addStretch();
     m_title = new Text(QString(), Text::Variant::LabelLarge, this);
     m_title->setWordWrap(false);
+    // The texts are elided to the chip's width: they never hold it wide.
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_title->setToolTip(plainToolTip(m_fullTitle));
     texts->addWidget(m_title);
     m_subtitle = new Text(QString(), Text::Variant::Caption, Text::Tone::Tertiary, this);
     m_subtitle->setWordWrap(false);
+    m_subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_subtitle->setVisible(!m_fullSubtitle.isEmpty());
     if (!m_fullSubtitle.isEmpty())

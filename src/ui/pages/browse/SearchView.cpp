@@ -82,6 +82,8 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
         list_column::build(this, QString(), QStringLiteral(":/icons/clapperboard.svg"), QString(), true);
     m_firstDivider = new VerticalGradientDivider(this);
     m_secondDivider = new VerticalGradientDivider(this);
+    m_firstDivider->setFixedHeight(list_column::kDividerHeight);
+    m_secondDivider->setFixedHeight(list_column::kDividerHeight);
     row->addWidget(m_live.root);
     row->addWidget(m_firstDivider, 0, Qt::AlignVCenter);
     row->addWidget(m_movies.root);
