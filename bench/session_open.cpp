@@ -4,6 +4,7 @@
 // are the load's own work. A 1 ms ticker on the GUI thread measures the
 // longest stall of the event loop while a load runs.
 #include "BenchSupport.h"
+#include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
 #include "session/PlaylistSession.h"
 #include "support/TestHome.h"

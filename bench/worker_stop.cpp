@@ -4,6 +4,7 @@
 // Both writers roll back at their next batch; the figures are the time of the
 // call on the GUI thread alone.
 #include "BenchSupport.h"
+#include "backend/ApiClient.h"
 #include "core/config/EpgConfig.h"
 #include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"

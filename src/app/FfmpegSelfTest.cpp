@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 #include "player/engine/media/FrameGrabber.h"
 #include "player/engine/media/MediaProbe.h"
 
@@ -48,13 +49,17 @@ QString errorText(const QString &error)
 QString probeLine(const media::ProbeResult &probe, qint64 elapsedMs)
 {
     if (!probe.ok)
-        return QStringLiteral("probe FAILED %1ms err=\"%2\"").arg(number(elapsedMs), errorText(probe.error));
-    return QStringLiteral("probe OK %1ms container=\"%2\" durMs=%3 bitrate=%4 video=%5 %6x%7 "
+        return QStringLiteral("probe FAILED %1ms err=%2")
+            .arg(number(elapsedMs), util::logValue(errorText(probe.error)));
+    return QStringLiteral("probe OK %1ms container=%2 durMs=%3 bitrate=%4 video=%5 %6x%7 "
                           "fps=%8 pix=%9 audio=%10 %11ch/%12Hz vStreams=%13 aStreams=%14 subs=%15")
-        .arg(number(elapsedMs), probe.container, number(probe.durationMs), number(probe.bitrate),
-             probe.videoCodec, number(probe.width), number(probe.height), QString::number(probe.fps, 'f', 3),
-             probe.pixelFormat, probe.audioCodec, number(probe.channels), number(probe.sampleRate),
-             number(probe.videoStreams), number(probe.audioStreams), number(probe.subtitleStreams));
+        .arg(number(elapsedMs), util::logValue(probe.container), number(probe.durationMs),
+             number(probe.bitrate), util::logValue(probe.videoCodec, util::LogQuotes::WhenNeeded),
+             number(probe.width), number(probe.height), QString::number(probe.fps, 'f', 3),
+             util::logValue(probe.pixelFormat, util::LogQuotes::WhenNeeded),
+             util::logValue(probe.audioCodec, util::LogQuotes::WhenNeeded), number(probe.channels),
+             number(probe.sampleRate), number(probe.videoStreams), number(probe.audioStreams),
+             number(probe.subtitleStreams));
 }
 
 // The outputs have fixed names in a shared temporary folder: each is written
@@ -155,15 +160,15 @@ QStringList run()
                          .arg(number(j), number(positions.at(j)), number(frame.image.width()),
                               number(frame.image.height()));
         } else {
-            lines << QStringLiteral("frame %1 posMs=%2 FAILED err=\"%3\"")
-                         .arg(number(j), number(positions.at(j)), errorText(frame.error));
+            lines << QStringLiteral("frame %1 posMs=%2 FAILED err=%3")
+                         .arg(number(j), number(positions.at(j)), util::logValue(errorText(frame.error)));
         }
     }
 
     const double perFrame = succeeded > 0 ? double(grabMs) / succeeded : 0.0;
-    lines << QStringLiteral("TOTAL grab %1 frames in %2ms (%3ms/frame) ok=%4/%5 dir=\"%6\"")
+    lines << QStringLiteral("TOTAL grab %1 frames in %2ms (%3ms/frame) ok=%4/%5 dir=%6")
                  .arg(number(count), number(grabMs), QString::number(perFrame, 'f', 1), number(succeeded),
-                      number(count), folder);
+                      number(count), util::logValue(folder));
 
     for (const QString &line : std::as_const(lines))
         qCWarning(lcPlayer).noquote() << QStringLiteral("ffmpeg selftest ") + line;

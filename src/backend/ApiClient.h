@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/CloudPlaylist.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -63,25 +65,9 @@ public:
         QString avatarUrl;
     };
 
-    // One cloud playlist as the service sends it.
-    struct Playlist
-    {
-        int id = 0;
-        QString publicId;
-        int sortId = 0;
-        QString name;
-        QString url;
-        QString notes;
-        QString lockPassword;
-        bool apiSupport = true;
-        QString epgUrl;
-        QString epgSource = QStringLiteral("internal");
-        QString streamFormat = QStringLiteral("ts");
-        int epgRefreshHours = 24;
-        int epgShiftHours = 0;
-        QString createdAt;
-        QString updatedAt;
-    };
+    // One cloud playlist as the service sends it (its own header, so code that
+    // only carries playlists does not pull in the client).
+    using Playlist = CloudPlaylist;
 
     // The update offer of the version check.
     struct AppUpdate
@@ -288,5 +274,4 @@ private:
 
 Q_DECLARE_METATYPE(ApiClient::Error)
 Q_DECLARE_METATYPE(ApiClient::UserFull)
-Q_DECLARE_METATYPE(ApiClient::Playlist)
 Q_DECLARE_METATYPE(ApiClient::AppUpdate)

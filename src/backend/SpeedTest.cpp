@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
+#include "core/util/LogValue.h"
 
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -310,7 +311,8 @@ void SpeedTest::finalizeTransfer()
 
 void SpeedTest::fail(const QString &reason)
 {
-    qCWarning(lcNetwork).noquote() << QStringLiteral("speed test failed reason=\"%1\"").arg(reason);
+    qCWarning(lcNetwork).noquote()
+        << QStringLiteral("speed test failed reason=%1").arg(util::logValue(reason));
     ++m_run;
     m_sampleTimer->stop();
     teardownReply();

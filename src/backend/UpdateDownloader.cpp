@@ -26,6 +26,15 @@ namespace app {
 
 namespace {
 
+// The installer's arguments, each quoted and escaped as one log value.
+QString installerArgsForLog(const QStringList &args)
+{
+    QStringList quoted;
+    quoted.reserve(args.size());
+    for (const QString &arg : args)
+        quoted << util::logValue(arg);
+    return quoted.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -303,9 +312,9 @@ bool UpdateDownloader::launchInstaller()
 {
     if (m_targetPath.isEmpty())
         return false;
-    qCInfo(lcUpdate).noquote() << QStringLiteral("install launching path=%1 args=(\"%2\")")
+    qCInfo(lcUpdate).noquote() << QStringLiteral("install launching path=%1 args=(%2)")
                                       .arg(util::logValue(m_targetPath),
-                                           m_installerArgs.join(QStringLiteral("\", \"")));
+                                           installerArgsForLog(m_installerArgs));
     // Only a file that passed the size and digest checks is handed on, and
     // only to the desktop: the program never executes it itself.
     if (m_verified && QFileInfo::exists(m_targetPath) &&

@@ -1,5 +1,6 @@
 #include "session/PlaylistSession.h"
 
+#include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
@@ -136,7 +137,7 @@ void PlaylistSession::pauseThen(std::function<void()> next)
     QTimer::singleShot(m_timings.pauseMs, this, step);
 }
 
-void PlaylistSession::open(const ApiClient::Playlist &toOpen, bool withApiSupport)
+void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("opening name=%1 kind=%2")
                                          .arg(util::logValue(toOpen.name), withApiSupport
@@ -319,7 +320,7 @@ void PlaylistSession::reset()
 
     if (m_db->isOpen())
         m_db->close();
-    m_playlist = ApiClient::Playlist{};
+    m_playlist = CloudPlaylist{};
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/ApiClient.h"
+#include "backend/CloudPlaylist.h"
 #include "session/streams/StreamKind.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
@@ -20,6 +20,8 @@
 #include <functional>
 
 class QTimer;
+
+class ApiClient;
 
 namespace guide {
 class EpgManager;
@@ -70,7 +72,7 @@ public:
 
     void setTimings(const Timings &timings);
 
-    void open(const ApiClient::Playlist &playlist, bool apiSupport);
+    void open(const CloudPlaylist &playlist, bool apiSupport);
     void reset();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
 
@@ -80,7 +82,7 @@ public:
     QStringList mediaOptions() const;
 
     // What the pages read of the open playlist.
-    const ApiClient::Playlist &currentPlaylist() const { return m_playlist; }
+    const CloudPlaylist &currentPlaylist() const { return m_playlist; }
     storage::PlaylistDb *database() const { return m_db; }
     guide::EpgManager *epg() const { return m_epgManager; }
     xtreamcodes::Client *xtreamClient() const { return m_client; }
@@ -173,7 +175,7 @@ private:
     xtreamcodes::Client *m_client = nullptr;
     playlist::M3uLoader *m_m3uLoader = nullptr;
     quint64 m_generation = 0;
-    ApiClient::Playlist m_playlist;
+    CloudPlaylist m_playlist;
     bool m_isXtreamKind = false;
     bool m_silent = false;
     xtreamcodes::GeneralInformation m_accountInfo;

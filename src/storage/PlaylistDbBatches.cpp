@@ -58,7 +58,7 @@ bool PlaylistDb::insertProviderBatch(const QList<Row> &rows, const QString &sql,
     for (const Row &row : rows) {
         bindRow(upsert, row);
         if (!upsert.exec()) {
-            qCCritical(lcDatabase()).noquote() << failureText.arg(upsert.lastError().text());
+            qCCritical(lcDatabase()).noquote() << failureText.arg(util::logValue(upsert.lastError().text()));
             upsert.finish();
             m_db.rollback();
             return false;
@@ -87,7 +87,7 @@ bool PlaylistDb::insertLiveStreamsBatch(const QList<LiveStreamRow> &rows)
 {
     static const QString sql = upsertSql(QStringLiteral("live_streams"), rowsql::kLiveColumns);
     return insertProviderBatch(
-        rows, sql, QStringLiteral("live"), QStringLiteral("insert live_streams failed error=\"%1\""),
+        rows, sql, QStringLiteral("live"), QStringLiteral("insert live_streams failed error=%1"),
         static_cast<void (*)(QSqlQuery &, const LiveStreamRow &)>(rowsql::bindLiveRow));
 }
 
@@ -95,7 +95,7 @@ bool PlaylistDb::insertVodStreamsBatch(const QList<VodStreamRow> &rows)
 {
     static const QString sql = upsertSql(QStringLiteral("vod_streams"), rowsql::kVodColumns);
     return insertProviderBatch(rows, sql, QStringLiteral("movie"),
-                               QStringLiteral("insert vod_streams failed error=\"%1\""),
+                               QStringLiteral("insert vod_streams failed error=%1"),
                                static_cast<void (*)(QSqlQuery &, const VodStreamRow &)>(rowsql::bindVodRow));
 }
 
@@ -103,7 +103,7 @@ bool PlaylistDb::insertSeriesBatch(const QList<SeriesRow> &rows)
 {
     static const QString sql = upsertSql(QStringLiteral("series"), rowsql::kSeriesColumns);
     return insertProviderBatch(rows, sql, QStringLiteral("series"),
-                               QStringLiteral("insert series failed error=\"%1\""),
+                               QStringLiteral("insert series failed error=%1"),
                                static_cast<void (*)(QSqlQuery &, const SeriesRow &)>(rowsql::bindSeriesRow));
 }
 

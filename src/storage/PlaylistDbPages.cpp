@@ -112,7 +112,8 @@ QList<Row> runPage(const QSqlDatabase &db, QString sql, const QString &condition
     }
     QList<Row> rows;
     if (!q.exec()) {
-        qCWarning(lcDatabase()).noquote() << QString::fromLatin1(failText).arg(q.lastError().text());
+        qCWarning(lcDatabase()).noquote()
+            << QString::fromLatin1(failText).arg(util::logValue(q.lastError().text()));
         return rows;
     }
     while (q.next())
@@ -250,7 +251,7 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
                        : QString(),
         categoryClause(QStringLiteral("live"), QStringLiteral("ls"), QStringLiteral("stream_id")),
         QStringLiteral(" ORDER BY ls.num, ls.name"), categoryId, offset, limit, rowsql::readLiveRow,
-        "liveStreamsFor failed error=\"%1\"");
+        "liveStreamsFor failed error=%1");
 }
 
 QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, ContentSort sort, int offset, int limit)
@@ -264,7 +265,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, ContentSort sort, 
         categoryId < 1 ? pageHiddenCondition(QStringLiteral("movie"), QStringLiteral("vs.stream_id"))
                        : QString(),
         categoryClause(QStringLiteral("movie"), QStringLiteral("vs"), QStringLiteral("stream_id")),
-        movieOrder(sort), categoryId, offset, limit, rowsql::readVodRow, "vodStreamsFor failed error=\"%1\"");
+        movieOrder(sort), categoryId, offset, limit, rowsql::readVodRow, "vodStreamsFor failed error=%1");
 }
 
 QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, ContentSort sort, int offset, int limit)
@@ -278,7 +279,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, ContentSort sort, int off
         categoryId < 1 ? pageHiddenCondition(QStringLiteral("series"), QStringLiteral("s.series_id"))
                        : QString(),
         categoryClause(QStringLiteral("series"), QStringLiteral("s"), QStringLiteral("series_id")),
-        seriesOrder(sort), categoryId, offset, limit, rowsql::readSeriesRow, "seriesFor failed error=\"%1\"");
+        seriesOrder(sort), categoryId, offset, limit, rowsql::readSeriesRow, "seriesFor failed error=%1");
 }
 
 QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int limit)
@@ -290,7 +291,7 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int 
     return runPage<M3uChannelRow>(
         m_db, base, categoryId < 1 ? m3uHiddenExpr(QStringLiteral("category_id")) : QString(),
         QStringLiteral(" WHERE category_id = ?"), QStringLiteral(" ORDER BY sort_index, name"), categoryId,
-        offset, limit, rowsql::readM3uRow, "m3uChannelsFor failed error=\"%1\"");
+        offset, limit, rowsql::readM3uRow, "m3uChannelsFor failed error=%1");
 }
 
 QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, ContentSort sort, int offset,

@@ -442,8 +442,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
             if (!incoming(id)) {
                 dropRow.add(id);
                 if (!dropRow.exec())
-                    return fail(
-                        QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, dropRow.lastError()));
+                    return fail(QStringLiteral("wipe failed table=%1 error=%2")
+                                    .arg(table, util::logValue(dropRow.lastError())));
             }
         }
         for (size_t i = 0; i < links.size(); ++i) {
@@ -452,8 +452,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
                 continue;
             dropLinks.add(id);
             if (!dropLinks.exec()) {
-                return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                                .arg(text(kind.typeWord), dropLinks.lastError()));
+                return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
+                                .arg(text(kind.typeWord), util::logValue(dropLinks.lastError())));
             }
         }
     }
@@ -481,7 +481,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
             continue;
         bindRow(upsert, row);
         if (!upsert.exec())
-            return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, upsert.lastError()));
+            return fail(QStringLiteral("insert failed table=%1 error=%2")
+                            .arg(table, util::logValue(upsert.lastError())));
 
         wanted = rowsql::categoryLinkIds(row.categoryIds, row.categoryId);
         std::sort(wanted.begin(), wanted.end());
@@ -497,8 +498,8 @@ bool applyXtreamChanges(SyncWorker &worker, const StoreKind &kind, const QList<R
             if (first != last) {
                 dropLinks.add(id);
                 if (!dropLinks.exec()) {
-                    return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                                    .arg(text(kind.typeWord), dropLinks.lastError()));
+                    return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
+                                    .arg(text(kind.typeWord), util::logValue(dropLinks.lastError())));
                 }
             }
             for (int categoryId : std::as_const(wanted)) {
@@ -593,9 +594,9 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
     };
 
     if (!db.transaction()) {
-        return fail(
-            QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(op, db.lastError().text()),
-            nullptr, false);
+        return fail(QStringLiteral("begin transaction failed op=%1 error=%2")
+                        .arg(op, util::logValue(db.lastError().text())),
+                    nullptr, false);
     }
 
     if (preferApplyingChanges(before, after, rows.size(), turnover)) {
@@ -640,25 +641,25 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
     for (const auto &[name, sql] : indexes) {
         QSqlQuery drop(db);
         if (!drop.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name)))
-            return fail(
-                QStringLiteral("index drop failed index=%1 error=\"%2\"").arg(name, drop.lastError().text()),
-                &drop, true);
+            return fail(QStringLiteral("index drop failed index=%1 error=%2")
+                            .arg(name, util::logValue(drop.lastError().text())),
+                        &drop, true);
     }
 
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            return fail(
-                QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()),
-                &wipe, true);
+            return fail(QStringLiteral("wipe failed table=%1 error=%2")
+                            .arg(table, util::logValue(wipe.lastError().text())),
+                        &wipe, true);
         }
     }
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'")
                            .arg(text(kind.linkType)))) {
-            return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                            .arg(text(kind.typeWord), wipe.lastError().text()),
+            return fail(QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
+                            .arg(text(kind.typeWord), util::logValue(wipe.lastError().text())),
                         &wipe, true);
         }
     }
@@ -769,7 +770,8 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         batchRows.append(&row);
         ++inserted;
         if (!insert.endRow()) {
-            return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError()),
+            return fail(QStringLiteral("insert failed table=%1 error=%2")
+                            .arg(table, util::logValue(insert.lastError())),
                         nullptr, true);
         }
         if (insert.pending() == 0) {
@@ -782,8 +784,9 @@ SyncWriteResult writeKind(SyncWorker &worker, const StoreKind &kind, const QList
         }
     }
     if (!insert.flush()) {
-        return fail(QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError()),
-                    nullptr, true);
+        return fail(
+            QStringLiteral("insert failed table=%1 error=%2").arg(table, util::logValue(insert.lastError())),
+            nullptr, true);
     }
     writeBatchLinks();
     reportUpTo(inserted);

@@ -1,4 +1,5 @@
 #include "GuideTestKit.h"
+#include "backend/ApiClient.h"
 #include "core/config/EpgConfig.h"
 #include "core/thread/RetiredThreads.h"
 #include "session/guide/EpgManager.h"

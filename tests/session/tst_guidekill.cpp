@@ -6,6 +6,7 @@
 // server stalls the body half-way, and the test kills the child there.
 
 #include "GuideTestKit.h"
+#include "backend/ApiClient.h"
 #include "core/config/EpgConfig.h"
 #include "session/guide/EpgManager.h"
 #include "session/guide/EpgWorker.h"

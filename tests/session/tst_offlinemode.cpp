@@ -1,3 +1,4 @@
+#include "backend/ApiClient.h"
 #include "session/offline/OfflineMode.h"
 #include "session/offline/PlaylistListCache.h"
 #include "support/LogCapture.h"

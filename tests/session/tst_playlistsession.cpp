@@ -1,3 +1,4 @@
+#include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"

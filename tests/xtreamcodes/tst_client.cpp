@@ -4,6 +4,7 @@
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -66,7 +67,10 @@ private slots:
         Client client(params(standIn));
 
         ApiResult<GeneralInformation> full;
+        QElapsedTimer outside;
+        outside.start();
         const GeneralInformation info = waitResult(client.serverInformation(), &full);
+        const qint64 outsideMs = outside.elapsed();
         QCOMPARE(info.userInfo.auth, std::optional<bool>(true));
         QCOMPARE(info.userInfo.status, std::optional<QString>("Active"));
         QCOMPARE(info.userInfo.expDate, std::optional<QDateTime>(*account.expiry));
@@ -75,7 +79,9 @@ private slots:
         QCOMPARE(full.statusCode, 200);
         QVERIFY(full.warnings.isEmpty());
         QCOMPARE(full.headers.value("Content-Type"), QStringLiteral("application/json"));
-        QVERIFY(full.elapsedMs >= 0);
+        // The request's own duration: inside the time the caller waited.
+        QVERIFY2(full.elapsedMs >= 0 && full.elapsedMs <= outsideMs,
+                 qPrintable(QStringLiteral("%1 of %2").arg(full.elapsedMs).arg(outsideMs)));
         // No action item, and the URL as sent.
         QCOMPARE(standIn.actions(), QStringList{QString()});
         QCOMPARE(full.url.toString(), client.baseUrl());

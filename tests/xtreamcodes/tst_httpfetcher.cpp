@@ -12,6 +12,7 @@
 #include "support/TestHome.h"
 #include "support/XtreamFutures.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QScopeGuard>
 #include <QTest>
@@ -62,14 +63,18 @@ private slots:
         server.route("/start", redirect);
         HttpResponse ok = HttpResponse::ok("payload");
         ok.header("X-Twice", "first").header("X-Twice", "second");
+        ok.delayMs = 150; // the duration must cover the server's wait
         server.route("/final", ok);
 
         QObject owner;
         HttpFetcher fetcher(QStringLiteral("pl-1"), &owner);
         LogCapture capture;
         const QUrl url = server.url("/start?username=u&password=p");
+        QElapsedTimer outside;
+        outside.start();
         auto future = fetcher.get(url);
         QVERIFY(waitFinished(future));
+        const qint64 outsideMs = outside.elapsed();
         QCOMPARE(future.resultCount(), 1);
         const RawResponse response = future.result();
         QCOMPARE(response.body, QByteArray("payload"));
@@ -78,7 +83,8 @@ private slots:
         QCOMPARE(response.statusCode, 200);
         // Qt hands a repeated header over as one pair, its values joined; the table holds it once.
         QVERIFY(response.headers.value("X-Twice").endsWith(QStringLiteral("second")));
-        QVERIFY(response.elapsedMs >= 0);
+        QVERIFY2(response.elapsedMs >= 150 && response.elapsedMs <= outsideMs,
+                 qPrintable(QStringLiteral("%1 of %2").arg(response.elapsedMs).arg(outsideMs)));
         QVERIFY(capture.contains("network", logger::Severity::Debug, "request ok status=200 duration="));
         QVERIFY(capture.contains("ms size=7"));
         // The provider profile's User-Agent went with the request.

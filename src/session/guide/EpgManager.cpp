@@ -99,7 +99,7 @@ QString EpgManager::providerEpgDisplayUrl() const
     return m_playlist.apiSupport ? buildInternalEpgUrl() : QString();
 }
 
-void EpgManager::attach(const ApiClient::Playlist &pl, const QString &path)
+void EpgManager::attach(const CloudPlaylist &pl, const QString &path)
 {
     if (m_attached) {
         qCDebug(lcEpg).noquote() << QStringLiteral("detaching previous playlist before attach");

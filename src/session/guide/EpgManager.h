@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/ApiClient.h"
+#include "backend/CloudPlaylist.h"
 #include "core/config/EpgConfig.h"
 
 #include <QObject>
@@ -41,7 +41,7 @@ public:
 
     void setTimings(const Timings &timings) { m_timings = timings; }
 
-    void attach(const ApiClient::Playlist &playlist, const QString &dbPath);
+    void attach(const CloudPlaylist &playlist, const QString &dbPath);
     void start();
     void detach();
     void reloadConfig();
@@ -76,7 +76,7 @@ private:
     void refreshIfNeeded();
     void onPeriodicTick();
 
-    ApiClient::Playlist m_playlist;
+    CloudPlaylist m_playlist;
     guide::epg_config::Settings m_config;
     QString m_dbPath;
     QTimer *m_debounceTimer = nullptr;

@@ -91,49 +91,50 @@ EpgWorker::~EpgWorker()
 
 bool EpgWorker::isCanceled() const
 {
-    return cancelFlag && cancelFlag->load();
+    return m_cancelFlag && m_cancelFlag->load();
 }
 
 bool EpgWorker::ensureOpenOnWorker()
 {
-    if (dbPath.isEmpty())
+    if (m_dbPath.isEmpty())
         return false;
-    if (!connectionName.isEmpty() && QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, true);
-        if (db.isOpen() && db.databaseName() == dbPath)
+    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
+        if (db.isOpen() && db.databaseName() == m_dbPath)
             return true;
         closeOnWorker();
     }
-    connectionName = QStringLiteral("%1_%2_%3")
-                         .arg(QStringLiteral("iptv_epg_worker"), QFileInfo(dbPath).fileName())
-                         .arg(quintptr(this));
-    qCDebug(lcEpg).noquote() << QStringLiteral("opening local database path=%1").arg(util::logValue(dbPath));
+    m_connectionName = QStringLiteral("%1_%2_%3")
+                           .arg(QStringLiteral("iptv_epg_worker"), QFileInfo(m_dbPath).fileName())
+                           .arg(quintptr(this));
+    qCDebug(lcEpg).noquote()
+        << QStringLiteral("opening local database path=%1").arg(util::logValue(m_dbPath));
     const storage::ConnectionOpenResult opened =
-        storage::openConnection(connectionName, dbPath, storage::ConnectionRole::GuideWriter);
+        storage::openConnection(m_connectionName, m_dbPath, storage::ConnectionRole::GuideWriter);
     if (!opened.ok) {
         if (opened.failedPragma.isEmpty())
             qCCritical(lcEpg).noquote() << QStringLiteral("open failed path=%1 error=%2")
-                                               .arg(util::logValue(dbPath), util::logValue(opened.error));
+                                               .arg(util::logValue(m_dbPath), util::logValue(opened.error));
         else
             qCWarning(lcEpg).noquote()
                 << QStringLiteral("pragma failed pragma=%1 error=%2")
                        .arg(util::logValue(opened.failedPragma), util::logValue(opened.error));
-        connectionName.clear();
+        m_connectionName.clear();
         return false;
     }
     qCDebug(lcEpg).noquote()
-        << QStringLiteral("database open connection=%1").arg(util::logValue(connectionName));
+        << QStringLiteral("database open connection=%1").arg(util::logValue(m_connectionName));
     return true;
 }
 
 void EpgWorker::closeOnWorker()
 {
-    if (connectionName.isEmpty())
+    if (m_connectionName.isEmpty())
         return;
     qCDebug(lcEpg).noquote()
-        << QStringLiteral("closing database connection=%1").arg(util::logValue(connectionName));
+        << QStringLiteral("closing database connection=%1").arg(util::logValue(m_connectionName));
     {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen()) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -142,13 +143,13 @@ void EpgWorker::closeOnWorker()
             db.close();
         }
     }
-    QSqlDatabase::removeDatabase(connectionName);
-    connectionName.clear();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
 }
 
 QString EpgWorker::readMetaValue(const QString &key)
 {
-    QSqlQuery q(QSqlDatabase::database(connectionName, true));
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, true));
     q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
     q.addBindValue(key);
     if (!q.exec()) {
@@ -163,7 +164,7 @@ QString EpgWorker::readMetaValue(const QString &key)
 
 bool EpgWorker::writeMetaValue(const QString &key, const QString &value)
 {
-    QSqlQuery q(QSqlDatabase::database(connectionName, true));
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, true));
     q.prepare(QStringLiteral(
         "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
     q.addBindValue(key);
@@ -190,7 +191,7 @@ bool EpgWorker::writeStatusUnchanged(qint64 now)
 
 bool EpgWorker::finalizeFailure(const QString &message)
 {
-    if (connectionName.isEmpty())
+    if (m_connectionName.isEmpty())
         return false;
     if (!writeMetaValue(kStatus, QStringLiteral("failed")))
         return false;
@@ -215,9 +216,9 @@ void EpgWorker::rememberRejectedDocument(const QByteArray &hash, const QString &
 
 void EpgWorker::restoreStatusAfterAbort()
 {
-    if (connectionName.isEmpty())
+    if (m_connectionName.isEmpty())
         return;
-    const QString previous = statusBeforeFetch;
+    const QString previous = m_statusBeforeFetch;
     writeMetaValue(kStatus, isSettledStatus(previous) ? previous : QStringLiteral("none"));
 }
 
@@ -263,7 +264,7 @@ bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failu
 
 void EpgWorker::resetCacheForSourceChange(const QString &signature)
 {
-    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
     if (!db.transaction()) {
         qCCritical(lcEpg).noquote() << QStringLiteral(
                                            "transaction begin failed for stale cache discard error=%1")
@@ -392,7 +393,7 @@ void EpgWorker::startHttpHeadThenFetch(const QString &url, const QString &signat
         qCDebug(lcEpg).noquote() << QStringLiteral("HEAD probe skipped, empty url");
         return;
     }
-    if (reply) {
+    if (m_reply) {
         qCDebug(lcEpg).noquote() << QStringLiteral("request already in flight, probe not sent");
         return;
     }
@@ -413,16 +414,16 @@ void EpgWorker::startHttpHeadThenFetch(const QString &url, const QString &signat
     qCDebug(lcEpg).noquote() << QStringLiteral("HEAD target url=%1").arg(logger::safeUrl(target));
 
     net::HttpClient *client = net::HttpClient::instance();
-    const QNetworkRequest request = client->request(target, net::profiles::epg(publicId));
-    reply = client->manager()->head(request);
-    replyIsGet = false;
-    connect(reply, &QNetworkReply::finished, this,
+    const QNetworkRequest request = client->request(target, net::profiles::epg(m_publicId));
+    m_reply = client->manager()->head(request);
+    m_replyIsGet = false;
+    connect(m_reply, &QNetworkReply::finished, this,
             [this, url, signature, storedSize]() { onHeadFinished(url, signature, storedSize); });
 }
 
 void EpgWorker::onHeadFinished(const QString &url, const QString &signature, qint64 storedSize)
 {
-    QNetworkReply *finished = std::exchange(reply, nullptr);
+    QNetworkReply *finished = std::exchange(m_reply, nullptr);
     if (!finished)
         return;
     finished->deleteLater();
@@ -477,14 +478,14 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
         qCDebug(lcEpg).noquote() << QStringLiteral("download skipped, empty url");
         return;
     }
-    if (reply) {
+    if (m_reply) {
         qCDebug(lcEpg).noquote() << QStringLiteral("request already in flight, download not started");
         return;
     }
     if (!usableUrl(url))
         return;
-    statusBeforeFetch = readMetaValue(kStatus);
-    writeMetaValue(kStatusBeforeFetch, statusBeforeFetch);
+    m_statusBeforeFetch = readMetaValue(kStatus);
+    writeMetaValue(kStatusBeforeFetch, m_statusBeforeFetch);
     if (!writeStatusInProgress()) {
         qCCritical(lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
         emit failed(tr("Could not update local cache."));
@@ -493,38 +494,38 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     const QUrl target(url, QUrl::TolerantMode);
     qCInfo(lcEpg).noquote() << QStringLiteral("downloading program guide");
     qCDebug(lcEpg).noquote() << QStringLiteral("GET url=%1").arg(logger::safeUrl(target));
-    fetchStartedMs = QDateTime::currentMSecsSinceEpoch();
+    m_fetchStartedMs = QDateTime::currentMSecsSinceEpoch();
     emit started();
 
     net::HttpClient *client = net::HttpClient::instance();
-    QNetworkRequest request = client->request(target, net::profiles::epg(publicId));
+    QNetworkRequest request = client->request(target, net::profiles::epg(m_publicId));
     // Asking ourselves keeps the network layer from inflating: the body is
     // inflated while it streams to disk.
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    reply = client->manager()->get(request);
+    m_reply = client->manager()->get(request);
     // A bounded read buffer holds the network back while the body is written
     // out, instead of piling a fast server's bytes up in memory.
-    reply->setReadBufferSize(kReadBufferBytes);
-    replyIsGet = true;
-    body.reset();
-    QNetworkReply *current = reply;
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    m_replyIsGet = true;
+    m_body.reset();
+    QNetworkReply *current = m_reply;
     const net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Guide);
-    guard = new net::DownloadGuard(reply, limits);
-    connect(reply, &QNetworkReply::readyRead, this, [this, current, limits]() {
-        if (reply != current)
+    m_guard = new net::DownloadGuard(m_reply, limits);
+    connect(m_reply, &QNetworkReply::readyRead, this, [this, current, limits]() {
+        if (m_reply != current)
             return;
-        if (!body) {
+        if (!m_body) {
             const bool deflate =
                 current->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
-            body = std::make_unique<GuideBodyFile>(deflate);
-            body->setMaxDocumentBytes(limits.maxInflatedBytes);
+            m_body = std::make_unique<GuideBodyFile>(deflate);
+            m_body->setMaxDocumentBytes(limits.maxInflatedBytes);
         }
-        if (body->failed() || (guard && guard->stopped())) {
+        if (m_body->failed() || (m_guard && m_guard->stopped())) {
             current->skip(current->bytesAvailable()); // the download is being stopped
             return;
         }
-        body->feed(current->readAll());
-        if (body->failed()) {
+        m_body->feed(current->readAll());
+        if (m_body->failed()) {
             // Queued, as the guard does: the reply is not aborted inside its own signal.
             QMetaObject::invokeMethod(
                 this,
@@ -535,13 +536,13 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
                 Qt::QueuedConnection);
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, signature]() { onDownloadFinished(signature); });
-    connect(reply, &QNetworkReply::downloadProgress, this, &EpgWorker::progress);
+    connect(m_reply, &QNetworkReply::finished, this, [this, signature]() { onDownloadFinished(signature); });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &EpgWorker::progress);
 }
 
 void EpgWorker::onDownloadFinished(const QString &signature)
 {
-    QNetworkReply *finished = std::exchange(reply, nullptr);
+    QNetworkReply *finished = std::exchange(m_reply, nullptr);
     if (!finished) {
         qCDebug(lcEpg).noquote() << QStringLiteral("download finished without active reply, nothing to do");
         return;
@@ -559,7 +560,7 @@ void EpgWorker::onDownloadFinished(const QString &signature)
         finalizeFailure(QStringLiteral("Could not process the program guide."));
         emit failed(tr("Could not process the program guide."));
     }
-    body.reset(); // removes the temporary file
+    m_body.reset(); // removes the temporary file
 }
 
 void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &signature)
@@ -573,10 +574,10 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
     // A download stopped at a limit, or whose body could not be kept, fails
     // with that reason rather than with the abort that ended it.
     QString stoppedBecause;
-    if (guard && guard->stopped())
-        stoppedBecause = guard->message();
-    else if (body && body->failed())
-        stoppedBecause = body->error();
+    if (m_guard && m_guard->stopped())
+        stoppedBecause = m_guard->message();
+    else if (m_body && m_body->failed())
+        stoppedBecause = m_body->error();
     if (!stoppedBecause.isEmpty()) {
         qCWarning(lcEpg).noquote()
             << QStringLiteral("download stopped error=%1").arg(util::logValue(stoppedBecause));
@@ -592,31 +593,31 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
         emit failed(message);
         return;
     }
-    if (!body) {
+    if (!m_body) {
         const bool deflate =
             finished->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
-        body = std::make_unique<GuideBodyFile>(deflate);
-        body->setMaxDocumentBytes(net::downloadLimits(net::DownloadKind::Guide).maxInflatedBytes);
+        m_body = std::make_unique<GuideBodyFile>(deflate);
+        m_body->setMaxDocumentBytes(net::downloadLimits(net::DownloadKind::Guide).maxInflatedBytes);
     }
-    body->feed(finished->readAll());
-    const qint64 wireSize = body->wireSize();
+    m_body->feed(finished->readAll());
+    const qint64 wireSize = m_body->wireSize();
     qCInfo(lcEpg).noquote() << QStringLiteral("downloaded size=%1 KB elapsed=%2 ms")
                                    .arg(wireSize / 1024)
-                                   .arg(QDateTime::currentMSecsSinceEpoch() - fetchStartedMs);
+                                   .arg(QDateTime::currentMSecsSinceEpoch() - m_fetchStartedMs);
     if (wireSize == 0) {
         qCWarning(lcEpg).noquote() << QStringLiteral("server returned empty body");
         finalizeFailure(QStringLiteral("Empty EPG response."));
         emit failed(QStringLiteral("Empty EPG response."));
         return;
     }
-    const bool ok = body->finish();
-    const GuideBodyFile::Coding coding = body->coding();
+    const bool ok = m_body->finish();
+    const GuideBodyFile::Coding coding = m_body->coding();
     if (coding == GuideBodyFile::Coding::Gzip)
         qCInfo(lcEpg).noquote() << QStringLiteral("body gzip-compressed, decompressing before parsing");
     else if (coding == GuideBodyFile::Coding::Deflate)
         qCInfo(lcEpg).noquote() << QStringLiteral("body deflate-encoded, decompressing before parsing");
     if (!ok) {
-        const QString message = body->error();
+        const QString message = m_body->error();
         qCWarning(lcEpg).noquote() << (coding == GuideBodyFile::Coding::Deflate
                                            ? QStringLiteral("deflate decompression failed error=%1")
                                        : coding == GuideBodyFile::Coding::Gzip
@@ -632,10 +633,10 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
                                        .arg(coding == GuideBodyFile::Coding::Gzip ? QStringLiteral("gzip")
                                                                                   : QStringLiteral("deflate"))
                                        .arg(wireSize / 1024)
-                                       .arg(body->documentSize() / 1024);
+                                       .arg(m_body->documentSize() / 1024);
     }
     qCDebug(lcEpg).noquote() << QStringLiteral("hashing body to detect content changes");
-    const QByteArray hash = body->hashHex();
+    const QByteArray hash = m_body->hashHex();
     const QString storedHash = readMetaValue(kHash);
     if (!storedHash.isEmpty() && storedHash == QString::fromLatin1(hash)) {
         qCInfo(lcEpg).noquote() << QStringLiteral(
@@ -664,15 +665,15 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
         emit canceled();
         return;
     }
-    if (finalizeReplaceTransaction(body->device(), body->documentSize(), hash, signature, wireSize))
+    if (finalizeReplaceTransaction(m_body->device(), m_body->documentSize(), hash, signature, wireSize))
         emit completed(true);
 }
 
 void EpgWorker::cancelInFlight()
 {
-    if (reply) {
+    if (m_reply) {
         qCInfo(lcEpg).noquote() << QStringLiteral("aborting in-flight request");
-        reply->abort();
+        m_reply->abort();
         return;
     }
     qCDebug(lcEpg).noquote() << QStringLiteral("cancel requested but no request in flight, ignoring");
@@ -682,18 +683,18 @@ void EpgWorker::shutdown()
 {
     qCDebug(lcEpg).noquote() << QStringLiteral(
         "worker shutting down, aborting in-flight request and closing database");
-    if (reply) {
-        QNetworkReply *abandoned = std::exchange(reply, nullptr);
+    if (m_reply) {
+        QNetworkReply *abandoned = std::exchange(m_reply, nullptr);
         disconnect(abandoned, nullptr, this, nullptr);
         abandoned->abort();
         abandoned->deleteLater();
         // A GET abandoned half-way leaves the stored guide as it was: put its
         // status back instead of leaving "in_progress", which the next start
         // would take for a half-written guide and delete.
-        if (replyIsGet)
+        if (m_replyIsGet)
             restoreStatusAfterAbort();
     }
-    body.reset();
+    m_body.reset();
     closeOnWorker();
     qCDebug(lcEpg).noquote() << QStringLiteral("worker shutdown complete");
 }

@@ -35,9 +35,9 @@ public:
     EpgWorker();
     ~EpgWorker() override;
 
-    void setDbPath(const QString &path) { dbPath = path; }
-    void setPublicId(const QString &id) { publicId = id; }
-    void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { cancelFlag = std::move(flag); }
+    void setDbPath(const QString &path) { m_dbPath = path; }
+    void setPublicId(const QString &id) { m_publicId = id; }
+    void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { m_cancelFlag = std::move(flag); }
 
 Q_SIGNALS:
     void started();
@@ -90,18 +90,18 @@ private:
     bool usableUrl(const QString &text);
     bool isCanceled() const;
 
-    QString dbPath;
-    QString publicId;
-    QString connectionName;
-    QNetworkReply *reply = nullptr;
-    std::shared_ptr<std::atomic_bool> cancelFlag;
-    qint64 fetchStartedMs = 0;
+    QString m_dbPath;
+    QString m_publicId;
+    QString m_connectionName;
+    QNetworkReply *m_reply = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cancelFlag;
+    qint64 m_fetchStartedMs = 0;
 
     // The body of the GET in flight, streamed to a temporary file.
-    std::unique_ptr<GuideBodyFile> body;
-    QPointer<net::DownloadGuard> guard; // a child of the GET's reply
-    bool replyIsGet = false;
-    QString statusBeforeFetch;
+    std::unique_ptr<GuideBodyFile> m_body;
+    QPointer<net::DownloadGuard> m_guard; // a child of the GET's reply
+    bool m_replyIsGet = false;
+    QString m_statusBeforeFetch;
 };
 
 } // namespace guide

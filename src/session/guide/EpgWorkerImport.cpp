@@ -25,7 +25,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // The programmes are packed while they are read, so the parsed guide is
     // never held as a list of records next to the document.
     ProgrammeBuffer programmes;
-    const std::shared_ptr<std::atomic_bool> flag = cancelFlag;
+    const std::shared_ptr<std::atomic_bool> flag = m_cancelFlag;
     const CancelPredicate cancel = [flag]() { return flag && flag->load(); };
     // Read through the repair: a stray byte or a bare "&" costs one character,
     // not the guide.
@@ -93,7 +93,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
 
     qCDebug(lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
-    QSqlDatabase db = QSqlDatabase::database(connectionName, true);
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
     if (!db.transaction()) {
         qCCritical(lcEpg).noquote()
             << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(db.lastError().text()));

@@ -1,5 +1,6 @@
 #include "session/offline/PlaylistListCache.h"
 
+#include "backend/ApiClient.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 
@@ -33,7 +34,7 @@ bool looksHashed(const QString &value)
     return value.startsWith(QLatin1String("$argon2id$")) || value.startsWith(QLatin1String("$argon2i$"));
 }
 
-QJsonObject toJson(const ApiClient::Playlist &p, const QString &lockHash)
+QJsonObject toJson(const CloudPlaylist &p, const QString &lockHash)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), p.id);
@@ -72,9 +73,9 @@ int intOr(const QJsonObject &o, const char *key, int fallback)
     return static_cast<int>(d);
 }
 
-ApiClient::Playlist fromJson(const QJsonObject &o)
+CloudPlaylist fromJson(const QJsonObject &o)
 {
-    ApiClient::Playlist p;
+    CloudPlaylist p;
     p.id = intOr(o, "id", 0);
     p.publicId = stringOr(o, "public_id");
     p.sortId = intOr(o, "sort_id", 0);
@@ -181,10 +182,10 @@ bool verifyLockPassword(const QString &stored, const QString &typed)
            0;
 }
 
-bool save(const QList<ApiClient::Playlist> &playlists, int userId)
+bool save(const QList<CloudPlaylist> &playlists, int userId)
 {
     QJsonArray array;
-    for (const ApiClient::Playlist &p : playlists) {
+    for (const CloudPlaylist &p : playlists) {
         const QString lockHash = hashLockPassword(p.lockPassword);
         if (!p.lockPassword.isEmpty() && lockHash.isEmpty()) {
             // Writing the playlist without its lock would open it offline.
@@ -219,13 +220,13 @@ bool save(const QList<ApiClient::Playlist> &playlists, int userId)
     return true;
 }
 
-QList<ApiClient::Playlist> load(int userId)
+QList<CloudPlaylist> load(int userId)
 {
     bool opened = false;
     const QJsonObject doc = readDocument(&opened);
     if (!opened)
         return {};
-    QList<ApiClient::Playlist> out;
+    QList<CloudPlaylist> out;
     if (!doc.isEmpty() && !belongsTo(doc, userId)) {
         qCInfo(lcPlaylists).noquote() << QStringLiteral("offline list not served reason=other-account");
     } else {

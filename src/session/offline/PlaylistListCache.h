@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/ApiClient.h"
+#include "backend/CloudPlaylist.h"
 
 #include <QList>
 #include <QString>
@@ -20,11 +20,11 @@ int currentUserId();
 // Writes the list for the account; true once the new file is in place. A
 // failed write keeps the previous file, is logged and gives false. Lock
 // passwords are stored hashed.
-[[nodiscard]] bool save(const QList<ApiClient::Playlist> &playlists, int userId = currentUserId());
+[[nodiscard]] bool save(const QList<CloudPlaylist> &playlists, int userId = currentUserId());
 
 // The stored list when it belongs to the account, else an empty list. The
 // lock passwords read back are hashes: check them with verifyLockPassword.
-QList<ApiClient::Playlist> load(int userId = currentUserId());
+QList<CloudPlaylist> load(int userId = currentUserId());
 
 // Whether a stored list for the account exists.
 bool exists(int userId = currentUserId());

@@ -1,6 +1,7 @@
 #include "ui/shell/StartupCascade.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "ui/shell/VersionCompare.h"
 
 StartupCascade::StartupCascade(StartupHost *host, Scheduler scheduler, QString runningVersion)
@@ -172,7 +173,7 @@ void StartupCascade::onVersionFetched(const ApiClient::AppUpdate &update)
 void StartupCascade::onVersionFailed(const QString &message)
 {
     qCWarning(lcUpdate).noquote()
-        << QStringLiteral("version check failed resuming startup error=\"%1\"").arg(message);
+        << QStringLiteral("version check failed resuming startup error=%1").arg(util::logValue(message));
     m_versionCheckPending = false;
     resumeDeferredNetwork();
 }

@@ -34,7 +34,7 @@ QString maskedErrorText(QString text, const QUrl &url)
 
 HttpFetcher::HttpFetcher(QString profileKey, QObject *parent)
     : QObject(parent)
-    , profileKey(std::move(profileKey))
+    , m_profileKey(std::move(profileKey))
 {}
 
 HttpFetcher::~HttpFetcher()
@@ -50,7 +50,7 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     promise->start();
     QFuture<RawResponse> future = promise->future();
 
-    QNetworkReply *reply = net::HttpClient::instance()->get(url, net::profiles::xtream(profileKey));
+    QNetworkReply *reply = net::HttpClient::instance()->get(url, net::profiles::xtream(m_profileKey));
     // A bounded read buffer makes the network thread hand the body over in
     // small pieces, each taken in at once, instead of piling it up.
     reply->setReadBufferSize(kReadBufferBytes);

@@ -53,7 +53,7 @@ private:
     void receive(QNetworkReply *reply);
     void finish(QNetworkReply *reply);
 
-    QString profileKey;
+    QString m_profileKey;
     // The unfinished replies and their promises. Owned here, so that destroying the
     // fetcher cancels their futures at once rather than when the reply ends.
     QHash<QNetworkReply *, InFlight> m_inFlight;

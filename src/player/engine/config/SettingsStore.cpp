@@ -2,6 +2,7 @@
 
 #include "core/config/PlaylistKeys.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 
 #include <QSettings>
@@ -84,9 +85,8 @@ MediaSettings load(const QString &publicId)
 
     if (settings.status() != QSettings::NoError)
         qCWarning(lcDatabase).noquote()
-            << QStringLiteral("video settings load failed publicId=\"%1\" status=%2")
-                   .arg(publicId)
-                   .arg(int(settings.status()));
+            << QStringLiteral("video settings load failed publicId=%1 status=%2")
+                   .arg(util::logValue(publicId), QString::number(int(settings.status())));
     return m;
 }
 
@@ -124,9 +124,8 @@ void save(const QString &publicId, const MediaSettings &m)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qCWarning(lcDatabase).noquote()
-            << QStringLiteral("video settings save failed publicId=\"%1\" status=%2")
-                   .arg(publicId)
-                   .arg(int(settings.status()));
+            << QStringLiteral("video settings save failed publicId=%1 status=%2")
+                   .arg(util::logValue(publicId), QString::number(int(settings.status())));
 }
 
 void clear(const QString &publicId)

@@ -3,6 +3,7 @@
 #include "player/engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/config/TrackDelayStore.h"
 
 namespace player {
@@ -166,8 +167,9 @@ void VlcController::setAspectRatio(const QString &ratio)
         return;
     const QByteArray utf8 = ratio.toUtf8();
     m_api->libvlc_video_set_aspect_ratio(m_mediaPlayer, ratio.isEmpty() ? nullptr : utf8.constData());
-    qCDebug(lcPlayer).noquote()
-        << QStringLiteral("aspect ratio=\"%1\"").arg(ratio.isEmpty() ? QStringLiteral("default") : ratio);
+    qCDebug(lcPlayer).noquote() << QStringLiteral("aspect ratio=%1")
+                                       .arg(util::logValue(ratio.isEmpty() ? QStringLiteral("default")
+                                                                           : ratio));
 }
 
 void VlcController::setDeinterlace(int state, const QString &mode)
@@ -186,9 +188,9 @@ void VlcController::setDeinterlace(int state, const QString &mode)
         sent = mode.isEmpty() ? QStringLiteral("x") : mode;
         m_api->libvlc_video_set_deinterlace(m_mediaPlayer, sent.toUtf8().constData());
     }
-    qCDebug(lcPlayer).noquote() << QStringLiteral("deinterlace state=%1 mode=\"%2\"")
+    qCDebug(lcPlayer).noquote() << QStringLiteral("deinterlace state=%1 mode=%2")
                                        .arg(QString::number(state),
-                                            sent.isEmpty() ? QStringLiteral("off") : sent);
+                                            util::logValue(sent.isEmpty() ? QStringLiteral("off") : sent));
 }
 
 void VlcController::applySubtitleDelayFromSettings()
