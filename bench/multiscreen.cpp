@@ -100,6 +100,7 @@ int main(int argc, char **argv)
     }
 
     QList<std::shared_ptr<StatsSnapshot>> stats;
+    QList<std::shared_ptr<int>> presented;
     for (int i = 1; i <= 4; ++i) {
         MultiScreenTicket t;
         t.url = server.url(QStringLiteral("/live/ch%1.ts").arg(i)).toString();
@@ -117,6 +118,9 @@ int main(int argc, char **argv)
         QObject::connect(tile->player()->surface(), &VideoSurface::statsChanged, window,
                          [latest](const StatsSnapshot &s) { *latest = s; });
         stats.append(latest);
+        auto frames = std::make_shared<int>(0);
+        QObject::connect(tile->player(), &Player::framePresented, window, [frames] { ++*frames; });
+        presented.append(frames);
     }
 
     // Run: statistics refreshed every second.
@@ -133,6 +137,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 4; ++i) {
         const StatsSnapshot &s = *stats.at(i);
         std::printf("tile%d displayed pictures: %d pictures\n", i + 1, s.displayedPictures);
+        std::printf("tile%d frames drawn: %.1f fps\n", i + 1, *presented.at(i) / double(seconds));
         std::printf("tile%d lost pictures: %d pictures\n", i + 1, s.lostPictures);
         if (s.valid && s.displayedPictures > 0 && s.lostPictures == 0)
             ++cleanTiles;
