@@ -4,10 +4,11 @@
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerTokens.h"
+#include "ui/kit/fonts/TypeScale.h"
 #include "ui/kit/svg/TintedSvg.h"
 #include "ui/kit/theme/Theme.h"
+#include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -86,8 +87,17 @@ void MultiScreenTile::showStoppedPlaceholder()
         svg::tinted(QStringLiteral(":/icons/vidstack/stop.svg"), tok::c(tok::icon()), QSize(40, 40)));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    m_caption = new xui::Text(QString(), xui::Text::Variant::LabelMedium, xui::Text::Tone::Inverse, panel);
+    // The caption sits on the video backdrop, which is black in every theme:
+    // it takes the player's text colour rather than a theme tone (the
+    // inverse tone is dark in dark themes).
+    m_caption = new QLabel(panel);
+    m_caption->setObjectName(QStringLiteral("MultiScreenTileStoppedCaption"));
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setFont(ui::type::labelMedium());
     m_caption->setAlignment(Qt::AlignCenter);
+    theme::applyThemedStyleSheet(m_caption, [] {
+        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(tok::textPrimary());
+    });
     column->addWidget(m_caption, 0, Qt::AlignHCenter);
     column->addStretch(1);
     m_placeholder = panel;

@@ -5,9 +5,7 @@
 #include <QFrame>
 #include <QPointer>
 
-namespace xui {
-class Text;
-}
+class QLabel;
 
 namespace player {
 
@@ -39,7 +37,7 @@ public:
     void showStoppedPlaceholder();
     void retranslateStoppedCaption();
     QWidget *stoppedPlaceholder() const { return m_placeholder; }
-    xui::Text *stoppedCaption() const { return m_caption; }
+    QLabel *stoppedCaption() const { return m_caption; }
 
 signals:
     void removeRequested(player::MultiScreenTile *tile);
@@ -49,7 +47,7 @@ private:
     MultiScreenTicket m_ticket;
     Player *m_player = nullptr;
     QWidget *m_placeholder = nullptr;
-    xui::Text *m_caption = nullptr; // both children of the tile, built once
+    QLabel *m_caption = nullptr; // both children of the tile, built once
     bool m_shutDown = false;
 };
 

@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -29,6 +30,7 @@ namespace {
 const QString kPosKey = QStringLiteral("multiscreen/pos");
 const QString kSizeKey = QStringLiteral("multiscreen/size");
 const QColor kCaptionColor(40, 44, 52);
+constexpr int kEmptyStateMaxWidth = 520; // a readable line for the hint
 
 QPointer<MultiScreenWindow> &singleton()
 {
@@ -129,7 +131,14 @@ MultiScreenWindow::MultiScreenWindow()
     m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/layout-grid.svg"), emptyTitle(),
                                        emptySubtitle(), xui::EmptyState::Size::Large, m_emptyPage);
     m_emptyState->setOnVideoCanvas();
-    emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by an alignment flag, which would
+    // give the wrapped subtitle its narrowest width and too little height.
+    m_emptyState->setMaximumWidth(kEmptyStateMaxWidth);
+    auto *centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(m_emptyState, 4);
+    centre->addStretch(1);
+    emptyLayout->addLayout(centre);
     emptyLayout->addStretch(1);
     m_pages->addWidget(m_emptyPage);
 

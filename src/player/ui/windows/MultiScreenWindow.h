@@ -1,6 +1,8 @@
 #pragma once
 
+#include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenTicket.h"
+#include "player/ui/windows/MultiScreenTile.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,8 +19,6 @@ class EmptyState;
 
 namespace player {
 
-class FullscreenWindow;
-class MultiScreenTile;
 class StandbyOverlay;
 
 // The one window of the process in which up to four live channels play side

@@ -29,7 +29,9 @@ PipPlaceholder::PipPlaceholder(QWidget *parent)
     m_textLabel = new xui::Text(QString(), xui::Text::Variant::BodyMedium, xui::Text::Tone::Secondary, this);
     m_textLabel->setAlignment(Qt::AlignCenter);
     m_textLabel->setWordWrap(true);
-    layout->addWidget(m_textLabel, 0, Qt::AlignHCenter);
+    // The full width, centred by its own alignment: a word-wrapped label
+    // centred by the layout gets only its narrowest width and breaks early.
+    layout->addWidget(m_textLabel);
     layout->addStretch(1);
 
     applyIcon();

@@ -8,7 +8,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/Text.h"
+#include "ui/kit/theme/ThemeSelection.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -126,6 +126,7 @@ private slots:
 
     void stoppedPlaceholderIsBuiltOnce()
     {
+        theme::setThemeSelection(QStringLiteral("dark"));
         m_tile->show();
         QVERIFY(!m_tile->stoppedPlaceholder());
         m_tile->retranslateStoppedCaption(); // nothing to set yet
@@ -135,8 +136,9 @@ private slots:
         QVERIFY(first->isVisible());
         QVERIFY(!m_tile->player()->isVisible());
         QCOMPARE(m_tile->stoppedCaption()->text(), QStringLiteral("Stream stopped"));
-        QCOMPARE(m_tile->stoppedCaption()->variant(), xui::Text::Variant::LabelMedium);
-        QCOMPARE(m_tile->stoppedCaption()->tone(), xui::Text::Tone::Inverse);
+        // Light on the black backdrop whatever the theme.
+        m_tile->stoppedCaption()->ensurePolished();
+        QVERIFY(qGray(m_tile->stoppedCaption()->palette().color(QPalette::WindowText).rgb()) > 200);
         QCOMPARE(m_tile->layout()->indexOf(first), 1);
         m_tile->showStoppedPlaceholder();
         QCOMPARE(m_tile->stoppedPlaceholder(), first);
@@ -144,6 +146,7 @@ private slots:
         m_tile->stoppedCaption()->setText(QString());
         m_tile->retranslateStoppedCaption();
         QCOMPARE(m_tile->stoppedCaption()->text(), QStringLiteral("Stream stopped"));
+        theme::setThemeSelection(QStringLiteral("light"));
     }
 
 private:
