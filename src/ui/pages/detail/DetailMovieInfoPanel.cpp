@@ -10,6 +10,7 @@
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/WatchProgressChip.h"
+#include "ui/pages/detail/DetailImages.h"
 #include "ui/pages/detail/DetailTexts.h"
 
 #include <QCoreApplication>
@@ -195,7 +196,7 @@ void DetailMovieInfoPanel::reset(const storage::ContentRow &row)
 
 void DetailMovieInfoPanel::showPlaceholder()
 {
-    setCoverImage(QImage(QStringLiteral(":/images/preview.png")));
+    setCoverImage(detail::placeholderPoster());
 }
 
 void DetailMovieInfoPanel::applyInitialCover()

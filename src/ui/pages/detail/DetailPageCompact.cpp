@@ -1,6 +1,7 @@
 // The compact pill: a 64 px bar with the cover, the title, the time and a
 // progress line that keeps playing in the background; and the minimise
 // button that is revealed while something plays.
+#include "ui/pages/detail/DetailImages.h"
 #include "ui/pages/detail/DetailPage.h"
 
 #include "core/util/Format.h"
@@ -126,8 +127,7 @@ void DetailPage::updateMiniCover()
 {
     if (!m_miniCover)
         return;
-    const QImage source =
-        m_coverImage.isNull() ? QImage(QStringLiteral(":/images/preview.png")) : m_coverImage;
+    const QImage source = m_coverImage.isNull() ? detail::placeholderPoster() : m_coverImage;
     const double dpr = devicePixelRatioF();
     QPixmap pm(QSize(qRound(38 * dpr), qRound(52 * dpr)));
     pm.setDevicePixelRatio(dpr);

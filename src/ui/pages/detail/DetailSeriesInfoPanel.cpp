@@ -9,6 +9,7 @@
 #include "ui/kit/widgets/Badge.h"
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/Text.h"
+#include "ui/pages/detail/DetailImages.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -373,7 +374,7 @@ void DetailSeriesInfoPanel::showCoverImage(const QImage &image)
 
 void DetailSeriesInfoPanel::applyInitialCover()
 {
-    showCoverImage(QImage(QStringLiteral(":/images/preview.png")));
+    showCoverImage(detail::placeholderPoster());
 }
 
 void DetailSeriesInfoPanel::setCoverFromUrl(const QString &url, const QString &fallbackUrl)

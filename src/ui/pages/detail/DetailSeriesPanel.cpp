@@ -254,6 +254,7 @@ void DetailSeriesPanel::selectSeason(const QString &key)
     if (QWidget *button = m_selector->buttonForValue(QVariant(key)))
         m_carousel->ensureVisible(button);
     m_selectedKey = key;
+    prefetchEpisodeImages();
     qCDebug(lcUi).noquote() << QStringLiteral("season selected key=%1").arg(util::logValue(key));
     m_infoPanel->applySeasonCover(m_seasonEntries.value(key).cover);
     m_episodesSection->setUpdatesEnabled(false);
@@ -344,17 +345,18 @@ void DetailSeriesPanel::updateSeasonSummary(const QString &key)
 
 void DetailSeriesPanel::prefetchEpisodeImages()
 {
+    // Only the selected season: a long series would otherwise queue thousands
+    // of thumbnails ahead of the ones on screen. Another season's pictures are
+    // asked for when it is selected.
     auto *cache = imagecache::Service::instance();
     QSet<QString> seen;
-    for (auto it = m_episodesBySeason.cbegin(); it != m_episodesBySeason.cend(); ++it) {
-        for (const xtreamcodes::Episode &ep : it.value()) {
-            const QString url = ep.info.movieImage.value_or(QString());
-            if (url.isEmpty() || seen.contains(url))
-                continue;
-            seen.insert(url);
-            if (cache->tryGet(url, imagecache::Kind::Thumb).isNull())
-                cache->fetch(url, imagecache::Kind::Thumb);
-        }
+    for (const xtreamcodes::Episode &ep : m_episodesBySeason.value(m_selectedKey)) {
+        const QString url = ep.info.movieImage.value_or(QString());
+        if (url.isEmpty() || seen.contains(url))
+            continue;
+        seen.insert(url);
+        if (cache->tryGet(url, imagecache::Kind::Thumb).isNull())
+            cache->fetch(url, imagecache::Kind::Thumb);
     }
 }
 
