@@ -34,10 +34,12 @@ bool fill(storage::PlaylistDb &db)
             return false;
         side.transaction();
         QSqlQuery q(side);
-        q.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, 'live', ?, ?)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, 'live', ?, ?)"));
         for (int i = 0; i < kCategories; ++i) {
             q.addBindValue(i + 1);
-            q.addBindValue(QStringLiteral("Category %1 %2").arg(i + 1).arg(i % 7 == 0 ? "Sports" : "Lifestyle"));
+            q.addBindValue(
+                QStringLiteral("Category %1 %2").arg(i + 1).arg(i % 7 == 0 ? "Sports" : "Lifestyle"));
             q.addBindValue(i);
             if (!q.exec())
                 return false;
@@ -129,7 +131,8 @@ int main(int argc, char **argv)
     std::printf("tab_switch_live_median: %.1f ms\n", median(switches));
     std::printf("tab_switch_live_max: %.1f ms\n", *std::max_element(switches.cbegin(), switches.cend()));
     std::printf("category_filter_keystroke_median: %.2f ms\n", median(keystrokes));
-    std::printf("category_filter_keystroke_max: %.2f ms\n", *std::max_element(keystrokes.cbegin(), keystrokes.cend()));
+    std::printf("category_filter_keystroke_max: %.2f ms\n",
+                *std::max_element(keystrokes.cbegin(), keystrokes.cend()));
     std::printf("category_filter_clear: %.2f ms\n", clearMs);
     browser.reset();
     return 0;

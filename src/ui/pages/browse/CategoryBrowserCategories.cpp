@@ -2,13 +2,13 @@
 // category list, the All row, per-row counts, restoring a tab's remembered
 // category and loading the chosen one into the tab's pane.
 
+#include "core/cathide/CategoryHide.h"
 #include "core/log/LogCategories.h"
+#include "core/parental/ParentalLocks.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/imagecache/Service.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
-#include "core/cathide/CategoryHide.h"
-#include "core/parental/ParentalLocks.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 
 #include <QListWidget>

@@ -8,11 +8,12 @@
 #include "ui/kit/widgets/Divider.h"
 #include "ui/kit/widgets/TabBar.h"
 #include "ui/kit/widgets/Text.h"
-#include "ui/pages/dashboard/FormScrollArea.h"
 #include "ui/pages/dashboard/StableStackedWidget.h"
+#include "ui/pages/dashboard/SyncEntryDelegate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -33,60 +34,45 @@ struct Pane
     const storage::SyncTypeDiff *diff;
 };
 
-QWidget *entryRow(const storage::SyncChangeEntry &entry, const QString &entryIcon, bool showGroups,
-                  QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    row->setMinimumHeight(22);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
-    layout->setSpacing(8);
-    if (!entryIcon.isEmpty()) {
-        auto *icon = new QLabel(row);
-        icon->setFixedSize(22, 22);
-        icon->setAlignment(Qt::AlignCenter);
-        const auto tint = [icon, entryIcon] {
-            icon->setPixmap(svg::tinted(entryIcon, kit::color(theme::roles()->textSecondary), QSize(16, 16)));
-        };
-        tint();
-        theme::connectAppearance(icon, tint);
-        layout->addWidget(icon, 0, Qt::AlignTop);
-    }
-    auto *texts = new QVBoxLayout;
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(2);
-    // Titles and groups come from the provider: plain text only.
-    auto *name = new Text(entry.name, Text::Variant::LabelMedium, row);
-    name->setTextFormat(Qt::PlainText);
-    name->setWordWrap(true);
-    texts->addWidget(name);
-    if (showGroups && !entry.group.isEmpty()) {
-        auto *group = new Text(entry.group, Text::Variant::BodySmall, Text::Tone::Secondary, row);
-        group->setTextFormat(Qt::PlainText);
-        group->setWordWrap(true);
-        texts->addWidget(group);
-    }
-    layout->addLayout(texts, 1);
-    return row;
-}
-
 } // namespace
 
 QWidget *buildEntryList(const QList<storage::SyncChangeEntry> &entries, const QString &entryIcon,
                         bool showGroups, const QString &emptyText, QWidget *parent)
 {
-    auto *list = new QWidget(parent);
-    auto *layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
     if (entries.isEmpty()) {
-        auto *empty = new Text(emptyText, Text::Variant::BodyMedium, Text::Tone::Secondary, list);
+        auto *empty = new Text(emptyText, Text::Variant::BodyMedium, Text::Tone::Secondary, parent);
         empty->setWordWrap(true);
-        layout->addWidget(empty);
+        empty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return empty;
     }
-    for (const storage::SyncChangeEntry &entry : entries)
-        layout->addWidget(entryRow(entry, entryIcon, showGroups, list));
-    layout->addStretch(1);
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("SyncChangesColumnScroll"));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setResizeMode(QListView::Adjust);
+    list->setWordWrap(true);
+    list->setSpacing(0);
+    list->viewport()->setAutoFillBackground(false);
+    auto *delegate = new SyncEntryDelegate(entryIcon, list);
+    list->setItemDelegate(delegate);
+    theme::applyThemedStyleSheet(list, [] {
+        return QStringLiteral(
+                   "QListWidget#SyncChangesColumnScroll { background: transparent; border: none; }") +
+               theme::scrollbarOnElevatedQss();
+    });
+    theme::connectAppearance(list, [list, delegate] {
+        delegate->retint();
+        list->viewport()->update();
+    });
+    for (const storage::SyncChangeEntry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.name, list);
+        if (showGroups && !entry.group.isEmpty())
+            item->setData(SyncEntryDelegate::GroupRole, entry.group);
+    }
     return list;
 }
 
@@ -109,22 +95,10 @@ QWidget *buildChangeColumn(const QString &title, Badge::Variant variant, const Q
     header->addStretch(1);
     layout->addLayout(header);
 
-    auto *scroll = new FormScrollArea(column);
-    scroll->setObjectName(QStringLiteral("SyncChangesColumnScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setViewportMargins(0, 0, 4, 0);
-    scroll->setMaximumHeight(300);
-    theme::applyThemedStyleSheet(scroll, [] {
-        return QStringLiteral(
-                   "QScrollArea#SyncChangesColumnScroll { background: transparent; border: none; }"
-                   "QScrollArea#SyncChangesColumnScroll > QWidget > QWidget { background: transparent; }") +
-               theme::scrollbarOnElevatedQss();
-    });
-    scroll->setWidget(buildEntryList(entries, entryIcon, showGroups, emptyText, scroll));
-    layout->addWidget(scroll, 1);
+    // The titles scroll within 300 px.
+    QWidget *list = buildEntryList(entries, entryIcon, showGroups, emptyText, column);
+    list->setMaximumHeight(300);
+    layout->addWidget(list, 1);
     return column;
 }
 

@@ -1,12 +1,16 @@
 #include "ui/kit/layers/LayerHost.h"
+#include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/widgets/Badge.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/TabBar.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/dashboard/StableStackedWidget.h"
 #include "ui/pages/dashboard/SyncChangesDialog.h"
+#include "ui/pages/dashboard/SyncEntryDelegate.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
@@ -26,8 +30,16 @@ QList<storage::SyncChangeEntry> entries(int count, const QString &stem, const QS
 QStringList texts(QWidget *root)
 {
     QStringList out;
-    for (Text *text : root->findChildren<Text *>())
-        out << text->text();
+    for (QLabel *label : root->findChildren<QLabel *>())
+        out << label->text();
+    for (QListWidget *list : root->findChildren<QListWidget *>()) {
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->item(i)->text();
+            const QString group = list->item(i)->data(SyncEntryDelegate::GroupRole).toString();
+            if (!group.isEmpty())
+                out << group;
+        }
+    }
     return out;
 }
 
@@ -107,10 +119,11 @@ private slots:
         diff.live.added = {{QStringLiteral("<img src=x>Bold"), QString()}};
         SyncChangesDialog dialog;
         dialog.setContent(diff, true);
-        for (Text *text : dialog.stack()->findChildren<Text *>()) {
-            if (text->text().contains(QLatin1String("<img")))
-                QCOMPARE(text->textFormat(), Qt::PlainText);
-        }
+        // Titles are list items painted as plain text, never labels that
+        // could read them as markup.
+        for (QLabel *label : dialog.stack()->findChildren<QLabel *>())
+            QVERIFY(!label->text().contains(QLatin1String("<img")));
+        QVERIFY(texts(dialog.stack()).contains(QStringLiteral("<img src=x>Bold")));
     }
 
     void noChangeHidesTabs()
@@ -148,6 +161,39 @@ private slots:
         QCOMPARE(first, largest);
         StableStackedWidget empty;
         QCOMPARE(empty.sizeHint(), QSize(-1, -1));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void pictures()
+    {
+        QFETCH(QString, theme);
+        theme::previewThemeSelection(theme);
+        QWidget window;
+        window.resize(1100, 800);
+        new LayerHost(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        storage::SyncContentDiff diff;
+        diff.live.added = entries(3, QStringLiteral("Sports channel"));
+        diff.movies.added = entries(40, QStringLiteral("A film with a rather long title that has to wrap"));
+        diff.movies.removed = entries(2, QStringLiteral("Old film"));
+        SyncChangesDialog dialog(&window);
+        dialog.setContent(diff, true);
+        dialog.tabBar()->setCurrentIndex(1, false);
+        Q_EMIT dialog.tabBar()->currentChanged(1);
+        QTimer::singleShot(300, &dialog, [&] {
+            const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/dashboard-screens/") + theme;
+            QDir().mkpath(folder);
+            QVERIFY(window.grab().save(folder + QStringLiteral("/sync-changes-dialog.png")));
+            dialog.accept();
+        });
+        QCOMPARE(dialog.exec(), 1);
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 
     void closeAcceptsEscapeRejects()
