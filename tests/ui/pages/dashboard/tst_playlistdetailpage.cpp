@@ -130,6 +130,15 @@ storage::PlaylistDb::ContentCountsByType counts(int live, int vod, int series)
 
 } // namespace
 
+// Stands in for the main window's page stack, which the page recognises by
+// its class name (the page does not link the shell).
+class PageStack : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 class tst_PlaylistDetailPage : public QObject
 {
     Q_OBJECT
@@ -526,6 +535,48 @@ private slots:
         page.releaseCacheBindings(kId);
         QVERIFY(log.contains(QStringLiteral("cache bindings released publicId=%1").arg(kId)));
         QTRY_VERIFY2(openDatabaseFiles(kId).isEmpty(), qPrintable(openDatabaseFiles(kId).join(u',')));
+    }
+
+    void hideReleasesOnlyWhenLeft_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("window to the tray") << "tray" << false;
+        QTest::newRow("window hidden while current in the stack") << "window" << false;
+        QTest::newRow("stack shows another page") << "page" << true;
+    }
+    void hideReleasesOnlyWhenLeft()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, released);
+        testsupport::TestHome home;
+        XtreamStandIn provider;
+        testsupport::LogCapture log;
+        QWidget window;
+        window.resize(1000, 700);
+        auto *stack = new PageStack(&window);
+        stack->resize(window.size());
+        auto *page = new PlaylistDetailPage(nullptr, stack);
+        page->resize(stack->size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QVERIFY(page->playlistSession()->database()->isOpen());
+        if (how == QLatin1String("tray")) {
+            window.setProperty("xui/trayHide", true);
+            window.hide();
+        } else if (how == QLatin1String("window")) {
+            window.hide();
+        } else {
+            page->hide();
+        }
+        QCOMPARE(!page->playlistSession()->database()->isOpen(), released);
+        QCOMPARE(log.contains(QStringLiteral("hideEvent releasing resources name=\"Demo <TV>\"")), released);
+        QCOMPARE(log.contains(QStringLiteral("hideEvent tray hide skipping cleanup")),
+                 how == QLatin1String("tray"));
+        page->releaseActivePlaylist();
     }
 
     void pictures_data()
