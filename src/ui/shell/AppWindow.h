@@ -17,7 +17,7 @@ class PlayerMoves;
 class QAction;
 class QSystemTrayIcon;
 class ShellPlayer;
-class UpdateGatePlaceholder;
+class UpdateGatePage;
 
 namespace xui {
 class AppChromeBar;
@@ -73,7 +73,7 @@ public:
     PageStack *pageStack() const { return m_pageStack; }
     LoginWindow *loginPage() const { return m_loginPage; }
     DashboardPlaceholder *dashboardPage() const { return m_dashboardPage; }
-    UpdateGatePlaceholder *updateGatePage() const { return m_updateGatePage; }
+    UpdateGatePage *updateGatePage() const { return m_updateGatePage; }
     xui::Sidebar *sidebar() const { return m_sidebar; }
     xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
     xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
@@ -142,7 +142,7 @@ private:
     LoginWindow *m_loginPage = nullptr;
     DashboardPlaceholder *m_dashboardPage = nullptr;
     xui::Sidebar *m_sidebar = nullptr;
-    UpdateGatePlaceholder *m_updateGatePage = nullptr;
+    UpdateGatePage *m_updateGatePage = nullptr;
     xui::LayerHost *m_layerHost = nullptr;
     xui::TransitionOverlay *m_transitionOverlay = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;

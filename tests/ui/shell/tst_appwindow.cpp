@@ -2,6 +2,8 @@
 // stored token, sign-in to the dashboard and back, the window's fit and
 // restored geometry, and what closing asks and saves.
 #include "support/AccountTestFixture.h"
+#include "ui/dialogs/UpdateDialog.h"
+#include "ui/dialogs/UpdateGatePage.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Text.h"
@@ -13,7 +15,6 @@
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
-#include "ui/shell/UpdateGatePlaceholder.h"
 
 #include <QCloseEvent>
 #include <QJsonObject>
@@ -42,6 +43,25 @@ struct Fixture
         QTRY_VERIFY(window->firstPageChosen());
     }
     QWidget *current() const { return window->pageStack()->currentWidget(); }
+
+    // Counts the update dialogs shown over the window and closes each, as
+    // the installer taking over would; a forced one offers no way out.
+    void closeUpdateDialogs()
+    {
+        auto *timer = new QTimer(window.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, window.get(), [this] {
+            for (auto *dialog : window->findChildren<xui::UpdateDialog *>()) {
+                if (!dialog->isVisible() || closedDialogs.contains(dialog))
+                    continue;
+                closedDialogs.append(dialog);
+                QVERIFY(!dialog->laterButton()->isVisible());
+                dialog->done(0);
+            }
+        });
+        timer->start();
+    }
+    QList<QObject *> closedDialogs;
 
     void signIn()
     {
@@ -155,7 +175,9 @@ private slots:
     {
         Fixture f;
         f.open();
+        f.closeUpdateDialogs();
         f.window->onAppVersionFetched(forcedOffer());
+        QCOMPARE(f.closedDialogs.size(), 1); // shown at once, the window being visible
         QVERIFY(f.window->updateGatePage());
         QCOMPARE(f.current(), f.window->updateGatePage());
         QVERIFY(f.window->chromeBar()->isVisible());
@@ -176,6 +198,7 @@ private slots:
         Fixture f;
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
+        f.closeUpdateDialogs();
         f.window->onAppVersionFetched(forcedOffer());
         QVERIFY(f.window->cascade().maskedStartup());
         emit f.window->apiClient()->backendUnreachable();
