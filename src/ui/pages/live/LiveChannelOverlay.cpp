@@ -253,7 +253,9 @@ void LiveChannelOverlay::updateHeader()
         title = m_categories.at(m_currentCategoryIndex).name;
     else
         title = tr("Channels");
-    m_titleButton->setText(title);
+    // A button reads "&" as a mnemonic marker; category names are shown as
+    // they are.
+    m_titleButton->setText(QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")));
     const bool arrows = !m_categories.isEmpty() && !m_pickerShown;
     m_prevButton->setVisible(arrows);
     m_nextButton->setVisible(arrows);

@@ -175,18 +175,76 @@ bool LivePane::matchesFilter(const storage::ContentRow &row) const
 void LivePane::renderCategory(const storage::CategoryRow &category)
 {
     m_currentCategory = category;
+    m_searchedText.clear();
     if (category.id == -1) {
         renderLiveAll();
         return;
     }
     m_allPaging = false;
-    renderContent(m_db ? m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1)
-                       : QList<storage::ContentRow>());
+    if (!m_db) {
+        renderContent({});
+        return;
+    }
+    if (!m_filterText.trimmed().isEmpty()) {
+        renderContent(m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1));
+        return;
+    }
+    // A big category shows its first rows from a short read at once; the
+    // whole category and the guide table follow one event-loop turn later.
+    const QList<storage::ContentRow> first =
+        m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, kFirstRows);
+    const int total = first.size() < kFirstRows ? int(first.size())
+                                                : m_db->contentCountFor(category.id, QStringLiteral("live"));
+    showFirstRows(first, total);
+    if (total > first.size()) {
+        m_categoryRowsComplete = false;
+        const quint64 generation = m_renderGeneration;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_renderGeneration)
+                completeCategoryRows();
+        });
+    }
+}
+
+// The first rows of a render, with the programme on air read for them alone.
+void LivePane::showFirstRows(const QList<storage::ContentRow> &first, int total)
+{
+    m_categoryRows = first;
+    m_categoryRowsComplete = true;
+    resetLiveListState();
+    updateLiveSearchPlaceholder(total);
+    useLazyEpgCache();
+    beginFavoriteKeysBatch();
+    for (const storage::ContentRow &row : first)
+        appendLiveChannel(row);
+    resumeListUpdates();
+    if (m_showEpgOnCards && !m_progressTimer.isActive())
+        m_progressTimer.start();
+    updateNowNextEpg();
+    reapplyActiveLiveIcon();
+}
+
+// The rest of a category shown by its first rows: every row kept for the
+// filter, the guide table loaded whole, the remaining rows queued.
+void LivePane::completeCategoryRows()
+{
+    if (m_categoryRowsComplete || !m_db || m_currentCategory.id == -1)
+        return;
+    const int shown = int(m_rows.size());
+    m_categoryRows =
+        m_db->contentFor(m_currentCategory.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
+    m_categoryRowsComplete = true;
+    refreshCurrentEpgCache();
+    m_pendingRows = m_categoryRows.mid(shown);
+    if (!m_pendingRows.isEmpty())
+        m_chunkTimer.start();
+    reapplyActiveLiveIcon();
 }
 
 // Every live channel. Without a filter the list pages through the playlist
 // 1000 rows at a time as it is scrolled; with one, the whole playlist is
-// searched at once, so a match beyond the pages already read is found too.
+// searched, so a match beyond the pages already read is found too: the
+// first matches show at once, the rest follow one event-loop turn later.
 void LivePane::renderLiveAll()
 {
     if (!m_list || !m_db)
@@ -196,26 +254,44 @@ void LivePane::renderLiveAll()
     m_allTotal = m_db->contentCountFor(-1, QStringLiteral("live"));
     m_allLoaded = 0;
     updateLiveSearchPlaceholder(m_allTotal);
-    refreshCurrentEpgCache();
     const QString needle = m_filterText.trimmed();
+    m_searchedText.clear();
     if (needle.isEmpty()) {
+        refreshCurrentEpgCache();
         m_allPaging = true;
         fetchNextLiveAllBatch(kAllPageSize);
     } else {
         m_allPaging = false;
-        const QList<storage::ContentRow> matches = m_db->searchContent(needle, QStringLiteral("live"), -1);
+        useLazyEpgCache();
+        m_searchedText = needle;
+        const QList<storage::ContentRow> first =
+            m_db->searchContent(needle, QStringLiteral("live"), kFirstRows);
         beginFavoriteKeysBatch();
         suspendListUpdates();
-        const int first = int(std::min<qsizetype>(kFirstRows, matches.size()));
-        for (int i = 0; i < first; ++i)
-            appendLiveChannel(matches.at(i));
+        for (const storage::ContentRow &row : first)
+            appendLiveChannel(row);
         resumeListUpdates();
-        m_pendingRows = matches.mid(first);
-        if (!m_pendingRows.isEmpty())
-            m_chunkTimer.start();
+        if (first.size() == kFirstRows) {
+            const quint64 generation = m_renderGeneration;
+            QTimer::singleShot(0, this, [this, generation] {
+                if (generation == m_renderGeneration)
+                    completeLiveSearch();
+            });
+        }
     }
     updateNowNextEpg();
     m_progressTimer.start();
+}
+
+void LivePane::completeLiveSearch()
+{
+    if (!m_db || m_currentCategory.id != -1 || m_searchedText.isEmpty())
+        return;
+    const QList<storage::ContentRow> all = m_db->searchContent(m_searchedText, QStringLiteral("live"), -1);
+    refreshCurrentEpgCache();
+    m_pendingRows = all.mid(m_rows.size());
+    if (!m_pendingRows.isEmpty())
+        m_chunkTimer.start();
 }
 
 void LivePane::fetchNextLiveAllBatch(int count)
@@ -280,6 +356,7 @@ void LivePane::renderContent(const QList<storage::ContentRow> &rows)
 
 void LivePane::resetLiveListState()
 {
+    ++m_renderGeneration;
     m_chunkTimer.stop();
     m_progressTimer.stop();
     m_pendingRows.clear();
@@ -324,11 +401,11 @@ void LivePane::appendLiveChannel(const storage::ContentRow &row)
     item->setData(DirectSourceRole, hasDirectSource(row));
     bool hasProgramme = false;
     if (m_showEpgOnCards && !row.epgChannelId.isEmpty()) {
-        const auto it = m_programmes.constFind(row.epgChannelId);
-        if (it != m_programmes.cend() && !it->title.isEmpty()) {
-            item->setData(ProgrammeTitleRole, it->title);
-            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(it->startUtc));
-            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(it->stopUtc.value_or(0)));
+        const std::optional<storage::EpgProgrammeRow> onAir = programmeOnAir(row.epgChannelId);
+        if (onAir && !onAir->title.isEmpty()) {
+            item->setData(ProgrammeTitleRole, onAir->title);
+            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(onAir->startUtc));
+            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(onAir->stopUtc.value_or(0)));
             hasProgramme = true;
         }
     }
@@ -381,10 +458,15 @@ void LivePane::onImageReady(const QString &url, const QImage &image)
 void LivePane::onFilterChanged(const QString &text)
 {
     m_filterText = text;
-    if (m_currentCategory.id == -1)
+    if (m_currentCategory.id == -1) {
         renderLiveAll();
-    else
-        renderContent(m_categoryRows);
+        return;
+    }
+    if (!m_categoryRowsComplete && m_db)
+        m_categoryRows =
+            m_db->contentFor(m_currentCategory.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
+    m_categoryRowsComplete = true;
+    renderContent(m_categoryRows);
 }
 
 void LivePane::onItemActivated(QListWidgetItem *item)
@@ -405,10 +487,36 @@ void LivePane::onItemActivated(QListWidgetItem *item)
 
 void LivePane::refreshCurrentEpgCache()
 {
+    m_programmesComplete = true;
+    m_programmesAbsent.clear();
     if (!m_showEpgOnCards || !m_db)
         m_programmes.clear();
     else
         m_programmes = m_db->currentProgrammesForAllChannels(nowUtc());
+}
+
+// Until the whole table is read, each channel's programme on air is read on
+// its own (a handful of rows costs less than the table of every channel).
+void LivePane::useLazyEpgCache()
+{
+    m_programmes.clear();
+    m_programmesAbsent.clear();
+    m_programmesComplete = !m_showEpgOnCards || !m_db;
+}
+
+std::optional<storage::EpgProgrammeRow> LivePane::programmeOnAir(const QString &epgChannelId)
+{
+    const auto it = m_programmes.constFind(epgChannelId);
+    if (it != m_programmes.cend())
+        return *it;
+    if (m_programmesComplete || m_programmesAbsent.contains(epgChannelId) || !m_db)
+        return std::nullopt;
+    const std::optional<storage::EpgProgrammeRow> read = m_db->currentProgrammeFor(epgChannelId, nowUtc());
+    if (read)
+        m_programmes.insert(epgChannelId, *read);
+    else
+        m_programmesAbsent.insert(epgChannelId);
+    return read;
 }
 
 void LivePane::refreshLiveChannelProgrammes()
@@ -508,7 +616,14 @@ void LivePane::revealChannel(int streamId)
 {
     if (streamId <= 0 || !m_list)
         return;
-    if (tryRevealNow(streamId) || m_pendingRows.isEmpty())
+    if (tryRevealNow(streamId))
+        return;
+    if (!m_categoryRowsComplete)
+        completeCategoryRows();
+    else if (m_currentCategory.id == -1 && !m_searchedText.isEmpty() && m_pendingRows.isEmpty() &&
+             m_rows.size() == kFirstRows)
+        completeLiveSearch();
+    if (m_pendingRows.isEmpty())
         return;
     qCInfo(lcUi()).noquote() << QStringLiteral("reveal flush up to xtreamId=%1").arg(streamId);
     beginFavoriteKeysBatch();
@@ -566,6 +681,7 @@ void LivePane::updateLiveSearchPlaceholder(int count)
 // arrives later never reaches an item that is gone.
 void LivePane::clearList()
 {
+    ++m_renderGeneration;
     clearLiveIconPending();
     if (m_list)
         m_list->clear();
@@ -588,6 +704,9 @@ void LivePane::setListEnabled(bool enabled)
 
 void LivePane::clearBrowseState()
 {
+    ++m_renderGeneration;
+    m_categoryRowsComplete = true;
+    m_searchedText.clear();
     m_chunkTimer.stop();
     m_progressTimer.stop();
     m_pendingRows.clear();

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QListWidgetItem;
 class QStackedWidget;
@@ -150,6 +151,11 @@ private:
     void onFilterChanged(const QString &text);
     void onItemActivated(QListWidgetItem *item);
     void refreshCurrentEpgCache();
+    void useLazyEpgCache();
+    std::optional<storage::EpgProgrammeRow> programmeOnAir(const QString &epgChannelId);
+    void showFirstRows(const QList<storage::ContentRow> &first, int total);
+    void completeCategoryRows();
+    void completeLiveSearch();
     void refreshLiveChannelProgrammes();
     void tickLiveProgressBars();
     bool tryRevealNow(int streamId);
@@ -203,6 +209,15 @@ private:
     bool m_allPaging = false;
     bool m_showEpgOnCards = true;
     QHash<QString, storage::EpgProgrammeRow> m_programmes;
+    // False while the table holds only what single reads found (the first
+    // rows of a render); the deferred rest of the render loads it whole.
+    bool m_programmesComplete = true;
+    QSet<QString> m_programmesAbsent;
+    // The rendered category's rows are all in m_categoryRows.
+    bool m_categoryRowsComplete = true;
+    // Counts renders, so deferred completions of an older one do nothing.
+    quint64 m_renderGeneration = 0;
+    QString m_searchedText;
     QSet<int> m_favoriteIds;
     QHash<QString, QList<QListWidgetItem *>> m_pendingIcons;
     int m_channelCount = 0;

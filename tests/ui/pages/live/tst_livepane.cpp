@@ -61,7 +61,10 @@ private slots:
         LivePane pane(data.db.get());
         pane.renderCategory(data.category(cat));
         QCOMPARE(pane.channelList()->count(), 50);
-        QVERIFY(pane.chunkTimer()->isActive());
+        // The rest of the category is read one event-loop turn later.
+        QVERIFY(!pane.chunkTimer()->isActive());
+        QTRY_VERIFY(pane.chunkTimer()->isActive());
+        QCOMPARE(pane.channelList()->count(), 50);
         QCOMPARE(pane.chunkTimer()->interval(), 16);
         livetest::hold(pane.chunkTimer());
         for (int expected : {80, 110, 120}) {
@@ -160,6 +163,45 @@ private slots:
         }
         QCOMPARE(pane.channelList()->count(), 111);
         QCOMPARE(pane.searchPlaceholder(), QStringLiteral("Search in 1501 live channels"));
+    }
+
+    // Many matches: the first 50 at once, the rest read one turn later and
+    // appended by the chunk timer; a clear in between drops the rest.
+    void allChannelsSearchInStages()
+    {
+        LiveDb data;
+        data.addCategory(10, QStringLiteral("A"));
+        QVERIFY(data.addChannels(10, 1, 300));
+        LivePane pane(data.db.get());
+        pane.renderCategory(livetest::allChannels());
+        search(pane)->setText(QStringLiteral("channel"));
+        QCOMPARE(pane.channelList()->count(), 50);
+        QTRY_VERIFY(pane.chunkTimer()->isActive());
+        QTRY_COMPARE(pane.channelList()->count(), 300);
+
+        search(pane)->setText(QStringLiteral("channe"));
+        QCOMPARE(pane.channelList()->count(), 50);
+        pane.clearList();
+        QTest::qWait(50);
+        QCOMPARE(pane.channelList()->count(), 0);
+        QVERIFY(!pane.chunkTimer()->isActive());
+    }
+
+    void revealBeforeTheRestArrived()
+    {
+        LiveDb data;
+        const int cat = data.addCategory(10, QStringLiteral("News"));
+        QVERIFY(data.addChannels(10, 1, 200));
+        LivePane pane(data.db.get());
+        pane.renderCategory(data.category(cat));
+        QCOMPARE(pane.channelList()->count(), 50);
+        pane.revealChannel(120);
+        QCOMPARE(pane.channelList()->count(), 120);
+        QCOMPARE(pane.channelList()->currentItem()->data(StreamIdRole).toInt(), 120);
+        // The deferred read of this render has nothing left to do.
+        QTest::qWait(50);
+        QVERIFY(pane.channelList()->count() >= 120);
+        QCOMPARE(streamIds(pane).at(119), 120);
     }
 
     void placeholderWithoutChannels()

@@ -38,7 +38,7 @@ struct Fixture
     Fixture()
     {
         news = data.addCategory(10, QStringLiteral("News"), 0);
-        sport = data.addCategory(20, QStringLiteral("Sport"), 1);
+        sport = data.addCategory(20, QStringLiteral("Sport & Racing"), 1);
         data.addChannels(10, 1, 5);
         data.addChannels(20, 101, 3, QStringLiteral("Sport"));
         pane = std::make_unique<LivePane>(data.db.get());
@@ -324,7 +324,7 @@ private slots:
         QStringList names;
         for (const auto &category : overlay->listedCategories())
             names << category.name;
-        QCOMPARE(names, QStringList({QStringLiteral("News"), QStringLiteral("Sport")}));
+        QCOMPARE(names, QStringList({QStringLiteral("News"), QStringLiteral("Sport & Racing")}));
         QCOMPARE(overlay->currentCategoryIndex(), 0);
         QCOMPARE(overlay->channelList()->count(), 5);
         QCOMPARE(overlay->channelDelegate()->activeStreamId(), 2);
@@ -349,7 +349,7 @@ private slots:
         // Next category.
         QTest::mouseClick(overlay->nextButton(), Qt::LeftButton);
         QCOMPARE(overlay->currentCategoryIndex(), 1);
-        QCOMPARE(overlay->titleButton()->text(), QStringLiteral("Sport"));
+        QCOMPARE(overlay->titleButton()->text(), QStringLiteral("Sport && Racing"));
         QVERIFY(!overlay->nextButton()->isEnabled());
 
         // The channel-list button again closes it.
@@ -364,7 +364,7 @@ private slots:
         f.pane->renderCategory(f.data.category(f.sport));
         storage::ContentRow byName = f.row(0);
         byName.categoryId = 999; // not listed
-        byName.categoryName = QStringLiteral("Sport");
+        byName.categoryName = QStringLiteral("Sport & Racing");
         player::PlaybackContext ctx;
         ctx.url = QStringLiteral("http://127.0.0.1:9/none.ts");
         f.pane->playInlinePreview(ctx, byName);
