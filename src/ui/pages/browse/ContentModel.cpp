@@ -119,7 +119,6 @@ void ContentModel::fetchBatch(int wanted)
     }
     const int n = int(batch.size());
     beginInsertRows(QModelIndex(), loaded, loaded + n - 1);
-    m_rows.reserve(loaded + n);
     for (int i = 0; i < n; ++i) {
         const storage::ContentRow &row = batch.at(i);
         if (!row.icon.isEmpty())

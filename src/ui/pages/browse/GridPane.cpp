@@ -297,18 +297,21 @@ void GridPane::refreshFavorites()
 {
     if (!m_model || !m_db || m_model->rowCount() < 1)
         return;
-    m_favoriteKind = m_model->rowAt(0).kind;
-    m_favoriteIds = m_db->favoriteKeys(m_favoriteKind);
-    const int count = m_model->rowCount();
-    for (int i = 0; i < count; ++i) {
-        const storage::ContentRow row = m_model->rowAt(i);
-        if (row.id <= 0)
-            continue;
-        const bool favorite = row.kind == m_favoriteKind && m_favoriteIds.contains(row.id);
-        // Only cells whose heart changes are signalled: with thousands of
-        // rows loaded a full pass of signals would stall the view.
-        if (m_model->isFavorite(row.kind, row.id) != favorite)
-            m_model->setFavorite(row.kind, row.id, favorite);
+    const QString kind = m_model->rowAt(0).kind;
+    const QSet<int> previous = kind == m_favoriteKind ? m_favoriteIds : QSet<int>();
+    const QSet<int> now = m_db->favoriteKeys(kind);
+    m_favoriteKind = kind;
+    m_favoriteIds = now;
+    // The model holds every flag the pane set, loaded row or not, so only
+    // the ids whose state changed need a signal: with thousands of rows
+    // loaded a pass over all of them would stall the view.
+    for (int id : previous) {
+        if (id > 0 && !now.contains(id))
+            m_model->setFavorite(kind, id, false);
+    }
+    for (int id : now) {
+        if (id > 0 && !previous.contains(id))
+            m_model->setFavorite(kind, id, true);
     }
 }
 

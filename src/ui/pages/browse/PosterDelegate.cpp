@@ -230,6 +230,17 @@ void PosterDelegate::requestImage(const QString &url) const
     imagecache::Service::instance()->fetch(url, imagecache::Kind::Poster);
 }
 
+void PosterDelegate::releaseRequestsExcept(const QSet<QString> &keep)
+{
+    auto *images = imagecache::Service::instance();
+    for (auto it = m_pendingUrls.begin(); it != m_pendingUrls.end();) {
+        if (!keep.contains(*it) && images->dropWaiting(*it, imagecache::Kind::Poster))
+            it = m_pendingUrls.erase(it);
+        else
+            ++it;
+    }
+}
+
 void PosterDelegate::onImageReady(const QString &url)
 {
     m_pendingUrls.remove(url);

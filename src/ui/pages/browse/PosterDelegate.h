@@ -53,6 +53,11 @@ public:
     // poster was cooked (the costly case).
     bool warmupFor(const QModelIndex &index) const;
 
+    // Gives up the waiting requests of posters whose URL is not in `keep`
+    // (their cells scrolled far away), so what shows next does not queue
+    // behind everything scrolled past. Downloads already running go on.
+    void releaseRequestsExcept(const QSet<QString> &keep);
+
     // The card size a cell gives: the cell without its inset, at least 1 x 1.
     QSize cardSize() const;
 

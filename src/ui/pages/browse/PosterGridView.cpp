@@ -1,6 +1,7 @@
 #include "ui/pages/browse/PosterGridView.h"
 
 #include "ui/kit/KitTheme.h"
+#include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/PosterDelegate.h"
 
 #include <QElapsedTimer>
@@ -182,6 +183,13 @@ void PosterGridView::warmupVisibleRange()
 
     QElapsedTimer clock;
     clock.start();
+    if (m_delegate->pendingCount() > 0) {
+        QSet<QString> keep;
+        keep.reserve(order.size());
+        for (int row : std::as_const(order))
+            keep.insert(m->index(row, 0).data(ContentModel::IconRole).toString());
+        m_delegate->releaseRequestsExcept(keep);
+    }
     for (int row : order) {
         m_delegate->warmupFor(m->index(row, 0));
         if (clock.nsecsElapsed() >= kWarmupBudgetNs) {
