@@ -64,7 +64,7 @@ struct PageFixture
         bool done = false;
         QObject::connect(&session, &app::PlaylistSession::finished, [&done] { done = true; });
         QObject::connect(&session, &app::PlaylistSession::failed, [&done] { done = true; });
-        ApiClient::Playlist p;
+        CloudPlaylist p;
         p.id = 1;
         p.publicId = kPlaylistId;
         p.name = QStringLiteral("Detail");

@@ -4,6 +4,8 @@
 #include "DetailPageFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "ui/dialogs/SceneCell.h"
+#include "ui/dialogs/ScenePreviewDialog.h"
 #include "ui/kit/imagecache/Service.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
@@ -284,6 +286,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.page->player()->position() >= 41.0, 20000);
         QVERIFY(f.page->isMinimizeActive());
 
+        // Closing while playing asks first when the setting says so; "Keep
+        // watching" leaves the page open and playing.
+        auto *host = new LayerHost(f.page.get());
+        host->setGeometry(f.page->rect());
+        QSignalSpy back(f.page.get(), &DetailPage::backRequested);
+        answerNextMessage(host, false);
+        QTest::keyClick(f.page.get(), Qt::Key_Escape);
+        QCOMPARE(back.count(), 0);
+        QVERIFY(f.page->isPlaybackActive());
+        answerNextMessage(host, true);
+        f.page->requestClose();
+        QCOMPARE(back.count(), 1);
+        QSettings().setValue(QStringLiteral("customize/confirm_close_player"), false);
+        f.page->requestClose();
+        QCOMPARE(back.count(), 2);
+        QSettings().remove(QStringLiteral("customize/confirm_close_player"));
+        delete host;
+
         // Another title opens while the player sits elsewhere (fullscreen):
         // saves still go to the movie being played.
         auto *elsewhere = new QWidget;
@@ -316,7 +336,55 @@ private slots:
         QVERIFY(f.page->lastUrl().isEmpty());
     }
 
+    void sceneChosenStartsTheMovieThere()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        QWidget top;
+        top.resize(1280, 800);
+        auto *host = new LayerHost(&top);
+        f.page->setParent(&top);
+        f.page->setGeometry(top.rect());
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        f.page->openMovie(f.movieRow(1));
+        f.clock.now = 600;
+        QTRY_VERIFY(showsContent(f.page.get()));
+        QVERIFY(f.page->scenePreviewButton()->isEnabled());
+        QTimer::singleShot(0, [host] {
+            QTRY_VERIFY(!host->layers().isEmpty());
+            auto *dialog = qobject_cast<ScenePreviewDialog *>(host->layers().last());
+            QVERIFY(dialog);
+            QImage frame(480, 270, QImage::Format_RGB32);
+            frame.fill(Qt::darkYellow);
+            dialog->onFrameReady(3, 61500, frame);
+            QTest::mouseClick(dialog->cells().at(3), Qt::LeftButton);
+        });
+        QSignalSpy starting(f.page.get(), &DetailPage::playbackStarting);
+        f.page->openScenePreview(16);
+        QCOMPARE(starting.count(), 1);
+        QCOMPARE(f.page->lastContext().resumeSeconds, 61.5);
+        QVERIFY(f.page->lastContext().autoResume);
+        QCOMPARE(f.page->playingType(), QStringLiteral("movie"));
+        f.page->stopPlayback();
+        f.page->setParent(nullptr);
+    }
+
 private:
+    // Answers the next message layer on the host: confirm or decline.
+    static void answerNextMessage(LayerHost *host, bool confirm)
+    {
+        QTimer::singleShot(0, host, [host, confirm] {
+            QTRY_VERIFY(!host->layers().isEmpty());
+            auto *message = qobject_cast<MessageDialog *>(host->layers().last());
+            QVERIFY(message);
+            if (confirm)
+                message->accept();
+            else
+                message->reject();
+        });
+    }
+
     static void sendMove(QWidget *w, const QPoint &pos)
     {
         QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
