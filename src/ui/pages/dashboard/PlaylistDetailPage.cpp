@@ -11,6 +11,7 @@
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
+#include "ui/dialogs/StreamProbeDialog.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/Toast.h"
 #include "ui/kit/widgets/Button.h"
@@ -55,6 +56,11 @@ PlaylistDetailPage::PlaylistDetailPage(ApiClient *apiClient, QWidget *parent)
             {request.url, request.name, request.playlist, request.settingsScope, request.mediaOptions});
     };
     m_multiScreenCount = [] { return player::MultiScreenWindow::streamCount(); };
+    m_streamProbeRunner = [](QWidget *parent, const QString &url, const QString &title) {
+        auto *dialog = new StreamProbeDialog(url, title, parent);
+        dialog->exec();
+        dialog->deleteLater();
+    };
 
     setObjectName(QStringLiteral("PlaylistDetailPage"));
     setAttribute(Qt::WA_StyledBackground, true);

@@ -106,7 +106,8 @@ public:
     // The provider account information kept by the session.
     xtreamcodes::GeneralInformation session() const;
 
-    // Hooks into services other parts of the program provide.
+    // The multi-screen window and the stream information dialog, replaceable
+    // (tests answer in their place).
     void setMultiScreenSink(MultiScreenSink sink, StreamCountSource count);
     void setStreamProbeRunner(StreamProbeRunner runner);
 

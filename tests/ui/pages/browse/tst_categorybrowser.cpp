@@ -209,8 +209,8 @@ private slots:
 
         // Another playlist clears the memory; the first one restores from its database.
         f.browser->open(2, Browser::Vod);
-        QVERIFY(f.browser->lastCategoryByTab().isEmpty() ||
-                !f.browser->lastCategoryByTab().contains(QStringLiteral("live")));
+        QVERIFY(f.browser->lastCategoryByTab().isEmpty());
+        QVERIFY(f.browser->tabKey().isEmpty());
         QVERIFY(data.db.setLastSelectedCategory(QStringLiteral("vod"), data.movies.at(1)));
         f.browser->open(1, Browser::Vod);
         QCOMPARE(f.selected(), QStringLiteral("Kids"));
