@@ -342,6 +342,7 @@ void AppWindow::ensureDashboard()
     m_sidebar->setPlaylistsActionVisible(false);
     connect(m_sidebar, &xui::Sidebar::playlistsTriggered, this, &AppWindow::returnToDashboard);
     connect(m_sidebar, &xui::Sidebar::logoutTriggered, this, &AppWindow::onLogoutRequested);
+    connectSideMenuActions();
     connect(m_api, &ApiClient::meFetched, m_sidebar, &xui::Sidebar::setUser);
     const ApiClient::UserFull cached = ApiClient::cachedUser();
     if (cached.id != 0)
