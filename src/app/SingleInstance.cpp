@@ -3,7 +3,7 @@
 #include "app/RuntimeFolder.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "ui/shell/SettingsDialog.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

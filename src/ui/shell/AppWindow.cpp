@@ -1,5 +1,8 @@
 #include "ui/shell/AppWindow.h"
 
+#include "ui/dialogs/UpdateDialog.h"
+#include "ui/dialogs/UpdateGatePage.h"
+
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/system/StartupReport.h"
@@ -19,7 +22,6 @@
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
 #include "ui/shell/TransitionOverlay.h"
-#include "ui/shell/UpdateGatePlaceholder.h"
 #include "ui/shell/WindowFit.h"
 
 #include <QAction>
@@ -340,6 +342,7 @@ void AppWindow::ensureDashboard()
     m_sidebar->setPlaylistsActionVisible(false);
     connect(m_sidebar, &xui::Sidebar::playlistsTriggered, this, &AppWindow::returnToDashboard);
     connect(m_sidebar, &xui::Sidebar::logoutTriggered, this, &AppWindow::onLogoutRequested);
+    connectSideMenuActions();
     connect(m_api, &ApiClient::meFetched, m_sidebar, &xui::Sidebar::setUser);
     const ApiClient::UserFull cached = ApiClient::cachedUser();
     if (cached.id != 0)
@@ -436,7 +439,7 @@ void AppWindow::warmModalStack()
 void AppWindow::showUpdateGate()
 {
     if (!m_updateGatePage) {
-        m_updateGatePage = new UpdateGatePlaceholder(m_content);
+        m_updateGatePage = new UpdateGatePage(m_content);
         m_pageStack->addWidget(m_updateGatePage);
     }
     navigateStackTo(m_updateGatePage);
@@ -444,9 +447,11 @@ void AppWindow::showUpdateGate()
 
 void AppWindow::showUpdateDialog(const ApiClient::AppUpdate &update)
 {
-    // Until the update dialog of the service dialogs is hosted, the offer is
-    // announced in a notice over the window.
-    xui::Toast::show(this, tr("Lumivex Player %1 is available.").arg(update.latest), xui::Toast::Info, 6000);
+    // The dialog runs as a layer over the window and is deleted once it has
+    // closed; a forced offer never closes until the installer takes over.
+    auto *dialog = new xui::UpdateDialog(update, this);
+    dialog->exec();
+    dialog->deleteLater();
 }
 
 void AppWindow::showStartupFailure(bool maintenance)

@@ -17,12 +17,14 @@ class PlayerMoves;
 class QAction;
 class QSystemTrayIcon;
 class ShellPlayer;
-class UpdateGatePlaceholder;
+class UpdateGatePage;
 
 namespace xui {
 class AppChromeBar;
 class LayerHost;
+class SettingsDialog;
 class Sidebar;
+class SpeedTestDialog;
 class TransitionOverlay;
 } // namespace xui
 
@@ -67,16 +69,28 @@ public:
     static void setPlayerFinder(PlayerFinder finder);
     // The step that ends the event loop (tests observe it instead).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
+    // Delays of the automatic review prompt: the first try after the tabs
+    // were browsed, then the wait between tries (tests shorten them).
+    void setReviewPromptDelays(int firstMs, int retryMs)
+    {
+        m_reviewFirstDelayMs = firstMs;
+        m_reviewRetryDelayMs = retryMs;
+    }
+    // The page whose full browse earns the review prompt (the playlist page).
+    void setReviewPromptPage(QWidget *page) { m_reviewPage = page; }
 
     // Read access for the entry point and for tests.
     ApiClient *apiClient() const { return m_api; }
     PageStack *pageStack() const { return m_pageStack; }
     LoginWindow *loginPage() const { return m_loginPage; }
     DashboardPlaceholder *dashboardPage() const { return m_dashboardPage; }
-    UpdateGatePlaceholder *updateGatePage() const { return m_updateGatePage; }
+    UpdateGatePage *updateGatePage() const { return m_updateGatePage; }
     xui::Sidebar *sidebar() const { return m_sidebar; }
     xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
     xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
+    xui::SpeedTestDialog *speedTestDialog() const { return m_speedTestDialog; }
+    xui::SettingsDialog *settingsDialog() const { return m_settingsDialog; }
+    bool reviewPromptedThisRun() const { return m_reviewPromptedThisRun; }
     QWidget *contentWidget() const { return m_content; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     PlayerMoves *playerMoves() const { return m_moves; }
@@ -96,6 +110,13 @@ public slots:
     // A page's player asks to go fullscreen (or back), or into picture-in-picture.
     void onInlinePlayerFullscreenToggleRequested(QWidget *player);
     void onPipRequested(QWidget *player);
+    // Side-menu entries and the offers the window makes on its own.
+    void openSpeedTest();
+    void openSettings();
+    void openAppearanceSettings();
+    void openReportIssue();
+    void openReview();
+    void maybeAutoPromptReview();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -111,7 +132,7 @@ private:
     void completePlaylistPage() override {}
     void buildPlaylistBrowser() override {}
     void buildDetailPageAndWarmPlayer() override {}
-    void buildSettingsDialog() override {}
+    void buildSettingsDialog() override;
     void fadeOutStartupLogo() override;
     void fetchProfile() override;
     void listPlaylists() override;
@@ -134,6 +155,10 @@ private:
     QList<ShellPlayer *> findPlayers();
     bool onMainPages() const;
     std::optional<QRect> windowScreenArea() const;
+    void connectSideMenuActions();
+    void tryShowAutoReview(int attempt);
+    bool reviewPromptMomentOk() const;
+    bool reviewPromptClosedForGood() const;
 
     ApiClient *m_api = nullptr;
     QWidget *m_content = nullptr;
@@ -142,7 +167,7 @@ private:
     LoginWindow *m_loginPage = nullptr;
     DashboardPlaceholder *m_dashboardPage = nullptr;
     xui::Sidebar *m_sidebar = nullptr;
-    UpdateGatePlaceholder *m_updateGatePage = nullptr;
+    UpdateGatePage *m_updateGatePage = nullptr;
     xui::LayerHost *m_layerHost = nullptr;
     xui::TransitionOverlay *m_transitionOverlay = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
@@ -161,4 +186,11 @@ private:
     bool m_quitRequested = false;
     bool m_hiddenToTray = false;
     bool m_trayMessageShown = false;
+
+    xui::SpeedTestDialog *m_speedTestDialog = nullptr;
+    xui::SettingsDialog *m_settingsDialog = nullptr;
+    QPointer<QWidget> m_reviewPage;
+    bool m_reviewPromptedThisRun = false;
+    int m_reviewFirstDelayMs = 10000;
+    int m_reviewRetryDelayMs = 8000;
 };

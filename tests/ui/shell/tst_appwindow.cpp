@@ -2,6 +2,11 @@
 // stored token, sign-in to the dashboard and back, the window's fit and
 // restored geometry, and what closing asks and saves.
 #include "support/AccountTestFixture.h"
+#include "support/LogCapture.h"
+#include "ui/dialogs/ReviewDialog.h"
+#include "ui/dialogs/SpeedTestDialog.h"
+#include "ui/dialogs/UpdateDialog.h"
+#include "ui/dialogs/UpdateGatePage.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Text.h"
@@ -13,7 +18,6 @@
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
-#include "ui/shell/UpdateGatePlaceholder.h"
 
 #include <QCloseEvent>
 #include <QJsonObject>
@@ -42,6 +46,26 @@ struct Fixture
         QTRY_VERIFY(window->firstPageChosen());
     }
     QWidget *current() const { return window->pageStack()->currentWidget(); }
+
+    // Counts the update dialogs shown over the window and closes each, as
+    // the installer taking over would; a forced one offers no way out.
+    void closeUpdateDialogs()
+    {
+        auto *timer = new QTimer(window.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, window.get(), [this] {
+            for (auto *dialog : window->findChildren<xui::UpdateDialog *>()) {
+                if (!dialog->isVisible() || closedDialogs.contains(dialog))
+                    continue;
+                closedDialogs.append(dialog);
+                offeredLater.append(dialog->laterButton()->isVisible());
+                dialog->done(0);
+            }
+        });
+        timer->start();
+    }
+    QList<QObject *> closedDialogs;
+    QList<bool> offeredLater; // per dialog: whether it could be put off
 
     void signIn()
     {
@@ -155,7 +179,10 @@ private slots:
     {
         Fixture f;
         f.open();
+        f.closeUpdateDialogs();
         f.window->onAppVersionFetched(forcedOffer());
+        QCOMPARE(f.closedDialogs.size(), 1); // shown at once, the window being visible
+        QCOMPARE(f.offeredLater, QList<bool>{false});
         QVERIFY(f.window->updateGatePage());
         QCOMPARE(f.current(), f.window->updateGatePage());
         QVERIFY(f.window->chromeBar()->isVisible());
@@ -176,6 +203,7 @@ private slots:
         Fixture f;
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
+        f.closeUpdateDialogs();
         f.window->onAppVersionFetched(forcedOffer());
         QVERIFY(f.window->cascade().maskedStartup());
         emit f.window->apiClient()->backendUnreachable();
@@ -321,6 +349,101 @@ private slots:
         QVERIFY(!f.window->isVisible());
         // The tray quit ends the loop itself, the close does not do it twice.
         QCOMPARE(f.quits, 1);
+    }
+
+    void speedTestEntryKeepsOneDialog()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        // Each time the entry is chosen, the dialog that comes up is closed again.
+        int shown = 0;
+        bool closing = false;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            xui::SpeedTestDialog *dialog = f.window->speedTestDialog();
+            if (dialog && dialog->isVisible() && !closing) {
+                closing = true;
+                ++shown;
+                dialog->reject();
+            }
+        });
+        closer.start();
+        emit f.window->sidebar()->speedTestTriggered();
+        xui::SpeedTestDialog *first = f.window->speedTestDialog();
+        QVERIFY(first);
+        QCOMPARE(shown, 1);
+        closing = false;
+        emit f.window->sidebar()->speedTestTriggered();
+        QCOMPARE(f.window->speedTestDialog(), first);
+        QCOMPARE(shown, 2);
+    }
+
+    // What the automatic review prompt does with the stored declines and the
+    // moment: it shows only over an idle, active window with the browsed page.
+    void reviewPrompt_data()
+    {
+        QTest::addColumn<int>("declinesBefore");
+        QTest::addColumn<bool>("momentFits");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("declinesAfter");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("dismissal counts")
+            << 0 << true << true << 1 << "auto review prompt dismissed declines=1";
+        QTest::newRow("third dismissal")
+            << 2 << true << true << 3 << "auto review prompt dismissed declines=3";
+        QTest::newRow("three declines suppress") << 3 << true << false << 3 << QString();
+        QTest::newRow("no moment") << 0 << false << false << 0
+                                   << "auto review prompt skipped no suitable moment";
+    }
+    void reviewPrompt()
+    {
+        QFETCH(int, declinesBefore);
+        QFETCH(bool, momentFits);
+        QFETCH(bool, shown);
+        QFETCH(int, declinesAfter);
+        QFETCH(QString, line);
+        Fixture f;
+        QSettings().setValue(QStringLiteral("review/auto_prompt_declines"), declinesBefore);
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        // The stand-in's optional update is offered first; no prompt while it waits.
+        f.closeUpdateDialogs();
+        QTRY_COMPARE(f.closedDialogs.size(), 1);
+        QVERIFY(!f.window->cascade().updateDialogPending());
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QWidget page(f.window->contentWidget());
+        page.setVisible(momentFits);
+        f.window->setReviewPromptPage(&page);
+        f.window->setReviewPromptDelays(10, 10);
+
+        testsupport::LogCapture log;
+        int dialogs = 0;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            for (auto *dialog : f.window->findChildren<xui::ReviewDialog *>()) {
+                if (dialog->isVisible() && dialog->result() == 0 && !dialog->property("seen").toBool()) {
+                    dialog->setProperty("seen", true);
+                    ++dialogs;
+                    dialog->reject();
+                }
+            }
+        });
+        closer.start();
+        f.window->maybeAutoPromptReview();
+        QTest::qWait(300);
+        QCOMPARE(dialogs, shown ? 1 : 0);
+        QCOMPARE(f.window->reviewPromptedThisRun(), shown);
+        QCOMPARE(QSettings().value(QStringLiteral("review/auto_prompt_declines")).toInt(), declinesAfter);
+        if (!line.isEmpty())
+            QVERIFY(log.contains(line));
+        // Once per run: browsing every tab again shows nothing more.
+        f.window->maybeAutoPromptReview();
+        QTest::qWait(100);
+        QCOMPARE(dialogs, shown ? 1 : 0);
     }
 };
 

@@ -4,7 +4,9 @@
 // build folder; the test checks the window's layout while it takes them.
 #include "core/secrets/SecretStore.h"
 #include "support/AccountTestFixture.h"
+#include "ui/dialogs/UpdateDialog.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
 #include "ui/shell/AppChromeBar.h"
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -73,11 +76,31 @@ private slots:
         QVERIFY(window.chromeBar()->isHidden());
         save(&window, theme, QStringLiteral("main-signin"));
 
+        // The stand-in offers a newer optional version: its dialog comes up
+        // over the main page once the playlists are listed; it is pictured
+        // and put away with "Later" from inside its own loop.
+        bool offered = false;
+        QTimer watcher;
+        watcher.setInterval(50);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            const auto dialogs = window.findChildren<xui::UpdateDialog *>();
+            for (xui::UpdateDialog *dialog : dialogs) {
+                if (!dialog->isVisible() || dialog->layerOpacity() < 1.0)
+                    continue;
+                watcher.stop();
+                offered = true;
+                save(&window, theme, QStringLiteral("main-update-offer"));
+                dialog->laterButton()->click();
+            }
+        });
+        watcher.start();
+
         window.loginPage()->emailField()->setText(QStringLiteral("ada@example.org"));
         window.loginPage()->passwordField()->setText(QStringLiteral("correct horse"));
         QTest::keyClick(window.loginPage()->passwordField()->edit(), Qt::Key_Return);
         QTRY_COMPARE(window.pageStack()->currentWidget(), static_cast<QWidget *>(window.dashboardPage()));
         QTRY_VERIFY(window.cascade().networkStarted());
+        QTRY_VERIFY(offered);
         QTRY_VERIFY(!window.sidebar()->nameLabel()->text().isEmpty());
         QVERIFY(window.chromeBar()->isVisible());
         QCOMPARE(window.chromeBar()->width(), window.width());

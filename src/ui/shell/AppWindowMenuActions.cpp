@@ -1,0 +1,142 @@
+// The main window's answers to the side menu (speed test, issue report,
+// review) and the automatic review prompt after a playlist was browsed.
+#include "ui/shell/AppWindow.h"
+
+#include "core/log/LogCategories.h"
+#include "session/offline/OfflineMode.h"
+#include "ui/dialogs/ReportIssueDialog.h"
+#include "ui/dialogs/ReviewDialog.h"
+#include "ui/dialogs/SpeedTestDialog.h"
+#include "ui/kit/layers/LayerHost.h"
+#include "ui/shell/Sidebar.h"
+#include "ui/shell/logs/LogsDialog.h"
+#include "ui/shell/settings/SettingsDialog.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+constexpr char kDeclinesKey[] = "review/auto_prompt_declines";
+constexpr int kMostDeclines = 2; // a third dismissal stops the prompt for good
+constexpr int kLastAttempt = 2;
+
+bool offline()
+{
+    return app::OfflineMode::instance()->isActive();
+}
+
+} // namespace
+
+void AppWindow::connectSideMenuActions()
+{
+    connect(m_sidebar, &xui::Sidebar::settingsTriggered, this, &AppWindow::openSettings);
+    connect(m_sidebar, &xui::Sidebar::appearanceTriggered, this, &AppWindow::openAppearanceSettings);
+    connect(m_sidebar, &xui::Sidebar::speedTestTriggered, this, &AppWindow::openSpeedTest);
+    connect(m_sidebar, &xui::Sidebar::reportIssueTriggered, this, &AppWindow::openReportIssue);
+    connect(m_sidebar, &xui::Sidebar::rateAppTriggered, this, &AppWindow::openReview);
+    connect(m_sidebar, &xui::Sidebar::logsTriggered, this, [] {
+        qCDebug(lcUi).noquote() << QStringLiteral("logs viewer opening");
+        xui::LogsDialog::showSingleton();
+    });
+}
+
+void AppWindow::buildSettingsDialog()
+{
+    // Built once (by the start-up pre-warm or the first use) and kept.
+    if (!m_settingsDialog)
+        m_settingsDialog = new xui::SettingsDialog(this);
+}
+
+void AppWindow::openSettings()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("settings dialog opening");
+    buildSettingsDialog();
+    m_settingsDialog->exec();
+}
+
+void AppWindow::openAppearanceSettings()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("settings appearance pane opening");
+    buildSettingsDialog();
+    m_settingsDialog->openPane(xui::SettingsDialog::Appearance);
+    m_settingsDialog->exec();
+}
+
+void AppWindow::openSpeedTest()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("speed test dialog opening");
+    // Built once and kept, so a second opening shows the last result.
+    if (!m_speedTestDialog)
+        m_speedTestDialog = new xui::SpeedTestDialog(this);
+    m_speedTestDialog->exec();
+}
+
+void AppWindow::openReportIssue()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("report dialog opening");
+    auto *dialog = new xui::ReportIssueDialog(m_api, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void AppWindow::openReview()
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("review dialog opening");
+    auto *dialog = new xui::ReviewDialog(m_api, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+bool AppWindow::reviewPromptClosedForGood() const
+{
+    QSettings settings;
+    return settings.value(QString::fromLatin1(xui::ReviewDialog::kSubmittedKey), false).toBool() ||
+           settings.value(QString::fromLatin1(kDeclinesKey), 0).toInt() > kMostDeclines;
+}
+
+void AppWindow::maybeAutoPromptReview()
+{
+    if (m_reviewPromptedThisRun || offline() || m_cascade->updateDialogPending() ||
+        reviewPromptClosedForGood())
+        return;
+    QTimer::singleShot(m_reviewFirstDelayMs, this, [this] { tryShowAutoReview(0); });
+}
+
+bool AppWindow::reviewPromptMomentOk() const
+{
+    if (offline() || m_cascade->updateDialogPending() || m_cascade->forcedUpdate())
+        return false;
+    if (!m_reviewPage || !m_reviewPage->isVisible() || !isActiveWindow())
+        return false;
+    // No dialog layer over the window.
+    const xui::LayerHost *host = xui::LayerHost::forWidget(const_cast<AppWindow *>(this));
+    return !host || !host->isVisible();
+}
+
+void AppWindow::tryShowAutoReview(int attempt)
+{
+    if (m_reviewPromptedThisRun || reviewPromptClosedForGood())
+        return;
+    if (!reviewPromptMomentOk()) {
+        if (attempt < kLastAttempt)
+            QTimer::singleShot(m_reviewRetryDelayMs, this,
+                               [this, attempt] { tryShowAutoReview(attempt + 1); });
+        else
+            qCInfo(lcUi).noquote() << QStringLiteral("auto review prompt skipped no suitable moment");
+        return;
+    }
+    m_reviewPromptedThisRun = true;
+    qCInfo(lcUi).noquote() << QStringLiteral("auto review prompt showing");
+    auto *dialog = new xui::ReviewDialog(m_api, this);
+    dialog->exec();
+    dialog->deleteLater();
+
+    QSettings settings;
+    if (settings.value(QString::fromLatin1(xui::ReviewDialog::kSubmittedKey), false).toBool())
+        return;
+    const int declines = settings.value(QString::fromLatin1(kDeclinesKey), 0).toInt() + 1;
+    settings.setValue(QString::fromLatin1(kDeclinesKey), declines);
+    qCInfo(lcUi).noquote() << QStringLiteral("auto review prompt dismissed declines=%1").arg(declines);
+}

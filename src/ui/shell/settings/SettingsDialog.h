@@ -1,0 +1,227 @@
+#pragma once
+
+#include "player/engine/config/VlcParam.h"
+#include "ui/kit/layers/LayerWidget.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace xui {
+
+class Button;
+class ColorSchemePicker;
+class DialogHeader;
+class GappedComboBox;
+class KeyValueEditor;
+class Section;
+class Text;
+class TextField;
+class ToggleSwitch;
+
+// The application-wide settings: a layer over the main window with five
+// panes (General, Appearance, Cache, Playback, Parental control) beside a
+// sidebar and a footer with Cancel and Apply. Every showing reloads the
+// stored values, so unapplied edits are dropped; Apply writes them and, when
+// an engine start option changed, offers a restart. The parental password is
+// the exception: its pane acts at once. Built once by the main window and run
+// with exec(). GUI thread only.
+class SettingsDialog : public LayerWidget
+{
+    Q_OBJECT
+
+public:
+    enum Pane { General = 0, Appearance = 1, Cache = 2, Playback = 3, Parental = 4 };
+
+    static constexpr char kImageRamMbKey[] = "cache/image_ram_mb";
+    static constexpr char kImageDiskMbKey[] = "cache/image_disk_mb";
+    static constexpr char kCloseToTrayKey[] = "general/close_to_tray";
+    static constexpr char kConfirmBeforeQuitKey[] = "general/confirm_before_quit";
+    // Boolean, default true: whether only one instance runs per user.
+    static constexpr char kSingleInstanceKey[] = "general/single_instance";
+    static constexpr char kWindowGeometryKey[] = "window/geometry";
+    static constexpr char kWindowMaximizedKey[] = "window/maximized";
+    static constexpr char kUseVlc4Key[] = "player/use_vlc4";
+    static constexpr char kCastEnabledKey[] = "player/cast_enabled";
+    static constexpr char kColorSpaceKey[] = "render/color_space";
+    static constexpr char kColorRangeKey[] = "render/color_range";
+
+    explicit SettingsDialog(QWidget *parent = nullptr);
+
+    void openPane(int pane);
+    int currentPane() const;
+
+    // What Apply does after writing; the default relaunches the program.
+    // Tests put their own in.
+    void setRestartFunction(std::function<bool()> restart) { m_restart = std::move(restart); }
+
+    // Read access for tests.
+    Button *applyButton() const { return m_applyButton; }
+    Button *cancelButton() const { return m_cancelButton; }
+    QListWidget *sidebarList() const { return m_sidebarList; }
+    QStackedWidget *paneStack() const { return m_paneStack; }
+    GappedComboBox *ramCombo() const { return m_ramCombo; }
+    GappedComboBox *diskCombo() const { return m_diskCombo; }
+    GappedComboBox *themeCombo() const { return m_themeCombo; }
+    GappedComboBox *languageCombo() const { return m_languageCombo; }
+    GappedComboBox *engineCombo() const { return m_engineCombo; }
+    GappedComboBox *logLevelCombo() const { return m_logLevelCombo; }
+    GappedComboBox *colorSpaceCombo() const { return m_colorSpaceCombo; }
+    GappedComboBox *colorRangeCombo() const { return m_colorRangeCombo; }
+    ColorSchemePicker *accentPicker() const { return m_accentPicker; }
+    ToggleSwitch *closeToTraySwitch() const { return m_closeToTray; }
+    ToggleSwitch *confirmQuitSwitch() const { return m_confirmQuit; }
+    ToggleSwitch *singleInstanceSwitch() const { return m_singleInstance; }
+    ToggleSwitch *screenshotSwitch() const { return m_screenshot; }
+    ToggleSwitch *castSwitch() const { return m_cast; }
+    QWidget *confirmQuitRow() const { return m_confirmQuitRow; }
+    QWidget *castRow() const { return m_castRow; }
+    QWidget *castNote() const { return m_castNote; }
+    KeyValueEditor *paramsEditor() const { return m_paramsEditor; }
+    Button *appearanceDefaultsButton() const { return m_appearanceDefaults; }
+    Button *paramsDefaultsButton() const { return m_paramsDefaults; }
+    Button *parentalSetButton() const { return m_parentalSet; }
+    Button *parentalSendButton() const { return m_parentalSend; }
+    Button *parentalRemoveButton() const { return m_parentalRemove; }
+    Button *parentalSaveButton() const { return m_parentalSave; }
+    Button *parentalCancelButton() const { return m_parentalCancel; }
+    QWidget *parentalExtraRows() const { return m_parentalExtra; }
+    QWidget *parentalForm() const { return m_parentalForm; }
+    TextField *currentPasswordField() const { return m_currentPassword; }
+    TextField *newPasswordField() const { return m_newPassword; }
+    TextField *confirmPasswordField() const { return m_confirmPassword; }
+    bool isDirty() const { return m_dirty; }
+
+    void loadFromSettings();
+    void saveToSettings();
+
+signals:
+    void settingsApplied();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Row
+    {
+        QLabel *title = nullptr;
+        QLabel *description = nullptr;
+        QPushButton *info = nullptr;
+        QString infoText;
+        const char *titleSource = nullptr;
+        const char *descriptionSource = nullptr;
+        const char *infoSource = nullptr;
+    };
+    // What the Playback pane's Apply found changed.
+    struct PlaybackChanges
+    {
+        bool restartRequired = false;
+        bool castSwitchedOn = false;
+    };
+
+    // Frame (SettingsDialog.cpp)
+    void addPaneItem(const char *name, const QString &iconPath);
+    QWidget *addRow(QVBoxLayout *target, const char *title, const char *description, QWidget *control,
+                    bool divider, const char *info);
+    static QWidget *makeScrollPane(QWidget *content);
+    QWidget *newPaneContent(Section **card, const QString &iconPath);
+    GappedComboBox *newCombo();
+    static void applyComboFont(QComboBox *combo);
+    void markDirty();
+    void wireDirtyTracking();
+    void retranslateUi();
+    void finishApply(const PlaybackChanges &changes);
+
+    // General, Appearance, Cache (SettingsDialogPanes.cpp)
+    QWidget *buildGeneralPane();
+    QWidget *buildAppearancePane();
+    QWidget *buildCachePane();
+    void populateThemeCombo();
+    void populateLanguageCombo();
+    void syncLanguageComboSelection(const QString &code = QString());
+    void restoreAppearanceDefaults();
+    void loadCacheGeneralAppearance();
+    void applyCacheGeneralAppearance();
+
+    // Playback (SettingsDialogPlayback.cpp)
+    QWidget *buildPlaybackPane();
+    void updateColorControlsEnabled();
+    void loadPlayback();
+    PlaybackChanges applyPlayback();
+
+    // Parental control (SettingsDialogParental.cpp)
+    QWidget *buildParentalPane();
+    void refreshParentalState();
+    void startParentalEdit();
+    void onParentalSubmit();
+    void onParentalEmail();
+    void onParentalRemove();
+
+    DialogHeader *m_header = nullptr;
+    QListWidget *m_sidebarList = nullptr;
+    QStackedWidget *m_paneStack = nullptr;
+    Button *m_cancelButton = nullptr;
+    Button *m_applyButton = nullptr;
+    QList<Row> m_rows;
+    QList<QPair<Section *, const char *>> m_cards;
+    QList<QPair<Text *, const char *>> m_labels;
+    bool m_dirty = false;
+    bool m_loading = false;
+    bool m_windowResetPending = false;
+    std::function<bool()> m_restart;
+
+    GappedComboBox *m_ramCombo = nullptr;
+    GappedComboBox *m_diskCombo = nullptr;
+    ToggleSwitch *m_singleInstance = nullptr;
+    ToggleSwitch *m_closeToTray = nullptr;
+    ToggleSwitch *m_confirmQuit = nullptr;
+    ToggleSwitch *m_screenshot = nullptr;
+    QWidget *m_confirmQuitRow = nullptr;
+    GappedComboBox *m_themeCombo = nullptr;
+    GappedComboBox *m_languageCombo = nullptr;
+    ColorSchemePicker *m_accentPicker = nullptr;
+    Button *m_appearanceDefaults = nullptr;
+
+    GappedComboBox *m_engineCombo = nullptr;
+    ToggleSwitch *m_cast = nullptr;
+    QWidget *m_castRow = nullptr;
+    QWidget *m_castNote = nullptr;
+    QWidget *m_zeroCopyNote = nullptr;
+    GappedComboBox *m_logLevelCombo = nullptr;
+    GappedComboBox *m_colorSpaceCombo = nullptr;
+    GappedComboBox *m_colorRangeCombo = nullptr;
+    Text *m_paramsTitle = nullptr;
+    Text *m_paramsDescription = nullptr;
+    KeyValueEditor *m_paramsEditor = nullptr;
+    Button *m_paramsDefaults = nullptr;
+    QString m_loadedEngineVersion;
+    bool m_loadedCastEnabled = false;
+    QString m_loadedColorSpace;
+    QString m_loadedColorRange;
+    QString m_loadedLogLevel;
+    QList<QPair<QString, QString>> m_loadedGlobalParams;
+
+    Button *m_parentalSet = nullptr;
+    QWidget *m_parentalButtons = nullptr;
+    QWidget *m_parentalExtra = nullptr;
+    Button *m_parentalSend = nullptr;
+    Button *m_parentalRemove = nullptr;
+    QWidget *m_parentalForm = nullptr;
+    TextField *m_currentPassword = nullptr;
+    TextField *m_newPassword = nullptr;
+    TextField *m_confirmPassword = nullptr;
+    Button *m_parentalCancel = nullptr;
+    Button *m_parentalSave = nullptr;
+};
+
+} // namespace xui

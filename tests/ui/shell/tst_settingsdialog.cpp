@@ -1,0 +1,344 @@
+// The application settings dialog over a window with a layer host: reloads
+// drop unapplied edits, Apply writes every pane and asks for a restart only
+// when an engine start option changed, the appearance defaults wait for
+// Apply, and the parental password pane acts at once.
+#include "core/parental/ParentalLocks.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "support/TestHome.h"
+#include "ui/kit/layers/LayerHost.h"
+#include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/ColorSchemePicker.h"
+#include "ui/kit/widgets/GappedComboBox.h"
+#include "ui/kit/widgets/KeyValueEditor.h"
+#include "ui/kit/widgets/TextField.h"
+#include "ui/kit/widgets/ToggleSwitch.h"
+#include "ui/shell/settings/SettingsDialog.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace xui;
+
+namespace {
+
+struct Window
+{
+    Window()
+    {
+        top.resize(1100, 800);
+        host = new LayerHost(&top);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+    }
+    QWidget top;
+    LayerHost *host = nullptr;
+};
+
+// Answers every confirmation that comes up and counts them by title.
+struct ConfirmationAnswerer
+{
+    ConfirmationAnswerer(QWidget *window, bool confirm)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, window, confirm] {
+            for (auto *dialog : window->findChildren<MessageDialog *>()) {
+                if (!dialog->isVisible() || answered.contains(dialog))
+                    continue;
+                answered.append(dialog);
+                titles << dialog->titleLabel()->text();
+                if (confirm)
+                    dialog->confirmButton()->click();
+                else
+                    dialog->reject();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QList<QObject *> answered;
+    QStringList titles;
+};
+
+QString storedString(const char *key)
+{
+    return QSettings().value(QString::fromLatin1(key)).toString();
+}
+
+} // namespace
+
+class tst_SettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        // Three engine folders: the 4.x one is never offered.
+        const QString root = QDir(m_home->path()).filePath(QStringLiteral("engines"));
+        for (const char *folder : {"vlc-2.2.8", "vlc-3.0.23", "vlc-4.0.0"})
+            QVERIFY(QDir(root).mkpath(QString::fromLatin1(folder)));
+        player::VlcEngineConfig::setEngineRootsOverride({root});
+    }
+    void cleanup()
+    {
+        player::VlcEngineConfig::setEngineRootsOverride({});
+        m_home.reset();
+    }
+
+    void engineListLeavesOutTheFourthGeneration()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        QStringList items;
+        for (int i = 0; i < dialog.engineCombo()->count(); ++i)
+            items << dialog.engineCombo()->itemText(i);
+        QCOMPARE(items, (QStringList{"vlc-3.0.23", "vlc-2.2.8"}));
+    }
+
+    void aReloadDropsUnappliedEdits()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        QCOMPARE(dialog.diskCombo()->currentData().toInt(), 2048);
+        dialog.diskCombo()->setCurrentIndex(0);
+        QVERIFY(dialog.isDirty());
+        QVERIFY(dialog.applyButton()->isEnabled());
+        dialog.loadFromSettings(); // what the next showing does
+        QCOMPARE(dialog.diskCombo()->currentData().toInt(), 2048);
+        QVERIFY(!dialog.applyButton()->isEnabled());
+    }
+
+    void outOfListBudgetFallsBackAndIsWrittenOnApply()
+    {
+        QSettings().setValue(QStringLiteral("cache/image_ram_mb"), 300);
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        QCOMPARE(dialog.ramCombo()->currentText(), QStringLiteral("128 MB"));
+        dialog.saveToSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("cache/image_ram_mb")).toInt(), 128);
+        QVERIFY(!dialog.applyButton()->isEnabled());
+    }
+
+    void closeToTrayGreysTheQuitConfirmation()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        QVERIFY(dialog.confirmQuitRow()->isEnabled());
+        dialog.closeToTraySwitch()->setChecked(true);
+        QVERIFY(!dialog.confirmQuitRow()->isEnabled());
+        QVERIFY(dialog.confirmQuitSwitch()->isChecked());
+        dialog.saveToSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("general/close_to_tray")).toBool(), true);
+        QCOMPARE(QSettings().value(QStringLiteral("general/confirm_before_quit")).toBool(), true);
+    }
+
+    void restartIsAskedOnlyForEngineStartOptions_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("colour range") << "range" << false;
+        QTest::newRow("log level") << "level" << false;
+        QTest::newRow("engine version") << "engine" << true;
+        QTest::newRow("chromecast") << "cast" << true;
+        QTest::newRow("global parameter") << "params" << true;
+        QTest::newRow("all three at once") << "all" << true;
+    }
+    void restartIsAskedOnlyForEngineStartOptions()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, asked);
+        Window w;
+        SettingsDialog dialog(&w.top);
+        int restarts = 0;
+        dialog.setRestartFunction([&] {
+            ++restarts;
+            return false;
+        });
+        w.host->present(&dialog); // prompts need the dialog on the window
+        if (change == "range")
+            dialog.colorRangeCombo()->setCurrentIndex(
+                dialog.colorRangeCombo()->findData(QStringLiteral("full")));
+        if (change == "level")
+            dialog.logLevelCombo()->setCurrentIndex(3);
+        if (change == "engine" || change == "all")
+            dialog.engineCombo()->setCurrentIndex(dialog.engineCombo()->findData(QStringLiteral("2.2.8")));
+        if (change == "cast" || change == "all")
+            dialog.castSwitch()->setChecked(true);
+        if (change == "params" || change == "all")
+            dialog.paramsEditor()->appendRow(QStringLiteral("--network-caching"), QStringLiteral("3000"));
+        QVERIFY(dialog.isDirty() || change == "params");
+
+        ConfirmationAnswerer later(&w.top, false);
+        dialog.saveToSettings();
+        const int restartPrompts = int(later.titles.count(QStringLiteral("Restart required")));
+        QCOMPARE(restartPrompts, asked ? 1 : 0);
+        QCOMPARE(restarts, 0); // "Later" leaves the program running
+        if (change == "range")
+            QCOMPARE(storedString(SettingsDialog::kColorRangeKey), QStringLiteral("full"));
+        if (change == "level")
+            QCOMPARE(player::VlcEngineConfig::logLevel(), 3);
+        if (change == "engine")
+            QCOMPARE(player::VlcEngineConfig::selectedVersion(), QStringLiteral("2.2.8"));
+        if (change == "params")
+            QVERIFY(player::VlcEngineConfig::globalParams().contains(
+                player::VlcParam{QStringLiteral("--network-caching"), QStringLiteral("3000")}));
+    }
+
+    void olderEngineGreysOutCasting()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        QVERIFY(dialog.castRow()->isEnabled());
+        dialog.engineCombo()->setCurrentIndex(dialog.engineCombo()->findData(QStringLiteral("2.2.8")));
+        QVERIFY(!dialog.castRow()->isEnabled());
+        dialog.castSwitch()->setChecked(true);
+        QVERIFY(dialog.castNote()->isVisibleTo(&dialog) || !dialog.castSwitch()->isEnabled());
+    }
+
+    void storedFourthGenerationFlagIsResetOnShow()
+    {
+        QSettings().setValue(QStringLiteral("player/use_vlc4"), true);
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("player/use_vlc4")).toBool(), false);
+        QCOMPARE(dialog.engineCombo()->currentData().toString(), QStringLiteral("3.0.23"));
+    }
+
+    void appearanceDefaultsWaitForApply()
+    {
+        theme::setThemeSelection(QStringLiteral("dark"));
+        QSettings().setValue(QStringLiteral("window/geometry"), QByteArray("geometry"));
+        QSettings().setValue(QStringLiteral("window/maximized"), true);
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        QCOMPARE(dialog.themeCombo()->currentData().toString(), QStringLiteral("dark"));
+        dialog.appearanceDefaultsButton()->click();
+        QCOMPARE(dialog.themeCombo()->currentData().toString(), QStringLiteral("system"));
+        QVERIFY(dialog.applyButton()->isEnabled());
+        dialog.loadFromSettings(); // Cancel, then the next showing
+        QCOMPARE(dialog.themeCombo()->currentData().toString(), QStringLiteral("dark"));
+        QVERIFY(QSettings().contains(QStringLiteral("window/geometry")));
+
+        dialog.appearanceDefaultsButton()->click();
+        dialog.saveToSettings();
+        QCOMPARE(theme::themeSelection(), QStringLiteral("system"));
+        QCOMPARE(int(theme::currentScheme()), 0);
+        QVERIFY(!QSettings().contains(QStringLiteral("window/geometry")));
+        QVERIFY(!QSettings().contains(QStringLiteral("window/maximized")));
+        theme::previewThemeSelection(QStringLiteral("light"));
+    }
+
+    void openPaneIgnoresRowsOutsideTheList()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.openPane(SettingsDialog::Appearance);
+        QCOMPARE(dialog.paneStack()->currentIndex(), 1);
+        dialog.openPane(5);
+        dialog.openPane(-1);
+        QCOMPARE(dialog.currentPane(), 1);
+    }
+
+    void parentalPasswordIsSetAtOnceAndChecked()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        w.host->present(&dialog);
+        QVERIFY(!parental::hasPassword());
+        QVERIFY(dialog.parentalExtraRows()->isHidden());
+        dialog.parentalSetButton()->click();
+        QVERIFY(dialog.currentPasswordField()->isHidden());
+        dialog.newPasswordField()->setText(QStringLiteral("1234 "));
+        dialog.confirmPasswordField()->setText(QStringLiteral("1234"));
+        dialog.parentalSaveButton()->click();
+        QVERIFY(!parental::hasPassword()); // "Passwords do not match"
+        dialog.confirmPasswordField()->setText(QStringLiteral("1234 "));
+        dialog.parentalSaveButton()->click();
+        QVERIFY(parental::verify(QStringLiteral("1234 ")));
+        QVERIFY(!dialog.parentalExtraRows()->isHidden());
+        QVERIFY(!dialog.applyButton()->isEnabled());
+
+        // Changing it needs the current one.
+        dialog.parentalSetButton()->click();
+        QVERIFY(!dialog.currentPasswordField()->isHidden());
+        dialog.currentPasswordField()->setText(QStringLiteral("wrong"));
+        dialog.newPasswordField()->setText(QStringLiteral("5678"));
+        dialog.confirmPasswordField()->setText(QStringLiteral("5678"));
+        dialog.parentalSaveButton()->click();
+        QVERIFY(parental::verify(QStringLiteral("1234 ")));
+
+        // Removal clears every lock after the password is given.
+        parental::setLocked(QStringLiteral("pl-a"), true, QStringLiteral("live:1"), true);
+        parental::setLocked(QStringLiteral("pl-b"), true, QStringLiteral("vod:2"), true);
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            for (auto *prompt : w.top.findChildren<MessageDialog *>()) {
+                auto *field = prompt->isVisible() ? prompt->contentRow()->findChild<TextField *>() : nullptr;
+                if (field) {
+                    answer.stop();
+                    field->setText(QStringLiteral("1234 "));
+                    prompt->confirmButton()->click();
+                }
+            }
+        });
+        answer.start();
+        dialog.parentalRemoveButton()->click();
+        QVERIFY(!parental::hasPassword());
+        QVERIFY(parental::lockedIdentities(QStringLiteral("pl-a"), true).isEmpty());
+        QVERIFY(parental::lockedIdentities(QStringLiteral("pl-b"), true).isEmpty());
+        QVERIFY(dialog.parentalExtraRows()->isHidden());
+    }
+
+    // Pictures of every pane for people to look at, light and dark.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void pictures()
+    {
+        QFETCH(QString, theme);
+        theme::previewThemeSelection(theme);
+        Window w;
+        auto *dialog = new SettingsDialog(&w.top);
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/shell-screens/") + theme;
+            QDir().mkpath(folder);
+            const char *names[] = {"settings-general", "settings-appearance", "settings-cache",
+                                   "settings-playback", "settings-parental"};
+            for (int pane = 0; pane < 5; ++pane) {
+                dialog->openPane(pane);
+                QTest::qWait(350);
+                w.top.grab().save(
+                    QDir(folder).filePath(QString::fromLatin1(names[pane]) + QStringLiteral(".png")));
+            }
+            dialog->reject();
+        });
+        dialog->exec();
+        delete dialog;
+        theme::previewThemeSelection(QStringLiteral("light"));
+    }
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+};
+
+QTEST_MAIN(tst_SettingsDialog)
+#include "tst_settingsdialog.moc"
