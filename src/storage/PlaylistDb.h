@@ -96,6 +96,7 @@ public:
     ContentCountsByType contentCountsByType();
 
     void setParentalHidden(const ParentalHidden &hidden);
+    const ParentalHidden &parentalHidden() const { return m_hidden; }
     QString m3uHiddenExpr(const QString &column) const;
     // The same conditions for a filter record other than the held one.
     static QString xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
