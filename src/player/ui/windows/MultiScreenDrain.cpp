@@ -1,6 +1,7 @@
 #include "player/ui/windows/MultiScreenDrain.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/windows/MultiScreenTile.h"
 
 #include <QWidget>
@@ -59,8 +60,8 @@ void MultiScreenDrain::step()
     if (queue().isEmpty())
         return;
     MultiScreenTile *tile = queue().takeFirst();
-    qCDebug(lcPlayer).noquote() << QStringLiteral("background drain name=\"%1\" remaining=%2")
-                                       .arg(tile->ticket().name)
+    qCDebug(lcPlayer).noquote() << QStringLiteral("background drain name=%1 remaining=%2")
+                                       .arg(util::logValue(tile->ticket().name))
                                        .arg(queue().size());
     tile->shutdown();
     tile->deleteLater();

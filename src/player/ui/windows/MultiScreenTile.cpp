@@ -1,6 +1,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerTokens.h"
@@ -38,18 +39,20 @@ MultiScreenTile::MultiScreenTile(const MultiScreenTicket &ticket, QWidget *paren
 
     connect(m_player, &Player::closeRequested, this, [this] { emit removeRequested(this); });
     connect(m_player, &Player::fullscreenToggleRequested, this, [this] { emit fullscreenRequested(this); });
-    connect(m_player, &Player::restartRequested, this, [this] {
-        qCInfo(lcPlayer).noquote() << QStringLiteral("tile restart name=\"%1\"").arg(m_ticket.name);
-        start();
-    });
+    connect(m_player, &Player::restartRequested, this,
+            [this] {
+                qCInfo(lcPlayer).noquote()
+                    << QStringLiteral("tile restart name=%1").arg(util::logValue(m_ticket.name));
+                start();
+            });
 }
 
 MultiScreenTile::~MultiScreenTile() = default;
 
 void MultiScreenTile::start()
 {
-    qCInfo(lcPlayer).noquote()
-        << QStringLiteral("tile play name=\"%1\" playlist=\"%2\"").arg(m_ticket.name, m_ticket.playlist);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("tile play name=%1 playlist=%2")
+                                      .arg(util::logValue(m_ticket.name), util::logValue(m_ticket.playlist));
     PlaybackContext context;
     context.url = m_ticket.url;
     context.title = m_ticket.name;
@@ -64,7 +67,7 @@ void MultiScreenTile::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("tile shutdown name=\"%1\"").arg(m_ticket.name);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("tile shutdown name=%1").arg(util::logValue(m_ticket.name));
     m_player->stopPlaybackSync();
     m_player->shutdownEngine();
 }

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenLayout.h"
@@ -230,18 +231,19 @@ int MultiScreenWindow::addTicket(const MultiScreenTicket &ticket)
 {
     if (m_closing) {
         qCInfo(lcPlayer).noquote()
-            << QStringLiteral("add rejected reason=closing name=\"%1\"").arg(ticket.name);
+            << QStringLiteral("add rejected reason=closing name=%1").arg(util::logValue(ticket.name));
         return Refused;
     }
     for (MultiScreenTile *tile : std::as_const(m_tiles)) {
         if (tile->ticket().url == ticket.url) {
             qCInfo(lcPlayer).noquote()
-                << QStringLiteral("add rejected reason=duplicate name=\"%1\"").arg(ticket.name);
+                << QStringLiteral("add rejected reason=duplicate name=%1").arg(util::logValue(ticket.name));
             return Duplicate;
         }
     }
     if (m_tiles.size() >= multiscreen::kLimit) {
-        qCInfo(lcPlayer).noquote() << QStringLiteral("add rejected reason=full name=\"%1\"").arg(ticket.name);
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("add rejected reason=full name=%1").arg(util::logValue(ticket.name));
         return Refused;
     }
     auto *tile = new MultiScreenTile(ticket, m_gridPage);
@@ -249,8 +251,8 @@ int MultiScreenWindow::addTicket(const MultiScreenTicket &ticket)
     connect(tile, &MultiScreenTile::fullscreenRequested, this, &MultiScreenWindow::toggleTileFullscreen);
     m_tiles.append(tile);
     relayout();
-    qCInfo(lcPlayer).noquote() << QStringLiteral("tile added name=\"%1\" count=%2 limit=%3")
-                                      .arg(ticket.name)
+    qCInfo(lcPlayer).noquote() << QStringLiteral("tile added name=%1 count=%2 limit=%3")
+                                      .arg(util::logValue(ticket.name))
                                       .arg(m_tiles.size())
                                       .arg(multiscreen::kLimit);
     if (tileHook())
@@ -315,7 +317,8 @@ void MultiScreenWindow::toggleTileFullscreen(MultiScreenTile *tile)
     }
     if (!tile || !m_tiles.contains(tile))
         return;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("enter fullscreen name=\"%1\"").arg(tile->ticket().name);
+    qCInfo(lcPlayer).noquote()
+        << QStringLiteral("enter fullscreen name=%1").arg(util::logValue(tile->ticket().name));
     m_fullscreenTile = tile;
     Player *player = tile->player();
     player->setLayoutLocked(true);
@@ -354,7 +357,8 @@ void MultiScreenWindow::toggleTileFullscreen(MultiScreenTile *tile)
 void MultiScreenWindow::exitTileFullscreen()
 {
     if (MultiScreenTile *tile = m_fullscreenTile) {
-        qCInfo(lcPlayer).noquote() << QStringLiteral("exit fullscreen name=\"%1\"").arg(tile->ticket().name);
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("exit fullscreen name=%1").arg(util::logValue(tile->ticket().name));
         Player *player = tile->player();
         player->setLayoutLocked(true);
         player->setRenderSuspended(true);
@@ -395,8 +399,8 @@ void MultiScreenWindow::removeTile(MultiScreenTile *tile)
     tile->hide();
     tile->deleteLater();
     relayout();
-    qCInfo(lcPlayer).noquote() << QStringLiteral("tile removed name=\"%1\" count=%2 limit=%3")
-                                      .arg(tile->ticket().name)
+    qCInfo(lcPlayer).noquote() << QStringLiteral("tile removed name=%1 count=%2 limit=%3")
+                                      .arg(util::logValue(tile->ticket().name))
                                       .arg(m_tiles.size())
                                       .arg(multiscreen::kLimit);
 }

@@ -151,6 +151,15 @@ private slots:
         QCOMPARE(MultiScreenWindow::streamCount(), 4);
     }
 
+    void channelNamesAreQuotedInLogLines()
+    {
+        MultiScreenTicket t = ticket(QStringLiteral("Sky"));
+        t.name = QStringLiteral("Sky \"HD\"\nfake=1");
+        QCOMPARE(MultiScreenWindow::addStream(t), 0);
+        QVERIFY(m_log->contains(QStringLiteral("tile added name=\"Sky \\\"HD\\\"\\nfake=1\" count=1 limit=4")));
+        QVERIFY(m_log->contains(QStringLiteral("tile play name=\"Sky \\\"HD\\\"\\nfake=1\" playlist=\"Home\"")));
+    }
+
     void tilesPlayTheirTicketAsLive()
     {
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using player::MultiScreenTicket;
@@ -53,6 +54,24 @@ void settle(int ms)
 QImage shoot(QWidget *window)
 {
     return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+double litShare(const QImage &image, const QRect &area);
+
+// The window's picture once every area shows video (the X server may show
+// a frame late on a busy machine); the last picture taken after 10 s.
+QImage shootWhenLit(QWidget *window, const QList<QRect> &areas)
+{
+    QImage shot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        shot = shoot(window);
+        if (std::all_of(areas.begin(), areas.end(), [&](const QRect &a) { return litShare(shot, a) > 0.5; }))
+            break;
+        settle(100);
+    } while (waited.elapsed() < 10000);
+    return shot;
 }
 
 // Share of lit pixels in a rectangle of a picture.
@@ -190,7 +209,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 20000);
         p->showChrome();
         settle(300);
-        const QImage shot = shoot(&pip);
+        const QImage shot = shootWhenLit(&pip, {QRect(40, 90, 400, 80)});
         QCOMPARE(shot.size(), QSize(480, 270) * pip.devicePixelRatio());
         QVERIFY2(litShare(shot, QRect(40, 90, 400, 80)) > 0.5, "no video in the floating window");
         QVERIFY(shot.save(folder + QStringLiteral("/pip-window.png")));
@@ -212,7 +231,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 20000);
         p->showChrome();
         settle(300);
-        const QImage shot = shoot(&window);
+        const QImage shot = shootWhenLit(&window, {QRect(300, 300, 1300, 400)});
         QCOMPARE(p->geometry(), window.rect());
         QVERIFY2(litShare(shot, QRect(300, 300, 1300, 400)) > 0.5, "no video in the fullscreen window");
         QVERIFY(shot.scaled(shot.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)
@@ -245,7 +264,10 @@ private:
         for (player::MultiScreenTile *tile : w->tiles())
             tile->player()->showChrome();
         settle(300);
-        const QImage four = shoot(w);
+        QList<QRect> cells;
+        for (player::MultiScreenTile *tile : w->tiles())
+            cells.append(QRect(tile->mapTo(w, QPoint(0, 0)), tile->size()).adjusted(40, 120, -40, -120));
+        const QImage four = shootWhenLit(w, cells);
         for (player::MultiScreenTile *tile : w->tiles()) {
             const QRect cell(tile->mapTo(w, QPoint(0, 0)), tile->size());
             QVERIFY2(litShare(four, cell.adjusted(40, 120, -40, -120)) > 0.5,
