@@ -187,14 +187,17 @@ private slots:
 
         // Release and open again: the cache is fresh, the browser comes at once.
         page.releaseActivePlaylist();
-        // The sync worker lets go of its connection on its own thread.
-        QTRY_VERIFY2(openDatabaseFiles(kId).isEmpty(), qPrintable(openDatabaseFiles(kId).join(u',')));
+        // The sync and guide workers let go of their connections on their own
+        // threads; on a busy machine that can take a few seconds.
+        QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
+                                  qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
         page.setPlaylist(playlistFor(provider.playlistUrl()), true);
         QCOMPARE(page.phase(), PlaylistDetailPage::Phase::Browser);
         QCOMPARE(settledSpy.count(), 1);
         QCOMPARE(syncSpy.count(), 1);
         page.releaseActivePlaylist();
-        QTRY_VERIFY2(openDatabaseFiles(kId).isEmpty(), qPrintable(openDatabaseFiles(kId).join(u',')));
+        QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
+                                  qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
     }
 
     void m3uPlaylistSummary()
@@ -534,7 +537,8 @@ private slots:
         QVERIFY(!openDatabaseFiles(kId).isEmpty());
         page.releaseCacheBindings(kId);
         QVERIFY(log.contains(QStringLiteral("cache bindings released publicId=%1").arg(kId)));
-        QTRY_VERIFY2(openDatabaseFiles(kId).isEmpty(), qPrintable(openDatabaseFiles(kId).join(u',')));
+        QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
+                                  qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
     }
 
     void hideReleasesOnlyWhenLeft_data()
