@@ -156,8 +156,10 @@ private slots:
         MultiScreenTicket t = ticket(QStringLiteral("Sky"));
         t.name = QStringLiteral("Sky \"HD\"\nfake=1");
         QCOMPARE(MultiScreenWindow::addStream(t), 0);
-        QVERIFY(m_log->contains(QStringLiteral("tile added name=\"Sky \\\"HD\\\"\\nfake=1\" count=1 limit=4")));
-        QVERIFY(m_log->contains(QStringLiteral("tile play name=\"Sky \\\"HD\\\"\\nfake=1\" playlist=\"Home\"")));
+        QVERIFY(
+            m_log->contains(QStringLiteral("tile added name=\"Sky \\\"HD\\\"\\nfake=1\" count=1 limit=4")));
+        QVERIFY(
+            m_log->contains(QStringLiteral("tile play name=\"Sky \\\"HD\\\"\\nfake=1\" playlist=\"Home\"")));
     }
 
     void tilesPlayTheirTicketAsLive()
@@ -360,7 +362,10 @@ private slots:
         QCOMPARE(m_log->count(QStringLiteral("standby close streams=")), 1);
         QCOMPARE(m_log->count(QStringLiteral("tile shutdown")), 0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+        // Ended here rather than by its timer (standbyEndsWhenItsTimeIsUp), so
+        // no turn of the event loop runs a drain step before the count below.
+        w->finishStandbyClose();
+        QVERIFY(!w->isVisible());
         QVERIFY(!w->isClosing());
         QCOMPARE(MultiScreenWindow::streamCount(), 0);
         QCOMPARE(w->pageStack()->currentIndex(), 0);
@@ -389,6 +394,24 @@ private slots:
         MultiScreenWindow::showSingleton();
         QCOMPARE(w->pageStack()->currentIndex(), 0);
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+    }
+
+    void standbyEndsWhenItsTimeIsUp()
+    {
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->close();
+        // The 1.5 s standby cannot end early, however busy the machine.
+        QTest::qWait(1000);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isClosing());
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("B"))), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+        QVERIFY(!w->isClosing());
+        QVERIFY(m_log->contains(QStringLiteral("standby close finishing streams=1")));
+        QCOMPARE(MultiScreenWindow::streamCount(), 0);
+        QTRY_COMPARE(m_log->count(QStringLiteral("tile shutdown name=\"A\"")), 1);
     }
 
     void closeWhileATileIsFullscreenReturnsItFirst()
