@@ -13,12 +13,14 @@
 #include "ui/kit/platform/ModalStackWarmup.h"
 #include "ui/kit/platform/WindowChrome.h"
 #include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/CloseDecision.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerShutdown.h"
+#include "ui/shell/PlayerWindowHooks.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
 #include "ui/shell/TransitionOverlay.h"
@@ -119,6 +121,7 @@ AppWindow::AppWindow(QWidget *parent)
     m_pageStack->addWidget(m_loginPage);
 
     m_moves = new PlayerMoves(this);
+    installPlayerWindowHooks(m_moves);
     m_layerHost = new xui::LayerHost(m_content);
     m_transitionOverlay = new xui::TransitionOverlay(QString(), m_content);
     m_transitionOverlay->hide();
@@ -328,7 +331,7 @@ void AppWindow::syncChromeBarVisibility()
 bool AppWindow::onMainPages() const
 {
     QWidget *current = m_pageStack->currentWidget();
-    return current && current == m_dashboardPage;
+    return current && (current == m_dashboardPage || current == m_playlistPage);
 }
 
 void AppWindow::ensureDashboard()

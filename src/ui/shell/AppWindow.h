@@ -24,6 +24,7 @@ class DashboardPage;
 namespace xui {
 class AppChromeBar;
 class LayerHost;
+class PlaylistDetailPage;
 class SettingsDialog;
 class Sidebar;
 class SpeedTestDialog;
@@ -92,6 +93,7 @@ public:
     xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
     xui::SpeedTestDialog *speedTestDialog() const { return m_speedTestDialog; }
     xui::SettingsDialog *settingsDialog() const { return m_settingsDialog; }
+    xui::PlaylistDetailPage *playlistPage() const { return m_playlistPage; }
     bool reviewPromptedThisRun() const { return m_reviewPromptedThisRun; }
     QWidget *contentWidget() const { return m_content; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
@@ -129,11 +131,11 @@ protected:
 
 private:
     // StartupHost
-    bool hasPlaylistPage() const override { return false; }
-    void buildPlaylistPage() override {}
-    void completePlaylistPage() override {}
-    void buildPlaylistBrowser() override {}
-    void buildDetailPageAndWarmPlayer() override {}
+    bool hasPlaylistPage() const override { return m_playlistPage != nullptr; }
+    void buildPlaylistPage() override;
+    void completePlaylistPage() override;
+    void buildPlaylistBrowser() override;
+    void buildDetailPageAndWarmPlayer() override;
     void buildSettingsDialog() override;
     void fadeOutStartupLogo() override;
     void fetchProfile() override;
@@ -152,6 +154,8 @@ private:
     void enterDashboard();
     void returnToDashboard();
     void connectDashboard();
+    void ensurePlaylistDetail();
+    void attachDetailPageSignals();
     void reloadPlaylistCache(int playlistId, const QString &publicId);
     void deletePlaylistCache(int playlistId, const QString &publicId);
     void deletePlaylistSettings(int playlistId, const QString &publicId);
@@ -203,6 +207,8 @@ private:
 
     xui::SpeedTestDialog *m_speedTestDialog = nullptr;
     xui::SettingsDialog *m_settingsDialog = nullptr;
+    xui::PlaylistDetailPage *m_playlistPage = nullptr;
+    bool m_detailSignalsAttached = false;
     QPointer<QWidget> m_reviewPage;
     bool m_reviewPromptedThisRun = false;
     int m_reviewFirstDelayMs = 10000;

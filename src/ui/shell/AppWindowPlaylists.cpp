@@ -10,40 +10,131 @@
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
 #include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/PlayerMoves.h"
+#include "ui/shell/TransitionOverlay.h"
+#include "ui/shell/logs/LogsDialog.h"
+
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/Sidebar.h"
+#include <QTimer>
 
 namespace {
 constexpr int kToastMs = 3000;
+// How long the "Switching" cover shows before another playlist loads.
+constexpr int kSwitchCoverMs = 500;
 } // namespace
+
+void AppWindow::buildPlaylistPage()
+{
+    if (m_playlistPage)
+        return;
+    m_playlistPage = new xui::PlaylistDetailPage(m_api, m_pageStack);
+    m_playlistPage->overlayHost = m_content;
+    m_pageStack->addWidget(m_playlistPage);
+    setReviewPromptPage(m_playlistPage);
+}
+
+void AppWindow::buildPlaylistBrowser()
+{
+    if (!m_playlistPage)
+        return;
+    m_playlistPage->buildBrowser();
+    m_playlistPage->prewarmPanes();
+}
+
+void AppWindow::buildDetailPageAndWarmPlayer()
+{
+    if (!m_playlistPage)
+        return;
+    m_playlistPage->buildDetailPage();
+    m_playlistPage->warmupPlayer();
+}
+
+void AppWindow::completePlaylistPage()
+{
+    ensurePlaylistDetail();
+}
+
+void AppWindow::ensurePlaylistDetail()
+{
+    buildPlaylistPage();
+    m_playlistPage->ensureFullyBuilt();
+    attachDetailPageSignals();
+}
+
+void AppWindow::attachDetailPageSignals()
+{
+    if (!m_playlistPage || m_detailSignalsAttached)
+        return;
+    m_detailSignalsAttached = true;
+    xui::PlaylistDetailPage *page = m_playlistPage;
+    connect(page, &xui::PlaylistDetailPage::backToListRequested, this, &AppWindow::returnToDashboard);
+    connect(page, &xui::PlaylistDetailPage::loadSettled, m_transitionOverlay,
+            &xui::TransitionOverlay::hideOverlay);
+    connect(page, &xui::PlaylistDetailPage::syncStarted, m_transitionOverlay,
+            &xui::TransitionOverlay::hideImmediately);
+    connect(page, &xui::PlaylistDetailPage::silentSyncActiveChanged, m_chromeBar,
+            &xui::AppChromeBar::setSyncActive);
+    connect(page, &xui::PlaylistDetailPage::logoutRequested, this, &AppWindow::onLogoutRequested);
+    connect(page, &xui::PlaylistDetailPage::inlineFullscreenToggleRequested, this,
+            [this](player::Player *player) { onInlinePlayerFullscreenToggleRequested(player); });
+    connect(page, &xui::PlaylistDetailPage::pipRequested, this,
+            [this](player::Player *player) { onPipRequested(player); });
+    connect(page, &xui::PlaylistDetailPage::pipDismissRequested, this, [this](player::Player *player) {
+        if (m_moves->isPipActive() && m_moves->pipSlot().player == static_cast<QWidget *>(player))
+            m_moves->exitPip();
+    });
+    connect(page, &xui::PlaylistDetailPage::pipDismissExceptRequested, this, [this](player::Player *keep) {
+        if (m_moves->isPipActive() && m_moves->pipSlot().player != static_cast<QWidget *>(keep))
+            m_moves->exitPip();
+    });
+    connect(page, &xui::PlaylistDetailPage::allTabsBrowsed, this, &AppWindow::maybeAutoPromptReview);
+    connect(page, &xui::PlaylistDetailPage::appLogsRequested, this, [] { xui::LogsDialog::showSingleton(); });
+}
 
 void AppWindow::connectDashboard()
 {
     connect(m_chromeBar, &xui::AppChromeBar::switchPlaylistRequested, m_dashboardPage,
             &DashboardPage::openPlaylistById);
     connect(m_dashboardPage, &DashboardPage::logoutRequested, this, &AppWindow::onLogoutRequested);
-    connect(m_dashboardPage, &DashboardPage::reloadCacheRequested, this,
-            &AppWindow::reloadPlaylistCache);
-    connect(m_dashboardPage, &DashboardPage::deleteCacheRequested, this,
-            &AppWindow::deletePlaylistCache);
+    connect(m_dashboardPage, &DashboardPage::reloadCacheRequested, this, &AppWindow::reloadPlaylistCache);
+    connect(m_dashboardPage, &DashboardPage::deleteCacheRequested, this, &AppWindow::deletePlaylistCache);
     connect(m_dashboardPage, &DashboardPage::deleteSettingsRequested, this,
             &AppWindow::deletePlaylistSettings);
-    connect(m_dashboardPage, &DashboardPage::playlistCacheOrphaned, this,
-            &AppWindow::removeOrphanedCache);
+    connect(m_dashboardPage, &DashboardPage::playlistCacheOrphaned, this, &AppWindow::removeOrphanedCache);
     connect(m_dashboardPage, &DashboardPage::playlistOpened, this, &AppWindow::onPlaylistOpened);
 }
 
 void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSupport,
                                  const xtreamcodes::GeneralInformation &account)
 {
+    // Another playlist replacing the open one: the "Switching" cover first.
+    const bool isSwitch = m_playlistPage && m_pageStack->currentWidget() == m_playlistPage;
+    if (isSwitch && m_transitionOverlay) {
+        m_transitionOverlay->setGeometry(m_content->rect());
+        m_transitionOverlay->showOverlay();
+        QTimer::singleShot(kSwitchCoverMs, this, [this, playlist, apiSupport, account] {
+            openPlaylistStep(playlist, apiSupport, account);
+        });
+        return;
+    }
     openPlaylistStep(playlist, apiSupport, account);
 }
 
 void AppWindow::openPlaylistStep(const ApiClient::Playlist &playlist, bool apiSupport,
                                  const xtreamcodes::GeneralInformation &account)
 {
-    Q_UNUSED(apiSupport);
-    Q_UNUSED(account);
+    // A player in picture-in-picture or fullscreen comes home first, and a
+    // pending move into picture-in-picture is dropped.
+    m_moves->clearPendingPip();
+    m_moves->bringPlayersHome();
+    ensurePlaylistDetail();
+    m_playlistPage->releaseActivePlaylist();
+    m_playlistPage->setPrevalidatedSession(account);
+    m_playlistPage->setPlaylist(playlist, apiSupport);
+    navigateStackTo(m_playlistPage);
     if (m_sidebar)
         m_sidebar->setPlaylistsActionVisible(true);
     m_chromeBar->setPlaylists(m_dashboardPage->playlistEntries(), playlist.id);
@@ -146,5 +237,6 @@ void AppWindow::removeOrphanedCache(const QString &publicId)
 
 void AppWindow::releaseCacheBindings(const QString &publicId)
 {
-    Q_UNUSED(publicId); // the playlist page, once built, lets go of its database here
+    if (m_playlistPage)
+        m_playlistPage->releaseCacheBindings(publicId);
 }

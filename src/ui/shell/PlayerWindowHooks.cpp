@@ -1,0 +1,33 @@
+#include "ui/shell/PlayerWindowHooks.h"
+
+#include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/PipWindow.h"
+#include "player/ui/windows/PlayerWindowMoves.h"
+#include "ui/shell/PlayerMoves.h"
+
+void installPlayerWindowHooks(PlayerMoves *moves)
+{
+    namespace wm = player::window_moves;
+    PlayerMoves::PlayerHooks hooks;
+    hooks.setLayoutLocked = wm::setLayoutLocked;
+    hooks.setRenderSuspended = wm::setRenderSuspended;
+    hooks.setFullscreenAppearance = wm::setFullscreenAppearance;
+    hooks.setPipChrome = wm::setPipChrome;
+    hooks.blackOut = wm::blackOut;
+    hooks.afterReparent = wm::afterReparent;
+    hooks.makeFullscreenWindow = [moves]() -> QWidget * {
+        player::FullscreenWindow *window = wm::makeFullscreenWindow();
+        QObject::connect(window, &player::FullscreenWindow::closeRequested, moves,
+                         &PlayerMoves::exitFullscreen);
+        return window;
+    };
+    hooks.makePipWindow = [moves]() -> QWidget * {
+        player::PipWindow *window = wm::makePipWindow();
+        QObject::connect(window, &player::PipWindow::closeRequested, moves, &PlayerMoves::exitPip);
+        QObject::connect(window, &player::PipWindow::escapePressed, moves, &PlayerMoves::exitPip);
+        QObject::connect(window, &player::PipWindow::fullscreenRequested, moves,
+                         &PlayerMoves::pipToFullscreen);
+        return window;
+    };
+    PlayerMoves::setPlayerHooks(hooks);
+}
