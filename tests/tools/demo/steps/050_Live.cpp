@@ -1,19 +1,14 @@
-// The live tab of the demo's Xtream playlist: the channels of the first
-// category, one of them playing in the pane's own player, the programme on
-// air from the provider's guide. Until the playlist page reaches it, the
-// step loads the playlist in a session of the tour's and builds the live
-// pane on it, doing the page's part (the playback request of the chosen
-// row) the way the page will.
+// The live tab of the demo's Xtream playlist, opened by the step before: the
+// channels of the first category, one of them playing in the pane's own
+// player after a person's double click, with moving pictures.
 #include "tour/Tour.h"
 
-#include "DemoAccount.h"
-#include "DemoServices.h"
-
 #include "player/video/VideoSurface.h"
-#include "session/PlaylistSession.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
-#include "ui/pages/live/EpgNowNextStrip.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindow.h"
 
 #include <QTest>
 
@@ -21,26 +16,12 @@ namespace {
 
 void live(tour::Tour &tour)
 {
-    app::PlaylistSession *session = tour.openPlaylist(demo::DemoPlaylist::Xtream);
-    QVERIFY2(session, "the demo Xtream playlist did not load with its guide");
-    const QList<storage::CategoryRow> categories = session->database()->categoriesFor(QStringLiteral("live"));
-    QCOMPARE(categories.size(), tour.services().provider().catalogue().spec().liveCategories);
-
-    auto pane = std::make_unique<xui::LivePane>(session->database());
-    pane->resize(1280, 800);
-    pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
-    QObject::connect(pane.get(), &xui::LivePane::contentSelected, pane.get(),
-                     [&](const storage::ContentRow &row) {
-                         player::PlaybackContext context;
-                         context.url = session->buildStreamUrl(row, app::StreamKind::Live);
-                         context.title = row.name;
-                         context.kind = 0;
-                         pane->playInlinePreview(context, row);
-                     });
-    pane->renderCategory(categories.first());
+    xui::PlaylistDetailPage *page = tour.window()->playlistPage();
+    QVERIFY2(page && page->browser(), "the playlist page was not opened by the dashboard step");
+    xui::LivePane *pane = page->browser()->livePane();
+    QVERIFY(pane);
     // No page empty that should have data: the category's channels are listed.
-    QTRY_VERIFY(pane->channelList()->count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pane->channelList()->count() > 0, 10000);
 
     const QRect first = pane->channelList()->visualItemRect(pane->channelList()->item(0));
     // A person's double click: a press and release, then the second click.
@@ -49,7 +30,7 @@ void live(tour::Tour &tour)
     QTRY_COMPARE_WITH_TIMEOUT(pane->inlinePlayer()->state(), player::Player::Playing, 20000);
     const QString still = tour::look::movingPictures(pane->inlinePlayer()->surface()->renderWidget());
     QVERIFY2(still.isEmpty(), qPrintable(still));
-    QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("050-live"), pane.get())));
+    QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("050-live"))));
     pane->releasePlayback();
 }
 

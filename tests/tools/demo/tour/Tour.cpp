@@ -266,8 +266,15 @@ QString movingPictures(QWidget *videoWidget)
     auto *video = qobject_cast<QOpenGLWidget *>(videoWidget);
     if (!video)
         return QStringLiteral("no video widget");
-    Tour::settle(200);
-    const QImage first = video->grabFramebuffer();
+    // Playing is reported before the first picture reaches the screen; on a
+    // busy machine that takes a while, so wait for it (up to 10 s).
+    QImage first;
+    for (int waited = 0; waited <= 10000; waited += 200) {
+        Tour::settle(200);
+        first = video->grabFramebuffer();
+        if (darkShare(first) <= 0.5)
+            break;
+    }
     Tour::settle(1000);
     const QImage second = video->grabFramebuffer();
     if (darkShare(first) > 0.5 || darkShare(second) > 0.5)

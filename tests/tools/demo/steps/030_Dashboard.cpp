@@ -1,0 +1,50 @@
+// The dashboard with the demo playlists as cards; a click on "Demo TV" checks
+// the provider account and opens the playlist page, which loads the whole
+// catalogue and guide from the demo provider and enters the browser.
+#include "tour/Tour.h"
+
+#include "ui/kit/widgets/Button.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistCarousel.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/PageStack.h"
+
+#include <QTest>
+
+namespace {
+
+void dashboardAndPlaylist(tour::Tour &tour)
+{
+    AppWindow *window = tour.window();
+    DashboardPage *dashboard = window->dashboardPage();
+    QVERIFY(dashboard);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard->playlistCarousel()->cardList().size(), 4, 10000);
+    QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("030-dashboard"))));
+    QStringList cut = tour::look::cutTexts(dashboard);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+    xui::PlaylistCard *demoTv = dashboard->playlistCarousel()->cardList().first();
+    QTest::mouseClick(demoTv, Qt::LeftButton, {}, demoTv->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->playlistPage() && window->pageStack()->currentWidget() == window->playlistPage(), 20000);
+    xui::PlaylistDetailPage *page = window->playlistPage();
+    tour.shot(QStringLiteral("040-playlist-loading"));
+    // A first sync ends on its summary; "Continue" enters the browser.
+    QTRY_VERIFY_WITH_TIMEOUT(page->phase() == xui::PlaylistDetailPage::Phase::Summary ||
+                                 page->phase() == xui::PlaylistDetailPage::Phase::Browser,
+                             60000);
+    if (page->phase() == xui::PlaylistDetailPage::Phase::Summary) {
+        QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("040-sync-summary"))));
+        page->continueButton()->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page->phase(), xui::PlaylistDetailPage::Phase::Browser, 10000);
+    QVERIFY(page->browser());
+    QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("045-browser"))));
+}
+
+tour::Registration step({30, QStringLiteral("dashboard-and-playlist"), dashboardAndPlaylist});
+
+} // namespace
