@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
 #include "ui/kit/fonts/TypeScale.h"
@@ -213,10 +214,12 @@ QPushButton *CastOverlay::makeDeviceRow(const QString &name, bool connected)
     }
     connect(row, &QPushButton::clicked, this, [this, name, connected] {
         if (connected) {
-            qCDebug(lcPlayer).noquote() << QStringLiteral("cast disconnect name=\"%1\"").arg(name);
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("cast disconnect name=%1").arg(util::logValue(name));
             emit disconnectRequested();
         } else {
-            qCDebug(lcPlayer).noquote() << QStringLiteral("cast device selected name=\"%1\"").arg(name);
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("cast device selected name=%1").arg(util::logValue(name));
             emit deviceSelected(name);
         }
     });

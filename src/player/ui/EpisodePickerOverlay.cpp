@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
 #include "ui/kit/fonts/TypeScale.h"
@@ -709,9 +710,10 @@ void EpisodePickerOverlay::showPicker()
     m_slideAnimation->setEndValue(QPoint(m_railX, m_railTop));
     m_slideAnimation->start();
     QTimer::singleShot(0, this, [this] { scrollToCurrentRow(); });
-    qCInfo(lcPlayer).noquote() << QStringLiteral("episode picker opened season=\"%1\"")
-                                      .arg(m_seasons.isEmpty() ? QString()
-                                                               : m_seasons.at(m_currentSeason).label);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("episode picker opened season=%1")
+                                      .arg(util::logValue(m_seasons.isEmpty()
+                                                              ? QString()
+                                                              : m_seasons.at(m_currentSeason).label));
 }
 
 void EpisodePickerOverlay::close()

@@ -1,5 +1,6 @@
 // Episodes (pills, picker, auto-next) and casting of the player's chrome.
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
@@ -127,8 +128,8 @@ void PlayerChromeWidgets::updateAutoNextButton()
         m_autoNextButton->setText(next->number >= 1 ? Player::tr("Next episode %1").arg(next->number)
                                                     : Player::tr("Next episode"));
         m_autoNextButton->setToolTip(next->title);
-        qCDebug(lcPlayer).noquote()
-            << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(m_autoNextButton->text());
+        qCDebug(lcPlayer).noquote() << QStringLiteral("auto-next prompt shown label=%1")
+                                           .arg(util::logValue(m_autoNextButton->text()));
         layoutAutoNextButton();
         const QPoint place = m_autoNextButton->pos();
         m_autoNextButton->show();
@@ -197,9 +198,9 @@ void PlayerChromeWidgets::toggleEpisodePicker()
 void PlayerChromeWidgets::onRenderersChanged(const QStringList &names)
 {
     m_castDevices = names;
-    qCDebug(lcPlayer).noquote() << QStringLiteral("cast devices count=%1 names=\"%2\"")
+    qCDebug(lcPlayer).noquote() << QStringLiteral("cast devices count=%1 names=%2")
                                        .arg(names.size())
-                                       .arg(names.join(QStringLiteral(", ")));
+                                       .arg(util::logValue(names.join(QStringLiteral(", "))));
     if (m_castOverlay && m_castOverlay->isVisible())
         m_castOverlay->setDevices(names);
     maybeAutoResumeCast();
@@ -229,8 +230,9 @@ void PlayerChromeWidgets::onCastingChanged(const QString &device)
     }
     if (!device.isEmpty())
         m_idleLogo->hide();
-    qCInfo(lcPlayer).noquote()
-        << QStringLiteral("casting target=\"%1\"").arg(device.isEmpty() ? QStringLiteral("local") : device);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("casting target=%1")
+                                      .arg(util::logValue(device.isEmpty() ? QStringLiteral("local")
+                                                                           : device));
 }
 
 void PlayerChromeWidgets::maybeAutoResumeCast()
@@ -240,7 +242,7 @@ void PlayerChromeWidgets::maybeAutoResumeCast()
     const QString last = CastRegistry::instance()->lastDevice;
     if (last.isEmpty() || last == m_castDevice || !m_castDevices.contains(last) || m_player->isStoppedState())
         return;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("auto-resuming cast device=\"%1\"").arg(last);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("auto-resuming cast device=%1").arg(util::logValue(last));
     m_player->beginCastTransition();
     m_player->surface()->castToRenderer(last);
 }

@@ -3,6 +3,7 @@
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/config/SettingsStore.h"
 #include "player/video/VideoSurface.h"
 
@@ -31,7 +32,7 @@ void Player::setSettingsScope(const QString &scope)
         m_chrome->setDeinterlace(m_deinterlaceState, m_deinterlace);
         syncEqualizerUi();
     }
-    qCDebug(lcPlayer).noquote() << QStringLiteral("settings scope set scope=\"%1\"").arg(scope);
+    qCDebug(lcPlayer).noquote() << QStringLiteral("settings scope set scope=%1").arg(util::logValue(scope));
 }
 
 void Player::loadMediaSettings()
@@ -46,7 +47,8 @@ void Player::loadMediaSettings()
     m_eqPreset = m.eqPreset;
     m_eqPreamp = m.eqPreamp;
     m_eqBands = m.eqBands;
-    qCDebug(lcPlayer).noquote() << QStringLiteral("media settings loaded scope=\"%1\"").arg(m_scope);
+    qCDebug(lcPlayer).noquote()
+        << QStringLiteral("media settings loaded scope=%1").arg(util::logValue(m_scope));
 }
 
 MediaSettings Player::currentMediaSettings() const
@@ -70,7 +72,8 @@ void Player::saveMediaSettings()
         return;
     settingsstore::save(m_scope, currentMediaSettings());
     m_chrome->flashSaved();
-    qCDebug(lcPlayer).noquote() << QStringLiteral("media settings saved scope=\"%1\"").arg(m_scope);
+    qCDebug(lcPlayer).noquote()
+        << QStringLiteral("media settings saved scope=%1").arg(util::logValue(m_scope));
 }
 
 void Player::restoreDefaultMediaSettings()
@@ -97,7 +100,7 @@ void Player::restoreDefaultMediaSettings()
         m_chrome->flashSaved();
     }
     qCDebug(lcPlayer).noquote()
-        << QStringLiteral("media settings restored to defaults scope=\"%1\"").arg(m_scope);
+        << QStringLiteral("media settings restored to defaults scope=%1").arg(util::logValue(m_scope));
 }
 
 void Player::setPlaybackRate(float rate)

@@ -1,6 +1,7 @@
 #include "player/ui/StatusOverlays.h"
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
 #include "ui/kit/fonts/TypeScale.h"
@@ -371,7 +372,7 @@ void PlayerErrorOverlay::showError(const QString &title, const QString &detail)
 {
     if (lcPlayer().isCriticalEnabled())
         qCCritical(lcPlayer).noquote()
-            << QStringLiteral("error title=\"%1\" detail=\"%2\"").arg(title, detail);
+            << QStringLiteral("error title=%1 detail=%2").arg(util::logValue(title), util::logValue(detail));
     m_titleLabel->setText(cutText(title, 120));
     const QString shownDetail = cutText(detail, 240);
     m_detailLabel->setText(shownDetail);
@@ -491,7 +492,7 @@ void PlayerNoticeOverlay::showNotice(const QString &iconPath, const QString &tit
     raise();
     m_closeButton->raise();
     if (lcPlayer().isDebugEnabled())
-        qCDebug(lcPlayer).noquote() << QStringLiteral("notice shown title=\"%1\"").arg(title);
+        qCDebug(lcPlayer).noquote() << QStringLiteral("notice shown title=%1").arg(util::logValue(title));
 }
 
 void PlayerNoticeOverlay::clearNotice()

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Card.h"
@@ -96,8 +97,8 @@ void ParentalGate::focusInput()
 void ParentalGate::showError(const QString &text)
 {
     const QString name = m_categoryName.isEmpty() ? QStringLiteral("category") : m_categoryName;
-    qCWarning(lcUi).noquote() << QStringLiteral("parental unlock failed category=\"%1\"")
-                                     .arg(QString(name).replace(QLatin1Char('"'), QLatin1String("\\\"")));
+    qCWarning(lcUi).noquote()
+        << QStringLiteral("parental unlock failed category=%1").arg(util::logValue(name));
     m_field->setError(text);
 }
 

@@ -5,6 +5,7 @@
 #include "core/cathide/CategoryHide.h"
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
+#include "core/util/LogValue.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/imagecache/Service.h"
@@ -16,11 +17,6 @@
 namespace xui {
 
 namespace {
-
-QString quoted(QString text)
-{
-    return text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-}
 
 QString allRowIcon(int type)
 {
@@ -220,7 +216,7 @@ void CategoryBrowserView::onCategoryRowClicked(int rowNumber)
         return;
     m_unlockedCategoryId = 0;
     qCDebug(lcUi).noquote()
-        << QStringLiteral("category selected name=\"%1\"").arg(quoted(m_currentCategory.name));
+        << QStringLiteral("category selected name=%1").arg(util::logValue(m_currentCategory.name));
     if (isContentType(m_currentType)) {
         m_lastCategoryByTab.insert(xtreamCategoryType(), id);
         qCDebug(lcUi).noquote() << QStringLiteral("position remember type=%1 category=%2 src=click")

@@ -5,6 +5,7 @@
 #include "core/cathide/CategoryHide.h"
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
+#include "core/util/LogValue.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/PopupMenuBase.h"
@@ -19,11 +20,6 @@
 namespace xui {
 
 namespace {
-
-QString quoted(QString text)
-{
-    return text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-}
 
 // The provider category id of an "x" identity ("vod|x42" gives kind "vod" and
 // 42); 0 for any other form or a number that is not a positive int.
@@ -179,7 +175,8 @@ void CategoryBrowserView::showLockGate(const storage::CategoryRow &row)
 {
     if (!m_gate || !m_paneStack)
         return;
-    qCInfo(lcUi).noquote() << QStringLiteral("parental category locked name=\"%1\"").arg(quoted(row.name));
+    qCInfo(lcUi).noquote()
+        << QStringLiteral("parental category locked name=%1").arg(util::logValue(row.name));
     stopInlinePreview();
     m_gate->setCategoryName(row.name);
     m_gate->clearInput();
@@ -195,7 +192,7 @@ void CategoryBrowserView::onGateSubmitted(const QString &password)
     }
     m_unlockedCategoryId = m_currentCategory.id;
     qCInfo(lcUi).noquote()
-        << QStringLiteral("parental category unlocked name=\"%1\"").arg(quoted(m_currentCategory.name));
+        << QStringLiteral("parental category unlocked name=%1").arg(util::logValue(m_currentCategory.name));
     refreshCategoryList();
     showPane(m_currentType);
     loadContentForCategory(m_currentCategory);
@@ -260,9 +257,9 @@ void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bo
         return;
     }
     parental::setLocked(m_publicId, m_apiMode, categoryIdentity(row), !locked);
-    qCInfo(lcUi).noquote() << QStringLiteral("parental category %1 name=\"%2\"")
+    qCInfo(lcUi).noquote() << QStringLiteral("parental category %1 name=%2")
                                   .arg(locked ? QStringLiteral("unlocked") : QStringLiteral("locked"),
-                                       quoted(row.name));
+                                       util::logValue(row.name));
     recomputeParentalFilter();
     if (isContentType(m_currentType) && m_db)
         m_allCount = m_db->contentCountFor(-1, contentTypeForCounts());
@@ -276,7 +273,7 @@ void CategoryBrowserView::toggleCategoryHidden(const storage::CategoryRow &row)
     if (row.id == -1 || m_publicId.isEmpty())
         return;
     cathide::setHidden(m_publicId, m_apiMode, categoryIdentity(row), true);
-    qCInfo(lcUi).noquote() << QStringLiteral("category hidden name=\"%1\"").arg(quoted(row.name));
+    qCInfo(lcUi).noquote() << QStringLiteral("category hidden name=%1").arg(util::logValue(row.name));
     recomputeParentalFilter();
     if (isContentType(m_currentType) && m_db)
         m_allCount = m_db->contentCountFor(-1, contentTypeForCounts());
@@ -338,7 +335,7 @@ void CategoryBrowserView::toggleCategoryHidden(const storage::CategoryRow &row)
     if (QListWidgetItem *item = m_categoryList->item(listRow))
         m_categoryList->scrollToItem(item, QAbstractItemView::EnsureVisible);
     qCDebug(lcUi).noquote()
-        << QStringLiteral("category hide advanced selection to=\"%1\"").arg(quoted(target.name));
+        << QStringLiteral("category hide advanced selection to=%1").arg(util::logValue(target.name));
     loadContentForCategory(target);
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/EpgConfig.h"
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
@@ -39,11 +40,6 @@ QString tabLogName(int type)
     default:
         return QStringLiteral("Live TV");
     }
-}
-
-QString quoted(QString text)
-{
-    return text.replace(QLatin1Char('"'), QLatin1String("\\\""));
 }
 
 } // namespace
@@ -241,7 +237,7 @@ void CategoryBrowserView::switchToType(Type type)
 {
     if (type == m_currentType)
         return;
-    qCDebug(lcUi).noquote() << QStringLiteral("tab switched tab=\"%1\"").arg(tabLogName(type));
+    qCDebug(lcUi).noquote() << QStringLiteral("tab switched tab=%1").arg(util::logValue(tabLogName(type)));
     if (m_currentType == Search)
         searchViewClearInputFocus();
     if (isContentType(m_currentType) && m_currentCategory.id != 0) {
@@ -472,7 +468,7 @@ void CategoryBrowserView::playInlinePreview(const player::PlaybackContext &ctx,
 {
     if (m_currentType != Live) {
         qCInfo(lcPlayer).noquote()
-            << QStringLiteral("play jumping to live tab name=\"%1\"").arg(quoted(row.name));
+            << QStringLiteral("play jumping to live tab name=%1").arg(util::logValue(row.name));
         if (!row.categoryName.trimmed().isEmpty()) {
             navigateToCategory(Live, row.categoryName);
         } else {

@@ -3,6 +3,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
+#include "core/util/LogValue.h"
 #include "session/offline/OfflineMode.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
@@ -11,17 +12,6 @@
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 #include "ui/pages/dashboard/PlaylistFormDialog.h"
-
-namespace {
-
-QString quoted(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return escaped;
-}
-
-} // namespace
 
 bool DashboardPage::refuseWhileOffline()
 {
@@ -71,7 +61,8 @@ void DashboardPage::onEditRequested(int id)
     const ApiClient::Playlist playlist = *found;
     if (!unlockIfNeeded(playlist, tr("edit")))
         return;
-    qCDebug(lcUi).noquote() << QStringLiteral("opening edit dialog name=\"%1\"").arg(quoted(playlist.name));
+    qCDebug(lcUi).noquote()
+        << QStringLiteral("opening edit dialog name=%1").arg(util::logValue(playlist.name));
     xui::PlaylistFormDialog dialog(api, this);
     dialog.setMode(xui::PlaylistFormDialog::Mode::Edit);
     dialog.setInitial(playlist);
@@ -97,7 +88,7 @@ void DashboardPage::onDeleteRequested(int id)
     const ApiClient::Playlist playlist = *found;
     if (!unlockIfNeeded(playlist, tr("delete")))
         return;
-    qCDebug(lcUi).noquote() << QStringLiteral("delete requested name=\"%1\"").arg(quoted(playlist.name));
+    qCDebug(lcUi).noquote() << QStringLiteral("delete requested name=%1").arg(util::logValue(playlist.name));
     xui::MessageDialog confirm(this);
     confirm.setWindowTitle(tr("Delete playlist"));
     confirm.setVariant(xui::MessageDialog::Warning);
@@ -114,7 +105,7 @@ void DashboardPage::onDeleteRequested(int id)
         return;
     }
     qCInfo(lcPlaylists).noquote()
-        << QStringLiteral("delete confirmed name=\"%1\"").arg(quoted(playlist.name));
+        << QStringLiteral("delete confirmed name=%1").arg(util::logValue(playlist.name));
     if (xui::PlaylistCard *card = carousel->cardForId(id))
         card->setDeleting(true);
     api->deletePlaylist(id);

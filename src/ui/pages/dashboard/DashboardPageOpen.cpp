@@ -5,6 +5,7 @@
 #include "core/config/PlaylistMode.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
 #include "session/offline/OfflineMode.h"
 #include "session/offline/PlaylistListCache.h"
@@ -19,18 +20,6 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
-
-// A value for a log line: quoted, with quotes inside escaped.
-QString quoted(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return escaped;
-}
-
-} // namespace
-
 void DashboardPage::openPlaylistById(int id)
 {
     onCardClicked(id);
@@ -41,7 +30,8 @@ void DashboardPage::onCardClicked(int id)
     const ApiClient::Playlist *found = findById(id);
     if (!found)
         return;
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("opening playlist name=\"%1\"").arg(quoted(found->name));
+    qCInfo(lcPlaylists).noquote()
+        << QStringLiteral("opening playlist name=%1").arg(util::logValue(found->name));
     ApiClient::Playlist copy = *found;
     copy.apiSupport = iptv::playlist_mode::apiSupport(copy.publicId, copy.apiSupport);
     if (!unlockIfNeeded(copy, tr("open")))
@@ -57,8 +47,9 @@ bool DashboardPage::unlockIfNeeded(const ApiClient::Playlist &playlist, const QS
 {
     if (playlist.lockPassword.isEmpty())
         return true;
-    const QString name = quoted(playlist.name);
-    qCInfo(lcUi).noquote() << QStringLiteral("password gate name=\"%1\" context=%2").arg(name, context);
+    const QString &name = playlist.name;
+    qCInfo(lcUi).noquote()
+        << QStringLiteral("password gate name=%1 context=%2").arg(util::logValue(name), context);
     const QString message =
         tr("<p>This playlist is password-protected.</p><p>Enter the password to %1 <b>%2</b>.</p>")
             .arg(context, playlist.name.toHtmlEscaped());
@@ -68,21 +59,21 @@ bool DashboardPage::unlockIfNeeded(const ApiClient::Playlist &playlist, const QS
             dashboard_prompt::password(this, tr("Unlock playlist"), message, tr("Password"), tr("Unlock"));
         if (!typed) {
             qCInfo(lcUi).noquote()
-                << QStringLiteral("unlock cancelled name=\"%1\" context=%2").arg(name, context);
+                << QStringLiteral("unlock cancelled name=%1 context=%2").arg(util::logValue(name), context);
             return false;
         }
         ++attempts;
         // The offline copy keeps the password as a hash; the service sends it
         // as typed. Both are checked without early exit on a difference.
         if (app::playlist_list_cache::verifyLockPassword(playlist.lockPassword, *typed)) {
-            qCInfo(lcUi).noquote() << QStringLiteral("unlocked name=\"%1\" attempts=%2 context=%3")
-                                          .arg(name)
+            qCInfo(lcUi).noquote() << QStringLiteral("unlocked name=%1 attempts=%2 context=%3")
+                                          .arg(util::logValue(name))
                                           .arg(attempts)
                                           .arg(context);
             return true;
         }
-        qCWarning(lcUi).noquote() << QStringLiteral("wrong password name=\"%1\" attempt=%2 context=%3")
-                                         .arg(name)
+        qCWarning(lcUi).noquote() << QStringLiteral("wrong password name=%1 attempt=%2 context=%3")
+                                         .arg(util::logValue(name))
                                          .arg(attempts)
                                          .arg(context);
         xui::MessageDialog::error(this, tr("Wrong password"),
@@ -92,9 +83,10 @@ bool DashboardPage::unlockIfNeeded(const ApiClient::Playlist &playlist, const QS
 
 void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist)
 {
-    const QString name = quoted(playlist.name);
+    const QString &name = playlist.name;
     if (!account_check::credentialsOf(playlist.url).complete()) {
-        qCWarning(lcPlaylists).noquote() << QStringLiteral("missing credentials name=\"%1\"").arg(name);
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("missing credentials name=%1").arg(util::logValue(name));
         xui::MessageDialog::error(this, tr("Invalid playlist"),
                                   tr("This playlist's URL is missing the username or password needed to "
                                      "authenticate with the provider."));
@@ -102,7 +94,8 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
     }
     if (xui::PlaylistCard *card = carousel->cardForId(playlist.id))
         card->setValidating(true);
-    qCInfo(lcPlaylists).noquote() << QStringLiteral("validating credentials name=\"%1\"").arg(name);
+    qCInfo(lcPlaylists).noquote()
+        << QStringLiteral("validating credentials name=%1").arg(util::logValue(name));
 
     auto *client =
         new xtreamcodes::Client(account_check::connectionParams(playlist.url, playlist.publicId), this);
@@ -121,8 +114,8 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
             self->finishValidation(playlist, id, startedMs, [self, playlist, id, info, name] {
                 const xtreamcodes::UserInfo &user = info.userInfo;
                 qCInfo(lcPlaylists).noquote()
-                    << QStringLiteral("validation result name=\"%1\" auth=%2 status=%3")
-                           .arg(name,
+                    << QStringLiteral("validation result name=%1 auth=%2 status=%3")
+                           .arg(util::logValue(name),
                                 user.auth.value_or(false) ? QStringLiteral("true") : QStringLiteral("false"),
                                 user.status.value_or(QString()).trimmed());
                 if (account_check::isOpenable(user))
@@ -136,8 +129,8 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
             if (!self)
                 return;
             const QString detail = fmt::sanitizeCredentials(QString::fromUtf8(error.what()).trimmed());
-            qCWarning(lcPlaylists).noquote()
-                << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(name, quoted(detail));
+            qCWarning(lcPlaylists).noquote() << QStringLiteral("validation failed name=%1 detail=%2")
+                                                    .arg(util::logValue(name), util::logValue(detail));
             self->finishValidation(playlist, id, startedMs, [self, detail] {
                 const QString suffix = detail.isEmpty() ? QString() : QStringLiteral("\n\n%1").arg(detail);
                 xui::MessageDialog::error(
@@ -164,7 +157,8 @@ void DashboardPage::presentValidationDialog(const ApiClient::Playlist &playlist,
                                             const xtreamcodes::UserInfo &userInfo)
 {
     const account_check::Refusal refusal = account_check::refusalFor(userInfo);
-    qCWarning(lcPlaylists).noquote()
-        << QStringLiteral("open refused name=\"%1\" reason=\"%2\"").arg(quoted(playlist.name), refusal.title);
+    qCWarning(lcPlaylists).noquote() << QStringLiteral("open refused name=%1 reason=%2")
+                                            .arg(util::logValue(playlist.name),
+                                                 util::logValue(refusal.title));
     xui::MessageDialog::error(this, refusal.title, refusal.message);
 }

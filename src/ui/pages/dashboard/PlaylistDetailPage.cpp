@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/Format.h"
+#include "core/util/LogValue.h"
 #include "player/engine/config/TrackDelayStore.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenTicket.h"
@@ -33,15 +34,6 @@
 #include <cmath>
 
 namespace xui {
-
-namespace {
-
-QString quoted(QString text)
-{
-    return text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-}
-
-} // namespace
 
 PlaylistDetailPage::PlaylistDetailPage(ApiClient *apiClient, QWidget *parent)
     : QWidget(parent)
@@ -563,8 +555,8 @@ void PlaylistDetailPage::hideEvent(QHideEvent *event)
             qCDebug(lcPlaylists) << "hideEvent page still active in stack skipping cleanup (likely transient "
                                     "hide from child dialog or native-window setup)";
         } else {
-            qCDebug(lcPlaylists).noquote() << QStringLiteral("hideEvent releasing resources name=\"%1\"")
-                                                  .arg(quoted(m_session->currentPlaylist().name));
+            qCDebug(lcPlaylists).noquote() << QStringLiteral("hideEvent releasing resources name=%1")
+                                                  .arg(util::logValue(m_session->currentPlaylist().name));
             closeAllDetails();
             releaseActivePlaylist();
         }

@@ -4,6 +4,7 @@
 // player's timeshift, catch-up and go-live requests.
 
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "session/streams/StreamUrls.h"
@@ -18,11 +19,6 @@
 namespace xui {
 
 namespace {
-
-QString quoted(QString text)
-{
-    return text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-}
 
 QString boolText(bool value)
 {
@@ -46,7 +42,7 @@ void PlaylistDetailPage::playLiveRow(const storage::ContentRow &row)
 {
     const QString url = m_session->buildStreamUrl(row, app::StreamKind::Live);
     if (url.isEmpty()) {
-        qCWarning(lcPlayer).noquote() << QStringLiteral("empty URL name=\"%1\"").arg(quoted(row.name));
+        qCWarning(lcPlayer).noquote() << QStringLiteral("empty URL name=%1").arg(util::logValue(row.name));
         showToast(tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning);
         return;
     }
@@ -61,7 +57,7 @@ void PlaylistDetailPage::playLiveRow(const storage::ContentRow &row)
     ctx.settingsScope = m_session->currentPlaylist().publicId;
     ctx.mediaOptions = m_session->mediaOptions();
     qCInfo(lcPlayer).noquote()
-        << QStringLiteral("play name=\"%1\" dvr=%2").arg(quoted(row.name), boolText(row.tvArchive));
+        << QStringLiteral("play name=%1 dvr=%2").arg(util::logValue(row.name), boolText(row.tvArchive));
     closeAllDetails();
     if (m_browser)
         m_browser->playInlinePreview(ctx, row);
@@ -83,8 +79,8 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qint64 targetUtcSec)
                                    timeshift_request::durationMinutes(now.toSecsSinceEpoch(), targetUtcSec),
                                    QStringLiteral("ts"), offset);
     } catch (const std::exception &) {
-        qCWarning(lcPlayer).noquote()
-            << QStringLiteral("URL build failed kind=timeshift name=\"%1\"").arg(quoted(m_lastLiveRow.name));
+        qCWarning(lcPlayer).noquote() << QStringLiteral("URL build failed kind=timeshift name=%1")
+                                             .arg(util::logValue(m_lastLiveRow.name));
         return;
     }
     if (url.isEmpty())
@@ -92,7 +88,7 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qint64 targetUtcSec)
     // The player opens only network addresses, whatever the provider answered.
     if (!app::stream_urls::isNetworkUrl(url)) {
         qCWarning(lcPlayer).noquote()
-            << QStringLiteral("URL refused kind=timeshift name=\"%1\"").arg(quoted(m_lastLiveRow.name));
+            << QStringLiteral("URL refused kind=timeshift name=%1").arg(util::logValue(m_lastLiveRow.name));
         showToast(tr("Could not build a URL for \"%1\".").arg(m_lastLiveRow.name), Toast::Warning);
         return;
     }
@@ -107,8 +103,8 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qint64 targetUtcSec)
     ctx.timeshiftStartUtc = targetUtcSec;
     ctx.settingsScope = m_session->currentPlaylist().publicId;
     ctx.mediaOptions = m_session->mediaOptions();
-    qCInfo(lcPlayer).noquote() << QStringLiteral("timeshift seek name=\"%1\" startUtc=%2 serverOffsetSec=%3")
-                                      .arg(quoted(m_lastLiveRow.name))
+    qCInfo(lcPlayer).noquote() << QStringLiteral("timeshift seek name=%1 startUtc=%2 serverOffsetSec=%3")
+                                      .arg(util::logValue(m_lastLiveRow.name))
                                       .arg(targetUtcSec)
                                       .arg(offset);
     closeAllDetails();
@@ -121,7 +117,7 @@ void PlaylistDetailPage::playCatchup(const storage::ContentRow &channel, qint64 
     if (channel.id <= 0)
         return;
     qCInfo(lcPlayer).noquote()
-        << QStringLiteral("catchup name=\"%1\" startUtc=%2").arg(quoted(channel.name)).arg(startUtc);
+        << QStringLiteral("catchup name=%1 startUtc=%2").arg(util::logValue(channel.name)).arg(startUtc);
     m_lastLiveRow = channel;
     onTimeshiftSeekRequested(startUtc);
 }
@@ -130,7 +126,7 @@ void PlaylistDetailPage::onGoLiveRequested()
 {
     if (m_lastLiveRow.id <= 0 && m_lastLiveRow.url.isEmpty())
         return;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("go live name=\"%1\"").arg(quoted(m_lastLiveRow.name));
+    qCInfo(lcPlayer).noquote() << QStringLiteral("go live name=%1").arg(util::logValue(m_lastLiveRow.name));
     playLiveRow(m_lastLiveRow);
 }
 
@@ -139,7 +135,7 @@ void PlaylistDetailPage::playRowInMultiScreen(const storage::ContentRow &row)
     const QString url = m_session->buildStreamUrl(row, app::StreamKind::Live);
     if (url.isEmpty()) {
         qCWarning(lcPlayer).noquote()
-            << QStringLiteral("multiscreen empty URL name=\"%1\"").arg(quoted(row.name));
+            << QStringLiteral("multiscreen empty URL name=%1").arg(util::logValue(row.name));
         showToast(tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning);
         return;
     }
@@ -149,7 +145,7 @@ void PlaylistDetailPage::playRowInMultiScreen(const storage::ContentRow &row)
     request.playlist = m_session->currentPlaylist().name;
     request.settingsScope = m_session->currentPlaylist().publicId;
     request.mediaOptions = m_session->mediaOptions();
-    qCInfo(lcPlayer).noquote() << QStringLiteral("multiscreen sending name=\"%1\"").arg(quoted(row.name));
+    qCInfo(lcPlayer).noquote() << QStringLiteral("multiscreen sending name=%1").arg(util::logValue(row.name));
     if (!m_multiScreenSink)
         return;
     switch (m_multiScreenSink(request)) {
@@ -177,7 +173,7 @@ void PlaylistDetailPage::showStreamProbe(const storage::ContentRow &row)
     const QString url = m_session->buildStreamUrl(row, app::StreamKind::Live);
     if (url.isEmpty()) {
         qCWarning(lcPlayer).noquote()
-            << QStringLiteral("stream info empty URL name=\"%1\"").arg(quoted(row.name));
+            << QStringLiteral("stream info empty URL name=%1").arg(util::logValue(row.name));
         showToast(tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "session/guide/EpgTime.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/theme/SharedStyleSheets.h"
@@ -212,7 +213,7 @@ bool EpgGuideDrawer::isLoadingPage() const
 
 void EpgGuideDrawer::openFor(const storage::ContentRow &channel)
 {
-    qCDebug(lcEpg()).noquote() << QStringLiteral("guide opened channel=\"%1\"").arg(channel.name);
+    qCDebug(lcEpg()).noquote() << QStringLiteral("guide opened channel=%1").arg(util::logValue(channel.name));
     m_channel = channel;
     m_emptyReason = GuideEmpty::None;
     m_model->setCatchup(channel.tvArchive, kCatchupWindowSecs);
@@ -442,8 +443,8 @@ bool EpgGuideDrawer::eventFilter(QObject *watched, QEvent *event)
             const int row = catchupRowAt(QPoint(roundedCoordinate(p.x()), roundedCoordinate(p.y())));
             if (row >= 0 && m_model) {
                 const qint64 start = m_model->index(row).data(EpgProgrammeModel::StartRole).toLongLong();
-                qCInfo(lcEpg()).noquote() << QStringLiteral("catchup play channel=\"%1\" startUtc=%2")
-                                                 .arg(m_channel.name)
+                qCInfo(lcEpg()).noquote() << QStringLiteral("catchup play channel=%1 startUtc=%2")
+                                                 .arg(util::logValue(m_channel.name))
                                                  .arg(start);
                 emit catchupRequested(m_channel, start);
                 closeDrawer();

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/ui/OverlayStyle.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/draw/RenderHintsGuard.h"
@@ -350,8 +351,8 @@ void LiveChannelOverlay::openForChannel(int activeStreamId, int categoryId, cons
     m_slide->setEndValue(QPoint(m_railX, m_railY));
     m_slide->start();
     QTimer::singleShot(0, this, [this] { applyActiveHighlight(); });
-    qCInfo(lcUi()).noquote() << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2")
-                                    .arg(index >= 0 ? m_categories.at(index).name : QString())
+    qCInfo(lcUi()).noquote() << QStringLiteral("channel overlay opened category=%1 activeXtreamId=%2")
+                                    .arg(util::logValue(index >= 0 ? m_categories.at(index).name : QString()))
                                     .arg(activeStreamId);
 }
 
@@ -469,8 +470,8 @@ void LiveChannelOverlay::populateChannels(const storage::CategoryRow &category)
     applyActiveHighlight();
     if (m_open && !m_progressTimer.isActive())
         m_progressTimer.start();
-    qCDebug(lcUi()).noquote() << QStringLiteral("channel overlay listed category=\"%1\" count=%2")
-                                     .arg(category.name)
+    qCDebug(lcUi()).noquote() << QStringLiteral("channel overlay listed category=%1 count=%2")
+                                     .arg(util::logValue(category.name))
                                      .arg(rows.size());
 }
 
@@ -613,7 +614,8 @@ void LiveChannelOverlay::onChannelActivated(QListWidgetItem *item)
     if (found == m_rows.cend() || found->id == m_activeStreamId)
         return;
     const storage::ContentRow row = *found;
-    qCInfo(lcPlayer()).noquote() << QStringLiteral("channel overlay switch name=\"%1\"").arg(row.name);
+    qCInfo(lcPlayer()).noquote()
+        << QStringLiteral("channel overlay switch name=%1").arg(util::logValue(row.name));
     m_activeStreamId = row.id;
     m_activeState = LiveChannelDelegate::Connecting;
     m_delegate->setActiveChannel(m_activeStreamId, m_activeState);

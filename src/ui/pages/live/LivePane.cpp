@@ -5,6 +5,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/fonts/TypeScale.h"
 #include "ui/kit/imagecache/Service.h"
@@ -477,7 +478,8 @@ void LivePane::onItemActivated(QListWidgetItem *item)
     for (const storage::ContentRow &row : std::as_const(m_rows)) {
         if (row.num != num)
             continue;
-        qCInfo(lcPlayer()).noquote() << QStringLiteral("channel opened name=\"%1\"").arg(row.name);
+        qCInfo(lcPlayer()).noquote()
+            << QStringLiteral("channel opened name=%1").arg(util::logValue(row.name));
         bindLiveRow(row);
         const storage::ContentRow copy = row;
         QTimer::singleShot(0, this, [this, copy] { emit contentSelected(copy); });
@@ -721,8 +723,8 @@ void LivePane::clearBrowseState()
     }
     m_filterText.clear();
     if (m_currentRow.id >= 1)
-        qCDebug(lcUi()).noquote()
-            << QStringLiteral("browse cleared keeping now-playing name=\"%1\"").arg(m_currentRow.name);
+        qCDebug(lcUi()).noquote() << QStringLiteral("browse cleared keeping now-playing name=%1")
+                                         .arg(util::logValue(m_currentRow.name));
 }
 
 bool LivePane::eventFilter(QObject *watched, QEvent *event)

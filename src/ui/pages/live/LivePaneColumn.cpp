@@ -2,6 +2,7 @@
 // under it, binding and playing a channel, the row states that follow the
 // player, the channel switcher, the guide, favourite and sleep-timer buttons.
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "player/engine/sleep/SleepTimer.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/SleepTimerMenu.h"
@@ -170,12 +171,12 @@ void LivePane::buildPlayerColumn()
     });
     connect(m_player, &player::Player::bufferingPercentChanged, m_latencyBadge,
             [this](float percent) { m_latencyBadge->onBufferingPercent(percent); });
-    connect(m_player, &player::Player::openLatencyMeasured, m_latencyBadge,
-            [this](qint64 ms) {
-                qCInfo(lcPlayer()).noquote()
-                    << QStringLiteral("open latency name=\"%1\" latency=%2ms").arg(m_currentRow.name).arg(ms);
-                m_latencyBadge->onLatencyMeasured(ms);
-            });
+    connect(m_player, &player::Player::openLatencyMeasured, m_latencyBadge, [this](qint64 ms) {
+        qCInfo(lcPlayer()).noquote() << QStringLiteral("open latency name=%1 latency=%2ms")
+                                            .arg(util::logValue(m_currentRow.name))
+                                            .arg(ms);
+        m_latencyBadge->onLatencyMeasured(ms);
+    });
 }
 
 int LivePane::reservedInfoHeight() const
@@ -263,7 +264,7 @@ void LivePane::onPlayerStateChanged(player::Player::PlaybackState state)
     } else {
         if (rowState == LiveChannelDelegate::Error)
             qCWarning(lcPlayer()).noquote()
-                << QStringLiteral("inline preview failed name=\"%1\"").arg(m_currentRow.name);
+                << QStringLiteral("inline preview failed name=%1").arg(util::logValue(m_currentRow.name));
         m_delegate->setActiveChannel(m_activeStreamId, rowState);
     }
     if (m_overlay)
@@ -425,7 +426,8 @@ void LivePane::openEpgGuideForCurrent()
 {
     if (!m_drawer || m_currentRow.num == 0)
         return;
-    qCDebug(lcEpg()).noquote() << QStringLiteral("guide opened name=\"%1\"").arg(m_currentRow.name);
+    qCDebug(lcEpg()).noquote()
+        << QStringLiteral("guide opened name=%1").arg(util::logValue(m_currentRow.name));
     m_drawer->openFor(m_currentRow);
 }
 
@@ -466,10 +468,11 @@ void LivePane::onFavoriteToggled()
         return;
     if (m_db->isFavorite(m_currentRow.kind, m_currentRow.id)) {
         qCInfo(lcDatabase()).noquote()
-            << QStringLiteral("favorite removed name=\"%1\"").arg(m_currentRow.name);
+            << QStringLiteral("favorite removed name=%1").arg(util::logValue(m_currentRow.name));
         m_db->removeFavorite(m_currentRow.kind, m_currentRow.id);
     } else {
-        qCInfo(lcDatabase()).noquote() << QStringLiteral("favorite added name=\"%1\"").arg(m_currentRow.name);
+        qCInfo(lcDatabase()).noquote()
+            << QStringLiteral("favorite added name=%1").arg(util::logValue(m_currentRow.name));
         m_db->addFavorite(m_currentRow);
     }
     emit favoritesChanged();

@@ -1,6 +1,7 @@
 // The live channel list's context menu: play or restart, pause or resume,
 // stop, multi-screen, stream information, programme guide and favourite.
 #include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
 #include "storage/PlaylistDb.h"
 #include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/pages/browse/GutterListWidget.h"
@@ -77,7 +78,7 @@ void LivePane::onContextMenuRequested(const QPoint &pos)
         menu->addItem(QStringLiteral(":/icons/monitor-play.svg"), tr("Play in Multi Screen"));
     connect(multi, &QPushButton::clicked, this, [this, row, closeMenu] {
         closeMenu();
-        qCInfo(lcUi()).noquote() << QStringLiteral("menu multiscreen name=\"%1\"").arg(row.name);
+        qCInfo(lcUi()).noquote() << QStringLiteral("menu multiscreen name=%1").arg(util::logValue(row.name));
         emit multiScreenRequested(row);
     });
 
