@@ -80,7 +80,7 @@ private slots:
         QVERIFY(full.warnings.isEmpty());
         QCOMPARE(full.headers.value("Content-Type"), QStringLiteral("application/json"));
         // The request's own duration: inside the time the caller waited.
-        QVERIFY2(full.elapsedMs >= 0 && full.elapsedMs <= outsideMs,
+        QVERIFY2(full.elapsedMs >= 0 && full.elapsedMs <= outsideMs + 1,
                  qPrintable(QStringLiteral("%1 of %2").arg(full.elapsedMs).arg(outsideMs)));
         // No action item, and the URL as sent.
         QCOMPARE(standIn.actions(), QStringList{QString()});

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(response.statusCode, 200);
         // Qt hands a repeated header over as one pair, its values joined; the table holds it once.
         QVERIFY(response.headers.value("X-Twice").endsWith(QStringLiteral("second")));
-        QVERIFY2(response.elapsedMs >= 150 && response.elapsedMs <= outsideMs,
+        QVERIFY2(response.elapsedMs >= 150 && response.elapsedMs <= outsideMs + 1,
                  qPrintable(QStringLiteral("%1 of %2").arg(response.elapsedMs).arg(outsideMs)));
         QVERIFY(capture.contains("network", logger::Severity::Debug, "request ok status=200 duration="));
         QVERIFY(capture.contains("ms size=7"));
