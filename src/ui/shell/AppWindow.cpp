@@ -6,6 +6,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/system/StartupReport.h"
+#include "player/ui/windows/MultiScreenWindow.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
@@ -647,6 +648,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
     if (!isMaximized())
         settings.setValue(kGeometryKey, saveGeometry());
     m_moves->bringPlayersHome();
+    player::MultiScreenWindow::closeSingleton();
     shell::shutdownAllPlayers(findPlayers(), pumpEventsWithoutInput, [] { win_chrome::flushCompositor(); });
     if (m_sidebar)
         m_sidebar->closeDrawer();
@@ -700,6 +702,9 @@ void AppWindow::returnToLogin()
         m_sidebar->closeDrawer();
         m_sidebar->setPlaylistsActionVisible(false);
     }
+    player::MultiScreenWindow::closeSingleton();
+    if (m_playlistPage)
+        m_playlistPage->releaseActivePlaylist();
     m_cascade->resetForSignIn();
     m_loginPage->prepareForReturn();
     navigateStackTo(m_loginPage);

@@ -3,6 +3,7 @@
 #include "ui/shell/AppWindow.h"
 
 #include "core/log/LogCategories.h"
+#include "player/ui/windows/MultiScreenWindow.h"
 #include "session/offline/OfflineMode.h"
 #include "ui/dialogs/ReportIssueDialog.h"
 #include "ui/dialogs/ReviewDialog.h"
@@ -34,6 +35,10 @@ void AppWindow::connectSideMenuActions()
     connect(m_sidebar, &xui::Sidebar::settingsTriggered, this, &AppWindow::openSettings);
     connect(m_sidebar, &xui::Sidebar::appearanceTriggered, this, &AppWindow::openAppearanceSettings);
     connect(m_sidebar, &xui::Sidebar::speedTestTriggered, this, &AppWindow::openSpeedTest);
+    connect(m_sidebar, &xui::Sidebar::multiScreenTriggered, this, [] {
+        qCDebug(lcPlayer).noquote() << QStringLiteral("multi screen opening");
+        player::MultiScreenWindow::showSingleton();
+    });
     connect(m_sidebar, &xui::Sidebar::reportIssueTriggered, this, &AppWindow::openReportIssue);
     connect(m_sidebar, &xui::Sidebar::rateAppTriggered, this, &AppWindow::openReview);
     connect(m_sidebar, &xui::Sidebar::logsTriggered, this, [] {
