@@ -124,7 +124,9 @@ void PlayerMoves::placePlaceholder(SavedSlot &slot, bool fixedWhenEqual)
 {
     if (!slot.layout || slot.index < 0 || !slot.parent)
         return;
-    auto *placeholder = new InlinePlayerPlaceholder(slot.parent);
+    const bool forPip = &slot == &m_pipSlot;
+    QWidget *placeholder = forPip && hooks().makePipPlaceholder ? hooks().makePipPlaceholder(slot.parent)
+                                                                : new InlinePlayerPlaceholder(slot.parent);
     if (slot.player)
         placeholder->setSizePolicy(slot.player->sizePolicy());
     placeholder->setMinimumSize(slot.minimumSize);

@@ -34,6 +34,9 @@ public:
         // Builds the top-level window that hosts the player; a plain widget by default.
         std::function<QWidget *()> makeFullscreenWindow;
         std::function<QWidget *()> makePipWindow;
+        // What holds the page's place while its player floats in
+        // picture-in-picture; the inline placeholder by default.
+        std::function<QWidget *(QWidget *parent)> makePipPlaceholder;
     };
     static void setPlayerHooks(PlayerHooks hooks);
 

@@ -1,6 +1,7 @@
 #include "ui/shell/PlayerWindowHooks.h"
 
 #include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/PipPlaceholder.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/ui/windows/PlayerWindowMoves.h"
 #include "ui/shell/PlayerMoves.h"
@@ -28,6 +29,9 @@ void installPlayerWindowHooks(PlayerMoves *moves)
         QObject::connect(window, &player::PipWindow::fullscreenRequested, moves,
                          &PlayerMoves::pipToFullscreen);
         return window;
+    };
+    hooks.makePipPlaceholder = [](QWidget *parent) -> QWidget * {
+        return new player::PipPlaceholder(parent);
     };
     PlayerMoves::setPlayerHooks(hooks);
 }
