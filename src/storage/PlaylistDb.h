@@ -96,6 +96,7 @@ public:
     ContentCountsByType contentCountsByType();
 
     void setParentalHidden(const ParentalHidden &hidden);
+    const ParentalHidden &parentalHidden() const { return m_hidden; }
     QString m3uHiddenExpr(const QString &column) const;
     // The same conditions for a filter record other than the held one.
     static QString xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
@@ -122,6 +123,9 @@ public:
     QSet<int> favoriteKeys(const QString &type);
     bool addFavorite(const ContentRow &row);
     bool removeFavorite(const QString &type, int xtreamId);
+    // Removes the favourites of the rows (kind and id) in one transaction:
+    // all of them or, on a failure, none.
+    bool removeFavorites(const QList<ContentRow> &rows);
     bool clearFavorites();
     // Newest first; items of locked or hidden categories are left out.
     QList<ContentRow> favoritesFor(const QString &type);

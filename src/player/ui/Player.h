@@ -129,6 +129,13 @@ public:
     void shutdownEngine();
     bool isShutDown() const { return m_shutDown; }
 
+    // Moves between windows (PlayerWindowing.cpp): the page, picture-in-picture,
+    // fullscreen and the multi-screen window call these around a re-parenting.
+    void setLayoutLocked(bool locked);
+    void setFullscreenAppearance(bool on);
+    void setPipChrome(bool on);
+    void setPipEdgeCursor(Qt::CursorShape shape);
+
     // Playback.
     PlaybackState state() const { return m_state; }
     const PlaybackContext &context() const { return m_context; }

@@ -1,0 +1,588 @@
+#include "ui/pages/detail/DetailSeriesPanel.h"
+
+#include "core/i18n/Language.h"
+#include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
+#include "ui/kit/KitTheme.h"
+#include "ui/kit/imagecache/Service.h"
+#include "ui/kit/widgets/Divider.h"
+#include "ui/kit/widgets/HCarousel.h"
+#include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/pages/detail/DetailDotPattern.h"
+#include "ui/pages/detail/DetailEpisodeCard.h"
+#include "ui/pages/detail/DetailSeasonOrder.h"
+#include "ui/pages/detail/DetailSeriesInfoPanel.h"
+#include "ui/pages/detail/DetailTexts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace xui {
+
+namespace {
+
+constexpr int kSeasonBarHeight = 44;
+
+} // namespace
+
+DetailSeriesPanel::DetailSeriesPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DetailSeriesPanel"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    buildLayout();
+    connect(m_selector, &SegmentedControl::valueChanged, this,
+            [this](const QVariant &value) { selectSeason(value.toString()); });
+    theme::connectAppearance(this, [this] { update(); });
+    i18n::connectLanguage(this, [this] { retranslateUi(); });
+}
+
+void DetailSeriesPanel::buildLayout()
+{
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 8, 32);
+    root->setSpacing(0);
+
+    m_infoPanel = new DetailSeriesInfoPanel(this);
+    root->addWidget(m_infoPanel);
+    root->addSpacing(16);
+    auto *divider = new Divider(this);
+    divider->setTone(Divider::Tone::Subtle);
+    root->addWidget(divider);
+    root->addSpacing(16);
+
+    m_episodesSection = new QWidget(this);
+    m_episodesSection->setObjectName(QStringLiteral("DetailSeriesEpisodes"));
+    m_episodesSection->setAttribute(Qt::WA_TranslucentBackground);
+    m_episodesSection->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *section = new QVBoxLayout(m_episodesSection);
+    section->setContentsMargins(0, 0, 0, 0);
+    section->setSpacing(16);
+
+    m_summary = new Text(QString(), Text::Variant::TitleSmall, m_episodesSection);
+    m_summary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_summary->hide();
+    section->addWidget(m_summary);
+
+    m_seasonsSlot = new QWidget(m_episodesSection);
+    m_seasonsSlot->setAttribute(Qt::WA_TranslucentBackground);
+    m_seasonsSlot->setFixedHeight(kSeasonBarHeight);
+    m_seasonsSlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *slotLayout = new QVBoxLayout(m_seasonsSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    slotLayout->setSpacing(0);
+    m_carousel = new HCarousel(m_seasonsSlot);
+    m_carousel->setScrollStep(180);
+    m_carousel->setFixedHeight(kSeasonBarHeight);
+    m_carousel->setTrailingInset(8);
+    m_selector = new SegmentedControl(m_carousel);
+    m_carousel->addCard(m_selector);
+    slotLayout->addWidget(m_carousel);
+    section->addWidget(m_seasonsSlot);
+
+    m_episodesHost = new QWidget(m_episodesSection);
+    m_episodesHost->setObjectName(QStringLiteral("DetailEpisodesHost"));
+    m_episodesHost->setMinimumWidth(0);
+    m_episodesHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *host = new QVBoxLayout(m_episodesHost);
+    host->setContentsMargins(0, 0, 0, 0);
+    host->setSpacing(0);
+    host->setAlignment(Qt::AlignTop);
+    section->addWidget(m_episodesHost);
+
+    root->addWidget(m_episodesSection);
+    root->addStretch(1);
+}
+
+QSize DetailSeriesPanel::minimumSizeHint() const
+{
+    QSize s = QWidget::minimumSizeHint();
+    s.setWidth(0);
+    return s;
+}
+
+FavoriteButton *DetailSeriesPanel::favoriteButton() const
+{
+    return m_infoPanel->favoriteButton();
+}
+
+std::optional<xtreamcodes::Episode> DetailSeriesPanel::firstEpisode() const
+{
+    const QString key = !m_selectedKey.isEmpty() ? m_selectedKey : m_seasonKeys.value(0);
+    const auto it = m_episodesBySeason.constFind(key);
+    if (it == m_episodesBySeason.cend() || it->isEmpty())
+        return std::nullopt;
+    return it->first();
+}
+
+void DetailSeriesPanel::attachScrollArea(QScrollArea *area)
+{
+    if (area == m_scrollArea)
+        return;
+    m_scrollArea = area;
+    if (!area)
+        return;
+    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateSeasonsSticky(); });
+    area->viewport()->installEventFilter(this);
+}
+
+bool DetailSeriesPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        updateSeasonsSticky();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DetailSeriesPanel::reset(const storage::ContentRow &row)
+{
+    m_row = row;
+    m_episodesBySeason.clear();
+    m_progress.clear();
+    m_seasonEntries.clear();
+    m_seasonKeys.clear();
+    m_selectedKey.clear();
+    m_onScreenKey.clear();
+    m_infoPanel->reset(row);
+    m_summary->clear();
+    m_summary->hide();
+    m_carousel->scrollToStart();
+    clearEpisodePages();
+    updateSeasonsSticky();
+}
+
+void DetailSeriesPanel::applyInitialCover()
+{
+    m_infoPanel->applyInitialCover();
+}
+
+QString DetailSeriesPanel::currentCoverUrl() const
+{
+    return m_infoPanel->currentCoverUrl();
+}
+
+void DetailSeriesPanel::render(const xtreamcodes::SeriesInfo &info)
+{
+    m_infoPanel->render(info);
+    m_episodesBySeason.clear();
+    m_seasonEntries.clear();
+    m_seasonKeys.clear();
+    m_selectedKey.clear();
+    m_onScreenKey.clear();
+    clearEpisodePages();
+
+    m_seriesCoverUrl = info.info.cover.value_or(QString()).trimmed();
+    if (m_seriesCoverUrl.isEmpty() && info.info.backdropPath) {
+        for (const QString &b : *info.info.backdropPath) {
+            if (!b.trimmed().isEmpty()) {
+                m_seriesCoverUrl = b.trimmed();
+                break;
+            }
+        }
+    }
+
+    const QHash<QString, QList<xtreamcodes::Episode>> all =
+        info.episodes.value_or(QHash<QString, QList<xtreamcodes::Episode>>());
+    m_seasonKeys = detail::orderedSeasonKeys(all);
+    for (const QString &key : std::as_const(m_seasonKeys))
+        m_episodesBySeason.insert(key, all.value(key));
+
+    if (info.seasons) {
+        for (const xtreamcodes::Season &s : *info.seasons) {
+            const QString key = QString::number(s.seasonNumber.value_or(0));
+            const auto eps = m_episodesBySeason.constFind(key);
+            if (eps == m_episodesBySeason.cend())
+                continue;
+            SeasonMeta meta;
+            meta.number = s.seasonNumber.value_or(0);
+            meta.name = s.name ? s.name->trimmed() : QString();
+            if (s.cover)
+                meta.cover = s.cover->trimmed();
+            else if (s.coverBig)
+                meta.cover = s.coverBig->trimmed();
+            meta.episodeCount = s.episodeCount ? *s.episodeCount : int(eps->size());
+            m_seasonEntries.insert(key, meta);
+        }
+    }
+    for (const QString &key : std::as_const(m_seasonKeys)) {
+        if (m_seasonEntries.contains(key))
+            continue;
+        SeasonMeta meta;
+        meta.number = detail::seasonKeyNumber(key);
+        meta.episodeCount = int(m_episodesBySeason.value(key).size());
+        m_seasonEntries.insert(key, meta);
+    }
+
+    QList<QString> labels;
+    QList<QVariant> values;
+    for (const QString &key : std::as_const(m_seasonKeys)) {
+        const SeasonMeta &meta = m_seasonEntries[key];
+        labels << detail::seasonDisplayLabel(meta.number, meta.name);
+        values << QVariant(key);
+    }
+    m_carousel->scrollToStart();
+    m_selector->setSegments(labels, values);
+
+    if (!m_seasonKeys.isEmpty()) {
+        const QString first = m_seasonKeys.first();
+        m_selectedKey = first;
+        m_selector->setValue(QVariant(first));
+        prefetchEpisodeImages();
+        updateSeasonSummary(first);
+        m_infoPanel->applySeasonCover(m_seasonEntries.value(first).cover);
+        rebuildEpisodes(first);
+        updateSeasonsSticky();
+    } else {
+        m_infoPanel->applySeasonCover(QString());
+        m_summary->clear();
+        m_summary->hide();
+    }
+}
+
+void DetailSeriesPanel::selectSeason(const QString &key)
+{
+    if (key.isEmpty() || key == m_selectedKey)
+        return;
+    m_selector->setValue(QVariant(key));
+    if (QWidget *button = m_selector->buttonForValue(QVariant(key)))
+        m_carousel->ensureVisible(button);
+    m_selectedKey = key;
+    prefetchEpisodeImages();
+    qCDebug(lcUi).noquote() << QStringLiteral("season selected key=%1").arg(util::logValue(key));
+    m_infoPanel->applySeasonCover(m_seasonEntries.value(key).cover);
+    m_episodesSection->setUpdatesEnabled(false);
+    updateSeasonSummary(key);
+    rebuildEpisodes(key);
+    m_episodesSection->setUpdatesEnabled(true);
+}
+
+int DetailSeriesPanel::episodeCardWidth() const
+{
+    if (m_episodesHost && m_episodesHost->width() >= 1)
+        return m_episodesHost->width();
+    return std::max(width(), 0);
+}
+
+QVBoxLayout *DetailSeriesPanel::currentEpisodeLayout() const
+{
+    return m_onScreenPage ? qobject_cast<QVBoxLayout *>(m_onScreenPage->layout()) : nullptr;
+}
+
+void DetailSeriesPanel::rebuildEpisodes(const QString &key)
+{
+    auto *hostLayout = m_episodesHost ? m_episodesHost->layout() : nullptr;
+    if (!hostLayout || key.isEmpty())
+        return;
+    QWidget *page = m_pages.value(key);
+    if (page && page == m_onScreenPage)
+        return;
+    const int w = episodeCardWidth();
+    if (!page) {
+        page = new QWidget(m_episodesHost);
+        page->setAttribute(Qt::WA_TranslucentBackground);
+        page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        layout->setAlignment(Qt::AlignTop);
+        layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        for (const xtreamcodes::Episode &ep : m_episodesBySeason.value(key)) {
+            auto *card = new DetailEpisodeCard(ep, m_seriesCoverUrl, page);
+            card->setActivatedCallback([this, ep] { emit playEpisodeRequested(ep); });
+            applyNowPlayingToCard(card);
+            const auto progress = m_progress.constFind(card->episodeId());
+            if (progress != m_progress.cend())
+                card->setWatchProgress(progress->positionSecs, progress->durationSecs);
+            if (w > 0)
+                card->layoutText(w);
+            layout->addWidget(card);
+        }
+        m_pages.insert(key, page);
+    }
+    if (m_onScreenPage && m_onScreenPage != page) {
+        hostLayout->removeWidget(m_onScreenPage);
+        m_onScreenPage->hide();
+    }
+    if (hostLayout->indexOf(page) < 0)
+        hostLayout->addWidget(page);
+    page->show();
+    m_onScreenPage = page;
+    m_onScreenKey = key;
+    if (w > 0)
+        relayoutEpisodeCards();
+}
+
+void DetailSeriesPanel::clearEpisodePages()
+{
+    if (m_onScreenPage) {
+        if (auto *hostLayout = m_episodesHost->layout())
+            hostLayout->removeWidget(m_onScreenPage);
+        m_onScreenPage->hide();
+    }
+    for (QWidget *page : std::as_const(m_pages))
+        delete page;
+    m_pages.clear();
+    m_onScreenPage = nullptr;
+    m_onScreenKey.clear();
+}
+
+void DetailSeriesPanel::updateSeasonSummary(const QString &key)
+{
+    const int count = m_seasonEntries.contains(key) ? m_seasonEntries.value(key).episodeCount : 0;
+    if (count < 1)
+        m_summary->clear();
+    else
+        m_summary->setText(tr("Episode \u00B7 %1").arg(count));
+    m_summary->setVisible(count > 0);
+}
+
+void DetailSeriesPanel::prefetchEpisodeImages()
+{
+    // Only the selected season: a long series would otherwise queue thousands
+    // of thumbnails ahead of the ones on screen. Another season's pictures are
+    // asked for when it is selected.
+    auto *cache = imagecache::Service::instance();
+    QSet<QString> seen;
+    for (const xtreamcodes::Episode &ep : m_episodesBySeason.value(m_selectedKey)) {
+        const QString url = ep.info.movieImage.value_or(QString());
+        if (url.isEmpty() || seen.contains(url))
+            continue;
+        seen.insert(url);
+        if (cache->tryGet(url, imagecache::Kind::Thumb).isNull())
+            cache->fetch(url, imagecache::Kind::Thumb);
+    }
+}
+
+QString DetailSeriesPanel::seasonKeyForEpisode(int episodeId) const
+{
+    if (episodeId < 1)
+        return {};
+    for (auto it = m_episodesBySeason.cbegin(); it != m_episodesBySeason.cend(); ++it) {
+        for (const xtreamcodes::Episode &ep : it.value()) {
+            if (ep.id.value_or(0) == episodeId)
+                return it.key();
+        }
+    }
+    return {};
+}
+
+void DetailSeriesPanel::applyNowPlayingToCard(DetailEpisodeCard *card)
+{
+    const bool playing = m_nowPlayingId != 0 && card->episodeId() == m_nowPlayingId;
+    card->setPlaying(playing, playing && m_nowPlayingAnimating);
+}
+
+QList<DetailEpisodeCard *> DetailSeriesPanel::allCards() const
+{
+    QList<DetailEpisodeCard *> cards;
+    for (QWidget *page : std::as_const(m_pages))
+        cards << page->findChildren<DetailEpisodeCard *>(Qt::FindDirectChildrenOnly);
+    return cards;
+}
+
+QList<DetailEpisodeCard *> DetailSeriesPanel::cardsOnScreen() const
+{
+    QList<DetailEpisodeCard *> cards;
+    if (QVBoxLayout *layout = currentEpisodeLayout()) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto *card = qobject_cast<DetailEpisodeCard *>(layout->itemAt(i)->widget()))
+                cards << card;
+        }
+    }
+    return cards;
+}
+
+void DetailSeriesPanel::setNowPlaying(int episodeId, bool animating)
+{
+    bool changed = false;
+    if (episodeId != 0) {
+        const int previous = m_nowPlayingId;
+        m_nowPlayingId = episodeId;
+        m_nowPlayingAnimating = animating;
+        if (episodeId != previous) {
+            const QString key = seasonKeyForEpisode(episodeId);
+            if (!key.isEmpty())
+                selectSeason(key);
+            changed = true;
+        }
+    } else {
+        m_nowPlayingId = 0;
+        m_nowPlayingAnimating = animating;
+    }
+    for (DetailEpisodeCard *card : allCards())
+        applyNowPlayingToCard(card);
+    if (changed)
+        QTimer::singleShot(0, this, [this] { scrollToNowPlaying(); });
+}
+
+void DetailSeriesPanel::scrollToNowPlaying()
+{
+    if (!m_scrollArea || m_nowPlayingId == 0 || !m_onScreenPage)
+        return;
+    for (DetailEpisodeCard *card : cardsOnScreen()) {
+        if (card->episodeId() == m_nowPlayingId) {
+            m_scrollArea->ensureWidgetVisible(card, 0, kSeasonBarHeight);
+            return;
+        }
+    }
+}
+
+void DetailSeriesPanel::setWatchProgress(const QHash<int, storage::WatchProgress> &progress)
+{
+    m_progress = progress;
+    for (DetailEpisodeCard *card : allCards()) {
+        const auto it = m_progress.constFind(card->episodeId());
+        if (it != m_progress.cend())
+            card->setWatchProgress(it->positionSecs, it->durationSecs);
+        else
+            card->setWatchProgress(0, 0);
+    }
+}
+
+void DetailSeriesPanel::setEpisodeWatchProgress(int episodeId, qint64 position, qint64 duration)
+{
+    if (episodeId < 1)
+        return;
+    if (position < 1 || duration < 1) {
+        m_progress.remove(episodeId);
+    } else {
+        storage::WatchProgress p;
+        p.positionSecs = position;
+        p.durationSecs = duration;
+        m_progress.insert(episodeId, p);
+    }
+    for (DetailEpisodeCard *card : allCards()) {
+        if (card->episodeId() == episodeId)
+            card->setWatchProgress(position, duration);
+    }
+}
+
+void DetailSeriesPanel::refreshSeasonTabLabels()
+{
+    const QVariant before = m_selector->value();
+    QList<QString> labels;
+    QList<QVariant> values;
+    for (const QString &key : std::as_const(m_seasonKeys)) {
+        const SeasonMeta meta = m_seasonEntries.value(key);
+        labels << detail::seasonDisplayLabel(meta.number, meta.name);
+        values << QVariant(key);
+    }
+    m_selector->setSegments(labels, values);
+    if (before.isValid())
+        m_selector->setValue(before);
+}
+
+void DetailSeriesPanel::retranslateEpisodeCards()
+{
+    for (DetailEpisodeCard *card : allCards())
+        card->retranslateUi();
+}
+
+void DetailSeriesPanel::retranslateUi()
+{
+    m_infoPanel->retranslateUi();
+    refreshSeasonTabLabels();
+    if (!m_selectedKey.isEmpty())
+        updateSeasonSummary(m_selectedKey);
+    retranslateEpisodeCards();
+}
+
+void DetailSeriesPanel::ensureStickyHost()
+{
+    if (m_stickyHost || !m_scrollArea)
+        return;
+    m_stickyHost = new QWidget(m_scrollArea->viewport());
+    m_stickyHost->setObjectName(QStringLiteral("DetailSeasonsStickyBar"));
+    m_stickyHost->setAttribute(Qt::WA_StyledBackground);
+    theme::applyThemedStyleSheet(m_stickyHost, [] {
+        return QStringLiteral("QWidget#DetailSeasonsStickyBar { background: %1; }")
+            .arg(QString::fromUtf8(theme::roles()->bgApp));
+    });
+    auto *layout = new QVBoxLayout(m_stickyHost);
+    layout->setContentsMargins(0, 8, 0, 8);
+    layout->setSpacing(0);
+    m_stickyHost->hide();
+}
+
+void DetailSeriesPanel::repositionStickyHost()
+{
+    if (!m_stickyHost)
+        return;
+    const QPoint slotPos = m_seasonsSlot->mapTo(this, QPoint(0, 0));
+    m_stickyHost->setGeometry(slotPos.x(), 0, m_seasonsSlot->width(), m_seasonsSlot->height() + 16);
+}
+
+void DetailSeriesPanel::updateSeasonsSticky()
+{
+    if (!m_scrollArea || !m_seasonsSlot || !m_carousel)
+        return;
+    const int slotY = m_seasonsSlot->mapTo(this, QPoint(0, 0)).y();
+    const bool sticky =
+        isVisible() && !m_seasonKeys.isEmpty() && m_scrollArea->verticalScrollBar()->value() > slotY;
+    if (sticky != m_sticky) {
+        m_sticky = sticky;
+        if (sticky) {
+            ensureStickyHost();
+            if (!m_stickyHost) {
+                m_sticky = false;
+                return;
+            }
+            m_stickyHost->layout()->addWidget(m_carousel);
+            m_carousel->show();
+            repositionStickyHost();
+            m_stickyHost->show();
+            m_stickyHost->raise();
+        } else {
+            if (m_stickyHost)
+                m_stickyHost->hide();
+            m_seasonsSlot->layout()->addWidget(m_carousel);
+            m_carousel->show();
+        }
+    } else if (sticky) {
+        repositionStickyHost();
+    }
+}
+
+void DetailSeriesPanel::relayoutEpisodeCards()
+{
+    const int w = episodeCardWidth();
+    if (w < 1)
+        return;
+    for (DetailEpisodeCard *card : cardsOnScreen())
+        card->layoutText(w);
+}
+
+void DetailSeriesPanel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    const int slotY = m_seasonsSlot ? m_seasonsSlot->mapTo(this, QPoint(0, 0)).y() : 0;
+    const int h = slotY > 0 ? slotY : 320;
+    QPainter p(this);
+    detail_pattern::paint(p, width(), h, theme::toColor(theme::roles()->textPrimary));
+}
+
+void DetailSeriesPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayoutEpisodeCards();
+    updateSeasonsSticky();
+}
+
+void DetailSeriesPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_selectedKey.isEmpty() && !m_pages.contains(m_selectedKey))
+        rebuildEpisodes(m_selectedKey);
+    else
+        relayoutEpisodeCards();
+    updateSeasonsSticky();
+}
+
+} // namespace xui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCache>
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+class QTimer;
+
+namespace xui {
+
+// Paints one row of a live channel list (62 px): the logo in a circle or a TV
+// placeholder, a favourite heart, the name, the programme on air with its
+// progress, a direct-source dot, and on the playing channel's row a
+// highlighted background, an accent bar and a state indicator. Used by the
+// live pane (application colours) and by the channel switcher over the video
+// (`onVideo`). Reads everything from the LiveChannelRole roles; the owners say
+// which stream plays and in which state. GUI thread only.
+//
+// While the playing row animates (connecting, playing, buffering) a 33 ms
+// timer repaints that row alone, never the whole viewport.
+class LiveChannelDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    enum PlaybackState : int {
+        None = 0,
+        Connecting = 1,
+        Playing = 2,
+        Paused = 3,
+        Buffering = 4,
+        Stopped = 5,
+        Error = 6,
+    };
+
+    static constexpr int kRowHeight = 62;
+    static constexpr int kTickMs = 33;
+
+    explicit LiveChannelDelegate(QObject *parent = nullptr);
+    ~LiveChannelDelegate() override;
+
+    // List whose viewport is repainted; the owner sets it after construction.
+    QAbstractItemView *view = nullptr;
+    // Paint with the fixed on-video colours.
+    bool onVideo = false;
+
+    void setPressedRow(int row);
+    int pressedRow() const { return m_pressedRow; }
+    void setActiveChannel(int streamId, PlaybackState state);
+    void clearActiveChannel();
+    int activeStreamId() const { return m_activeStreamId; }
+    PlaybackState activeState() const { return m_activeState; }
+    bool isAnimating() const;
+    // For checks: whether the repaint tick runs, and the scaled logos cached.
+    bool isTickRunning() const;
+    int cachedLogoCount() const { return m_logoCache.count(); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Elapsed milliseconds of the animation clock (0 before its first start).
+    qint64 animationElapsedMs() const;
+
+private:
+    void updateSpinnerTimer();
+    void repaintView();
+    void repaintActiveRow();
+
+    int m_pressedRow = -1;
+    int m_activeStreamId = -1;
+    PlaybackState m_activeState = None;
+    QTimer *m_spinnerTimer = nullptr;
+    QElapsedTimer m_spinnerClock;
+    // Where the active row was last found, so a tick does not search the model.
+    QPersistentModelIndex m_activeIndex;
+    mutable QCache<QString, QPixmap> m_logoCache;
+};
+
+} // namespace xui

@@ -1,0 +1,397 @@
+// The detail page over a real session: opening and revealing against the
+// Xtream stand-in, static and request errors, the close request, the pill,
+// watch progress in the playlist database and a movie that plays in libVLC.
+#include "DetailPageFixture.h"
+#include "support/LogCapture.h"
+#include "support/TestMedia.h"
+#include "ui/dialogs/SceneCell.h"
+#include "ui/dialogs/ScenePreviewDialog.h"
+#include "ui/kit/imagecache/Service.h"
+#include "ui/kit/layers/LayerHost.h"
+#include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/widgets/Badge.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/FavoriteButton.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/pages/detail/DetailContentPanel.h"
+#include "ui/pages/detail/DetailMovieInfoPanel.h"
+#include "ui/pages/detail/DetailMoviePanel.h"
+#include "ui/pages/detail/DetailSeriesPanel.h"
+#include "ui/settings/PlaybackPreferences.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace xui;
+using detailtest::PageFixture;
+
+namespace {
+
+bool movieRendered(DetailPage *page)
+{
+    return page->contentPanel()->moviePanel()->infoPanel()->genreBadge()->toolTip() ==
+           QStringLiteral("Drama");
+}
+
+bool showsContent(DetailPage *page)
+{
+    return page->stack()->currentWidget() == page->contentPage();
+}
+
+} // namespace
+
+class tst_DetailPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void revealTiming_data()
+    {
+        QTest::addColumn<QString>("cover"); // "cached", "never", "failed", "none"
+        QTest::addColumn<qint64>("answerAt");
+        QTest::addColumn<qint64>("revealAt"); // -1: at once when the answer is rendered
+        QTest::newRow("cached cover, answer at 100") << "cached" << 100ll << 500ll;
+        QTest::newRow("cached cover, answer at 800") << "cached" << 800ll << -1ll;
+        QTest::newRow("no cover, answer at 100") << "none" << 100ll << 500ll;
+        QTest::newRow("cover never comes") << "never" << 100ll << 1000ll;
+        QTest::newRow("cover never comes, late answer") << "never" << 700ll << 1600ll;
+    }
+    void revealTiming()
+    {
+        QFETCH(QString, cover);
+        QFETCH(qint64, answerAt);
+        QFETCH(qint64, revealAt);
+        PageFixture f;
+        QVERIFY(f.loaded);
+        detailtest::ImageServer images;
+        QString icon;
+        if (cover == QStringLiteral("cached")) {
+            icon = images.add(QStringLiteral("cover"), QColor(40, 90, 200));
+            imagecache::Service::instance()->fetch(icon, imagecache::Kind::Poster);
+            QTRY_VERIFY(!imagecache::Service::instance()->tryGet(icon, imagecache::Kind::Poster).isNull());
+        } else if (cover == QStringLiteral("never")) {
+            testsupport::HttpResponse silent;
+            silent.neverAnswer = true;
+            images.server.route(QStringLiteral("/img/never.jpg"), silent);
+            icon = images.server.url(QStringLiteral("/img/never.jpg")).toString();
+        }
+        f.page->show();
+        f.page->openMovie(f.movieRow(0, icon));
+        QCOMPARE(f.page->stack()->currentWidget(), f.page->loadingPage());
+        f.clock.now = answerAt;
+        QTRY_VERIFY(movieRendered(f.page.get()));
+        if (revealAt < 0) {
+            QVERIFY(showsContent(f.page.get()));
+            return;
+        }
+        QVERIFY(!showsContent(f.page.get()));
+        f.clock.advanceTo(revealAt - 1);
+        QVERIFY(!showsContent(f.page.get()));
+        f.clock.advanceTo(revealAt);
+        QVERIFY(showsContent(f.page.get()));
+    }
+
+    void failedCoverRevealsAtOnce()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        detailtest::ImageServer images;
+        f.page->show();
+        f.page->openMovie(f.movieRow(1, images.missing(QStringLiteral("cover"))));
+        f.clock.now = 600;
+        QTRY_VERIFY(movieRendered(f.page.get()));
+        // The cache's failure answer arrives without the clock moving on.
+        QTRY_VERIFY(showsContent(f.page.get()));
+    }
+
+    void firstOfTwoOpensNeverRenders()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        f.page->show();
+        testsupport::XtreamFault slow;
+        slow.delayMs = 400;
+        f.provider.setFault(QStringLiteral("get_vod_info"), slow);
+        f.page->openMovie(f.movieRow(0));
+        f.provider.http().waitForRequests(f.provider.requestCount() + 1);
+        f.provider.clearFault(QStringLiteral("get_vod_info"));
+        f.page->openMovie(f.movieRow(2));
+        f.clock.now = 900;
+        QTRY_VERIFY(showsContent(f.page.get()));
+        const QString second = f.provider.catalogue().movieName(2);
+        auto *title = f.page->contentPanel()->moviePanel()->infoPanel()->titleLabel();
+        QCOMPARE(title->text(), second);
+        detailtest::settle(700); // the first answer arrives meanwhile
+        QCOMPARE(title->text(), second);
+        QVERIFY(showsContent(f.page.get()));
+    }
+
+    void staticErrors()
+    {
+        testsupport::TestHome home;
+        DetailPage page;
+        detailtest::FakeClock clock;
+        page.setTimings(clock.timings());
+        storage::ContentRow row;
+        row.id = 5;
+        row.name = QStringLiteral("Lonely");
+        page.openMovie(row);
+        QCOMPARE(page.stack()->currentWidget(), page.loadingPage());
+        clock.advanceTo(500);
+        QCOMPARE(page.stack()->currentWidget(), page.errorPage());
+        QCOMPARE(page.errorText()->text(), QStringLiteral("Movie details cannot be loaded right now."));
+        page.openSeries(row);
+        clock.advanceTo(1000);
+        QCOMPARE(page.errorText()->text(), QStringLiteral("Not connected."));
+        QCOMPARE(page.staticError(), int(DetailPage::NotConnected));
+    }
+
+    void failedRequestShowsFixedSentenceAndMasksLog()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        testsupport::XtreamFault broken;
+        broken.status = 500;
+        f.provider.setFault(QStringLiteral("get_vod_info"), broken);
+        testsupport::LogCapture log;
+        f.page->openMovie(f.movieRow(0));
+        f.clock.now = 700;
+        QTRY_COMPARE(f.page->stack()->currentWidget(), f.page->errorPage());
+        QCOMPARE(f.page->errorText()->text(), QStringLiteral("Movie details cannot be loaded right now."));
+        const QString lines = log.messages().join(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("detail fetch failed")));
+        QVERIFY2(!lines.contains(QStringLiteral("password=pass")), qPrintable(lines));
+    }
+
+    void seriesOpenFeedsSeasons()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        f.page->show();
+        f.page->openSeries(f.seriesRow(0));
+        f.clock.now = 600;
+        QTRY_VERIFY(showsContent(f.page.get()));
+        DetailSeriesPanel *panel = f.page->contentPanel()->seriesPanel();
+        QCOMPARE(panel->seasonKeys(), (QStringList{"1", "2", "3"}));
+        QCOMPARE(f.page->kind(), DetailPage::Series);
+        QVERIFY(f.page->scenePreviewButton()->isHidden());
+        QVERIFY(f.page->streamInfoButton()->isHidden());
+        QVERIFY(f.page->favoriteButton()->isEnabled());
+    }
+
+    void closeRequestAsksOnlyWhilePlaying()
+    {
+        testsupport::TestHome home;
+        DetailPage page;
+        QSignalSpy back(&page, &DetailPage::backRequested);
+        QTest::keyClick(&page, Qt::Key_Escape);
+        QCOMPARE(back.count(), 1);
+        page.setCompact(true);
+        QTest::keyClick(&page, Qt::Key_Escape);
+        QCOMPARE(back.count(), 1);
+    }
+
+    void pillClickAndDrag()
+    {
+        testsupport::TestHome home;
+        QWidget parent;
+        parent.resize(900, 600);
+        auto *page = new DetailPage(&parent);
+        page->setGeometry(100, 100, 360, 64);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        page->setCompact(true);
+        QVERIFY(!page->compactHeader()->isHidden());
+        QSignalSpy restore(page, &DetailPage::restoreRequested);
+        QSignalSpy moved(page, &DetailPage::pillMoved);
+        QWidget *bar = page->compactHeader();
+        const QPoint start(200, 30);
+        QTest::mousePress(bar, Qt::LeftButton, {}, start);
+        QTest::mouseMove(bar, start + QPoint(3, 3));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(3, 3));
+        QCOMPARE(restore.count(), 1);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(page->pos(), QPoint(100, 100));
+
+        QTest::mousePress(bar, Qt::LeftButton, {}, start);
+        sendMove(bar, start + QPoint(4, 3));
+        QCOMPARE(page->pos(), QPoint(104, 103));
+        sendMove(bar, start + QPoint(-500, 900));
+        QCOMPARE(page->pos(), QPoint(0, 600 - 64));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, start);
+        QCOMPARE(restore.count(), 1);
+        QVERIFY(moved.count() >= 2);
+
+        page->setCompact(false);
+        QVERIFY(page->compactHeader()->isHidden());
+    }
+
+    void compactPillFinishedAndPlaceholder()
+    {
+        testsupport::TestHome home;
+        DetailPage page;
+        page.resize(360, 64);
+        storage::ContentRow row;
+        row.name = QStringLiteral("Pill title");
+        page.openMovie(row);
+        page.setCompact(true);
+        QCOMPARE(page.compactTitle()->text(), QStringLiteral("Pill title"));
+        QVERIFY(!page.miniCover()->pixmap().isNull());
+        QCOMPARE(page.compactSubtitle()->text(), QStringLiteral("00:00:00"));
+        page.setCompact(true); // the same value changes nothing
+        QVERIFY(page.isCompact());
+    }
+
+    void watchProgressFollowsThePlayingTitle()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        const QString clip = testsupport::TestMedia::make(
+            QStringLiteral("detail-90s"),
+            {QStringLiteral("-f"),        QStringLiteral("lavfi"),
+             QStringLiteral("-i"),        QStringLiteral("testsrc2=size=160x120:rate=10"),
+             QStringLiteral("-f"),        QStringLiteral("lavfi"),
+             QStringLiteral("-i"),        QStringLiteral("sine=frequency=440"),
+             QStringLiteral("-t"),        QStringLiteral("90"),
+             QStringLiteral("-c:v"),      QStringLiteral("libx264"),
+             QStringLiteral("-preset"),   QStringLiteral("ultrafast"),
+             QStringLiteral("-pix_fmt"),  QStringLiteral("yuv420p"),
+             QStringLiteral("-g"),        QStringLiteral("10"),
+             QStringLiteral("-c:a"),      QStringLiteral("aac"),
+             QStringLiteral("-b:a"),      QStringLiteral("32k"),
+             QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+            QStringLiteral("mp4"));
+        QVERIFY(!clip.isEmpty());
+        const storage::ContentRow row = f.movieRow(0);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        f.page->openMovie(row);
+        f.clock.now = 600;
+        QTRY_VERIFY(showsContent(f.page.get()));
+        const QString url = f.session.buildStreamUrl(f.page->contentPanel()->row(), app::StreamKind::Movie);
+        QVERIFY(!url.isEmpty());
+        f.provider.http().route(QUrl(url).path(), testsupport::HttpResponse::file(clip, "video/mp4"));
+
+        QSignalSpy starting(f.page.get(), &DetailPage::playbackStarting);
+        f.page->startMoviePlayback(40.0, true);
+        QCOMPARE(starting.count(), 1);
+        QCOMPARE(f.page->playingType(), QStringLiteral("movie"));
+        QCOMPARE(f.page->lastContext().resumeSeconds, 40.0);
+        QCOMPARE(f.page->lastContext().kind, 1);
+        QCOMPARE(f.page->lastContext().settingsScope, detailtest::kPlaylistId);
+        QTRY_VERIFY_WITH_TIMEOUT(f.page->player()->state() == player::Player::Playing, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.page->player()->position() >= 41.0, 20000);
+        QVERIFY(f.page->isMinimizeActive());
+
+        // Closing while playing asks first when the setting says so; "Keep
+        // watching" leaves the page open and playing.
+        auto *host = new LayerHost(f.page.get());
+        host->setGeometry(f.page->rect());
+        QSignalSpy back(f.page.get(), &DetailPage::backRequested);
+        answerNextMessage(host, false);
+        QTest::keyClick(f.page.get(), Qt::Key_Escape);
+        QCOMPARE(back.count(), 0);
+        QVERIFY(f.page->isPlaybackActive());
+        answerNextMessage(host, true);
+        f.page->requestClose();
+        QCOMPARE(back.count(), 1);
+        QSettings().setValue(QStringLiteral("customize/confirm_close_player"), false);
+        f.page->requestClose();
+        QCOMPARE(back.count(), 2);
+        QSettings().remove(QStringLiteral("customize/confirm_close_player"));
+        delete host;
+
+        // Another title opens while the player sits elsewhere (fullscreen):
+        // saves still go to the movie being played.
+        auto *elsewhere = new QWidget;
+        elsewhere->resize(640, 360);
+        f.page->player()->setParent(elsewhere);
+        elsewhere->show();
+        f.page->openMovie(f.movieRow(2));
+        QCOMPARE(f.page->playingId(), row.id);
+        f.page->persistWatchProgress();
+        const auto stored = f.session.database()->watchProgress(QStringLiteral("movie"), row.id);
+        QVERIFY(stored.has_value());
+        QVERIFY(stored->positionSecs >= 40);
+        QCOMPARE(stored->durationSecs, 90ll);
+        QVERIFY(!f.session.database()->watchProgress(QStringLiteral("movie"), f.movieRow(2).id));
+
+        // With the switch off nothing new is saved; a seek below 30 s clears.
+        iptv::watch_config::setResumeEnabled(detailtest::kPlaylistId, false);
+        f.session.database()->clearWatchProgress(QStringLiteral("movie"), row.id);
+        f.page->persistWatchProgress();
+        QVERIFY(!f.session.database()->watchProgress(QStringLiteral("movie"), row.id));
+        iptv::watch_config::setResumeEnabled(detailtest::kPlaylistId, true);
+        f.page->persistWatchProgress();
+        QVERIFY(f.session.database()->watchProgress(QStringLiteral("movie"), row.id));
+        f.page->onUserSeeked(10.0);
+        QVERIFY(!f.session.database()->watchProgress(QStringLiteral("movie"), row.id));
+
+        f.page->player()->setParent(f.page->playerHost());
+        delete elsewhere;
+        f.page->stopPlayback();
+        QVERIFY(f.page->lastUrl().isEmpty());
+    }
+
+    void sceneChosenStartsTheMovieThere()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        QWidget top;
+        top.resize(1280, 800);
+        auto *host = new LayerHost(&top);
+        f.page->setParent(&top);
+        f.page->setGeometry(top.rect());
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        f.page->openMovie(f.movieRow(1));
+        f.clock.now = 600;
+        QTRY_VERIFY(showsContent(f.page.get()));
+        QVERIFY(f.page->scenePreviewButton()->isEnabled());
+        QTimer::singleShot(0, [host] {
+            QTRY_VERIFY(!host->layers().isEmpty());
+            auto *dialog = qobject_cast<ScenePreviewDialog *>(host->layers().last());
+            QVERIFY(dialog);
+            QImage frame(480, 270, QImage::Format_RGB32);
+            frame.fill(Qt::darkYellow);
+            dialog->onFrameReady(3, 61500, frame);
+            QTest::mouseClick(dialog->cells().at(3), Qt::LeftButton);
+        });
+        QSignalSpy starting(f.page.get(), &DetailPage::playbackStarting);
+        f.page->openScenePreview(16);
+        QCOMPARE(starting.count(), 1);
+        QCOMPARE(f.page->lastContext().resumeSeconds, 61.5);
+        QVERIFY(f.page->lastContext().autoResume);
+        QCOMPARE(f.page->playingType(), QStringLiteral("movie"));
+        f.page->stopPlayback();
+        f.page->setParent(nullptr);
+    }
+
+private:
+    // Answers the next message layer on the host: confirm or decline.
+    static void answerNextMessage(LayerHost *host, bool confirm)
+    {
+        QTimer::singleShot(0, host, [host, confirm] {
+            QTRY_VERIFY(!host->layers().isEmpty());
+            auto *message = qobject_cast<MessageDialog *>(host->layers().last());
+            QVERIFY(message);
+            if (confirm)
+                message->accept();
+            else
+                message->reject();
+        });
+    }
+
+    static void sendMove(QWidget *w, const QPoint &pos)
+    {
+        QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    }
+};
+
+QTEST_MAIN(tst_DetailPage)
+#include "tst_detailpage.moc"
