@@ -79,6 +79,13 @@ const char *flag(bool on)
 
 } // namespace
 
+QWidget *PlaylistSettingsPanel::toastHost()
+{
+    // The panel sits in a scrolling page and can be taller than what is on
+    // screen; the window keeps the note in view.
+    return window() ? window() : this;
+}
+
 PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
     : QWidget(parent)
 {
@@ -279,12 +286,12 @@ void PlaylistSettingsPanel::clearWatchHistory()
     if (!m_db->clearAllWatchProgress()) {
         qCWarning(lcDatabase(), "%s",
                   qPrintable(QStringLiteral("watch history clear failed publicId=%1").arg(m_publicId)));
-        Toast::show(this, tr("Could not clear the watch history."), Toast::Error, 3000);
+        Toast::show(toastHost(), tr("Could not clear the watch history."), Toast::Error, 3000);
         return;
     }
     qCInfo(lcDatabase(), "%s",
            qPrintable(QStringLiteral("watch history cleared publicId=%1").arg(m_publicId)));
-    Toast::show(this, tr("Watch history cleared."), Toast::Success, 3000);
+    Toast::show(toastHost(), tr("Watch history cleared."), Toast::Success, 3000);
 }
 
 void PlaylistSettingsPanel::onResumeToggled(bool on)
@@ -314,14 +321,15 @@ void PlaylistSettingsPanel::onResumeToggled(bool on)
         qCWarning(lcDatabase(), "%s",
                   qPrintable(QStringLiteral("continue watching disabled, history clear failed publicId=%1")
                                  .arg(m_publicId)));
-        Toast::show(this, tr("Continue watching turned off, but the saved positions could not be cleared."),
+        Toast::show(toastHost(),
+                    tr("Continue watching turned off, but the saved positions could not be cleared."),
                     Toast::Error, 3000);
         return;
     }
     qCInfo(lcDatabase(), "%s",
            qPrintable(
                QStringLiteral("continue watching disabled, history cleared publicId=%1").arg(m_publicId)));
-    Toast::show(this, tr("Continue watching turned off."), Toast::Success, 3000);
+    Toast::show(toastHost(), tr("Continue watching turned off."), Toast::Success, 3000);
 }
 
 } // namespace xui

@@ -52,6 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *toastHost();
     void fillRefreshCombo();
     void applyDependency();
     void check();

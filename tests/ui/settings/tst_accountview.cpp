@@ -1,6 +1,6 @@
 #include "support/TestHome.h"
-#include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/theme/Theme.h"
+#include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/widgets/Section.h"
 #include "ui/kit/widgets/TabBar.h"
@@ -88,7 +88,8 @@ private slots:
         AccountView view;
         QCOMPARE(view.tabKinds().size(), 7);
         QVERIFY(!view.tabBar()->isEnabled());
-        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(), QStringLiteral("http://provider.example"));
+        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                        QStringLiteral("http://provider.example"));
         QTest::qWait(400);
         QCOMPARE(builtPanels(view), 0);
 
@@ -115,9 +116,9 @@ private slots:
     {
         QTest::addColumn<bool>("api");
         QTest::addColumn<QStringList>("labels");
-        const QStringList m3u = {QStringLiteral("EPG settings"), QStringLiteral("Playlist settings"),
+        const QStringList m3u = {QStringLiteral("EPG settings"),    QStringLiteral("Playlist settings"),
                                  QStringLiteral("Player settings"), QStringLiteral("Connections"),
-                                 QStringLiteral("Categories"), QStringLiteral("Customize")};
+                                 QStringLiteral("Categories"),      QStringLiteral("Customize")};
         QTest::newRow("api") << true << (QStringList{QStringLiteral("General info")} + m3u);
         QTest::newRow("m3u") << false << m3u;
     }
@@ -135,7 +136,8 @@ private slots:
     {
         AccountView view;
         view.resize(1200, 680);
-        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(), QStringLiteral("http://provider.example"));
+        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                        QStringLiteral("http://provider.example"));
         view.show();
         runPrewarm(view);
         auto *general = qobject_cast<GeneralInfoPanel *>(view.panel(AccountView::GeneralInfo));
@@ -165,7 +167,8 @@ private slots:
     {
         AccountView view;
         view.resize(1200, 680);
-        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(), QStringLiteral("http://provider.example"));
+        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                        QStringLiteral("http://provider.example"));
         view.show();
         QCoreApplication::processEvents();
         QTest::mouseClick(view.tabBar(), Qt::LeftButton, {}, view.tabBar()->tabRect(3).center());
@@ -180,7 +183,8 @@ private slots:
     {
         AccountView view;
         view.resize(1200, 300);
-        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(), QStringLiteral("http://provider.example"));
+        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                        QStringLiteral("http://provider.example"));
         view.show();
         runPrewarm(view);
         auto *scroll = view.page(AccountView::GeneralInfo)->findChild<QScrollArea *>();
@@ -195,7 +199,8 @@ private slots:
     {
         AccountView view;
         view.resize(1600, 680);
-        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(), QStringLiteral("http://provider.example"));
+        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                        QStringLiteral("http://provider.example"));
         view.show();
         runPrewarm(view);
         QTRY_COMPARE(view.panel(AccountView::GeneralInfo)->width(), 630);
@@ -227,7 +232,8 @@ private slots:
         layout->setContentsMargins(24, 16, 24, 0);
         auto *view = new AccountView(&window);
         layout->addWidget(view);
-        view->setContext(QStringLiteral("pl-a"), true, sampleInfo(), QStringLiteral("http://provider.example"));
+        view->setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                         QStringLiteral("http://provider.example"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         runPrewarm(*view);
