@@ -8,6 +8,7 @@
 #include "ui/kit/widgets/Text.h"
 #include "ui/settings/CustomizePanel.h"
 #include "ui/settings/GeneralInfoPanel.h"
+#include "ui/settings/HiddenCategoriesPanel.h"
 #include "ui/settings/PlaylistSettingsPanel.h"
 
 #include <QHBoxLayout>
@@ -157,6 +158,8 @@ void AccountView::retranslateUi()
             general->retranslateUi();
         else if (auto *playlist = qobject_cast<PlaylistSettingsPanel *>(built))
             playlist->retranslateUi();
+        else if (auto *categories = qobject_cast<HiddenCategoriesPanel *>(built))
+            categories->retranslateUi();
         else if (auto *customize = qobject_cast<CustomizePanel *>(built))
             customize->retranslateUi();
         else if (auto *empty = dynamic_cast<EmptyPanel *>(built))
@@ -244,7 +247,7 @@ QWidget *AccountView::createPanel(PanelKind kind)
     case Connections:
         return new EmptyPanel(labelFor(kind), QStringLiteral(":/icons/server.svg"));
     case Categories:
-        return new EmptyPanel(labelFor(kind), QStringLiteral(":/icons/folder.svg"));
+        return new HiddenCategoriesPanel(nullptr);
     }
     return nullptr;
 }
@@ -298,6 +301,12 @@ void AccountView::applyContextToPanel(PanelKind kind)
         playlist->syncClearButton();
         playlist->setPublicId(m_publicId);
         playlist->setWatchHistoryVisible(m_api);
+        break;
+    }
+    case Categories: {
+        auto *categories = static_cast<HiddenCategoriesPanel *>(built);
+        categories->setDatabase(m_db);
+        categories->setContext(m_publicId, m_api);
         break;
     }
     case Customize:
