@@ -6,6 +6,7 @@
 #include "ui/kit/widgets/Section.h"
 #include "ui/kit/widgets/TabBar.h"
 #include "ui/kit/widgets/Text.h"
+#include "ui/settings/ConnectionsPanel.h"
 #include "ui/settings/CustomizePanel.h"
 #include "ui/settings/GeneralInfoPanel.h"
 #include "ui/settings/HiddenCategoriesPanel.h"
@@ -158,6 +159,8 @@ void AccountView::retranslateUi()
             general->retranslateUi();
         else if (auto *playlist = qobject_cast<PlaylistSettingsPanel *>(built))
             playlist->retranslateUi();
+        else if (auto *connections = qobject_cast<ConnectionsPanel *>(built))
+            connections->retranslateUi();
         else if (auto *categories = qobject_cast<HiddenCategoriesPanel *>(built))
             categories->retranslateUi();
         else if (auto *customize = qobject_cast<CustomizePanel *>(built))
@@ -245,7 +248,7 @@ QWidget *AccountView::createPanel(PanelKind kind)
     case PlayerSettings:
         return new EmptyPanel(labelFor(kind), QStringLiteral(":/icons/play.svg"));
     case Connections:
-        return new EmptyPanel(labelFor(kind), QStringLiteral(":/icons/server.svg"));
+        return new ConnectionsPanel(nullptr);
     case Categories:
         return new HiddenCategoriesPanel(nullptr);
     }
@@ -303,6 +306,9 @@ void AccountView::applyContextToPanel(PanelKind kind)
         playlist->setWatchHistoryVisible(m_api);
         break;
     }
+    case Connections:
+        static_cast<ConnectionsPanel *>(built)->setContext(m_publicId, m_api, m_url, m_info.serverInfo);
+        break;
     case Categories: {
         auto *categories = static_cast<HiddenCategoriesPanel *>(built);
         categories->setDatabase(m_db);

@@ -4,11 +4,16 @@
 #include "support/TestHome.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/GappedComboBox.h"
+#include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/kit/widgets/StepperField.h"
+#include "ui/kit/widgets/TextField.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
+#include "ui/settings/ConnectionsPanel.h"
 #include "ui/settings/CustomizePanel.h"
 #include "ui/settings/PlaylistSettingsPanel.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -89,6 +94,61 @@ Card playlistDataCard()
     return card;
 }
 
+Card connectionsCard(int which)
+{
+    auto *panel = new ConnectionsPanel;
+    Card card;
+    card.owner.reset(panel);
+    card.load = [panel] {
+        xtreamcodes::ServerInfo server;
+        server.url = QStringLiteral("cdn.example");
+        server.port = 80;
+        panel->setContext(kId, true, QStringLiteral("http://tv.example/get.php?username=u&password=p"),
+                          server);
+    };
+    const auto typeAgent = [panel](const QString &text) {
+        panel->agentField(0)->edit()->setText(text);
+        emit panel->agentField(0)->edit()->textEdited(text);
+    };
+    switch (which) {
+    case 0:
+        card.footer = &panel->liveFooter();
+        card.edit = [panel] {
+            panel->formatControl()->setValue(QStringLiteral("m3u8"));
+            panel->hostCombo()->setCurrentIndex(panel->hostCombo()->findData(QStringLiteral("api_http")));
+        };
+        card.revert = [panel] {
+            panel->formatControl()->setValue(QStringLiteral("ts"));
+            panel->hostCombo()->setCurrentIndex(panel->hostCombo()->findData(QStringLiteral("input_http")));
+        };
+        break;
+    case 1:
+        card.footer = &panel->agentFooter();
+        card.edit = [typeAgent] { typeAgent(QStringLiteral("Agent/1")); };
+        card.revert = [typeAgent] { typeAgent(QString()); };
+        break;
+    case 2:
+        card.footer = &panel->timeoutFooter();
+        // The stepper signals only steps the person takes: set next to the
+        // target, then step onto it.
+        card.edit = [panel] {
+            panel->timeoutStepper(1)->setValue(30);
+            panel->timeoutStepper(1)->plusButton()->click();
+        };
+        card.revert = [panel] {
+            panel->timeoutStepper(1)->setValue(5);
+            panel->timeoutStepper(1)->minusButton()->click();
+        };
+        break;
+    default:
+        card.footer = &panel->certificateFooter();
+        card.edit = [panel] { panel->certificateSwitch()->setChecked(true); };
+        card.revert = [panel] { panel->certificateSwitch()->setChecked(false); };
+        break;
+    }
+    return card;
+}
+
 bool dirty(const Card &card)
 {
     const bool saveOn = card.footer->save->isEnabled();
@@ -125,6 +185,10 @@ class tst_CardSaveProtocol : public QObject
         QTest::newRow("customize dialogs") << Factory([] { return customizeCard(1); });
         QTest::newRow("customize playback") << Factory([] { return customizeCard(2); });
         QTest::newRow("playlist data") << Factory(playlistDataCard);
+        QTest::newRow("live streaming") << Factory([] { return connectionsCard(0); });
+        QTest::newRow("user agents") << Factory([] { return connectionsCard(1); });
+        QTest::newRow("timeouts") << Factory([] { return connectionsCard(2); });
+        QTest::newRow("certificates") << Factory([] { return connectionsCard(3); });
     }
 
 private slots:
