@@ -31,6 +31,7 @@ public:
     {
         m_longestWallNs = 0;
         m_longestCpuS = 0;
+        m_since.start();
         m_wall.start();
         m_cpu = bench::threadCpuSeconds();
         m_ticker.start();
@@ -38,6 +39,8 @@ public:
     void stop() { m_ticker.stop(); }
     double wallMs() const { return m_longestWallNs / 1e6; }
     double cpuMs() const { return m_longestCpuS * 1e3; }
+    // When the longest busy stretch ended, in ms after start().
+    double busiestAtMs() const { return m_busiestAtNs / 1e6; }
     void print(const QString &prefix) const
     {
         bench::printFigure(qPrintable(prefix + QStringLiteral("_gui_stall_max")), wallMs(), "ms");
@@ -49,12 +52,17 @@ private:
     {
         const double cpu = bench::threadCpuSeconds();
         m_longestWallNs = std::max(m_longestWallNs, m_wall.nsecsElapsed());
-        m_longestCpuS = std::max(m_longestCpuS, cpu - m_cpu);
+        if (cpu - m_cpu > m_longestCpuS) {
+            m_longestCpuS = cpu - m_cpu;
+            m_busiestAtNs = m_since.nsecsElapsed();
+        }
         m_wall.restart();
         m_cpu = cpu;
     }
     QTimer m_ticker;
     QElapsedTimer m_wall;
+    QElapsedTimer m_since;
+    qint64 m_busiestAtNs = 0;
     double m_cpu = 0;
     qint64 m_longestWallNs = 0;
     double m_longestCpuS = 0;

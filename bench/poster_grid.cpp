@@ -168,6 +168,7 @@ int main(int argc, char **argv)
     browsebench::pump(1500);
     meter.stop();
     meter.print(QStringLiteral("scroll_200_steps"));
+    bench::printFigure("scroll_200_steps_busiest_at_step", meter.busiestAtMs() / scrollMs * kSteps, "step");
     bench::printFigure("scroll_200_steps_total_ms", scrollMs, "ms");
     bench::printFigure("posters_cooked_at_end", pane->delegate()->cookedPosterCount(), "posters");
     bench::printFigure("poster_requests_pending_at_end", pane->delegate()->pendingCount(), "requests");

@@ -100,12 +100,21 @@ int main(int argc, char **argv)
     const double firstRender = t.nsecsElapsed() / 1e6;
     std::printf("series_panel_render_call: %.1f ms\n", renderCall);
 
+    // Until every card of the first season is built (in batches).
+    while (!content.seriesPanel()->isSeasonComplete(QStringLiteral("1")))
+        QCoreApplication::processEvents();
+    const double firstSeasonComplete = t.nsecsElapsed() / 1e6;
+
     QList<double> switches;
+    QList<double> completes;
     for (int s = 2; s <= 6; ++s) {
         t.restart();
         content.seriesPanel()->selectSeason(QString::number(s));
         flush(content);
         switches << t.nsecsElapsed() / 1e6;
+        while (!content.seriesPanel()->isSeasonComplete(QString::number(s)))
+            QCoreApplication::processEvents();
+        completes << t.nsecsElapsed() / 1e6;
     }
 
     QList<double> changes;
@@ -129,8 +138,11 @@ int main(int argc, char **argv)
     }
 
     std::printf("series_panel_first_render: %.1f ms\n", firstRender);
-    std::printf("series_panel_season_250_cards: %.1f ms\n",
+    std::printf("series_panel_first_season_all_cards: %.1f ms\n", firstSeasonComplete);
+    std::printf("series_panel_season_switch_shown: %.1f ms\n",
                 *std::max_element(switches.begin(), switches.end()));
+    std::printf("series_panel_season_250_cards: %.1f ms\n",
+                *std::max_element(completes.begin(), completes.end()));
     std::printf("series_panel_state_change_p95: %.2f ms\n", changes.at(int(changes.size() * 0.95)));
     std::printf("series_panel_thumbnails_requested: %d of %d\n", thumbs, kSeasons * kPerSeason);
     server.closeAllConnections();

@@ -65,13 +65,13 @@ Candidate readCandidate(sqlite3_stmt *stmt)
     return c;
 }
 
-// Whether `a` replaces `b` for its channel: an earlier start, or the same
+// Whether `a` replaces `b` for its channel: a later start, or the same
 // start and later in the order the plain statement lists programmes of one
 // start (stop ascending with an open end first, then id).
 bool replaces(const Candidate &a, const Candidate &b)
 {
     if (a.row.startUtc != b.row.startUtc)
-        return a.row.startUtc < b.row.startUtc;
+        return a.row.startUtc > b.row.startUtc;
     const qint64 aStop = a.row.stopUtc.value_or(std::numeric_limits<qint64>::min());
     const qint64 bStop = b.row.stopUtc.value_or(std::numeric_limits<qint64>::min());
     if (aStop != bStop)
@@ -152,19 +152,22 @@ std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatab
     // Per channel, the programmes with a stop that cover now and started
     // within the channel's longest programme before now (a covering one
     // cannot have started earlier), and the programmes without a stop that
-    // started at the channel's earliest such start, when that is not after
-    // now. The channel table drives the join, so each channel costs one
-    // range of the (channel, start, stop) index; title and description are
-    // read only for the rows that pass.
-    Statement candidates(handle, "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description, p.id "
-                                 "FROM epg_channel_spans s CROSS JOIN epg_programmes p "
-                                 "ON p.channel_id = s.channel_id AND p.start_utc > ?1 - s.longest_secs "
-                                 "AND p.start_utc <= ?1 AND p.stop_utc > ?1 "
-                                 "UNION ALL "
-                                 "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description, p.id "
-                                 "FROM epg_channel_spans s CROSS JOIN epg_programmes p "
-                                 "ON p.channel_id = s.channel_id AND p.start_utc = s.open_start_utc "
-                                 "AND p.stop_utc IS NULL WHERE s.open_start_utc <= ?1");
+    // started at the channel's latest such start not after now (looked for
+    // only where the channel has one at all by now). The channel table drives
+    // the join, so each channel costs one range of the (channel, start, stop)
+    // index; title and description are read only for the rows that pass.
+    Statement candidates(handle,
+                         "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description, p.id "
+                         "FROM epg_channel_spans s CROSS JOIN epg_programmes p "
+                         "ON p.channel_id = s.channel_id AND p.start_utc > ?1 - s.longest_secs "
+                         "AND p.start_utc <= ?1 AND p.stop_utc > ?1 "
+                         "UNION ALL "
+                         "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description, p.id "
+                         "FROM epg_channel_spans s CROSS JOIN epg_programmes p "
+                         "ON p.channel_id = s.channel_id AND p.stop_utc IS NULL AND p.start_utc = ("
+                         "SELECT MAX(q.start_utc) FROM epg_programmes q WHERE q.channel_id = s.channel_id "
+                         "AND q.stop_utc IS NULL AND q.start_utc <= ?1) "
+                         "WHERE s.open_start_utc <= ?1");
     if (!candidates.get())
         return std::nullopt;
     sqlite3_bind_int64(candidates.get(), 1, nowUtc);

@@ -32,12 +32,12 @@ bool rebuild(const QSqlDatabase &db, QString *error = nullptr);
 // Whether the table describes the programmes as they are now.
 bool isCurrent(const QSqlDatabase &db);
 
-// For every guide channel, the programme on air at `nowUtc` with the earliest
-// start; among programmes of that start, the one the plain statement
-// (epg_programmes joined with the earliest covering start per channel) lists
-// last: the latest stop, an open end counting as the earliest, then the
-// latest written. Empty when the table does not fit the programmes or a
-// statement fails; the caller then uses the plain statement.
+// For every guide channel, the programme on air at `nowUtc` with the latest
+// start (the rule every view of the programme on air follows); among
+// programmes of that start, the one the plain statement (epg_programmes
+// joined with the latest covering start per channel) lists last: the latest stop, an open end counting as the
+// earliest, then the latest written. Empty when the table does not fit the programmes or a statement fails;
+// the caller then uses the plain statement.
 std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatabase &db, qint64 nowUtc);
 
 } // namespace storage::guide_spans

@@ -174,7 +174,7 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     q.prepare(
         QStringLiteral("SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description "
                        "FROM epg_programmes p INNER JOIN ("
-                       "SELECT channel_id, MIN(start_utc) AS chosen_start FROM epg_programmes "
+                       "SELECT channel_id, MAX(start_utc) AS chosen_start FROM epg_programmes "
                        "WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) GROUP BY channel_id"
                        ") chosen ON chosen.channel_id = p.channel_id AND chosen.chosen_start = p.start_utc"));
     q.addBindValue(nowUtc);

@@ -6,7 +6,7 @@
 #include "ui/kit/fonts/Fonts.h"
 #include "ui/kit/theme/ApplicationDefaults.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/SettingsDialog.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -76,7 +76,8 @@ private Q_SLOTS:
         const auto all = m_db->currentProgrammesForAllChannels(200);
         QCOMPARE(all.size(), 2);
         QCOMPARE(all.value(QStringLiteral("a")).title, QStringLiteral("A2"));
-        QCOMPARE(all.value(QStringLiteral("b")).title, QStringLiteral("B long")); // earliest start
+        // The latest start, as the single-channel read above.
+        QCOMPARE(all.value(QStringLiteral("b")).title, QStringLiteral("B short"));
         QCOMPARE(m_db->currentProgrammesForAllChannels(50).size(), 0);
     }
 
@@ -136,7 +137,7 @@ private Q_SLOTS:
             QSqlQuery q(m_side->db());
             q.prepare(QStringLiteral(
                 "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description FROM epg_programmes p "
-                "INNER JOIN (SELECT channel_id, MIN(start_utc) AS chosen_start FROM epg_programmes "
+                "INNER JOIN (SELECT channel_id, MAX(start_utc) AS chosen_start FROM epg_programmes "
                 "WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) GROUP BY channel_id) chosen "
                 "ON chosen.channel_id = p.channel_id AND chosen.chosen_start = p.start_utc"));
             q.addBindValue(now);
@@ -168,10 +169,11 @@ private Q_SLOTS:
         }
         QVERIFY(!plain(base).isEmpty());
 
-        // Written without the spans: the read still agrees.
+        // Written without the spans: the read still agrees (a listing that
+        // starts at that very second is the latest start on air).
         QVERIFY(m_side->exec(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, "
                                             "title) VALUES ('ch3', %1, %2, 'late listing')")
-                                 .arg(base - 50000)
+                                 .arg(base)
                                  .arg(base + 50000)));
         QVERIFY(!storage::guide_spans::isCurrent(m_side->db()));
         QVERIFY(!storage::guide_spans::currentProgrammes(m_side->db(), base).has_value());

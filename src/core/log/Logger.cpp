@@ -87,6 +87,7 @@ struct State
     // stall the other logging threads yet buffers reach the file in order.
     QMutex fileMutex;
     Ring ring;
+    quint64 sequence = 0; // of the newest entry
     std::unique_ptr<QFile> file;
     // Held while this process writes app.log: the file is emptied only by
     // its holder, so a second process can never empty a running one's log.
@@ -287,6 +288,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     Entry evicted; // freed after the mutex is released
     {
         QMutexLocker locker(&s.mutex);
+        entry.sequence = ++s.sequence;
         s.ring.push(entry, &evicted);
         output = s.output;
         if (output == Output::File) {

@@ -26,6 +26,10 @@ struct Entry
     Severity severity = Severity::Info;
     QString category; // as the logging call gave it; "default" without one
     QString message;
+    // Order of the entry in the run, counted from 1 under the log's lock: a
+    // reader that subscribes before it takes a snapshot drops the delivered
+    // entries the snapshot already holds (sequence not above its last one).
+    quint64 sequence = 0;
 };
 
 // How many entries the ring keeps; the oldest is dropped first.

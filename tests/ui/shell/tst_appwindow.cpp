@@ -13,7 +13,7 @@
 #include "ui/kit/widgets/TextField.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/DashboardPlaceholder.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
@@ -41,6 +41,8 @@ struct Fixture
     {
         window = std::make_unique<AppWindow>();
         window->setQuitFunction([this] { ++quits; });
+        // The stand-in offers a newer version; its dialog never blocks a test.
+        closeUpdateDialogs();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(window->firstPageChosen());
@@ -179,7 +181,6 @@ private slots:
     {
         Fixture f;
         f.open();
-        f.closeUpdateDialogs();
         f.window->onAppVersionFetched(forcedOffer());
         QCOMPARE(f.closedDialogs.size(), 1); // shown at once, the window being visible
         QCOMPARE(f.offeredLater, QList<bool>{false});
@@ -203,7 +204,6 @@ private slots:
         Fixture f;
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
-        f.closeUpdateDialogs();
         f.window->onAppVersionFetched(forcedOffer());
         QVERIFY(f.window->cascade().maskedStartup());
         emit f.window->apiClient()->backendUnreachable();
@@ -409,7 +409,6 @@ private slots:
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
         // The stand-in's optional update is offered first; no prompt while it waits.
-        f.closeUpdateDialogs();
         QTRY_COMPARE(f.closedDialogs.size(), 1);
         QVERIFY(!f.window->cascade().updateDialogPending());
         f.window->activateWindow();

@@ -63,6 +63,33 @@ QPixmap transparentCanvas(int w, int h, qreal ratio)
     return pixmap;
 }
 
+// Makes everything outside the card's inner shape transparent, so a poster
+// at rest is drawn without a clip path: clipping to a rounded path costs a
+// mask per cell, and a jump through the grid repaints every cell at once.
+void bakeInnerShape(QPixmap &pixmap, int w, int h)
+{
+    if (pixmap.isNull())
+        return;
+    // DestinationIn keeps the pixmap where the source is opaque: the source
+    // must cover the whole pixmap, transparent outside the shape.
+    QImage mask(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.setDevicePixelRatio(pixmap.devicePixelRatio());
+    mask.fill(Qt::transparent);
+    {
+        QPainter shape(&mask);
+        ui::enableSmoothHints(shape);
+        shape.fillPath(innerShape(w, h), Qt::black);
+    }
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QPointF(0, 0), mask);
+}
+
+// Below this card size the overlays may not fit inside the card and are
+// clipped to it.
+constexpr int kUnclippedMinWidth = 64;
+constexpr int kUnclippedMinHeight = 96;
+
 // The poster placeholder, loaded once per process.
 const QImage &previewImage()
 {
@@ -214,6 +241,7 @@ QPixmap PosterDelegate::getOrCookPoster(const QString &url) const
         return QPixmap();
     const QSize card = cardSize();
     QPixmap *cooked = new QPixmap(cookPixmap(image, card.width(), card.height(), deviceRatio()));
+    bakeInnerShape(*cooked, card.width(), card.height());
     const QPixmap result = *cooked;
     const qint64 cost = std::max<qint64>(1, qint64(cooked->width()) * cooked->height() *
                                                 std::max(1, cooked->depth() / 8) / 1024);
@@ -260,8 +288,10 @@ QPixmap PosterDelegate::placeholderFor(int w, int h) const
     if (it != m_placeholderCache.cend())
         return it.value();
     QPixmap cooked;
-    if (!previewImage().isNull())
+    if (!previewImage().isNull()) {
         cooked = cookPixmap(previewImage(), w, h, deviceRatio());
+        bakeInnerShape(cooked, w, h);
+    }
     m_placeholderCache.insert(w, cooked);
     return cooked;
 }
@@ -358,21 +388,31 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     if (pixmap.isNull())
         pixmap = placeholderFor(cw, ch);
 
-    const QPainterPath inner = innerShape(cw, ch);
+    // Posters and placeholders come with the inner shape baked in: at rest
+    // they are drawn as they are; grown on hover they are clipped to it.
+    const bool smallCard = cw < kUnclippedMinWidth || ch < kUnclippedMinHeight;
     if (!pixmap.isNull()) {
-        painter->save();
-        painter->setClipPath(inner);
-        const double s = 1.0 + 0.2 * p;
-        const QSizeF drawn(s * cw, s * ch);
-        painter->drawPixmap(QRectF(QPointF((cw - drawn.width()) / 2.0, (ch - drawn.height()) / 2.0), drawn),
-                            pixmap, QRectF(pixmap.rect()));
-        painter->restore();
+        if (p <= 0.001 && !smallCard) {
+            painter->drawPixmap(QRectF(0, 0, cw, ch), pixmap, QRectF(pixmap.rect()));
+        } else {
+            painter->save();
+            painter->setClipPath(innerShape(cw, ch));
+            const double s = 1.0 + 0.2 * p;
+            const QSizeF drawn(s * cw, s * ch);
+            painter->drawPixmap(
+                QRectF(QPointF((cw - drawn.width()) / 2.0, (ch - drawn.height()) / 2.0), drawn), pixmap,
+                QRectF(pixmap.rect()));
+            painter->restore();
+        }
     }
 
     painter->drawPixmap(0, 0, getOrCookGradient(cw, ch));
 
+    // The name, badge and heart lie inside the inner shape on any card large
+    // enough to hold them; only small cards need the clip.
     painter->save();
-    painter->setClipPath(inner);
+    if (smallCard)
+        painter->setClipPath(innerShape(cw, ch));
     const QString name = index.data(ContentModel::NameRole).toString();
     if (!name.isEmpty()) {
         const QFont font = ui::type::overlineLarge();

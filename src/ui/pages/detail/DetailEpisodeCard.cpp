@@ -150,7 +150,7 @@ void DetailEpisodeCard::applyEpisodeText()
         (m_episode.episodeNum && num > 0) ? detail::defaultEpisodeTitle(num) : detail::defaultUntitledTitle();
     m_fullTitle = m_episode.title ? *m_episode.title : fallback;
     m_title->setText(m_fullTitle);
-    m_title->setToolTip(m_fullTitle);
+    m_title->setToolTip(detail::plainToolTip(m_fullTitle));
 
     if (m_episode.episodeNum) {
         m_badge->setText(detail::episodeBadgeText(num));
@@ -165,12 +165,12 @@ void DetailEpisodeCard::applyEpisodeText()
     m_meta->setText(m_metaText);
     m_meta->setVisible(!m_metaText.isEmpty());
     if (!m_metaText.isEmpty())
-        m_meta->setToolTip(m_metaText);
+        m_meta->setToolTip(detail::plainToolTip(m_metaText));
 
     m_plotText = m_episode.info.plot.value_or(QString());
     if (!m_plotText.isEmpty()) {
         m_plot->setText(m_plotText);
-        m_plot->setToolTip(m_plotText);
+        m_plot->setToolTip(detail::plainToolTip(m_plotText));
         m_plot->show();
     } else {
         m_plot->clear();

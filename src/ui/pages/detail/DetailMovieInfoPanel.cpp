@@ -339,7 +339,7 @@ void DetailMovieInfoPanel::applyGenreLayout()
         const int room = std::max(w - 210, 0);
         m_genreBadge->setText(QFontMetrics(m_genreBadge->font()).elidedText(m_genre, Qt::ElideRight, room));
     }
-    m_genreBadge->setToolTip(m_genre);
+    m_genreBadge->setToolTip(detail::plainToolTip(m_genre));
 }
 
 void DetailMovieInfoPanel::applyPlotLayout()

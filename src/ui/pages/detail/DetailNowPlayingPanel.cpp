@@ -133,7 +133,7 @@ void DetailNowPlayingPanel::layoutTexts()
     }
     room = std::max(room, 0);
     m_titleText->setText(QFontMetrics(m_titleText->font()).elidedText(m_title, Qt::ElideRight, room));
-    m_titleText->setToolTip(m_title);
+    m_titleText->setToolTip(detail::plainToolTip(m_title));
 
     m_metaText->setText(QFontMetrics(m_metaText->font()).elidedText(m_meta, Qt::ElideRight, m_panelWidth));
     m_metaText->setVisible(!m_meta.isEmpty());
@@ -145,7 +145,7 @@ void DetailNowPlayingPanel::layoutTexts()
         m_plotText->setText(wrapped);
         m_plotText->setFixedHeight(QFontMetrics(m_plotText->font()).lineSpacing() *
                                    (wrapped.count(u'\n') + 1));
-        m_plotText->setToolTip(m_plot);
+        m_plotText->setToolTip(detail::plainToolTip(m_plot));
         m_plotText->show();
     }
     setFixedHeight(heightForPanelWidth(m_panelWidth));

@@ -3,6 +3,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "player/engine/sleep/SleepTimer.h"
+#include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/SleepTimerMenu.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/MessageDialog.h"
@@ -251,6 +252,8 @@ void DetailPage::buildPlayerHost()
     host->setSpacing(0);
 
     m_player = new player::Player(player::Player::Config::makeForDetailPage(), m_playerHost);
+    // The controls, cards and episode picker over the video.
+    player::PlayerChromeWidgets::install(m_player);
     m_player->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     host->addWidget(m_player, 0, Qt::AlignTop | Qt::AlignHCenter);
     m_nowPlayingPanel = new DetailNowPlayingPanel(m_playerHost);
@@ -337,7 +340,7 @@ void DetailPage::connectEverything()
         qCDebug(lcUi) << "sleep timer menu opened";
         SleepTimerMenu::popupAbove(m_sleepButton);
     });
-    connect(m_scenePreviewButton, &QPushButton::clicked, this, [this] { openScenePreview(-1); });
+    connect(m_scenePreviewButton, &QPushButton::clicked, this, &DetailPage::showSceneCountMenu);
     connect(m_streamInfoButton, &QPushButton::clicked, this, &DetailPage::openStreamInfo);
     connect(app::SleepTimer::instance(), &app::SleepTimer::changed, this, &DetailPage::refreshSleepButton);
     connect(app::SleepTimer::instance(), &app::SleepTimer::fired, this, &DetailPage::onSleepTimerFired);
@@ -524,8 +527,10 @@ void DetailPage::retranslateUi()
     if (m_stack->currentWidget() == m_errorPage) {
         if (m_staticError == NotConnected)
             m_errorText->setText(tr("Not connected."));
-        else if (m_staticError == MovieDetailsUnavailable)
+        else if (m_staticError == MovieDetailsUnavailable || (m_staticError == 3 && m_kind == Movie))
             m_errorText->setText(tr("Movie details cannot be loaded right now."));
+        else if (m_staticError == 3)
+            m_errorText->setText(tr("Series details cannot be loaded right now."));
     }
 }
 

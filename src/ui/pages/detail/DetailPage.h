@@ -205,6 +205,7 @@ private:
     void refreshSleepButton();
     void onSleepTimerFired();
     double storedResumeSeconds(const QString &type, int id) const;
+    void showSceneCountMenu();
     void showUrlBuildFailure(const QString &name);
 
     // Watch progress (DetailPageProgress.cpp).

@@ -41,18 +41,18 @@ void DetailPage::openStreamInfo()
     dialog->deleteLater();
 }
 
+void DetailPage::showSceneCountMenu()
+{
+    qCDebug(lcUi) << "scene preview menu opened";
+    QPointer<DetailPage> guard(this);
+    SceneCountMenu::popupAbove(m_scenePreviewButton, [guard](int chosen) {
+        if (guard)
+            guard->openScenePreview(chosen);
+    });
+}
+
 void DetailPage::openScenePreview(int count)
 {
-    if (count < 0) {
-        // The button: first ask how many scenes.
-        qCDebug(lcUi) << "scene preview menu opened";
-        QPointer<DetailPage> guard(this);
-        SceneCountMenu::popupAbove(m_scenePreviewButton, [guard](int chosen) {
-            if (guard)
-                guard->openScenePreview(chosen);
-        });
-        return;
-    }
     if (!m_session || !m_contentPanel)
         return;
     const storage::ContentRow row = m_contentPanel->row();

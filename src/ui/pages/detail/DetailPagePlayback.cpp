@@ -28,7 +28,7 @@ namespace {
 // The player's episode picker lives in its widget chrome.
 player::PlayerChromeWidgets *chromeWidgets(player::Player *p)
 {
-    return p ? dynamic_cast<player::PlayerChromeWidgets *>(p->chrome()) : nullptr;
+    return player::PlayerChromeWidgets::of(p);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/detail/DetailImages.h"
+#include "ui/pages/detail/DetailTexts.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -255,7 +256,7 @@ void DetailSeriesInfoPanel::applySeriesMetaLayout()
     else
         m_genreBadge->setText(
             QFontMetrics(m_genreBadge->font()).elidedText(m_genre, Qt::ElideRight, std::max(w - 210, 0)));
-    m_genreBadge->setToolTip(m_genre);
+    m_genreBadge->setToolTip(detail::plainToolTip(m_genre));
 }
 
 void DetailSeriesInfoPanel::applyPlotLayout()

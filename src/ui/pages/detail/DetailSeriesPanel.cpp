@@ -29,6 +29,10 @@ namespace xui {
 namespace {
 
 constexpr int kSeasonBarHeight = 44;
+// Cards built at once when a season shows (more than a tall window holds),
+// and per later turn of the event loop.
+constexpr int kFirstCardBatch = 16;
+constexpr int kLaterCardBatch = 24;
 
 } // namespace
 
@@ -283,7 +287,7 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
     QWidget *page = m_pages.value(key);
     if (page && page == m_onScreenPage)
         return;
-    const int w = episodeCardWidth();
+    const bool built = page != nullptr;
     if (!page) {
         page = new QWidget(m_episodesHost);
         page->setAttribute(Qt::WA_TranslucentBackground);
@@ -293,18 +297,11 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
         layout->setSpacing(12);
         layout->setAlignment(Qt::AlignTop);
         layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-        for (const xtreamcodes::Episode &ep : m_episodesBySeason.value(key)) {
-            auto *card = new DetailEpisodeCard(ep, m_seriesCoverUrl, page);
-            card->setActivatedCallback([this, ep] { emit playEpisodeRequested(ep); });
-            applyNowPlayingToCard(card);
-            const auto progress = m_progress.constFind(card->episodeId());
-            if (progress != m_progress.cend())
-                card->setWatchProgress(progress->positionSecs, progress->durationSecs);
-            if (w > 0)
-                card->layoutText(w);
-            layout->addWidget(card);
-        }
         m_pages.insert(key, page);
+        // The cards a screen shows are built now, the rest in batches on the
+        // next turns of the event loop, so a season of hundreds of episodes
+        // shows at once and the page stays responsive while it fills.
+        buildCards(key, page, 0, kFirstCardBatch);
     }
     if (m_onScreenPage && m_onScreenPage != page) {
         hostLayout->removeWidget(m_onScreenPage);
@@ -315,8 +312,48 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
     page->show();
     m_onScreenPage = page;
     m_onScreenKey = key;
-    if (w > 0)
+    if (built)
         relayoutEpisodeCards();
+}
+
+void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, int count)
+{
+    const QList<xtreamcodes::Episode> episodes = m_episodesBySeason.value(key);
+    auto *layout = qobject_cast<QVBoxLayout *>(page->layout());
+    const int w = episodeCardWidth();
+    const int end = std::min<int>(int(episodes.size()), from + count);
+    bool builtPlaying = false;
+    for (int i = from; i < end; ++i) {
+        const xtreamcodes::Episode &ep = episodes.at(i);
+        auto *card = new DetailEpisodeCard(ep, m_seriesCoverUrl, page);
+        card->setActivatedCallback([this, ep] { emit playEpisodeRequested(ep); });
+        applyNowPlayingToCard(card);
+        builtPlaying |= m_nowPlayingId != 0 && card->episodeId() == m_nowPlayingId;
+        const auto progress = m_progress.constFind(card->episodeId());
+        if (progress != m_progress.cend())
+            card->setWatchProgress(progress->positionSecs, progress->durationSecs);
+        if (w > 0)
+            card->layoutText(w);
+        layout->addWidget(card);
+    }
+    if (end < episodes.size()) {
+        QTimer::singleShot(0, page, [this, key, page, end] {
+            if (m_pages.value(key) == page)
+                buildCards(key, page, end, kLaterCardBatch);
+        });
+    } else {
+        page->setProperty("complete", true);
+    }
+    if (builtPlaying && m_scrollWhenBuilt && page == m_onScreenPage) {
+        m_scrollWhenBuilt = false;
+        QTimer::singleShot(0, this, [this] { scrollToNowPlaying(); });
+    }
+}
+
+bool DetailSeriesPanel::isSeasonComplete(const QString &key) const
+{
+    QWidget *page = m_pages.value(key);
+    return page && page->property("complete").toBool();
 }
 
 void DetailSeriesPanel::clearEpisodePages()
@@ -428,10 +465,16 @@ void DetailSeriesPanel::scrollToNowPlaying()
         return;
     for (DetailEpisodeCard *card : cardsOnScreen()) {
         if (card->episodeId() == m_nowPlayingId) {
+            m_scrollWhenBuilt = false;
+            // Cards added by a recent batch get their place with the pending
+            // layout requests; settle those before measuring.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             m_scrollArea->ensureWidgetVisible(card, 0, kSeasonBarHeight);
             return;
         }
     }
+    // The card is in a batch still to be built: scroll once it is there.
+    m_scrollWhenBuilt = !m_onScreenPage->property("complete").toBool();
 }
 
 void DetailSeriesPanel::setWatchProgress(const QHash<int, storage::WatchProgress> &progress)

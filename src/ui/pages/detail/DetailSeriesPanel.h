@@ -71,6 +71,8 @@ public:
     QList<DetailEpisodeCard *> cardsOnScreen() const;
     QList<DetailEpisodeCard *> allCards() const;
     int builtPageCount() const { return int(m_pages.size()); }
+    // Whether every card of a season's page has been built.
+    bool isSeasonComplete(const QString &key) const;
     int nowPlayingId() const { return m_nowPlayingId; }
 
     QSize minimumSizeHint() const override;
@@ -87,6 +89,7 @@ protected:
 private:
     void buildLayout();
     void rebuildEpisodes(const QString &key);
+    void buildCards(const QString &key, QWidget *page, int from, int count);
     void clearEpisodePages();
     void updateSeasonSummary(const QString &key);
     void prefetchEpisodeImages();
@@ -117,6 +120,7 @@ private:
     QPointer<QScrollArea> m_scrollArea;
     QWidget *m_stickyHost = nullptr;
     bool m_sticky = false;
+    bool m_scrollWhenBuilt = false;
 
     DetailSeriesInfoPanel *m_infoPanel = nullptr;
     QWidget *m_episodesSection = nullptr;

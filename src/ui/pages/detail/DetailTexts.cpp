@@ -89,4 +89,11 @@ QString seasonDisplayLabel(int number, const QString &name)
     return tr("Season %1").arg(number);
 }
 
+QString plainToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 } // namespace xui::detail

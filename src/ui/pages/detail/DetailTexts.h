@@ -25,4 +25,8 @@ QString defaultUntitledTitle();
 // The trimmed name, or "Season %1" when it is blank.
 QString seasonDisplayLabel(int number, const QString &name);
 
+// A tooltip that shows outside text as it is written: tooltips would read
+// markup in it, so the text is escaped inside an explicit rich-text frame.
+QString plainToolTip(const QString &text);
+
 } // namespace xui::detail

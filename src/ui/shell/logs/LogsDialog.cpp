@@ -400,13 +400,19 @@ void LogsDialog::showEvent(QShowEvent *event)
     win_chrome::setCaptionColor(this, kCaption);
     if (!m_initialised) {
         m_initialised = true;
-        // The snapshot first, then the subscription: the logger emits after
-        // releasing its lock, and the queued delivery lands after this point,
-        // so no entry shows twice.
-        m_model->setEntries(logger::snapshot());
+        // Subscribed before the snapshot, so nothing logged in between is
+        // lost; whatever arrives that the snapshot already holds (sequence
+        // not above its newest) is dropped, so nothing shows twice.
         connect(
             logger::notifier(), &logger::Notifier::entryAdded, this,
-            [this](const logger::Entry &entry) { m_pendingEntries.append(entry); }, Qt::QueuedConnection);
+            [this](const logger::Entry &entry) {
+                if (entry.sequence > m_snapshotSequence)
+                    m_pendingEntries.append(entry);
+            },
+            Qt::QueuedConnection);
+        const QList<logger::Entry> snapshot = logger::snapshot();
+        m_snapshotSequence = snapshot.isEmpty() ? 0 : snapshot.constLast().sequence;
+        m_model->setEntries(snapshot);
         m_flushTimer->start();
         updateCounts();
         scrollToBottomDeferred();

@@ -111,6 +111,7 @@ private:
     QTimer *m_flushTimer = nullptr;
     QTimer *m_searchTimer = nullptr;
     QList<logger::Entry> m_pendingEntries;
+    quint64 m_snapshotSequence = 0;
     bool m_initialised = false;
     bool m_followTail = true;
     int m_unseenCount = 0;

@@ -166,6 +166,38 @@ private Q_SLOTS:
         QTRY_COMPARE(delegate.failureCount(url), 1);
     }
 
+    void requestsOfCellsScrolledAwayAreGivenUp()
+    {
+        PosterDelegate delegate;
+        ContentModel model;
+        QList<ContentRow> rows;
+        for (int i = 0; i < 10; ++i) {
+            const QString path = QStringLiteral("/held/%1.jpg").arg(i);
+            testsupport::HttpResponse held = testsupport::HttpResponse::ok(
+                browsetest::encodeJpeg(browsetest::posterPicture(i)), "image/jpeg");
+            held.hold = true;
+            m_server.route(path, held);
+            rows << item(i + 1, m_server.url(path).toString());
+        }
+        model.setRows(rows);
+        m_server.clearRequests();
+        for (int i = 0; i < 10; ++i)
+            delegate.warmupFor(model.index(i, 0));
+        QCOMPARE(delegate.pendingCount(), 10);
+        // Six download at once; the other four wait and are given up when
+        // their cells are no longer near the screen.
+        QSet<QString> keep{rows.at(0).icon, rows.at(9).icon};
+        delegate.releaseRequestsExcept(keep);
+        QCOMPARE(delegate.pendingCount(), 7); // rows 1 to 6 downloading, row 10 kept
+        QVERIFY(delegate.isPending(rows.at(9).icon));
+        QVERIFY(!delegate.isPending(rows.at(7).icon));
+        m_server.release();
+        QTRY_COMPARE(delegate.pendingCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(m_server.requestCount(), 7);
+        m_server.resetRelease();
+    }
+
     void warmupCooksWhatTheCacheHolds()
     {
         PosterDelegate delegate;

@@ -12,6 +12,7 @@
 #include "ui/pages/detail/DetailMovieInfoPanel.h"
 #include "ui/pages/detail/DetailMoviePanel.h"
 #include "ui/pages/detail/DetailNowPlayingPanel.h"
+#include "ui/pages/detail/DetailTexts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -116,7 +117,7 @@ private slots:
         xtreamcodes::VodInfo info;
         info.info.genre = QStringLiteral("Science Fiction, Adventure, Drama, Thriller");
         p.render(info);
-        QCOMPARE(p.genreBadge()->toolTip(), info.info.genre.value());
+        QCOMPARE(p.genreBadge()->toolTip(), detail::plainToolTip(info.info.genre.value()));
         QVERIFY(QFontMetrics(p.genreBadge()->font()).horizontalAdvance(p.genreBadge()->text()) <= 90);
         p.resize(170, 400);
         QCOMPARE(p.genreBadge()->text(), info.info.genre.value());
@@ -182,7 +183,7 @@ private slots:
         e.episodeNum = number;
         DetailEpisodeCard card(e, QString());
         card.resize(700, 114);
-        QCOMPARE(card.titleLabel()->toolTip(), shown);
+        QCOMPARE(card.titleLabel()->toolTip(), detail::plainToolTip(shown));
         QCOMPARE(card.badge()->isHidden(), badge.isEmpty());
         if (!badge.isEmpty())
             QCOMPARE(card.badge()->text(), badge);
@@ -241,6 +242,22 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    void outsideTextStaysPlain()
+    {
+        xtreamcodes::Episode e = detailtest::episode(3, 3, QStringLiteral("<b>Bold</b> & <img src=x>"));
+        DetailEpisodeCard card(e, QString());
+        card.resize(700, 114);
+        QCOMPARE(card.titleLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(card.titleLabel()->text(), QStringLiteral("<b>Bold</b> & <img src=x>"));
+        QCOMPARE(card.titleLabel()->toolTip(),
+                 QStringLiteral("<qt>&lt;b&gt;Bold&lt;/b&gt; &amp; &lt;img src=x&gt;</qt>"));
+        DetailMovieInfoPanel panel;
+        storage::ContentRow row = movieRow();
+        row.name = QStringLiteral("<i>Row</i>");
+        panel.reset(row);
+        QCOMPARE(panel.titleLabel()->textFormat(), Qt::PlainText);
+    }
+
     void nowPlayingPanel()
     {
         DetailNowPlayingPanel p;
@@ -268,7 +285,7 @@ private slots:
         bare.id = 10;
         p.setEpisode(bare, QStringLiteral("Specials"));
         QVERIFY(p.episodeBadge()->isHidden());
-        QCOMPARE(p.titleLabel()->toolTip(), QStringLiteral("Untitled"));
+        QCOMPARE(p.titleLabel()->toolTip(), detail::plainToolTip(QStringLiteral("Untitled")));
         QCOMPARE(p.seasonBadge()->text(), QStringLiteral("Specials"));
         p.clearContent();
         QVERIFY(p.isHidden());

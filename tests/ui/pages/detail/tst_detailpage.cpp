@@ -2,6 +2,7 @@
 // Xtream stand-in, static and request errors, the close request, the pill,
 // watch progress in the playlist database and a movie that plays in libVLC.
 #include "DetailPageFixture.h"
+#include "player/ui/PlayerChromeWidgets.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 #include "ui/dialogs/SceneCell.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/imagecache/Service.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/layers/Toast.h"
 #include "ui/kit/widgets/Badge.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/FavoriteButton.h"
@@ -18,6 +20,7 @@
 #include "ui/pages/detail/DetailMovieInfoPanel.h"
 #include "ui/pages/detail/DetailMoviePanel.h"
 #include "ui/pages/detail/DetailSeriesPanel.h"
+#include "ui/pages/detail/DetailTexts.h"
 #include "ui/settings/PlaybackPreferences.h"
 
 #include <QSettings>
@@ -33,7 +36,7 @@ namespace {
 bool movieRendered(DetailPage *page)
 {
     return page->contentPanel()->moviePanel()->infoPanel()->genreBadge()->toolTip() ==
-           QStringLiteral("Drama");
+           detail::plainToolTip(QStringLiteral("Drama"));
 }
 
 bool showsContent(DetailPage *page)
@@ -180,9 +183,16 @@ private slots:
         QVERIFY(f.page->scenePreviewButton()->isHidden());
         QVERIFY(f.page->streamInfoButton()->isHidden());
         QVERIFY(f.page->favoriteButton()->isEnabled());
+        // The player's episode picker holds the seasons; an id it does not
+        // know only logs.
+        QVERIFY(player::PlayerChromeWidgets::of(f.page->player())->episodesRowAllowed());
+        testsupport::LogCapture log;
+        emit f.page->player()->episodeSelected(987654);
+        QVERIFY(log.contains(QStringLiteral("unknown episode id=987654")));
+        QVERIFY(f.page->playingType().isEmpty());
     }
 
-    void closeRequestAsksOnlyWhilePlaying()
+    void escapeClosesAtOnceWhenNotPlayingAndNeverInThePill()
     {
         testsupport::TestHome home;
         DetailPage page;
@@ -332,6 +342,12 @@ private slots:
 
         f.page->player()->setParent(f.page->playerHost());
         delete elsewhere;
+
+        // Every start saves the title played until then first.
+        f.session.database()->clearWatchProgress(QStringLiteral("movie"), row.id);
+        f.page->replayCurrent();
+        QCOMPARE(f.page->lastContext().resumeSeconds, 0.0);
+        QVERIFY(f.session.database()->watchProgress(QStringLiteral("movie"), row.id));
         f.page->stopPlayback();
         QVERIFY(f.page->lastUrl().isEmpty());
     }
@@ -368,6 +384,29 @@ private slots:
         QCOMPARE(f.page->playingType(), QStringLiteral("movie"));
         f.page->stopPlayback();
         f.page->setParent(nullptr);
+    }
+
+    void failedClearShowsAnError()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        auto *host = new LayerHost(f.page.get());
+        f.page->show();
+        host->setGeometry(f.page->rect());
+        f.page->openMovie(f.movieRow(0));
+        f.clock.now = 600;
+        QTRY_VERIFY(showsContent(f.page.get()));
+        f.session.database()->close();
+        answerNextMessage(host, true);
+        QTest::mouseClick(f.page->clearHistoryButton(), Qt::LeftButton);
+        QStringList toasts;
+        for (Toast *t : f.page->findChildren<Toast *>())
+            toasts << t->text();
+        for (Toast *t : f.page->window()->findChildren<Toast *>())
+            toasts << t->text();
+        QVERIFY2(toasts.contains(QStringLiteral("Watch history could not be cleared.")),
+                 qPrintable(toasts.join('|')));
+        QVERIFY(!toasts.contains(QStringLiteral("Watch history cleared.")));
     }
 
 private:

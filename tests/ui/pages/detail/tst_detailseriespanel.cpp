@@ -174,6 +174,38 @@ private slots:
             QVERIFY(!c->isPlaying());
     }
 
+    void longSeasonFillsInBatchesAndStillScrollsToThePlayingCard()
+    {
+        m_content->resize(700, 500);
+        m_content->reset(DetailContentPanel::Kind::Series, seriesRow());
+        m_content->renderSeries(detailtest::series(2, 250));
+        // The first screenful is there at once; the rest follows.
+        QVERIFY(m_panel->cardsOnScreen().size() < 250);
+        QVERIFY(m_panel->cardsOnScreen().size() >= 8);
+        m_content->setNowPlaying(2200, true);
+        QCOMPARE(m_panel->selectedSeasonKey(), QStringLiteral("2"));
+        QTRY_VERIFY(m_panel->isSeasonComplete(QStringLiteral("2")));
+        QCOMPARE(m_panel->cardsOnScreen().size(), 250);
+        QScrollArea *area = m_content->activeScrollArea();
+        DetailEpisodeCard *playing = nullptr;
+        for (DetailEpisodeCard *c : m_panel->cardsOnScreen())
+            if (c->episodeId() == 2200)
+                playing = c;
+        QVERIFY(playing && playing->isPlaying());
+        QTRY_VERIFY(area->viewport()->rect().contains(
+            QRect(playing->mapTo(area->viewport(), QPoint(0, 0)), playing->size())));
+        // Cards built later carry the saved progress too.
+        QHash<int, storage::WatchProgress> map;
+        map.insert(1240, {100, 2700});
+        m_content->setSeriesWatchProgress(map);
+        m_panel->selectSeason(QStringLiteral("1"));
+        QTRY_VERIFY(m_panel->isSeasonComplete(QStringLiteral("1")));
+        bool chip = false;
+        for (DetailEpisodeCard *c : m_panel->cardsOnScreen())
+            chip |= c->episodeId() == 1240 && c->watchChip() && !c->watchChip()->isHidden();
+        QVERIFY(chip);
+    }
+
     void resetKeepsNowPlayingForTheNextRender()
     {
         m_content->reset(DetailContentPanel::Kind::Series, seriesRow());

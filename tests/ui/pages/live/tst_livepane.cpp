@@ -302,6 +302,29 @@ private slots:
         QCOMPARE(title(0), QStringLiteral("Second"));
     }
 
+    // Overlapping listings: rows and strip agree on the latest start.
+    void programmeOnAirIsTheLatestStart()
+    {
+        LiveDb data;
+        const int cat = data.addCategory(10, QStringLiteral("A"));
+        QVERIFY(data.addChannels(10, 1, 60));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(data.addProgrammes(
+            {{QStringLiteral("ch1"), now - 7200, now + 7200, QStringLiteral("Long"), {}},
+             {QStringLiteral("ch1"), now - 600, now + 600, QStringLiteral("Short"), {}},
+             {QStringLiteral("ch55"), now - 7200, now + 7200, QStringLiteral("Long"), {}},
+             {QStringLiteral("ch55"), now - 600, now + 600, QStringLiteral("Short"), {}}}));
+        LivePane pane(data.db.get());
+        pane.renderCategory(data.category(cat));
+        QTRY_COMPARE(pane.channelList()->count(), 60);
+        QCOMPARE(pane.channelList()->item(0)->data(ProgrammeTitleRole).toString(), QStringLiteral("Short"));
+        QCOMPARE(pane.channelList()->item(54)->data(ProgrammeTitleRole).toString(), QStringLiteral("Short"));
+        pane.refreshLiveEpg();
+        QCOMPARE(pane.channelList()->item(0)->data(ProgrammeTitleRole).toString(), QStringLiteral("Short"));
+        emit pane.channelList()->itemActivated(pane.channelList()->item(0));
+        QCOMPARE(pane.nowNextStrip()->current().title, QStringLiteral("Short"));
+    }
+
     // Clearing the list forgets the logos it waits for: a late logo then
     // touches nothing (the sanitizer build checks the freed items).
     void lateLogoAfterClearList()
