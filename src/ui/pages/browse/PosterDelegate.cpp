@@ -19,7 +19,7 @@
 // the explicit start-up call).
 static void initBrowseImages()
 {
-    Q_INIT_RESOURCE(browse_images);
+    Q_INIT_RESOURCE(page_images);
 }
 
 namespace xui {
