@@ -19,6 +19,11 @@ void setHidden(const QString &publicId, bool api, const QString &identity, bool 
     parental::identity_lists::set(kHideRoot, publicId, api, identity, hidden);
 }
 
+void setHiddenMany(const QString &publicId, bool api, const QStringList &identities, bool hidden)
+{
+    parental::identity_lists::setMany(kHideRoot, publicId, api, identities, hidden);
+}
+
 QStringList hiddenIdentities(const QString &publicId, bool api)
 {
     return parental::identity_lists::list(kHideRoot, publicId, api);

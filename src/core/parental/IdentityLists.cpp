@@ -88,6 +88,40 @@ void set(const char *root, const QString &publicId, bool api, const QString &ide
         s.setValue(key, stored);
 }
 
+void setMany(const char *root, const QString &publicId, bool api, const QStringList &identities, bool present)
+{
+    if (publicId.isEmpty() || identities.isEmpty())
+        return;
+    if (!util::acceptPublicId(publicId, root))
+        return;
+    const QString key = listKey(root, publicId, api);
+    QSettings s;
+    const QStringList stored = s.value(key).toStringList();
+    QSet<QString> members(stored.cbegin(), stored.cend());
+    QStringList next;
+    if (present) {
+        next = stored;
+        for (const QString &identity : identities) {
+            if (!identity.isEmpty() && !members.contains(identity)) {
+                members.insert(identity);
+                next.append(identity);
+            }
+        }
+    } else {
+        const QSet<QString> drop(identities.cbegin(), identities.cend());
+        for (const QString &identity : stored) {
+            if (!drop.contains(identity))
+                next.append(identity);
+        }
+    }
+    if (next == stored)
+        return; // already as wanted: nothing is written
+    if (next.isEmpty())
+        s.remove(key);
+    else
+        s.setValue(key, next);
+}
+
 QStringList list(const char *root, const QString &publicId, bool api)
 {
     if (!util::acceptPublicId(publicId, root))

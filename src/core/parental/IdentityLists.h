@@ -12,6 +12,9 @@ namespace parental::identity_lists {
 
 bool contains(const char *root, const QString &publicId, bool api, const QString &identity);
 void set(const char *root, const QString &publicId, bool api, const QString &identity, bool present);
+// Adds or removes many identities with one read and one write of the list.
+void setMany(const char *root, const QString &publicId, bool api, const QStringList &identities,
+             bool present);
 QStringList list(const char *root, const QString &publicId, bool api);
 void clearRoot(const char *root);
 void clearPlaylist(const char *root, const QString &publicId);

@@ -37,7 +37,7 @@ namespace {
 // A pane that stands in the stack until the class that fills it is part of
 // the program: an empty surface, so the tab shows nothing rather than the
 // previous pane.
-QWidget *placeholderPane(const QString &objectName, QWidget *parent)
+[[maybe_unused]] QWidget *placeholderPane(const QString &objectName, QWidget *parent)
 {
     auto *pane = new QWidget(parent);
     pane->setObjectName(objectName);
