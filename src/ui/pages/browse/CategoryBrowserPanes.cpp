@@ -23,28 +23,9 @@
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/LivePane.h"
 
-#if __has_include("ui/settings/AccountView.h")
 #include "ui/settings/AccountView.h"
-#define LUMIVEX_HAS_ACCOUNT_VIEW 1
-#else
-#define LUMIVEX_HAS_ACCOUNT_VIEW 0
-#endif
 
 namespace xui {
-
-namespace {
-
-// A pane that stands in the stack until the class that fills it is part of
-// the program: an empty surface, so the tab shows nothing rather than the
-// previous pane.
-[[maybe_unused]] QWidget *placeholderPane(const QString &objectName, QWidget *parent)
-{
-    auto *pane = new QWidget(parent);
-    pane->setObjectName(objectName);
-    return pane;
-}
-
-} // namespace
 
 void CategoryBrowserView::buildCategoryColumn()
 {
@@ -145,45 +126,32 @@ void CategoryBrowserView::ensureAccountPane()
 {
     if (m_panes.contains(Account))
         return;
-#if LUMIVEX_HAS_ACCOUNT_VIEW
     m_accountView = new AccountView(m_paneStack);
     connect(m_accountView, &AccountView::epgConfigChanged, this,
             &CategoryBrowserView::onAccountEpgConfigChanged);
     QWidget *account = m_accountView;
     passEpgToAccountView();
     passContextToAccountView();
-#else
-    // The playlist's account settings view is not part of this build: the tab
-    // shows an empty pane.
-    m_accountPlaceholder = placeholderPane(QStringLiteral("AccountPlaceholder"), m_paneStack);
-    QWidget *account = m_accountPlaceholder;
-#endif
     m_paneStack->addWidget(account);
     m_panes.insert(Account, account);
 }
 
 void CategoryBrowserView::passEpgToAccountView()
 {
-#if LUMIVEX_HAS_ACCOUNT_VIEW
     if (m_accountView && (m_epgManager || m_epgDb))
         m_accountView->setEpgManager(m_epgManager, m_epgDb);
-#endif
 }
 
 void CategoryBrowserView::passContextToAccountView()
 {
-#if LUMIVEX_HAS_ACCOUNT_VIEW
     if (m_accountView && m_accountContextSet)
         m_accountView->setContext(m_publicId, m_accountApi, m_accountInfo, m_accountUrl);
-#endif
 }
 
 void CategoryBrowserView::accountViewResetToTop()
 {
-#if LUMIVEX_HAS_ACCOUNT_VIEW
     if (m_accountView)
         m_accountView->resetToTop();
-#endif
 }
 
 void CategoryBrowserView::setFavoritesApiMode(bool api)

@@ -224,7 +224,6 @@ private:
     storage::PlaylistDb *m_epgDb = nullptr;
     xtreamcodes::GeneralInformation m_accountInfo;
     QString m_accountUrl;
-    QWidget *m_accountPlaceholder = nullptr;
 };
 
 } // namespace xui
