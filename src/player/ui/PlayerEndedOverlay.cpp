@@ -1,18 +1,14 @@
 #include "player/ui/PlayerEndedOverlay.h"
 
 #include "core/i18n/Language.h"
-#include "player/ui/OverlayStyle.h"
-#include "ui/kit/fonts/TypeScale.h"
+#include "player/ui/PromptCardLayout.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/widgets/IconButton.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace player {
 
@@ -20,38 +16,13 @@ PlayerEndedOverlay::PlayerEndedOverlay(QWidget *parent)
     : OverlayCard(parent)
 {
     setObjectName(QStringLiteral("PlayerEndedOverlay"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(8);
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(8);
-    m_titleLabel = new QLabel(this);
-    m_titleLabel->setFont(ui::type::titleMedium());
-    theme::applyThemedStyleSheet(m_titleLabel, [] { return overlay::titleLabelQss(); });
-    header->addWidget(m_titleLabel, 1, Qt::AlignVCenter);
-    m_closeButton = makeCloseButton(24);
-    header->addWidget(m_closeButton, 0, Qt::AlignTop);
-    layout->addLayout(header);
-
-    m_bodyLabel = new QLabel(this);
-    m_bodyLabel->setFont(ui::type::bodyMedium());
+    const PromptCardTop top = buildPromptCardTop(this);
+    m_titleLabel = top.titleLabel;
+    m_closeButton = top.closeButton;
+    m_bodyLabel = top.bodyLabel;
     m_bodyLabel->setWordWrap(true);
-    theme::applyThemedStyleSheet(m_bodyLabel, [] { return overlay::bodyLabelQss(); });
-    layout->addWidget(m_bodyLabel);
-    layout->addSpacing(8);
-
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(0, 0, 0, 0);
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    m_replayButton = new QPushButton(this);
-    m_replayButton->setCursor(Qt::PointingHandCursor);
-    m_replayButton->setFocusPolicy(Qt::StrongFocus);
-    m_replayButton->setFont(ui::type::labelLarge());
-    footer->addWidget(m_replayButton);
-    layout->addLayout(footer);
+    top.layout->addSpacing(8);
+    m_replayButton = addPromptCardAction(this, top.layout, Qt::StrongFocus);
     connect(m_replayButton, &QPushButton::clicked, this, &PlayerEndedOverlay::replayRequested);
 
     applyButtonStyles();
@@ -62,9 +33,7 @@ PlayerEndedOverlay::PlayerEndedOverlay(QWidget *parent)
 
 int PlayerEndedOverlay::widthFor(int areaWidth, double scale)
 {
-    const int lower = std::min(areaWidth, roundPx(300 * scale));
-    const int upper = std::min(areaWidth, roundPx(400 * scale));
-    return std::max(lower, std::min(areaWidth - 48, upper));
+    return promptCardWidth(areaWidth, scale, 300, 400);
 }
 
 void PlayerEndedOverlay::fitToContainer(const QSize &area)
@@ -99,9 +68,7 @@ void PlayerEndedOverlay::applyButtonStyles()
 {
     if (!m_replayButton)
         return;
-    const int h = roundPx(30 * scale());
-    m_replayButton->setFixedHeight(h);
-    m_replayButton->setStyleSheet(overlay::accentButtonQss(h / 2));
+    stylePromptCardAction(this, m_replayButton);
 }
 
 void PlayerEndedOverlay::retranslateUi()
@@ -114,9 +81,7 @@ void PlayerEndedOverlay::retranslateUi()
 void PlayerEndedOverlay::onMetricsChanged()
 {
     OverlayCard::onMetricsChanged();
-    m_titleLabel->setFont(scaledFont(ui::type::titleMedium()));
-    m_bodyLabel->setFont(scaledFont(ui::type::bodyMedium()));
-    m_replayButton->setFont(scaledFont(ui::type::labelLarge()));
+    scalePromptCardFonts(this, m_titleLabel, m_bodyLabel, m_replayButton);
     applyButtonStyles();
 }
 

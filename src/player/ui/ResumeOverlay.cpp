@@ -3,13 +3,11 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/Format.h"
-#include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
+#include "player/ui/PromptCardLayout.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/widgets/IconButton.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -68,42 +66,18 @@ ResumeOverlay::ResumeOverlay(QWidget *parent)
     : OverlayCard(parent)
 {
     setObjectName(QStringLiteral("ResumeOverlay"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(8);
+    const PromptCardTop top = buildPromptCardTop(this);
+    m_titleLabel = top.titleLabel;
+    m_closeButton = top.closeButton;
+    m_bodyLabel = top.bodyLabel;
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(8);
-    m_titleLabel = new QLabel(this);
-    m_titleLabel->setFont(ui::type::titleMedium());
-    theme::applyThemedStyleSheet(m_titleLabel, [] { return overlay::titleLabelQss(); });
-    header->addWidget(m_titleLabel, 1, Qt::AlignVCenter);
-    m_closeButton = makeCloseButton(24);
-    header->addWidget(m_closeButton, 0, Qt::AlignTop);
-    layout->addLayout(header);
-
-    m_bodyLabel = new QLabel(this);
-    m_bodyLabel->setFont(ui::type::bodyMedium());
-    theme::applyThemedStyleSheet(m_bodyLabel, [] { return overlay::bodyLabelQss(); });
-    layout->addWidget(m_bodyLabel);
-
-    layout->addSpacing(4);
+    top.layout->addSpacing(4);
     m_progress = new ResumeProgress(this);
     m_progress->hide();
-    layout->addWidget(m_progress);
-    layout->addSpacing(4);
+    top.layout->addWidget(m_progress);
+    top.layout->addSpacing(4);
 
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(0, 0, 0, 0);
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    m_continueButton = new QPushButton(this);
-    m_continueButton->setCursor(Qt::PointingHandCursor);
-    m_continueButton->setFocusPolicy(Qt::NoFocus);
-    m_continueButton->setFont(ui::type::labelLarge());
-    footer->addWidget(m_continueButton);
-    layout->addLayout(footer);
+    m_continueButton = addPromptCardAction(this, top.layout, Qt::NoFocus);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
@@ -131,9 +105,7 @@ ResumeOverlay::ResumeOverlay(QWidget *parent)
 
 int ResumeOverlay::widthFor(int areaWidth, double scale)
 {
-    const int lower = std::min(areaWidth, roundPx(320 * scale));
-    const int upper = std::min(areaWidth, roundPx(420 * scale));
-    return std::max(lower, std::min(areaWidth - 48, upper));
+    return promptCardWidth(areaWidth, scale, 320, 420);
 }
 
 void ResumeOverlay::showFor(double positionSeconds, double durationSeconds)
@@ -206,9 +178,7 @@ void ResumeOverlay::updateCountdown()
 
 void ResumeOverlay::applyButtonStyles()
 {
-    const int h = roundPx(30 * scale());
-    m_continueButton->setFixedHeight(h);
-    m_continueButton->setStyleSheet(overlay::accentButtonQss(h / 2));
+    stylePromptCardAction(this, m_continueButton);
 }
 
 void ResumeOverlay::retranslateUi()
@@ -233,9 +203,7 @@ void ResumeOverlay::onHidden()
 void ResumeOverlay::onMetricsChanged()
 {
     OverlayCard::onMetricsChanged();
-    m_titleLabel->setFont(scaledFont(ui::type::titleMedium()));
-    m_bodyLabel->setFont(scaledFont(ui::type::bodyMedium()));
-    m_continueButton->setFont(scaledFont(ui::type::labelLarge()));
+    scalePromptCardFonts(this, m_titleLabel, m_bodyLabel, m_continueButton);
     applyButtonStyles();
 }
 

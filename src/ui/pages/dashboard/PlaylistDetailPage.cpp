@@ -22,6 +22,7 @@
 #include "ui/kit/widgets/ProgressBar.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/dashboard/CenteredStatusPane.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -188,32 +189,12 @@ void PlaylistDetailPage::buildLoadingPane()
 void PlaylistDetailPage::buildErrorPane()
 {
     m_errorPane = new QWidget(m_stack);
-    auto *outer = new QVBoxLayout(m_errorPane);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addStretch(1);
-
-    auto *column = new QWidget(m_errorPane);
-    column->setFixedWidth(460);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_errorIcon = new QLabel(column);
-    m_errorIcon->setFixedSize(56, 56);
-    const auto paintIcon = [this] {
-        m_errorIcon->setPixmap(svg::tinted(
-            QStringLiteral(":/icons/triangle-alert.svg"),
-            theme::toColor(Text::colorTextFor(Text::Tone::Danger).toUtf8().constData()), QSize(56, 56)));
-    };
-    paintIcon();
-    theme::connectAppearance(m_errorIcon, paintIcon);
-    layout->addWidget(m_errorIcon, 0, Qt::AlignHCenter);
-    layout->addSpacing(16);
-
-    m_errorTitle = new Text(QString(), Text::Variant::HeadlineLarge, column);
-    m_errorTitle->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_errorTitle);
+    const CenteredStatusColumn status = buildCenteredStatusColumn(
+        m_errorPane, 460, QStringLiteral(":/icons/triangle-alert.svg"), Text::Tone::Danger, 56, 16);
+    QWidget *column = status.column;
+    QVBoxLayout *layout = status.layout;
+    m_errorIcon = status.icon;
+    m_errorTitle = status.title;
     layout->addSpacing(12);
 
     m_errorMessage = new Text(QString(), Text::Variant::BodyLarge, Text::Tone::Secondary, column);
@@ -258,13 +239,6 @@ void PlaylistDetailPage::buildErrorPane()
     connect(m_logsLink, &QPushButton::clicked, this, &PlaylistDetailPage::appLogsRequested);
     layout->addWidget(m_logsLink, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
-
-    auto *centre = new QHBoxLayout;
-    centre->addStretch(1);
-    centre->addWidget(column);
-    centre->addStretch(1);
-    outer->addLayout(centre);
-    outer->addStretch(2);
     m_stack->addWidget(m_errorPane);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/kit/widgets/Divider.h"
 #include "ui/kit/widgets/Link.h"
 #include "ui/kit/widgets/Text.h"
+#include "ui/pages/dashboard/CenteredStatusPane.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/dashboard/SyncChangesDialog.h"
 
@@ -25,32 +26,11 @@ namespace xui {
 void PlaylistDetailPage::buildSummaryPane()
 {
     m_summaryPane = new QWidget(m_stack);
-    auto *outer = new QVBoxLayout(m_summaryPane);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addStretch(1);
-
-    auto *column = new QWidget(m_summaryPane);
-    column->setFixedWidth(300);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto *icon = new QLabel(column);
-    icon->setFixedSize(48, 48);
-    const auto paintIcon = [icon] {
-        icon->setPixmap(svg::tinted(
-            QStringLiteral(":/icons/circle-check.svg"),
-            theme::toColor(Text::colorTextFor(Text::Tone::Success).toUtf8().constData()), QSize(48, 48)));
-    };
-    paintIcon();
-    theme::connectAppearance(icon, paintIcon);
-    layout->addWidget(icon, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
-
-    m_summaryTitle = new Text(QString(), Text::Variant::HeadlineLarge, column);
-    m_summaryTitle->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_summaryTitle);
+    const CenteredStatusColumn status = buildCenteredStatusColumn(
+        m_summaryPane, 300, QStringLiteral(":/icons/circle-check.svg"), Text::Tone::Success, 48, 12);
+    QWidget *column = status.column;
+    QVBoxLayout *layout = status.layout;
+    m_summaryTitle = status.title;
     layout->addSpacing(4);
 
     m_summarySubtitle = new Text(QString(), Text::Variant::BodyLarge, Text::Tone::Secondary, column);
@@ -93,13 +73,6 @@ void PlaylistDetailPage::buildSummaryPane()
     connect(m_continueButton, &QPushButton::clicked, this, &PlaylistDetailPage::enterBrowser);
     layout->addWidget(m_continueButton, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
-
-    auto *centre = new QHBoxLayout;
-    centre->addStretch(1);
-    centre->addWidget(column);
-    centre->addStretch(1);
-    outer->addLayout(centre);
-    outer->addStretch(2);
     m_stack->addWidget(m_summaryPane);
 }
 

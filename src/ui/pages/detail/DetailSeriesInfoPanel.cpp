@@ -1,45 +1,22 @@
 #include "ui/pages/detail/DetailSeriesInfoPanel.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/draw/ElideMultiline.h"
-#include "ui/kit/draw/RoundedFit.h"
-#include "ui/kit/fonts/TypeScale.h"
 #include "ui/kit/imagecache/Service.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/widgets/Badge.h"
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/detail/DetailImages.h"
+#include "ui/pages/detail/DetailInfoLayout.h"
 #include "ui/pages/detail/DetailTexts.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace xui {
 
-namespace {
-
-QWidget *makeBox(const QString &name, QWidget *parent)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setAttribute(Qt::WA_TranslucentBackground);
-    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    return w;
-}
-
-Badge *makeContrastBadge(const QString &icon, QWidget *parent)
-{
-    auto *b = new Badge(QString(), Badge::Variant::Contrast, parent);
-    b->setIcon(icon);
-    b->setFont(ui::type::labelMedium());
-    return b;
-}
-
-} // namespace
+static_assert(DetailSeriesInfoPanel::kCoverWidth == detail::kInfoCoverWidth &&
+                  DetailSeriesInfoPanel::kCoverHeight == detail::kInfoCoverHeight,
+              "the panel's cover size is the shared layout's");
 
 DetailSeriesInfoPanel::DetailSeriesInfoPanel(QWidget *parent)
     : QWidget(parent)
@@ -58,106 +35,22 @@ DetailSeriesInfoPanel::~DetailSeriesInfoPanel()
 
 void DetailSeriesInfoPanel::buildLayout()
 {
-    auto *root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(16);
-    root->setAlignment(Qt::AlignTop);
-
-    auto *coverFrame = new QWidget(this);
-    coverFrame->setObjectName(QStringLiteral("DetailSeriesCover"));
-    coverFrame->setFixedSize(kCoverWidth, kCoverHeight);
-    coverFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_coverLabel = new QLabel(coverFrame);
-    m_coverLabel->setGeometry(0, 0, kCoverWidth, kCoverHeight);
-    m_coverLabel->setAlignment(Qt::AlignCenter);
-    m_coverLabel->setAttribute(Qt::WA_TranslucentBackground);
-    theme::applyThemedStyleSheet(m_coverLabel,
-                                 [] { return QStringLiteral("QLabel { background: transparent; }"); });
-    root->addWidget(coverFrame, 0, Qt::AlignTop);
-
-    auto *column = new QWidget(this);
-    column->setObjectName(QStringLiteral("DetailSeriesInfo"));
-    column->setAttribute(Qt::WA_TranslucentBackground);
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    auto *col = new QVBoxLayout(column);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-    root->addWidget(column, 1, Qt::AlignTop);
-
-    auto *titleRow = makeBox(QStringLiteral("DetailSeriesTitleRow"), column);
-    auto *titleLayout = new QHBoxLayout(titleRow);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->setSpacing(8);
-    titleLayout->setAlignment(Qt::AlignTop);
-    m_titleText = new Text(QString(), Text::Variant::HeadlineSmall, titleRow);
-    m_titleText->setTextFormat(Qt::PlainText);
-    m_titleText->setWordWrap(true);
-    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    sp.setHeightForWidth(true);
-    m_titleText->setSizePolicy(sp);
-    m_titleText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    titleLayout->addWidget(m_titleText, 1);
-    m_favoriteButton = new FavoriteButton(titleRow);
-    m_favoriteButton->setIconOnly(true, 32, 18);
-    m_favoriteButton->hide();
-    titleLayout->addWidget(m_favoriteButton, 0, Qt::AlignTop);
-    col->addWidget(titleRow);
-
-    m_detailsBox = makeBox(QStringLiteral("DetailSeriesDetails"), column);
-    auto *details = new QVBoxLayout(m_detailsBox);
-    details->setContentsMargins(0, 0, 0, 0);
-    details->setSpacing(12);
-
-    m_metaRow = makeBox(QStringLiteral("DetailSeriesMetaPrimary"), m_detailsBox);
-    auto *meta = new QHBoxLayout(m_metaRow);
-    meta->setContentsMargins(0, 0, 0, 0);
-    meta->setSpacing(8);
-    meta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_ratingBadge = new RatingBadge(m_metaRow);
-    m_ratingBadge->setFont(ui::type::labelMedium());
-    m_yearBadge = makeContrastBadge(QStringLiteral(":/icons/calendar.svg"), m_metaRow);
-    m_runTimeBadge = makeContrastBadge(QStringLiteral(":/icons/clock.svg"), m_metaRow);
-    meta->addWidget(m_ratingBadge);
-    meta->addWidget(m_yearBadge);
-    meta->addWidget(m_runTimeBadge);
-    meta->addStretch(1);
-    m_metaRow->hide();
-    details->addWidget(m_metaRow);
-
-    m_genreRow = makeBox(QStringLiteral("DetailSeriesGenre"), m_detailsBox);
-    auto *genre = new QHBoxLayout(m_genreRow);
-    genre->setContentsMargins(0, 0, 0, 0);
-    genre->setSpacing(0);
-    genre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_genreBadge = makeContrastBadge(QStringLiteral(":/icons/film.svg"), m_genreRow);
-    genre->addWidget(m_genreBadge);
-    genre->addStretch(1);
-    m_genreRow->hide();
-    details->addWidget(m_genreRow);
-
-    m_plotText = new Text(QString(), Text::Variant::BodyLarge, m_detailsBox);
-    m_plotText->setObjectName(QStringLiteral("DetailSeriesPlot"));
-    m_plotText->setWordWrap(false);
-    m_plotText->setTextFormat(Qt::PlainText);
-    m_plotText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_plotText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_plotText->hide();
-    details->addWidget(m_plotText);
-
-    m_creditsBox = makeBox(QStringLiteral("DetailSeriesCredits"), m_detailsBox);
-    auto *credits = new QVBoxLayout(m_creditsBox);
-    credits->setContentsMargins(0, 0, 0, 0);
-    credits->setSpacing(12);
-    for (Text **line : {&m_directorText, &m_castText}) {
-        *line = new Text(QString(), Text::Variant::BodyMedium, Text::Tone::Secondary, m_creditsBox);
-        (*line)->setTextFormat(Qt::PlainText);
-        (*line)->setWordWrap(true);
-        credits->addWidget(*line);
-    }
-    m_creditsBox->hide();
-    details->addWidget(m_creditsBox);
-    m_detailsBox->hide();
-    col->addWidget(m_detailsBox);
+    const detail::InfoLayoutWidgets w =
+        detail::buildInfoLayout(this, QStringLiteral("DetailSeries"), /*withWatchChip=*/false);
+    m_coverLabel = w.coverLabel;
+    m_titleText = w.titleText;
+    m_favoriteButton = w.favoriteButton;
+    m_detailsBox = w.detailsBox;
+    m_metaRow = w.metaRow;
+    m_ratingBadge = w.ratingBadge;
+    m_yearBadge = w.yearBadge;
+    m_runTimeBadge = w.runningBadge;
+    m_genreRow = w.genreRow;
+    m_genreBadge = w.genreBadge;
+    m_plotText = w.plotText;
+    m_creditsBox = w.creditsBox;
+    m_directorText = w.directorText;
+    m_castText = w.castText;
 }
 
 void DetailSeriesInfoPanel::dropCoverConnections()
@@ -250,32 +143,12 @@ void DetailSeriesInfoPanel::applySeriesMetaLayout()
 {
     if (m_genre.isEmpty() || m_genreBadge->isHidden())
         return;
-    const int w = width();
-    if (w <= 172)
-        m_genreBadge->setText(m_genre);
-    else
-        m_genreBadge->setText(
-            QFontMetrics(m_genreBadge->font()).elidedText(m_genre, Qt::ElideRight, std::max(w - 210, 0)));
-    m_genreBadge->setToolTip(detail::plainToolTip(m_genre));
+    detail::layoutGenreBadge(m_genreBadge, m_genre, width());
 }
 
 void DetailSeriesInfoPanel::applyPlotLayout()
 {
-    m_plotHeight = 0;
-    if (m_plot.isEmpty()) {
-        m_plotText->clear();
-        return;
-    }
-    const int w = width();
-    if (w <= 164) {
-        m_plotText->setText(m_plot);
-        return;
-    }
-    const QString wrapped = text_utils::elideMultiline(m_plot, m_plotText->font(), w - 164, 2147483647);
-    m_plotText->setText(wrapped);
-    const QFontMetrics fm(m_plotText->font());
-    m_plotHeight = fm.height() + int(wrapped.count(u'\n')) * fm.lineSpacing();
-    m_plotText->setFixedHeight(m_plotHeight);
+    m_plotHeight = detail::layoutPlotText(m_plotText, m_plot, width());
 }
 
 void DetailSeriesInfoPanel::applyCreditsLabels()
@@ -369,8 +242,7 @@ void DetailSeriesInfoPanel::updateContentHeight()
 
 void DetailSeriesInfoPanel::showCoverImage(const QImage &image)
 {
-    m_coverLabel->setPixmap(
-        image_utils::roundedFit(image, kCoverWidth, kCoverHeight, 12, devicePixelRatioF()));
+    m_coverLabel->setPixmap(detail::roundedCover(image, devicePixelRatioF()));
 }
 
 void DetailSeriesInfoPanel::applyInitialCover()
