@@ -82,8 +82,13 @@ int main(int argc, char **argv)
 
         // 600 pointer moves over a player whose chrome is hidden before each one:
         // the move shows the chrome (last animation frame applied at once) and the
-        // bars repaint.
-        QList<double> moves;
+        // bars are drawn. Two figures per move: the chrome's own work (the move,
+        // the opacity and painting both bars into an image), and the whole frame
+        // on screen, which adds the window's composition (through software
+        // OpenGL on this machine, since the window holds the video widget).
+        QImage canvas(player->width(), 420, QImage::Format_ARGB32_Premultiplied);
+        QList<double> own;
+        QList<double> frames;
         for (int i = 0; i < 600; ++i) {
             player->hideChromeNow();
             player->setChromeOpacity(0.0);
@@ -94,22 +99,33 @@ int main(int argc, char **argv)
                              Qt::NoModifier);
             QCoreApplication::sendEvent(player, &move);
             player->setChromeOpacity(1.0);
-            // What coming back costs to draw: the two bars.
-            chrome->topChrome()->repaint();
-            chrome->controlBar()->repaint();
-            moves.append((bench::threadCpuSeconds() - cpu) * 1000.0);
+            chrome->topChrome()->render(&canvas);
+            chrome->controlBar()->render(&canvas, QPoint(0, 164));
+            own.append((bench::threadCpuSeconds() - cpu) * 1000.0);
+            // One frame with both bars, as the event loop paints the updates
+            // of one turn together.
+            const double frame = bench::threadCpuSeconds();
+            const QRegion bars = QRegion(chrome->topChrome()->geometry()) | chrome->controlBar()->geometry();
+            window.repaint(bars.translated(player->pos()));
+            frames.append((bench::threadCpuSeconds() - frame) * 1000.0 + own.last());
         }
-        double sum = 0;
-        for (double v : moves)
-            sum += v;
-        std::printf("%schrome_show_mean: %.2f ms\n", tag, sum / moves.size());
-        std::printf("%schrome_show_p95: %.2f ms\n", tag, percentile(moves, 0.95));
-        std::printf("%schrome_show_max: %.2f ms\n", tag, percentile(moves, 1.0));
+        auto mean = [](const QList<double> &values) {
+            double sum = 0;
+            for (double v : values)
+                sum += v;
+            return sum / values.size();
+        };
+        std::printf("%schrome_show_mean: %.2f ms\n", tag, mean(own));
+        std::printf("%schrome_show_p95: %.2f ms\n", tag, percentile(own, 0.95));
+        std::printf("%schrome_show_max: %.2f ms\n", tag, percentile(own, 1.0));
+        std::printf("%schrome_show_frame_mean: %.2f ms\n", tag, mean(frames));
+        std::printf("%schrome_show_frame_p95: %.2f ms\n", tag, percentile(frames, 0.95));
         std::printf("%schrome_bars_visible: %d count\n", tag, chrome->controlBar()->isVisible() ? 1 : 0);
     };
     // As a viewer has it: the video widget is part of the window. On this
-    // machine's software OpenGL every repaint of such a window is composed
-    // through GL, which dominates the figures.
+    // machine's software OpenGL every frame of such a window is composed
+    // through GL, which dominates the frame figures (the chrome's own work is
+    // chrome_show_*).
     measure("");
     // The chrome's own cost: the same with the video widget hidden, so the
     // window paints through the raster backing store.

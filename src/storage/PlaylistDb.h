@@ -123,6 +123,9 @@ public:
     QSet<int> favoriteKeys(const QString &type);
     bool addFavorite(const ContentRow &row);
     bool removeFavorite(const QString &type, int xtreamId);
+    // Removes the favourites of the rows (kind and id) in one transaction:
+    // all of them or, on a failure, none.
+    bool removeFavorites(const QList<ContentRow> &rows);
     bool clearFavorites();
     // Newest first; items of locked or hidden categories are left out.
     QList<ContentRow> favoritesFor(const QString &type);

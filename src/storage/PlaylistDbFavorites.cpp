@@ -98,6 +98,39 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
     return true;
 }
 
+bool PlaylistDb::removeFavorites(const QList<ContentRow> &rows)
+{
+    if (!isOpen())
+        return false;
+    if (rows.isEmpty())
+        return true;
+    if (!m_db.transaction()) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(m_db.lastError().text()));
+        return false;
+    }
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
+    for (const ContentRow &row : rows) {
+        q.addBindValue(row.kind);
+        q.addBindValue(row.id);
+        if (!q.exec()) {
+            warnFailed("removeFavorites", q);
+            q.finish();
+            m_db.rollback();
+            return false;
+        }
+    }
+    q.finish();
+    if (!m_db.commit()) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(m_db.lastError().text()));
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
 bool PlaylistDb::clearFavorites()
 {
     if (!isOpen())

@@ -1,6 +1,9 @@
 #include "XtreamCatalogue.h"
 
 #include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -12,6 +15,15 @@ const char *const kWords[] = {"Arena",  "Prime",   "Cinema",  "News",   "Sports"
 const char *const kRegions[] = {"UK", "US", "DE", "FR", "ES", "IT", "NL", "PL"};
 // A few names carry characters outside ASCII and characters JSON must escape.
 const char *const kSpecial[] = {"Télé Première", "Canal \"Quote\"", "Back\\slash", "Ελληνικά", "日本 TV"};
+// Movie and series names in other scripts, for catalogues shown to people
+// (scripts the DejaVu faces of a stock Debian machine draw).
+const char *const kWorldTitles[] = {"Ночной поезд",    "Σκιές του Βορρά", "La Niña del Mar", "Київська весна",
+                                    "Über den Wolken", "رحلة الصحراء",    "Çiçekli Bahçe",   "Kraków nocą",
+                                    "המסע הארוך",      "Đêm Sài Gòn",     "Ծովի երգը",       "მთის ქარი"};
+const char *const kPlotVerbs[] = {"finds",  "loses",   "chases", "remembers",
+                                  "builds", "escapes", "guards", "follows"};
+const char *const kPlotThings[] = {"an old map",    "a lighthouse",    "a lost letter",    "the last train",
+                                   "a stolen song", "a secret garden", "the night market", "a broken radio"};
 
 constexpr quint64 kKindLive = 1;
 constexpr quint64 kKindMovie = 2;
@@ -117,15 +129,23 @@ QString XtreamCatalogue::liveName(int index) const
     if (r % 97 == 0)
         return QString::fromUtf8(kSpecial[(r >> 8) % std::size(kSpecial)]) + QLatin1Char(' ') +
                QString::number(index + 1);
+    const std::size_t first = (r >> 16) % std::size(kWords);
+    std::size_t second = (r >> 24) % std::size(kWords);
+    // Shown to people, "Drama Drama" reads like a fault.
+    if (m_spec.richTexts && second == first)
+        second = (second + 1) % std::size(kWords);
     return QStringLiteral("%1: %2 %3 %4")
-        .arg(QLatin1String(kRegions[(r >> 8) % std::size(kRegions)]),
-             QLatin1String(kWords[(r >> 16) % std::size(kWords)]),
-             QLatin1String(kWords[(r >> 24) % std::size(kWords)]), QString::number(index + 1));
+        .arg(QLatin1String(kRegions[(r >> 8) % std::size(kRegions)]), QLatin1String(kWords[first]),
+             QLatin1String(kWords[second]), QString::number(index + 1));
 }
 
 QString XtreamCatalogue::movieName(int index) const
 {
     const quint64 r = mix(kKindMovie, quint64(index));
+    if (m_spec.richTexts && (r >> 36) % 7 == 0)
+        return QStringLiteral("%1 (%2)").arg(
+            QString::fromUtf8(kWorldTitles[(r >> 40) % std::size(kWorldTitles)]),
+            QString::number(1970 + int(r % 55)));
     return QStringLiteral("The %1 %2 (%3)")
         .arg(QLatin1String(kWords[(r >> 8) % std::size(kWords)]),
              QLatin1String(kWords[(r >> 16) % std::size(kWords)]), QString::number(1970 + int(r % 55)));
@@ -134,6 +154,9 @@ QString XtreamCatalogue::movieName(int index) const
 QString XtreamCatalogue::seriesName(int index) const
 {
     const quint64 r = mix(kKindSeries, quint64(index));
+    if (m_spec.richTexts && (r >> 36) % 6 == 0)
+        return QStringLiteral("%1 %2").arg(
+            QString::fromUtf8(kWorldTitles[(r >> 40) % std::size(kWorldTitles)]), QString::number(index + 1));
     return QStringLiteral("%1 of %2 %3")
         .arg(QLatin1String(kWords[(r >> 8) % std::size(kWords)]),
              QLatin1String(kWords[(r >> 16) % std::size(kWords)]), QString::number(index + 1));
@@ -141,6 +164,18 @@ QString XtreamCatalogue::seriesName(int index) const
 
 QString XtreamCatalogue::categoryName(const QString &kind, int index) const
 {
+    if (m_spec.richTexts) {
+        // "UK | Sports" for channels, "Drama" (then "Drama II", ...) for titles.
+        const QString word = QLatin1String(kWords[index % std::size(kWords)]);
+        if (kind == QLatin1String("live")) {
+            return QStringLiteral("%1 | %2").arg(
+                QLatin1String(kRegions[index % std::size(kRegions)]),
+                QLatin1String(kWords[(index / std::size(kRegions) + index) % std::size(kWords)]));
+        }
+        const int round = index / int(std::size(kWords));
+        static const char *const kRounds[] = {"", " II", " III", " IV", " V", " VI"};
+        return word + QLatin1String(kRounds[std::min<std::size_t>(round, std::size(kRounds) - 1)]);
+    }
     return QStringLiteral("%1 %2 %3")
         .arg(kind.toUpper(), QLatin1String(kWords[index % std::size(kWords)]), QString::number(index + 1));
 }
@@ -158,6 +193,39 @@ QString XtreamCatalogue::programmeTitle(int channelIndex, int programme) const
              QLatin1String(kWords[(r >> 8) % std::size(kWords)]), QString::number(programme + 1));
 }
 
+QString XtreamCatalogue::plot(const QString &kind, int index) const
+{
+    if (!m_spec.richTexts) {
+        if (kind == QLatin1String("series"))
+            return QStringLiteral("A generated series.");
+        if (kind == QLatin1String("episode"))
+            return QStringLiteral("An episode.");
+        if (kind == QLatin1String("programme"))
+            return QStringLiteral("Programme description.");
+        return QStringLiteral("A generated movie.");
+    }
+    const quint64 r = mix(kKindGuide + 16 + quint64(kind.size()), quint64(index));
+    const QString hero = QLatin1String(kWords[r % std::size(kWords)]);
+    QString text = QStringLiteral("A %1 %2 %3 %4, and nothing stays the way it was.")
+                       .arg(QString::fromLatin1(kWords[(r >> 4) % std::size(kWords)]).toLower(),
+                            hero.toLower(), QLatin1String(kPlotVerbs[(r >> 8) % std::size(kPlotVerbs)]),
+                            QLatin1String(kPlotThings[(r >> 12) % std::size(kPlotThings)]));
+    // Longer plots on some items, so views that cut or wrap text have both kinds.
+    if ((r >> 20) % 3 != 0) {
+        text += QStringLiteral(" Between %1 and %2, old friends meet again and %3 %4.")
+                    .arg(QLatin1String(kRegions[(r >> 24) % std::size(kRegions)]),
+                         QLatin1String(kRegions[(r >> 28) % std::size(kRegions)]),
+                         QLatin1String(kPlotVerbs[(r >> 32) % std::size(kPlotVerbs)]),
+                         QLatin1String(kPlotThings[(r >> 36) % std::size(kPlotThings)]));
+    }
+    return text;
+}
+
+bool XtreamCatalogue::hasArchive(int channelIndex) const
+{
+    return (mix(kKindLive, quint64(channelIndex)) >> 32) % 5 == 0;
+}
+
 int XtreamCatalogue::liveCountIn(int categoryId) const
 {
     int count = 0;
@@ -170,7 +238,7 @@ QByteArray XtreamCatalogue::liveItem(int index) const
 {
     const quint64 r = mix(kKindLive, quint64(index));
     const int id = liveStreamId(index);
-    const bool archive = (r >> 32) % 5 == 0;
+    const bool archive = hasArchive(index);
     QByteArray out;
     out.reserve(400);
     out += "{\"num\":" + QByteArray::number(index + 1) + ",\"name\":";
@@ -178,7 +246,7 @@ QByteArray XtreamCatalogue::liveItem(int index) const
     out += ",\"stream_type\":\"live\",\"stream_id\":";
     // Providers mix numbers and numeric texts; a few ids come as texts.
     out += (r % 7 == 0) ? '"' + QByteArray::number(id) + '"' : QByteArray::number(id);
-    out += ",\"stream_icon\":\"http://img.lumivex.test/logo/" + QByteArray::number(id) + ".png\"";
+    out += ",\"stream_icon\":\"" + m_spec.imageBase.toUtf8() + "/logo/" + QByteArray::number(id) + ".png\"";
     out += ",\"epg_channel_id\":\"" + epgChannelId(index).toUtf8() + '"';
     out += ",\"added\":\"" + QByteArray::number(1600000000 + qint64(r % 100000000)) + '"';
     out += ",\"category_id\":\"" + QByteArray::number(liveCategoryOf(index)) + '"';
@@ -197,7 +265,7 @@ QByteArray XtreamCatalogue::vodItem(int index) const
     out += "{\"num\":" + QByteArray::number(index + 1) + ",\"name\":";
     appendJsonString(out, movieName(index));
     out += ",\"stream_type\":\"movie\",\"stream_id\":" + QByteArray::number(id);
-    out += ",\"stream_icon\":\"http://img.lumivex.test/poster/" + QByteArray::number(id) + ".jpg\"";
+    out += ",\"stream_icon\":\"" + m_spec.imageBase.toUtf8() + "/poster/" + QByteArray::number(id) + ".jpg\"";
     out += ",\"rating\":\"" + QByteArray::number(double(r % 100) / 10.0) + '"';
     out += ",\"rating_5based\":" + QByteArray::number(double(r % 100) / 20.0);
     out += ",\"added\":\"" + QByteArray::number(1600000000 + qint64(r % 100000000)) + '"';
@@ -215,11 +283,22 @@ QByteArray XtreamCatalogue::seriesItem(int index) const
     out += "{\"num\":" + QByteArray::number(index + 1) + ",\"name\":";
     appendJsonString(out, seriesName(index));
     out += ",\"series_id\":" + QByteArray::number(seriesId(index));
-    out += ",\"cover\":\"http://img.lumivex.test/cover/" + QByteArray::number(seriesId(index)) + ".jpg\"";
-    out += ",\"plot\":\"A generated series.\",\"cast\":\"A. Actor, B. Actor\",\"director\":\"C. Director\"";
+    out += ",\"cover\":\"" + m_spec.imageBase.toUtf8() + "/cover/" + QByteArray::number(seriesId(index)) +
+           ".jpg\"";
+    out += ",\"plot\":";
+    appendJsonString(out, plot(QStringLiteral("series"), index));
+    out += ",\"cast\":\"A. Actor, B. Actor\",\"director\":\"C. Director\"";
     out += ",\"genre\":\"Drama\",\"releaseDate\":\"" + QByteArray::number(1990 + int(r % 30)) + "-05-01\"";
     out += ",\"last_modified\":\"" + QByteArray::number(1600000000 + qint64(r % 100000000)) + '"';
-    out += ",\"rating\":\"7\",\"rating_5based\":3.5,\"backdrop_path\":[],\"youtube_trailer\":\"\"";
+    if (m_spec.richTexts) {
+        const int rating = 40 + int((r >> 12) % 55);
+        out += ",\"rating\":\"" + QByteArray::number(double(rating) / 10.0) +
+               "\",\"rating_5based\":" + QByteArray::number(double(rating) / 20.0);
+        out += ",\"backdrop_path\":[\"" + m_spec.imageBase.toUtf8() + "/backdrop/s" +
+               QByteArray::number(seriesId(index)) + ".jpg\"],\"youtube_trailer\":\"\"";
+    } else {
+        out += ",\"rating\":\"7\",\"rating_5based\":3.5,\"backdrop_path\":[],\"youtube_trailer\":\"\"";
+    }
     out += ",\"episode_run_time\":\"45\",\"category_id\":\"" + QByteArray::number(seriesCategoryOf(index)) +
            "\"}";
     return out;
@@ -309,12 +388,14 @@ QByteArray XtreamCatalogue::vodInfoJson(int vodId) const
     appendJsonString(out, movieName(index));
     out += ",\"tmdb_id\":\"" + QByteArray::number(10000 + index) + '"';
     out += ",\"releasedate\":\"" + QByteArray::number(1970 + int(r % 55)) + "-05-01\"";
-    out += ",\"plot\":\"A generated movie.\",\"cast\":\"A. Actor\",\"director\":\"C. "
-           "Director\",\"genre\":\"Drama\"";
+    out += ",\"plot\":";
+    appendJsonString(out, plot(QStringLiteral("movie"), index));
+    out += ",\"cast\":\"A. Actor\",\"director\":\"C. Director\",\"genre\":\"Drama\"";
     out += ",\"duration_secs\":" + QByteArray::number(5400 + int(r % 1800));
     out += ",\"duration\":\"01:30:00\",\"rating\":\"" + QByteArray::number(double(r % 100) / 10.0) + '"';
-    out += ",\"movie_image\":\"http://img.lumivex.test/poster/" + QByteArray::number(vodId) + ".jpg\"";
-    out += ",\"backdrop_path\":[\"http://img.lumivex.test/backdrop/" + QByteArray::number(vodId) + ".jpg\"]}";
+    const QByteArray images = m_spec.imageBase.toUtf8();
+    out += ",\"movie_image\":\"" + images + "/poster/" + QByteArray::number(vodId) + ".jpg\"";
+    out += ",\"backdrop_path\":[\"" + images + "/backdrop/" + QByteArray::number(vodId) + ".jpg\"]}";
     out += ",\"movie_data\":{\"stream_id\":" + QByteArray::number(vodId) + ",\"name\":";
     appendJsonString(out, movieName(index));
     out += ",\"added\":\"1600000000\",\"category_id\":\"" + QByteArray::number(vodCategoryOf(index)) + '"';
@@ -352,9 +433,9 @@ QByteArray XtreamCatalogue::seriesInfoJson(int id) const
                    "\",\"episode_num\":" + QByteArray::number(e) + ",\"title\":\"Episode S" +
                    QByteArray::number(s) + 'E' + QByteArray::number(e) +
                    "\",\"container_extension\":\"mp4\",\"season\":" + QByteArray::number(s) +
-                   ",\"info\":{\"duration_secs\":2700,\"duration\":\"00:45:00\",\"plot\":\"An episode.\""
-                   ",\"season\":" +
-                   QByteArray::number(s) +
+                   ",\"info\":{\"duration_secs\":2700,\"duration\":\"00:45:00\",\"plot\":";
+            appendJsonString(out, plot(QStringLiteral("episode"), episodeId(index, s, e)));
+            out += ",\"season\":" + QByteArray::number(s) +
                    "},\"added\":\"1600000000\",\"custom_sid\":\"\",\"direct_source\":\"\"}";
         }
         out += ']';
@@ -365,8 +446,9 @@ QByteArray XtreamCatalogue::seriesInfoJson(int id) const
 
 QByteArray XtreamCatalogue::listing(int channelIndex, int programme, bool table) const
 {
-    const QDateTime start = m_spec.guideStart.addSecs(qint64(programme) * 3600);
-    const QDateTime stop = start.addSecs(3600);
+    const qint64 length = qint64(m_spec.programmeMinutes) * 60;
+    const QDateTime start = m_spec.guideStart.addSecs(qint64(programme) * length);
+    const QDateTime stop = start.addSecs(length);
     const QString title = programmeTitle(channelIndex, programme);
     QByteArray out = "{\"id\":\"" + QByteArray::number(channelIndex * 1000 + programme + 1) + '"';
     out += ",\"epg_id\":\"" + QByteArray::number(channelIndex + 1) + '"';
@@ -374,7 +456,8 @@ QByteArray XtreamCatalogue::listing(int channelIndex, int programme, bool table)
     out += ",\"lang\":\"en\"";
     out += ",\"start\":\"" + start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + '"';
     out += ",\"end\":\"" + stop.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + '"';
-    out += ",\"description\":\"" + QByteArray("Programme description.").toBase64() + '"';
+    out += ",\"description\":\"" +
+           plot(QStringLiteral("programme"), channelIndex * 1000 + programme).toUtf8().toBase64() + '"';
     out += ",\"channel_id\":\"" + epgChannelId(channelIndex).toUtf8() + '"';
     out += ",\"start_timestamp\":\"" + QByteArray::number(start.toSecsSinceEpoch()) + '"';
     out += ",\"stop_timestamp\":\"" + QByteArray::number(stop.toSecsSinceEpoch()) + '"';
@@ -389,9 +472,16 @@ QByteArray XtreamCatalogue::shortEpgJson(int streamId, std::optional<int> limit)
     const int index = streamId - 1;
     QByteArray out = "{\"epg_listings\":[";
     if (index >= 0 && index < m_spec.liveStreams) {
-        const int count = limit ? std::min(*limit, m_spec.programmesPerChannel) : m_spec.programmesPerChannel;
-        for (int p = 0; p < count; ++p) {
-            if (p > 0)
+        int first = 0;
+        if (m_spec.shortEpgFromNow) {
+            const qint64 since = m_spec.guideStart.secsTo(QDateTime::currentDateTimeUtc());
+            first = int(std::clamp<qint64>(since / (qint64(m_spec.programmeMinutes) * 60), 0,
+                                           m_spec.programmesPerChannel));
+        }
+        const int left = m_spec.programmesPerChannel - first;
+        const int count = limit ? std::min(*limit, left) : left;
+        for (int p = first; p < first + count; ++p) {
+            if (p > first)
                 out += ',';
             out += listing(index, p, false);
         }
@@ -423,6 +513,10 @@ QByteArray XtreamCatalogue::m3u(const QString &baseUrl, const QString &username,
     const QByteArray credentials = '/' + username.toUtf8() + '/' + password.toUtf8() + '/';
     const QByteArray liveExt = output == QLatin1String("m3u8") ? "m3u8" : "ts";
     QByteArray out = "#EXTM3U\n";
+    if (m_spec.m3uGuideHeader) {
+        out = "#EXTM3U url-tvg=\"" + base + "/xmltv.php?username=" + QUrl::toPercentEncoding(username) +
+              "&password=" + QUrl::toPercentEncoding(password) + "\"\n";
+    }
     auto entry = [&](const QString &name, const QString &tvgId, const QString &logo, const QString &group,
                      const QByteArray &url) {
         out += "#EXTINF:-1";
@@ -433,7 +527,7 @@ QByteArray XtreamCatalogue::m3u(const QString &baseUrl, const QString &username,
         out += ',' + name.toUtf8() + '\n' + url + '\n';
     };
     for (int i = 0; i < m_spec.liveStreams; ++i) {
-        entry(liveName(i), epgChannelId(i), QStringLiteral("http://img.lumivex.test/logo/%1.png").arg(i + 1),
+        entry(liveName(i), epgChannelId(i), QStringLiteral("%1/logo/%2.png").arg(m_spec.imageBase).arg(i + 1),
               categoryName(QStringLiteral("live"), (liveCategoryOf(i) - 1)),
               base + "/live" + credentials + QByteArray::number(liveStreamId(i)) + '.' + liveExt);
     }
@@ -463,9 +557,10 @@ QByteArray XtreamCatalogue::xmltv() const
     // Every channel has the same programme times: format them once.
     QList<QByteArray> times;
     for (int p = 0; p < m_spec.programmesPerChannel; ++p) {
-        const QDateTime start = m_spec.guideStart.addSecs(qint64(p) * 3600);
+        const qint64 length = qint64(m_spec.programmeMinutes) * 60;
+        const QDateTime start = m_spec.guideStart.addSecs(qint64(p) * length);
         times.append("<programme start=\"" + xmltvTime(start).toUtf8() + "\" stop=\"" +
-                     xmltvTime(start.addSecs(3600)).toUtf8() + "\" channel=\"");
+                     xmltvTime(start.addSecs(length)).toUtf8() + "\" channel=\"");
     }
     QByteArray out;
     out.reserve(qsizetype(m_spec.liveStreams) * (160 + m_spec.programmesPerChannel * 200));
@@ -476,7 +571,9 @@ QByteArray XtreamCatalogue::xmltv() const
         out += xmlEscaped(epgChannelId(i));
         out += "\"><display-name>";
         out += xmlEscaped(liveName(i));
-        out += "</display-name><icon src=\"http://img.lumivex.test/logo/";
+        out += "</display-name><icon src=\"";
+        out += xmlEscaped(m_spec.imageBase);
+        out += "/logo/";
         out += QByteArray::number(i + 1);
         out += ".png\"/></channel>\n";
     }
@@ -487,7 +584,10 @@ QByteArray XtreamCatalogue::xmltv() const
             out += channel;
             out += "\"><title lang=\"en\">";
             out += xmlEscaped(programmeTitle(i, p));
-            out += "</title><desc lang=\"en\">Programme description.</desc></programme>\n";
+            out += "</title><desc lang=\"en\">";
+            out += m_spec.richTexts ? xmlEscaped(plot(QStringLiteral("programme"), i * 1000 + p))
+                                    : QByteArray("Programme description.");
+            out += "</desc></programme>\n";
         }
     }
     out += "</tv>\n";

@@ -25,6 +25,20 @@ struct XtreamCatalogueSpec
     int programmesPerChannel = 4; // guide entries per live channel (short guide and XMLTV)
     // Start of every channel's first programme; each programme lasts one hour.
     QDateTime guideStart = QDateTime(QDate(2024, 3, 15), QTime(0, 0), Qt::UTC);
+    int programmeMinutes = 60; // length of every programme
+
+    // Where artwork URLs point: "<imageBase>/logo/<id>.png", "/poster/<id>.jpg",
+    // "/cover/<id>.jpg" and "/backdrop/<id>.jpg".
+    QString imageBase = QStringLiteral("http://img.lumivex.test");
+    // Texts for showing the catalogue to people: plots and programme
+    // descriptions made of words, movie and series names in several scripts,
+    // series backdrops and named episodes. Off: the short fixed texts.
+    bool richTexts = false;
+    // The short guide starts with the programme running at the time of the
+    // request, as providers do; off: with the first programme of the guide.
+    bool shortEpgFromNow = false;
+    // The M3U header names the XMLTV guide of the same account (url-tvg).
+    bool m3uGuideHeader = false;
 };
 
 // A deterministic provider catalogue: the same spec always gives the same
@@ -70,6 +84,10 @@ public:
     QString categoryName(const QString &kind, int index) const; // kind "live", "vod" or "series"
     QString epgChannelId(int index) const;
     QString programmeTitle(int channelIndex, int programme) const;
+    // A plot of a few sentences (richTexts) or the fixed short text.
+    QString plot(const QString &kind, int index) const;
+    // Whether the provider keeps a catch-up archive of this channel.
+    bool hasArchive(int channelIndex) const;
     // Number of items a filtered list holds (category_id absent = all).
     int liveCountIn(int categoryId) const;
 

@@ -460,7 +460,7 @@ void EpisodePickerOverlay::rebuildEpisodeList()
     if (!m_seasons.isEmpty()) {
         for (const PlaylistEpisode &e : std::as_const(m_seasons.at(m_currentSeason).episodes)) {
             const bool selected = e.id != 0 && e.id == m_currentEpisodeId;
-            auto *row = new EpisodeRow(e.id, badgeText(e.number), e.title, m_rowScale, m_episodeContainer);
+            auto *row = new EpisodeRow(e.id, badgeText(e.number), e.title, scale(), m_episodeContainer);
             row->setSelected(selected);
             connect(row, &EpisodeRow::clicked, this, &EpisodePickerOverlay::onEpisodeClicked);
             m_episodeLayout->addWidget(row);
@@ -472,7 +472,7 @@ void EpisodePickerOverlay::rebuildEpisodeList()
     m_episodeLayout->activate();
     m_episodeContainer->setUpdatesEnabled(true);
     m_rowsSeason = m_currentSeason;
-    m_rowsScale = m_rowScale;
+    m_rowsScale = scale();
     m_rowsGeneration = m_seasonsGeneration;
 }
 
@@ -494,7 +494,7 @@ void EpisodePickerOverlay::rebuildSeasonList()
     clearList(m_seasonLayout);
     for (int i = 0; i < m_seasons.size(); ++i) {
         auto *row = new SeasonRow(i, m_seasons.at(i).label, QString::number(m_seasons.at(i).episodes.size()),
-                                  m_rowScale, m_seasonContainer);
+                                  scale(), m_seasonContainer);
         row->setCurrent(i == m_currentSeason);
         connect(row, &SeasonRow::clicked, this, [this](int index) {
             applySeasonIndex(index);
@@ -694,8 +694,7 @@ void EpisodePickerOverlay::showPicker()
     layoutRail();
     m_bodyStack->setCurrentWidget(m_episodeArea);
     updateSeasonHeader();
-    if (m_rowsSeason == m_currentSeason && m_rowsScale == m_rowScale &&
-        m_rowsGeneration == m_seasonsGeneration)
+    if (m_rowsSeason == m_currentSeason && m_rowsScale == scale() && m_rowsGeneration == m_seasonsGeneration)
         markCurrentRow();
     else
         rebuildEpisodeList();
@@ -742,7 +741,12 @@ void EpisodePickerOverlay::onMetricsChanged()
     OverlayCard::onMetricsChanged();
     m_rowScale = scale();
     m_titleButton->setFont(scaledFont(ui::type::titleSmall()));
-    rebuildEpisodeList();
+    // Rows are built at the card's scale even while a new scale waits for
+    // the next show, so a list made after the change is kept: rebuilding a
+    // long season costs the first opening dearly.
+    if (m_rowsScale != m_rowScale || m_rowsSeason != m_currentSeason ||
+        m_rowsGeneration != m_seasonsGeneration)
+        rebuildEpisodeList();
     if (m_showingSeasonList)
         rebuildSeasonList();
 }

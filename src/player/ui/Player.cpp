@@ -177,11 +177,25 @@ Player::Player(const Config &config, QWidget *parent)
 
     m_chromeHideTimer = makeTimer(this, "chromeHideTimer", m_config.chromeHideMs, true);
     connect(m_chromeHideTimer, &QTimer::timeout, this, [this] {
-        if (m_chromeOpacity > 0.0)
-            hideChromeNow();
+        switch (m_chrome->decideChromeHide()) {
+        case PlayerChrome::HideDecision::Skip:
+            return;
+        case PlayerChrome::HideDecision::Rearm:
+            scheduleChromeHide();
+            return;
+        case PlayerChrome::HideDecision::Hide:
+            break;
+        }
+        if (m_chromeOpacity <= 0.0)
+            return;
+        if (m_chromeFade->state() == QAbstractAnimation::Running &&
+            m_chromeFade->endValue().toDouble() == 0.0)
+            return;
+        m_chrome->chromeFadingOut();
+        hideChromeNow();
     });
     m_castTransitionTimer = makeTimer(this, "castTransitionTimer", 10000, true);
-    connect(m_castTransitionTimer, &QTimer::timeout, this, [this] { m_castTransition = false; });
+    connect(m_castTransitionTimer, &QTimer::timeout, this, &Player::onCastTransitionTimeout);
     m_seekDetectionTimer = makeTimer(this, "seekDetectionTimer", m_timing.seekDetectionMs, true);
     connect(m_seekDetectionTimer, &QTimer::timeout, this, [this] {
         if (!m_seekResolved)
@@ -428,6 +442,8 @@ bool Player::chromeAutoHides() const
 
 void Player::showChrome()
 {
+    if (!m_chrome->prepareChromeShow())
+        return;
     if (m_chromeOpacity >= 1.0 && m_chromeFade->state() != QAbstractAnimation::Running)
         return;
     m_chromeFade->stop();

@@ -129,6 +129,13 @@ public:
     void shutdownEngine();
     bool isShutDown() const { return m_shutDown; }
 
+    // Moves between windows (PlayerWindowing.cpp): the page, picture-in-picture,
+    // fullscreen and the multi-screen window call these around a re-parenting.
+    void setLayoutLocked(bool locked);
+    void setFullscreenAppearance(bool on);
+    void setPipChrome(bool on);
+    void setPipEdgeCursor(Qt::CursorShape shape);
+
     // Playback.
     PlaybackState state() const { return m_state; }
     const PlaybackContext &context() const { return m_context; }
@@ -152,6 +159,14 @@ public:
     int errorKind() const { return m_errorKind; }
     QString errorDetail() const { return m_errorDetail; }
     double pendingSeekSeconds() const { return m_pendingSeekSeconds; }
+
+    // Casting: a switch to or from a renderer is guarded by a 10 s
+    // transition, during which the engine's stop is not an end of playback.
+    // A position of 0 or more is where local playback continues once the
+    // stream is seekable again (movies and episodes only).
+    void beginCastTransition(double continueAtSeconds = -1);
+    void endCastTransition();
+    bool isCastTransition() const { return m_castTransition; }
     bool isResumeOfferPending() const { return m_resumeOfferPending; }
 
     // Liveness, seeking and DVR.
@@ -203,6 +218,8 @@ public slots:
     void toggleMute();
     void onMuteToggleClicked();
     void onVolumeSliderChanged(int percent);
+    // The rate chosen in the action menu: applied to the engine and announced.
+    void setPlaybackRate(float rate);
 
     // Card and control-bar reactions.
     void onResumeContinue();
@@ -284,6 +301,7 @@ private:
     void resetStats();
     bool finiteEndIsEarly() const;
     void showDroppedConnectionError();
+    void onCastTransitionTimeout();
 
     // Status cards.
     void updateBufferingVisibility();

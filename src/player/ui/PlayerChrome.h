@@ -54,6 +54,16 @@ public:
     // A card that keeps the chrome hidden while it shows.
     virtual bool chromeBlockingCardVisible() const { return false; }
     virtual void layoutChildren() {}
+    // Showing the chrome (the pointer comes back with it): false when the
+    // chrome is to stay as it is because a card holds the video.
+    virtual bool prepareChromeShow() { return true; }
+    // What the end of the hide delay does: hide the chrome, nothing (it is
+    // not to hide now), or keep it and wait another delay (the pointer rests
+    // on it).
+    enum class HideDecision { Hide, Skip, Rearm };
+    virtual HideDecision decideChromeHide() const { return HideDecision::Hide; }
+    // The chrome starts fading out (the fullscreen look takes the pointer with it).
+    virtual void chromeFadingOut() {}
     // The chrome follows the player's chrome opacity (every animation frame)
     // and its fullscreen look (each change of display mode).
     virtual void applyChromeOpacity(double /*opacity*/) {}

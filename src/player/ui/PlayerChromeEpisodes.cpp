@@ -194,12 +194,6 @@ void PlayerChromeWidgets::toggleEpisodePicker()
     hideChromeForModal();
 }
 
-void PlayerChromeWidgets::beginCastTransition()
-{
-    if (auto *timer = m_player->findChild<QTimer *>(QStringLiteral("castTransitionTimer")))
-        timer->start();
-}
-
 void PlayerChromeWidgets::onRenderersChanged(const QStringList &names)
 {
     m_castDevices = names;
@@ -214,8 +208,9 @@ void PlayerChromeWidgets::onRenderersChanged(const QStringList &names)
 void PlayerChromeWidgets::onCastingChanged(const QString &device)
 {
     m_castDevice = device;
+    // Back to local playback: a movie continues where the renderer left it.
     if (device.isEmpty())
-        beginCastTransition();
+        m_player->beginCastTransition(m_player->position());
     else
         CastRegistry::instance()->lastDevice = device;
     if (m_castOverlay)
@@ -246,7 +241,7 @@ void PlayerChromeWidgets::maybeAutoResumeCast()
     if (last.isEmpty() || last == m_castDevice || !m_castDevices.contains(last) || m_player->isStoppedState())
         return;
     qCInfo(lcPlayer).noquote() << QStringLiteral("auto-resuming cast device=\"%1\"").arg(last);
-    beginCastTransition();
+    m_player->beginCastTransition();
     m_player->surface()->castToRenderer(last);
 }
 

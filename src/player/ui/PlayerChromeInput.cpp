@@ -3,10 +3,14 @@
 #include "core/log/LogCategories.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/Player.h"
+#include "player/ui/PlayerActionMenu.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
+#include "player/ui/PlayerEndedOverlay.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/PlayerTrackOverlay.h"
+#include "player/ui/ResumeOverlay.h"
+#include "player/ui/SeekSkipButton.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/ui/StreamInfoOverlay.h"
 #include "player/ui/VideoSettingsOverlay.h"
@@ -25,7 +29,10 @@ namespace player {
 
 bool PlayerChromeWidgets::wakeOnPassive() const
 {
-    return true;
+    // While the pointer is hidden, only a real movement wakes the chrome: a
+    // move event at the same place (a repaint under the pointer, a window
+    // raised over it) does not.
+    return !(m_cursorMode == CursorMode::Hidden && QCursor::pos() == m_hiddenCursorPos);
 }
 
 void PlayerChromeWidgets::closeOtherOverlays(QWidget *keep)
@@ -37,8 +44,14 @@ void PlayerChromeWidgets::closeOtherOverlays(QWidget *keep)
         if (card && card != keep)
             card->close();
     }
+    if (m_resumeOverlay != keep)
+        m_resumeOverlay->hide();
     if (m_noticeOverlay != keep)
         m_noticeOverlay->clearNotice();
+    if (m_endedOverlay && m_endedOverlay != keep)
+        m_endedOverlay->hide();
+    if (m_actionMenu != keep)
+        m_actionMenu->close();
     emit m_player->auxiliaryOverlaysShouldClose();
 }
 
@@ -51,6 +64,7 @@ void PlayerChromeWidgets::onPlayPauseClicked()
         emit m_player->restartRequested();
         return;
     }
+    flashPlayPause();
     m_player->togglePause();
 }
 
@@ -264,16 +278,33 @@ bool PlayerChromeWidgets::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::Hide) {
             m_player->showChrome();
             m_player->scheduleChromeHide();
+            maybeReturnToActionMenu();
+        }
+        return false;
+    }
+    if (watched == m_videoSettingsOverlay) {
+        if (event->type() == QEvent::Hide)
+            maybeReturnToActionMenu();
+        return false;
+    }
+    if (watched == m_actionMenu) {
+        if (event->type() == QEvent::Show) {
+            animateSettingsIcon(true);
+            cancelChromeHide();
+            m_player->hideChromeNow();
+        } else if (event->type() == QEvent::Hide) {
+            animateSettingsIcon(false);
         }
         return false;
     }
     const bool autoHide = m_fullscreenLook || m_player->config().autoHide;
     if (!autoHide)
         return false;
-    const bool isBar = watched == m_topChrome || watched == m_controlBar;
+    const bool isBar = watched == m_topChrome || watched == m_controlBar || watched == m_skipBackButton ||
+                       watched == m_skipForwardButton;
     if (isBar) {
         auto *w = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Leave && !m_lockedBySeek &&
+        if (event->type() == QEvent::Leave && !m_lockedBySeek && !m_actionMenu->isVisible() &&
             !w->rect().contains(w->mapFromGlobal(QCursor::pos())))
             m_player->scheduleChromeHide();
         else if (event->type() == QEvent::Enter && m_userActive) {

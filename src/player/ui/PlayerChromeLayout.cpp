@@ -2,11 +2,16 @@
 // follows, the looks, the seek bubble and where every child goes.
 #include "core/log/LogCategories.h"
 #include "player/ui/CastOverlay.h"
+#include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
+#include "player/ui/PlayerActionMenu.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
+#include "player/ui/PlayerEndedOverlay.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/PlayerTrackOverlay.h"
+#include "player/ui/ResumeOverlay.h"
+#include "player/ui/SeekSkipButton.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/ui/StreamInfoOverlay.h"
 #include "player/ui/VideoSettingsOverlay.h"
@@ -48,7 +53,8 @@ bool PlayerChromeWidgets::chromeBlockingCardVisible() const
     for (QWidget *w : {static_cast<QWidget *>(m_streamInfoOverlay), static_cast<QWidget *>(m_trackOverlay),
                        static_cast<QWidget *>(m_castOverlay), static_cast<QWidget *>(m_videoSettingsOverlay),
                        static_cast<QWidget *>(m_episodePicker), static_cast<QWidget *>(m_posterOverlay),
-                       static_cast<QWidget *>(m_noticeOverlay)}) {
+                       static_cast<QWidget *>(m_noticeOverlay), static_cast<QWidget *>(m_endedOverlay),
+                       static_cast<QWidget *>(m_actionMenu)}) {
         if (w && w->isVisible())
             return true;
     }
@@ -80,7 +86,8 @@ void PlayerChromeWidgets::applyChromeOpacity(double opacity)
 {
     // At full opacity the effects step aside: an enabled effect paints its
     // widget through an offscreen pixmap on every repaint.
-    for (QGraphicsOpacityEffect *effect : {m_topChromeEffect, m_controlBarEffect}) {
+    for (QGraphicsOpacityEffect *effect :
+         {m_topChromeEffect, m_controlBarEffect, m_skipBackEffect, m_skipForwardEffect}) {
         if (!effect)
             continue;
         effect->setOpacity(opacity);
@@ -106,11 +113,14 @@ void PlayerChromeWidgets::applyOverlayMetrics()
     for (OverlayCard *card :
          {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
           static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay),
+          static_cast<OverlayCard *>(m_resumeOverlay), static_cast<OverlayCard *>(m_endedOverlay),
           static_cast<OverlayCard *>(m_noticeOverlay)}) {
         if (card)
             card->applyMetrics(metrics);
     }
     m_errorOverlay->applyMetrics(metrics);
+    if (m_actionMenu)
+        m_actionMenu->applyMetrics(metrics);
     if (m_episodePicker)
         m_episodePicker->applyMetrics(metrics);
 }
@@ -179,6 +189,23 @@ void PlayerChromeWidgets::placeCard(Card card)
     case Card::AutoNext:
         layoutAutoNextButton();
         break;
+    case Card::ActionMenu:
+        m_actionMenu->fitToContainer(area);
+        centerOverlayInContent(m_actionMenu);
+        break;
+    case Card::Resume:
+        m_resumeOverlay->fitToContainer(area);
+        centerOverlayInContent(m_resumeOverlay);
+        break;
+    case Card::Ended:
+        if (m_endedOverlay) {
+            m_endedOverlay->fitToContainer(area);
+            centerOverlayInContent(m_endedOverlay);
+        }
+        break;
+    case Card::SkipButtons:
+        layoutSkipButtons();
+        break;
     default:
         break;
     }
@@ -197,6 +224,9 @@ void PlayerChromeWidgets::layoutChildren()
     m_idleLogo->setGeometry(c);
     if (m_idleLogo->isVisible())
         m_idleLogo->raise();
+    layoutSkipButtons();
+    if (m_actionMenu->isVisible())
+        placeCard(Card::ActionMenu);
     m_topChrome->setGeometry(c.x(), c.y(), c.width(), 164);
     m_topChrome->raise();
     if (m_controlBar) {
@@ -205,6 +235,8 @@ void PlayerChromeWidgets::layoutChildren()
         m_controlBar->raise();
     }
     placeCard(Card::Buffering);
+    m_playPauseFlash->move(c.x() + (c.width() - m_playPauseFlash->width()) / 2,
+                           c.y() + (c.height() - m_playPauseFlash->height()) / 2);
     placeCard(Card::Error);
     placeCard(Card::Notice);
     layoutAutoNextButton();
@@ -212,6 +244,10 @@ void PlayerChromeWidgets::layoutChildren()
     placeCard(Card::StreamInfo);
     placeCard(Card::Cast);
     placeCard(Card::VideoSettings);
+    placeCard(Card::Resume);
+    placeCard(Card::Ended);
+    if (m_endedOverlay && m_endedOverlay->isVisible())
+        m_endedOverlay->raise();
     placeCard(Card::CastStatus);
     if (m_episodePicker && m_episodePicker->isVisible())
         m_episodePicker->raise();
@@ -294,6 +330,7 @@ void PlayerChromeWidgets::setFullscreenAppearance(bool on)
         if (animation->targetObject() == m_player && animation->propertyName() == "chromeOpacity")
             animation->stop();
     }
+    applyCursor(CursorMode::Normal, Qt::ArrowCursor);
     m_userActive = false;
     m_player->setChromeOpacity(1.0);
     if (on) {
@@ -316,6 +353,7 @@ void PlayerChromeWidgets::setFullscreenAppearance(bool on)
 void PlayerChromeWidgets::setPipChrome(bool on)
 {
     m_pipChrome = on;
+    applyCursor(CursorMode::Normal, Qt::ArrowCursor);
     if (m_controlBar) {
         m_controlBar->setCompact(on);
         m_controlBar->setPipActive(on);
@@ -327,6 +365,13 @@ void PlayerChromeWidgets::setPipChrome(bool on)
     m_player->showChrome();
     if (on)
         m_player->scheduleChromeHide();
+    // The picture-in-picture window sits over other programs: the poll
+    // notices the pointer over it even when no mouse event reaches the player.
+    m_pipCursorPos = QCursor::pos();
+    if (on)
+        m_pipCursorPoll->start();
+    else
+        m_pipCursorPoll->stop();
 }
 
 void PlayerChromeWidgets::setAuxiliaryModalActive(bool active)

@@ -5,10 +5,15 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "player/ui/CastOverlay.h"
+#include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
+#include "player/ui/PlayerActionMenu.h"
 #include "player/ui/PlayerControlBar.h"
+#include "player/ui/PlayerEndedOverlay.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/PlayerTrackOverlay.h"
+#include "player/ui/ResumeOverlay.h"
+#include "player/ui/SeekSkipButton.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/ui/StreamInfoOverlay.h"
 #include "player/ui/VideoSettingsOverlay.h"
@@ -21,6 +26,7 @@
 #include "ui/kit/widgets/Text.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -146,6 +152,9 @@ PlayerChromeWidgets::PlayerChromeWidgets(Player *player)
 
 PlayerChromeWidgets::~PlayerChromeWidgets()
 {
+    // A pointer the fullscreen look took must come back with the player gone.
+    if (m_overrideCursorActive)
+        QGuiApplication::restoreOverrideCursor();
     if (m_player)
         m_player->removeEventFilter(this);
 }
@@ -253,6 +262,10 @@ void PlayerChromeWidgets::buildChrome()
     m_idleLogo = new PlayerIdleLogo(p);
     m_idleLogo->setVisible(config.idleLogo && p->state() == Player::Idle);
 
+    // 11-15: the play/pause flash, the skip buttons and the action menu.
+    buildCentreControls();
+    buildActionMenu();
+
     // 16-19: the cards.
     m_errorOverlay = new PlayerErrorOverlay(p);
     m_noticeOverlay = new PlayerNoticeOverlay(p);
@@ -295,12 +308,12 @@ void PlayerChromeWidgets::buildChrome()
     if (config.controlBar.showCast) {
         m_castOverlay = new CastOverlay(p);
         connect(m_castOverlay, &CastOverlay::deviceSelected, this, [this](const QString &name) {
-            beginCastTransition();
+            m_player->beginCastTransition(m_player->position());
             m_player->surface()->castToRenderer(name);
         });
         connect(m_castOverlay, &CastOverlay::disconnectRequested, this, [this] {
             CastRegistry::instance()->lastDevice.clear();
-            beginCastTransition();
+            m_player->beginCastTransition();
             m_player->surface()->stopCasting();
         });
         connect(p->surface(), &VideoSurface::renderersChanged, this,
@@ -331,6 +344,9 @@ void PlayerChromeWidgets::buildChrome()
             QStringLiteral("QLabel { color: %1; background: transparent; }").arg(tok::textPrimary()));
         layout->addWidget(m_castStatusLabel, 0, Qt::AlignCenter);
     }
+
+    // 21-22: the resume offer and the ended card.
+    buildResumeAndEndedCards();
 
     // 23: episodes.
     if (config.episodes) {
@@ -435,6 +451,7 @@ void PlayerChromeWidgets::buildChrome()
         });
     }
 
+    buildPointerPolls();
     p->installEventFilter(this);
     p->surface()->installEventFilter(this);
     retranslateUi();
@@ -465,7 +482,10 @@ void PlayerChromeWidgets::wireControlBar()
     connect(bar, &PlayerControlBar::subtitleTracksClicked, this,
             &PlayerChromeWidgets::onSubtitleTracksClicked);
     connect(bar, &PlayerControlBar::castClicked, this, &PlayerChromeWidgets::onCastClicked);
-    connect(bar, &PlayerControlBar::infoClicked, this, &PlayerChromeWidgets::onInfoClicked);
+    connect(bar, &PlayerControlBar::infoClicked, this, [this] {
+        m_returnToActionMenu = false;
+        onInfoClicked();
+    });
     connect(bar, &PlayerControlBar::channelListClicked, this, [this, p] {
         if (p->config().episodes) {
             toggleEpisodePicker();
@@ -484,9 +504,16 @@ void PlayerChromeWidgets::wireControlBar()
         qCInfo(lcPlayer).noquote() << QStringLiteral("dvr go live button");
         p->onGoLiveClicked();
     });
-    // The settings button leads to the video settings card (the action menu
-    // that would sit in between is not part of this chrome).
-    connect(bar, &PlayerControlBar::settingsClicked, this, &PlayerChromeWidgets::onSettingsClicked);
+    // The settings button toggles the action menu, which leads on to the
+    // stream information and video settings cards.
+    connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
+        if (m_actionMenu->isVisible()) {
+            m_actionMenu->close();
+            return;
+        }
+        m_returnToActionMenu = false;
+        openActionMenu();
+    });
 }
 
 void PlayerChromeWidgets::retranslateUi()
@@ -556,11 +583,16 @@ bool PlayerChromeWidgets::hasCard(Card card) const
         return m_episodePicker;
     case Card::AutoNext:
         return m_autoNextButton;
-    default:
-        // The resume and ended cards, the action menu and the skip buttons
-        // are not part of this chrome.
-        return false;
+    case Card::Resume:
+        return m_resumeOverlay;
+    case Card::Ended:
+        return m_endedOverlay;
+    case Card::ActionMenu:
+        return m_actionMenu;
+    case Card::SkipButtons:
+        return m_skipBackButton && m_skipForwardButton;
     }
+    return false;
 }
 
 namespace {
@@ -593,9 +625,17 @@ QWidget *cardWidget(const PlayerChromeWidgets &c, PlayerChrome::Card card)
         return c.episodePicker();
     case Card::AutoNext:
         return c.autoNextButton();
-    default:
-        return nullptr;
+    case Card::Resume:
+        return c.resumeOverlay();
+    case Card::Ended:
+        return c.endedOverlay();
+    case Card::ActionMenu:
+        return c.actionMenu();
+    case Card::SkipButtons:
+        // The back button stands for the pair.
+        return c.skipBackButton();
     }
+    return nullptr;
 }
 
 } // namespace
@@ -611,10 +651,23 @@ void PlayerChromeWidgets::setCardVisible(Card card, bool visible)
     QWidget *w = cardWidget(*this, card);
     if (!w)
         return;
+    if (card == Card::SkipButtons) {
+        if (visible)
+            placeCard(card);
+        m_skipBackButton->setVisible(visible);
+        m_skipForwardButton->setVisible(visible);
+        return;
+    }
     if (visible) {
         placeCard(card);
         w->show();
         w->raise();
+        return;
+    }
+    // The resume and ended cards are hidden directly: closing them is the
+    // user's answer to their offer, hiding is the player's.
+    if (card == Card::Resume || card == Card::Ended) {
+        w->hide();
         return;
     }
     if (auto *overlayCard = dynamic_cast<OverlayCard *>(w))

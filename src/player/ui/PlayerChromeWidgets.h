@@ -29,7 +29,12 @@ class PlayerErrorOverlay;
 class PlayerIdleLogo;
 class PlayerNoticeOverlay;
 class PlayerPosterOverlay;
+class PlayerActionMenu;
+class PlayerEndedOverlay;
 class PlayerTrackOverlay;
+class PlayPauseFlash;
+class ResumeOverlay;
+class SeekSkipButton;
 class StreamInfoOverlay;
 class VideoSettingsOverlay;
 
@@ -107,6 +112,9 @@ public:
     bool chromeBlockingCardVisible() const override;
     void layoutChildren() override;
     void applyChromeOpacity(double opacity) override;
+    bool prepareChromeShow() override;
+    HideDecision decideChromeHide() const override;
+    void chromeFadingOut() override;
     void setFullscreenAppearance(bool on) override;
     void setTitle(const QString &title) override;
     void setTopBadgeText(const QString &text) override;
@@ -139,6 +147,13 @@ public:
     void setAspectValue(const QString &value) override;
     void setAdjustValues(const QHash<int, double> &values) override;
     void setDeinterlace(int state, const QString &mode) override;
+    void showResumeOffer(double positionSeconds, double durationSeconds) override;
+    void setResumeDuration(double seconds) override;
+    void setSkipSeconds(int direction, int seconds) override;
+    void setMenuRate(float rate) override;
+    void setSpeedAvailable(bool available) override;
+    void setTrackDelayAvailable(bool available) override;
+    void clearActionMenuReturn() override { m_returnToActionMenu = false; }
     void setEqualizerPresets(const QStringList &names) override;
     void setEqualizerBandFrequencies(const QList<float> &frequencies) override;
     void syncEqualizerState(bool enabled, float preamp, const QList<float> &bands) override;
@@ -158,6 +173,19 @@ public:
     void showSeekTimeBubble(double seconds);
     void setAuxiliaryModalActive(bool active);
 
+    // The pointer over the player: Normal, Hidden (the fullscreen look took
+    // it with the chrome) or Resize (the picture-in-picture edge).
+    enum class CursorMode { Normal = 0, Hidden = 1, Resize = 2 };
+    void applyCursor(CursorMode mode, Qt::CursorShape shape);
+    CursorMode cursorMode() const { return m_cursorMode; }
+    bool overrideCursorActive() const { return m_overrideCursorActive; }
+    // Whether the pointer rests on a visible bar, skip button or the
+    // auto-next button.
+    bool cursorOverChrome() const;
+    bool isUserActive() const { return m_userActive; }
+    QTimer *hiddenCursorPoll() const { return m_hiddenCursorPoll; }
+    QTimer *pipCursorPoll() const { return m_pipCursorPoll; }
+
     // Cards and buttons.
     void onPlayPauseClicked();
     void onAudioTracksClicked();
@@ -165,6 +193,12 @@ public:
     void onInfoClicked();
     void onSettingsClicked();
     void onCastClicked();
+    // Opens the action menu over the video (nothing while stopped or hidden).
+    void openActionMenu();
+    void maybeReturnToActionMenu();
+    bool returnsToActionMenu() const { return m_returnToActionMenu; }
+    // Flashes the play or pause symbol for a play/pause click (when allowed).
+    void flashPlayPause();
     void closeOtherOverlays(QWidget *keep);
     void closeTransientOverlays() { closeOtherOverlays(nullptr); }
     void performContextualClose();
@@ -209,13 +243,27 @@ public:
     QPushButton *previousPill() const { return m_previousPill; }
     QPushButton *nextPill() const { return m_nextPill; }
     QPushButton *autoNextButton() const { return m_autoNextButton; }
+    PlayPauseFlash *playPauseFlash() const { return m_playPauseFlash; }
+    SeekSkipButton *skipBackButton() const { return m_skipBackButton; }
+    SeekSkipButton *skipForwardButton() const { return m_skipForwardButton; }
+    PlayerActionMenu *actionMenu() const { return m_actionMenu; }
+    ResumeOverlay *resumeOverlay() const { return m_resumeOverlay; }
+    PlayerEndedOverlay *endedOverlay() const { return m_endedOverlay; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildChrome();
+    void buildCentreControls();
+    void buildActionMenu();
+    void buildResumeAndEndedCards();
     void wireControlBar();
+    void layoutSkipButtons();
+    void animateSettingsIcon(bool menuShown);
+    void buildPointerPolls();
+    void pollHiddenCursor();
+    void pollPipCursor();
     void retranslateUi();
     void refreshCastStatusText();
     void updateIdleLogo();
@@ -232,7 +280,6 @@ private:
     bool handleMouse(QEvent *event);
     bool wakeOnPassive() const;
     void refreshStreamInfoStatus();
-    void beginCastTransition();
 
     Player *m_player = nullptr;
     TopChromeFrame *m_topChrome = nullptr;
@@ -242,6 +289,15 @@ private:
     QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
     PlayerControlBar *m_controlBar = nullptr;
     QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
+    PlayPauseFlash *m_playPauseFlash = nullptr;
+    SeekSkipButton *m_skipBackButton = nullptr;
+    SeekSkipButton *m_skipForwardButton = nullptr;
+    QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
+    QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
+    PlayerActionMenu *m_actionMenu = nullptr;
+    QPropertyAnimation *m_settingsIconAnimation = nullptr;
+    ResumeOverlay *m_resumeOverlay = nullptr;
+    PlayerEndedOverlay *m_endedOverlay = nullptr;
     QLabel *m_seekTimeBubble = nullptr;
     BufferingOverlay *m_bufferingOverlay = nullptr;
     PlayerPosterOverlay *m_posterOverlay = nullptr;
@@ -273,6 +329,13 @@ private:
     bool m_autoNextShown = false;
     bool m_autoAdvanceFired = false;
     bool m_autoPlayNext = false;
+    bool m_returnToActionMenu = false;
+    CursorMode m_cursorMode = CursorMode::Normal;
+    bool m_overrideCursorActive = false;
+    QPoint m_hiddenCursorPos;
+    QPoint m_pipCursorPos;
+    QTimer *m_hiddenCursorPoll = nullptr;
+    QTimer *m_pipCursorPoll = nullptr;
     int m_autoNextLeadSeconds = 1;
     float m_bufferPercent = 100.0f;
     QString m_castDevice;

@@ -100,6 +100,15 @@ void Player::restoreDefaultMediaSettings()
         << QStringLiteral("media settings restored to defaults scope=\"%1\"").arg(m_scope);
 }
 
+void Player::setPlaybackRate(float rate)
+{
+    m_rate = rate;
+    if (!m_shutDown && m_surface)
+        m_surface->setRate(rate);
+    emit playbackRateChanged(rate);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("playback rate %1x").arg(static_cast<double>(rate));
+}
+
 void Player::reapplyVideoSettings()
 {
     if (m_shutDown || !m_surface)

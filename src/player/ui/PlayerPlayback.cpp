@@ -462,8 +462,7 @@ void Player::onPlayingStarted()
     applyAudioOutputSettings();
     reapplyVideoSettings();
     if (m_castTransition) {
-        m_castTransition = false;
-        m_castTransitionTimer->stop();
+        endCastTransition();
         m_resumeOfferPending = false;
         return;
     }

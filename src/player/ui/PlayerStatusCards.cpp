@@ -2,6 +2,7 @@
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
+#include "player/ui/PlayerTokens.h"
 #include "player/video/VideoSurface.h"
 
 #include <QPointer>
@@ -198,6 +199,33 @@ void Player::onResumeDismissed()
         emit resumeDeclined();
     showChrome();
     scheduleChromeHide();
+}
+
+void Player::beginCastTransition(double continueAtSeconds)
+{
+    if (continueAtSeconds >= 0 && !isLiveStream() && continueAtSeconds > 0)
+        m_pendingSeekSeconds = continueAtSeconds;
+    m_castTransition = true;
+    m_castTransitionTimer->start(10000);
+}
+
+void Player::endCastTransition()
+{
+    m_castTransition = false;
+    m_castTransitionTimer->stop();
+}
+
+void Player::onCastTransitionTimeout()
+{
+    if (!m_castTransition)
+        return;
+    qCWarning(lcPlayer).noquote() << QStringLiteral("cast transition timed out; reverting to local");
+    endCastTransition();
+    if (!m_shutDown)
+        m_surface->stopCasting();
+    // showNotice lays the children out and takes the chrome away at once.
+    showNotice(QStringLiteral(":/icons/cast.svg"), tr("Casting failed"),
+               tr("Couldn't reach the device. Back to local playback."), tok::accent());
 }
 
 } // namespace player

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "player/ui/EqualizerPanel.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/VlcSeekBar.h"
@@ -314,6 +315,21 @@ QWidget *VideoSettingsOverlay::buildEqualizerPage()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_equalizerPanel = new EqualizerPanel(page);
+    layout->addWidget(m_equalizerPanel);
+    connect(m_equalizerPanel, &EqualizerPanel::enabledToggled, this, [this](bool on) {
+        qCDebug(lcPlayer).noquote() << QStringLiteral("video settings equalizer enabled=%1")
+                                           .arg(on ? QStringLiteral("true") : QStringLiteral("false"));
+        emit equalizerEnabledToggled(on);
+    });
+    connect(m_equalizerPanel, &EqualizerPanel::presetSelected, this, [this](int index) {
+        qCDebug(lcPlayer).noquote() << QStringLiteral("video settings equalizer preset index=%1").arg(index);
+        emit equalizerPresetSelected(index);
+    });
+    connect(m_equalizerPanel, &EqualizerPanel::preampChanged, this,
+            &VideoSettingsOverlay::equalizerPreampChanged);
+    connect(m_equalizerPanel, &EqualizerPanel::bandChanged, this,
+            &VideoSettingsOverlay::equalizerBandChanged);
     return page;
 }
 
@@ -383,6 +399,8 @@ void VideoSettingsOverlay::applyComboStyle()
 
 void VideoSettingsOverlay::retranslateUi()
 {
+    if (m_equalizerPanel)
+        m_equalizerPanel->retranslateUi();
     m_titleLabel->setText(tr("Settings"));
     m_savedLabel->setText(tr("Saved"));
     m_resetButton->setToolTip(tr("Restore defaults"));
@@ -429,11 +447,30 @@ void VideoSettingsOverlay::setDeinterlace(int state, const QString &mode)
     m_deinterlaceModeCombo->setCurrentIndex(mi < 0 ? 0 : mi);
 }
 
-void VideoSettingsOverlay::setEqualizerPresets(const QList<QString> &) {}
-void VideoSettingsOverlay::setEqualizerBandFrequencies(const QList<int> &) {}
-void VideoSettingsOverlay::syncEqualizerState(bool, float, const QList<float> &) {}
-void VideoSettingsOverlay::reflectEqualizerEnabled(bool) {}
-void VideoSettingsOverlay::setEqualizerPresetIndex(int) {}
+void VideoSettingsOverlay::setEqualizerPresets(const QList<QString> &names)
+{
+    m_equalizerPanel->setPresetList(names);
+}
+
+void VideoSettingsOverlay::setEqualizerBandFrequencies(const QList<int> &frequencies)
+{
+    m_equalizerPanel->setBandFrequencies(frequencies);
+}
+
+void VideoSettingsOverlay::syncEqualizerState(bool enabled, float preamp, const QList<float> &bands)
+{
+    m_equalizerPanel->syncState(enabled, preamp, bands);
+}
+
+void VideoSettingsOverlay::reflectEqualizerEnabled(bool enabled)
+{
+    m_equalizerPanel->reflectEnabled(enabled);
+}
+
+void VideoSettingsOverlay::setEqualizerPresetIndex(int index)
+{
+    m_equalizerPanel->setActivePresetIndex(index);
+}
 
 void VideoSettingsOverlay::flashSaved()
 {

@@ -19,6 +19,7 @@ class TabBar;
 
 namespace player {
 
+class EqualizerPanel;
 class VlcSeekBar;
 
 // The "Settings" card: aspect ratio, picture adjustments, deinterlacing and
@@ -27,9 +28,8 @@ class VlcSeekBar;
 // values into the card each time it opens it. Closes after 10 s without use.
 // A child of the player; GUI thread only.
 //
-// The equalizer page hosts the equalizer panel once that panel is part of
-// the player; until then the page is empty and the equalizer forwards do
-// nothing, as they do for any card without a panel.
+// The equalizer page hosts an EqualizerPanel; the card forwards the
+// player's equalizer calls to it and relays its signals.
 class VideoSettingsOverlay : public OverlayCard
 {
     Q_OBJECT
@@ -50,6 +50,7 @@ public:
     void fitToContainer(const QSize &area);
 
     xui::TabBar *tabBar() const { return m_tabBar; }
+    EqualizerPanel *equalizerPanel() const { return m_equalizerPanel; }
     QStackedWidget *pageStack() const { return m_pageStack; }
     QList<QPushButton *> aspectButtons() const { return m_aspectButtons; }
     VlcSeekBar *adjustSlider(int option) const { return m_adjustSliders.value(option); }
@@ -109,7 +110,7 @@ private:
     QLabel *m_deinterlaceStateLabel = nullptr;
     QLabel *m_deinterlaceModeLabel = nullptr;
     QList<QString> m_aspectValues;
-    QWidget *m_equalizerPanel = nullptr;
+    EqualizerPanel *m_equalizerPanel = nullptr;
     xui::IconButton *m_resetButton = nullptr;
     xui::IconButton *m_saveButton = nullptr;
     QLabel *m_savedLabel = nullptr;

@@ -12,9 +12,9 @@
 #include "ui/kit/layers/Toast.h"
 #include "ui/kit/platform/ModalStackWarmup.h"
 #include "ui/kit/platform/WindowChrome.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/CloseDecision.h"
-#include "ui/shell/DashboardPlaceholder.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/PlayerMoves.h"
@@ -335,7 +335,7 @@ void AppWindow::ensureDashboard()
 {
     if (m_dashboardPage)
         return;
-    m_dashboardPage = new DashboardPlaceholder(m_pageStack);
+    m_dashboardPage = new DashboardPage(m_api, m_pageStack);
     m_pageStack->addWidget(m_dashboardPage);
 
     m_sidebar = new xui::Sidebar(m_content);
@@ -348,10 +348,11 @@ void AppWindow::ensureDashboard()
     if (cached.id != 0)
         m_sidebar->setUser(cached);
 
-    connect(m_dashboardPage, &DashboardPlaceholder::startupLogoFadedOut, this,
+    connect(m_dashboardPage, &DashboardPage::startupLogoFadedOut, this,
             [this] { m_cascade->startNetwork(); });
     connect(m_chromeBar, &xui::AppChromeBar::menuRequested, m_sidebar, &xui::Sidebar::openDrawer);
     connect(m_chromeBar, &xui::AppChromeBar::exitPlaylistRequested, this, &AppWindow::returnToDashboard);
+    connectDashboard();
 }
 
 void AppWindow::enterDashboard()

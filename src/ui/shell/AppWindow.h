@@ -2,6 +2,7 @@
 
 #include "backend/ApiClient.h"
 #include "ui/shell/StartupCascade.h"
+#include "xtreamcodes/records/GeneralInformation.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class DashboardPlaceholder;
 class LoginWindow;
 class PageStack;
 class PlayerMoves;
@@ -18,6 +18,8 @@ class QAction;
 class QSystemTrayIcon;
 class ShellPlayer;
 class UpdateGatePage;
+
+class DashboardPage;
 
 namespace xui {
 class AppChromeBar;
@@ -83,7 +85,7 @@ public:
     ApiClient *apiClient() const { return m_api; }
     PageStack *pageStack() const { return m_pageStack; }
     LoginWindow *loginPage() const { return m_loginPage; }
-    DashboardPlaceholder *dashboardPage() const { return m_dashboardPage; }
+    DashboardPage *dashboardPage() const { return m_dashboardPage; }
     UpdateGatePage *updateGatePage() const { return m_updateGatePage; }
     xui::Sidebar *sidebar() const { return m_sidebar; }
     xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
@@ -155,6 +157,18 @@ private:
     void ensureDashboard();
     void enterDashboard();
     void returnToDashboard();
+    void connectDashboard();
+    void reloadPlaylistCache(int playlistId, const QString &publicId);
+    void deletePlaylistCache(int playlistId, const QString &publicId);
+    void deletePlaylistSettings(int playlistId, const QString &publicId);
+    void removeOrphanedCache(const QString &publicId);
+    // Lets go of the open playlist's hold on that playlist's cache, so it can
+    // be cleared or deleted while it is the open one.
+    void releaseCacheBindings(const QString &publicId);
+    void onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSupport,
+                          const xtreamcodes::GeneralInformation &account);
+    void openPlaylistStep(const ApiClient::Playlist &playlist, bool apiSupport,
+                          const xtreamcodes::GeneralInformation &account);
     void raiseAfterBrowserSignIn();
     void applyWindowPalette();
     void revealOnFirstPaint();
@@ -171,7 +185,7 @@ private:
     xui::AppChromeBar *m_chromeBar = nullptr;
     PageStack *m_pageStack = nullptr;
     LoginWindow *m_loginPage = nullptr;
-    DashboardPlaceholder *m_dashboardPage = nullptr;
+    DashboardPage *m_dashboardPage = nullptr;
     xui::Sidebar *m_sidebar = nullptr;
     UpdateGatePage *m_updateGatePage = nullptr;
     xui::LayerHost *m_layerHost = nullptr;

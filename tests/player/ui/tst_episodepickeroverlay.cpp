@@ -122,6 +122,31 @@ private slots:
         QVERIFY(picker.episodeRows().isEmpty());
     }
 
+    void rowsMadeAfterAScaleChangeAreKept()
+    {
+        QWidget host;
+        host.resize(1280, 720);
+        EpisodePickerOverlay picker(&host);
+        host.show();
+        picker.setSeasons(seasons({30}));
+        QList<EpisodeRow *> built = picker.episodeRows();
+        // The fullscreen look while the picker is closed: the rows made before
+        // are remade at the new scale when it opens...
+        picker.applyMetrics({1.1});
+        picker.showPicker();
+        QVERIFY(picker.episodeRows() != built);
+        QCOMPARE(picker.episodeRows().first()->height(), picker.episodeRows().first()->sizeHint().height());
+        const int tall = picker.episodeRows().first()->height();
+        picker.hide();
+        // ...while rows made after the change already have it and stay.
+        picker.applyMetrics({1.0});
+        picker.setSeasons(seasons({30, 4}));
+        built = picker.episodeRows();
+        picker.showPicker();
+        QCOMPARE(picker.episodeRows(), built);
+        QVERIFY(picker.episodeRows().first()->height() < tall);
+    }
+
     void opensOnTheSeasonOfThePlayingEpisode()
     {
         QWidget host;

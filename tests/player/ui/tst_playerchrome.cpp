@@ -1,20 +1,32 @@
+#include "player/engine/config/TrackDelayStore.h"
+#include "player/ui/ActionRow.h"
 #include "player/ui/CastOverlay.h"
+#include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
+#include "player/ui/PlayerActionMenu.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
+#include "player/ui/PlayerEndedOverlay.h"
 #include "player/ui/PlayerTrackOverlay.h"
+#include "player/ui/ResumeOverlay.h"
+#include "player/ui/SeekSkipButton.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/ui/StreamInfoOverlay.h"
 #include "player/ui/VideoSettingsOverlay.h"
+#include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
 #include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/StepperField.h"
 
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace player;
 
@@ -176,10 +188,10 @@ private slots:
         QVERIFY(m_chrome->trackOverlay()->isVisible());
         QCOMPARE(m_player->chromeOpacity(), 0.0);
         QVERIFY(!m_chrome->controlBar()->isVisible()); // a card hides the bars at once
-        m_chrome->controlBar()->settingsButton()->click();
+        m_chrome->onSettingsClicked();
         QVERIFY(m_chrome->videoSettingsOverlay()->isVisible());
         QVERIFY(!m_chrome->trackOverlay()->isVisible());
-        m_chrome->controlBar()->settingsButton()->click(); // toggles
+        m_chrome->onSettingsClicked(); // toggles
         QVERIFY(!m_chrome->videoSettingsOverlay()->isVisible());
         // With a card open the chrome stays hidden when shown.
         m_chrome->onInfoClicked();
@@ -379,11 +391,363 @@ private slots:
         QVERIFY(CastRegistry::instance()->lastDevice.isEmpty());
     }
 
+    void localPlaybackContinuesWhereCastingLeftOff()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(1);
+        emit m_player->surface()->durationChanged(2700);
+        emit m_player->surface()->positionChanged(1834.5);
+        emit m_player->surface()->castingChanged(QStringLiteral("Living room"));
+        QVERIFY(!m_player->isCastTransition());
+        emit m_player->surface()->castingChanged(QString());
+        QVERIFY(m_player->isCastTransition());
+        QCOMPARE(m_player->pendingSeekSeconds(), 1834.5);
+        // The engine's stop while switching is no end of playback.
+        emit m_player->surface()->streamStopped();
+        QCOMPARE(m_player->state(), Player::Playing);
+        // The next picture ends the switch; seekable again, it goes to the position.
+        emit m_player->surface()->playingStarted();
+        QVERIFY(!m_player->isCastTransition());
+        emit m_player->surface()->seekableChanged(true);
+        QCOMPARE(m_player->pendingSeekSeconds(), -1.0);
+        QCOMPARE(m_chrome->controlBar()->seekBar()->position(), 1834.5);
+    }
+
+    void liveCastingKeepsNoPosition()
+    {
+        make(Player::Config::makeForLivePreview());
+        playing(0);
+        emit m_player->surface()->positionChanged(40);
+        emit m_chrome->castOverlay()->deviceSelected(QStringLiteral("Kitchen"));
+        QVERIFY(m_player->isCastTransition());
+        QCOMPARE(m_player->pendingSeekSeconds(), -1.0);
+    }
+
+    void castTransitionTimesOut()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(1);
+        emit m_chrome->castOverlay()->deviceSelected(QStringLiteral("Bedroom"));
+        QVERIFY(m_player->isCastTransition());
+        auto *timer = m_player->findChild<QTimer *>(QStringLiteral("castTransitionTimer"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 10000);
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(!m_player->isCastTransition());
+        QVERIFY(m_chrome->noticeOverlay()->isVisible());
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        // A late time-out after the switch ended does nothing.
+        m_chrome->noticeOverlay()->clearNotice();
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(!m_chrome->noticeOverlay()->isVisible());
+    }
+
+    void fullscreenHidesThePointerAndAMoveBringsItBack()
+    {
+        // Large enough that the pointer can rest on the video between the bars.
+        make(Player::Config::makeForDetailPage(), QSize(1280, 720));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        playing();
+        m_player->setDisplayMode(Player::Fullscreen);
+        QCursor::setPos(m_player->mapToGlobal(QPoint(640, 300)));
+        QTRY_COMPARE(QCursor::pos(), m_player->mapToGlobal(QPoint(640, 300)));
+        QVERIFY(!m_chrome->cursorOverChrome());
+        auto *hide = m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"));
+        QVERIFY(hide->isActive());
+        QMetaObject::invokeMethod(hide, "timeout");
+        QCOMPARE(m_chrome->cursorMode(), PlayerChromeWidgets::CursorMode::Hidden);
+        QVERIFY(m_chrome->overrideCursorActive());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+        QVERIFY(m_chrome->hiddenCursorPoll()->isActive());
+        QCOMPARE(m_chrome->hiddenCursorPoll()->interval(), 90);
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        // A move event at the same place does not wake the chrome.
+        QMouseEvent still(QEvent::MouseMove, QPointF(640, 300), m_player->mapToGlobal(QPointF(640, 300)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_player, &still);
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        // The pointer moves without any event reaching the player: the poll sees it.
+        m_player->removeEventFilter(m_chrome);
+        QCursor::setPos(m_player->mapToGlobal(QPoint(650, 310)));
+        QTRY_COMPARE(m_chrome->cursorMode(), PlayerChromeWidgets::CursorMode::Normal);
+        m_player->installEventFilter(m_chrome);
+        QVERIFY(!m_chrome->overrideCursorActive());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(m_chrome->isUserActive());
+        QTRY_COMPARE(m_player->chromeOpacity(), 1.0);
+        QVERIFY(hide->isActive());
+        // The inline look never hides the pointer.
+        m_player->setDisplayMode(Player::Embedded);
+        QMetaObject::invokeMethod(hide, "timeout");
+        QCOMPARE(m_chrome->cursorMode(), PlayerChromeWidgets::CursorMode::Normal);
+    }
+
+    void chromeStaysWhileThePointerRestsOnIt()
+    {
+        make(Player::Config::makeForDetailPage());
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        playing();
+        auto *hide = m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"));
+        QWidget *bar = m_chrome->controlBar();
+        QVERIFY(bar->isVisible());
+        QCursor::setPos(bar->mapToGlobal(bar->rect().center()));
+        QTRY_COMPARE(QCursor::pos(), bar->mapToGlobal(bar->rect().center()));
+        QMouseEvent move(QEvent::MouseMove, QPointF(400, 200), m_player->mapToGlobal(QPointF(400, 200)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_player, &move); // user activity
+        QVERIFY(m_chrome->isUserActive());
+        QVERIFY(m_chrome->cursorOverChrome());
+        hide->stop();
+        QMetaObject::invokeMethod(hide, "timeout");
+        QCOMPARE(m_player->chromeOpacity(), 1.0);
+        QVERIFY(hide->isActive()); // waits another delay
+        QCursor::setPos(m_player->mapToGlobal(QPoint(400, 60)));
+        QVERIFY(!m_chrome->cursorOverChrome());
+        QMetaObject::invokeMethod(hide, "timeout");
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+    }
+
+    void pictureInPicturePollWakesTheChrome()
+    {
+        make(Player::Config::makeForDetailPage(), QSize(480, 270));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        playing();
+        QCursor::setPos(QPoint(1900, 1060));
+        QTRY_COMPARE(QCursor::pos(), QPoint(1900, 1060));
+        m_chrome->setPipChrome(true);
+        QVERIFY(m_chrome->pipCursorPoll()->isActive());
+        m_player->hideChromeNow();
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        // The pointer moves over the window without an event reaching the player.
+        m_player->removeEventFilter(m_chrome);
+        m_player->surface()->removeEventFilter(m_chrome);
+        QCursor::setPos(m_host->mapToGlobal(QPoint(200, 100)));
+        QTRY_COMPARE(m_player->chromeOpacity(), 1.0);
+        m_player->installEventFilter(m_chrome);
+        m_player->surface()->installEventFilter(m_chrome);
+        m_chrome->setPipChrome(false);
+        QVERIFY(!m_chrome->pipCursorPoll()->isActive());
+    }
+
+    void actionMenuKeepsTheChromeAsItIs()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing();
+        m_chrome->openActionMenu();
+        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        m_player->showChrome();
+        QCOMPARE(m_player->chromeOpacity(), 0.0);
+        QVERIFY(!m_chrome->controlBar()->isVisible());
+    }
+
+    void settingsButtonTogglesTheActionMenu()
+    {
+        make(Player::Config::makeForDetailPage());
+        QPushButton *settings = m_chrome->controlBar()->settingsButton();
+        settings->click(); // stopped: nothing to act on
+        QVERIFY(!m_chrome->actionMenu()->isVisible());
+        playing();
+        settings->click();
+        PlayerActionMenu *menu = m_chrome->actionMenu();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->size(), QSize(270, 260));
+        QCOMPARE(menu->geometry().center(), QRect(0, 0, 800, 450).center());
+        QVERIFY(m_chrome->chromeBlockingCardVisible());
+        // The menu holds the chrome: no hide is scheduled while it shows.
+        m_player->scheduleChromeHide();
+        QVERIFY(!m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"))->isActive());
+        settings->click();
+        QVERIFY(!menu->isVisible());
+    }
+
+    void cardsOpenedFromTheMenuReturnToIt()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing();
+        m_chrome->openActionMenu();
+        PlayerActionMenu *menu = m_chrome->actionMenu();
+        QTest::mouseClick(menu->statsRow(), Qt::LeftButton);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(m_chrome->streamInfoOverlay()->isVisible());
+        m_chrome->streamInfoOverlay()->close();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu->settingsRow(), Qt::LeftButton);
+        QVERIFY(m_chrome->videoSettingsOverlay()->isVisible());
+        m_chrome->videoSettingsOverlay()->close();
+        QTRY_VERIFY(menu->isVisible());
+        // Opened from the control bar, the card does not lead back.
+        m_chrome->controlBar()->infoButton()->click();
+        QVERIFY(m_chrome->streamInfoOverlay()->isVisible());
+        m_chrome->streamInfoOverlay()->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!menu->isVisible());
+    }
+
+    void menuChangesRateAndDelays()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing();
+        TrackDelayStore::instance().clearAll();
+        QSignalSpy rates(m_player, &Player::playbackRateChanged);
+        m_chrome->openActionMenu();
+        PlayerActionMenu *menu = m_chrome->actionMenu();
+        QVERIFY(menu->speedRow()->isEnabled());
+        QVERIFY(menu->trackDelayRow()->isEnabled());
+        QTest::mouseClick(menu->speedRow(), Qt::LeftButton);
+        QTest::mouseClick(menu->speedRows().at(3), Qt::LeftButton);
+        QCOMPARE(m_player->rate(), 1.5f);
+        QCOMPARE(rates.size(), 1);
+        QCOMPARE(rates.at(0).at(0).toFloat(), 1.5f);
+        menu->close();
+        m_chrome->openActionMenu();
+        QCOMPARE(menu->speedRow()->trailingText(), QStringLiteral("1.5×"));
+        QTest::mouseClick(menu->trackDelayRow(), Qt::LeftButton);
+        QTest::mouseClick(menu->audioDelayField()->plusButton(), Qt::LeftButton);
+        QTest::mouseClick(menu->subtitleDelayField()->minusButton(), Qt::LeftButton);
+        const QString key = m_player->context().url;
+        QCOMPARE(TrackDelayStore::instance().audioMs(key), 50);
+        QCOMPARE(TrackDelayStore::instance().subtitleMs(key), -500);
+        // The next opening shows the stored delays.
+        menu->close();
+        m_chrome->openActionMenu();
+        QCOMPARE(menu->audioDelayField()->label()->text(), QStringLiteral("+50 ms"));
+        TrackDelayStore::instance().clearAll();
+    }
+
+    void playPauseFlashes()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing();
+        QCOMPARE(m_player->state(), Player::Playing);
+        m_chrome->onPlayPauseClicked();
+        PlayPauseFlash *flash = m_chrome->playPauseFlash();
+        QVERIFY(flash->isVisible());
+        QVERIFY(flash->showsPause());
+        QVERIFY(!flash->isLarge());
+        QCOMPARE(flash->geometry().center(), QRect(0, 0, 800, 450).center());
+        // No flash while a card covers the video.
+        flash->hide();
+        m_chrome->onInfoClicked();
+        m_chrome->onPlayPauseClicked();
+        QVERIFY(!flash->isVisible());
+    }
+
+    void skipButtonsPlacement_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fullscreen");
+        QTest::addColumn<QRect>("back");
+        QTest::addColumn<QRect>("forward");
+        QTest::newRow("inline 400x300")
+            << QSize(400, 300) << false << QRect(20, 98, 56, 56) << QRect(324, 98, 56, 56);
+        QTest::newRow("fullscreen 1920x1080")
+            << QSize(1920, 1080) << true << QRect(96, 406, 96, 96) << QRect(1728, 406, 96, 96);
+    }
+    void skipButtonsPlacement()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, fullscreen);
+        QFETCH(QRect, back);
+        QFETCH(QRect, forward);
+        make(Player::Config::makeForDetailPage(), size);
+        if (fullscreen) {
+            m_player->setDisplayMode(Player::Fullscreen);
+            m_player->setGeometry(QRect(QPoint(), size));
+        }
+        m_chrome->layoutChildren();
+        QCOMPARE(m_chrome->skipBackButton()->geometry(), back);
+        QCOMPARE(m_chrome->skipForwardButton()->geometry(), forward);
+    }
+
+    void skipButtonsShowForFiniteStreamsAndSeek()
+    {
+        make(Player::Config::makeForDetailPage());
+        Player::Timing timing;
+        timing.skipButtonsDelayMs = 1;
+        m_player->setTimingForTesting(timing);
+        playing();
+        emit m_player->surface()->durationChanged(600);
+        emit m_player->surface()->seekableChanged(true);
+        QTRY_VERIFY(m_chrome->skipForwardButton()->isVisible());
+        QVERIFY(m_chrome->skipBackButton()->isVisible());
+        QSignalSpy seeks(m_player, &Player::userSeeked);
+        QTest::mouseClick(m_chrome->skipForwardButton(), Qt::LeftButton);
+        QCOMPARE(seeks.size(), 1);
+        QCOMPARE(seeks.at(0).at(0).toDouble(), 10.0);
+        // A card hides them.
+        m_chrome->onInfoClicked();
+        QVERIFY(!m_chrome->skipForwardButton()->isVisible());
+    }
+
+    void resumeOfferOnPlay()
+    {
+        make(Player::Config::makeForDetailPage());
+        PlaybackContext c;
+        c.url = QStringLiteral("http://127.0.0.1:9/movie.mp4");
+        c.kind = 1;
+        c.resumeSeconds = 1834.5;
+        const int opens = m_opens;
+        m_player->play(c);
+        QTRY_COMPARE(m_opens, opens + 1);
+        emit m_player->surface()->durationChanged(2700);
+        emit m_player->surface()->playingStarted();
+        ResumeOverlay *card = m_chrome->resumeOverlay();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->bodyLabel()->text(), QStringLiteral("You left off at 00:30:34."));
+        QCOMPARE(card->width(), 420);
+        QVERIFY(!m_chrome->chromeBlockingCardVisible());
+        QSignalSpy declined(m_player, &Player::resumeDeclined);
+        QTest::mouseClick(card->continueButton(), Qt::LeftButton);
+        QVERIFY(!card->isVisible());
+        QCOMPARE(declined.size(), 0);
+
+        // A new offer left alone is declined.
+        m_player->stop();
+        c.url = QStringLiteral("http://127.0.0.1:9/other.mp4");
+        m_player->play(c);
+        QTRY_COMPARE(m_opens, opens + 2);
+        emit m_player->surface()->playingStarted();
+        QVERIFY(card->isVisible());
+        for (int i = 0; i < 10; ++i)
+            QMetaObject::invokeMethod(card->countdownTimer(), "timeout");
+        QVERIFY(!card->isVisible());
+        QCOMPARE(declined.size(), 1);
+    }
+
+    void endedCardOffersReplay()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(1);
+        emit m_player->surface()->streamEndReached();
+        QCOMPARE(m_player->state(), Player::Ended);
+        PlayerEndedOverlay *card = m_chrome->endedOverlay();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->width(), 400);
+        QVERIFY(m_chrome->chromeBlockingCardVisible());
+        QSignalSpy restart(m_player, &Player::restartRequested);
+        QTest::mouseClick(card->replayButton(), Qt::LeftButton);
+        QCOMPARE(restart.size(), 1);
+        QVERIFY(!card->isVisible());
+    }
+
+    void presetsWithoutEndedCard()
+    {
+        make(Player::Config::makeForLivePreview());
+        QCOMPARE(m_chrome->endedOverlay(), nullptr);
+        QVERIFY(!m_chrome->hasCard(PlayerChrome::Card::Ended));
+        QVERIFY(m_chrome->hasCard(PlayerChrome::Card::Resume));
+        QVERIFY(m_chrome->hasCard(PlayerChrome::Card::ActionMenu));
+        QVERIFY(m_chrome->hasCard(PlayerChrome::Card::SkipButtons));
+    }
+
     void fullscreenLookScalesTheCards()
     {
         make(Player::Config::makeForDetailPage());
         m_player->setDisplayMode(Player::Fullscreen);
         QCOMPARE(m_chrome->trackOverlay()->scale(), 1.1);
+        QCOMPARE(m_chrome->actionMenu()->scale(), 1.1);
+        QCOMPARE(m_chrome->resumeOverlay()->scale(), 1.1);
+        QCOMPARE(m_chrome->endedOverlay()->scale(), 1.1);
         QCOMPARE(m_chrome->closeButton()->width(), 45);
         QCOMPARE(m_chrome->controlBar()->height(), 246);
         m_player->setDisplayMode(Player::Embedded);

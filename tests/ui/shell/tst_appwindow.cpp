@@ -13,7 +13,7 @@
 #include "ui/kit/widgets/TextField.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/DashboardPlaceholder.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"

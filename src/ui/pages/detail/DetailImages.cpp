@@ -3,7 +3,7 @@
 // Static libraries need the explicit start-up call of their resources.
 static void initDetailImages()
 {
-    Q_INIT_RESOURCE(detail_images);
+    Q_INIT_RESOURCE(page_images);
 }
 
 namespace xui::detail {

@@ -1,0 +1,169 @@
+#include "player/ui/ActionRow.h"
+
+#include "player/ui/OverlayCard.h"
+#include "player/ui/PlayerTokens.h"
+#include "ui/kit/fonts/TypeScale.h"
+#include "ui/kit/svg/TintedSvg.h"
+#include "ui/kit/theme/ThemeNotifier.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace player {
+
+ActionRow::ActionRow(const QString &iconPath, const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_iconPath(iconPath)
+    , m_text(text)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_Hover);
+    setAutoFillBackground(false);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(40);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, [this] { update(); });
+}
+
+void ActionRow::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void ActionRow::setTrailingText(const QString &text)
+{
+    m_trailingText = text;
+    update();
+}
+
+void ActionRow::setChevron(bool chevron)
+{
+    m_chevron = chevron;
+    update();
+}
+
+void ActionRow::setIconTint(const QColor &color)
+{
+    m_iconTint = color;
+    m_hasIconTint = true;
+    update();
+}
+
+void ActionRow::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    update();
+}
+
+void ActionRow::setScale(double scale)
+{
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    setFixedHeight(roundPx(40 * scale));
+    update();
+}
+
+void ActionRow::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_hovered = true;
+    update();
+}
+
+void ActionRow::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hovered = false;
+    m_pressed = false;
+    update();
+}
+
+void ActionRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
+    }
+}
+
+void ActionRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    update();
+    event->accept();
+}
+
+void ActionRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+    event->accept();
+}
+
+void ActionRow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double s = m_scale;
+    const int w = width();
+    const int h = height();
+    const bool enabled = isEnabled();
+    const QColor accent = tok::accent();
+    const QColor icon = tok::c(tok::icon());
+    const QColor dim = icon.darker(150);
+
+    if (enabled && (m_hovered || m_pressed)) {
+        QColor fill = icon;
+        fill.setAlphaF(m_pressed ? 0.16f : 0.10f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 9 * s, 9 * s);
+    }
+
+    const int pad = roundPx(12 * s);
+    int textLeft = roundPx(14 * s);
+    if (!m_iconPath.isEmpty()) {
+        const int i = roundPx(19 * s);
+        const QColor tint = !enabled ? dim : m_active ? accent : m_hasIconTint ? m_iconTint : icon;
+        p.drawPixmap(pad, (h - i) / 2, svg::tinted(m_iconPath, tint, QSize(i, i)));
+        textLeft = i + 2 * pad;
+    }
+    int textRight = w - roundPx(14 * s);
+    if (m_chevron) {
+        const int c = roundPx(16 * s);
+        const QColor tint = enabled ? tok::c(tok::textSecondary()) : dim;
+        p.drawPixmap(w - pad - c, (h - c) / 2,
+                     svg::tinted(QStringLiteral(":/icons/chevron-right.svg"), tint, QSize(c, c)));
+        textRight = w - pad - c - roundPx(8 * s);
+    }
+
+    p.setFont(ui::type::scaled(ui::type::labelMedium(), s));
+    const QRect area(textLeft, 0, std::max(0, textRight - textLeft), h);
+    p.setPen(!enabled ? dim : m_active ? accent : tok::c(tok::textPrimary()));
+    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    if (!m_trailingText.isEmpty()) {
+        p.setPen(!enabled ? dim : m_active ? accent : tok::c(tok::textSecondary()));
+        p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, m_trailingText);
+    }
+}
+
+} // namespace player

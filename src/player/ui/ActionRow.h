@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace player {
+
+// One 40 px row of the player's action menu: an optional leading icon, a
+// label, an optional trailing text and an optional chevron. The active row
+// is drawn in the accent colour; a disabled row is dimmed, shows the arrow
+// cursor and ignores clicks. Heights follow the overlay scale. GUI thread only.
+class ActionRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ActionRow(const QString &iconPath, const QString &text, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QString trailingText() const { return m_trailingText; }
+    void setTrailingText(const QString &text);
+    bool hasChevron() const { return m_chevron; }
+    void setChevron(bool chevron);
+    void setIconTint(const QColor &color);
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+    bool isHovered() const { return m_hovered; }
+    bool isPressed() const { return m_pressed; }
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_iconPath;
+    QString m_text;
+    QString m_trailingText;
+    double m_scale = 1.0;
+    bool m_chevron = false;
+    bool m_active = false;
+    bool m_hasIconTint = false;
+    QColor m_iconTint;
+    bool m_hovered = false;
+    bool m_pressed = false;
+};
+
+} // namespace player

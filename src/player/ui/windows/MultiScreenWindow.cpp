@@ -1,0 +1,408 @@
+#include "player/ui/windows/MultiScreenWindow.h"
+
+#include "core/i18n/Language.h"
+#include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
+#include "player/ui/Player.h"
+#include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/MultiScreenLayout.h"
+#include "player/ui/windows/MultiScreenTile.h"
+#include "player/ui/windows/StandbyOverlay.h"
+#include "ui/kit/platform/WindowChrome.h"
+#include "ui/kit/theme/Theme.h"
+#include "ui/kit/theme/ThemedStyleSheet.h"
+#include "ui/kit/theme/ToColor.h"
+#include "ui/kit/widgets/EmptyState.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace player {
+
+namespace {
+
+const QString kPosKey = QStringLiteral("multiscreen/pos");
+const QString kSizeKey = QStringLiteral("multiscreen/size");
+const QColor kCaptionColor(40, 44, 52);
+constexpr int kEmptyStateMaxWidth = 520; // a readable line for the hint
+
+QPointer<MultiScreenWindow> &singleton()
+{
+    static QPointer<MultiScreenWindow> window;
+    return window;
+}
+
+std::function<void(MultiScreenTile *)> &tileHook()
+{
+    static std::function<void(MultiScreenTile *)> hook;
+    return hook;
+}
+
+QColor backdrop()
+{
+    return theme::toColor(theme::roles()->videoBg);
+}
+
+void fillWithBackdrop(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::All, QPalette::Window, backdrop());
+    widget->setPalette(pal);
+}
+
+QRect areaUnderCursor()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
+}
+
+} // namespace
+
+MultiScreenWindow *MultiScreenWindow::instance()
+{
+    return singleton();
+}
+
+MultiScreenWindow *MultiScreenWindow::ensureInstance()
+{
+    if (!singleton())
+        singleton() = new MultiScreenWindow();
+    return singleton();
+}
+
+void MultiScreenWindow::showSingleton()
+{
+    ensureInstance()->presentWindow();
+}
+
+int MultiScreenWindow::addStream(const MultiScreenTicket &ticket)
+{
+    MultiScreenWindow *window = ensureInstance();
+    const int result = window->addTicket(ticket);
+    if (result != Refused && !window->isVisible())
+        window->presentWindow();
+    return result;
+}
+
+int MultiScreenWindow::streamCount()
+{
+    return singleton() ? int(singleton()->m_tiles.size()) : 0;
+}
+
+void MultiScreenWindow::setTileHookForTesting(std::function<void(MultiScreenTile *)> hook)
+{
+    tileHook() = std::move(hook);
+}
+
+MultiScreenWindow::MultiScreenWindow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("MultiScreenWindow"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    fillWithBackdrop(this);
+    theme::applyThemedStyleSheet(this, [] {
+        return QStringLiteral("QWidget#MultiScreenWindow { background: %1; }")
+            .arg(QString::fromLatin1(theme::roles()->videoBg));
+    });
+    setMinimumSize(multiscreen::minimumSizeFor(0));
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    m_pages = new QStackedWidget(this);
+    root->addWidget(m_pages, 1);
+
+    m_emptyPage = new QWidget(m_pages);
+    auto *emptyLayout = new QVBoxLayout(m_emptyPage);
+    emptyLayout->setContentsMargins(24, 24, 24, 24);
+    emptyLayout->addStretch(1);
+    // Built with its texts: the empty state only makes a subtitle line when
+    // it starts with one; retranslateUi sets both again.
+    m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/layout-grid.svg"), emptyTitle(),
+                                       emptySubtitle(), xui::EmptyState::Size::Large, m_emptyPage);
+    m_emptyState->setOnVideoCanvas();
+    // Centred between stretches rather than by an alignment flag, which would
+    // give the wrapped subtitle its narrowest width and too little height.
+    m_emptyState->setMaximumWidth(kEmptyStateMaxWidth);
+    auto *centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(m_emptyState, 4);
+    centre->addStretch(1);
+    emptyLayout->addLayout(centre);
+    emptyLayout->addStretch(1);
+    m_pages->addWidget(m_emptyPage);
+
+    m_gridPage = new QWidget(m_pages);
+    m_gridPage->setObjectName(QStringLiteral("MultiScreenGrid"));
+    fillWithBackdrop(m_gridPage);
+    m_grid = new QGridLayout(m_gridPage);
+    m_grid->setContentsMargins(multiscreen::kGridMargin, multiscreen::kGridMargin, multiscreen::kGridMargin,
+                               multiscreen::kGridMargin);
+    m_grid->setSpacing(multiscreen::kGridSpacing);
+    m_pages->addWidget(m_gridPage);
+
+    m_standby = new StandbyOverlay(this);
+    m_standby->hide();
+
+    retranslateUi();
+    applyCaptionColor();
+    m_pages->setCurrentWidget(m_emptyPage);
+    restoreSavedGeometry();
+    qCInfo(lcPlayer).noquote() << QStringLiteral("window created");
+    i18n::connectLanguage(this, [this] { retranslateUi(); });
+}
+
+MultiScreenWindow::~MultiScreenWindow()
+{
+    // Only tests delete the window; a fullscreen tile's window has no parent.
+    delete m_fullscreenWindow.data();
+}
+
+QString MultiScreenWindow::emptyTitle()
+{
+    return tr("No Streams Yet");
+}
+
+QString MultiScreenWindow::emptySubtitle()
+{
+    return tr("Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at "
+              "once.")
+        .arg(multiscreen::kLimit);
+}
+
+void MultiScreenWindow::retranslateUi()
+{
+    setWindowTitle(tr("Multi Screen"));
+    m_emptyState->setTitle(emptyTitle());
+    m_emptyState->setSubtitle(emptySubtitle());
+    for (MultiScreenTile *tile : std::as_const(m_tiles))
+        tile->retranslateStoppedCaption();
+}
+
+void MultiScreenWindow::applyCaptionColor()
+{
+    win_chrome::setCaptionColor(this, kCaptionColor);
+}
+
+void MultiScreenWindow::presentWindow()
+{
+    if (isVisible()) {
+        showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    win_chrome::disableTransitions(this);
+    win_chrome::cloak(this, true);
+    showNormal();
+    raise();
+    activateWindow();
+    applyCaptionColor();
+    QTimer::singleShot(140, this, [this] {
+        applyCaptionColor();
+        win_chrome::flushCompositor();
+        win_chrome::cloak(this, false);
+        win_chrome::restoreTransitions(this);
+    });
+}
+
+void MultiScreenWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyCaptionColor();
+    if (!m_firstShown) {
+        m_firstShown = true;
+        QTimer::singleShot(0, this, [this] { applyCaptionColor(); });
+    }
+}
+
+int MultiScreenWindow::addTicket(const MultiScreenTicket &ticket)
+{
+    if (m_closing) {
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("add rejected reason=closing name=%1").arg(util::logValue(ticket.name));
+        return Refused;
+    }
+    for (MultiScreenTile *tile : std::as_const(m_tiles)) {
+        if (tile->ticket().url == ticket.url) {
+            qCInfo(lcPlayer).noquote()
+                << QStringLiteral("add rejected reason=duplicate name=%1").arg(util::logValue(ticket.name));
+            return Duplicate;
+        }
+    }
+    if (m_tiles.size() >= multiscreen::kLimit) {
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("add rejected reason=full name=%1").arg(util::logValue(ticket.name));
+        return Refused;
+    }
+    auto *tile = new MultiScreenTile(ticket, m_gridPage);
+    connect(tile, &MultiScreenTile::removeRequested, this, &MultiScreenWindow::removeTile);
+    connect(tile, &MultiScreenTile::fullscreenRequested, this, &MultiScreenWindow::toggleTileFullscreen);
+    m_tiles.append(tile);
+    relayout();
+    qCInfo(lcPlayer).noquote() << QStringLiteral("tile added name=%1 count=%2 limit=%3")
+                                      .arg(util::logValue(ticket.name))
+                                      .arg(m_tiles.size())
+                                      .arg(multiscreen::kLimit);
+    if (tileHook())
+        tileHook()(tile);
+    tile->start();
+    return Added;
+}
+
+void MultiScreenWindow::relayout()
+{
+    while (QLayoutItem *item = m_grid->takeAt(0))
+        delete item;
+    for (int i = 0; i < 2; ++i) {
+        m_grid->setColumnStretch(i, 0);
+        m_grid->setRowStretch(i, 0);
+    }
+    const int count = int(m_tiles.size());
+    if (count == 0) {
+        m_pages->setCurrentWidget(m_emptyPage);
+        setMinimumSize(multiscreen::minimumSizeFor(0));
+        return;
+    }
+    m_pages->setCurrentWidget(m_gridPage);
+    for (int i = 0; i < count; ++i) {
+        const QPoint cell = multiscreen::cellOf(i, count);
+        MultiScreenTile *tile = m_tiles.at(i);
+        m_grid->addWidget(tile, cell.y(), cell.x());
+        if (tile != m_fullscreenTile || !m_fullscreenWindow)
+            tile->setVisible(true);
+    }
+    for (int c = 0; c < multiscreen::columnsFor(count); ++c)
+        m_grid->setColumnStretch(c, 1);
+    for (int r = 0; r < multiscreen::rowsFor(count); ++r)
+        m_grid->setRowStretch(r, 1);
+    setMinimumSize(multiscreen::minimumSizeFor(count));
+}
+
+void MultiScreenWindow::restoreSavedGeometry()
+{
+    QSettings settings;
+    QList<QRect> screens;
+    for (QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect geometry = multiscreen::restoredGeometry(settings.value(kPosKey), settings.value(kSizeKey),
+                                                         areaUnderCursor(), screens, minimumSize());
+    resize(geometry.size());
+    move(geometry.topLeft());
+}
+
+void MultiScreenWindow::saveGeometryNow()
+{
+    QSettings settings;
+    settings.setValue(kPosKey, pos());
+    settings.setValue(kSizeKey, size());
+}
+
+void MultiScreenWindow::toggleTileFullscreen(MultiScreenTile *tile)
+{
+    if (m_fullscreenTile) {
+        exitTileFullscreen();
+        return;
+    }
+    if (!tile || !m_tiles.contains(tile))
+        return;
+    qCInfo(lcPlayer).noquote()
+        << QStringLiteral("enter fullscreen name=%1").arg(util::logValue(tile->ticket().name));
+    m_fullscreenTile = tile;
+    Player *player = tile->player();
+    player->setLayoutLocked(true);
+    player->setRenderSuspended(true);
+
+    m_fullscreenWindow = new FullscreenWindow(nullptr);
+    connect(m_fullscreenWindow, &FullscreenWindow::closeRequested, this,
+            &MultiScreenWindow::exitTileFullscreen);
+    QRect geometry(0, 0, 1280, 720);
+    if (QScreen *screen = this->screen()) {
+        geometry = screen->geometry();
+    } else {
+        qCDebug(lcPlayer).noquote() << QStringLiteral("no screen, using fallback geometry");
+    }
+    m_fullscreenWindow->setGeometry(geometry);
+
+    player->setParent(m_fullscreenWindow);
+    player->setFullscreenAppearance(true);
+    m_fullscreenWindow->setContent(player);
+    player->setGeometry(0, 0, m_fullscreenWindow->width(), m_fullscreenWindow->height());
+    player->setLayoutLocked(false);
+
+    m_fullscreenWindow->show();
+    m_fullscreenWindow->raise();
+    m_fullscreenWindow->activateWindow();
+    player->show();
+    player->raise();
+    player->setFocusPolicy(Qt::StrongFocus);
+    player->setFocus(Qt::OtherFocusReason);
+
+    player->setRenderSuspended(false);
+    player->reattachRenderSurface();
+    player->primeVideoFrames(2);
+}
+
+void MultiScreenWindow::exitTileFullscreen()
+{
+    if (MultiScreenTile *tile = m_fullscreenTile) {
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("exit fullscreen name=%1").arg(util::logValue(tile->ticket().name));
+        Player *player = tile->player();
+        player->setLayoutLocked(true);
+        player->setRenderSuspended(true);
+        player->setFullscreenAppearance(false);
+        player->setParent(tile);
+        tile->layout()->addWidget(player);
+        player->setLayoutLocked(false);
+        player->show();
+        player->setRenderSuspended(false);
+        player->reattachRenderSurface();
+        player->primeVideoFrames(2);
+        player->setFocusPolicy(Qt::NoFocus);
+        if (m_fullscreenWindow) {
+            m_fullscreenWindow->hide();
+            m_fullscreenWindow->deleteLater();
+        }
+        m_fullscreenWindow = nullptr;
+        m_fullscreenTile = nullptr;
+        raise();
+        activateWindow();
+        return;
+    }
+    if (m_fullscreenWindow) {
+        m_fullscreenWindow->deleteLater();
+        m_fullscreenWindow = nullptr;
+    }
+}
+
+void MultiScreenWindow::removeTile(MultiScreenTile *tile)
+{
+    if (!tile || !m_tiles.contains(tile))
+        return;
+    if (tile == m_fullscreenTile)
+        exitTileFullscreen();
+    m_tiles.removeOne(tile);
+    tile->shutdown();
+    m_grid->removeWidget(tile);
+    tile->hide();
+    tile->deleteLater();
+    relayout();
+    qCInfo(lcPlayer).noquote() << QStringLiteral("tile removed name=%1 count=%2 limit=%3")
+                                      .arg(util::logValue(tile->ticket().name))
+                                      .arg(m_tiles.size())
+                                      .arg(multiscreen::kLimit);
+}
+
+} // namespace player

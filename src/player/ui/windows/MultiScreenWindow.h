@@ -1,0 +1,120 @@
+#pragma once
+
+#include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/MultiScreenTicket.h"
+#include "player/ui/windows/MultiScreenTile.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QGridLayout;
+class QStackedWidget;
+
+namespace xui {
+class EmptyState;
+}
+
+namespace player {
+
+class StandbyOverlay;
+
+// The one window of the process in which up to four live channels play side
+// by side, each in a MultiScreenTile. Created hidden on first use and never
+// deleted by the program: a close only hides it. The playlist page adds
+// channels with addStream and reads streamCount; the side menu opens it with
+// showSingleton; the main window closes it at once with closeSingleton when
+// the application quits or the user signs out.
+//
+// A close by the user with streams playing blacks the players out, shows a
+// 1.5 s standby animation, empties and hides the window, and then stops the
+// former tiles' engines one per turn of the event loop (MultiScreenDrain), so
+// no synchronous stop happens in front of the user. The closing flag refuses
+// new streams meanwhile. Any tile can be shown over a whole screen in a
+// FullscreenWindow and put back. GUI thread only.
+class MultiScreenWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Results of addStream.
+    enum AddResult {
+        Added = 0,     // a tile was added and started
+        Duplicate = 1, // a tile plays that URL already; nothing changed
+        Refused = 2,   // the window is full (4 tiles) or a standby close runs
+    };
+
+    static MultiScreenWindow *instance();
+    static MultiScreenWindow *ensureInstance();
+    static void showSingleton();
+    static int addStream(const MultiScreenTicket &ticket);
+    static int streamCount();
+    // Stops every player still running (in the window or waiting in the
+    // drain) at once and hides the window; the main window is left as it is.
+    static void closeSingleton();
+
+    // For tests: runs on every new tile before it starts (to replace what
+    // its player opens where no video is the point).
+    static void setTileHookForTesting(std::function<void(MultiScreenTile *)> hook);
+    // For tests: the wait of the standby close and its animation, in ms.
+    static void setStandbyDurationForTesting(int ms);
+
+    ~MultiScreenWindow() override;
+
+    QList<MultiScreenTile *> tiles() const { return m_tiles; }
+    bool isClosing() const { return m_closing; }
+    MultiScreenTile *fullscreenTile() const { return m_fullscreenTile; }
+    FullscreenWindow *fullscreenWindow() const { return m_fullscreenWindow; }
+    QStackedWidget *pageStack() const { return m_pages; }
+    QWidget *gridPage() const { return m_gridPage; }
+    QGridLayout *grid() const { return m_grid; }
+    xui::EmptyState *emptyState() const { return m_emptyState; }
+    StandbyOverlay *standbyOverlay() const { return m_standby; }
+
+public slots:
+    void presentWindow();
+    void relayout();
+    void removeTile(player::MultiScreenTile *tile);
+    void toggleTileFullscreen(player::MultiScreenTile *tile);
+    void exitTileFullscreen();
+    void restoreSavedGeometry();
+    void saveGeometryNow();
+    void retranslateUi();
+
+    // Closing (MultiScreenClosing.cpp).
+    void beginStandbyClose();
+    void finishStandbyClose();
+    void hideAllPlayers();
+    void shutdownAllTiles();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    MultiScreenWindow();
+    int addTicket(const MultiScreenTicket &ticket);
+    // Saves the geometry, hides the window and, unless the process is
+    // quitting or signing out, brings the main window forward.
+    void finalizeClose(bool bringMainWindowForward);
+    void applyCaptionColor();
+    static QString emptyTitle();
+    static QString emptySubtitle();
+
+    QList<MultiScreenTile *> m_tiles;
+    bool m_closing = false;
+    bool m_firstShown = false;
+    QPointer<MultiScreenTile> m_fullscreenTile;
+    QPointer<FullscreenWindow> m_fullscreenWindow;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *m_emptyPage = nullptr;
+    QWidget *m_gridPage = nullptr;
+    QGridLayout *m_grid = nullptr;
+    xui::EmptyState *m_emptyState = nullptr;
+    StandbyOverlay *m_standby = nullptr;
+};
+
+} // namespace player

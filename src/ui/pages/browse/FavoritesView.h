@@ -1,0 +1,73 @@
+#pragma once
+
+#include "storage/ContentRecords.h"
+#include "ui/pages/browse/ListColumn.h"
+
+#include <QList>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace xui {
+
+class EmptyState;
+class VerticalGradientDivider;
+
+// The favourites tab of the category browser: the open playlist's favourite
+// live channels, movies and series in three columns of result chips, newest
+// first, or one empty state when there are none. A click on a chip selects
+// the item; its cross removes that favourite at once; a column's clear-all
+// button removes the favourites of its kind after a confirmation, in one
+// transaction. Reads and writes only through the playlist's database and
+// re-reads it on every refresh. Built and owned by the category browser; the
+// database belongs to the playlist page. GUI thread only.
+class FavoritesView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Page { EmptyPage = 0, ColumnsPage = 1 };
+
+    FavoritesView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+
+    void setApiMode(bool api);
+    bool isApiMode() const { return m_apiMode; }
+    void refresh();
+
+    void retranslateUi();
+    QString resultLabel(int count) const;
+    QString clearLabelForType(const QString &kind) const;
+    void removeOne(const storage::ContentRow &row);
+    void clearAll(const QString &kind, const QString &label);
+
+    // The parts, for checks.
+    QStackedWidget *stack() const { return m_stack; }
+    EmptyState *emptyState() const { return m_emptyState; }
+    const list_column::Column &liveColumn() const { return m_live; }
+    const list_column::Column &moviesColumn() const { return m_movies; }
+    const list_column::Column &seriesColumn() const { return m_series; }
+    VerticalGradientDivider *firstDivider() const { return m_firstDivider; }
+    VerticalGradientDivider *secondDivider() const { return m_secondDivider; }
+
+signals:
+    void contentSelected(const storage::ContentRow &row);
+
+private:
+    void fillColumn(list_column::Column &column, const QList<storage::ContentRow> &rows);
+
+    storage::PlaylistDb *m_db = nullptr;
+    bool m_apiMode = true;
+    QStackedWidget *m_stack = nullptr;
+    EmptyState *m_emptyState = nullptr;
+    list_column::Column m_live;
+    list_column::Column m_movies;
+    list_column::Column m_series;
+    VerticalGradientDivider *m_firstDivider = nullptr;
+    VerticalGradientDivider *m_secondDivider = nullptr;
+};
+
+} // namespace xui

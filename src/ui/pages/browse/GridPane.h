@@ -1,0 +1,136 @@
+#pragma once
+
+#include "storage/ContentRecords.h"
+#include "ui/kit/layers/PopupMenuBase.h"
+#include "ui/pages/browse/BrowseTypes.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+
+class QSortFilterProxyModel;
+class QStackedWidget;
+class QTimer;
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace xui {
+
+class Button;
+class ContentModel;
+class EmptyState;
+class GradientLineEdit;
+class PosterDelegate;
+class PosterGridView;
+class Spinner;
+
+// The movies or the series of the category chosen in the category browser, as
+// a poster grid under a filter field and a sort button. Without filter text
+// the category is paged from the playlist's database into the content model;
+// with filter text it is one filtered list (the whole category read once and
+// filtered in memory, or a database search on the All row). Keeps the hearts
+// in step with the database, maps the sort choice onto the database order and
+// the sort proxy, keeps its spinner up at least 500 ms and reports an
+// activated poster as a row. Built and driven by the category browser, which
+// owns it; the database belongs to the playlist page. GUI thread only.
+class GridPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Page { SpinnerPage = 0, GridPage = 1, EmptyPage = 2 };
+    static constexpr int kSpinnerMinimumMs = 500;
+    static constexpr int kAllRowSearchLimit = 500;
+
+    GridPane(storage::PlaylistDb *db, BrowseType type, QWidget *parent = nullptr);
+
+    // Used by the category browser.
+    void setCategoryContext(int categoryId);
+    void setContent(const QList<storage::ContentRow> &rows);
+    void showSpinner(bool on);
+    void dismissSpinner();
+    void showEmptyState();
+    void clear();
+    void clearFilter();
+    void setControlsEnabled(bool enabled);
+    void refreshFavorites();
+    GradientLineEdit *searchField() const { return m_searchEdit; }
+
+    void rebuildGrid();
+    void recomputeCardWidths();
+    storage::ContentSort currentDbSort() const;
+    QString sortLabel(GridSort sort) const;
+    QString contentTypeString() const;
+    QString contentLabelLower() const;
+    QString caption() const;
+    void updatePlaceholder();
+    void retranslateUi();
+
+    // The parts, for the browser's layout and for checks.
+    int categoryId() const { return m_categoryId; }
+    GridSort sort() const { return m_sort; }
+    Button *sortButton() const { return m_sortButton; }
+    QStackedWidget *stack() const { return m_stack; }
+    Spinner *spinner() const { return m_spinner; }
+    PosterGridView *grid() const { return m_grid; }
+    ContentModel *model() const { return m_model; }
+    QSortFilterProxyModel *proxy() const { return m_proxy; }
+    PosterDelegate *delegate() const { return m_delegate; }
+    QTimer *spinnerTimer() const { return m_spinnerTimer; }
+    EmptyState *emptyState() const { return m_emptyState; }
+    bool isSpinnerShown() const { return m_spinnerShown; }
+    // The sort menu while it is open.
+    InlinePopupMenu *sortMenu() const { return m_sortMenu; }
+    void openSortMenu();
+    void chooseSort(GridSort sort);
+
+    // The monotonic clock (ms) the spinner's minimum time is measured with;
+    // checks replace it to step time by hand.
+    void setClockForTest(std::function<qint64()> clock);
+
+signals:
+    void contentSelected(const storage::ContentRow &row);
+    void reloadRequested();
+
+private:
+    void applyContentToModel();
+    void applySortAndFilter();
+    void populateModelFavorites();
+    void markInsertedFavorites(int first, int last);
+    void onFilterChanged(const QString &text);
+    void onItemActivated(const QModelIndex &proxyIndex);
+    void retintSortIcon();
+
+    storage::PlaylistDb *m_db = nullptr;
+    BrowseType m_type = BrowseType::Vod;
+    int m_categoryId = 0;
+    QList<storage::ContentRow> m_categoryRows;
+    int m_loadedCategoryId = 0;
+    QString m_filterText;
+    GridSort m_sort = GridSort::RecentlyAdded;
+    GradientLineEdit *m_searchEdit = nullptr;
+    Button *m_sortButton = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    Spinner *m_spinner = nullptr;
+    PosterGridView *m_grid = nullptr;
+    ContentModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    PosterDelegate *m_delegate = nullptr;
+    QTimer *m_spinnerTimer = nullptr;
+    qint64 m_spinnerStartMs = -1;
+    bool m_spinnerShown = false;
+    EmptyState *m_emptyState = nullptr;
+    QPointer<InlinePopupMenu> m_sortMenu;
+    std::function<qint64()> m_clock;
+    // Favourite ids of the shown kind as last read from the database; rows of
+    // later batches are marked from it as they arrive.
+    QSet<int> m_favoriteIds;
+    QString m_favoriteKind;
+};
+
+} // namespace xui

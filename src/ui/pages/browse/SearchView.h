@@ -1,0 +1,111 @@
+#pragma once
+
+#include "storage/ContentRecords.h"
+#include "ui/pages/browse/ListColumn.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QWidget>
+
+class QTimer;
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace xui {
+
+class GradientLineEdit;
+class Spinner;
+class Text;
+class VerticalGradientDivider;
+
+// The search tab of the category browser: one field searches the open
+// playlist's live channels, movies and series at once, 700 ms after the last
+// keystroke and from 2 characters on, and shows the hits in three columns of
+// result chips. Chips are placed at most three per pass of the event loop so
+// the window keeps painting; every pass carries a generation number, so a
+// newer search silently stops the placing of an older one. A heart on a chip
+// changes the favourite in the database directly. Items of locked or hidden
+// categories never show: the database leaves them out of every search once
+// the browser has handed it the filter. Built and owned by the category
+// browser; the database belongs to the playlist page. GUI thread only.
+class SearchView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDebounceMs = 700;
+    static constexpr int kChipsPerTick = 3;
+    // A column never holds more chips than a person can use; hits beyond it
+    // are counted in the column's label but get no chip.
+    static constexpr int kMaxChipsPerColumn = 300;
+
+    SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+
+    void clearInputFocus();
+
+    void runSearch();
+    void renderResults(const QList<storage::ContentRow> &live, const QList<storage::ContentRow> &movies,
+                       const QList<storage::ContentRow> &series);
+    QString resultLabel(int count) const;
+    void retranslateUi();
+
+    // The parts, for the browser and for checks.
+    GradientLineEdit *searchField() const { return m_searchField; }
+    Text *timingLabel() const { return m_timingLabel; }
+    Spinner *spinner() const { return m_spinner; }
+    QTimer *debounceTimer() const { return m_debounce; }
+    const list_column::Column &liveColumn() const { return m_live; }
+    const list_column::Column &moviesColumn() const { return m_movies; }
+    const list_column::Column &seriesColumn() const { return m_series; }
+    VerticalGradientDivider *firstDivider() const { return m_firstDivider; }
+    VerticalGradientDivider *secondDivider() const { return m_secondDivider; }
+    int pendingChips() const { return int(m_queue.size()); }
+    int renderGeneration() const { return m_generation; }
+    bool isSearched() const { return m_searched; }
+    int resultLimit() const { return m_resultLimit; }
+    qint64 elapsedMs() const { return m_elapsedMs; }
+
+signals:
+    void contentSelected(const storage::ContentRow &row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeChip(list_column::Column &column, const storage::ContentRow &row);
+    void scheduleRenderTick();
+    void renderTick(int generation);
+    void cancelPendingRender();
+    void finishRender();
+    void applyIdleEmptyStates();
+    void refreshResultLabels();
+    void positionTimingLabel();
+    void onTextChanged(const QString &text);
+    QList<list_column::Column *> columns();
+
+    storage::PlaylistDb *m_db = nullptr;
+    GradientLineEdit *m_searchField = nullptr;
+    Text *m_timingLabel = nullptr;
+    Spinner *m_spinner = nullptr;
+    list_column::Column m_live;
+    list_column::Column m_movies;
+    list_column::Column m_series;
+    VerticalGradientDivider *m_firstDivider = nullptr;
+    VerticalGradientDivider *m_secondDivider = nullptr;
+    QTimer *m_debounce = nullptr;
+    QList<QPair<list_column::Column *, storage::ContentRow>> m_queue;
+    int m_generation = 0;
+    qint64 m_elapsedMs = 0;
+    QHash<QString, QSet<int>> m_favoriteKeys;
+    int m_liveCount = 0;
+    int m_movieCount = 0;
+    int m_seriesCount = 0;
+    bool m_searched = false;
+    int m_resultLimit = 100;
+};
+
+} // namespace xui

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "backend/ApiClient.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class QPropertyAnimation;
+class QScrollArea;
+class QVariantAnimation;
+
+namespace xui {
+
+class IconButton;
+class PlaylistCard;
+
+// The dashboard's horizontal strip of playlist cards, one per playlist in the
+// order given. Cards are reused across list updates (matched by playlist id),
+// centred when they fit and scrolled sideways with two arrow buttons or by
+// dragging when they do not. Every card signal is relayed under the
+// carousel's own name, so the dashboard connects to the carousel only. The
+// cards are children of the track; the carousel owns everything it shows.
+// GUI thread only.
+class PlaylistCarousel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kArrowStep = 260;
+    // Cards this far beyond either edge of the viewport are shown already.
+    static constexpr int kVisibilityMargin = 520;
+
+    explicit PlaylistCarousel(QWidget *parent = nullptr);
+    ~PlaylistCarousel() override;
+
+    void setPlaylists(const QList<ApiClient::Playlist> &playlists);
+    void relayout(bool animated);
+    void updateArrowState();
+    void retranslateUi();
+    void retranslateCards();
+    void refreshSyncTimes();
+    PlaylistCard *cardForId(int playlistId) const;
+    void removeCard(int playlistId);
+    void scrollToEnd();
+    void scrollBy(int delta);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    const QList<PlaylistCard *> &cardList() const { return cards; }
+    IconButton *leftArrowButton() const { return leftArrow; }
+    IconButton *rightArrowButton() const { return rightArrow; }
+    QScrollArea *scroller() const { return scrollArea; }
+    QWidget *trackWidget() const { return track; }
+    QPropertyAnimation *scrollAnimator() const { return scrollAnimation; }
+    QVariantAnimation *relayoutAnimator() const { return relayoutAnimation; }
+
+signals:
+    void cardClicked(int playlistId);
+    void editRequested(int playlistId);
+    void reloadCacheRequested(int playlistId, const QString &publicId);
+    void deleteCacheRequested(int playlistId, const QString &publicId);
+    void deleteSettingsRequested(int playlistId, const QString &publicId);
+    void deleteRequested(int playlistId);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Move
+    {
+        QPointer<PlaylistCard> card;
+        QPoint start;
+        QPoint target;
+    };
+
+    IconButton *makeArrowButton(const QString &iconPath);
+    PlaylistCard *createCard();
+    void stepRelayout(double t);
+    void updateCardVisibility();
+
+    IconButton *leftArrow = nullptr;
+    IconButton *rightArrow = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QWidget *track = nullptr;
+    QPropertyAnimation *scrollAnimation = nullptr;
+    QVariantAnimation *relayoutAnimation = nullptr;
+    QList<PlaylistCard *> cards;
+    QList<Move> moves;
+};
+
+} // namespace xui

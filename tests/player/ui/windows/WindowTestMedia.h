@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/HttpServer.h"
+#include "support/TestMedia.h"
+
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QStringList>
+
+// What the window tests play: a 640 x 360 test-pattern channel in MPEG-TS,
+// served from loopback as a live source that never ends.
+namespace windowtest {
+
+inline QString liveClip()
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("windows-live640"),
+        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=640x360:rate=25"),
+         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("sine=frequency=330"),
+         QStringLiteral("-t"),       QStringLiteral("6"),
+         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),       QStringLiteral("25"),
+         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+        QStringLiteral("ts"));
+}
+
+inline testsupport::HttpResponse liveChannel()
+{
+    testsupport::HttpResponse r;
+    r.bodyFile = liveClip();
+    r.endless = true;
+    r.bytesPerSecond = 400 * 1024; // about real time, as a live source sends
+    r.header("Content-Type", "video/mp2t");
+    return r;
+}
+
+// Share of sampled pixels of the video widget's picture that are lit: the
+// test pattern is bright almost everywhere, an empty surface is black.
+inline double litShare(QWidget *renderWidget)
+{
+    auto *video = qobject_cast<QOpenGLWidget *>(renderWidget);
+    if (!video)
+        return 0;
+    const QImage shot = video->grabFramebuffer();
+    int lit = 0;
+    int all = 0;
+    for (int y = 0; y < shot.height(); y += 8) {
+        for (int x = 0; x < shot.width(); x += 8) {
+            ++all;
+            lit += qGray(shot.pixel(x, y)) > 40 ? 1 : 0;
+        }
+    }
+    return all ? double(lit) / all : 0;
+}
+
+} // namespace windowtest

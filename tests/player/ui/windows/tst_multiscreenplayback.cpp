@@ -1,0 +1,172 @@
+// The multi-screen window on the real engine: four tiles play a live channel
+// each from a loopback server into their own video surfaces; a tile shown
+// fullscreen keeps playing without a new request; and both ways of closing
+// stop every tile's player exactly once.
+#include "WindowTestMedia.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
+#include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/MultiScreenDrain.h"
+#include "player/ui/windows/MultiScreenTile.h"
+#include "player/ui/windows/MultiScreenWindow.h"
+#include "player/video/VideoSurface.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using player::MultiScreenTicket;
+using player::MultiScreenTile;
+using player::MultiScreenWindow;
+using player::Player;
+
+class TestMultiScreenPlayback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with OpenGL (run under Xvfb)");
+        QVERIFY(!windowtest::liveClip().isEmpty());
+    }
+
+    void init()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        player::VlcEngineConfig::setGlobalParams(
+            player::VlcEngineConfig::defaultGlobalParams() +
+            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+        m_log = std::make_unique<testsupport::LogCapture>();
+        m_server = std::make_unique<testsupport::HttpServer>();
+        QVERIFY(m_server->isListening());
+        for (int i = 1; i <= 4; ++i)
+            m_server->route(QStringLiteral("/live/ch%1.ts").arg(i), windowtest::liveChannel());
+    }
+
+    void cleanup()
+    {
+        MultiScreenWindow::closeSingleton();
+        delete MultiScreenWindow::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MultiScreenWindow::setStandbyDurationForTesting(1500);
+        m_server.reset();
+        m_log.reset();
+        m_home.reset();
+    }
+
+    void fourTilesPlayThenTheImmediateCloseStopsEachOnce()
+    {
+        QList<QPointer<MultiScreenTile>> tiles;
+        startFour(tiles);
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto &tile : tiles)
+            QVERIFY2(windowtest::litShare(tile->player()->surface()->renderWidget()) > 0.5,
+                     qPrintable(tile->ticket().name + QStringLiteral(" shows no picture")));
+
+        MultiScreenWindow::closeSingleton();
+        QVERIFY(!MultiScreenWindow::instance()->isVisible());
+        for (const auto &tile : tiles) {
+            QVERIFY(tile->player()->isShutDown());
+            QVERIFY(!tile->player()->surface()->isPlaying());
+            QCOMPARE(m_log->count(QStringLiteral("tile shutdown name=\"%1\"").arg(tile->ticket().name)), 1);
+        }
+        QCOMPARE(m_log->count(QStringLiteral("shutdown engine")), 4);
+        QTest::qWait(200);
+        QCOMPARE(m_log->count(QStringLiteral("shutdown engine")), 4);
+    }
+
+    void theUserCloseDrainsEveryPlayerOnce()
+    {
+        MultiScreenWindow::setStandbyDurationForTesting(200);
+        QList<QPointer<MultiScreenTile>> tiles;
+        startFour(tiles);
+        if (QTest::currentTestFailed())
+            return;
+        QList<Player *> players;
+        for (const auto &tile : tiles)
+            players.append(tile->player());
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        w->close();
+        // Blacked out and hidden at once; nothing stopped in front of the user.
+        QCOMPARE(m_log->count(QStringLiteral("tile shutdown")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("tile shutdown")), 4, 10000);
+        QCOMPARE(m_log->count(QStringLiteral("shutdown engine")), 4);
+        QCOMPARE(player::MultiScreenDrain::pending(), 0);
+        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &tile : tiles)
+            QVERIFY(!tile);
+        QCOMPARE(m_log->count(QStringLiteral("shutdown engine")), 4);
+    }
+
+    void aFullscreenTileKeepsPlayingWithoutANewRequest()
+    {
+        MultiScreenTicket t = ticket(1);
+        QCOMPARE(MultiScreenWindow::addStream(t), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        MultiScreenTile *tile = w->tiles().at(0);
+        Player *p = tile->player();
+        QSignalSpy frames(p, &Player::framePresented);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 20000);
+        const qint64 generation = p->playGeneration();
+        const int requests = m_server->requestCount(QStringLiteral("/live/ch1.ts"));
+
+        w->toggleTileFullscreen(tile);
+        QVERIFY(QTest::qWaitForWindowExposed(w->fullscreenWindow()));
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 10000);
+        QVERIFY(windowtest::litShare(p->surface()->renderWidget()) > 0.5);
+
+        w->exitTileFullscreen();
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 10000);
+        QCOMPARE(p->playGeneration(), generation);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/live/ch1.ts")), requests);
+        QCOMPARE(p->state(), Player::Playing);
+    }
+
+private:
+    MultiScreenTicket ticket(int channel) const
+    {
+        MultiScreenTicket t;
+        t.url = m_server->url(QStringLiteral("/live/ch%1.ts").arg(channel)).toString();
+        t.name = QStringLiteral("Channel %1").arg(channel);
+        t.playlist = QStringLiteral("Loopback");
+        return t;
+    }
+
+    // Four tiles, each playing its own channel.
+    void startFour(QList<QPointer<MultiScreenTile>> &tiles)
+    {
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(MultiScreenWindow::addStream(ticket(i)), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        w->resize(1280, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (MultiScreenTile *tile : w->tiles()) {
+            tiles.append(tile);
+            spies.append(std::make_shared<QSignalSpy>(tile->player(), &Player::framePresented));
+        }
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(spies.at(i)->count() > 5, 30000);
+        for (const auto &tile : tiles)
+            QTRY_COMPARE_WITH_TIMEOUT(tile->player()->state(), Player::Playing, 15000);
+    }
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::LogCapture> m_log;
+    std::unique_ptr<testsupport::HttpServer> m_server;
+};
+
+QTEST_MAIN(TestMultiScreenPlayback)
+#include "tst_multiscreenplayback.moc"

@@ -1,0 +1,307 @@
+#include "Tour.h"
+
+#include "DemoApp.h"
+#include "DemoServices.h"
+
+#include "core/log/Logger.h"
+#include "core/secrets/SecretStore.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "session/PlaylistSession.h"
+#include "session/guide/EpgManager.h"
+#include "support/TestHome.h"
+#include "ui/kit/layers/PopupMenuBase.h"
+#include "ui/kit/theme/ThemeSelection.h"
+#include "ui/shell/AppChromeBar.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/Sidebar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tour {
+
+namespace {
+
+QList<Step> &registry()
+{
+    static QList<Step> list;
+    return list;
+}
+
+// The tour's catalogue: the demo's shape at a size that syncs quickly in CI.
+demo::DemoCatalogueSize tourSize()
+{
+    demo::DemoCatalogueSize size;
+    size.liveChannels = 600;
+    size.liveCategories = 24;
+    size.movies = 160;
+    size.movieCategories = 10;
+    size.series = 40;
+    size.seriesCategories = 6;
+    return size;
+}
+
+} // namespace
+
+Registration::Registration(Step step)
+{
+    registry().append(std::move(step));
+}
+
+QList<Step> steps()
+{
+    QList<Step> list = registry();
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Step &a, const Step &b) { return a.order < b.order; });
+    return list;
+}
+
+Tour::Tour()
+    : m_home(std::make_unique<testsupport::TestHome>())
+{
+    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+    // The run's log, as the demo keeps it: the log viewer shows its lines.
+    logger::install(logger::InstallMode::StderrOnly);
+    logger::openFile();
+    // No sound card in CI: the engine plays audio into nothing.
+    player::VlcEngineConfig::setGlobalParams(
+        player::VlcEngineConfig::defaultGlobalParams() +
+        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    m_services = std::make_unique<demo::DemoServices>(tourSize(), 0);
+    m_window = std::make_unique<AppWindow>();
+    m_window->setQuitFunction([] {});
+    demo::app::prefillSignIn(m_window.get());
+    theme::previewThemeSelection(QStringLiteral("light"));
+    QDir().mkpath(folder());
+}
+
+Tour::~Tour()
+{
+    m_session.reset();
+    m_window.reset();
+    m_services->provider().waitForWarmUp();
+    m_services.reset();
+    logger::shutdown();
+}
+
+QString Tour::folder()
+{
+    return QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-screens");
+}
+
+void Tour::settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (timer.elapsed() < ms);
+}
+
+namespace {
+
+QImage capture(QWidget *target)
+{
+    Tour::settle(350);
+    QImage image = target->grab().toImage();
+    QPainter painter(&image);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != target->window() && top->isVisible() && qobject_cast<xui::PopupMenuBase *>(top))
+            painter.drawPixmap(top->pos() - target->mapToGlobal(QPoint(0, 0)), top->grab());
+    }
+    return image;
+}
+
+bool save(const QImage &image, const QString &theme, const QString &name)
+{
+    const QString folder = QDir(Tour::folder()).filePath(theme);
+    return QDir().mkpath(folder) && image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+QImage Tour::shot(const QString &name, QWidget *widget)
+{
+    QWidget *target = widget ? widget : m_window.get();
+    const QImage light = capture(target);
+    theme::previewThemeSelection(QStringLiteral("dark"));
+    const QImage dark = capture(target);
+    theme::previewThemeSelection(QStringLiteral("light"));
+    settle(100);
+    if (!save(light, QStringLiteral("light"), name) || !save(dark, QStringLiteral("dark"), name))
+        return {};
+    return light;
+}
+
+app::PlaylistSession *Tour::openPlaylist(demo::DemoPlaylist which)
+{
+    QSignalSpy listed(m_window->apiClient(), &ApiClient::playlistsListed);
+    m_window->apiClient()->listPlaylists();
+    if (!waitFor([&] { return !listed.isEmpty(); }, 10000))
+        return nullptr;
+    std::optional<ApiClient::Playlist> playlist;
+    for (const ApiClient::Playlist &p : listed.last().first().value<QList<ApiClient::Playlist>>()) {
+        if (p.publicId == demo::publicIdOf(which))
+            playlist = p;
+    }
+    if (!playlist)
+        return nullptr;
+
+    m_session.reset();
+    m_session = std::make_unique<app::PlaylistSession>(m_window->apiClient());
+    app::PlaylistSession::Timings timings;
+    timings.pauseMs = 1;
+    timings.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    m_session->setTimings(timings);
+    // The guide is fetched at once instead of a while after the load.
+    m_session->epg()->setTimings({200, 600000});
+    QSignalSpy finished(m_session.get(), &app::PlaylistSession::finished);
+    QSignalSpy failed(m_session.get(), &app::PlaylistSession::failed);
+    QSignalSpy guide(m_session->epg(), &guide::EpgManager::completed);
+    QSignalSpy guideFailed(m_session->epg(), &guide::EpgManager::failed);
+    m_session->open(*playlist, playlist->apiSupport);
+    if (!waitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 60000) || !failed.isEmpty())
+        return nullptr;
+    if (!waitFor([&] { return !guide.isEmpty() || !guideFailed.isEmpty(); }, 60000) || !guideFailed.isEmpty())
+        return nullptr;
+    return m_session.get();
+}
+
+bool Tour::openSideMenu()
+{
+    m_window->chromeBar()->menuRequested();
+    return waitFor([this] { return m_window->sidebar()->isOpen() && !m_window->sidebar()->isSliding(); },
+                   5000);
+}
+
+QWidget *currentPage(const AppWindow *window)
+{
+    return window->pageStack()->currentWidget();
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+QString Tour::liveUrl(int channelIndex) const
+{
+    return QStringLiteral("%1/live/%2/%3/%4.ts")
+        .arg(m_services->provider().base(), demo::kProviderUser, demo::kProviderPassword)
+        .arg(m_services->provider().catalogue().liveStreamId(channelIndex));
+}
+
+namespace look {
+
+namespace {
+
+template <typename Fn> double sampledShare(const QImage &image, Fn test)
+{
+    if (image.isNull())
+        return 0;
+    const int stepX = std::max(1, image.width() / 64);
+    const int stepY = std::max(1, image.height() / 64);
+    int hits = 0;
+    int total = 0;
+    for (int y = 0; y < image.height(); y += stepY) {
+        for (int x = 0; x < image.width(); x += stepX) {
+            hits += test(x, y) ? 1 : 0;
+            ++total;
+        }
+    }
+    return total > 0 ? double(hits) / total : 0;
+}
+
+} // namespace
+
+double darkShare(const QImage &image)
+{
+    return sampledShare(image, [&](int x, int y) { return qGray(image.pixel(x, y)) < 24; });
+}
+
+double changedShare(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 1;
+    return sampledShare(a, [&](int x, int y) {
+        const QRgb p = a.pixel(x, y);
+        const QRgb q = b.pixel(x, y);
+        return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) >
+               30;
+    });
+}
+
+bool hasContent(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    // A page that drew nothing is the flat colour of its corner; any title,
+    // icon or item is some pixels of another colour. Every pixel counts:
+    // thin text falls between the samples of a grid.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb corner = rgb.pixel(0, 0);
+    qint64 other = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            other += line[x] != corner ? 1 : 0;
+    }
+    return other > qint64(rgb.width()) * rgb.height() / 2000;
+}
+
+QString movingPictures(QWidget *videoWidget)
+{
+    auto *video = qobject_cast<QOpenGLWidget *>(videoWidget);
+    if (!video)
+        return QStringLiteral("no video widget");
+    Tour::settle(200);
+    const QImage first = video->grabFramebuffer();
+    Tour::settle(1000);
+    const QImage second = video->grabFramebuffer();
+    if (darkShare(first) > 0.5 || darkShare(second) > 0.5)
+        return QStringLiteral("the video area is mostly black");
+    // A clip's running clock and its moving square change a few per cent.
+    if (changedShare(first, second) < 0.002)
+        return QStringLiteral("the picture does not move");
+    return {};
+}
+
+QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisibleTo(root) || label->wordWrap() || text.isEmpty() ||
+            text.contains(QLatin1Char('\n')))
+            continue;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        QString shown = text;
+        if (rich) {
+            QTextDocument document;
+            document.setHtml(text);
+            shown = document.toPlainText();
+        }
+        const int needs = label->fontMetrics().horizontalAdvance(shown);
+        const int has = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        if (needs > has + 1)
+            cut.append(QStringLiteral("%1 (needs %2 px, has %3 px)").arg(shown).arg(needs).arg(has));
+    }
+    return cut;
+}
+
+} // namespace look
+
+} // namespace tour

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AppWindow;
+class QWidget;
+
+namespace app {
+class PlaylistSession;
+}
+namespace demo {
+class DemoServices;
+enum class DemoPlaylist;
+} // namespace demo
+namespace testsupport {
+class TestHome;
+}
+
+// The screen tour: the demo started in the test process (its loopback
+// services and the real main window), walked step by step the way a person
+// would use it, one picture per screen into <build>/demo-screens/.
+//
+// Each screen is one step in a file of its own under steps/, registered with
+// a tour::Registration; steps run in the order of their `order` number and
+// share one Tour, so a step starts where the one before it left the window.
+// A step that needs a screen the program does not have yet is added by the
+// work that builds that screen. The order numbers keep the walk a person's:
+//   10 sign-in, 20 main window, 30 dashboard, 40 playlist page (Xtream),
+//   50 live tab playing a channel, 60 guide drawer, 70 movies grid,
+//   80 movie detail playing, 90 series detail, 100 search, 110 favourites,
+//   120 account settings tabs, 130 application settings, 140 multi-screen
+//   with four tiles, 150 picture-in-picture, 160 fullscreen, 170 log viewer,
+//   900 and above: screens reached without a page (the player on its own).
+// Pictures are named "<order>-<screen>.png" so the folder lists in walk order.
+namespace tour {
+
+class Tour
+{
+public:
+    Tour();
+    ~Tour();
+
+    demo::DemoServices &services() { return *m_services; }
+    AppWindow *window() const { return m_window.get(); }
+    // Where the pictures go.
+    static QString folder();
+
+    // Lets the event loop run this long (animations, network answers).
+    static void settle(int ms);
+    // Writes the window, or the widget given, as light/<name>.png and
+    // dark/<name>.png after letting it settle, with the popup menus of the
+    // moment painted where they show; the light theme is back afterwards.
+    // Returns the light picture (null when it could not be written).
+    QImage shot(const QString &name, QWidget *widget = nullptr);
+
+    // A live URL of the demo provider for a channel (0-based index).
+    QString liveUrl(int channelIndex) const;
+
+    // Loads a demo playlist of the signed-in account in a session of the
+    // tour's own, its guide included, as the playlist page will; null when
+    // the load failed. Steps of pages that the main window cannot reach yet
+    // build them on this session.
+    app::PlaylistSession *openPlaylist(demo::DemoPlaylist playlist);
+
+    // Opens the side menu from the chrome bar and waits until it is still;
+    // false when it did not open.
+    bool openSideMenu();
+    // Waits until the main window shows a page of this type; null on time-out.
+    template <typename Page> Page *waitForPage(int timeoutMs = 10000);
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<demo::DemoServices> m_services;
+    std::unique_ptr<AppWindow> m_window;
+    std::unique_ptr<app::PlaylistSession> m_session;
+};
+
+QWidget *currentPage(const AppWindow *window);
+bool waitFor(const std::function<bool()> &condition, int timeoutMs);
+
+template <typename Page> Page *Tour::waitForPage(int timeoutMs)
+{
+    Page *page = nullptr;
+    waitFor([&] { return (page = qobject_cast<Page *>(currentPage(m_window.get()))) != nullptr; }, timeoutMs);
+    return page;
+}
+
+struct Step
+{
+    int order = 0;                   // steps run by ascending order
+    QString name;                    // the row name in the test output
+    std::function<void(Tour &)> run; // checks with QVERIFY/QCOMPARE
+};
+
+// Adds a step at start-up; one per screen, in the screen's own file.
+struct Registration
+{
+    explicit Registration(Step step);
+};
+
+// Every registered step, in order.
+QList<Step> steps();
+
+// What a person would notice, as checks that say why they fail.
+namespace look {
+
+// Share of sampled pixels that are nearly black (0..1).
+double darkShare(const QImage &image);
+// Share of sampled pixels that differ noticeably between two pictures (0..1).
+double changedShare(const QImage &a, const QImage &b);
+// Whether the picture shows more than one flat colour: a page that drew
+// nothing is one colour.
+bool hasContent(const QImage &image);
+// Moving pictures in a video widget (the player's render widget): two grabs
+// a little apart differ and are not black. Empty when they are; else why not.
+QString movingPictures(QWidget *videoWidget);
+// Single-line labels below `root`, shown, whose text is wider than the room
+// the layout gave them: "<text> (needs N px, has M px)" for each.
+QStringList cutTexts(QWidget *root);
+
+} // namespace look
+
+} // namespace tour

@@ -1,0 +1,454 @@
+// The demo's loopback services answer what the program asks of them: the
+// account service signs in only the demo account and lists the demo
+// playlists, the provider answers every request a playlist load makes, the
+// refused playlist is refused, streams play from the provider's own URL
+// shapes, the guide spans yesterday to a week ahead and artwork decodes.
+#include "DemoServices.h"
+
+#include "backend/ApiClient.h"
+#include "session/PlaylistSession.h"
+#include "storage/PlaylistDb.h"
+#include "support/TestHome.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct Answer
+{
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+};
+
+Answer get(const QString &url, const QByteArray &range = {})
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    if (!range.isEmpty())
+        request.setRawHeader("Range", range);
+    QNetworkReply *reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Answer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    reply->deleteLater();
+    return answer;
+}
+
+// The first bytes of an endless answer: read until enough came, then hang up.
+QByteArray firstBytes(const QString &url, qint64 count)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest{QUrl(url)});
+    QByteArray bytes;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        bytes += reply->readAll();
+        if (bytes.size() >= count)
+            loop.quit();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->abort();
+    reply->deleteLater();
+    return bytes;
+}
+
+demo::DemoCatalogueSize smallSize()
+{
+    demo::DemoCatalogueSize size;
+    size.liveChannels = 300;
+    size.liveCategories = 12;
+    size.movies = 80;
+    size.movieCategories = 6;
+    size.series = 20;
+    size.seriesCategories = 4;
+    size.seasonsPerSeries = 2;
+    size.episodesPerSeason = 4;
+    return size;
+}
+
+} // namespace
+
+class TestDemoServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void signInTakesOnlyTheDemoAccount_data();
+    void signInTakesOnlyTheDemoAccount();
+    void playlistsNeedTheSession();
+    void listsTheDemoPlaylists();
+    void playlistsLoadThroughTheSession_data();
+    void playlistsLoadThroughTheSession();
+    void detailsAnswerForEveryKind();
+    void guideSpansYesterdayToAWeekAhead();
+    void m3uNamesItsGuideGroupsAndLogos();
+    void streamsPlayFromTheProviderShapes_data();
+    void streamsPlayFromTheProviderShapes();
+    void liveIsEndlessMpegTs();
+    void moviesAreSeekable();
+    void artworkDecodesInVariedSizes();
+    void catalogueReadsLikeAProvider();
+
+private:
+    QString providerUrl(const QString &pathAndQuery) const
+    {
+        return m_services->provider().base() + pathAndQuery;
+    }
+    QString api(const QString &action, const QString &extra = {}) const
+    {
+        return providerUrl(QStringLiteral("/player_api.php?username=%1&password=%2&action=%3%4")
+                               .arg(demo::kProviderUser, demo::kProviderPassword, action, extra));
+    }
+    QList<ApiClient::Playlist> signInAndList();
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<demo::DemoServices> m_services;
+};
+
+void TestDemoServices::initTestCase()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    m_services = std::make_unique<demo::DemoServices>(smallSize(), 0);
+    QVERIFY(m_services->isRunning());
+}
+
+void TestDemoServices::cleanupTestCase()
+{
+    m_services->provider().waitForWarmUp();
+    m_services.reset();
+    m_home.reset();
+}
+
+void TestDemoServices::signInTakesOnlyTheDemoAccount_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("demo account") << demo::kDemoEmail << demo::kDemoPassword << true;
+    QTest::newRow("e-mail in capitals") << demo::kDemoEmail.toUpper() << demo::kDemoPassword << true;
+    QTest::newRow("wrong password") << demo::kDemoEmail << QStringLiteral("guess") << false;
+    QTest::newRow("other account") << QStringLiteral("someone@example.com") << demo::kDemoPassword << false;
+}
+
+void TestDemoServices::signInTakesOnlyTheDemoAccount()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    ApiClient client;
+    QSignalSpy ok(&client, &ApiClient::loginSucceeded);
+    QSignalSpy failed(&client, &ApiClient::loginFailed);
+    client.login(email, password, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 10000);
+    QCOMPARE(ok.count(), accepted ? 1 : 0);
+    if (accepted) {
+        QCOMPARE(ok.first().first().value<ApiClient::UserFull>().email, demo::kDemoEmail);
+    } else {
+        const auto error = failed.first().first().value<ApiClient::Error>();
+        QCOMPARE(error.httpStatus, 401);
+        QVERIFY(!error.displayMessage().isEmpty());
+    }
+}
+
+void TestDemoServices::playlistsNeedTheSession()
+{
+    ApiClient client;
+    client.setAccessToken(QStringLiteral("someone-elses-token"));
+    QSignalSpy listed(&client, &ApiClient::playlistsListed);
+    QSignalSpy failed(&client, &ApiClient::playlistsFailed);
+    client.listPlaylists();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+    QCOMPARE(listed.count(), 0);
+}
+
+QList<ApiClient::Playlist> TestDemoServices::signInAndList()
+{
+    ApiClient client;
+    QSignalSpy ok(&client, &ApiClient::loginSucceeded);
+    client.login(demo::kDemoEmail, demo::kDemoPassword, QString());
+    if (!QTest::qWaitFor([&] { return ok.count() == 1; }, 10000))
+        return {};
+    QSignalSpy listed(&client, &ApiClient::playlistsListed);
+    client.listPlaylists();
+    if (!QTest::qWaitFor([&] { return listed.count() == 1; }, 10000))
+        return {};
+    return listed.first().first().value<QList<ApiClient::Playlist>>();
+}
+
+void TestDemoServices::listsTheDemoPlaylists()
+{
+    const QList<ApiClient::Playlist> playlists = signInAndList();
+    QCOMPARE(playlists.size(), 4);
+    QCOMPARE(playlists.at(0).publicId, demo::publicIdOf(demo::DemoPlaylist::Xtream));
+    QVERIFY(playlists.at(0).apiSupport);
+    QVERIFY(playlists.at(0).lockPassword.isEmpty());
+    QCOMPARE(playlists.at(1).publicId, demo::publicIdOf(demo::DemoPlaylist::M3u));
+    QVERIFY(!playlists.at(1).apiSupport);
+    QCOMPARE(get(playlists.at(1).epgUrl).status, 200);
+    QCOMPARE(playlists.at(2).lockPassword, demo::kLockPassword);
+    QVERIFY(playlists.at(3).url.contains(demo::kRefusedPassword));
+    for (const ApiClient::Playlist &p : playlists)
+        QVERIFY2(p.url.startsWith(m_services->provider().base()), qPrintable(p.url));
+}
+
+void TestDemoServices::playlistsLoadThroughTheSession_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("xtream") << 0 << true;
+    QTest::newRow("m3u") << 1 << true;
+    QTest::newRow("locked") << 2 << true;
+    QTest::newRow("refused") << 3 << false;
+}
+
+// The real session loads each demo playlist, as the playlist page will.
+void TestDemoServices::playlistsLoadThroughTheSession()
+{
+    QFETCH(int, index);
+    QFETCH(bool, loads);
+    const QList<ApiClient::Playlist> playlists = signInAndList();
+    QCOMPARE(playlists.size(), 4);
+    const ApiClient::Playlist playlist = playlists.at(index);
+
+    testsupport::XtreamStandIn &provider = m_services->provider().standIn();
+    provider.clearRequests();
+    app::PlaylistSession session(nullptr);
+    app::PlaylistSession::Timings timings;
+    timings.pauseMs = 1;
+    timings.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    session.setTimings(timings);
+    QSignalSpy finished(&session, &app::PlaylistSession::finished);
+    QSignalSpy failed(&session, &app::PlaylistSession::failed);
+    session.open(playlist, playlist.apiSupport);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() > 0, 60000);
+
+    if (!loads) {
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!failed.first().first().toString().isEmpty());
+        return;
+    }
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    const auto counts = session.database()->contentCountsByType();
+    const auto &spec = m_services->provider().catalogue().spec();
+    if (playlist.apiSupport) {
+        QCOMPARE(counts.live, spec.liveStreams);
+        QCOMPARE(counts.vod, spec.movies);
+        QCOMPARE(counts.series, spec.series);
+        // Every action the load asked for is one the provider knows.
+        static const QStringList known = {
+            QString(),          "get_live_categories", "get_vod_categories",   "get_series_categories",
+            "get_live_streams", "get_vod_streams",     "get_series",           "get_vod_info",
+            "get_series_info",  "get_short_epg",       "get_simple_data_table"};
+        for (const QString &action : provider.actions())
+            QVERIFY2(known.contains(action), qPrintable(action));
+    } else {
+        QVERIFY(counts.m3u >= spec.liveStreams + spec.movies);
+    }
+}
+
+void TestDemoServices::detailsAnswerForEveryKind()
+{
+    const auto &catalogue = m_services->provider().catalogue();
+    const QJsonObject movie =
+        QJsonDocument::fromJson(
+            get(api("get_vod_info", QStringLiteral("&vod_id=%1").arg(catalogue.movieStreamId(3)))).body)
+            .object();
+    const QJsonObject info = movie.value("info").toObject();
+    QVERIFY(info.value("plot").toString().size() > 40);
+    QVERIFY(info.value("movie_image").toString().startsWith(m_services->artwork().base()));
+    QVERIFY(!info.value("backdrop_path").toArray().isEmpty());
+
+    const QJsonObject series =
+        QJsonDocument::fromJson(
+            get(api("get_series_info", QStringLiteral("&series_id=%1").arg(catalogue.seriesId(2)))).body)
+            .object();
+    QCOMPARE(series.value("seasons").toArray().size(), catalogue.spec().seasonsPerSeries);
+    QCOMPARE(series.value("episodes").toObject().value("1").toArray().size(),
+             catalogue.spec().episodesPerSeason);
+
+    // The short guide starts with what runs now.
+    const QJsonArray listings =
+        QJsonDocument::fromJson(get(api("get_short_epg", QStringLiteral("&stream_id=1&limit=2"))).body)
+            .object()
+            .value("epg_listings")
+            .toArray();
+    QCOMPARE(listings.size(), 2);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QJsonObject current = listings.first().toObject();
+    QVERIFY(current.value("start_timestamp").toString().toLongLong() <= now);
+    QVERIFY(current.value("stop_timestamp").toString().toLongLong() > now);
+}
+
+void TestDemoServices::guideSpansYesterdayToAWeekAhead()
+{
+    const Answer guide = get(providerUrl(QStringLiteral("/xmltv.php?username=%1&password=%2")
+                                             .arg(demo::kProviderUser, demo::kProviderPassword)));
+    QCOMPARE(guide.status, 200);
+    static const QRegularExpression starts(QStringLiteral("start=\"(\\d{8})"));
+    QString first;
+    QString last;
+    for (auto it = starts.globalMatch(QString::fromUtf8(guide.body)); it.hasNext();) {
+        const QString day = it.next().captured(1);
+        if (first.isEmpty() || day < first)
+            first = day;
+        if (day > last)
+            last = day;
+    }
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    QCOMPARE(first, today.addDays(-1).toString(QStringLiteral("yyyyMMdd")));
+    QVERIFY2(last >= today.addDays(7).toString(QStringLiteral("yyyyMMdd")), qPrintable(last));
+    // Some channels keep a catch-up archive.
+    const QJsonArray live = QJsonDocument::fromJson(get(api("get_live_streams")).body).array();
+    int archived = 0;
+    for (const QJsonValue &channel : live)
+        archived += channel.toObject().value("tv_archive").toInt() == 1 ? 1 : 0;
+    QVERIFY(archived > 0 && archived < live.size());
+}
+
+void TestDemoServices::m3uNamesItsGuideGroupsAndLogos()
+{
+    const Answer m3u =
+        get(providerUrl(QStringLiteral("/get.php?username=%1&password=%2&type=m3u_plus&output=ts")
+                            .arg(demo::kProviderUser, demo::kProviderPassword)));
+    QCOMPARE(m3u.status, 200);
+    const QString text = QString::fromUtf8(m3u.body);
+    QVERIFY(text.startsWith(
+        QStringLiteral("#EXTM3U url-tvg=\"%1/xmltv.php?").arg(m_services->provider().base())));
+    QVERIFY(text.contains(QStringLiteral("group-title=\"")));
+    QVERIFY(text.contains(QStringLiteral("tvg-logo=\"%1/logo/").arg(m_services->artwork().base())));
+}
+
+void TestDemoServices::streamsPlayFromTheProviderShapes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    const auto &catalogue = m_services->provider().catalogue();
+    const QString user = demo::kProviderUser;
+    const QString pass = demo::kProviderPassword;
+    QTest::newRow("movie")
+        << QStringLiteral("/movie/%1/%2/%3.mkv").arg(user, pass).arg(catalogue.movieStreamId(0)) << 200;
+    QTest::newRow("episode")
+        << QStringLiteral("/series/%1/%2/%3.mp4").arg(user, pass).arg(catalogue.episodeId(1, 2, 3)) << 200;
+    QTest::newRow("wrong password")
+        << QStringLiteral("/movie/%1/nope/%2.mp4").arg(user).arg(catalogue.movieStreamId(0)) << 401;
+    QTest::newRow("refused account") << QStringLiteral("/movie/%1/%2/%3.mp4")
+                                            .arg(user, demo::kRefusedPassword)
+                                            .arg(catalogue.movieStreamId(0))
+                                     << 401;
+    QTest::newRow("unknown title") << QStringLiteral("/movie/%1/%2/999999.mp4").arg(user, pass) << 404;
+    QTest::newRow("unknown channel") << QStringLiteral("/live/%1/%2/999999.ts").arg(user, pass) << 404;
+    QTest::newRow("other path") << QStringLiteral("/admin/index.php") << 404;
+}
+
+void TestDemoServices::streamsPlayFromTheProviderShapes()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    const Answer answer = get(providerUrl(path));
+    QCOMPARE(answer.status, status);
+    if (status == 200) {
+        QCOMPARE(answer.contentType, QByteArray("video/mp4"));
+        QCOMPARE(answer.body.mid(4, 4), QByteArray("ftyp"));
+    }
+}
+
+void TestDemoServices::liveIsEndlessMpegTs()
+{
+    const QString clip = m_services->provider().liveClipOf(4);
+    QVERIFY(!clip.isEmpty());
+    const qint64 clipSize = QFileInfo(clip).size();
+    const auto &catalogue = m_services->provider().catalogue();
+    for (const QString &path : {QStringLiteral("/live/%1/%2/%3.ts"), QStringLiteral("/%1/%2/%3"),
+                                QStringLiteral("/timeshift/%1/%2/60/2026-01-01:20-00/%3.ts")}) {
+        const QString url = providerUrl(
+            path.arg(demo::kProviderUser, demo::kProviderPassword).arg(catalogue.liveStreamId(4)));
+        // More than the clip: the loop goes on.
+        const QByteArray bytes = firstBytes(url, clipSize + 188 * 10);
+        QVERIFY2(bytes.size() > clipSize, qPrintable(url));
+        QCOMPARE(bytes.at(0), char(0x47));
+        QCOMPARE(bytes.at(188), char(0x47));
+    }
+}
+
+void TestDemoServices::moviesAreSeekable()
+{
+    const auto &catalogue = m_services->provider().catalogue();
+    const QString url = providerUrl(QStringLiteral("/movie/%1/%2/%3.mp4")
+                                        .arg(demo::kProviderUser, demo::kProviderPassword)
+                                        .arg(catalogue.movieStreamId(1)));
+    const Answer whole = get(url);
+    QCOMPARE(whole.status, 200);
+    const Answer slice = get(url, "bytes=1000-1999");
+    QCOMPARE(slice.status, 206);
+    QCOMPARE(slice.body, whole.body.mid(1000, 1000));
+}
+
+void TestDemoServices::artworkDecodesInVariedSizes()
+{
+    QSet<QPair<int, int>> sizes;
+    for (const QString &kind :
+         {QStringLiteral("logo"), QStringLiteral("poster"), QStringLiteral("backdrop")}) {
+        for (int id = 1; id <= 12; ++id) {
+            const QString extension =
+                kind == QLatin1String("logo") ? QStringLiteral("png") : QStringLiteral("jpg");
+            const Answer answer = get(m_services->artwork().base() +
+                                      QStringLiteral("/%1/%2.%3").arg(kind).arg(id).arg(extension));
+            QCOMPARE(answer.status, 200);
+            const QImage image = QImage::fromData(answer.body);
+            QVERIFY(!image.isNull());
+            sizes.insert({image.width(), image.height()});
+        }
+    }
+    QVERIFY(sizes.size() >= 6);
+    // Some pictures are missing, as with real providers.
+    QCOMPARE(get(m_services->artwork().base() + QStringLiteral("/poster/113.jpg")).status, 404);
+    QCOMPARE(get(m_services->artwork().base() + QStringLiteral("/../etc/passwd")).status, 404);
+}
+
+void TestDemoServices::catalogueReadsLikeAProvider()
+{
+    const QJsonArray categories = QJsonDocument::fromJson(get(api("get_live_categories")).body).array();
+    QCOMPARE(categories.size(), m_services->provider().catalogue().spec().liveCategories);
+    const QJsonArray movies = QJsonDocument::fromJson(get(api("get_vod_streams")).body).array();
+    const QJsonArray series = QJsonDocument::fromJson(get(api("get_series")).body).array();
+    int outsideLatin = 0;
+    QSet<QString> ratings;
+    for (const QJsonArray &list : {movies, series}) {
+        for (const QJsonValue &item : list) {
+            const QString name = item.toObject().value("name").toString();
+            outsideLatin +=
+                std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0x24F; });
+            ratings.insert(item.toObject().value("rating").toString());
+        }
+    }
+    QVERIFY(outsideLatin >= 3);
+    QVERIFY(ratings.size() >= 5);
+    QVERIFY(series.first().toObject().value("plot").toString().size() > 40);
+}
+
+QTEST_MAIN(TestDemoServices)
+#include "tst_demoservices.moc"

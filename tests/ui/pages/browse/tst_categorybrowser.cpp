@@ -1,0 +1,481 @@
+// The category browser over real playlist databases: tab and category
+// memory, the category list, locked and hidden categories and the parental
+// gate, with the real panes.
+
+#include "BrowseTestSupport.h"
+#include "core/cathide/CategoryHide.h"
+#include "core/parental/ParentalLocks.h"
+#include "core/secrets/SecretStore.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "ui/kit/layers/LayerHost.h"
+#include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/widgets/GradientLineEdit.h"
+#include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/kit/widgets/TextField.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/live/LivePane.h"
+#include "ui/settings/ParentalGate.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace xui;
+using Browser = CategoryBrowserView;
+
+namespace {
+
+const QString kPlaylist = QStringLiteral("pl_browse_a");
+const QString kOther = QStringLiteral("pl_browse_b");
+
+// A provider playlist: live News/Sport, movie categories Drama (42), Kids (43),
+// Comedy (44), series Crime (50); two movies per movie category.
+struct ProviderDb
+{
+    storage::PlaylistDb db;
+    QList<int> live;
+    QList<int> movies;
+    QList<int> series;
+
+    explicit ProviderDb(const QString &publicId = kPlaylist, int playlistId = 1)
+    {
+        QVERIFY(db.open(playlistId, publicId));
+        storage::PlaylistMetaSnapshot meta;
+        meta.kind = QStringLiteral("xtream");
+        QVERIFY(db.setMeta(meta));
+        live = browsetest::addCategories(db, QStringLiteral("live"), 1,
+                                         {QStringLiteral("News"), QStringLiteral("Sport")});
+        movies = browsetest::addCategories(
+            db, QStringLiteral("vod"), 42,
+            {QStringLiteral("Drama"), QStringLiteral("Kids"), QStringLiteral("Comedy")});
+        series = browsetest::addCategories(db, QStringLiteral("series"), 50, {QStringLiteral("Crime")});
+        QVERIFY(browsetest::addLive(db, {{1, QStringLiteral("News One"), {}, 0, 0, 1},
+                                         {2, QStringLiteral("Sport One"), {}, 0, 0, 2}}));
+        QVERIFY(browsetest::addMovies(db, {{101, QStringLiteral("Drama A"), {}, 0, 0, 42},
+                                           {102, QStringLiteral("Drama B"), {}, 0, 0, 42},
+                                           {103, QStringLiteral("Kids A"), {}, 0, 0, 43},
+                                           {104, QStringLiteral("Kids B"), {}, 0, 0, 43},
+                                           {105, QStringLiteral("Comedy A"), {}, 0, 0, 44},
+                                           {106, QStringLiteral("Comedy B"), {}, 0, 0, 44}}));
+        QVERIFY(browsetest::addSeries(db, {{201, QStringLiteral("Crime A"), {}, 0, 0, 50}}));
+    }
+};
+
+// A browser in a window with a layer host, opened on a playlist like the
+// playlist page does.
+struct Fixture
+{
+    QWidget window;
+    LayerHost *host = nullptr;
+    Browser *browser = nullptr;
+
+    explicit Fixture(storage::PlaylistDb *db)
+    {
+        window.resize(1280, 800);
+        auto *layout = new QVBoxLayout(&window);
+        browser = new Browser(db, &window);
+        layout->addWidget(browser);
+        host = new LayerHost(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    void enter(const QString &publicId, bool api, int playlistId = 1)
+    {
+        browser->setApiSupport(api);
+        browser->setAccountContext(publicId, api, {}, QString());
+        browser->setSettingsScope(publicId);
+        browser->openRestoringLastTab(playlistId);
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < browser->categoryList()->count(); ++i)
+            names << browser->categoryList()->item(i)->text();
+        return names;
+    }
+    QString selected() const
+    {
+        QListWidgetItem *item = browser->categoryList()->currentItem();
+        return item ? item->text() : QString();
+    }
+    int rowOf(const QString &name) const { return int(listed().indexOf(name)); }
+    void click(const QString &name)
+    {
+        QListWidgetItem *item = browser->categoryList()->item(rowOf(name));
+        QVERIFY(item);
+        const QRect rect = browser->categoryList()->visualItemRect(item);
+        QTest::mouseClick(browser->categoryList()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void tab(const QString &key)
+    {
+        browser->tabControl()->setValue(key);
+        Q_EMIT browser->tabControl()->valueChanged(key);
+    }
+    storage::CategoryRow row(const QString &name) const
+    {
+        for (const storage::CategoryRow &r : browser->categories()) {
+            if (r.name == name)
+                return r;
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+class tst_CategoryBrowser : public QObject
+{
+    Q_OBJECT
+
+    testsupport::TestHome *home = nullptr;
+
+private slots:
+    void initTestCase() { secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File); }
+    void init()
+    {
+        home = new testsupport::TestHome;
+        parental::clearPassword();
+    }
+    void cleanup()
+    {
+        delete home;
+        home = nullptr;
+    }
+
+    void restoresStoredTab_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("api");
+        QTest::addColumn<int>("type");
+        QTest::newRow("series with api") << "series" << true << int(Browser::Series);
+        QTest::newRow("series for m3u") << "series" << false << int(Browser::Live);
+        QTest::newRow("favorites for m3u") << "favorites" << false << int(Browser::Favorites);
+        QTest::newRow("account") << "account" << true << int(Browser::Live);
+        QTest::newRow("nothing") << "" << true << int(Browser::Live);
+    }
+    void restoresStoredTab()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, api);
+        QFETCH(int, type);
+        ProviderDb data;
+        if (!stored.isEmpty())
+            QVERIFY(data.db.setLastActiveTab(stored));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, api);
+        QCOMPARE(int(f.browser->currentType()), type);
+    }
+
+    void firstRealCategoryNotAll()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        QCOMPARE(f.listed(), (QStringList{QStringLiteral("All Movies"), QStringLiteral("Drama"),
+                                          QStringLiteral("Kids"), QStringLiteral("Comedy")}));
+        QCOMPARE(f.selected(), QStringLiteral("Drama"));
+        QCOMPARE(f.browser->currentCategory().name, QStringLiteral("Drama"));
+        QCOMPARE(f.browser->categorySearchField()->placeholderText(),
+                 QStringLiteral("Search in 3 categories"));
+        // Counts: the All row the tab's total, every category its own.
+        QCOMPARE(f.browser->categoryList()->item(0)->data(Browser::CategoryCountRole).toInt(), 6);
+        QCOMPARE(f.browser->categoryList()->item(1)->data(Browser::CategoryCountRole).toInt(), 2);
+    }
+
+    void memorySurvivesFavoritesWithoutDatabase()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        f.click(QStringLiteral("Comedy"));
+        QCOMPARE(f.browser->currentCategory().name, QStringLiteral("Comedy"));
+        f.tab(QStringLiteral("favorites"));
+        // A stored value that disagrees: memory must win, so the database is not read.
+        QVERIFY(data.db.setLastSelectedCategory(QStringLiteral("vod"), data.movies.at(1)));
+        f.tab(QStringLiteral("vod"));
+        QCOMPARE(f.selected(), QStringLiteral("Comedy"));
+
+        // Flushing writes the memory and the tab key; nothing for a zero id.
+        f.browser->flushPosition();
+        QCOMPARE(data.db.lastSelectedCategory(QStringLiteral("vod")), data.movies.at(2));
+        QCOMPARE(data.db.lastActiveTab(), QStringLiteral("vod"));
+        QCOMPARE(data.db.lastSelectedCategory(QStringLiteral("favorites")), 0);
+
+        // Another playlist clears the memory; the first one restores from its database.
+        f.browser->open(2, Browser::Vod);
+        QVERIFY(f.browser->lastCategoryByTab().isEmpty());
+        QVERIFY(f.browser->tabKey().isEmpty());
+        QVERIFY(data.db.setLastSelectedCategory(QStringLiteral("vod"), data.movies.at(1)));
+        f.browser->open(1, Browser::Vod);
+        QCOMPARE(f.selected(), QStringLiteral("Kids"));
+    }
+
+    void deletedOrHiddenRememberedGivesFirstReal_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("hidden") << "hidden";
+        QTest::newRow("all hidden") << "all hidden";
+    }
+    void deletedOrHiddenRememberedGivesFirstReal()
+    {
+        QFETCH(QString, how);
+        ProviderDb data;
+        if (how == QLatin1String("deleted"))
+            QVERIFY(data.db.setLastSelectedCategory(QStringLiteral("vod"), 99999));
+        else
+            QVERIFY(data.db.setLastSelectedCategory(QStringLiteral("vod"), data.movies.at(2)));
+        if (how != QLatin1String("deleted"))
+            cathide::setHidden(kPlaylist, true, QStringLiteral("vod|x44"), true);
+        if (how == QLatin1String("all hidden")) {
+            cathide::setHidden(kPlaylist, true, QStringLiteral("vod|x42"), true);
+            cathide::setHidden(kPlaylist, true, QStringLiteral("vod|x43"), true);
+        }
+        QVERIFY(data.db.setLastActiveTab(QStringLiteral("vod")));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        QCOMPARE(f.selected(),
+                 how == QLatin1String("all hidden") ? QStringLiteral("All Movies") : QStringLiteral("Drama"));
+    }
+
+    void identities()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        storage::CategoryRow vod{5, 42, QStringLiteral("vod"), QStringLiteral("Drama"), 0};
+        QCOMPARE(f.browser->categoryIdentity(vod), QStringLiteral("vod|x42"));
+        storage::CategoryRow noId{6, 0, QStringLiteral("live"), QStringLiteral("News"), 0};
+        QCOMPARE(f.browser->categoryIdentity(noId), QStringLiteral("live|nNews"));
+        f.enter(kPlaylist, false);
+        storage::CategoryRow m3u{7, 9, QStringLiteral("live"), QStringLiteral("News"), 0};
+        QCOMPARE(f.browser->categoryIdentity(m3u), QStringLiteral("live|nNews"));
+    }
+
+    void lockWithoutPasswordWarns()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        testsupport::LogCapture log;
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        QTimer::singleShot(0, f.host, [&] {
+            QVERIFY(!f.host->layers().isEmpty());
+            f.host->layers().last()->reject();
+        });
+        f.browser->toggleCategoryLock(f.row(QStringLiteral("Kids")), false);
+        QVERIFY(log.contains(QStringLiteral("parental lock ignored reason=no_password_set")));
+        QVERIFY(parental::lockedIdentities(kPlaylist, true).isEmpty());
+    }
+
+    void gateUnlockAndRelock()
+    {
+        ProviderDb data;
+        parental::setPassword(QStringLiteral("4321"));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        // Locking the selected category shows the gate at once.
+        f.browser->toggleCategoryLock(f.row(QStringLiteral("Drama")), false);
+        QCOMPARE(parental::lockedIdentities(kPlaylist, true), QStringList{QStringLiteral("vod|x42")});
+        QCOMPARE(f.browser->paneStack()->currentWidget(), f.browser->parentalGate());
+        QCOMPARE(f.browser->categoryList()
+                     ->item(f.rowOf(QStringLiteral("Drama")))
+                     ->data(Browser::CategoryLockRole)
+                     .toInt(),
+                 1);
+        // Its items leave All Movies and the total.
+        QCOMPARE(f.browser->allCount(), 4);
+        QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("movie")), 4);
+
+        ParentalGate *gate = f.browser->parentalGate();
+        gate->field()->setText(QStringLiteral("wrong"));
+        gate->emitSubmit();
+        QCOMPARE(gate->field()->errorText(), QStringLiteral("Incorrect password"));
+        QCOMPARE(f.browser->paneStack()->currentWidget(), gate);
+
+        gate->field()->setText(QStringLiteral("4321"));
+        gate->emitSubmit();
+        QCOMPARE(f.browser->unlockedCategoryId(), data.movies.at(0));
+        QCOMPARE(f.browser->paneStack()->currentWidget(), f.browser->pane(Browser::Vod));
+
+        // A tab change keeps the unlock.
+        f.tab(QStringLiteral("favorites"));
+        f.tab(QStringLiteral("vod"));
+        QCOMPARE(f.selected(), QStringLiteral("Drama"));
+        QCOMPARE(f.browser->paneStack()->currentWidget(), f.browser->pane(Browser::Vod));
+        // Another category drops it; coming back asks again.
+        f.click(QStringLiteral("Kids"));
+        QCOMPARE(f.browser->unlockedCategoryId(), 0);
+        f.click(QStringLiteral("Drama"));
+        QCOMPARE(f.browser->paneStack()->currentWidget(), gate);
+        QCOMPARE(gate->field()->text(), QString());
+    }
+
+    // Every road to the items of a locked category, taken first after opening.
+    void lockEnforcedOnEveryRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("straight onto search") << "search";
+        QTest::newRow("straight onto favourites") << "favorites";
+        QTest::newRow("all movies total") << "all";
+        QTest::newRow("switcher while another tab shows") << "switcher";
+        QTest::newRow("provider id zero") << "zero";
+    }
+    void lockEnforcedOnEveryRoad()
+    {
+        QFETCH(QString, road);
+        ProviderDb data;
+        parental::setPassword(QStringLiteral("4321"));
+        if (road == QLatin1String("zero")) {
+            // A provider category without a usable id, linked to one movie.
+            QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zero"));
+            side.setDatabaseName(data.db.dbPath());
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
+                                          "VALUES (0, 'vod', 'Unnumbered', 9)")));
+            QVERIFY(
+                q.exec(QStringLiteral("UPDATE content_categories SET category_id = 0 WHERE type = 'movie' "
+                                      "AND xtream_id = 105")));
+            q.finish();
+            side.close();
+            side = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("zero"));
+            parental::setLocked(kPlaylist, true, QStringLiteral("vod|nUnnumbered"), true);
+        } else {
+            parental::setLocked(kPlaylist, true, QStringLiteral("vod|x42"), true);
+            parental::setLocked(kPlaylist, true, QStringLiteral("live|x1"), true);
+        }
+        storage::ContentRow favourite;
+        favourite.kind = QStringLiteral("movie");
+        favourite.id = 101;
+        favourite.name = QStringLiteral("Drama A");
+        QVERIFY(data.db.addFavorite(favourite));
+        QVERIFY(data.db.setLastActiveTab(road == QLatin1String("search") ? QStringLiteral("search")
+                                                                         : QStringLiteral("favorites")));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        if (road == QLatin1String("search")) {
+            QCOMPARE(f.browser->currentType(), Browser::Search);
+            QVERIFY(data.db.searchContent(QStringLiteral("Drama"), QStringLiteral("movie"), -1).isEmpty());
+            QCOMPARE(data.db.searchContent(QStringLiteral(" A"), QStringLiteral("movie"), -1).size(), 2);
+        } else if (road == QLatin1String("favorites")) {
+            QCOMPARE(f.browser->currentType(), Browser::Favorites);
+            QVERIFY(data.db.favoritesFor(QStringLiteral("movie")).isEmpty());
+        } else if (road == QLatin1String("all")) {
+            QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("movie")), 4);
+            QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("live")), 1);
+        } else if (road == QLatin1String("switcher")) {
+            f.tab(QStringLiteral("vod"));
+            // The live category's lock comes from its own type, not the tab.
+            const storage::CategoryRow news{data.live.at(0), 1, QStringLiteral("live"),
+                                            QStringLiteral("News"), 0};
+            QVERIFY(f.browser->isCategoryLocked(news));
+            const storage::CategoryRow sport{data.live.at(1), 2, QStringLiteral("live"),
+                                             QStringLiteral("Sport"), 0};
+            QVERIFY(!f.browser->isCategoryLocked(sport));
+        } else {
+            QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("movie")), 5);
+            f.tab(QStringLiteral("vod"));
+            QCOMPARE(f.browser->allCount(), 5);
+            QCOMPARE(f.browser->categoryList()
+                         ->item(f.rowOf(QStringLiteral("Unnumbered")))
+                         ->data(Browser::CategoryLockRole)
+                         .toInt(),
+                     1);
+        }
+        // Releasing the playlist drops the filter.
+        f.browser->reset();
+        QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("movie")), 6);
+    }
+
+    void hideAdvancesSelection()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        QCOMPARE(f.selected(), QStringLiteral("Drama"));
+        // Hiding another category leaves the selection alone.
+        f.browser->toggleCategoryHidden(f.row(QStringLiteral("Comedy")));
+        QCOMPARE(f.selected(), QStringLiteral("Drama"));
+        QVERIFY(!f.listed().contains(QStringLiteral("Comedy")));
+        // Hiding the selected one moves to the next visible below.
+        f.browser->toggleCategoryHidden(f.row(QStringLiteral("Drama")));
+        QCOMPARE(f.selected(), QStringLiteral("Kids"));
+        QCOMPARE(f.browser->currentCategory().name, QStringLiteral("Kids"));
+        // Nothing below: the All row.
+        f.browser->toggleCategoryHidden(f.row(QStringLiteral("Kids")));
+        QCOMPARE(f.selected(), QStringLiteral("All Movies"));
+        QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("movie")), 0);
+        QCOMPARE(cathide::hiddenIdentities(kPlaylist, true).size(), 3);
+    }
+
+    void filterKeepsAllRowAndSelection()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        QTest::keyClicks(f.browser->categorySearchField(), QStringLiteral("dr"));
+        QCOMPARE(f.listed(), (QStringList{QStringLiteral("All Movies"), QStringLiteral("Drama")}));
+        QCOMPARE(f.selected(), QStringLiteral("Drama"));
+        f.browser->categorySearchField()->clear();
+        QCOMPARE(f.listed().size(), 4);
+    }
+
+    void m3uPrunesRenamedHiddenCategory()
+    {
+        storage::PlaylistDb db;
+        QVERIFY(db.open(3, kOther));
+        browsetest::addCategories(db, QStringLiteral("live"), 1,
+                                  {QStringLiteral("News"), QStringLiteral("Movies")});
+        cathide::setHidden(kOther, false, QStringLiteral("live|nOld name"), true);
+        cathide::setHidden(kOther, false, QStringLiteral("live|nNews"), true);
+        Fixture f(&db);
+        f.enter(kOther, false, 3);
+        QCOMPARE(f.listed(), (QStringList{QStringLiteral("All Channels"), QStringLiteral("Movies")}));
+        QCOMPARE(cathide::hiddenIdentities(kOther, false), QStringList{QStringLiteral("live|nNews")});
+    }
+
+    void allTabsBrowsedOnceInApiMode()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        QSignalSpy spy(f.browser, &Browser::allContentTabsBrowsed);
+        f.enter(kPlaylist, false);
+        f.tab(QStringLiteral("favorites"));
+        QCOMPARE(spy.count(), 0);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        f.tab(QStringLiteral("series"));
+        QCOMPARE(spy.count(), 1);
+        f.tab(QStringLiteral("live"));
+        f.tab(QStringLiteral("vod"));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void accountTabShowsAfterOneTurn()
+    {
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("account"));
+        QVERIFY(!f.browser->pane(Browser::Account));
+        QTRY_VERIFY(f.browser->pane(Browser::Account));
+        QCOMPARE(f.browser->paneStack()->currentWidget(), f.browser->pane(Browser::Account));
+        QVERIFY(f.browser->categoryColumn()->isHidden());
+        f.browser->flushPosition();
+        QCOMPARE(data.db.lastActiveTab(), QStringLiteral("live"));
+    }
+};
+
+QTEST_MAIN(tst_CategoryBrowser)
+#include "tst_categorybrowser.moc"

@@ -1,0 +1,370 @@
+// The search view over a real playlist database: the debounce, the idle
+// state, interleaved chip placing three per pass, cancellation by a newer
+// search, the result labels for each limit, hearts and focus.
+#include "ui/pages/browse/SearchView.h"
+
+#include "BrowseTestSupport.h"
+#include "storage/PlaylistDb.h"
+#include "support/TestHome.h"
+#include "ui/kit/widgets/GradientLineEdit.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Spinner.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/pages/browse/ResultChip.h"
+#include "ui/pages/browse/SearchResultLimit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using browsetest::MovieSpec;
+using storage::PlaylistDb;
+using xui::ResultChip;
+using xui::SearchView;
+namespace list_column = xui::list_column;
+
+namespace {
+
+QList<ResultChip *> chipsOf(const list_column::Column &column)
+{
+    QList<ResultChip *> chips;
+    for (int i = 0; i < column.list->count(); ++i) {
+        if (auto *chip = qobject_cast<ResultChip *>(column.list->itemAt(i)->widget()))
+            chips << chip;
+    }
+    return chips;
+}
+
+QStringList titlesOf(const list_column::Column &column)
+{
+    QStringList titles;
+    for (ResultChip *chip : chipsOf(column))
+        titles << chip->titleLabel()->text();
+    return titles;
+}
+
+void setLimit(int limit)
+{
+    QSettings().setValue(QLatin1String(xui::kSearchResultLimitKey), limit);
+}
+
+// Records which column each new chip joins, in creation order.
+class ChipOrder : public QObject
+{
+public:
+    ChipOrder(const SearchView &view)
+        : m_view(view)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ChipOrder() override { qApp->removeEventFilter(this); }
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Each render tick is a queued call to the view: mark where it starts.
+        if (event->type() == QEvent::MetaCall && watched == &m_view)
+            order << QStringLiteral("|");
+        if (event->type() == QEvent::ChildAdded) {
+            auto *child = static_cast<QChildEvent *>(event)->child();
+            // A chip announces itself while still being built, as a widget.
+            if (child->isWidgetType()) {
+                if (watched == m_view.liveColumn().scroll->widget())
+                    order << QStringLiteral("L");
+                else if (watched == m_view.moviesColumn().scroll->widget())
+                    order << QStringLiteral("M");
+                else if (watched == m_view.seriesColumn().scroll->widget())
+                    order << QStringLiteral("S");
+            }
+        }
+        return false;
+    }
+
+private:
+    const SearchView &m_view;
+};
+
+} // namespace
+
+class tst_SearchView : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<PlaylistDb> m_db;
+
+    // Sets the text without waiting for the debounce and runs the search.
+    static void searchNow(SearchView &view, const QString &text)
+    {
+        view.searchField()->setText(text);
+        view.debounceTimer()->stop();
+        view.runSearch();
+    }
+
+    static void waitRendered(SearchView &view)
+    {
+        QTRY_VERIFY(view.pendingChips() == 0 && view.timingLabel()->isVisible());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        m_db = std::make_unique<PlaylistDb>();
+        QVERIFY(m_db->open(2, QStringLiteral("searchview")));
+        m_db->setMetaValue(QStringLiteral("kind"), QStringLiteral("xtream"));
+        browsetest::addCategories(*m_db, QStringLiteral("live"), 1, {QStringLiteral("News")});
+        browsetest::addCategories(*m_db, QStringLiteral("vod"), 1001, {QStringLiteral("Films")});
+        browsetest::addCategories(*m_db, QStringLiteral("series"), 2001, {QStringLiteral("Shows")});
+        QList<MovieSpec> live, movies, series;
+        // "alpha": 1 channel, 100 movies, 99 series.
+        live << MovieSpec{1, QStringLiteral("Alpha News"), {}, 0, 0, 1};
+        for (int i = 1; i <= 100; ++i)
+            movies << MovieSpec{100 + i, QStringLiteral("Alpha Film %1").arg(i), {}, 0, 0, 1001};
+        for (int i = 1; i <= 99; ++i)
+            series << MovieSpec{i, QStringLiteral("Alpha Show %1").arg(i), {}, 0, 0, 2001};
+        // "beta": 4 channels, 2 movies, 3 series.
+        for (int i = 1; i <= 4; ++i)
+            live << MovieSpec{10 + i, QStringLiteral("Beta Channel %1").arg(i), {}, 0, 0, 1};
+        for (int i = 1; i <= 2; ++i)
+            movies << MovieSpec{300 + i, QStringLiteral("Beta Film %1").arg(i), {}, 0, 0, 1001};
+        for (int i = 1; i <= 3; ++i)
+            series << MovieSpec{200 + i, QStringLiteral("Beta Show %1").arg(i), {}, 0, 0, 2001};
+        // "zeta": 350 movies, for the unlimited search.
+        for (int i = 1; i <= 350; ++i)
+            movies << MovieSpec{1000 + i, QStringLiteral("Zeta %1").arg(i), {}, 0, 0, 1001};
+        QVERIFY(browsetest::addLive(*m_db, live));
+        QVERIFY(browsetest::addMovies(*m_db, movies));
+        QVERIFY(browsetest::addSeries(*m_db, series));
+    }
+
+    void init() { setLimit(100); }
+
+    void cleanupTestCase()
+    {
+        m_db.reset();
+        m_home.reset();
+    }
+
+    void idleBeforeTheFirstSearch()
+    {
+        SearchView view(m_db.get());
+        QCOMPARE(view.searchField()->placeholderText(), QStringLiteral("Search across Live, Movies, Series"));
+        QCOMPARE(view.liveColumn().title->text(), QStringLiteral("LIVE"));
+        QCOMPARE(view.moviesColumn().title->text(), QStringLiteral("MOVIES"));
+        QCOMPARE(view.seriesColumn().title->text(), QStringLiteral("SERIES"));
+        QCOMPARE(view.liveColumn().emptyText->text(), QStringLiteral("Find a channel"));
+        QCOMPARE(view.moviesColumn().emptyText->text(), QStringLiteral("Find a movie"));
+        QCOMPARE(view.seriesColumn().emptyText->text(), QStringLiteral("Find a series"));
+        for (const auto *column : {&view.liveColumn(), &view.moviesColumn(), &view.seriesColumn()}) {
+            QVERIFY(!column->root->isHidden());
+            QVERIFY(!column->emptyWidget->isHidden());
+            QVERIFY(column->clearButton->isHidden());
+            QCOMPARE(column->countLabel->text(), QStringLiteral("0 results"));
+        }
+        QVERIFY(view.timingLabel()->isHidden());
+        QVERIFY(view.spinner()->isHidden());
+    }
+
+    void debounceAndShortTexts()
+    {
+        SearchView view(m_db.get());
+        view.show();
+        QCOMPARE(view.debounceTimer()->interval(), 700);
+        QVERIFY(view.debounceTimer()->isSingleShot());
+
+        view.searchField()->setText(QStringLiteral(" b "));
+        QVERIFY(!view.debounceTimer()->isActive()); // one trimmed character: idle at once
+        QVERIFY(!view.isSearched());
+
+        view.searchField()->setText(QStringLiteral("be"));
+        QVERIFY(view.debounceTimer()->isActive());
+        QVERIFY(!view.isSearched());
+        // Return starts nothing: the wait goes on.
+        QTest::keyClick(view.searchField(), Qt::Key_Return);
+        QVERIFY(!view.isSearched());
+        QVERIFY(view.debounceTimer()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(view.isSearched(), 3000);
+        waitRendered(view);
+        QCOMPARE(chipsOf(view.liveColumn()).size(), 4);
+        QCOMPARE(view.timingLabel()->text(), QStringLiteral("%1 ms").arg(view.elapsedMs()));
+
+        // Deleting down to one character returns to idle without waiting.
+        view.searchField()->setText(QStringLiteral("b"));
+        QVERIFY(!view.isSearched());
+        QVERIFY(chipsOf(view.liveColumn()).isEmpty());
+        QCOMPARE(view.liveColumn().emptyText->text(), QStringLiteral("Find a channel"));
+        QVERIFY(view.timingLabel()->isHidden());
+    }
+
+    void chipsInterleaveThreePerPass()
+    {
+        SearchView view(m_db.get());
+        view.show();
+        ChipOrder order(view);
+        searchNow(view, QStringLiteral("beta"));
+        // Nothing is placed before the event loop runs.
+        QCOMPARE(view.pendingChips(), 9);
+        QVERIFY(chipsOf(view.liveColumn()).isEmpty());
+        QVERIFY(!view.spinner()->isHidden());
+        waitRendered(view);
+        // Interleaved row by row, at most three chips per tick.
+        const QString all = order.order.join(QString());
+        QCOMPARE(QString(all).remove(QLatin1Char('|')), QStringLiteral("LMSLMSLSL"));
+        const QStringList ticks = all.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        QCOMPARE(ticks, (QStringList{"LMS", "LMS", "LSL"}));
+        QCOMPARE(titlesOf(view.liveColumn()),
+                 (QStringList{"Beta Channel 1", "Beta Channel 2", "Beta Channel 3", "Beta Channel 4"}));
+        QCOMPARE(view.liveColumn().countLabel->text(), QStringLiteral("4 results"));
+        QVERIFY(view.spinner()->isHidden());
+        QVERIFY(!view.timingLabel()->isHidden());
+    }
+
+    void newerSearchDropsTheOlderTicks()
+    {
+        SearchView view(m_db.get());
+        view.show();
+        searchNow(view, QStringLiteral("alpha"));
+        QVERIFY(view.pendingChips() > 100);
+        const int generation = view.renderGeneration();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        searchNow(view, QStringLiteral("beta"));
+        QVERIFY(view.renderGeneration() > generation);
+        QCOMPARE(view.pendingChips(), 9);
+        waitRendered(view);
+        QCOMPARE(chipsOf(view.moviesColumn()).size(), 2);
+        for (const QString &title : titlesOf(view.moviesColumn()))
+            QVERIFY(title.startsWith(QStringLiteral("Beta")));
+        QTest::qWait(50);
+        QCOMPARE(chipsOf(view.moviesColumn()).size(), 2);
+    }
+
+    void labelsFollowTheLimit()
+    {
+        SearchView view(m_db.get());
+        view.show();
+        searchNow(view, QStringLiteral("alpha"));
+        QCOMPARE(view.resultLimit(), 100);
+        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("First 100 of many"));
+        QCOMPARE(view.seriesColumn().countLabel->text(), QStringLiteral("99 results"));
+        QCOMPARE(view.liveColumn().countLabel->text(), QStringLiteral("1 result"));
+        waitRendered(view);
+
+        searchNow(view, QStringLiteral("nothing like it"));
+        for (const auto *column : {&view.liveColumn(), &view.moviesColumn(), &view.seriesColumn()}) {
+            QCOMPARE(column->countLabel->text(), QStringLiteral("0 results"));
+            QCOMPARE(column->emptyText->text(), QStringLiteral("No matches"));
+            QVERIFY(!column->emptyWidget->isHidden());
+        }
+
+        setLimit(0);
+        searchNow(view, QStringLiteral("alpha"));
+        QCOMPARE(view.resultLimit(), 0);
+        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
+        QCOMPARE(view.resultLabel(0), QStringLiteral("0 results"));
+        QCOMPARE(view.resultLabel(5000), QStringLiteral("5000 results"));
+        setLimit(-3);
+        searchNow(view, QStringLiteral("alpha"));
+        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
+    }
+
+    void unlimitedSearchCapsTheChips()
+    {
+        setLimit(0);
+        SearchView view(m_db.get());
+        view.show();
+        searchNow(view, QStringLiteral("zeta"));
+        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("350 results"));
+        waitRendered(view);
+        QCOMPARE(chipsOf(view.moviesColumn()).size(), SearchView::kMaxChipsPerColumn);
+    }
+
+    void heartChangesTheDatabaseAndTheChip()
+    {
+        SearchView view(m_db.get());
+        view.resize(1100, 700);
+        view.show();
+        QVERIFY(m_db->addFavorite([] {
+            storage::ContentRow row;
+            row.kind = QStringLiteral("movie");
+            row.id = 302;
+            row.name = QStringLiteral("Beta Film 2");
+            return row;
+        }()));
+        searchNow(view, QStringLiteral("beta"));
+        waitRendered(view);
+        const QList<ResultChip *> chips = chipsOf(view.moviesColumn());
+        QCOMPARE(chips.size(), 2);
+        QVERIFY(!chips.at(0)->isFavorite()); // Beta Film 1
+        QVERIFY(chips.at(1)->isFavorite());  // Beta Film 2, read once per render
+
+        QSignalSpy selected(&view, &SearchView::contentSelected);
+        const QPoint hit = chips.at(0)->deleteHitRect().center();
+        QTest::mouseClick(chips.at(0), Qt::LeftButton, {}, hit);
+        QVERIFY(m_db->isFavorite(QStringLiteral("movie"), 301));
+        QVERIFY(chips.at(0)->isFavorite());
+        QTest::mouseClick(chips.at(1), Qt::LeftButton, {}, chips.at(1)->deleteHitRect().center());
+        QVERIFY(!m_db->isFavorite(QStringLiteral("movie"), 302));
+        QVERIFY(!chips.at(1)->isFavorite());
+        QCOMPARE(selected.count(), 0);
+
+        // A click on the body selects the row as the search returned it.
+        QTest::mouseClick(chips.at(0), Qt::LeftButton, {}, QPoint(80, 30));
+        QCOMPARE(selected.count(), 1);
+        const auto row = selected.at(0).at(0).value<storage::ContentRow>();
+        QCOMPARE(row.id, 301);
+        QCOMPARE(row.kind, QStringLiteral("movie"));
+        QCOMPARE(row.categoryName, QStringLiteral("Films"));
+        QVERIFY(m_db->clearFavorites());
+    }
+
+    void clickOutsideDropsFocus()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QPushButton(QStringLiteral("Elsewhere"), &window);
+        auto *view = new SearchView(m_db.get(), &window);
+        layout->addWidget(other);
+        layout->addWidget(view);
+        window.resize(1100, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QTest::mouseClick(view->searchField(), Qt::LeftButton);
+        QTRY_VERIFY(view->searchField()->hasFocus());
+        QSignalSpy clicked(other, &QPushButton::clicked);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY(!view->searchField()->hasFocus());
+        QCOMPARE(clicked.count(), 1); // the click still reaches its target
+        QTest::mouseClick(view->searchField(), Qt::LeftButton);
+        QTRY_VERIFY(view->searchField()->hasFocus());
+        view->clearInputFocus();
+        QVERIFY(!view->searchField()->hasFocus());
+    }
+
+    void withoutDatabaseOnlyCancels()
+    {
+        SearchView view(nullptr);
+        searchNow(view, QStringLiteral("beta"));
+        QVERIFY(!view.isSearched());
+        QCOMPARE(view.pendingChips(), 0);
+        QVERIFY(view.spinner()->isHidden());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tst_SearchView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_searchview.moc"

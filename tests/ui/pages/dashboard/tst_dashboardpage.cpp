@@ -1,0 +1,370 @@
+// The dashboard page against the account service on loopback: its panes,
+// the list and its offline copy, refresh, list failures with retry and
+// offline mode, the start-up logo and the add button.
+#include "DashboardFixture.h"
+
+#include "backend/EndpointResolver.h"
+#include "core/i18n/Language.h"
+#include "session/offline/PlaylistListCache.h"
+#include "support/LogCapture.h"
+#include "ui/kit/KitTheme.h"
+#include "ui/kit/widgets/AttentionBeacon.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/GuidanceArrow.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/pages/dashboard/ListFailureText.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistCarousel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+ApiClient::Error errorOf(ApiClient::Error::Kind kind, const QString &message = {})
+{
+    ApiClient::Error error;
+    error.kind = kind;
+    error.message = message;
+    error.code = QStringLiteral("refused");
+    error.httpStatus = kind == ApiClient::Error::BackendError ? 403 : 503;
+    return error;
+}
+
+ApiClient::Playlist cachedPlaylist(int id)
+{
+    ApiClient::Playlist p;
+    p.id = id;
+    p.publicId = QStringLiteral("pl_%1").arg(id);
+    p.name = QStringLiteral("Cached %1").arg(id);
+    return p;
+}
+
+bool shown(QWidget *widget)
+{
+    return !widget->isHidden();
+}
+
+} // namespace
+
+class tst_DashboardPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listFromTheServiceBecomesCards()
+    {
+        DashboardFixture f;
+        f.serveList(DashboardFixture::playlistsJson(3));
+        QSignalSpy first(f.page, &DashboardPage::firstPlaylistsShown);
+        QVERIFY(f.loadList());
+        QVERIFY(shown(f.page->listPaneWidget()));
+        QVERIFY(!shown(f.page->loadingPaneWidget()));
+        QCOMPARE(f.page->playlistCarousel()->cardList().size(), 3);
+        QCOMPARE(f.page->countText()->text(), QStringLiteral("You have 3 playlists in total."));
+        QVERIFY(shown(f.page->addButton()));
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(f.page->playlistEntries().size(), 3);
+        QCOMPARE(f.page->playlistEntries().at(1), std::make_pair(2, QStringLiteral("Playlist 2")));
+        // The offline copy is written on every list.
+        QCOMPARE(app::playlist_list_cache::load(DashboardFixture::kUserId).size(), 3);
+
+        // A refresh spins both buttons until the answer; the first-shown
+        // signal never comes again.
+        f.serveList(DashboardFixture::playlistsJson(1));
+        f.page->triggerRefresh();
+        QVERIFY(f.page->listRefreshButtonWidget()->isSpinning());
+        QVERIFY(f.page->emptyRefreshButtonWidget()->isSpinning());
+        QTRY_COMPARE(f.page->playlistCarousel()->cardList().size(), 1);
+        QVERIFY(!f.page->listRefreshButtonWidget()->isSpinning());
+        QCOMPARE(f.page->countText()->text(), QStringLiteral("You have 1 playlist in total."));
+        QCOMPARE(app::playlist_list_cache::load(DashboardFixture::kUserId).size(), 1);
+        QCOMPARE(first.size(), 1);
+    }
+
+    void emptyListShowsGuidance()
+    {
+        DashboardFixture f;
+        f.serveList(QJsonArray());
+        QSignalSpy empty(f.page, &DashboardPage::playlistListEmptyDetected);
+        QVERIFY(f.loadList());
+        QVERIFY(shown(f.page->emptyPaneWidget()));
+        QVERIFY(shown(f.page->beaconWidget()));
+        QVERIFY(f.page->beaconWidget()->isRunning());
+        QVERIFY(shown(f.page->guidanceArrowWidget()));
+        QCOMPARE(empty.size(), 1);
+        QVERIFY(f.loadList());
+        QCOMPARE(empty.size(), 2);
+
+        // The add button keeps 32 px from the content's edges; the arrow
+        // stays inside the content.
+        QWidget *content = f.page->contentWidget();
+        QPushButton *fab = f.page->addButton();
+        QCOMPARE(fab->geometry().right() + 1, content->width() - 32);
+        QCOMPARE(fab->geometry().bottom() + 1, content->height() - 32);
+        f.window.resize(700, 420);
+        QTRY_COMPARE(fab->geometry().right() + 1, content->width() - 32);
+        QVERIFY(f.page->guidanceArrowWidget()->x() >= 16);
+        QVERIFY(f.page->guidanceArrowWidget()->y() >= 0);
+        QCOMPARE(f.page->beaconWidget()->geometry().center(), fab->geometry().center());
+    }
+
+    void failureTable_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<bool>("offline");
+        using E = ApiClient::Error;
+        QTest::newRow("unreachable, cached") << int(E::Unreachable) << true << "Couldn't reach the server"
+                                             << "Check your connection and try again." << true << true;
+        QTest::newRow("server error, none cached")
+            << int(E::ServerError) << false << "Something went wrong on the server"
+            << "Please try again in a moment." << true << false;
+        QTest::newRow("refusal, cached") << int(E::BackendError) << true << "Couldn't load your playlists"
+                                         << "Access denied by the service." << false << false;
+        QTest::newRow("maintenance, cached")
+            << int(E::Maintenance) << true << "Under maintenance"
+            << "The service is briefly down for maintenance. Please try again shortly." << true << true;
+    }
+
+    void failureTable()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, cached);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(bool, retry);
+        QFETCH(bool, offline);
+        DashboardFixture f;
+        if (cached)
+            QVERIFY(app::playlist_list_cache::save({cachedPlaylist(1)}));
+        f.page->startLoading();
+        f.page->onPlaylistsFailed(
+            errorOf(ApiClient::Error::Kind(kind), QStringLiteral("Access denied by the service.")));
+        QVERIFY(shown(f.page->errorPaneWidget()));
+        QVERIFY(!shown(f.page->loadingPaneWidget()));
+        QVERIFY(!shown(f.page->addButton()));
+        QCOMPARE(f.page->errorTitleText()->text(), title);
+        if (kind == ApiClient::Error::BackendError)
+            QCOMPARE(f.page->errorBodyText()->text(),
+                     ApiClient::Error(errorOf(ApiClient::Error::BackendError, message)).displayMessage());
+        else
+            QCOMPARE(f.page->errorBodyText()->text(), message);
+        QCOMPARE(shown(f.page->retryButtonWidget()), retry);
+        QCOMPARE(shown(f.page->offlineButtonWidget()), offline);
+
+        // A language change keeps the screen as it is.
+        i18n::load(QStringLiteral("en-US"));
+        QCOMPARE(f.page->errorTitleText()->text(), title);
+        QCOMPARE(shown(f.page->retryButtonWidget()), retry);
+    }
+
+    // The connection and maintenance screens of the main window stay
+    // retryable after a language change.
+    void startScreensKeepTryAgain_data()
+    {
+        QTest::addColumn<bool>("maintenance");
+        QTest::newRow("connection") << false;
+        QTest::newRow("maintenance") << true;
+    }
+
+    void startScreensKeepTryAgain()
+    {
+        QFETCH(bool, maintenance);
+        DashboardFixture f;
+        if (maintenance)
+            f.page->showMaintenanceError();
+        else
+            f.page->showConnectionError();
+        const QString title = f.page->errorTitleText()->text();
+        QVERIFY(shown(f.page->retryButtonWidget()));
+        i18n::load(QStringLiteral("en-US"));
+        QCOMPARE(f.page->errorTitleText()->text(), title);
+        QVERIFY(shown(f.page->retryButtonWidget()));
+    }
+
+    void serviceFailureShowsTheErrorScreen()
+    {
+        DashboardFixture f;
+        f.account.standIn.answer("GET", QStringLiteral("/v1/playlists"),
+                                 testsupport::AccountAnswer::error(500, QStringLiteral("internal")));
+        QVERIFY(f.loadList());
+        QVERIFY(shown(f.page->errorPaneWidget()));
+        QCOMPARE(f.page->errorTitleText()->text(), QStringLiteral("Something went wrong on the server"));
+        QVERIFY(shown(f.page->retryButtonWidget()));
+        QCOMPARE(f.page->lastFailureKind(), int(ApiClient::Error::ServerError));
+    }
+
+    void maintenanceRetriesOnTheSameServer()
+    {
+        DashboardFixture f;
+        f.serveList(DashboardFixture::playlistsJson(2));
+        f.page->onPlaylistsFailed(errorOf(ApiClient::Error::Maintenance));
+        QSignalSpy failover(f.account.client.get(), &ApiClient::failoverReady);
+        QSignalSpy loading(f.page, &DashboardPage::loadingStarted);
+        const int meBefore = f.account.standIn.requestCount(QStringLiteral("/v1/account/me"));
+        f.page->retryButtonWidget()->click();
+        QCOMPARE(loading.size(), 1);
+        QVERIFY(shown(f.page->loadingPaneWidget()));
+        QTRY_VERIFY(shown(f.page->listPaneWidget()));
+        QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), meBefore + 1);
+        QCOMPARE(failover.size(), 0);
+        QCOMPARE(f.page->playlistCarousel()->cardList().size(), 2);
+    }
+
+    void connectionRetryRunsFailover()
+    {
+        DashboardFixture f;
+        f.serveList(DashboardFixture::playlistsJson(2));
+        const QByteArray config =
+            "{\"api_servers\":[{\"id\":4,\"host\":\"" + f.account.standIn.base().toUtf8() + "\"}]}";
+        QVERIFY(f.account.client->resolver()->applyConfig(config, QStringLiteral("test")));
+        f.page->showConnectionError();
+        QSignalSpy failover(f.account.client.get(), &ApiClient::failoverReady);
+        f.page->retryButtonWidget()->click();
+        QTRY_COMPARE(failover.size(), 1);
+        QCOMPARE(failover.first().first().toBool(), true);
+        QTRY_VERIFY(shown(f.page->listPaneWidget()));
+    }
+
+    void failedFailoverShowsTheConnectionScreen()
+    {
+        DashboardFixture f;
+        // A listed server that refuses connections.
+        QVERIFY(f.account.client->resolver()->applyConfig(
+            "{\"api_servers\":[{\"id\":5,\"host\":\"http://127.0.0.1:9\"}]}", QStringLiteral("test")));
+        f.page->showConnectionError();
+        QSignalSpy failover(f.account.client.get(), &ApiClient::failoverReady);
+        f.page->retryButtonWidget()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(failover.size(), 1, 15000);
+        QCOMPARE(failover.first().first().toBool(), false);
+        QVERIFY(shown(f.page->errorPaneWidget()));
+        QCOMPARE(f.page->errorTitleText()->text(), QStringLiteral("Couldn't reach the server"));
+        QVERIFY(shown(f.page->retryButtonWidget()));
+    }
+
+    void continueOfflineShowsTheCachedList()
+    {
+        DashboardFixture f;
+        f.serveList(DashboardFixture::playlistsJson(3));
+        QVERIFY(f.loadList());
+        QSignalSpy first(f.page, &DashboardPage::firstPlaylistsShown);
+
+        f.account.standIn.answerAll(testsupport::AccountAnswer::stalled());
+        f.page->onPlaylistsFailed(errorOf(ApiClient::Error::Unreachable));
+        QVERIFY(shown(f.page->offlineButtonWidget()));
+        f.page->offlineButtonWidget()->click();
+        QVERIFY(app::OfflineMode::instance()->isActive());
+        QVERIFY(shown(f.page->listPaneWidget()));
+        QCOMPARE(f.page->playlistCarousel()->cardList().size(), 3);
+        QCOMPARE(f.page->subtitleText()->text(),
+                 QStringLiteral("Offline mode. Showing your saved playlists from cache."));
+        QCOMPARE(f.page->subtitleText()->tone(), xui::Text::Tone::Warning);
+        QVERIFY(!shown(f.page->addButton()));
+        QVERIFY(!f.page->listRefreshButtonWidget()->isEnabled());
+        QCOMPARE(first.size(), 0);
+
+        // A list that arrives again ends offline mode.
+        f.account.standIn.clearAnswerAll();
+        QVERIFY(f.loadList());
+        QVERIFY(!app::OfflineMode::instance()->isActive());
+        QCOMPARE(f.page->subtitleText()->text(),
+                 QStringLiteral("Manage and switch between your saved sources."));
+        QCOMPARE(f.page->subtitleText()->tone(), xui::Text::Tone::Secondary);
+        QVERIFY(shown(f.page->addButton()));
+        QVERIFY(f.page->listRefreshButtonWidget()->isEnabled());
+        QCOMPARE(first.size(), 0);
+    }
+
+    void continueOfflineWithAnEmptyCopy()
+    {
+        DashboardFixture f;
+        QVERIFY(app::playlist_list_cache::save({}));
+        f.page->showConnectionError();
+        QVERIFY(shown(f.page->offlineButtonWidget()));
+        f.page->enterOfflineMode();
+        QVERIFY(shown(f.page->emptyPaneWidget()));
+        QVERIFY(!shown(f.page->beaconWidget()));
+        QVERIFY(!shown(f.page->guidanceArrowWidget()));
+        QVERIFY(!shown(f.page->addButton()));
+        QVERIFY(!f.page->emptyRefreshButtonWidget()->isEnabled());
+    }
+
+    void fadeWithoutLogoGoesStraightToLoading()
+    {
+        DashboardFixture f;
+        QSignalSpy faded(f.page, &DashboardPage::startupLogoFadedOut);
+        f.page->fadeOutStartupLogo();
+        QCOMPARE(faded.size(), 1);
+        QVERIFY(shown(f.page->loadingPaneWidget()));
+        QCOMPARE(f.page->loadingText()->text(), QStringLiteral("Loading playlists…"));
+        QTest::qWait(50);
+        QCOMPARE(faded.size(), 1);
+    }
+
+    void logoFadesThenLoads()
+    {
+        DashboardFixture f;
+        f.page->showStartupLogo();
+        QVERIFY(f.page->isStartupLogoVisible());
+        QCOMPARE(f.page->startupLogoWidget()->geometry(), f.page->rect());
+        f.window.resize(1300, 700);
+        QTRY_COMPARE(f.page->startupLogoWidget()->geometry(), f.page->rect());
+        QSignalSpy faded(f.page, &DashboardPage::startupLogoFadedOut);
+        f.page->fadeOutStartupLogo();
+        QCOMPARE(faded.size(), 0);
+        QTRY_COMPARE(faded.size(), 1);
+        QVERIFY(!f.page->isStartupLogoVisible());
+        QVERIFY(shown(f.page->loadingPaneWidget()));
+    }
+
+    void errorReplacesTheLogoAtOnce()
+    {
+        DashboardFixture f;
+        f.page->showStartupLogo();
+        f.page->showMaintenanceError();
+        QVERIFY(!f.page->isStartupLogoVisible());
+        QVERIFY(shown(f.page->errorPaneWidget()));
+    }
+
+    void addButtonTurnsOnHover()
+    {
+        DashboardFixture f;
+        f.serveList(DashboardFixture::playlistsJson(1));
+        QVERIFY(f.loadList());
+        QPushButton *fab = f.page->addButton();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(fab, &enter);
+        QTRY_COMPARE(f.page->fabTurn(), 90.0);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(fab, &leave);
+        QTest::qWait(40);
+        QApplication::sendEvent(fab, &enter);
+        // The turn goes on from where it was, not from 0.
+        QVERIFY(f.page->fabTurn() > 0.0);
+        QTRY_COMPARE(f.page->fabTurn(), 90.0);
+    }
+
+    void sectionTitleFollowsTheAccent()
+    {
+        DashboardFixture f;
+        const QString text = f.page->sectionTitleLabel()->text();
+        QVERIFY(text.contains(QStringLiteral("Your ")));
+        QVERIFY(text.contains(QStringLiteral("Playlists")));
+        QVERIFY(text.contains(QString::fromLatin1(xui::kit::accent())));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tst_DashboardPage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dashboardpage.moc"

@@ -1,0 +1,338 @@
+// The playlist card: its sync-age text, pointer handling, validating and
+// deleting states, avatar and badges, and its menu.
+#include "core/secrets/SecretStore.h"
+#include "storage/PlaylistDb.h"
+#include "support/TestHome.h"
+#include "ui/kit/layers/PopupMenuBase.h"
+#include "ui/kit/widgets/Badge.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/Spinner.h"
+#include "ui/kit/widgets/Text.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistMenu.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using xui::PlaylistCard;
+
+namespace {
+
+ApiClient::Playlist playlist(int id, const QString &name, const QString &publicId = {})
+{
+    ApiClient::Playlist p;
+    p.id = id;
+    p.name = name;
+    p.publicId = publicId;
+    p.url = QStringLiteral("http://provider.test/get.php?username=u&password=p");
+    return p;
+}
+
+// Sends a left press at `press` and a release at `release`; the release may
+// be one the system synthesized (from touch).
+void click(QWidget *widget, QPoint press, QPoint release,
+           Qt::MouseEventSource source = Qt::MouseEventNotSynthesized)
+{
+    QMouseEvent down(QEvent::MouseButtonPress, press, press, widget->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+    QApplication::sendEvent(widget, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, release, release, widget->mapToGlobal(release), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier, source);
+    QApplication::sendEvent(widget, &up);
+}
+
+} // namespace
+
+class tst_PlaylistCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File); }
+
+    void syncAge_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("59 s") << qint64(59) << QStringLiteral("Synced just now");
+        QTest::newRow("60 s") << qint64(60) << QStringLiteral("Synced 1 min ago");
+        QTest::newRow("3599 s") << qint64(3599) << QStringLiteral("Synced 59 min ago");
+        QTest::newRow("3600 s") << qint64(3600) << QStringLiteral("Synced 1 h ago");
+        QTest::newRow("86399 s") << qint64(86399) << QStringLiteral("Synced 23 h ago");
+        QTest::newRow("86400 s") << qint64(86400) << QStringLiteral("Synced 1 d ago");
+        QTest::newRow("2591999 s") << qint64(2591999) << QStringLiteral("Synced 29 d ago");
+        QTest::newRow("2592000 s") << qint64(2592000) << QStringLiteral("Synced Nov 12, 2026");
+        QTest::newRow("future") << qint64(-5000) << QStringLiteral("Synced just now");
+    }
+
+    void syncAge()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        const QDateTime now(QDate(2026, 12, 12), QTime(12, 0));
+        QCOMPARE(PlaylistCard::formatSyncAgeAt(now.addSecs(-seconds), now), text);
+    }
+
+    void syncAgeOfInvalidTime()
+    {
+        QCOMPARE(PlaylistCard::formatSyncAgeAt(QDateTime(), QDateTime::currentDateTime()),
+                 QStringLiteral("Never synced"));
+        PlaylistCard card;
+        QCOMPARE(card.formatSyncAge(QDateTime()), QStringLiteral("Never synced"));
+    }
+
+    // The label follows the playlist's database file on disk.
+    void syncLabelFromDatabaseFile()
+    {
+        testsupport::TestHome home;
+        PlaylistCard card;
+        card.setPlaylist(playlist(1, QStringLiteral("News"), QStringLiteral("pl_news")));
+        QCOMPARE(card.syncLabel()->text(), QStringLiteral("Never synced"));
+
+        {
+            storage::PlaylistDb db;
+            QVERIFY(db.open(1, QStringLiteral("pl_news")));
+            db.close();
+        }
+        const QString path = storage::PlaylistDb::dbPathFor(QStringLiteral("pl_news"));
+        QVERIFY(QFile::exists(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600 - 30),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        card.refreshSyncTime();
+        QCOMPARE(card.syncLabel()->text(), QStringLiteral("Synced 2 h ago"));
+    }
+
+    void clickEmitsOnce()
+    {
+        PlaylistCard card;
+        card.setPlaylist(playlist(7, QStringLiteral("Movies")));
+        card.show();
+        QSignalSpy clicked(&card, &PlaylistCard::clicked);
+        click(&card, QPoint(120, 200), QPoint(121, 201));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 7);
+        QVERIFY(!card.isPressed());
+    }
+
+    void releaseWithoutClick_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("release outside") << QStringLiteral("outside");
+        QTest::newRow("synthesized release") << QStringLiteral("synthesized");
+        QTest::newRow("validating after press") << QStringLiteral("validating");
+    }
+
+    void releaseWithoutClick()
+    {
+        QFETCH(QString, how);
+        PlaylistCard card;
+        card.setPlaylist(playlist(3, QStringLiteral("Sports")));
+        card.show();
+        QSignalSpy clicked(&card, &PlaylistCard::clicked);
+        const QPoint inside(120, 200);
+        if (how == QLatin1String("outside")) {
+            click(&card, inside, QPoint(300, 200));
+        } else if (how == QLatin1String("synthesized")) {
+            click(&card, inside, inside, Qt::MouseEventSynthesizedBySystem);
+        } else {
+            QMouseEvent down(QEvent::MouseButtonPress, inside, card.mapToGlobal(inside), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&card, &down);
+            QVERIFY(card.isPressed());
+            card.setValidating(true);
+            QMouseEvent up(QEvent::MouseButtonRelease, inside, card.mapToGlobal(inside), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&card, &up);
+        }
+        QCOMPARE(clicked.size(), 0);
+        QVERIFY(!card.isPressed());
+    }
+
+    void pressNearMenuButtonOpensMenu_data()
+    {
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("on the button") << QPoint(16, 16);
+        QTest::newRow("7 px left of it") << QPoint(-7, 16);
+        QTest::newRow("8 px below it") << QPoint(16, 32 + 7);
+    }
+
+    void pressNearMenuButtonOpensMenu()
+    {
+        QFETCH(QPoint, offset);
+        PlaylistCard card;
+        card.setPlaylist(playlist(4, QStringLiteral("Kids")));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QSignalSpy clicked(&card, &PlaylistCard::clicked);
+        const QPoint at = card.menuButton()->mapTo(&card, QPoint(0, 0)) + offset;
+        click(&card, at, at);
+        QVERIFY(card.menu());
+        QVERIFY(card.menu()->isVisible());
+        QCOMPARE(clicked.size(), 0);
+        QCOMPARE(card.pressProgress(), 0.0);
+        QVERIFY(!card.isPressed());
+        card.menu()->close();
+    }
+
+    void pressFarFromMenuButtonPresses()
+    {
+        PlaylistCard card;
+        card.setPlaylist(playlist(4, QStringLiteral("Kids")));
+        card.show();
+        const QPoint at = card.menuButton()->mapTo(&card, QPoint(0, 0)) + QPoint(-10, 16);
+        QMouseEvent down(QEvent::MouseButtonPress, at, card.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&card, &down);
+        QVERIFY(card.isPressed());
+        QVERIFY(!card.menu() || !card.menu()->isVisible());
+        QTRY_COMPARE(card.pressProgress(), 1.0);
+        // Leaving during the press lets go without a click.
+        QSignalSpy clicked(&card, &PlaylistCard::clicked);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&card, &leave);
+        QVERIFY(!card.isPressed());
+        QTRY_COMPARE(card.pressProgress(), 0.0);
+        QCOMPARE(clicked.size(), 0);
+    }
+
+    void menuItemsBecomeCardRequests()
+    {
+        PlaylistCard card;
+        card.setPlaylist(playlist(9, QStringLiteral("Archive"), QStringLiteral("pl_arch")));
+        card.show();
+        card.showMenu();
+        xui::PlaylistMenu *menu = card.menu();
+        QVERIFY(menu && menu->isVisible());
+        QSignalSpy edit(&card, &PlaylistCard::editRequested);
+        QSignalSpy reload(&card, &PlaylistCard::reloadCacheRequested);
+        QSignalSpy cache(&card, &PlaylistCard::deleteCacheRequested);
+        QSignalSpy settings(&card, &PlaylistCard::deleteSettingsRequested);
+        QSignalSpy remove(&card, &PlaylistCard::deleteRequested);
+        // The menu is already closed when a receiver runs.
+        bool closedFirst = false;
+        connect(&card, &PlaylistCard::deleteCacheRequested, this, [&] { closedFirst = !menu->isVisible(); });
+
+        const QList<xui::MenuItemButton *> items = {menu->editItem(), menu->reloadCacheItem(),
+                                                    menu->deleteCacheItem(), menu->deleteSettingsItem(),
+                                                    menu->deleteItem()};
+        for (xui::MenuItemButton *item : items) {
+            card.showMenu();
+            item->click();
+            QVERIFY(!menu->isVisible());
+        }
+        QCOMPARE(edit.size(), 1);
+        QCOMPARE(edit.at(0).at(0).toInt(), 9);
+        QCOMPARE(reload.size(), 1);
+        QCOMPARE(reload.at(0).at(1).toString(), QStringLiteral("pl_arch"));
+        QCOMPARE(cache.size(), 1);
+        QCOMPARE(settings.size(), 1);
+        QCOMPARE(settings.at(0).at(0).toInt(), 9);
+        QCOMPARE(remove.size(), 1);
+        QVERIFY(closedFirst);
+        QCOMPARE(menu->deleteItem()->kind(), xui::MenuItemButton::Destructive);
+        QCOMPARE(menu->editItem()->kind(), xui::MenuItemButton::Normal);
+        QCOMPARE(menu->editItem()->text(), QStringLiteral("Edit"));
+        QCOMPARE(menu->deleteSettingsItem()->text(), QStringLiteral("Delete settings"));
+    }
+
+    void deletingState()
+    {
+        PlaylistCard card;
+        ApiClient::Playlist locked = playlist(5, QStringLiteral("Locked"));
+        locked.lockPassword = QStringLiteral("secret");
+        card.setPlaylist(locked);
+        card.show();
+        QVERIFY(card.lockBadge()->isVisibleTo(&card));
+
+        card.setDeleting(true);
+        QVERIFY(card.isDeleting());
+        QVERIFY(!card.lockBadge()->isVisibleTo(&card));
+        QVERIFY(card.deletingBadge()->isVisibleTo(&card));
+        QVERIFY(card.deletingOverlay()->isVisibleTo(&card));
+        QVERIFY(!card.menuButton()->isEnabled());
+        QVERIFY(card.deletingSpinner()->isSpinning());
+        QCOMPARE(card.cursor().shape(), Qt::WaitCursor);
+        QSignalSpy clicked(&card, &PlaylistCard::clicked);
+        click(&card, QPoint(120, 200), QPoint(120, 200));
+        QCOMPARE(clicked.size(), 0);
+        QVERIFY(!card.isPressed());
+
+        card.setDeleting(false);
+        QVERIFY(card.lockBadge()->isVisibleTo(&card));
+        QVERIFY(!card.deletingBadge()->isVisibleTo(&card));
+        QVERIFY(card.menuButton()->isEnabled());
+        QCOMPARE(card.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void validatingState()
+    {
+        PlaylistCard card;
+        ApiClient::Playlist locked = playlist(6, QStringLiteral("Locked"));
+        locked.lockPassword = QStringLiteral("secret");
+        card.setPlaylist(locked);
+        card.show();
+        card.setValidating(true);
+        QVERIFY(card.validatingSpinner()->isSpinning());
+        QVERIFY(!card.lockBadge()->isVisibleTo(&card));
+        QCOMPARE(card.cursor().shape(), Qt::WaitCursor);
+        // A second call with the same value leaves the spinner running as it was.
+        const double angle = card.validatingSpinner()->angle();
+        card.setValidating(true);
+        QVERIFY(card.validatingSpinner()->isSpinning());
+        QVERIFY(card.validatingSpinner()->angle() >= angle);
+        QSignalSpy clicked(&card, &PlaylistCard::clicked);
+        click(&card, QPoint(120, 200), QPoint(120, 200));
+        QCOMPARE(clicked.size(), 0);
+        card.setValidating(false);
+        QVERIFY(!card.validatingSpinner()->isSpinning());
+        QVERIFY(card.validatingSpinner()->isHidden());
+        QVERIFY(card.lockBadge()->isVisibleTo(&card));
+    }
+
+    void avatarAndBadges()
+    {
+        QCOMPARE(PlaylistCard::avatarLetter(QStringLiteral("  zebra")), QStringLiteral("Z"));
+        QCOMPARE(PlaylistCard::avatarLetter(QStringLiteral("   ")), QStringLiteral("?"));
+        QCOMPARE(PlaylistCard::avatarLetter(QString()), QStringLiteral("?"));
+        QCOMPARE(PlaylistCard::avatarColor(QString()), PlaylistCard::avatarColor(QStringLiteral("?")));
+
+        PlaylistCard card;
+        ApiClient::Playlist p = playlist(1, QStringLiteral("<b>Bold</b>"));
+        p.notes =
+            QStringLiteral("A very long note about the playlist that goes on and on past the card width");
+        card.setPlaylist(p);
+        QCOMPARE(card.nameLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(card.nameLabel()->text(), QStringLiteral("<b>Bold</b>"));
+        QVERIFY(card.notesLabel()->text().endsWith(QChar(0x2026)));
+        QCOMPARE(card.notesLabel()->tone(), xui::Text::Tone::Secondary);
+        QCOMPARE(card.kindBadge()->text(), QStringLiteral("API"));
+        QCOMPARE(card.kindBadge()->variant(), xui::Badge::Variant::Success);
+        QCOMPARE(card.kindBadge()->pos(), QPoint(8, 22));
+
+        p.apiSupport = false;
+        p.notes.clear();
+        card.setPlaylist(p);
+        QCOMPARE(card.kindBadge()->text(), QStringLiteral("M3U"));
+        QCOMPARE(card.kindBadge()->variant(), xui::Badge::Variant::Danger);
+        QCOMPARE(card.kindBadge()->toolTip(), QStringLiteral("Opens as a raw M3U playlist"));
+        QCOMPARE(card.notesLabel()->text(), QStringLiteral("Add notes"));
+        QCOMPARE(card.notesLabel()->tone(), xui::Text::Tone::Disabled);
+        QCOMPARE(card.size(), QSize(240, 280));
+        QVERIFY(!card.lockBadge() || !card.lockBadge()->isVisibleTo(&card));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tst_PlaylistCard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_playlistcard.moc"

@@ -1,0 +1,197 @@
+// The playlist page end to end: a provider stand-in on loopback whose live
+// streams are a real clip, opened, browsed and played into the live pane's
+// player; and the movie detail overlays floating over the page.
+
+#include "core/secrets/SecretStore.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
+#include "session/PlaylistSession.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+#include "support/XtreamStandIn.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/detail/DetailPage.h"
+#include "ui/pages/live/LivePane.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace xui;
+using testsupport::XtreamStandIn;
+
+namespace {
+
+const QString kId = QStringLiteral("pl_playback_test");
+
+ApiClient::Playlist playlistFor(const QString &url)
+{
+    ApiClient::Playlist p;
+    p.id = 11;
+    p.publicId = kId;
+    p.name = QStringLiteral("Loopback");
+    p.url = url;
+    return p;
+}
+
+void quickTimings(PlaylistDetailPage &page)
+{
+    app::PlaylistSession::Timings t;
+    t.pauseMs = 1;
+    t.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    page.playlistSession()->setTimings(t);
+}
+
+storage::ContentRow movie(int id, const QString &name)
+{
+    storage::ContentRow row;
+    row.kind = QStringLiteral("movie");
+    row.id = id;
+    row.name = name;
+    return row;
+}
+
+} // namespace
+
+class tst_PlaylistPagePlayback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with OpenGL (run under Xvfb)");
+        secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+        QVERIFY(!testsupport::TestMedia::mpegTs().isEmpty());
+    }
+
+    void openBrowseAndPlayAChannel()
+    {
+        testsupport::TestHome home;
+        player::VlcEngineConfig::setGlobalParams(
+            player::VlcEngineConfig::defaultGlobalParams() +
+            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+        XtreamStandIn provider;
+        // Every live stream of the provider is the test clip.
+        provider.http().setFallback([](const testsupport::HttpRequest &request) {
+            if (request.path.startsWith(QLatin1String("/live/"))) {
+                auto response =
+                    testsupport::HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
+                return response;
+            }
+            testsupport::HttpResponse missing;
+            missing.status = 404;
+            return missing;
+        });
+        testsupport::LogCapture log;
+        QWidget window;
+        window.resize(1400, 900);
+        auto *page = new PlaylistDetailPage(nullptr, &window);
+        page->overlayHost = &window;
+        page->resize(window.size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        QCOMPARE(page->phase(), PlaylistDetailPage::Phase::Browser);
+
+        LivePane *live = page->browser()->livePane();
+        QTRY_VERIFY(live->channelList()->count() > 0);
+        QListWidgetItem *item = live->channelList()->item(0);
+        const QRect rect = live->channelList()->visualItemRect(item);
+        // A double click as a person makes it: press and release, then the double click.
+        QTest::mouseClick(live->channelList()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(live->channelList()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTRY_VERIFY(!page->lastLiveRow().name.isEmpty());
+        QVERIFY(log.contains(QStringLiteral("play name=\"%1\"").arg(page->lastLiveRow().name)));
+        QTRY_COMPARE_WITH_TIMEOUT(live->inlinePlayer()->state(), player::Player::Playing, 20000);
+        QVERIFY(provider.http().requestCount() > 0);
+
+        page->releaseActivePlaylist();
+        QCOMPARE(page->browser()->livePane()->inlinePlayer()->state() == player::Player::Playing, false);
+        live->inlinePlayer()->shutdownEngine();
+    }
+
+    void detailOverlays()
+    {
+        testsupport::TestHome home;
+        QWidget host;
+        host.resize(1920, 1080);
+        auto *page = new PlaylistDetailPage(nullptr, &host);
+        page->overlayHost = &host;
+        page->setGeometry(0, 60, 1200, 800);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        page->ensureFullyBuilt();
+        QCOMPARE(page->detailOverlays().size(), size_t(1));
+
+        page->handleContentSelected(movie(101, QStringLiteral("First")));
+        auto &first = const_cast<PlaylistDetailPage::DetailOverlay &>(page->detailOverlays().front());
+        QCOMPARE(first.mode, PlaylistDetailPage::DetailMode::Expanded);
+        QCOMPARE(reinterpret_cast<QWidget *>(first.page)->geometry(), QRect(320, 180, 1280, 720));
+        QVERIFY(first.backdrop->isVisible());
+        QCOMPARE(first.backdrop->geometry(), QRect(0, 0, 1920, 1080));
+
+        // Minimised: the pill at slot 0 of the page's bottom right.
+        Q_EMIT first.page->minimizeRequested();
+        QCOMPARE(first.mode, PlaylistDetailPage::DetailMode::Minimized);
+        QCOMPARE(first.page->geometry(), QRect(809, 765, 340, 64));
+        QVERIFY(!first.backdrop->isVisible());
+
+        // A second movie opens a second overlay; the pill stays.
+        page->handleContentSelected(movie(102, QStringLiteral("Second")));
+        QCOMPARE(page->detailOverlays().size(), size_t(2));
+        auto &second = const_cast<PlaylistDetailPage::DetailOverlay &>(page->detailOverlays().back());
+        QCOMPARE(second.mode, PlaylistDetailPage::DetailMode::Expanded);
+        QCOMPARE(first.mode, PlaylistDetailPage::DetailMode::Minimized);
+
+        // The second starts playing: the first closes with its pill, the
+        // picture-in-picture of any other player goes.
+        QSignalSpy keepSpy(page, &PlaylistDetailPage::pipDismissExceptRequested);
+        QSignalSpy dismissSpy(page, &PlaylistDetailPage::pipDismissRequested);
+        Q_EMIT second.page->playbackStarting();
+        QCOMPARE(first.mode, PlaylistDetailPage::DetailMode::Closed);
+        QVERIFY(!first.page->isVisible());
+        QCOMPARE(keepSpy.count(), 1);
+        QCOMPARE(keepSpy.at(0).at(0).value<player::Player *>(), second.page->player());
+        QCOMPARE(dismissSpy.count(), 1);
+        QCOMPARE(dismissSpy.at(0).at(0).value<player::Player *>(), first.page->player());
+
+        // A closed overlay is reused; a dragged pill is kept inside the host.
+        page->handleContentSelected(movie(103, QStringLiteral("Third")));
+        QCOMPARE(page->detailOverlays().size(), size_t(2));
+        QCOMPARE(first.mode, PlaylistDetailPage::DetailMode::Expanded);
+        Q_EMIT first.page->minimizeRequested();
+        first.page->move(1700, 1000);
+        Q_EMIT first.page->pillMoved();
+        QVERIFY(first.pillMoved);
+        host.resize(1000, 700);
+        page->layoutDetailOverlays();
+        QCOMPARE(first.page->pos(), QPoint(1000 - first.page->width(), 700 - 64));
+
+        // Live playback closes every detail overlay, pills included.
+        storage::ContentRow channel;
+        channel.kind = QStringLiteral("live");
+        channel.id = 1;
+        channel.name = QStringLiteral("Channel");
+        channel.url = QStringLiteral("http://127.0.0.1:1/c.ts");
+        page->playLiveRow(channel);
+        QCOMPARE(first.mode, PlaylistDetailPage::DetailMode::Closed);
+        QCOMPARE(second.mode, PlaylistDetailPage::DetailMode::Closed);
+    }
+};
+
+QTEST_MAIN(tst_PlaylistPagePlayback)
+#include "tst_playlistpageplayback.moc"

@@ -1,0 +1,110 @@
+#include "DemoApp.h"
+
+#include "DemoAccount.h"
+
+#include "app/AppResources.h"
+#include "core/i18n/Language.h"
+#include "core/log/Logger.h"
+#include "core/net/ClientInfo.h"
+#include "core/secrets/SecretStore.h"
+#include "ui/kit/TextInputMenus.h"
+#include "ui/kit/fonts/Fonts.h"
+#include "ui/kit/theme/ApplicationDefaults.h"
+#include "ui/kit/widgets/TextField.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/TotpDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QSettings>
+
+namespace demo::app {
+
+namespace {
+
+void setPrivateEnv(const char *name, const QString &path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv(name, QFile::encodeName(path));
+}
+
+// Puts the demo account back whenever the sign-in page shows with empty fields.
+class SignInFiller : public QObject
+{
+public:
+    SignInFiller(LoginWindow *page)
+        : QObject(page)
+        , m_page(page)
+    {
+        page->installEventFilter(this);
+        fill();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Show)
+            fill();
+        return false;
+    }
+
+private:
+    void fill()
+    {
+        if (m_page->emailField()->text().isEmpty())
+            m_page->emailField()->setText(kDemoEmail);
+        if (m_page->passwordField()->text().isEmpty())
+            m_page->passwordField()->setText(kDemoPassword);
+    }
+
+    LoginWindow *m_page;
+};
+
+} // namespace
+
+QString prepareHome(const QString &folder, bool fresh)
+{
+    QDir home(folder);
+    if (fresh && home.exists() && !home.removeRecursively())
+        return {};
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString root = home.absolutePath();
+    setPrivateEnv("XDG_CONFIG_HOME", root + QStringLiteral("/config"));
+    setPrivateEnv("XDG_DATA_HOME", root + QStringLiteral("/data"));
+    setPrivateEnv("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
+    setPrivateEnv("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
+    return root;
+}
+
+void setUpApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("lumivex.app"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumivex Player"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(net::client::appVersion()));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::app::initResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    // The demo's token stays in the demo home, never in the person's keychain.
+    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+    secrets::SecretStore::ensurePrivateFolders();
+    logger::install(logger::InstallMode::StderrOnly);
+    logger::openFile();
+    theme::applyApplicationDefaults();
+    i18n::load(QSettings().value("ui/language", i18n::systemDefaultCode()).toString());
+    ui::fonts::initialize();
+    xui::installTextInputMenus();
+}
+
+void prefillSignIn(AppWindow *window)
+{
+    new SignInFiller(window->loginPage());
+}
+
+} // namespace demo::app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class AppWindow;
+
+// Setting up the demo program around the real main window.
+namespace demo::app {
+
+// Points the program's folders (settings, data, cache, runtime) at a private
+// demo home, so the demo never touches a person's own settings, playlists or
+// secret store; `fresh` empties it first. Call before the application object
+// exists. Returns the folder, or an empty string when it cannot be made.
+QString prepareHome(const QString &folder, bool fresh);
+
+// The steps the shipping program takes once the application object exists:
+// identity, private folders, log, theme, language, fonts. The log goes to
+// the demo home.
+void setUpApplication();
+
+// Fills the sign-in page with the demo account, now and whenever the window
+// returns to it (sign-out clears the password).
+void prefillSignIn(AppWindow *window);
+
+} // namespace demo::app

@@ -1,0 +1,187 @@
+#include "DemoProvider.h"
+
+#include "DemoAccount.h"
+#include "DemoClips.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentRun>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+
+namespace demo {
+
+namespace {
+
+// Three-hour programmes from yesterday 00:00 UTC to the end of the seventh
+// day ahead: a guide of about 64 programmes per channel.
+constexpr int kProgrammeMinutes = 180;
+constexpr int kGuideDays = 9;
+
+testsupport::XtreamCatalogueSpec specFor(const QString &artworkBase, const DemoCatalogueSize &size)
+{
+    testsupport::XtreamCatalogueSpec spec;
+    spec.seed = 2026;
+    spec.liveStreams = size.liveChannels;
+    spec.liveCategories = size.liveCategories;
+    spec.movies = size.movies;
+    spec.vodCategories = size.movieCategories;
+    spec.series = size.series;
+    spec.seriesCategories = size.seriesCategories;
+    spec.seasonsPerSeries = size.seasonsPerSeries;
+    spec.episodesPerSeason = size.episodesPerSeason;
+    spec.programmeMinutes = kProgrammeMinutes;
+    spec.programmesPerChannel = kGuideDays * 24 * 60 / kProgrammeMinutes;
+    spec.guideStart = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0), Qt::UTC);
+    spec.imageBase = artworkBase;
+    spec.richTexts = true;
+    spec.shortEpgFromNow = true;
+    spec.m3uGuideHeader = true;
+    return spec;
+}
+
+// The id of "<id>.<ext>" or "<id>".
+int idOf(const QString &segment)
+{
+    bool ok = false;
+    const int id = segment.section(QLatin1Char('.'), 0, 0).toInt(&ok);
+    return ok ? id : -1;
+}
+
+} // namespace
+
+DemoProvider::DemoProvider(const QString &artworkBase, const DemoCatalogueSize &size)
+    : m_standIn(std::make_unique<testsupport::XtreamStandIn>(specFor(artworkBase, size)))
+    , m_liveBodies(8)
+{
+    testsupport::XtreamAccount account;
+    account.username = kProviderUser;
+    account.password = kProviderPassword;
+    account.maxConnections = 4;
+    account.expiry = QDateTime::currentDateTimeUtc().addDays(180);
+    account.message = QStringLiteral("Welcome to the Lumivex demo provider");
+    m_standIn->setAccount(account);
+    m_standIn->http().setFallback([this](const HttpRequest &request) { return stream(request); });
+    m_warmPool.setMaxThreadCount(2);
+}
+
+DemoProvider::~DemoProvider()
+{
+    m_warmPool.clear();
+    m_warmPool.waitForDone();
+}
+
+QString DemoProvider::base() const
+{
+    return m_standIn->baseUrl().toString(QUrl::StripTrailingSlash);
+}
+
+QString DemoProvider::liveClipOf(int channelIndex) const
+{
+    const int id = catalogue().liveStreamId(channelIndex);
+    return clips::live(id, catalogue().liveName(channelIndex));
+}
+
+QString DemoProvider::episodeLabel(int streamId) const
+{
+    const auto &spec = catalogue().spec();
+    const int perSeason = std::max(1, spec.episodesPerSeason);
+    const int perSeries = std::max(1, spec.seasonsPerSeries * perSeason);
+    const int offset = streamId - spec.liveStreams - spec.movies - 1;
+    const int seriesIndex = offset / perSeries;
+    const int season = offset % perSeries / perSeason + 1;
+    const int episode = offset % perSeason + 1;
+    return QStringLiteral("%1 S%2E%3")
+        .arg(catalogue().seriesName(seriesIndex))
+        .arg(season, 2, 10, QLatin1Char('0'))
+        .arg(episode, 2, 10, QLatin1Char('0'));
+}
+
+QString DemoProvider::onDemandClipOf(int streamId) const
+{
+    const auto &spec = catalogue().spec();
+    const int movieIndex = streamId - spec.liveStreams - 1;
+    if (movieIndex >= 0 && movieIndex < spec.movies)
+        return clips::onDemand(streamId, catalogue().movieName(movieIndex));
+    const int episodes = spec.series * spec.seasonsPerSeries * spec.episodesPerSeason;
+    if (movieIndex >= spec.movies && movieIndex < spec.movies + episodes)
+        return clips::onDemand(streamId, episodeLabel(streamId));
+    return {};
+}
+
+void DemoProvider::warmLiveClips(const QList<int> &channelIndices)
+{
+    for (int index : channelIndices)
+        m_warmPool.start([this, index] { liveClipOf(index); });
+}
+
+QList<int> DemoProvider::firstChannelsOfFirstCategory(int count) const
+{
+    QList<int> out;
+    const int first = catalogue().liveCategoryId(0);
+    for (int i = 0; i < catalogue().spec().liveStreams && out.size() < count; ++i) {
+        if (catalogue().liveCategoryOf(i) == first)
+            out.append(i);
+    }
+    return out;
+}
+
+void DemoProvider::waitForWarmUp()
+{
+    m_warmPool.waitForDone();
+}
+
+HttpResponse DemoProvider::liveStream(int streamId)
+{
+    const int index = streamId - 1;
+    if (index < 0 || index >= catalogue().spec().liveStreams)
+        return HttpResponse::withStatus(404, "no such channel");
+    QByteArray body;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const QByteArray *cached = m_liveBodies.object(streamId))
+            body = *cached;
+    }
+    if (body.isEmpty()) {
+        QFile file(liveClipOf(index));
+        if (!file.open(QIODevice::ReadOnly))
+            return HttpResponse::withStatus(503, "the channel's clip could not be made");
+        body = file.readAll();
+        QMutexLocker lock(&m_mutex);
+        m_liveBodies.insert(streamId, new QByteArray(body));
+    }
+    // A live channel never ends: the loop is sent again and again, without a length.
+    HttpResponse response = HttpResponse::ok(body, "video/mp2t");
+    response.endless = true;
+    return response;
+}
+
+HttpResponse DemoProvider::stream(const HttpRequest &request)
+{
+    QStringList parts = request.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    static const QStringList kinds = {QStringLiteral("live"), QStringLiteral("movie"),
+                                      QStringLiteral("series"), QStringLiteral("timeshift")};
+    QString kind = QStringLiteral("live");
+    if (!parts.isEmpty() && kinds.contains(parts.first()))
+        kind = parts.takeFirst();
+    const bool shape = kind == QLatin1String("timeshift") ? parts.size() == 5 : parts.size() == 3;
+    if (!shape)
+        return HttpResponse::withStatus(404, "not found");
+
+    const testsupport::XtreamAccount account = m_standIn->account();
+    if (account.auth == 0 || parts.at(0) != account.username || parts.at(1) != account.password)
+        return HttpResponse::withStatus(401);
+
+    const int id = idOf(parts.last());
+    if (kind == QLatin1String("live") || kind == QLatin1String("timeshift"))
+        return liveStream(id);
+    const QString clip = onDemandClipOf(id);
+    if (clip.isEmpty())
+        return HttpResponse::withStatus(404, "no such title");
+    // Whatever container the catalogue names, the file is an MP4: players
+    // look at the bytes, not at the extension.
+    return HttpResponse::file(clip, "video/mp4");
+}
+
+} // namespace demo
