@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
@@ -105,6 +106,8 @@ Run measure(bool storedToken)
     QElapsedTimer clock;
     FirstPaint paint;
     paint.clock = &clock;
+    // A returning user: no first-run welcome over the start.
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     clock.start();
     AppWindow window;
     run.constructMs = double(clock.nsecsElapsed()) / 1e6;

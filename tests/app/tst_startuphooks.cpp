@@ -184,6 +184,9 @@ void TestStartupHooks::textInputsGetTheDefaultMenuPolicy()
 
 void TestStartupHooks::bringToFrontShowsHiddenAndMinimisedWindows()
 {
+    testsupport::TestHome home;
+    // The first-run welcome would take the window's first show.
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     AppWindow window;
     QVERIFY(window.isHidden());
     window.bringToFront();

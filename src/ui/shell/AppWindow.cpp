@@ -514,6 +514,7 @@ void AppWindow::showEvent(QShowEvent *event)
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         applyInitialFrameAwareFit();
+        QTimer::singleShot(0, this, &AppWindow::maybeShowWelcome);
     }
     m_cascade->onWindowShown();
     if (m_hiddenToTray) {

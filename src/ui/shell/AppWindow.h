@@ -95,6 +95,7 @@ public:
     xui::SettingsDialog *settingsDialog() const { return m_settingsDialog; }
     xui::PlaylistDetailPage *playlistPage() const { return m_playlistPage; }
     bool reviewPromptedThisRun() const { return m_reviewPromptedThisRun; }
+    bool legacyImportChecked() const { return m_legacyImportChecked; }
     QWidget *contentWidget() const { return m_content; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     PlayerMoves *playerMoves() const { return m_moves; }
@@ -121,6 +122,11 @@ public slots:
     void openReportIssue();
     void openReview();
     void maybeAutoPromptReview();
+    // The first-run welcome (after the first show) and the offer to import
+    // the accounts of the earlier desktop application (when the playlist
+    // list comes back empty; connect the dashboard's empty-list signal here).
+    void maybeShowWelcome();
+    void maybeShowLegacyImport();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -211,6 +217,8 @@ private:
     bool m_detailSignalsAttached = false;
     QPointer<QWidget> m_reviewPage;
     bool m_reviewPromptedThisRun = false;
+    bool m_welcomeChecked = false;
+    bool m_legacyImportChecked = false;
     int m_reviewFirstDelayMs = 10000;
     int m_reviewRetryDelayMs = 8000;
 };

@@ -1,7 +1,10 @@
 // The main window's answers to the side menu (speed test, issue report,
-// review) and the automatic review prompt after a playlist was browsed.
+// review), the first-run welcome, the offer to import the accounts of the
+// earlier desktop application and the automatic review prompt after a
+// playlist was browsed.
 #include "ui/shell/AppWindow.h"
 
+#include "core/legacy/LegacyImport.h"
 #include "core/log/LogCategories.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "session/offline/OfflineMode.h"
@@ -9,7 +12,9 @@
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/SpeedTestDialog.h"
 #include "ui/kit/layers/LayerHost.h"
+#include "ui/shell/LegacyImportDialog.h"
 #include "ui/shell/Sidebar.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/shell/logs/LogsDialog.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
@@ -20,6 +25,7 @@
 namespace {
 
 constexpr char kDeclinesKey[] = "review/auto_prompt_declines";
+constexpr char kLegacyPromptedKey[] = "import/legacy_prompted";
 constexpr int kMostDeclines = 2; // a third dismissal stops the prompt for good
 constexpr int kLastAttempt = 2;
 
@@ -144,4 +150,56 @@ void AppWindow::tryShowAutoReview(int attempt)
     const int declines = settings.value(QString::fromLatin1(kDeclinesKey), 0).toInt() + 1;
     settings.setValue(QString::fromLatin1(kDeclinesKey), declines);
     qCInfo(lcUi).noquote() << QStringLiteral("auto review prompt dismissed declines=%1").arg(declines);
+}
+
+void AppWindow::maybeShowWelcome()
+{
+    if (m_welcomeChecked)
+        return;
+    m_welcomeChecked = true;
+    if (xui::WelcomeDialog::isOnboardingDone())
+        return;
+    qCInfo(lcUi).noquote() << QStringLiteral("onboarding showing welcome dialog");
+    // Whether onboarding counts as done afterwards is the dialog's business.
+    auto *dialog = new xui::WelcomeDialog(this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void AppWindow::maybeShowLegacyImport()
+{
+    if (m_legacyImportChecked)
+        return;
+    // Offline nothing can be created: the offer stays open for a later,
+    // online empty list.
+    if (offline())
+        return;
+    QSettings settings;
+    if (settings.value(QString::fromLatin1(kLegacyPromptedKey), false).toBool() ||
+        !iptv::legacy_import::hasImportableAccounts()) {
+        m_legacyImportChecked = true;
+        return;
+    }
+    const QList<iptv::legacy_import::LegacyAccount> accounts = iptv::legacy_import::scanAccounts();
+    m_legacyImportChecked = true;
+    if (accounts.isEmpty())
+        return;
+    settings.setValue(QString::fromLatin1(kLegacyPromptedKey), true);
+    settings.sync();
+    qCInfo(lcUi).noquote() << QStringLiteral("legacy import: prompting for") << accounts.size()
+                           << QStringLiteral("account(s)");
+
+    QTimer::singleShot(0, this, [this, accounts] {
+        auto *dialog = new xui::LegacyImportDialog(m_api, accounts, this);
+        int succeeded = 0;
+        connect(dialog, &xui::LegacyImportDialog::importsCompleted, this,
+                [&succeeded](int created, int) { succeeded = created; });
+        dialog->exec();
+        // The dialog's own count covers every playlist it saw created, so the
+        // list is reloaded whenever one exists, whatever ended the dialog.
+        succeeded = qMax(succeeded, dialog->succeeded());
+        dialog->deleteLater();
+        if (succeeded > 0 && m_api)
+            m_api->listPlaylists();
+    });
 }

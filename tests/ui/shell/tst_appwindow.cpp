@@ -39,6 +39,8 @@ struct Fixture
 
     void open()
     {
+        // A returning user: the first-run welcome has its own tests.
+        QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
         window = std::make_unique<AppWindow>();
         window->setQuitFunction([this] { ++quits; });
         // The stand-in offers a newer version; its dialog never blocks a test.
@@ -261,6 +263,7 @@ private slots:
             QSettings settings;
             settings.setValue(QStringLiteral("window/geometry"), probe.saveGeometry());
             settings.setValue(QStringLiteral("window/maximized"), true);
+            settings.setValue(QStringLiteral("app/onboarding_done"), true);
         }
         f.window = std::make_unique<AppWindow>();
         QVERIFY(!f.window->isMaximized());

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +68,7 @@ private slots:
         QFETCH(QString, theme);
         theme::previewThemeSelection(theme);
         testsupport::AccountTestFixture account;
+        QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
         AppWindow window;
         window.setQuitFunction([] {});
         window.show();

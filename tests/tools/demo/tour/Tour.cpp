@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -79,6 +80,8 @@ Tour::Tour()
         player::VlcEngineConfig::defaultGlobalParams() +
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
     m_services = std::make_unique<demo::DemoServices>(tourSize(), 0);
+    // The tour walks a returning user's screens: no first-run welcome.
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     m_window = std::make_unique<AppWindow>();
     m_window->setQuitFunction([] {});
     demo::app::prefillSignIn(m_window.get());
