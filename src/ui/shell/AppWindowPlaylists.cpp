@@ -105,6 +105,8 @@ void AppWindow::connectDashboard()
             &AppWindow::deletePlaylistSettings);
     connect(m_dashboardPage, &DashboardPage::playlistCacheOrphaned, this, &AppWindow::removeOrphanedCache);
     connect(m_dashboardPage, &DashboardPage::playlistOpened, this, &AppWindow::onPlaylistOpened);
+    connect(m_dashboardPage, &DashboardPage::playlistListEmptyDetected, this,
+            &AppWindow::maybeShowLegacyImport);
 }
 
 void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSupport,

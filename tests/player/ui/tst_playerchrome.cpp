@@ -460,7 +460,8 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
         QVERIFY(m_chrome->hiddenCursorPoll()->isActive());
         QCOMPARE(m_chrome->hiddenCursorPoll()->interval(), 90);
-        QTRY_COMPARE_WITH_TIMEOUT(m_player->chromeOpacity(), 0.0, 20000); // the fade runs slowly on a loaded machine
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->chromeOpacity(), 0.0,
+                                  20000); // the fade runs slowly on a loaded machine
         // A move event at the same place does not wake the chrome.
         QMouseEvent still(QEvent::MouseMove, QPointF(640, 300), m_player->mapToGlobal(QPointF(640, 300)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
