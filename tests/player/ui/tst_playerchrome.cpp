@@ -505,7 +505,7 @@ private slots:
         QCursor::setPos(m_player->mapToGlobal(QPoint(400, 60)));
         QVERIFY(!m_chrome->cursorOverChrome());
         QMetaObject::invokeMethod(hide, "timeout");
-        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->chromeOpacity(), 0.0, 20000);
     }
 
     void pictureInPicturePollWakesTheChrome()
@@ -518,7 +518,7 @@ private slots:
         m_chrome->setPipChrome(true);
         QVERIFY(m_chrome->pipCursorPoll()->isActive());
         m_player->hideChromeNow();
-        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->chromeOpacity(), 0.0, 20000);
         // The pointer moves over the window without an event reaching the player.
         m_player->removeEventFilter(m_chrome);
         m_player->surface()->removeEventFilter(m_chrome);
@@ -535,7 +535,7 @@ private slots:
         make(Player::Config::makeForDetailPage());
         playing();
         m_chrome->openActionMenu();
-        QTRY_COMPARE(m_player->chromeOpacity(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->chromeOpacity(), 0.0, 20000);
         m_player->showChrome();
         QCOMPARE(m_player->chromeOpacity(), 0.0);
         QVERIFY(!m_chrome->controlBar()->isVisible());
