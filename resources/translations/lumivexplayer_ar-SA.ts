@@ -1035,9 +1035,9 @@
     <message numerus="yes">
         <source>%n new logs</source>
         <translation>
-            <numerusform>لا توجد سجلات جديدة (%n)</numerusform>
-            <numerusform>سجل جديد واحد (%n)</numerusform>
-            <numerusform>سجلان جديدان (%n)</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
             <numerusform>%n سجلات جديدة</numerusform>
             <numerusform>%n سجلًا جديدًا</numerusform>
             <numerusform>%n سجل جديد</numerusform>
