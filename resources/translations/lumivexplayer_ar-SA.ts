@@ -1384,15 +1384,15 @@
     </message>
     <message>
         <source> and </source>
-        <translation> و</translation>
+        <translation> و </translation>
     </message>
     <message>
         <source>, and </source>
-        <translation> و</translation>
+        <translation> و </translation>
     </message>
     <message>
         <source> added and </source>
-        <translation> أُضيفت، و</translation>
+        <translation> أُضيفت، و </translation>
     </message>
     <message>
         <source> removed</source>
