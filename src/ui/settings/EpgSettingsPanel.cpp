@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,25 @@ QString chipColor(int state)
         return theme::toColor(t->success).name();
     default:
         return theme::toColor(t->iconMuted).name();
+    }
+}
+
+// 220 px wide, wider only when a label (a longer translation, the automatic
+// time zone) would be cut: room for the icon, the paddings and the arrow. The
+// lists of the panel share one width so their right edges line up.
+void fitComboWidths(std::initializer_list<QComboBox *> combos)
+{
+    int width = 220;
+    for (QComboBox *combo : combos) {
+        if (!combo)
+            continue;
+        const QFontMetrics metrics(combo->font());
+        for (int index = 0; index < combo->count(); ++index)
+            width = std::max(width, metrics.horizontalAdvance(combo->itemText(index)) + 84);
+    }
+    for (QComboBox *combo : combos) {
+        if (combo)
+            combo->setFixedWidth(width);
     }
 }
 
@@ -325,6 +345,7 @@ void EpgSettingsPanel::buildEpgCard(QVBoxLayout *layout)
 
     m_url = new TextField(QString());
     m_url->setMaxLength(500);
+    m_url->label()->hide(); // the row's title names the field
     m_url->setPlaceholder(QStringLiteral("https://guide.example.com/epg.xml"));
     m_reveal = m_url->addTrailingAction(QIcon());
     m_reveal->setVisible(false);
@@ -395,6 +416,7 @@ void EpgSettingsPanel::fillRefreshCombo()
         const int index = m_refreshCombo->findData(selected);
         m_refreshCombo->setCurrentIndex(std::max(index, 0));
     }
+    fitComboWidths({m_refreshCombo, m_tzCombo});
     m_loading = wasLoading;
 }
 
@@ -412,6 +434,7 @@ void EpgSettingsPanel::fillTimeZoneCombo()
         const int index = m_tzCombo->findData(selected);
         m_tzCombo->setCurrentIndex(std::max(index, 0));
     }
+    fitComboWidths({m_refreshCombo, m_tzCombo});
     m_loading = wasLoading;
 }
 

@@ -259,7 +259,7 @@ QWidget *PlayerSettingsPanel::buildAppearanceForm()
 
     auto *block = new QWidget(m_form);
     auto *blockLayout = new QVBoxLayout(block);
-    blockLayout->setContentsMargins(14, 0, 14, 0);
+    blockLayout->setContentsMargins(14, 10, 14, 0);
     blockLayout->setSpacing(8);
     m_previewTitle = new Text(QString(), Text::Variant::LabelLarge, block);
     blockLayout->addWidget(m_previewTitle);

@@ -7,6 +7,7 @@
 #include "support/TestHome.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/theme/ToColor.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/GappedComboBox.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <climits>
@@ -467,6 +470,82 @@ private slots:
         panel.refreshUpdateRows();
         QCOMPARE(panel.cachedValue()->text(), QStringLiteral("10,000 ch  /  3,000,000 pg"));
         manager.detach();
+    }
+
+    // A plain playlist's guide address kept in the account is its first
+    // external guide; a stored address wins over it afterwards.
+    void plainPlaylistTakesTheAccountGuideAddress()
+    {
+        CloudPlaylist playlist = providerPlaylist(m_server->url("/list.m3u").toString());
+        playlist.apiSupport = false;
+        playlist.epgUrl = QStringLiteral(" ") + m_server->url("/xmltv.php").toString() + QStringLiteral(" ");
+        guide::EpgManager manager;
+        manager.attach(playlist, m_db->dbPath());
+        QVERIFY(manager.hasEpgConfigured());
+        EpgSettingsPanel panel;
+        panel.setEpgManager(&manager, m_db.get());
+        panel.setContext(kId, false);
+        QCOMPARE(panel.urlField()->text(), m_server->url("/xmltv.php").toString());
+        QVERIFY(!dirty(panel.guideFooter()));
+        QVERIFY(panel.refreshButton()->isEnabled());
+        QCOMPARE(panel.chipText()->text(), QStringLiteral("Cache up to date"));
+
+        store([](auto &s) { s.url = QStringLiteral("https://guide.example/own.xml"); });
+        manager.attach(playlist, m_db->dbPath());
+        panel.setContext(kId, false);
+        QCOMPARE(panel.urlField()->text(), QStringLiteral("https://guide.example/own.xml"));
+        manager.detach();
+    }
+
+    // Pictures of the panel, light and dark, idle after an import and during
+    // a download, for people to look at.
+    void screens_data()
+    {
+        QTest::addColumn<QString>("themeKey");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+    void screens()
+    {
+        QFETCH(QString, themeKey);
+        theme::previewThemeSelection(themeKey);
+        guide::EpgManager manager;
+        manager.attach(providerPlaylist(playlistUrl()), m_db->dbPath());
+        QWidget window;
+        window.setObjectName(QStringLiteral("EpgScreen"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        theme::applyThemedStyleSheet(&window, [] {
+            return QStringLiteral("QWidget#EpgScreen { background: %1; }")
+                .arg(QLatin1String(theme::roles()->bgApp));
+        });
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(24, 16, 24, 16);
+        auto *panel = new EpgSettingsPanel(&window);
+        layout->addWidget(panel);
+        panel->setEpgManager(&manager, m_db.get());
+        panel->setContext(kId, true);
+        window.resize(678, panel->sizeHint().height() + 32);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QSignalSpy completed(&manager, &guide::EpgManager::completed);
+        panel->refreshButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 15000);
+        panel->shiftPlus()->click();
+        QTest::qWait(300);
+        const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/settings-screens/") + themeKey;
+        QDir().mkpath(folder);
+        QVERIFY(window.grab().save(folder + QStringLiteral("/epg-idle.png")));
+
+        emit manager.started();
+        emit manager.progress(3 * 1048576, 8 * 1048576);
+        QTest::qWait(300);
+        QVERIFY(window.grab().save(folder + QStringLiteral("/epg-downloading.png")));
+        emit manager.failed(QStringLiteral("The guide server answered 503."));
+        QTest::qWait(50);
+        QVERIFY(window.grab().save(folder + QStringLiteral("/epg-failed.png")));
+        manager.detach();
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 
     void withoutADatabaseTheRowsReadDash()

@@ -5,7 +5,9 @@
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/ColorPickerField.h"
 #include "ui/kit/widgets/GappedComboBox.h"
@@ -17,6 +19,7 @@
 #include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/settings/SubtitlePreview.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace xui;
 
@@ -332,6 +336,43 @@ private slots:
     {
         QFETCH(int, ms);
         QTEST(PlayerSettingsPanel::delayText(ms), "text");
+    }
+
+    // Pictures of the panel, light and dark, for people to look at.
+    void screens_data()
+    {
+        QTest::addColumn<QString>("themeKey");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("dark") << QStringLiteral("dark");
+    }
+    void screens()
+    {
+        QFETCH(QString, themeKey);
+        theme::previewThemeSelection(themeKey);
+        QSettings().setValue(QStringLiteral("player/subtitles/custom_enabled"), true);
+        QSettings().setValue(QStringLiteral("player/subtitles/background_opacity"), 140);
+        QWidget window;
+        window.setObjectName(QStringLiteral("PlayerScreen"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        theme::applyThemedStyleSheet(&window, [] {
+            return QStringLiteral("QWidget#PlayerScreen { background: %1; }")
+                .arg(QLatin1String(theme::roles()->bgApp));
+        });
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(24, 16, 24, 16);
+        auto *panel = new PlayerSettingsPanel(&window);
+        layout->addWidget(panel);
+        panel->setContext(kId);
+        panel->paramsEditor()->appendRow(QStringLiteral("no-audio-time-stretch"), QString());
+        emit panel->paramsEditor()->changed();
+        window.resize(678, panel->sizeHint().height() + 32);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(300);
+        const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/settings-screens/") + themeKey;
+        QDir().mkpath(folder);
+        QVERIFY(window.grab().save(folder + QStringLiteral("/player.png")));
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 
     void restoreAppearanceFillsDefaultsWithoutWriting()
