@@ -64,8 +64,9 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
     // The keys stay, their values become NULL.
     setMetaValue(QStringLiteral("last_full_sync_at"), QString());
     if (includeEpg) {
-        for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at",
-                                "epg_last_error", "epg_source_signature"})
+        for (const char *key :
+             {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at", "epg_last_error",
+              "epg_source_signature", "epg_programme_count", "epg_channel_count"})
             setMetaValue(QString::fromLatin1(key), QString());
     }
     if (!m_db.commit()) {
@@ -86,6 +87,11 @@ EpgMetaSnapshot PlaylistDb::epgMeta()
     snapshot.lastUpdatedAt = getMetaValue(QStringLiteral("epg_last_updated_at")).toLongLong(nullptr, 10);
     snapshot.lastError = getMetaValue(QStringLiteral("epg_last_error"));
     snapshot.sourceSignature = getMetaValue(QStringLiteral("epg_source_signature"));
+    bool known = false;
+    const qint64 programmes = getMetaValue(QStringLiteral("epg_programme_count")).toLongLong(&known);
+    snapshot.programmeCount = known ? programmes : -1;
+    const qint64 channels = getMetaValue(QStringLiteral("epg_channel_count")).toLongLong(&known);
+    snapshot.channelCount = known ? channels : -1;
     return snapshot;
 }
 

@@ -256,7 +256,8 @@ bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failu
         return false;
     }
     writeMetaValue(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
+    for (const QString &key : {kHash, kLength, kUpdated, kError, QStringLiteral("epg_programme_count"),
+                               QStringLiteral("epg_channel_count")})
         writeMetaValue(key, QString());
     clearFailureRecord();
     return true;

@@ -15,6 +15,22 @@
 #include <QSqlQuery>
 
 namespace guide {
+namespace {
+
+// Channels of the guide just written, counted on the worker inside the import
+// so the settings page never counts the programme table on the GUI thread.
+// The channel spans hold one row per channel; without them the programmes are
+// counted directly.
+int importedChannelCount(const QSqlDatabase &db, bool spansBuilt)
+{
+    QSqlQuery q(db);
+    const QString sql = spansBuilt ? QStringLiteral("SELECT COUNT(*) FROM epg_channel_spans")
+                                   : QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes");
+    return q.exec(sql) && q.next() ? q.value(0).toInt() : 0;
+}
+
+} // namespace
+
 bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
                                            const QString &signature, qint64 contentLength)
 {
@@ -170,9 +186,11 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
 
     // The per-channel bounds the read of what is on air on every channel
     // relies on; without them that read takes the slower plain statement.
+    bool spansBuilt = true;
     {
         QString spansError;
-        if (!storage::guide_spans::rebuild(db, &spansError))
+        spansBuilt = storage::guide_spans::rebuild(db, &spansError);
+        if (!spansBuilt)
             qCWarning(lcEpg).noquote()
                 << QStringLiteral("channel spans not rebuilt error=%1").arg(util::logValue(spansError));
     }
@@ -197,6 +215,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         {QStringLiteral("epg_last_failed_at"), QString()},
         {QStringLiteral("epg_rejected_hash"), QString()},
         {QStringLiteral("epg_rejected_error"), QString()},
+        {QStringLiteral("epg_programme_count"), QString::number(total)},
+        {QStringLiteral("epg_channel_count"), QString::number(importedChannelCount(db, spansBuilt))},
     };
     for (const auto &kv : keys) {
         if (!writeMetaValue(kv.first, kv.second))
