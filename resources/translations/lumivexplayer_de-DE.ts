@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Alle Sender</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Alle Filme</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Alle Serien</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>In %1 Kategorien suchen</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>In Kategorie suchen</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Falsches Passwort</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Kategorie sperren</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Kategorie entsperren</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Kategorie ausblenden</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Jugendschutz-Passwort erforderlich</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Legen Sie unter Einstellungen › Jugendschutz ein Jugendschutz-Passwort fest, bevor Sie Kategorien sperren.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Konto</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Farbe wählen</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -341,279 +255,6 @@
     </message>
 </context>
 <context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Besetzung: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Regie: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Player schließen</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>Der laufende Stream wird beendet. Sind Sie sicher?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Weiterschauen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Wiedergabeverlauf löschen</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Szenenvorschau</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Stream-Info</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Informationen werden abgerufen</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Trailer ansehen</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Nicht verbunden.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Filmdetails können gerade nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Seriendetails können gerade nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Beendet</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Für „%1“ konnte keine URL erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Abschalttimer · stoppt in %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Abschalttimer</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Wiedergabe gestoppt</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Ihr Stream wurde vom Abschalttimer gestoppt.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Die Wiedergabeposition konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Ihre Wiedergabepositionen für alle Folgen von „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Ihre Wiedergabeposition für „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>Wiedergabeverlauf gelöscht.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>Der Wiedergabeverlauf konnte nicht gelöscht werden.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 Min./Folge</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Besetzung: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Regie: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Folge · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Gestern</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Morgen</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd, d. MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Dieser Sender hat keine EPG-Kennung, daher sind keine Programmdaten verfügbar.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>Der Programmführer ist noch nicht verfügbar. Versuchen Sie es gleich noch einmal.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>Keine Sendungen an diesem Tag.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>PROGRAMMFÜHRER</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>Danach</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Noch keine Favoriten</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Tippen Sie bei einem Sender, Film oder einer Serie auf das Herz, um sie hier zu speichern.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>%1 leeren?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Dadurch werden alle gespeicherten Favoriten (%1) entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>Live-Sender</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>LIVE</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>SENDER</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILME</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIEN</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Alle löschen</translation>
-    </message>
-</context>
-<context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
@@ -634,213 +275,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google hat kein id_token zurückgegeben.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Keine Filme</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Keine Serien</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Diese Playlist enthält keine Filme.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Diese Playlist enthält keine Serien.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A–Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z–A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Bewertung: hoch</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Bewertung: niedrig</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Älteste zuerst</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Zuletzt hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>In %1 %2 suchen</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>In %1 suchen</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Nach links blättern</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Nach rechts blättern</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Parameter hinzufügen</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Parameter entfernen</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Vorherige Kategorie</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Nächste Kategorie</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Kategorien durchsuchen</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Sender</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Live-Sender suchen</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>In %1 Live-Sendern suchen</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Abschalttimer · stoppt in %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Abschalttimer</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Stream gestoppt</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Ihr Stream wurde vom Abschalttimer gestoppt.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Sender auswählen</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Keine Live-Sender</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Diese Playlist enthält keine Live-Sender.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Programmführer</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Rückschau</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>In Mehrfachansicht abspielen</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Stream-Info</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -987,1103 +421,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Anwendungsprotokolle</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Protokolle durchsuchen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Alles kopieren</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n neuer Protokolleintrag</numerusform>
-            <numerusform>%n neue Protokolleinträge</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>In die Zwischenablage kopiert</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Protokolle speichern</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Protokolldateien (*.log);;Textdateien (*.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Protokolle gespeichert.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Die Protokolle können nicht über die eigene Protokolldatei der Anwendung gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Die Protokolle konnten dort nicht gespeichert werden. Wählen Sie einen anderen Ordner.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Geben Sie die Server-URL ein.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Geben Sie den Benutzernamen ein.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Geben Sie das Passwort ein.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Playlist-URL erzeugen</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Playlist-URL erzeugen</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>Server-URL</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Erfolg</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Geben Sie „%1“ zur Bestätigung ein</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Stream gestoppt</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Noch keine Streams</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Klicken Sie mit der rechten Maustaste auf einen Live-Sender und wählen Sie „In Mehrfachansicht abspielen“. Bis zu %1 Streams können gleichzeitig laufen.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Mehrfachansicht</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Wiedergabe im Bild-in-Bild</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Bild-in-Bild</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Passwortgeschützt</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Wird gelöscht</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Öffnet über die Anbieter-API</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Öffnet als reine M3U-Playlist</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Notizen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Nie synchronisiert</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Gerade synchronisiert</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Vor %1 Min. synchronisiert</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Vor %1 Std. synchronisiert</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Vor %1 T. synchronisiert</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Synchronisiert am %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d. MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Weitere Optionen</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Nach links blättern</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Nach rechts blättern</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Verbindung wird hergestellt</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Server wird kontaktiert</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Playlist im Hintergrund aktualisiert</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Ihre Playlist ist bereits aktuell</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Etwas ist schiefgelaufen</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Zurück zu den Playlists</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>App-Protokolle anzeigen</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Playlist aktualisiert</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Details anzeigen</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Für „%1“ konnte keine URL erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>„%1“ läuft in der Mehrfachansicht (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>„%1“ läuft bereits in der Mehrfachansicht.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Die Mehrfachansicht ist voll (%1 Streams). Schließen Sie dort zuerst einen.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>Live-TV</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Zu viele Änderungen für eine Einzelliste (insgesamt %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> hinzugefügt und </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> entfernt</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Seit der letzten Aktualisierung: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Erfolgreich aktualisiert</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Erfolgreich hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Playlist bearbeiten</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Playlist hinzufügen</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>Der Name darf nicht leer sein.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>Die Playlist-URL darf nicht leer sein.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Playlist konnte nicht aktualisiert werden</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Playlist konnte nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Wird aktualisiert…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Wird hinzugefügt…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Erweiterte Optionen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Meine Playlist</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>Playlist-URL</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Erzeugen</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Optional</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Sperrpasswort</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Zusätzliches Passwort in der Oberfläche, das beim Öffnen dieser Playlist in einem nativen Player abgefragt wird. Leer lassen für keine Sperre.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Anbieter-API-Unterstützung</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Aktivieren, wenn Ihr Anbieter eine Playlist-API unterstützt. Für einfache M3U-URLs deaktivieren.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Cache neu laden</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Cache löschen</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Einstellungen löschen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Fenster aufnehmen</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Gespeichert: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Die ersten %1 von vielen</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Sender finden</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Film finden</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Serie finden</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>In Live, Filmen und Serien suchen</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>LIVE</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILME</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIEN</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Alle löschen</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Darstellung</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Cache</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Jugendschutz</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Info anzeigen</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Streaming durch die Windows-Firewall erlauben</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Damit das Streamen ohne wiederholte Abfragen funktioniert, muss Windows Lumivex Player durch die Firewall lassen. Sie sehen gleich eine Berechtigungsanfrage. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Überspringen</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>Streaming ist aktiv. Falls Windows beim ersten Streamen nach Firewall-Zugriff fragt, wählen Sie „Zulassen“.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Neustart erforderlich</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Die Einstellungen der VLC-Engine wurden geändert. Die App muss neu starten, damit sie wirksam werden. Jetzt neu starten?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Jetzt neu starten</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Später</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Bitte schließen Sie die App und öffnen Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Globale Parameter</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>libvlc-Optionen, die beim Start der Engine übergeben werden, eine --key=value pro Zeile (Wert für einen Schalter leer lassen). Gilt nach einem Neustart der App für alle Playlists.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Liste auf die Standardparameter der Engine zurücksetzen, dann zum Übernehmen speichern</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Aktuelles Passwort</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Neues Passwort</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Neues Passwort bestätigen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Einzelne Instanz</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Immer nur ein Lumivex-Player-Fenster zulassen.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Wenn aktiviert, holt ein erneuter Start der App das vorhandene Fenster nach vorne, statt eine zweite Kopie zu öffnen.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>In den Infobereich schließen</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>In den Infobereich ausblenden statt beenden.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Wenn aktiviert, minimiert die X-Schaltfläche Lumivex Player in den Infobereich. Über das Menü des Tray-Symbols beenden Sie die App vollständig.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Vor dem Beenden nachfragen</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Nachfragen, bevor die App von der Übersicht oder einer Playlist aus geschlossen wird.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Automatisch deaktiviert, wenn „In den Infobereich schließen“ aktiv ist, da die X-Schaltfläche dann nicht beendet und keine Bestätigung nötig ist.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Screenshot-Schaltfläche</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Eine kleine Aufnahme-Schaltfläche unten rechts anzeigen.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Ein Klick blendet die Schaltfläche aus, speichert ein PNG des Fensters unter Bilder/LumivexPlayer und zeigt die Schaltfläche wieder an.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Bild-Cache</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Größe des Bild-Caches</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>Arbeitsspeicher für Bilder.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Wie viel Arbeitsspeicher Bilder für die sofortige Anzeige belegen dürfen. Mehr = weniger Lesezugriffe auf die Festplatte beim erneuten Öffnen von Kategorien.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Grenze des Festplatten-Caches</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Max. Speicherplatz für Bilder.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Maximaler Speicherplatz für heruntergeladene Bilder. Bei Erreichen der Grenze werden die ältesten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Design</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Akzentfarbe</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Anpassung</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>System-Design, empfohlene Fenstergröße und Akzentfarbe Koralle.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Setzt das Design auf System und die Akzentfarbe auf Koralle und löscht die gespeicherte Fenstergröße. Die Änderungen gelten, sobald Sie auf „Anwenden“ klicken.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>System</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Jugendschutz-Passwort</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Kategorien mit einem Passwort sperren. Es wird nur auf diesem Gerät gespeichert und gilt für alle Playlists.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Passwort per E-Mail senden</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Das Passwort an die E-Mail-Adresse Ihres Kontos senden, falls Sie es vergessen.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Schutz entfernen</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Passwort löschen und alle Kategorien entsperren.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Aktuelles Passwort ist falsch</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Geben Sie ein Passwort ein</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Die Passwörter stimmen nicht überein</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Jugendschutz-Passwort festgelegt</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Jugendschutz-Passwort aktualisiert</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Dafür müssen Sie angemeldet sein.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Gesendet. Ihr Jugendschutz-Passwort finden Sie in Ihren E-Mails.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Ihr Jugendschutz-Passwort wird an Ihre E-Mail-Adresse gesendet...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Jugendschutz entfernen</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Geben Sie Ihr Jugendschutz-Passwort ein, um es zu entfernen und alle Kategorien zu entsperren.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Falsches Passwort</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>Das Passwort ist falsch.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Jugendschutz entfernt</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Wiedergabe-Engine</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Video-Engine</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Welche libVLC-Generation Video dekodiert und darstellt.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Wählen Sie die Engine, die Video dekodiert und darstellt. Die Voreinstellung passt für die meisten Systeme. Wird nach einem Neustart der App wirksam.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Zero-Copy-Rendering: VLC 4.0 behält jedes dekodierte Bild auf der GPU, statt es über den Arbeitsspeicher zu kopieren. Das senkt Latenz und CPU-Last.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Chromecast-Geräte im Netzwerk finden und auf sie streamen. Untertitel werden beim Streamen nicht unterstützt, Tonspuren schon.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>Streaming funktioniert nur mit der VLC-3.0-Engine. Mit VLC 2.x ist es nicht möglich, und mit VLC 4.0 ist es abgeschaltet, weil diese Version noch nicht stabil ist. Das ist eine Einschränkung von VLC, nicht der App; die Unterstützung für VLC 4.0 kommt mit dessen stabiler Version zurück. Standardmäßig deaktiviert; wird nach einem Neustart der App wirksam.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>Unter macOS verbindet sich ein Gerät eventuell, ohne dass das Video auf dem Fernseher startet. Das ist ein IPv6-Problem von macOS, nicht der App. Öffnen Sie in diesem Fall das Terminal und führen Sie Folgendes aus (später mit setv6automatic rückgängig machen):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Nur Fehler</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Fehler und Warnungen</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Ausführlich</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Protokollstufe</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Wie detailliert der Player ins Diagnoseprotokoll schreibt.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>„Fehler und Warnungen“ ist die Voreinstellung. „Ausführlich“ zeichnet zur Fehlersuche den vollständigen VLC-Verlauf auf; „Aus“ schaltet die Player-Protokollierung ab. Wird beim nächsten Sender wirksam.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Renderer</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>GPU-Schnittstelle zur Darstellung dekodierter Videobilder.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Farbformat</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Pixelformat, in dem der Decoder die Bilder liefert.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 Bit, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fest auf NV12 (8 Bit 4:2:0). Höhere Farbtiefen erfordern ein 10-Bit-Display und eine passende Verarbeitungskette.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Farbraum</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Umrechnungsmatrix von YUV nach RGB, die der Renderer verwendet.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 passt für die meisten HD-Inhalte. Nur die Engines 2.2 und 3.0 wenden dies an; bei 4.0 entscheidet die GPU. Wird beim nächsten Sender wirksam.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Begrenzt</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Voll</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Farbbereich</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Wie Luma- und Chroma-Pegel auf Anzeigewerte abgebildet werden.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Begrenzt (16–235) entspricht Broadcast-Video. Nur die Engines 2.2 und 3.0 wenden dies an; bei 4.0 entscheidet die GPU. Wird beim nächsten Sender wirksam.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>Live-TV</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Nichts hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Entfernt</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Nichts entfernt</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Synchronisierte Änderungen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Trailer</translation>
     </message>
 </context>
 <context>
@@ -2095,25 +436,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Lumivex Player muss ein wichtiges Update installieren, bevor Sie fortfahren können.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>libvlc konnte nicht aus %1 geladen werden</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new hat null zurückgegeben</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new hat null zurückgegeben</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>VLC-Wiedergabefehler</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +1082,42 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Stream gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Noch keine Streams</translation>
+    </message>
+    <message>
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf einen Live-Sender und wählen Sie „In Mehrfachansicht abspielen“. Bis zu %1 Streams können gleichzeitig laufen.</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Mehrfachansicht</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Wiedergabe im Bild-in-Bild</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+</context>
+<context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
@@ -3283,6 +1641,25 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>libvlc konnte nicht aus %1 geladen werden</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new hat null zurückgegeben</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new hat null zurückgegeben</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>VLC-Wiedergabefehler</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3341,6 +1718,92 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Your playlist is updating</source>
         <translation>Ihre Playlist wird aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Alle Sender</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Alle Filme</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Alle Serien</translation>
+    </message>
+    <message>
+        <source>Search in %1 categories</source>
+        <translation>In %1 Kategorien suchen</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>In Kategorie suchen</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Kategorie sperren</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Kategorie entsperren</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Kategorie ausblenden</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Jugendschutz-Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Legen Sie unter Einstellungen › Jugendschutz ein Jugendschutz-Passwort fest, bevor Sie Kategorien sperren.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
@@ -3614,10 +2077,283 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Besetzung: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Regie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Player schließen</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Der laufende Stream wird beendet. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Weiterschauen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Wiedergabeverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Szenenvorschau</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Stream-Info</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Informationen werden abgerufen</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Trailer ansehen</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Filmdetails können gerade nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Seriendetails können gerade nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Für „%1“ konnte keine URL erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Abschalttimer · stoppt in %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Abschalttimer</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Wiedergabe gestoppt</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Ihr Stream wurde vom Abschalttimer gestoppt.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Die Wiedergabeposition konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Ihre Wiedergabepositionen für alle Folgen von „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Ihre Wiedergabeposition für „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>Wiedergabeverlauf gelöscht.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Der Wiedergabeverlauf konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 Min./Folge</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Besetzung: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Regie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Folge · %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Dieser Sender hat keine EPG-Kennung, daher sind keine Programmdaten verfügbar.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>Der Programmführer ist noch nicht verfügbar. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>Keine Sendungen an diesem Tag.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>PROGRAMMFÜHRER</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>Danach</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Noch keine Favoriten</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Tippen Sie bei einem Sender, Film oder einer Serie auf das Herz, um sie hier zu speichern.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>%1 leeren?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Dadurch werden alle gespeicherten Favoriten (%1) entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>Live-Sender</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>SENDER</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILME</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIEN</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +2444,84 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Keine Filme</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Keine Serien</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Diese Playlist enthält keine Filme.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Diese Playlist enthält keine Serien.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z–A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Bewertung: hoch</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Bewertung: niedrig</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Zuletzt hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Search in %1 %2</source>
+        <translation>In %1 %2 suchen</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>In %1 suchen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3744,6 +2558,25 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Hide all</source>
         <translation>Alle ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Parameter hinzufügen</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Parameter entfernen</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +2622,288 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Vorherige Kategorie</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Nächste Kategorie</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Kategorien durchsuchen</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Live-Sender suchen</translation>
+    </message>
+    <message>
+        <source>Search in %1 live channels</source>
+        <translation>In %1 Live-Sendern suchen</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Abschalttimer · stoppt in %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Abschalttimer</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Stream gestoppt</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Ihr Stream wurde vom Abschalttimer gestoppt.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Sender auswählen</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Keine Live-Sender</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Diese Playlist enthält keine Live-Sender.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Rückschau</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>In Mehrfachansicht abspielen</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Stream-Info</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Anwendungsprotokolle</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Protokolle durchsuchen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n neuer Protokolleintrag</numerusform>
+            <numerusform>%n neue Protokolleinträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Protokolle speichern</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Protokolldateien (*.log);;Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Protokolle gespeichert.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Die Protokolle können nicht über die eigene Protokolldatei der Anwendung gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Die Protokolle konnten dort nicht gespeichert werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Geben Sie die Server-URL ein.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Geben Sie den Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Geben Sie das Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Playlist-URL erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Playlist-URL erzeugen</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Geben Sie „%1“ zur Bestätigung ein</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3813,6 +2928,337 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Geben Sie Ihr Jugendschutz-Passwort ein, um „%1“ anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Passwortgeschützt</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Öffnet über die Anbieter-API</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Öffnet als reine M3U-Playlist</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Notizen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Nie synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Gerade synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Vor %1 Min. synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Vor %1 Std. synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Vor %1 T. synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisiert am %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Server wird kontaktiert</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Playlist im Hintergrund aktualisiert</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Ihre Playlist ist bereits aktuell</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgelaufen</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Zurück zu den Playlists</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>App-Protokolle anzeigen</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Playlist aktualisiert</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Für „%1“ konnte keine URL erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>„%1“ läuft in der Mehrfachansicht (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>„%1“ läuft bereits in der Mehrfachansicht.</translation>
+    </message>
+    <message>
+        <source>Multi Screen is full (%1 streams). Close one there first.</source>
+        <translation>Die Mehrfachansicht ist voll (%1 Streams). Schließen Sie dort zuerst einen.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Live-TV</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Zu viele Änderungen für eine Einzelliste (insgesamt %L1).</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>movie</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> hinzugefügt und </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> entfernt</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Seit der letzten Aktualisierung: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Erfolgreich aktualisiert</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Erfolgreich hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Playlist bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Playlist hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>Die Playlist-URL darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Playlist konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Playlist konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Wird hinzugefügt…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Meine Playlist</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>Playlist-URL</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Sperrpasswort</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Zusätzliches Passwort in der Oberfläche, das beim Öffnen dieser Playlist in einem nativen Player abgefragt wird. Leer lassen für keine Sperre.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Anbieter-API-Unterstützung</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Aktivieren, wenn Ihr Anbieter eine Playlist-API unterstützt. Für einfache M3U-URLs deaktivieren.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Cache neu laden</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Cache löschen</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Einstellungen löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +3548,513 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Fenster aufnehmen</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Die ersten %1 von vielen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Sender finden</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Film finden</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Serie finden</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>In Live, Filmen und Serien suchen</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILME</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIEN</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Jugendschutz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Info anzeigen</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Streaming durch die Windows-Firewall erlauben</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Damit das Streamen ohne wiederholte Abfragen funktioniert, muss Windows Lumivex Player durch die Firewall lassen. Sie sehen gleich eine Berechtigungsanfrage. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>Streaming ist aktiv. Falls Windows beim ersten Streamen nach Firewall-Zugriff fragt, wählen Sie „Zulassen“.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Neustart erforderlich</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>Die Einstellungen der VLC-Engine wurden geändert. Die App muss neu starten, damit sie wirksam werden. Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Bitte schließen Sie die App und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Globale Parameter</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>libvlc-Optionen, die beim Start der Engine übergeben werden, eine --key=value pro Zeile (Wert für einen Schalter leer lassen). Gilt nach einem Neustart der App für alle Playlists.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Liste auf die Standardparameter der Engine zurücksetzen, dann zum Übernehmen speichern</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Neues Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Einzelne Instanz</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Immer nur ein Lumivex-Player-Fenster zulassen.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Wenn aktiviert, holt ein erneuter Start der App das vorhandene Fenster nach vorne, statt eine zweite Kopie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>In den Infobereich schließen</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>In den Infobereich ausblenden statt beenden.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Wenn aktiviert, minimiert die X-Schaltfläche Lumivex Player in den Infobereich. Über das Menü des Tray-Symbols beenden Sie die App vollständig.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Vor dem Beenden nachfragen</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Nachfragen, bevor die App von der Übersicht oder einer Playlist aus geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Automatisch deaktiviert, wenn „In den Infobereich schließen“ aktiv ist, da die X-Schaltfläche dann nicht beendet und keine Bestätigung nötig ist.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Screenshot-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Eine kleine Aufnahme-Schaltfläche unten rechts anzeigen.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Ein Klick blendet die Schaltfläche aus, speichert ein PNG des Fensters unter Bilder/LumivexPlayer und zeigt die Schaltfläche wieder an.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Bild-Cache</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Größe des Bild-Caches</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>Arbeitsspeicher für Bilder.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Wie viel Arbeitsspeicher Bilder für die sofortige Anzeige belegen dürfen. Mehr = weniger Lesezugriffe auf die Festplatte beim erneuten Öffnen von Kategorien.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Grenze des Festplatten-Caches</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Max. Speicherplatz für Bilder.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Maximaler Speicherplatz für heruntergeladene Bilder. Bei Erreichen der Grenze werden die ältesten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>System-Design, empfohlene Fenstergröße und Akzentfarbe Koralle.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Setzt das Design auf System und die Akzentfarbe auf Koralle und löscht die gespeicherte Fenstergröße. Die Änderungen gelten, sobald Sie auf „Anwenden“ klicken.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Jugendschutz-Passwort</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Kategorien mit einem Passwort sperren. Es wird nur auf diesem Gerät gespeichert und gilt für alle Playlists.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Passwort per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Das Passwort an die E-Mail-Adresse Ihres Kontos senden, falls Sie es vergessen.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Schutz entfernen</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Passwort löschen und alle Kategorien entsperren.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Aktuelles Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Jugendschutz-Passwort festgelegt</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Jugendschutz-Passwort aktualisiert</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Dafür müssen Sie angemeldet sein.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Gesendet. Ihr Jugendschutz-Passwort finden Sie in Ihren E-Mails.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Ihr Jugendschutz-Passwort wird an Ihre E-Mail-Adresse gesendet...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Jugendschutz entfernen</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Geben Sie Ihr Jugendschutz-Passwort ein, um es zu entfernen und alle Kategorien zu entsperren.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Jugendschutz entfernt</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Wiedergabe-Engine</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Video-Engine</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Welche libVLC-Generation Video dekodiert und darstellt.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Wählen Sie die Engine, die Video dekodiert und darstellt. Die Voreinstellung passt für die meisten Systeme. Wird nach einem Neustart der App wirksam.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Zero-Copy-Rendering: VLC 4.0 behält jedes dekodierte Bild auf der GPU, statt es über den Arbeitsspeicher zu kopieren. Das senkt Latenz und CPU-Last.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Chromecast-Geräte im Netzwerk finden und auf sie streamen. Untertitel werden beim Streamen nicht unterstützt, Tonspuren schon.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>Streaming funktioniert nur mit der VLC-3.0-Engine. Mit VLC 2.x ist es nicht möglich, und mit VLC 4.0 ist es abgeschaltet, weil diese Version noch nicht stabil ist. Das ist eine Einschränkung von VLC, nicht der App; die Unterstützung für VLC 4.0 kommt mit dessen stabiler Version zurück. Standardmäßig deaktiviert; wird nach einem Neustart der App wirksam.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>Unter macOS verbindet sich ein Gerät eventuell, ohne dass das Video auf dem Fernseher startet. Das ist ein IPv6-Problem von macOS, nicht der App. Öffnen Sie in diesem Fall das Terminal und führen Sie Folgendes aus (später mit setv6automatic rückgängig machen):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Nur Fehler</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Fehler und Warnungen</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Ausführlich</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Protokollstufe</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Wie detailliert der Player ins Diagnoseprotokoll schreibt.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>„Fehler und Warnungen“ ist die Voreinstellung. „Ausführlich“ zeichnet zur Fehlersuche den vollständigen VLC-Verlauf auf; „Aus“ schaltet die Player-Protokollierung ab. Wird beim nächsten Sender wirksam.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>GPU-Schnittstelle zur Darstellung dekodierter Videobilder.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Farbformat</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Pixelformat, in dem der Decoder die Bilder liefert.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 Bit, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fest auf NV12 (8 Bit 4:2:0). Höhere Farbtiefen erfordern ein 10-Bit-Display und eine passende Verarbeitungskette.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Umrechnungsmatrix von YUV nach RGB, die der Renderer verwendet.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 passt für die meisten HD-Inhalte. Nur die Engines 2.2 und 3.0 wenden dies an; bei 4.0 entscheidet die GPU. Wird beim nächsten Sender wirksam.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Begrenzt</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Farbbereich</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Wie Luma- und Chroma-Pegel auf Anzeigewerte abgebildet werden.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Begrenzt (16–235) entspricht Broadcast-Video. Nur die Engines 2.2 und 3.0 wenden dies an; bei 4.0 entscheidet die GPU. Wird beim nächsten Sender wirksam.</translation>
+    </message>
+</context>
+<context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
@@ -4293,6 +4246,49 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>Live-TV</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serien</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Nichts hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Nichts entfernt</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Synchronisierte Änderungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4325,6 +4321,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Verify</source>
         <translation>Überprüfen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
     </message>
 </context>
 <context>

@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Todos los canales</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Todas las películas</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Todas las series</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>Buscar en %1 categorías</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Buscar en la categoría</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Contraseña incorrecta</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Bloquear categoría</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Desbloquear categoría</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Ocultar categoría</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Se necesita una contraseña parental</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Define una contraseña parental en Ajustes, en Control parental, antes de bloquear categorías.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>En directo</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Películas</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canales</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Elegir un color</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -341,279 +255,6 @@
     </message>
 </context>
 <context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Reparto: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Dirección: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Cerrar reproductor</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>Se detendrá la emisión que estás viendo. ¿Seguro?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Seguir viendo</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Borrar historial</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Vista previa de escenas</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Info de la emisión</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Obteniendo información</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Ver tráiler</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Sin conexión.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Ahora mismo no se pueden cargar los detalles de la película.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Ahora mismo no se pueden cargar los detalles de la serie.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Finalizado</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>No se ha podido crear una URL para «%1».</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Temporizador · se detiene en %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Temporizador de apagado</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Reproducción detenida</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>El temporizador de apagado ha detenido la emisión.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>No se ha podido olvidar la posición de reanudación.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>¿Olvidar tus posiciones de reanudación de todos los episodios de «%1»? Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>¿Olvidar tu posición de reanudación de «%1»? Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>Historial de reproducción borrado.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>No se ha podido borrar el historial de reproducción.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 min/ep.</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Reparto: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Dirección: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Episodio · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Canal</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Ayer</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Mañana</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Este canal no tiene identificador EPG, así que no hay datos de programación.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>La guía de TV aún no está disponible. Vuelve a intentarlo en un momento.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>No hay programas para este día.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>GUÍA DE TV</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>A continuación</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Aún no hay favoritos</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Toca el corazón de un canal, película o serie para guardarlo aquí.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>¿Borrar %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Se eliminarán todos tus favoritos guardados (%1). Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>películas</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canales en directo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canales</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>EN DIRECTO</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>CANALES</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>PELÍCULAS</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIES</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Borrar todo</translation>
-    </message>
-</context>
-<context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
@@ -634,213 +275,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google no ha devuelto un id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>No hay películas</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>No hay series</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Esta lista no tiene películas.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Esta lista no tiene series.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>películas</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Películas</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A-Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z-A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Valoración: alta</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Valoración: baja</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Añadidas primero</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Añadidas recientemente</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Buscar en %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Buscar en %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Desplazar a la izquierda</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Desplazar a la derecha</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Añadir parámetro</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>clave</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valor</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Quitar parámetro</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Categoría anterior</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Categoría siguiente</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Explorar categorías</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorías</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canales</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Buscar canales en directo</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>Buscar en %1 canales en directo</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Temporizador · se detiene en %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Temporizador de apagado</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Emisión detenida</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>El temporizador de apagado ha detenido la emisión.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Elige un canal</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>No hay canales en directo</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Esta lista no tiene canales en directo.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Guía de TV</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>A la carta</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reanudar</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Reproducir en multipantalla</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Info de la emisión</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Quitar de favoritos</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
@@ -987,1103 +421,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Depuración</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Registros de la aplicación</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Buscar en los registros</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Copiar todo</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n registro nuevo</numerusform>
-            <numerusform>%n registros nuevos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiado al portapapeles</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Guardar registros</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Archivos de registro (*.log);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Registros guardados.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Los registros no se pueden guardar sobre el propio archivo de registro de la aplicación.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>No se han podido guardar los registros ahí. Elige otra carpeta.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Introduce la URL del servidor.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Introduce el nombre de usuario.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Introduce la contraseña.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Generar URL de la lista</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Generar URL de la lista</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>URL del servidor</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nombre de usuario</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Escribe «%1» para confirmar</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Emisión detenida</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Aún no hay emisiones</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Haz clic derecho en un canal en directo y elige Reproducir en multipantalla. Se pueden reproducir hasta %1 emisiones a la vez.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Multipantalla</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Reproduciendo en imagen en imagen</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Imagen en imagen</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Protegida con contraseña</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Eliminando</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Se abre mediante la API del proveedor</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Se abre como lista M3U sin procesar</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Añadir notas</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Nunca sincronizada</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Sincronizada ahora mismo</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Sincronizada hace %1 min</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Sincronizada hace %1 h</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Sincronizada hace %1 d</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Sincronizada el %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Más opciones</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Desplazar a la izquierda</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Desplazar a la derecha</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Conectando</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Contactando con el servidor</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Lista actualizada en segundo plano</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Tu lista ya está actualizada</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Algo ha salido mal</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Volver a las listas</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Ver registros de la aplicación</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Lista actualizada</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Ver detalles</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>No se ha podido crear una URL para «%1».</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>Reproduciendo «%1» en multipantalla (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>«%1» ya se está reproduciendo en multipantalla.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>La multipantalla está llena (%1 emisiones). Cierra una primero.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>TV en directo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canales</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Películas</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>películas</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorías</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorías</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canales</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Demasiados cambios para mostrarlos uno a uno (%L1 en total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>película</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> añadidos y </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> eliminados</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> añadidos</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Desde la última actualización: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Actualizada correctamente</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Añadida correctamente</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Editar lista</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Añadir lista</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>El nombre no puede estar vacío.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>La URL de la lista no puede estar vacía.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>No se ha podido actualizar la lista</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>No se ha podido añadir la lista</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Añadiendo…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Opciones avanzadas</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Mi lista</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>URL de la lista</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generar</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcional</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Contraseña de bloqueo</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Contraseña adicional de la interfaz que se pide al abrir esta lista en un reproductor nativo. Déjala vacía para no bloquearla.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Compatibilidad con la API del proveedor</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Actívala si tu proveedor admite una API de listas. Desactívala para URL M3U simples.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Recargar caché</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Borrar caché</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Borrar ajustes</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Capturar ventana</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Guardada: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Sin resultados</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Los primeros %1 de muchos</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Busca un canal</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Busca una película</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Busca una serie</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Buscar en Directo, Películas y Series</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>EN DIRECTO</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>PELÍCULAS</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIES</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Borrar todo</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Apariencia</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Caché</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Reproducción</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Control parental</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Mostrar info</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Permitir el envío a través del Firewall de Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Para que el envío funcione sin avisos repetidos, Windows debe permitir Lumivex Player en el firewall. Verás una solicitud de permiso. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Omitir</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>El envío está activado. Si Windows pide acceso al firewall la primera vez que envíes, elige Permitir.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Es necesario reiniciar</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Han cambiado los ajustes del motor VLC. La aplicación debe reiniciarse para aplicarlos. ¿Reiniciar ahora?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Reiniciar ahora</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Más tarde</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Cierra la aplicación y vuelve a abrirla manualmente.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Parámetros globales</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Opciones de libvlc que se pasan al iniciar el motor, una --key=value por fila (deja el valor vacío para un indicador). Se aplican a todas las listas tras reiniciar la aplicación.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Restablecer valores</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Restablece la lista a los parámetros de serie del motor y después pulsa Guardar para aplicar</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Contraseña actual</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nueva contraseña</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Confirmar nueva contraseña</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicación</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Instancia única</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Permitir solo una ventana de Lumivex Player a la vez.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Si está activado, al volver a abrir la aplicación se muestra la ventana existente en lugar de abrir una segunda copia.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Cerrar a la bandeja</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Ocultar en el área de notificación en lugar de salir.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Si está activado, el botón X minimiza Lumivex Player a la bandeja del sistema. Usa el menú del icono de la bandeja para salir del todo.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Confirmar antes de salir</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Preguntar antes de cerrar la aplicación desde el panel o una lista.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Se desactiva automáticamente con «Cerrar a la bandeja», ya que el botón X no cierra realmente y no hace falta confirmar.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Botón de captura</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Mostrar un pequeño botón de captura en la esquina inferior derecha.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Al pulsarlo, el botón se oculta, se guarda un PNG de la ventana en Imágenes/LumivexPlayer y el botón vuelve a aparecer.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Caché de imágenes</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Tamaño de la caché de imágenes</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>RAM para imágenes.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Cuánta RAM se usa para mantener imágenes en memoria y mostrarlas al instante. Más = menos lecturas de disco al volver a las categorías.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Límite de caché en disco</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Espacio máximo en disco para imágenes.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Espacio máximo en disco para imágenes descargadas. Al alcanzar el límite se eliminan los archivos más antiguos.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Color de acento</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Personalización</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Tema del sistema, tamaño de ventana recomendado y color de acento Coral.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Pone el tema en Sistema y el acento en Coral, y borra el tamaño de ventana guardado. Los cambios se aplican al pulsar Aplicar.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Sistema</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Contraseña parental</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Bloquea categorías con una contraseña. Solo se guarda en este dispositivo y se aplica a todas las listas.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Enviarme la contraseña por correo</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Envía la contraseña al correo de tu cuenta si la olvidas.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Quitar protección</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Borrar la contraseña y desbloquear todas las categorías.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambiar</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Definir contraseña</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>La contraseña actual no es correcta</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Introduce una contraseña</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Las contraseñas no coinciden</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Contraseña parental definida</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Contraseña parental actualizada</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Debes iniciar sesión para hacer esto.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Enviado. Revisa tu correo para ver tu contraseña parental.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Enviando tu contraseña parental a tu correo...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Quitar control parental</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Introduce tu contraseña parental para quitarla y desbloquear todas las categorías.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Contraseña incorrecta</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>La contraseña no es correcta.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Control parental quitado</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Motor de reproducción</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Motor de vídeo</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Qué generación de libVLC decodifica y muestra el vídeo.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Elige el motor que decodifica y muestra el vídeo. El predeterminado sirve para la mayoría de equipos. Se aplica tras reiniciar la aplicación.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Renderizado sin copia: VLC 4.0 mantiene cada fotograma decodificado en la GPU en lugar de copiarlo a la memoria del sistema, lo que reduce la latencia y la carga de CPU.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Busca dispositivos Chromecast en tu red y envía contenido a ellos. Durante el envío no se admiten subtítulos; las pistas de audio sí.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>El envío solo funciona con el motor VLC 3.0. No es posible en VLC 2.x y está desactivado en VLC 4.0 porque esa versión aún no es estable. Es una limitación de VLC, no de la aplicación; la compatibilidad con VLC 4.0 volverá con su versión estable. Desactivado por defecto; se aplica tras reiniciar la aplicación.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>En macOS, un dispositivo puede conectarse sin que el vídeo empiece en la TV. Es un problema de IPv6 de macOS, no de la aplicación. Si ocurre, abre Terminal y ejecuta esto (deshazlo después con setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Solo errores</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Errores y advertencias</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Detallado</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Nivel de registro</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Cuánto detalle escribe el reproductor en el registro de diagnóstico.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>«Errores y advertencias» es el valor predeterminado. «Detallado» recoge la traza completa de VLC para solucionar problemas; «Desactivado» desactiva el registro del reproductor. Se aplica en el siguiente canal.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Renderizador</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API de GPU usada para mostrar los fotogramas de vídeo decodificados.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Formato de color</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Formato de píxel en el que el decodificador entrega los fotogramas.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bits, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fijo en NV12 (8 bits, 4:2:0). Profundidades de bits mayores requieren una pantalla y una cadena de procesado de 10 bits.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Espacio de color</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Matriz de conversión de YUV a RGB que usa el renderizador.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 es adecuado para la mayoría del contenido HD. Solo los motores 2.2 y 3.0 lo aplican; en 4.0 decide la GPU. Se aplica en el siguiente canal.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Limitado</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Completo</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Rango de color</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Cómo se asignan los niveles de luma y croma a los valores de pantalla.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Limitado (16-235) corresponde al vídeo de emisión. Solo los motores 2.2 y 3.0 lo aplican; en 4.0 decide la GPU. Se aplica en el siguiente canal.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>TV en directo</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Películas</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canales</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Añadidos</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Nada añadido</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Eliminados</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Nada eliminado</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Cambios de la sincronización</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Tráiler</translation>
     </message>
 </context>
 <context>
@@ -2095,25 +436,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Lumivex Player debe instalar una actualización crítica antes de que puedas continuar.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>No se ha podido cargar libvlc desde %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new ha devuelto null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new ha devuelto null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>Error de reproducción de VLC</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +1082,42 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Emisión detenida</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Aún no hay emisiones</translation>
+    </message>
+    <message>
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
+        <translation>Haz clic derecho en un canal en directo y elige Reproducir en multipantalla. Se pueden reproducir hasta %1 emisiones a la vez.</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Multipantalla</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Reproduciendo en imagen en imagen</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+</context>
+<context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
@@ -3283,6 +1641,25 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>No se ha podido cargar libvlc desde %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new ha devuelto null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new ha devuelto null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>Error de reproducción de VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3341,6 +1718,92 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Your playlist is updating</source>
         <translation>Tu lista se está actualizando</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Todos los canales</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Todas las películas</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Todas las series</translation>
+    </message>
+    <message>
+        <source>Search in %1 categories</source>
+        <translation>Buscar en %1 categorías</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Buscar en la categoría</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Bloquear categoría</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Desbloquear categoría</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Ocultar categoría</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Se necesita una contraseña parental</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Define una contraseña parental en Ajustes, en Control parental, antes de bloquear categorías.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Elegir un color</translation>
     </message>
 </context>
 <context>
@@ -3614,10 +2077,283 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Reparto: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Cerrar reproductor</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Se detendrá la emisión que estás viendo. ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Seguir viendo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Vista previa de escenas</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Info de la emisión</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Obteniendo información</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Ver tráiler</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Sin conexión.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Ahora mismo no se pueden cargar los detalles de la película.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Ahora mismo no se pueden cargar los detalles de la serie.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>No se ha podido crear una URL para «%1».</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Temporizador · se detiene en %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Temporizador de apagado</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Reproducción detenida</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>El temporizador de apagado ha detenido la emisión.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>No se ha podido olvidar la posición de reanudación.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Olvidar tus posiciones de reanudación de todos los episodios de «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>¿Olvidar tu posición de reanudación de «%1»? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>Historial de reproducción borrado.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>No se ha podido borrar el historial de reproducción.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 min/ep.</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Reparto: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Episodio · %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Este canal no tiene identificador EPG, así que no hay datos de programación.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>La guía de TV aún no está disponible. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>No hay programas para este día.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>GUÍA DE TV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>A continuación</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Aún no hay favoritos</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Toca el corazón de un canal, película o serie para guardarlo aquí.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>¿Borrar %1?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Se eliminarán todos tus favoritos guardados (%1). Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>favorite</source>
+        <translation>favorito</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>favoritos</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>películas</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>canales en directo</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canales</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>EN DIRECTO</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>CANALES</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>PELÍCULAS</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +2444,84 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>No hay películas</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>No hay series</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Esta lista no tiene películas.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Esta lista no tiene series.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>películas</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A-Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z-A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Valoración: alta</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Valoración: baja</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Añadidas primero</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Añadidas recientemente</translation>
+    </message>
+    <message>
+        <source>Search in %1 %2</source>
+        <translation>Buscar en %1 %2</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>Buscar en %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3744,6 +2558,25 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Hide all</source>
         <translation>Ocultar todas</translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Añadir parámetro</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>clave</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Quitar parámetro</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +2622,288 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Categoría anterior</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Categoría siguiente</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Explorar categorías</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Buscar canales en directo</translation>
+    </message>
+    <message>
+        <source>Search in %1 live channels</source>
+        <translation>Buscar en %1 canales en directo</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Temporizador · se detiene en %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Temporizador de apagado</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Emisión detenida</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>El temporizador de apagado ha detenido la emisión.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Elige un canal</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>No hay canales en directo</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Esta lista no tiene canales en directo.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Guía de TV</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>A la carta</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Reproducir en multipantalla</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Info de la emisión</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Registros de la aplicación</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Buscar en los registros</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n registro nuevo</numerusform>
+            <numerusform>%n registros nuevos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Guardar registros</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de registro (*.log);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Registros guardados.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Los registros no se pueden guardar sobre el propio archivo de registro de la aplicación.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>No se han podido guardar los registros ahí. Elige otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Introduce la URL del servidor.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Introduce el nombre de usuario.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Introduce la contraseña.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Generar URL de la lista</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Generar URL de la lista</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL del servidor</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Escribe «%1» para confirmar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3813,6 +2928,337 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Introduce tu contraseña parental para ver «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Protegida con contraseña</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Se abre mediante la API del proveedor</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Se abre como lista M3U sin procesar</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Añadir notas</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Nunca sincronizada</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Sincronizada ahora mismo</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Sincronizada hace %1 min</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Sincronizada hace %1 h</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Sincronizada hace %1 d</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Sincronizada el %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Contactando con el servidor</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Lista actualizada en segundo plano</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Tu lista ya está actualizada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo ha salido mal</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Volver a las listas</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Ver registros de la aplicación</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Lista actualizada</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>No se ha podido crear una URL para «%1».</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>Reproduciendo «%1» en multipantalla (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>«%1» ya se está reproduciendo en multipantalla.</translation>
+    </message>
+    <message>
+        <source>Multi Screen is full (%1 streams). Close one there first.</source>
+        <translation>La multipantalla está llena (%1 emisiones). Cierra una primero.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en directo</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canales</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>películas</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation>categorías</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Demasiados cambios para mostrarlos uno a uno (%L1 en total).</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>movie</source>
+        <translation>película</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> añadidos y </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> eliminados</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> añadidos</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Desde la última actualización: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Actualizada correctamente</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Añadida correctamente</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Editar lista</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Añadir lista</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>El nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>La URL de la lista no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>No se ha podido actualizar la lista</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>No se ha podido añadir la lista</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Añadiendo…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Mi lista</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>URL de la lista</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Contraseña de bloqueo</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Contraseña adicional de la interfaz que se pide al abrir esta lista en un reproductor nativo. Déjala vacía para no bloquearla.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Compatibilidad con la API del proveedor</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Actívala si tu proveedor admite una API de listas. Desactívala para URL M3U simples.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recargar caché</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Borrar caché</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Borrar ajustes</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +3548,513 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturar ventana</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Guardada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Sin resultados</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Los primeros %1 de muchos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Busca un canal</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Busca una película</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Busca una serie</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Buscar en Directo, Películas y Series</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>EN DIRECTO</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>PELÍCULAS</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Caché</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Control parental</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Mostrar info</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Permitir el envío a través del Firewall de Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Para que el envío funcione sin avisos repetidos, Windows debe permitir Lumivex Player en el firewall. Verás una solicitud de permiso. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>El envío está activado. Si Windows pide acceso al firewall la primera vez que envíes, elige Permitir.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Es necesario reiniciar</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>Han cambiado los ajustes del motor VLC. La aplicación debe reiniciarse para aplicarlos. ¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Cierra la aplicación y vuelve a abrirla manualmente.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Parámetros globales</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Opciones de libvlc que se pasan al iniciar el motor, una --key=value por fila (deja el valor vacío para un indicador). Se aplican a todas las listas tras reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restablecer valores</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Restablece la lista a los parámetros de serie del motor y después pulsa Guardar para aplicar</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Instancia única</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Permitir solo una ventana de Lumivex Player a la vez.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Si está activado, al volver a abrir la aplicación se muestra la ventana existente en lugar de abrir una segunda copia.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Cerrar a la bandeja</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Ocultar en el área de notificación en lugar de salir.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Si está activado, el botón X minimiza Lumivex Player a la bandeja del sistema. Usa el menú del icono de la bandeja para salir del todo.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Confirmar antes de salir</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Preguntar antes de cerrar la aplicación desde el panel o una lista.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Se desactiva automáticamente con «Cerrar a la bandeja», ya que el botón X no cierra realmente y no hace falta confirmar.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Botón de captura</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Mostrar un pequeño botón de captura en la esquina inferior derecha.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Al pulsarlo, el botón se oculta, se guarda un PNG de la ventana en Imágenes/LumivexPlayer y el botón vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Caché de imágenes</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Tamaño de la caché de imágenes</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>RAM para imágenes.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Cuánta RAM se usa para mantener imágenes en memoria y mostrarlas al instante. Más = menos lecturas de disco al volver a las categorías.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Límite de caché en disco</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Espacio máximo en disco para imágenes.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Espacio máximo en disco para imágenes descargadas. Al alcanzar el límite se eliminan los archivos más antiguos.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Color de acento</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Personalización</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Tema del sistema, tamaño de ventana recomendado y color de acento Coral.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Pone el tema en Sistema y el acento en Coral, y borra el tamaño de ventana guardado. Los cambios se aplican al pulsar Aplicar.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Contraseña parental</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Bloquea categorías con una contraseña. Solo se guarda en este dispositivo y se aplica a todas las listas.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Enviarme la contraseña por correo</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Envía la contraseña al correo de tu cuenta si la olvidas.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Quitar protección</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Borrar la contraseña y desbloquear todas las categorías.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Definir contraseña</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>La contraseña actual no es correcta</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Introduce una contraseña</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Contraseña parental definida</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Contraseña parental actualizada</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Debes iniciar sesión para hacer esto.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Enviado. Revisa tu correo para ver tu contraseña parental.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Enviando tu contraseña parental a tu correo...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Quitar control parental</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Introduce tu contraseña parental para quitarla y desbloquear todas las categorías.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>La contraseña no es correcta.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Control parental quitado</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Motor de reproducción</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Motor de vídeo</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Qué generación de libVLC decodifica y muestra el vídeo.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Elige el motor que decodifica y muestra el vídeo. El predeterminado sirve para la mayoría de equipos. Se aplica tras reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Renderizado sin copia: VLC 4.0 mantiene cada fotograma decodificado en la GPU en lugar de copiarlo a la memoria del sistema, lo que reduce la latencia y la carga de CPU.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Busca dispositivos Chromecast en tu red y envía contenido a ellos. Durante el envío no se admiten subtítulos; las pistas de audio sí.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>El envío solo funciona con el motor VLC 3.0. No es posible en VLC 2.x y está desactivado en VLC 4.0 porque esa versión aún no es estable. Es una limitación de VLC, no de la aplicación; la compatibilidad con VLC 4.0 volverá con su versión estable. Desactivado por defecto; se aplica tras reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>En macOS, un dispositivo puede conectarse sin que el vídeo empiece en la TV. Es un problema de IPv6 de macOS, no de la aplicación. Si ocurre, abre Terminal y ejecuta esto (deshazlo después con setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Solo errores</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Errores y advertencias</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Detallado</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Nivel de registro</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Cuánto detalle escribe el reproductor en el registro de diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>«Errores y advertencias» es el valor predeterminado. «Detallado» recoge la traza completa de VLC para solucionar problemas; «Desactivado» desactiva el registro del reproductor. Se aplica en el siguiente canal.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Renderizador</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>API de GPU usada para mostrar los fotogramas de vídeo decodificados.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Formato de color</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Formato de píxel en el que el decodificador entrega los fotogramas.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 bits, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fijo en NV12 (8 bits, 4:2:0). Profundidades de bits mayores requieren una pantalla y una cadena de procesado de 10 bits.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Espacio de color</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Matriz de conversión de YUV a RGB que usa el renderizador.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 es adecuado para la mayoría del contenido HD. Solo los motores 2.2 y 3.0 lo aplican; en 4.0 decide la GPU. Se aplica en el siguiente canal.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitado</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Rango de color</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Cómo se asignan los niveles de luma y croma a los valores de pantalla.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Limitado (16-235) corresponde al vídeo de emisión. Solo los motores 2.2 y 3.0 lo aplican; en 4.0 decide la GPU. Se aplica en el siguiente canal.</translation>
+    </message>
+</context>
+<context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
@@ -4293,6 +4246,49 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en directo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadidos</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Nada añadido</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Eliminados</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Nada eliminado</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Cambios de la sincronización</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4325,6 +4321,13 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Verify</source>
         <translation>Verificar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Tráiler</translation>
     </message>
 </context>
 <context>

@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Toutes les chaînes</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Tous les films</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Toutes les séries</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>Rechercher dans %1 catégories</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Rechercher dans la catégorie</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Mot de passe incorrect</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Verrouiller la catégorie</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Déverrouiller la catégorie</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Masquer la catégorie</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Mot de passe parental requis</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Définissez un mot de passe parental dans Paramètres, sous Contrôle parental, avant de verrouiller des catégories.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Direct</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Films</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Compte</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Chaînes</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Choisir une couleur</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -341,279 +255,6 @@
     </message>
 </context>
 <context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Distribution&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Réalisation&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Fermer le lecteur</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>Le flux que vous regardez va s&apos;arrêter. Continuer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Continuer à regarder</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Effacer l&apos;historique</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Aperçu des scènes</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Infos du flux</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Récupération des informations</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Voir la bande-annonce</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Non connecté.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Impossible de charger les détails du film pour le moment.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Impossible de charger les détails de la série pour le moment.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Impossible de créer une URL pour «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Minuteur de veille · arrêt dans %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Minuteur de veille</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Lecture arrêtée</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Votre flux a été arrêté par le minuteur de veille.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Impossible d&apos;oublier la position de reprise.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Oublier vos positions de reprise pour tous les épisodes de «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Oublier votre position de reprise pour «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>Historique de visionnage effacé.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>Impossible d&apos;effacer l&apos;historique de visionnage.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 min/ép.</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Distribution&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Réalisation&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Épisode · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Chaîne</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Hier</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Demain</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Cette chaîne n&apos;a pas d&apos;identifiant EPG&#xa0;: aucune donnée de programme n&apos;est disponible.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>Le guide TV n&apos;est pas encore disponible. Réessayez dans un instant.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>Aucun programme ce jour-là.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>GUIDE TV</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>Ensuite</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Aucun favori pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Touchez le cœur d&apos;une chaîne, d&apos;un film ou d&apos;une série pour l&apos;enregistrer ici.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>Effacer les %1&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Tous vos favoris enregistrés (%1) seront supprimés. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoris</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>films</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>chaînes en direct</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>chaînes</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>DIRECT</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>CHAÎNES</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILMS</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SÉRIES</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tout effacer</translation>
-    </message>
-</context>
-<context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
@@ -634,213 +275,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google n&apos;a pas renvoyé d&apos;id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Aucun film</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Aucune série</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Cette playlist ne contient aucun film.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Cette playlist ne contient aucune série.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>films</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Films</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A–Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z–A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Note&#xa0;: élevée</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Note&#xa0;: faible</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Ajouts les plus anciens</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Ajouts récents</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Rechercher parmi %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Rechercher dans les %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Défiler vers la gauche</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Défiler vers la droite</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Ajouter un paramètre</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>clé</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valeur</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Supprimer le paramètre</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Catégorie précédente</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Catégorie suivante</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Parcourir les catégories</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Catégories</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Chaînes</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Rechercher des chaînes en direct</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>Rechercher parmi %1 chaînes en direct</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Minuteur de veille · arrêt dans %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Minuteur de veille</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Flux arrêté</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Votre flux a été arrêté par le minuteur de veille.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Choisissez une chaîne</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Aucune chaîne en direct</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Cette playlist ne contient aucune chaîne en direct.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Guide TV</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Replay</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reprendre au début</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Lire en multi-écran</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Infos du flux</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Ajouter aux favoris</translation>
     </message>
 </context>
 <context>
@@ -987,1103 +421,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Débogage</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Journaux de l&apos;application</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Rechercher dans les journaux</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Tout copier</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n nouveau journal</numerusform>
-            <numerusform>%n nouveaux journaux</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copié dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Enregistrer les journaux</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Fichiers journaux (*.log);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Journaux enregistrés.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Les journaux ne peuvent pas remplacer le fichier journal de l&apos;application.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Impossible d&apos;enregistrer les journaux à cet endroit. Choisissez un autre dossier.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Saisissez l&apos;URL du serveur.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Saisissez le nom d&apos;utilisateur.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Saisissez le mot de passe.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Générer l&apos;URL de la playlist</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Générer l&apos;URL de la playlist</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>URL du serveur</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nom d&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Succès</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Saisissez «&#xa0;%1&#xa0;» pour confirmer</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Flux arrêté</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Aucun flux pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Faites un clic droit sur une chaîne en direct et choisissez Lire en multi-écran. Jusqu&apos;à %1 flux peuvent être lus en même temps.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Multi-écran</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Lecture en image dans l&apos;image</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Image dans l&apos;image</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Protégée par mot de passe</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Suppression</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>S&apos;ouvre via l&apos;API du fournisseur</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>S&apos;ouvre comme playlist M3U brute</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Ajouter des notes</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Jamais synchronisée</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Synchronisée à l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Synchronisée il y a %1 min</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Synchronisée il y a %1 h</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Synchronisée il y a %1 j</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Synchronisée le %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Plus d&apos;options</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Défiler vers la gauche</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Défiler vers la droite</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Connexion</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Contact du serveur</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Playlist mise à jour en arrière-plan</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Votre playlist est déjà à jour</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Un problème est survenu</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Retour aux playlists</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Afficher les journaux</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Playlist mise à jour</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Voir les détails</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Impossible de créer une URL pour «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>Lecture de «&#xa0;%1&#xa0;» en multi-écran (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>«&#xa0;%1&#xa0;» est déjà en lecture en multi-écran.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Le multi-écran est plein (%1 flux). Fermez-en un d&apos;abord.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>TV en direct</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>chaînes</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Films</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>films</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Catégories</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>catégories</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Chaînes</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Trop de modifications pour les lister une par une (%L1 au total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>chaîne</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> ajoutés et </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> supprimés</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> ajoutés</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Depuis la dernière mise à jour&#xa0;: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Mise à jour réussie</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Ajout réussi</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Modifier la playlist</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Ajouter une playlist</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>Le nom ne peut pas être vide.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>L&apos;URL de la playlist ne peut pas être vide.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Impossible de mettre à jour la playlist</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Impossible d&apos;ajouter la playlist</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Mise à jour…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Ajout…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Options avancées</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Ma playlist</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>URL de la playlist</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Générer</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facultatif</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Mot de passe de verrouillage</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Mot de passe supplémentaire demandé à l&apos;ouverture de cette playlist dans un lecteur natif. Laissez vide pour ne pas verrouiller.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Prise en charge de l&apos;API du fournisseur</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Activez si votre fournisseur prend en charge une API de playlist. Désactivez pour les URL M3U simples.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Recharger le cache</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Supprimer le cache</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Supprimer les paramètres</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Capturer la fenêtre</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Enregistré&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Aucun résultat</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Les %1 premiers d&apos;une longue liste</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>résultat</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>résultats</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Trouver une chaîne</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Trouver un film</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Trouver une série</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Rechercher dans Direct, Films et Séries</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>DIRECT</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILMS</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SÉRIES</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tout effacer</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Apparence</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Cache</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Contrôle parental</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Afficher l&apos;info</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Autoriser la diffusion dans le pare-feu Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Pour que la diffusion fonctionne sans demandes répétées, Windows doit autoriser Lumivex Player dans le pare-feu. Une demande d&apos;autorisation va s&apos;afficher. Continuer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>La diffusion est activée. Si Windows demande l&apos;accès au pare-feu lors de la première diffusion, choisissez Autoriser.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Redémarrage nécessaire</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Les paramètres du moteur VLC ont changé. L&apos;application doit redémarrer pour les appliquer. Redémarrer maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Redémarrer maintenant</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Veuillez fermer puis rouvrir l&apos;application manuellement.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Paramètres globaux</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Options libvlc transmises au démarrage du moteur, une --key=value par ligne (laissez la valeur vide pour un simple indicateur). S&apos;applique à toutes les playlists après un redémarrage de l&apos;application.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Rétablir la liste des paramètres d&apos;origine du moteur, puis enregistrer pour appliquer</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Mot de passe actuel</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Confirmer le nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Instance unique</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>N&apos;autoriser qu&apos;une seule fenêtre Lumivex Player à la fois.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Si activé, relancer l&apos;application ramène la fenêtre existante au premier plan au lieu d&apos;en ouvrir une seconde.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Fermer dans la zone de notification</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Masquer dans la zone de notification au lieu de quitter.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Si activé, le bouton X réduit Lumivex Player dans la zone de notification. Utilisez le menu de l&apos;icône pour quitter complètement.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Confirmer avant de quitter</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Demander avant de fermer l&apos;application depuis l&apos;accueil ou une playlist.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Désactivé automatiquement quand «&#xa0;Fermer dans la zone de notification&#xa0;» est actif, puisque le bouton X ne quitte pas vraiment et qu&apos;aucune confirmation n&apos;est nécessaire.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Bouton de capture</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Afficher un petit bouton de capture en bas à droite.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Un clic masque le bouton, enregistre un PNG de la fenêtre dans Images/LumivexPlayer, puis réaffiche le bouton.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Cache d&apos;images</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Taille du cache d&apos;images</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>Mémoire vive pour les images.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Quantité de mémoire vive pour garder les images prêtes à l&apos;affichage. Plus élevée = moins de lectures disque en revenant sur les catégories.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Limite du cache disque</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Espace disque max. pour les images.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Espace disque maximal pour les images téléchargées. Les fichiers les plus anciens sont supprimés une fois la limite atteinte.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Thème</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Couleur d&apos;accent</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Personnalisation</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Thème système, taille de fenêtre recommandée et couleur d&apos;accent Corail.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Règle le thème sur Système, l&apos;accent sur Corail et efface la taille de fenêtre enregistrée. Les changements s&apos;appliquent quand vous cliquez sur Appliquer.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Système</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Mot de passe parental</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Verrouillez des catégories par un mot de passe. Il est conservé uniquement sur cet appareil et s&apos;applique à toutes les playlists.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>M&apos;envoyer mon mot de passe</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Envoyer le mot de passe à l&apos;adresse e-mail de votre compte en cas d&apos;oubli.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Retirer la protection</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Effacer le mot de passe et déverrouiller toutes les catégories.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Définir le mot de passe</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Mot de passe actuel incorrect</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Saisissez un mot de passe</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Les mots de passe ne correspondent pas</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Mot de passe parental défini</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Mot de passe parental mis à jour</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Vous devez être connecté pour faire cela.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Envoyé. Consultez vos e-mails pour retrouver votre mot de passe parental.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Envoi de votre mot de passe parental par e-mail...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Retirer le contrôle parental</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Saisissez votre mot de passe parental pour le retirer et déverrouiller toutes les catégories.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Mot de passe erroné</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>Le mot de passe est incorrect.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Contrôle parental retiré</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Moteur de lecture</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Moteur vidéo</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Génération de libVLC qui décode et affiche la vidéo.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Choisissez le moteur qui décode et affiche la vidéo. Le réglage par défaut convient à la plupart des configurations. Prend effet après le redémarrage de l&apos;application.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Rendu sans copie&#xa0;: VLC 4.0 garde chaque image décodée sur le GPU au lieu de la copier via la mémoire système, ce qui réduit la latence et la charge du processeur.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Détecter les appareils Chromecast de votre réseau et y diffuser. Les sous-titres ne sont pas pris en charge pendant la diffusion&#xa0;; les pistes audio, si.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>La diffusion ne fonctionne qu&apos;avec le moteur VLC 3.0. Elle est impossible avec VLC 2.x et désactivée avec VLC 4.0, car cette version n&apos;est pas encore stable. C&apos;est une limite de VLC, pas de l&apos;application&#xa0;; la prise en charge de VLC 4.0 reviendra avec sa version stable. Désactivée par défaut&#xa0;; prend effet après le redémarrage de l&apos;application.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>Sous macOS, un appareil peut se connecter sans que la vidéo démarre sur la TV. Il s&apos;agit d&apos;un problème IPv6 de macOS, pas de l&apos;application. Dans ce cas, ouvrez le Terminal et exécutez ceci (à annuler plus tard avec setv6automatic)&#xa0;:
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Erreurs uniquement</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Erreurs et avertissements</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Détaillé</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Niveau de journalisation</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Niveau de détail que le lecteur écrit dans le journal de diagnostic.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>«&#xa0;Erreurs et avertissements&#xa0;» est la valeur par défaut. «&#xa0;Détaillé&#xa0;» enregistre la trace VLC complète pour le dépannage&#xa0;; «&#xa0;Désactivé&#xa0;» coupe la journalisation du lecteur. Prend effet à la chaîne suivante.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Rendu</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API GPU utilisée pour afficher les images vidéo décodées.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Format de couleur</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Format de pixel dans lequel le décodeur fournit les images.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bits, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fixé à NV12 (8 bits, 4:2:0). Les profondeurs supérieures nécessitent un écran et une chaîne de traitement 10 bits.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Espace colorimétrique</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Matrice de conversion YUV vers RVB utilisée pour le rendu.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 convient à la plupart des contenus HD. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Limitée</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Complète</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Plage de couleurs</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Correspondance des niveaux de luminance et de chrominance avec les valeurs d&apos;affichage.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Limitée (16–235) correspond à la vidéo de diffusion. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>TV en direct</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Films</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Chaînes</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Ajoutés</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Aucun ajout</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Supprimés</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Aucune suppression</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Modifications synchronisées</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Bande-annonce</translation>
     </message>
 </context>
 <context>
@@ -2095,25 +436,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Lumivex Player doit installer une mise à jour critique avant que vous puissiez continuer.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>Impossible de charger libvlc depuis %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new a renvoyé null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new a renvoyé null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>Erreur de lecture VLC</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +1082,42 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Flux arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Aucun flux pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
+        <translation>Faites un clic droit sur une chaîne en direct et choisissez Lire en multi-écran. Jusqu&apos;à %1 flux peuvent être lus en même temps.</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Multi-écran</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Lecture en image dans l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Image dans l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
@@ -3283,6 +1641,25 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>Impossible de charger libvlc depuis %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new a renvoyé null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new a renvoyé null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>Erreur de lecture VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3341,6 +1718,92 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Your playlist is updating</source>
         <translation>Votre playlist est en cours de mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Toutes les chaînes</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Tous les films</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Toutes les séries</translation>
+    </message>
+    <message>
+        <source>Search in %1 categories</source>
+        <translation>Rechercher dans %1 catégories</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Rechercher dans la catégorie</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Verrouiller la catégorie</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Déverrouiller la catégorie</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Masquer la catégorie</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Mot de passe parental requis</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Définissez un mot de passe parental dans Paramètres, sous Contrôle parental, avant de verrouiller des catégories.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>
@@ -3614,10 +2077,283 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Distribution&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Réalisation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Fermer le lecteur</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Le flux que vous regardez va s&apos;arrêter. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Continuer à regarder</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Aperçu des scènes</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Infos du flux</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Récupération des informations</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Voir la bande-annonce</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Non connecté.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Impossible de charger les détails du film pour le moment.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Impossible de charger les détails de la série pour le moment.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Impossible de créer une URL pour «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Minuteur de veille · arrêt dans %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Minuteur de veille</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Lecture arrêtée</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Votre flux a été arrêté par le minuteur de veille.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Impossible d&apos;oublier la position de reprise.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Oublier vos positions de reprise pour tous les épisodes de «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Oublier votre position de reprise pour «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>Historique de visionnage effacé.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Impossible d&apos;effacer l&apos;historique de visionnage.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 min/ép.</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Distribution&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Réalisation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Épisode · %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Cette chaîne n&apos;a pas d&apos;identifiant EPG&#xa0;: aucune donnée de programme n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>Le guide TV n&apos;est pas encore disponible. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>Aucun programme ce jour-là.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>GUIDE TV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>Ensuite</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Aucun favori pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Touchez le cœur d&apos;une chaîne, d&apos;un film ou d&apos;une série pour l&apos;enregistrer ici.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>Effacer les %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Tous vos favoris enregistrés (%1) seront supprimés. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>favorite</source>
+        <translation>favori</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>favoris</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>films</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>chaînes en direct</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>chaînes</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>DIRECT</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>CHAÎNES</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMS</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +2444,84 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Aucun film</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Aucune série</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Cette playlist ne contient aucun film.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Cette playlist ne contient aucune série.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>films</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z–A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Note&#xa0;: élevée</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Note&#xa0;: faible</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Ajouts les plus anciens</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Ajouts récents</translation>
+    </message>
+    <message>
+        <source>Search in %1 %2</source>
+        <translation>Rechercher parmi %1 %2</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>Rechercher dans les %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3744,6 +2558,25 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Hide all</source>
         <translation>Tout masquer</translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Ajouter un paramètre</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Supprimer le paramètre</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +2622,288 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Catégorie précédente</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Catégorie suivante</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Parcourir les catégories</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Rechercher des chaînes en direct</translation>
+    </message>
+    <message>
+        <source>Search in %1 live channels</source>
+        <translation>Rechercher parmi %1 chaînes en direct</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Minuteur de veille · arrêt dans %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Minuteur de veille</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Flux arrêté</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Votre flux a été arrêté par le minuteur de veille.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Choisissez une chaîne</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Aucune chaîne en direct</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Cette playlist ne contient aucune chaîne en direct.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Guide TV</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reprendre au début</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Lire en multi-écran</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Infos du flux</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Journaux de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Rechercher dans les journaux</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n nouveau journal</numerusform>
+            <numerusform>%n nouveaux journaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Enregistrer les journaux</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers journaux (*.log);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Journaux enregistrés.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Les journaux ne peuvent pas remplacer le fichier journal de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Impossible d&apos;enregistrer les journaux à cet endroit. Choisissez un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Saisissez l&apos;URL du serveur.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Saisissez le nom d&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Saisissez le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Générer l&apos;URL de la playlist</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Générer l&apos;URL de la playlist</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL du serveur</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Saisissez «&#xa0;%1&#xa0;» pour confirmer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3813,6 +2928,337 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Saisissez votre mot de passe parental pour voir «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Protégée par mot de passe</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>S&apos;ouvre via l&apos;API du fournisseur</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>S&apos;ouvre comme playlist M3U brute</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Ajouter des notes</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Jamais synchronisée</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Synchronisée à l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Synchronisée il y a %1 min</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Synchronisée il y a %1 h</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Synchronisée il y a %1 j</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisée le %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Contact du serveur</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Playlist mise à jour en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Votre playlist est déjà à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Un problème est survenu</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Retour aux playlists</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Afficher les journaux</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Playlist mise à jour</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Impossible de créer une URL pour «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>Lecture de «&#xa0;%1&#xa0;» en multi-écran (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà en lecture en multi-écran.</translation>
+    </message>
+    <message>
+        <source>Multi Screen is full (%1 streams). Close one there first.</source>
+        <translation>Le multi-écran est plein (%1 flux). Fermez-en un d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en direct</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>chaînes</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>films</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation>catégories</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Trop de modifications pour les lister une par une (%L1 au total).</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>chaîne</translation>
+    </message>
+    <message>
+        <source>movie</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> ajoutés et </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> supprimés</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> ajoutés</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Depuis la dernière mise à jour&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Ajout réussi</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Modifier la playlist</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Ajouter une playlist</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Le nom ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>L&apos;URL de la playlist ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Impossible de mettre à jour la playlist</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Impossible d&apos;ajouter la playlist</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Ajout…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Options avancées</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Ma playlist</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>URL de la playlist</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Mot de passe de verrouillage</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Mot de passe supplémentaire demandé à l&apos;ouverture de cette playlist dans un lecteur natif. Laissez vide pour ne pas verrouiller.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Prise en charge de l&apos;API du fournisseur</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Activez si votre fournisseur prend en charge une API de playlist. Désactivez pour les URL M3U simples.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recharger le cache</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Supprimer le cache</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Supprimer les paramètres</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +3548,513 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Les %1 premiers d&apos;une longue liste</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>résultats</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Trouver une chaîne</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Trouver un film</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Trouver une série</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Rechercher dans Direct, Films et Séries</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>DIRECT</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMS</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Contrôle parental</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Afficher l&apos;info</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Autoriser la diffusion dans le pare-feu Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Pour que la diffusion fonctionne sans demandes répétées, Windows doit autoriser Lumivex Player dans le pare-feu. Une demande d&apos;autorisation va s&apos;afficher. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>La diffusion est activée. Si Windows demande l&apos;accès au pare-feu lors de la première diffusion, choisissez Autoriser.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>Les paramètres du moteur VLC ont changé. L&apos;application doit redémarrer pour les appliquer. Redémarrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Veuillez fermer puis rouvrir l&apos;application manuellement.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Paramètres globaux</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Options libvlc transmises au démarrage du moteur, une --key=value par ligne (laissez la valeur vide pour un simple indicateur). S&apos;applique à toutes les playlists après un redémarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Rétablir la liste des paramètres d&apos;origine du moteur, puis enregistrer pour appliquer</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirmer le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Instance unique</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>N&apos;autoriser qu&apos;une seule fenêtre Lumivex Player à la fois.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Si activé, relancer l&apos;application ramène la fenêtre existante au premier plan au lieu d&apos;en ouvrir une seconde.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Fermer dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Masquer dans la zone de notification au lieu de quitter.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Si activé, le bouton X réduit Lumivex Player dans la zone de notification. Utilisez le menu de l&apos;icône pour quitter complètement.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Confirmer avant de quitter</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Demander avant de fermer l&apos;application depuis l&apos;accueil ou une playlist.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Désactivé automatiquement quand «&#xa0;Fermer dans la zone de notification&#xa0;» est actif, puisque le bouton X ne quitte pas vraiment et qu&apos;aucune confirmation n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Bouton de capture</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Afficher un petit bouton de capture en bas à droite.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Un clic masque le bouton, enregistre un PNG de la fenêtre dans Images/LumivexPlayer, puis réaffiche le bouton.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Cache d&apos;images</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Taille du cache d&apos;images</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>Mémoire vive pour les images.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Quantité de mémoire vive pour garder les images prêtes à l&apos;affichage. Plus élevée = moins de lectures disque en revenant sur les catégories.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Limite du cache disque</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Espace disque max. pour les images.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Espace disque maximal pour les images téléchargées. Les fichiers les plus anciens sont supprimés une fois la limite atteinte.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Couleur d&apos;accent</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Personnalisation</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Thème système, taille de fenêtre recommandée et couleur d&apos;accent Corail.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Règle le thème sur Système, l&apos;accent sur Corail et efface la taille de fenêtre enregistrée. Les changements s&apos;appliquent quand vous cliquez sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Mot de passe parental</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Verrouillez des catégories par un mot de passe. Il est conservé uniquement sur cet appareil et s&apos;applique à toutes les playlists.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>M&apos;envoyer mon mot de passe</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Envoyer le mot de passe à l&apos;adresse e-mail de votre compte en cas d&apos;oubli.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Retirer la protection</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Effacer le mot de passe et déverrouiller toutes les catégories.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Mot de passe actuel incorrect</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Saisissez un mot de passe</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Mot de passe parental défini</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Mot de passe parental mis à jour</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Vous devez être connecté pour faire cela.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Envoyé. Consultez vos e-mails pour retrouver votre mot de passe parental.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Envoi de votre mot de passe parental par e-mail...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Retirer le contrôle parental</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Saisissez votre mot de passe parental pour le retirer et déverrouiller toutes les catégories.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Mot de passe erroné</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Contrôle parental retiré</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Moteur de lecture</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Moteur vidéo</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Génération de libVLC qui décode et affiche la vidéo.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Choisissez le moteur qui décode et affiche la vidéo. Le réglage par défaut convient à la plupart des configurations. Prend effet après le redémarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Rendu sans copie&#xa0;: VLC 4.0 garde chaque image décodée sur le GPU au lieu de la copier via la mémoire système, ce qui réduit la latence et la charge du processeur.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Détecter les appareils Chromecast de votre réseau et y diffuser. Les sous-titres ne sont pas pris en charge pendant la diffusion&#xa0;; les pistes audio, si.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>La diffusion ne fonctionne qu&apos;avec le moteur VLC 3.0. Elle est impossible avec VLC 2.x et désactivée avec VLC 4.0, car cette version n&apos;est pas encore stable. C&apos;est une limite de VLC, pas de l&apos;application&#xa0;; la prise en charge de VLC 4.0 reviendra avec sa version stable. Désactivée par défaut&#xa0;; prend effet après le redémarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>Sous macOS, un appareil peut se connecter sans que la vidéo démarre sur la TV. Il s&apos;agit d&apos;un problème IPv6 de macOS, pas de l&apos;application. Dans ce cas, ouvrez le Terminal et exécutez ceci (à annuler plus tard avec setv6automatic)&#xa0;:
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Erreurs uniquement</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Erreurs et avertissements</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Détaillé</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Niveau de journalisation</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Niveau de détail que le lecteur écrit dans le journal de diagnostic.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>«&#xa0;Erreurs et avertissements&#xa0;» est la valeur par défaut. «&#xa0;Détaillé&#xa0;» enregistre la trace VLC complète pour le dépannage&#xa0;; «&#xa0;Désactivé&#xa0;» coupe la journalisation du lecteur. Prend effet à la chaîne suivante.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Rendu</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>API GPU utilisée pour afficher les images vidéo décodées.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Format de couleur</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Format de pixel dans lequel le décodeur fournit les images.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 bits, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fixé à NV12 (8 bits, 4:2:0). Les profondeurs supérieures nécessitent un écran et une chaîne de traitement 10 bits.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Matrice de conversion YUV vers RVB utilisée pour le rendu.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 convient à la plupart des contenus HD. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitée</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Plage de couleurs</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Correspondance des niveaux de luminance et de chrominance avec les valeurs d&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Limitée (16–235) correspond à la vidéo de diffusion. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
+    </message>
+</context>
+<context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
@@ -4293,6 +4246,49 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en direct</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajoutés</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Aucun ajout</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Supprimés</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Aucune suppression</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Modifications synchronisées</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4325,6 +4321,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Verify</source>
         <translation>Vérifier</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Bande-annonce</translation>
     </message>
 </context>
 <context>

@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Tutti i canali</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Tutti i film</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Tutte le serie</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>Cerca in %1 categorie</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Cerca nella categoria</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Password errata</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Blocca categoria</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Sblocca categoria</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Nascondi categoria</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Password parentale richiesta</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Imposta una password parentale in Impostazioni, sotto Controllo parentale, prima di bloccare le categorie.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Diretta</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serie</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canali</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Scegli un colore</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -341,279 +255,6 @@
     </message>
 </context>
 <context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Interpreti: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Regia: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Chiudi player</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>Lo stream che stai guardando verrà interrotto. Sei sicuro?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Continua a guardare</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Cancella cronologia</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Anteprima scene</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Info stream</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Recupero informazioni</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Guarda il trailer</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Non connesso.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Al momento non è possibile caricare i dettagli del film.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Al momento non è possibile caricare i dettagli della serie.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminato</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Impossibile creare un URL per «%1».</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Timer di spegnimento · si ferma tra %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Timer di spegnimento</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Riproduzione interrotta</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Lo stream è stato interrotto dal timer di spegnimento.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Impossibile dimenticare la posizione di ripresa.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Dimenticare le posizioni di ripresa di tutti gli episodi di «%1»? L&apos;operazione non può essere annullata.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Dimenticare la posizione di ripresa di «%1»? L&apos;operazione non può essere annullata.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>Cronologia di visione cancellata.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>Impossibile cancellare la cronologia di visione.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 min/ep.</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Interpreti: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Regia: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Episodio · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Canale</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Ieri</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Oggi</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Domani</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Questo canale non ha un identificativo EPG, quindi non sono disponibili dati sui programmi.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>La guida TV non è ancora disponibile. Riprova tra un momento.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>Nessun programma in questo giorno.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>GUIDA TV</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>A seguire</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Ancora nessun preferito</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Tocca il cuore su un canale, un film o una serie per salvarlo qui.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>Cancellare %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Verranno rimossi tutti i preferiti salvati (%1). L&apos;operazione non può essere annullata.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>preferito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>preferiti</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canali in diretta</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canali</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>DIRETTA</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>CANALI</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILM</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIE</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Cancella tutto</translation>
-    </message>
-</context>
-<context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
@@ -634,213 +275,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google non ha restituito un id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Nessun film</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Nessuna serie</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Questa playlist non contiene film.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Questa playlist non contiene serie.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serie</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A–Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z–A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Valutazione: alta</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Valutazione: bassa</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Meno recenti</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Aggiunti di recente</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Cerca tra %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Cerca tra %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Scorri a sinistra</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Scorri a destra</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Aggiungi parametro</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>chiave</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valore</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Rimuovi parametro</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Categoria precedente</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Categoria successiva</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Sfoglia categorie</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorie</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canali</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Cerca canali in diretta</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>Cerca tra %1 canali in diretta</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Timer di spegnimento · si ferma tra %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Timer di spegnimento</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Stream interrotto</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Lo stream è stato interrotto dal timer di spegnimento.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Seleziona un canale</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Nessun canale in diretta</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Questa playlist non contiene canali in diretta.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Guida TV</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Replay</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Ricomincia</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Riprendi</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Riproduci in Multischermo</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Info stream</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Rimuovi dai preferiti</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Aggiungi ai preferiti</translation>
     </message>
 </context>
 <context>
@@ -987,1103 +421,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Log dell&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Cerca nei log</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Copia tutto</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n nuovo log</numerusform>
-            <numerusform>%n nuovi log</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiato negli appunti</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Salva log</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>File di log (*.log);;File di testo (*.txt);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Log salvati.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>I log non possono essere salvati sopra il file di log dell&apos;applicazione stessa.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Impossibile salvare i log in quella posizione. Scegli un&apos;altra cartella.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Inserisci l&apos;URL del server.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Inserisci il nome utente.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Inserisci la password.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Genera URL della playlist</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Genera URL della playlist</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>URL del server</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nome utente</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Operazione riuscita</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Digita «%1» per confermare</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valore</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Stream interrotto</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Ancora nessuno stream</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Fai clic destro su un canale in diretta e scegli Riproduci in Multischermo. Si possono riprodurre fino a %1 stream contemporaneamente.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Multischermo</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Riproduzione in picture-in-picture</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Picture-in-picture</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Protetta da password</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Eliminazione</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Si apre tramite l&apos;API del provider</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Si apre come playlist M3U semplice</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Aggiungi note</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Mai sincronizzata</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Sincronizzata ora</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Sincronizzata %1 min fa</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Sincronizzata %1 h fa</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Sincronizzata %1 g fa</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Sincronizzata il %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Altre opzioni</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Scorri a sinistra</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Scorri a destra</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Connessione</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Contatto con il server</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Playlist aggiornata in background</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>La tua playlist è già aggiornata</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Qualcosa è andato storto</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Torna alle playlist</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Mostra i log dell&apos;app</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Playlist aggiornata</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Vedi dettagli</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Impossibile creare un URL per «%1».</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>«%1» in riproduzione in Multischermo (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>«%1» è già in riproduzione in Multischermo.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Multischermo è pieno (%1 stream). Chiudine prima uno.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>TV in diretta</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canali</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serie</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorie</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorie</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canali</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Troppe modifiche da elencare singolarmente (%L1 in totale).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canale</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> aggiunti e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> rimossi</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> aggiunti</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Aggiornata correttamente</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Aggiunta correttamente</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Modifica playlist</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Aggiungi playlist</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>Il nome non può essere vuoto.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>L&apos;URL della playlist non può essere vuoto.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Impossibile aggiornare la playlist</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Impossibile aggiungere la playlist</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Aggiornamento…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Aggiunta…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Opzioni avanzate</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>La mia playlist</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>URL della playlist</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Genera</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facoltativo</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Password di blocco</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Password aggiuntiva dell&apos;interfaccia, richiesta quando si apre questa playlist in un player nativo. Lascia vuoto per nessun blocco.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Supporto API del provider</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Attiva se il tuo provider supporta un&apos;API per le playlist. Disattiva per semplici URL M3U.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Ricarica cache</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Elimina cache</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Elimina impostazioni</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Cattura finestra</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Salvato: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Nessun risultato</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>I primi %1 di molti</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>risultato</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>risultati</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Trova un canale</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Trova un film</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Trova una serie</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Cerca in Diretta, Film e Serie</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>DIRETTA</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILM</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIE</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Cancella tutto</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Generale</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aspetto</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Cache</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Riproduzione</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Controllo parentale</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Mostra info</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Consenti la trasmissione nel Firewall di Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Perché la trasmissione funzioni senza richieste ripetute, Windows deve consentire Lumivex Player nel firewall. Vedrai una richiesta di autorizzazione. Continuare?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Salta</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>La trasmissione è attiva. Se Windows chiede l&apos;accesso al firewall la prima volta che trasmetti, scegli Consenti.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Riavvio necessario</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Le impostazioni del motore VLC sono cambiate. L&apos;app deve essere riavviata per applicarle. Riavviare ora?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Riavvia ora</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Più tardi</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Chiudi e riapri l&apos;app manualmente.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Parametri globali</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Opzioni libvlc passate all&apos;avvio del motore, una --key=value per riga (lascia il valore vuoto per un flag). Si applicano a tutte le playlist dopo il riavvio dell&apos;app.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Ripristina predefiniti</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Riporta l&apos;elenco ai parametri originali del motore, poi salva per applicare</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Password attuale</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nuova password</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Conferma nuova password</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invia</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Applicazione</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Istanza singola</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Consenti una sola finestra di Lumivex Player alla volta.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Se attivo, riaprire l&apos;app porta in primo piano la finestra esistente invece di aprirne una seconda.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Chiudi nell&apos;area di notifica</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Nascondi nell&apos;area di notifica invece di uscire.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Se attivo, il pulsante X riduce Lumivex Player nell&apos;area di notifica. Usa il menu dell&apos;icona per uscire del tutto.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Conferma prima di uscire</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Chiedi prima di chiudere l&apos;app dalla dashboard o da una playlist.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Disattivato automaticamente quando «Chiudi nell&apos;area di notifica» è attivo, perché il pulsante X non chiude davvero l&apos;app e la conferma non serve.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Pulsante screenshot</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Mostra un piccolo pulsante di cattura nell&apos;angolo in basso a destra.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Facendo clic il pulsante si nasconde, viene salvato un PNG della finestra in Immagini/LumivexPlayer e poi il pulsante ricompare.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Cache immagini</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Dimensione cache immagini</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>RAM per le immagini.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Quanta RAM usare per tenere le immagini in memoria e mostrarle subito. Più alta = meno letture dal disco quando torni alle categorie.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Limite cache su disco</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Spazio max su disco per le immagini.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Spazio massimo su disco per le immagini scaricate. Al raggiungimento del limite vengono rimossi i file più vecchi.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Colore di accento</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Personalizzazione</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Tema di sistema, dimensione della finestra consigliata e colore di accento Corallo.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Imposta il tema su Sistema e l&apos;accento su Corallo e cancella la dimensione della finestra salvata. Le modifiche si applicano quando premi Applica.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Sistema</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Password parentale</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Blocca le categorie con una password. Viene conservata solo su questo dispositivo e vale per tutte le playlist.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Inviami la password via email</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Invia la password all&apos;email del tuo account se la dimentichi.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Rimuovi protezione</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Cancella la password e sblocca tutte le categorie.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambia</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Imposta password</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Password attuale errata</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Inserisci una password</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Le password non coincidono</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Password parentale impostata</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Password parentale aggiornata</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Devi aver effettuato l&apos;accesso per farlo.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Inviata. Controlla la tua email per la password parentale.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Invio della password parentale alla tua email...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Rimuovi controllo parentale</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Inserisci la password parentale per rimuoverla e sbloccare tutte le categorie.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Password errata</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>La password non è corretta.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Controllo parentale rimosso</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Motore di riproduzione</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Motore video</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Quale generazione di libVLC decodifica e visualizza il video.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Scegli il motore che decodifica e visualizza il video. Il predefinito va bene nella maggior parte dei casi. Ha effetto dopo il riavvio dell&apos;app.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Rendering zero-copy: VLC 4.0 mantiene ogni fotogramma decodificato sulla GPU invece di copiarlo nella memoria di sistema, riducendo latenza e carico della CPU.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Rileva i dispositivi Chromecast nella tua rete e trasmetti su di essi. I sottotitoli non sono supportati durante la trasmissione; le tracce audio sì.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>La trasmissione funziona solo con il motore VLC 3.0. Non è possibile con VLC 2.x ed è disattivata con VLC 4.0 perché quella versione non è ancora stabile. È un limite di VLC, non dell&apos;app; il supporto a VLC 4.0 tornerà con la sua versione stabile. Disattivata per impostazione predefinita; ha effetto dopo il riavvio dell&apos;app.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>Su macOS un dispositivo può connettersi senza che il video parta sulla TV. È un problema IPv6 di macOS, non dell&apos;app. Se succede, apri il Terminale ed esegui questo comando (annullalo in seguito con setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Disattivato</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Solo errori</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Errori e avvisi</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Dettagliato</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Livello di log</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Quanti dettagli il player scrive nel log di diagnostica.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>«Errori e avvisi» è il valore predefinito. «Dettagliato» registra la traccia completa di VLC per la risoluzione dei problemi; «Disattivato» disattiva il log del player. Ha effetto dal canale successivo.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Renderer</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API della GPU usata per presentare i fotogrammi video decodificati.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Formato colore</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Formato pixel in cui il decoder fornisce i fotogrammi.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bit, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fisso su NV12 (8 bit 4:2:0). Profondità di bit maggiori richiedono uno schermo e una catena di elaborazione a 10 bit.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Spazio colore</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Matrice di conversione da YUV a RGB usata dal renderer.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 è adatto alla maggior parte dei contenuti HD. Solo i motori 2.2 e 3.0 lo applicano; con 4.0 decide la GPU. Ha effetto dal canale successivo.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Limitato</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Completo</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Gamma colori</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Come i livelli di luma e croma vengono mappati sui valori di visualizzazione.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Limitato (16–235) corrisponde al video broadcast. Solo i motori 2.2 e 3.0 lo applicano; con 4.0 decide la GPU. Ha effetto dal canale successivo.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>TV in diretta</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Serie</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canali</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Aggiunti</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Nessuna aggiunta</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Rimossi</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Nessuna rimozione</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Modifiche sincronizzate</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Trailer</translation>
     </message>
 </context>
 <context>
@@ -2095,25 +436,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Lumivex Player deve installare un aggiornamento critico prima che tu possa continuare.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>Impossibile caricare libvlc da %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new ha restituito null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new ha restituito null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>Errore di riproduzione VLC</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +1082,42 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Stream interrotto</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Ancora nessuno stream</translation>
+    </message>
+    <message>
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
+        <translation>Fai clic destro su un canale in diretta e scegli Riproduci in Multischermo. Si possono riprodurre fino a %1 stream contemporaneamente.</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Multischermo</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Riproduzione in picture-in-picture</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Picture-in-picture</translation>
+    </message>
+</context>
+<context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
@@ -3283,6 +1641,25 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>Impossibile caricare libvlc da %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new ha restituito null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new ha restituito null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>Errore di riproduzione VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3341,6 +1718,92 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Your playlist is updating</source>
         <translation>La tua playlist è in aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Tutti i canali</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Tutti i film</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Tutte le serie</translation>
+    </message>
+    <message>
+        <source>Search in %1 categories</source>
+        <translation>Cerca in %1 categorie</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Cerca nella categoria</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Blocca categoria</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Sblocca categoria</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Nascondi categoria</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Password parentale richiesta</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Imposta una password parentale in Impostazioni, sotto Controllo parentale, prima di bloccare le categorie.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Diretta</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Scegli un colore</translation>
     </message>
 </context>
 <context>
@@ -3614,10 +2077,283 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Interpreti: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Regia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Chiudi player</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Lo stream che stai guardando verrà interrotto. Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Continua a guardare</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Anteprima scene</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Info stream</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Recupero informazioni</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Guarda il trailer</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Non connesso.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Al momento non è possibile caricare i dettagli del film.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Al momento non è possibile caricare i dettagli della serie.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Impossibile creare un URL per «%1».</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Timer di spegnimento · si ferma tra %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer di spegnimento</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Riproduzione interrotta</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Lo stream è stato interrotto dal timer di spegnimento.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Impossibile dimenticare la posizione di ripresa.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Dimenticare le posizioni di ripresa di tutti gli episodi di «%1»? L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Dimenticare la posizione di ripresa di «%1»? L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>Cronologia di visione cancellata.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Impossibile cancellare la cronologia di visione.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 min/ep.</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Interpreti: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Regia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Episodio · %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Domani</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Questo canale non ha un identificativo EPG, quindi non sono disponibili dati sui programmi.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>La guida TV non è ancora disponibile. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>Nessun programma in questo giorno.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>GUIDA TV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>A seguire</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Ancora nessun preferito</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Tocca il cuore su un canale, un film o una serie per salvarlo qui.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>Cancellare %1?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Verranno rimossi tutti i preferiti salvati (%1). L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>favorite</source>
+        <translation>preferito</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>preferiti</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>serie</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>canali in diretta</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canali</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>DIRETTA</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>CANALI</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILM</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +2444,84 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Nessun film</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Nessuna serie</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Questa playlist non contiene film.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Questa playlist non contiene serie.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>serie</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z–A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Valutazione: alta</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Valutazione: bassa</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Meno recenti</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Aggiunti di recente</translation>
+    </message>
+    <message>
+        <source>Search in %1 %2</source>
+        <translation>Cerca tra %1 %2</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>Cerca tra %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Scorri a sinistra</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Scorri a destra</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3744,6 +2558,25 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Hide all</source>
         <translation>Nascondi tutte</translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Aggiungi parametro</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>chiave</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valore</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Rimuovi parametro</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +2622,288 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Categoria precedente</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Categoria successiva</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Sfoglia categorie</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Cerca canali in diretta</translation>
+    </message>
+    <message>
+        <source>Search in %1 live channels</source>
+        <translation>Cerca tra %1 canali in diretta</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Timer di spegnimento · si ferma tra %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer di spegnimento</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Stream interrotto</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Lo stream è stato interrotto dal timer di spegnimento.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Seleziona un canale</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Nessun canale in diretta</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Questa playlist non contiene canali in diretta.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Guida TV</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Riproduci in Multischermo</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Info stream</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Log dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Cerca nei log</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copia tutto</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n nuovo log</numerusform>
+            <numerusform>%n nuovi log</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Salva log</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>File di log (*.log);;File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Log salvati.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>I log non possono essere salvati sopra il file di log dell&apos;applicazione stessa.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Impossibile salvare i log in quella posizione. Scegli un&apos;altra cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Inserisci l&apos;URL del server.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Inserisci il nome utente.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Inserisci la password.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Genera URL della playlist</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Genera URL della playlist</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL del server</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Digita «%1» per confermare</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3813,6 +2928,337 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Inserisci la password parentale per vedere «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Protetta da password</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminazione</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Si apre tramite l&apos;API del provider</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Si apre come playlist M3U semplice</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Aggiungi note</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Mai sincronizzata</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Sincronizzata ora</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Sincronizzata %1 min fa</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Sincronizzata %1 h fa</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Sincronizzata %1 g fa</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Sincronizzata il %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Scorri a sinistra</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Scorri a destra</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Contatto con il server</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Playlist aggiornata in background</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>La tua playlist è già aggiornata</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Qualcosa è andato storto</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Torna alle playlist</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Mostra i log dell&apos;app</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Playlist aggiornata</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Vedi dettagli</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Impossibile creare un URL per «%1».</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>«%1» in riproduzione in Multischermo (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>«%1» è già in riproduzione in Multischermo.</translation>
+    </message>
+    <message>
+        <source>Multi Screen is full (%1 streams). Close one there first.</source>
+        <translation>Multischermo è pieno (%1 stream). Chiudine prima uno.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV in diretta</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canali</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>serie</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation>categorie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Troppe modifiche da elencare singolarmente (%L1 in totale).</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canale</translation>
+    </message>
+    <message>
+        <source>movie</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> aggiunti e </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> rimossi</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> aggiunti</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Aggiornata correttamente</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Aggiunta correttamente</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Modifica playlist</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Aggiungi playlist</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Il nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>L&apos;URL della playlist non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Impossibile aggiornare la playlist</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Impossibile aggiungere la playlist</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Aggiunta…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>La mia playlist</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>URL della playlist</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Password di blocco</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Password aggiuntiva dell&apos;interfaccia, richiesta quando si apre questa playlist in un player nativo. Lascia vuoto per nessun blocco.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Supporto API del provider</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Attiva se il tuo provider supporta un&apos;API per le playlist. Disattiva per semplici URL M3U.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Ricarica cache</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Elimina cache</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Elimina impostazioni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +3548,513 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Cattura finestra</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>I primi %1 di molti</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>risultato</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>risultati</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Trova un canale</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Trova un film</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Trova una serie</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Cerca in Diretta, Film e Serie</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>DIRETTA</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILM</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Controllo parentale</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Mostra info</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Consenti la trasmissione nel Firewall di Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Perché la trasmissione funzioni senza richieste ripetute, Windows deve consentire Lumivex Player nel firewall. Vedrai una richiesta di autorizzazione. Continuare?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>La trasmissione è attiva. Se Windows chiede l&apos;accesso al firewall la prima volta che trasmetti, scegli Consenti.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Riavvio necessario</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>Le impostazioni del motore VLC sono cambiate. L&apos;app deve essere riavviata per applicarle. Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Chiudi e riapri l&apos;app manualmente.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Parametri globali</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Opzioni libvlc passate all&apos;avvio del motore, una --key=value per riga (lascia il valore vuoto per un flag). Si applicano a tutte le playlist dopo il riavvio dell&apos;app.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Riporta l&apos;elenco ai parametri originali del motore, poi salva per applicare</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Password attuale</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Conferma nuova password</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Istanza singola</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Consenti una sola finestra di Lumivex Player alla volta.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Se attivo, riaprire l&apos;app porta in primo piano la finestra esistente invece di aprirne una seconda.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Chiudi nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Nascondi nell&apos;area di notifica invece di uscire.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Se attivo, il pulsante X riduce Lumivex Player nell&apos;area di notifica. Usa il menu dell&apos;icona per uscire del tutto.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Conferma prima di uscire</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Chiedi prima di chiudere l&apos;app dalla dashboard o da una playlist.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Disattivato automaticamente quando «Chiudi nell&apos;area di notifica» è attivo, perché il pulsante X non chiude davvero l&apos;app e la conferma non serve.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Pulsante screenshot</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Mostra un piccolo pulsante di cattura nell&apos;angolo in basso a destra.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Facendo clic il pulsante si nasconde, viene salvato un PNG della finestra in Immagini/LumivexPlayer e poi il pulsante ricompare.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Cache immagini</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Dimensione cache immagini</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>RAM per le immagini.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Quanta RAM usare per tenere le immagini in memoria e mostrarle subito. Più alta = meno letture dal disco quando torni alle categorie.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Limite cache su disco</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Spazio max su disco per le immagini.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Spazio massimo su disco per le immagini scaricate. Al raggiungimento del limite vengono rimossi i file più vecchi.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Colore di accento</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Personalizzazione</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Tema di sistema, dimensione della finestra consigliata e colore di accento Corallo.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Imposta il tema su Sistema e l&apos;accento su Corallo e cancella la dimensione della finestra salvata. Le modifiche si applicano quando premi Applica.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Password parentale</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Blocca le categorie con una password. Viene conservata solo su questo dispositivo e vale per tutte le playlist.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Inviami la password via email</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Invia la password all&apos;email del tuo account se la dimentichi.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Rimuovi protezione</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Cancella la password e sblocca tutte le categorie.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Imposta password</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Password attuale errata</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Inserisci una password</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Le password non coincidono</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Password parentale impostata</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Password parentale aggiornata</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Devi aver effettuato l&apos;accesso per farlo.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Inviata. Controlla la tua email per la password parentale.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Invio della password parentale alla tua email...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Rimuovi controllo parentale</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Inserisci la password parentale per rimuoverla e sbloccare tutte le categorie.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>La password non è corretta.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Controllo parentale rimosso</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Motore di riproduzione</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Motore video</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Quale generazione di libVLC decodifica e visualizza il video.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Scegli il motore che decodifica e visualizza il video. Il predefinito va bene nella maggior parte dei casi. Ha effetto dopo il riavvio dell&apos;app.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Rendering zero-copy: VLC 4.0 mantiene ogni fotogramma decodificato sulla GPU invece di copiarlo nella memoria di sistema, riducendo latenza e carico della CPU.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Rileva i dispositivi Chromecast nella tua rete e trasmetti su di essi. I sottotitoli non sono supportati durante la trasmissione; le tracce audio sì.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>La trasmissione funziona solo con il motore VLC 3.0. Non è possibile con VLC 2.x ed è disattivata con VLC 4.0 perché quella versione non è ancora stabile. È un limite di VLC, non dell&apos;app; il supporto a VLC 4.0 tornerà con la sua versione stabile. Disattivata per impostazione predefinita; ha effetto dopo il riavvio dell&apos;app.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>Su macOS un dispositivo può connettersi senza che il video parta sulla TV. È un problema IPv6 di macOS, non dell&apos;app. Se succede, apri il Terminale ed esegui questo comando (annullalo in seguito con setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Solo errori</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Errori e avvisi</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Dettagliato</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Livello di log</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Quanti dettagli il player scrive nel log di diagnostica.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>«Errori e avvisi» è il valore predefinito. «Dettagliato» registra la traccia completa di VLC per la risoluzione dei problemi; «Disattivato» disattiva il log del player. Ha effetto dal canale successivo.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>API della GPU usata per presentare i fotogrammi video decodificati.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Formato colore</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Formato pixel in cui il decoder fornisce i fotogrammi.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 bit, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fisso su NV12 (8 bit 4:2:0). Profondità di bit maggiori richiedono uno schermo e una catena di elaborazione a 10 bit.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Spazio colore</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Matrice di conversione da YUV a RGB usata dal renderer.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 è adatto alla maggior parte dei contenuti HD. Solo i motori 2.2 e 3.0 lo applicano; con 4.0 decide la GPU. Ha effetto dal canale successivo.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitato</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Gamma colori</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Come i livelli di luma e croma vengono mappati sui valori di visualizzazione.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Limitato (16–235) corrisponde al video broadcast. Solo i motori 2.2 e 3.0 lo applicano; con 4.0 decide la GPU. Ha effetto dal canale successivo.</translation>
+    </message>
+</context>
+<context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
@@ -4293,6 +4246,49 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>TV in diretta</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunti</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Nessuna aggiunta</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Rimossi</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Nessuna rimozione</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Modifiche sincronizzate</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4325,6 +4321,13 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Verify</source>
         <translation>Verifica</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
     </message>
 </context>
 <context>

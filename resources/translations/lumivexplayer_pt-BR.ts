@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Todos os canais</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Todos os filmes</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Todas as séries</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>Pesquisar em %1 categorias</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Pesquisar na categoria</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Senha incorreta</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Bloquear categoria</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Desbloquear categoria</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Ocultar categoria</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Senha parental necessária</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Defina uma senha parental em Configurações, em Controle parental, antes de bloquear categorias.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Ao vivo</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmes</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Pesquisar</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Conta</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canais</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Escolher uma cor</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -341,279 +255,6 @@
     </message>
 </context>
 <context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Elenco: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Direção: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Fechar player</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>O stream que você está assistindo será interrompido. Tem certeza?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Continuar assistindo</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Limpar histórico</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Prévia de cenas</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Info do stream</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Obtendo informações</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Ver trailer</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Sem conexão.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Não é possível carregar os detalhes do filme agora.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Não é possível carregar os detalhes da série agora.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Não foi possível criar uma URL para “%1”.</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Timer de desligamento · para em %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Timer de desligamento</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Reprodução parada</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Seu stream foi parado pelo timer de desligamento.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Não foi possível esquecer a posição de retomada.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Esquecer suas posições de retomada de todos os episódios de “%1”? Isso não pode ser desfeito.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Esquecer sua posição de retomada de “%1”? Isso não pode ser desfeito.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>Histórico de exibição limpo.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>Não foi possível limpar o histórico de exibição.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 min/ep.</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Elenco: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Direção: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Episódio · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Canal</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Ontem</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Amanhã</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd, d &apos;de&apos; MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Este canal não tem identificador de EPG, então não há dados de programação disponíveis.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>O guia de TV ainda não está disponível. Tente novamente em instantes.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>Nenhum programa neste dia.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>GUIA DE TV</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>A seguir</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Nenhum favorito ainda</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Toque no coração de um canal, filme ou série para salvá-lo aqui.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>Limpar %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Todos os seus favoritos salvos (%1) serão removidos. Isso não pode ser desfeito.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmes</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canais ao vivo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canais</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>AO VIVO</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>CANAIS</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILMES</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SÉRIES</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Limpar tudo</translation>
-    </message>
-</context>
-<context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
@@ -634,213 +275,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>O Google não retornou um id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Nenhum filme</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Nenhuma série</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Esta playlist não tem filmes.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Esta playlist não tem séries.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmes</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmes</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A–Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z–A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Avaliação: maior</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Avaliação: menor</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Mais antigos primeiro</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Adicionados recentemente</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Pesquisar em %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Pesquisar em %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Rolar para a esquerda</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Rolar para a direita</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Adicionar parâmetro</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>chave</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>valor</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Remover parâmetro</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Categoria anterior</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Próxima categoria</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Navegar pelas categorias</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorias</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canais</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Pesquisar canais ao vivo</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>Pesquisar em %1 canais ao vivo</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Timer de desligamento · para em %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Timer de desligamento</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Stream parado</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Seu stream foi parado pelo timer de desligamento.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Selecione um canal</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Nenhum canal ao vivo</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Esta playlist não tem canais ao vivo.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Guia de TV</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Reprise</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Retomar</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Reproduzir na Multitela</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Info do stream</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Remover dos favoritos</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Adicionar aos favoritos</translation>
     </message>
 </context>
 <context>
@@ -987,1103 +421,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Depuração</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Logs do aplicativo</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Pesquisar nos logs</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Copiar tudo</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n novo log</numerusform>
-            <numerusform>%n novos logs</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiado para a área de transferência</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Salvar logs</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Arquivos de log (*.log);;Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Logs salvos.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Os logs não podem ser salvos por cima do próprio arquivo de log do aplicativo.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Não foi possível salvar os logs nesse local. Escolha outra pasta.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Digite a URL do servidor.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Digite o nome de usuário.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Digite a senha.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Gerar URL da playlist</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Gerar URL da playlist</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>URL do servidor</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nome de usuário</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Senha</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Sucesso</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informação</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Digite “%1” para confirmar</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Stream parado</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Nenhum stream ainda</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Clique com o botão direito em um canal ao vivo e escolha Reproduzir na Multitela. Até %1 streams podem ser reproduzidos ao mesmo tempo.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Multitela</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Reproduzindo em picture-in-picture</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Picture-in-picture</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Protegida por senha</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Excluindo</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Abre pela API do provedor</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Abre como playlist M3U simples</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Adicionar notas</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Nunca sincronizada</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Sincronizada agora mesmo</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Sincronizada há %1 min</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Sincronizada há %1 h</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Sincronizada há %1 d</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Sincronizada em %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Mais opções</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Rolar para a esquerda</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Rolar para a direita</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Conectando</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Contatando o servidor</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Playlist atualizada em segundo plano</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Sua playlist já está atualizada</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Algo deu errado</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Voltar às playlists</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Mostrar logs do app</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Playlist atualizada</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Ver detalhes</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Não foi possível criar uma URL para “%1”.</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>Reproduzindo “%1” na Multitela (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>“%1” já está sendo reproduzido na Multitela.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>A Multitela está cheia (%1 streams). Feche um deles primeiro.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>TV ao vivo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canais</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmes</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmes</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorias</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorias</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canais</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Alterações demais para listar uma a uma (%L1 no total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>filme</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> adicionados e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> removidos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> adicionados</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Desde a última atualização: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Atualizada com sucesso</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Adicionada com sucesso</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Editar playlist</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Adicionar playlist</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>O nome não pode ficar vazio.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>A URL da playlist não pode ficar vazia.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Não foi possível atualizar a playlist</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Não foi possível adicionar a playlist</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Atualizando…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Adicionando…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Opções avançadas</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Minha playlist</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>URL da playlist</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Gerar</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcional</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Senha de bloqueio</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Senha extra da interface, pedida ao abrir esta playlist em um player nativo. Deixe em branco para não bloquear.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Suporte à API do provedor</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Ative se o seu provedor oferece uma API de playlist. Desative para URLs M3U simples.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Recarregar cache</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Excluir cache</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Excluir configurações</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Capturar janela</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Salvo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Nenhum resultado</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Os primeiros %1 de muitos</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Encontre um canal</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Encontre um filme</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Encontre uma série</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Pesquisar em Ao vivo, Filmes e Séries</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>AO VIVO</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILMES</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SÉRIES</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Limpar tudo</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Geral</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Aparência</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Cache</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Reprodução</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Controle parental</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Mostrar info</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Permitir transmissão pelo Firewall do Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Para que a transmissão funcione sem pedidos repetidos, o Windows precisa liberar o Lumivex Player no firewall. Você verá um pedido de permissão. Continuar?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Pular</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>A transmissão está ativada. Se o Windows pedir acesso ao firewall na primeira transmissão, escolha Permitir.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Reinício necessário</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>As configurações do motor VLC mudaram. O app precisa reiniciar para aplicá-las. Reiniciar agora?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Reiniciar agora</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Mais tarde</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Feche e abra o app novamente de forma manual.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Parâmetros globais</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Opções do libvlc passadas quando o motor inicia, uma --key=value por linha (deixe o valor vazio para uma flag). Valem para todas as playlists após reiniciar o app.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Restaurar padrões</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Redefine a lista para os parâmetros originais do motor; depois salve para aplicar</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Senha atual</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nova senha</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Confirmar nova senha</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplicativo</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Instância única</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Permitir apenas uma janela do Lumivex Player por vez.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Quando ativado, abrir o app de novo traz a janela existente para a frente em vez de abrir uma segunda cópia.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Fechar para a bandeja</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Ocultar na área de notificação em vez de sair.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Quando ativado, o botão X minimiza o Lumivex Player para a bandeja do sistema. Use o menu do ícone da bandeja para sair de vez.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Confirmar antes de sair</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Perguntar antes de fechar o app pelo painel ou por uma playlist.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Desativado automaticamente quando “Fechar para a bandeja” está ligado, pois o botão X não fecha o app de fato e a confirmação é desnecessária.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Botão de captura</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Mostrar um pequeno botão de captura no canto inferior direito.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Ao clicar, o botão é ocultado, um PNG da janela é salvo em Imagens/LumivexPlayer e o botão volta a aparecer.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Cache de imagens</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Tamanho do cache de imagens</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>RAM para imagens.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Quanta RAM usar para manter imagens na memória e exibi-las na hora. Mais = menos leituras de disco ao voltar às categorias.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Limite do cache em disco</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Espaço máx. em disco para imagens.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Espaço máximo em disco para imagens baixadas. Os arquivos mais antigos são removidos quando o limite é atingido.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Cor de destaque</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Personalização</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Tema do sistema, tamanho de janela recomendado e cor de destaque Coral.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Define o tema como Sistema e o destaque como Coral, e apaga o tamanho de janela salvo. As mudanças valem quando você clicar em Aplicar.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Sistema</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Senha parental</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Bloqueie categorias com uma senha. Ela fica guardada apenas neste dispositivo e vale para todas as playlists.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Enviar minha senha por e-mail</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Envia a senha para o e-mail da sua conta caso você a esqueça.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Remover proteção</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Apagar a senha e desbloquear todas as categorias.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Alterar</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Definir senha</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Senha atual incorreta</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Digite uma senha</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>As senhas não coincidem</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Senha parental definida</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Senha parental atualizada</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Você precisa estar conectado para fazer isso.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Enviado. Confira seu e-mail para ver sua senha parental.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Enviando sua senha parental para o seu e-mail...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Remover controle parental</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Digite sua senha parental para removê-la e desbloquear todas as categorias.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Senha incorreta</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>A senha está incorreta.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Controle parental removido</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Motor de reprodução</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Motor de vídeo</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Qual geração do libVLC decodifica e renderiza o vídeo.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Escolha o motor que decodifica e renderiza o vídeo. O padrão atende à maioria dos casos. Passa a valer depois que o app reiniciar.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Renderização sem cópia: o VLC 4.0 mantém cada quadro decodificado na GPU em vez de copiá-lo pela memória do sistema, reduzindo a latência e o uso da CPU.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Encontre e transmita para dispositivos Chromecast na sua rede. Legendas não são suportadas durante a transmissão; faixas de áudio, sim.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>A transmissão só funciona com o motor VLC 3.0. Não é possível no VLC 2.x e está desativada no VLC 4.0 porque essa versão ainda não é estável. É uma limitação do VLC, não do app; o suporte ao VLC 4.0 voltará com a versão estável dele. Desativada por padrão; passa a valer depois que o app reiniciar.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>No macOS, um dispositivo pode se conectar sem que o vídeo comece na TV. É um problema de IPv6 do macOS, não do app. Se acontecer, abra o Terminal e execute isto (desfaça depois com setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Somente erros</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Erros e avisos</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Detalhado</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Nível de log</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Quanto detalhe o player grava no log de diagnóstico.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>“Erros e avisos” é o padrão. “Detalhado” registra o rastreamento completo do VLC para solução de problemas; “Desligado” desativa o log do player. Passa a valer no próximo canal.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Renderizador</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API de GPU usada para exibir os quadros de vídeo decodificados.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Formato de cor</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Formato de pixel em que o decodificador entrega os quadros.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bits, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fixo em NV12 (8 bits, 4:2:0). Profundidades de bits maiores exigem uma tela e um pipeline de 10 bits.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Espaço de cor</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Matriz de conversão de YUV para RGB usada pelo renderizador.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 serve para a maior parte do conteúdo HD. Apenas os motores 2.2 e 3.0 aplicam isso; no 4.0 quem decide é a GPU. Passa a valer no próximo canal.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Limitada</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Completa</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Faixa de cor</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Como os níveis de luma e croma são mapeados para os valores de exibição.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Limitada (16–235) corresponde ao vídeo de transmissão. Apenas os motores 2.2 e 3.0 aplicam isso; no 4.0 quem decide é a GPU. Passa a valer no próximo canal.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>TV ao vivo</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmes</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Séries</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canais</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Adicionados</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Nada adicionado</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Removidos</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Nada removido</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Alterações da sincronização</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Trailer</translation>
     </message>
 </context>
 <context>
@@ -2095,25 +436,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>O Lumivex Player precisa instalar uma atualização crítica antes que você possa continuar.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>Não foi possível carregar o libvlc de %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new retornou null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new retornou null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>Erro de reprodução do VLC</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +1082,42 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Stream parado</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Nenhum stream ainda</translation>
+    </message>
+    <message>
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
+        <translation>Clique com o botão direito em um canal ao vivo e escolha Reproduzir na Multitela. Até %1 streams podem ser reproduzidos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Multitela</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Reproduzindo em picture-in-picture</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Picture-in-picture</translation>
+    </message>
+</context>
+<context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
@@ -3283,6 +1641,25 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>Não foi possível carregar o libvlc de %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new retornou null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new retornou null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>Erro de reprodução do VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3341,6 +1718,92 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Your playlist is updating</source>
         <translation>Sua playlist está sendo atualizada</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Todos os canais</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Todos os filmes</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Todas as séries</translation>
+    </message>
+    <message>
+        <source>Search in %1 categories</source>
+        <translation>Pesquisar em %1 categorias</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Pesquisar na categoria</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Bloquear categoria</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Desbloquear categoria</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Ocultar categoria</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Senha parental necessária</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Defina uma senha parental em Configurações, em Controle parental, antes de bloquear categorias.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Escolher uma cor</translation>
     </message>
 </context>
 <context>
@@ -3614,10 +2077,283 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Elenco: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Direção: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Fechar player</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>O stream que você está assistindo será interrompido. Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Continuar assistindo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Prévia de cenas</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Info do stream</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Obtendo informações</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Ver trailer</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Sem conexão.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Não é possível carregar os detalhes do filme agora.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Não é possível carregar os detalhes da série agora.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Não foi possível criar uma URL para “%1”.</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Timer de desligamento · para em %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer de desligamento</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Reprodução parada</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Seu stream foi parado pelo timer de desligamento.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Não foi possível esquecer a posição de retomada.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Esquecer suas posições de retomada de todos os episódios de “%1”? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Esquecer sua posição de retomada de “%1”? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>Histórico de exibição limpo.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Não foi possível limpar o histórico de exibição.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 min/ep.</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Elenco: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Direção: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Episódio · %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd, d &apos;de&apos; MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Este canal não tem identificador de EPG, então não há dados de programação disponíveis.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>O guia de TV ainda não está disponível. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>Nenhum programa neste dia.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>GUIA DE TV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>A seguir</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Nenhum favorito ainda</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Toque no coração de um canal, filme ou série para salvá-lo aqui.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>Limpar %1?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Todos os seus favoritos salvos (%1) serão removidos. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>favorite</source>
+        <translation>favorito</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>favoritos</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>filmes</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>canais ao vivo</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canais</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>AO VIVO</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>CANAIS</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMES</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +2444,84 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Nenhum filme</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Nenhuma série</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Esta playlist não tem filmes.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Esta playlist não tem séries.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>filmes</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z–A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Avaliação: maior</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Avaliação: menor</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Mais antigos primeiro</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Adicionados recentemente</translation>
+    </message>
+    <message>
+        <source>Search in %1 %2</source>
+        <translation>Pesquisar em %1 %2</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>Pesquisar em %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Rolar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Rolar para a direita</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3744,6 +2558,25 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Hide all</source>
         <translation>Ocultar todas</translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Adicionar parâmetro</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>chave</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Remover parâmetro</translation>
     </message>
 </context>
 <context>
@@ -3789,6 +2622,288 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Categoria anterior</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Próxima categoria</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Navegar pelas categorias</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Pesquisar canais ao vivo</translation>
+    </message>
+    <message>
+        <source>Search in %1 live channels</source>
+        <translation>Pesquisar em %1 canais ao vivo</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Timer de desligamento · para em %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Timer de desligamento</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Stream parado</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Seu stream foi parado pelo timer de desligamento.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Selecione um canal</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Nenhum canal ao vivo</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Esta playlist não tem canais ao vivo.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Guia de TV</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Reproduzir na Multitela</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Info do stream</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Logs do aplicativo</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Pesquisar nos logs</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar tudo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n novo log</numerusform>
+            <numerusform>%n novos logs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Salvar logs</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Arquivos de log (*.log);;Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Logs salvos.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Os logs não podem ser salvos por cima do próprio arquivo de log do aplicativo.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Não foi possível salvar os logs nesse local. Escolha outra pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Digite a URL do servidor.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Digite o nome de usuário.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Digite a senha.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Gerar URL da playlist</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Gerar URL da playlist</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL do servidor</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Digite “%1” para confirmar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3813,6 +2928,337 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Digite sua senha parental para ver “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Protegida por senha</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Excluindo</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Abre pela API do provedor</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Abre como playlist M3U simples</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Adicionar notas</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Nunca sincronizada</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Sincronizada agora mesmo</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Sincronizada há %1 min</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Sincronizada há %1 h</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Sincronizada há %1 d</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Sincronizada em %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Mais opções</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Rolar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Rolar para a direita</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Contatando o servidor</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Playlist atualizada em segundo plano</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Sua playlist já está atualizada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Algo deu errado</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Voltar às playlists</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Mostrar logs do app</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Playlist atualizada</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Ver detalhes</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Não foi possível criar uma URL para “%1”.</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>Reproduzindo “%1” na Multitela (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>“%1” já está sendo reproduzido na Multitela.</translation>
+    </message>
+    <message>
+        <source>Multi Screen is full (%1 streams). Close one there first.</source>
+        <translation>A Multitela está cheia (%1 streams). Feche um deles primeiro.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV ao vivo</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>canais</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>filmes</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>séries</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation>categorias</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Alterações demais para listar uma a uma (%L1 no total).</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>movie</source>
+        <translation>filme</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> adicionados e </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> removidos</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> adicionados</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Desde a última atualização: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Atualizada com sucesso</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Adicionada com sucesso</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Editar playlist</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Adicionar playlist</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>O nome não pode ficar vazio.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>A URL da playlist não pode ficar vazia.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Não foi possível atualizar a playlist</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Não foi possível adicionar a playlist</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Adicionando…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Opções avançadas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Minha playlist</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>URL da playlist</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Senha de bloqueio</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Senha extra da interface, pedida ao abrir esta playlist em um player nativo. Deixe em branco para não bloquear.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Suporte à API do provedor</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Ative se o seu provedor oferece uma API de playlist. Desative para URLs M3U simples.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Recarregar cache</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Excluir cache</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Excluir configurações</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
@@ -4102,6 +3548,513 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturar janela</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Os primeiros %1 de muitos</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Encontre um canal</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Encontre um filme</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Encontre uma série</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Pesquisar em Ao vivo, Filmes e Séries</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>AO VIVO</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMES</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Controle parental</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Mostrar info</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Permitir transmissão pelo Firewall do Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Para que a transmissão funcione sem pedidos repetidos, o Windows precisa liberar o Lumivex Player no firewall. Você verá um pedido de permissão. Continuar?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>A transmissão está ativada. Se o Windows pedir acesso ao firewall na primeira transmissão, escolha Permitir.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Reinício necessário</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>As configurações do motor VLC mudaram. O app precisa reiniciar para aplicá-las. Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Feche e abra o app novamente de forma manual.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Parâmetros globais</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Opções do libvlc passadas quando o motor inicia, uma --key=value por linha (deixe o valor vazio para uma flag). Valem para todas as playlists após reiniciar o app.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Redefine a lista para os parâmetros originais do motor; depois salve para aplicar</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Senha atual</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirmar nova senha</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Instância única</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Permitir apenas uma janela do Lumivex Player por vez.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Quando ativado, abrir o app de novo traz a janela existente para a frente em vez de abrir uma segunda cópia.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Fechar para a bandeja</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Ocultar na área de notificação em vez de sair.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Quando ativado, o botão X minimiza o Lumivex Player para a bandeja do sistema. Use o menu do ícone da bandeja para sair de vez.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Confirmar antes de sair</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Perguntar antes de fechar o app pelo painel ou por uma playlist.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Desativado automaticamente quando “Fechar para a bandeja” está ligado, pois o botão X não fecha o app de fato e a confirmação é desnecessária.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Botão de captura</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Mostrar um pequeno botão de captura no canto inferior direito.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Ao clicar, o botão é ocultado, um PNG da janela é salvo em Imagens/LumivexPlayer e o botão volta a aparecer.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Cache de imagens</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Tamanho do cache de imagens</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>RAM para imagens.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Quanta RAM usar para manter imagens na memória e exibi-las na hora. Mais = menos leituras de disco ao voltar às categorias.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Limite do cache em disco</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Espaço máx. em disco para imagens.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Espaço máximo em disco para imagens baixadas. Os arquivos mais antigos são removidos quando o limite é atingido.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Cor de destaque</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Personalização</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Tema do sistema, tamanho de janela recomendado e cor de destaque Coral.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Define o tema como Sistema e o destaque como Coral, e apaga o tamanho de janela salvo. As mudanças valem quando você clicar em Aplicar.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Senha parental</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Bloqueie categorias com uma senha. Ela fica guardada apenas neste dispositivo e vale para todas as playlists.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Enviar minha senha por e-mail</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Envia a senha para o e-mail da sua conta caso você a esqueça.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Remover proteção</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Apagar a senha e desbloquear todas as categorias.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Definir senha</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Senha atual incorreta</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Digite uma senha</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Senha parental definida</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Senha parental atualizada</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Você precisa estar conectado para fazer isso.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Enviado. Confira seu e-mail para ver sua senha parental.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Enviando sua senha parental para o seu e-mail...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Remover controle parental</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Digite sua senha parental para removê-la e desbloquear todas as categorias.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>A senha está incorreta.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Controle parental removido</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Motor de reprodução</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Motor de vídeo</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Qual geração do libVLC decodifica e renderiza o vídeo.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Escolha o motor que decodifica e renderiza o vídeo. O padrão atende à maioria dos casos. Passa a valer depois que o app reiniciar.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Renderização sem cópia: o VLC 4.0 mantém cada quadro decodificado na GPU em vez de copiá-lo pela memória do sistema, reduzindo a latência e o uso da CPU.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Encontre e transmita para dispositivos Chromecast na sua rede. Legendas não são suportadas durante a transmissão; faixas de áudio, sim.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>A transmissão só funciona com o motor VLC 3.0. Não é possível no VLC 2.x e está desativada no VLC 4.0 porque essa versão ainda não é estável. É uma limitação do VLC, não do app; o suporte ao VLC 4.0 voltará com a versão estável dele. Desativada por padrão; passa a valer depois que o app reiniciar.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>No macOS, um dispositivo pode se conectar sem que o vídeo comece na TV. É um problema de IPv6 do macOS, não do app. Se acontecer, abra o Terminal e execute isto (desfaça depois com setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Somente erros</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Erros e avisos</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Detalhado</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Nível de log</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Quanto detalhe o player grava no log de diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>“Erros e avisos” é o padrão. “Detalhado” registra o rastreamento completo do VLC para solução de problemas; “Desligado” desativa o log do player. Passa a valer no próximo canal.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Renderizador</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>API de GPU usada para exibir os quadros de vídeo decodificados.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Formato de cor</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Formato de pixel em que o decodificador entrega os quadros.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 bits, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fixo em NV12 (8 bits, 4:2:0). Profundidades de bits maiores exigem uma tela e um pipeline de 10 bits.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Espaço de cor</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Matriz de conversão de YUV para RGB usada pelo renderizador.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 serve para a maior parte do conteúdo HD. Apenas os motores 2.2 e 3.0 aplicam isso; no 4.0 quem decide é a GPU. Passa a valer no próximo canal.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitada</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Faixa de cor</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Como os níveis de luma e croma são mapeados para os valores de exibição.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Limitada (16–235) corresponde ao vídeo de transmissão. Apenas os motores 2.2 e 3.0 aplicam isso; no 4.0 quem decide é a GPU. Passa a valer no próximo canal.</translation>
+    </message>
+</context>
+<context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
@@ -4293,6 +4246,49 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>TV ao vivo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Adicionados</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Nada adicionado</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Removidos</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Nada removido</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Alterações da sincronização</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4325,6 +4321,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Verify</source>
         <translation>Verificar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
     </message>
 </context>
 <context>
