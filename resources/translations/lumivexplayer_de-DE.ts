@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Continue offline</source>
@@ -1024,7 +1024,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <name>player::CastOverlay</name>
     <message>
         <source>Cast to TV</source>
-        <translation>Auf Fernseher streamen</translation>
+        <translation>Auf TV streamen</translation>
     </message>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1078,7 +1078,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Individuell</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1251,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Wiedergabegeschwindigkeit</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Track delay</source>
@@ -1290,7 +1290,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Next</source>
-        <translation>Danach</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1310,7 +1310,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Wiedergabegeschwindigkeit</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Stream info</source>
@@ -1369,7 +1369,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Replay</source>
-        <translation>Nochmal abspielen</translation>
+        <translation>Erneut abspielen</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1442,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Playing</source>
-        <translation>Wird abgespielt</translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -1581,7 +1581,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Save to playlist</source>
@@ -1950,7 +1950,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
@@ -2065,7 +2065,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
@@ -2131,7 +2131,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Getting information</source>
-        <translation>Informationen werden abgerufen</translation>
+        <translation>Infos werden geladen</translation>
     </message>
     <message>
         <source>Watch Trailer</source>
@@ -3000,7 +3000,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <name>xui::PlaylistDetailPage</name>
     <message>
         <source>Connecting</source>
-        <translation>Verbindung wird hergestellt</translation>
+        <translation>Verbindungsaufbau</translation>
     </message>
     <message>
         <source>Reaching server</source>
@@ -3028,7 +3028,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Show app logs</source>
@@ -3352,7 +3352,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
@@ -3701,7 +3701,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
@@ -4074,7 +4074,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Speed Test</source>
-        <translation>Geschwindigkeitstest</translation>
+        <translation>Speedtest</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -4144,7 +4144,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Speed test</source>
-        <translation>Geschwindigkeitstest</translation>
+        <translation>Speedtest</translation>
     </message>
     <message>
         <source>Ready when you are</source>
@@ -4204,7 +4204,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Test failed</source>
@@ -4358,7 +4358,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Update now</source>
@@ -4421,7 +4421,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation>Auf Standard zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -4440,7 +4440,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>

@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Couldn&apos;t reach server</source>
-        <translation>No se ha podido contactar con el servidor</translation>
+        <translation>Servidor no disponible</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
@@ -1290,7 +1290,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>Next</source>
-        <translation>A continuación</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1450,7 +1450,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>Buffering</source>
-        <translation>Almacenando en búfer</translation>
+        <translation>Cargando búfer</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -2587,7 +2587,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>Added</source>
-        <translation>Añadidos</translation>
+        <translation>Añadida</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -3443,7 +3443,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>Click to preview</source>
-        <translation>Haz clic para ver la vista previa</translation>
+        <translation>Haz clic para previsualizar</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
@@ -4082,7 +4082,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation>Registros de la aplicación</translation>
+        <translation>Registros de la app</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4094,7 +4094,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation>Valorar la aplicación</translation>
+        <translation>Valorar la app</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>

@@ -1290,7 +1290,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Next</source>
-        <translation>Ensuite</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1450,7 +1450,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Buffering</source>
-        <translation>Mise en mémoire tampon</translation>
+        <translation>Mise en tampon</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1581,7 +1581,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Save to playlist</source>
@@ -1950,7 +1950,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
@@ -2065,7 +2065,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
@@ -2587,7 +2587,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Added</source>
-        <translation>Ajoutés</translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -2696,7 +2696,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Restart</source>
-        <translation>Reprendre au début</translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Play</source>
@@ -3352,7 +3352,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
@@ -3701,7 +3701,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
@@ -4082,7 +4082,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation>Journaux de l&apos;application</translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4098,7 +4098,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation>Version de l&apos;application&#xa0;: v%1 - </translation>
+        <translation>Version de l&apos;app&#xa0;: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
@@ -4421,7 +4421,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -4440,7 +4440,7 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>

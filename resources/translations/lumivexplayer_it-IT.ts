@@ -1290,7 +1290,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Next</source>
-        <translation>A seguire</translation>
+        <translation>Successivo</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2009,7 +2009,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation>Riproduci automaticamente l&apos;episodio successivo</translation>
+        <translation>Riproduzione automatica episodi</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
@@ -2587,7 +2587,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Added</source>
-        <translation>Aggiunti</translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -1290,7 +1290,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>Next</source>
-        <translation>A seguir</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1298,7 +1298,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>Go Live</source>
-        <translation>Ir para o ao vivo</translation>
+        <translation>Voltar ao vivo</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
@@ -2009,7 +2009,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation>Reproduzir próximo episódio automaticamente</translation>
+        <translation>Próximo episódio automático</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
@@ -2587,7 +2587,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>Added</source>
-        <translation>Adicionados</translation>
+        <translation>Adicionada</translation>
     </message>
     <message>
         <source>Failed</source>
