@@ -2503,11 +2503,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Search in %1 %2</source>
-        <translation>In %1 %2 suchen</translation>
+        <translation>%1 %2 durchsuchen</translation>
     </message>
     <message>
         <source>Search in %1</source>
-        <translation>In %1 suchen</translation>
+        <translation>%1 durchsuchen</translation>
     </message>
 </context>
 <context>
