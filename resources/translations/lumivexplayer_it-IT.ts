@@ -1294,7 +1294,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Go Live</source>
@@ -2712,7 +2712,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Play in Multi Screen</source>
