@@ -66,10 +66,12 @@ public:
     void quitForRestart();
     void returnToLogin();
 
-    // How the window finds the video players below it; the player library
-    // installs the finder. Without one there are none.
-    using PlayerFinder = std::function<QList<ShellPlayer *>(QWidget *root)>;
-    static void setPlayerFinder(PlayerFinder finder);
+    // How the window finds the video players below it when it quits or hides
+    // to the tray: by default every player::Player in its widget tree, in tree
+    // order. Tests put recording players in their place; an empty finder
+    // restores the default.
+    using PlayerFinder = std::function<QList<std::shared_ptr<ShellPlayer>>(QWidget *root)>;
+    void setPlayerFinder(PlayerFinder finder);
     // The step that ends the event loop (tests observe it instead).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
     // Delays of the automatic review prompt: the first try after the tabs
@@ -176,7 +178,7 @@ private:
     void raiseAfterBrowserSignIn();
     void applyWindowPalette();
     void revealOnFirstPaint();
-    QList<ShellPlayer *> findPlayers();
+    QList<std::shared_ptr<ShellPlayer>> findPlayers();
     bool onMainPages() const;
     std::optional<QRect> windowScreenArea() const;
     void connectSideMenuActions();
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<StartupCascade> m_cascade;
     PlayerMoves *m_moves = nullptr;
     std::function<void()> m_quit;
+    PlayerFinder m_playerFinder;
     QSize m_frameMargins{0, 0};
 
     bool m_firstPageChosen = false;

@@ -1,6 +1,7 @@
 #include "ui/shell/PlayerMoves.h"
 
 #include "core/log/LogCategories.h"
+#include "player/ui/windows/MacWindowHelpers.h"
 #include "ui/kit/KitTheme.h"
 
 #include <QApplication>
@@ -324,6 +325,9 @@ void PlayerMoves::fullscreenToPip(QWidget *player)
         fullscreen->hide();
         fullscreen->deleteLater();
     }
+    // Leaving fullscreen for the floating window hands the front back to the
+    // application the user had in front before.
+    mac::restoreFrontmostApp();
 }
 
 void PlayerMoves::pipToFullscreen()
