@@ -427,6 +427,7 @@ void AppWindow::onPipRequested(QWidget *player)
 
 void AppWindow::fadeOutStartupLogo()
 {
+    StartupStepScope step(this, "logo fade");
     if (m_dashboardPage)
         m_dashboardPage->fadeOutStartupLogo();
 }
@@ -443,6 +444,7 @@ void AppWindow::listPlaylists()
 
 void AppWindow::warmModalStack()
 {
+    StartupStepScope step(this, "modal stack");
     platform::warmModalStack(this);
 }
 

@@ -72,6 +72,12 @@ public:
     // restores the default.
     using PlayerFinder = std::function<QList<std::shared_ptr<ShellPlayer>>(QWidget *root)>;
     void setPlayerFinder(PlayerFinder finder);
+    // Told when each step of the masked start-up begins and ends (playlist
+    // page, browser, detail page, player warm-up, settings dialog, logo fade,
+    // modal stack);
+    // the start-up benchmark measures the steps through it.
+    using StartupStepObserver = std::function<void(const char *step, bool begin)>;
+    void setStartupStepObserver(StartupStepObserver observer) { m_stepObserver = std::move(observer); }
     // The step that ends the event loop (tests observe it instead).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
     // Delays of the automatic review prompt: the first try after the tabs
@@ -186,6 +192,30 @@ private:
     bool reviewPromptMomentOk() const;
     bool reviewPromptClosedForGood() const;
 
+    // Reports one start-up step to the observer for as long as it lives.
+    class StartupStepScope
+    {
+    public:
+        StartupStepScope(const AppWindow *window, const char *step)
+            : m_observer(window->m_stepObserver)
+            , m_step(step)
+        {
+            if (m_observer)
+                m_observer(m_step, true);
+        }
+        ~StartupStepScope()
+        {
+            if (m_observer)
+                m_observer(m_step, false);
+        }
+        StartupStepScope(const StartupStepScope &) = delete;
+        StartupStepScope &operator=(const StartupStepScope &) = delete;
+
+    private:
+        const StartupStepObserver &m_observer;
+        const char *m_step;
+    };
+
     ApiClient *m_api = nullptr;
     QWidget *m_content = nullptr;
     xui::AppChromeBar *m_chromeBar = nullptr;
@@ -203,6 +233,7 @@ private:
     PlayerMoves *m_moves = nullptr;
     std::function<void()> m_quit;
     PlayerFinder m_playerFinder;
+    StartupStepObserver m_stepObserver;
     QSize m_frameMargins{0, 0};
 
     bool m_firstPageChosen = false;

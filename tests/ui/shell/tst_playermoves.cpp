@@ -1,6 +1,8 @@
 // Moves of an embedded player between its page, fullscreen and
 // picture-in-picture: the remembered place, the placeholder that holds it,
 // the direct moves between the two windows, and Escape over the floating one.
+#include "player/ui/windows/MacWindowHelpers.h"
+#include "support/LogCapture.h"
 #include "ui/shell/PlayerMoves.h"
 
 #include <QApplication>
@@ -126,6 +128,25 @@ private slots:
         QCOMPARE(p.placeholders(), 1);
         QCOMPARE(p.layout->indexOf(p.moves->pipSlot().placeholder), 1);
         p.moves->requestPip(p.player);
+        p.checkAtHome();
+    }
+
+    // Going from fullscreen straight into picture-in-picture gives the front
+    // back to the application that had it before; entering picture-in-picture
+    // from the page does not.
+    void fullscreenToPipRestoresTheFrontmostApplication()
+    {
+        mac::onApplicationActivated(1);
+        Page p;
+        testsupport::LogCapture log;
+        p.moves->requestPip(p.player);
+        QVERIFY(!log.contains(QStringLiteral("restore front-most application")));
+        p.moves->exitPip();
+        p.moves->toggleFullscreen(p.player);
+        p.moves->requestPip(p.player);
+        QVERIFY(p.moves->isPipActive());
+        QVERIFY(log.contains(QStringLiteral("restore front-most application pid=1")));
+        p.moves->exitPip();
         p.checkAtHome();
     }
 
