@@ -660,6 +660,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
         settings.setValue(kGeometryKey, saveGeometry());
     // Every moved player comes home first, so that the search below the
     // window finds it and its page gets it back in its place.
+    m_moves->setQuitting(true);
     m_moves->bringPlayersHome();
     player::MultiScreenWindow::closeSingleton();
     // The playlist page may not ask anything of a window that is quitting

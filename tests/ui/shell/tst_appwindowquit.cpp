@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -153,6 +154,31 @@ private:
     bool m_ok = false;
 };
 
+// Puts a page of three players into the window's page stack, makes it
+// current and waits until the two playing ones show pictures.
+PlayerPage playerPage(Fixture &f, testsupport::HttpServer &server)
+{
+    PlayerPage p;
+    p.page = new QWidget;
+    p.layout = new QVBoxLayout(p.page);
+    p.idle = addPlayer(p, QStringLiteral("idle"));
+    p.watched = addPlayer(p, QStringLiteral("watched"));
+    p.tile = addPlayer(p, QStringLiteral("tile"));
+    f.window->pageStack()->addWidget(p.page);
+    f.window->navigateStackTo(p.page);
+    for (Player *player : {p.watched, p.tile}) {
+        QSignalSpy frames(player, &Player::framePresented);
+        player::PlaybackContext context;
+        context.url = server.url(QLatin1Char('/') + player->objectName() + QStringLiteral(".ts")).toString();
+        context.title = player->objectName();
+        player->play(context);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, kPlaybackTimeoutMs); }();
+        if (QTest::currentTestFailed())
+            return p;
+    }
+    return p;
+}
+
 QWidget *visibleBalloon()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -214,7 +240,7 @@ private slots:
         QFETCH(QStringList, order);
         Fixture f;
         f.open();
-        PlayerPage p = playerPage(f);
+        PlayerPage p = playerPage(f, *m_server);
         QCOMPARE(p.idle->displayMode(), Player::Hidden);
         if (where == "pip") {
             f.window->onPipRequested(p.watched);
@@ -277,7 +303,7 @@ private slots:
         Fixture f;
         f.open();
         f.signIn();
-        PlayerPage p = playerPage(f);
+        PlayerPage p = playerPage(f, *m_server);
         f.window->onPipRequested(p.watched);
         QVERIFY(f.window->playerMoves()->isPipActive());
         f.window->onLogoutRequested();
@@ -293,6 +319,49 @@ private slots:
         QCOMPARE(f.quits, 0);
     }
 
+    // The stand-in tray claims the display's tray for as long as it lives,
+    // which would change what every other test on the shared display sees:
+    // the tray scenario runs in a child of this program on a display of its own.
+    void closeHidesToTheTrayAndTheNoticeComesOnce()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUMIVEX_TRAY_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral("xvfb-run"),
+                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
+                     QCoreApplication::applicationFilePath()});
+        QVERIFY2(child.waitForStarted(), "xvfb-run could not be started");
+        QVERIFY(child.waitForFinished(240000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
+private:
+    std::unique_ptr<testsupport::HttpServer> m_server;
+};
+
+// The tray scenario, run by the child on its own display.
+class TestAppWindowTray : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        player::VlcEngineConfig::setGlobalParams(
+            player::VlcEngineConfig::defaultGlobalParams() +
+            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+        m_server = std::make_unique<testsupport::HttpServer>();
+        QVERIFY(m_server->isListening());
+        for (const char *path : {"/watched.ts", "/tile.ts"})
+            m_server->route(QString::fromLatin1(path),
+                            testsupport::HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    }
+
     // With "general/close_to_tray" on and a tray present, closing hides the
     // window: a fullscreen player comes home first, the players in the window
     // stop drawing, a player in picture-in-picture plays on, and the notice
@@ -300,14 +369,14 @@ private slots:
     void closeHidesToTheTrayAndTheNoticeComesOnce()
     {
         StandInSystemTray tray;
-        if (!tray.isOk() || !QSystemTrayIcon::isSystemTrayAvailable())
-            QSKIP("no stand-in system tray could be set up on this display");
+        QVERIFY(tray.isOk());
+        QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         Fixture f;
         QSettings().setValue(QStringLiteral("general/close_to_tray"), true);
         f.open();
         QVERIFY(f.window->trayIcon());
         QTRY_VERIFY(f.window->trayIcon()->isVisible());
-        PlayerPage p = playerPage(f);
+        PlayerPage p = playerPage(f, *m_server);
         f.window->onInlinePlayerFullscreenToggleRequested(p.watched);
         QVERIFY(f.window->playerMoves()->isFullscreenActive());
 
@@ -357,34 +426,18 @@ private slots:
     }
 
 private:
-    // Puts a page of three players into the window's page stack, makes it
-    // current and waits until the two playing ones show pictures.
-    PlayerPage playerPage(Fixture &f)
-    {
-        PlayerPage p;
-        p.page = new QWidget;
-        p.layout = new QVBoxLayout(p.page);
-        p.idle = addPlayer(p, QStringLiteral("idle"));
-        p.watched = addPlayer(p, QStringLiteral("watched"));
-        p.tile = addPlayer(p, QStringLiteral("tile"));
-        f.window->pageStack()->addWidget(p.page);
-        f.window->navigateStackTo(p.page);
-        for (Player *player : {p.watched, p.tile}) {
-            QSignalSpy frames(player, &Player::framePresented);
-            player::PlaybackContext context;
-            context.url =
-                m_server->url(QLatin1Char('/') + player->objectName() + QStringLiteral(".ts")).toString();
-            context.title = player->objectName();
-            player->play(context);
-            [&] { QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, kPlaybackTimeoutMs); }();
-            if (QTest::currentTestFailed())
-                return p;
-        }
-        return p;
-    }
-
     std::unique_ptr<testsupport::HttpServer> m_server;
 };
 
-QTEST_MAIN(TestAppWindowQuit)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (qEnvironmentVariableIsSet("LUMIVEX_TRAY_CHILD")) {
+        TestAppWindowTray tray;
+        return QTest::qExec(&tray, argc, argv);
+    }
+    TestAppWindowQuit test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_appwindowquit.moc"
