@@ -315,8 +315,12 @@ QWidget *PlayerMoves::showReturnCover(const QRect &globalRect)
 void PlayerMoves::wakePointerTracking()
 {
     // A synthetic move under the pointer, and back, so that hover tracking
-    // resumes where the pointer is.
+    // resumes where the pointer is. Only over the main window: elsewhere the
+    // pointer belongs to other applications, which need no nudge.
     const QPoint at = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(at);
+    if (!under || under->window() != m_mainWindow)
+        return;
     QScreen *screen = QGuiApplication::screenAt(at);
     const int step = !screen || at.x() < screen->geometry().right() ? 1 : -1;
     QCursor::setPos(at.x() + step, at.y());
