@@ -10,16 +10,29 @@ foreach(_lang IN LISTS LUMIVEX_TRANSLATED_LANGUAGES)
   list(APPEND _lumivex_ts_files ${CMAKE_SOURCE_DIR}/resources/translations/lumivexplayer_${_lang}.ts)
 endforeach()
 
+# English needs a catalogue of its own for the plural forms only: a source
+# text reads "%n channels", and "1 channel" comes from this catalogue, which
+# the language service keeps installed beneath every language.
+set(_lumivex_source_plurals_ts ${CMAKE_SOURCE_DIR}/resources/translations/plurals/lumivexplayer_en-US.ts)
 set(_lumivex_qm_dir ${CMAKE_BINARY_DIR}/translations)
 set_source_files_properties(${_lumivex_ts_files} PROPERTIES OUTPUT_LOCATION ${_lumivex_qm_dir})
+set_source_files_properties(${_lumivex_source_plurals_ts} PROPERTIES OUTPUT_LOCATION ${_lumivex_qm_dir}/plurals)
 qt_add_lrelease(${AREA_TARGET}
-  TS_FILES ${_lumivex_ts_files}
+  TS_FILES ${_lumivex_ts_files} ${_lumivex_source_plurals_ts}
   OPTIONS -silent
-  QM_FILES_OUTPUT_VARIABLE _lumivex_qm_files)
+  QM_FILES_OUTPUT_VARIABLE _lumivex_all_qm_files)
+set(_lumivex_qm_files ${_lumivex_all_qm_files})
+list(FILTER _lumivex_qm_files EXCLUDE REGEX "/plurals/")
+set(_lumivex_source_plurals_qm ${_lumivex_all_qm_files})
+list(FILTER _lumivex_source_plurals_qm INCLUDE REGEX "/plurals/")
 qt_add_resources(${AREA_TARGET} lumivex_translations
   PREFIX /i18n
   BASE ${_lumivex_qm_dir}
   FILES ${_lumivex_qm_files})
+qt_add_resources(${AREA_TARGET} lumivex_source_plurals
+  PREFIX /i18n-source
+  BASE ${_lumivex_qm_dir}/plurals
+  FILES ${_lumivex_source_plurals_qm})
 
 # Every lupdate run goes through scripts/catalogues with the same arguments:
 # no source locations and no obsolete entries (moving a line never makes a
@@ -33,7 +46,7 @@ set(LUMIVEX_CATALOGUE_TOOL ${Python3_EXECUTABLE} ${_lumivex_catalogues_script}
     CACHE INTERNAL "Runs scripts/catalogues with the build's lupdate")
 
 add_custom_target(update_translations
-  COMMAND ${LUMIVEX_CATALOGUE_TOOL} update ${_lumivex_ts_files}
+  COMMAND ${LUMIVEX_CATALOGUE_TOOL} update ${_lumivex_ts_files} ${_lumivex_source_plurals_ts}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Refreshing the translation catalogues from the sources"
   VERBATIM)
@@ -51,8 +64,10 @@ if(LUMIVEX_CATALOGUE_CHECK)
     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.ui)
   set(_lumivex_catalogue_stamp ${CMAKE_BINARY_DIR}/translations/catalogues-match-sources.stamp)
   add_custom_command(OUTPUT ${_lumivex_catalogue_stamp}
-    COMMAND ${LUMIVEX_CATALOGUE_TOOL} check --stamp ${_lumivex_catalogue_stamp} ${_lumivex_ts_files}
-    DEPENDS ${_lumivex_translated_sources} ${_lumivex_ts_files} ${_lumivex_catalogues_script}
+    COMMAND ${LUMIVEX_CATALOGUE_TOOL} check --stamp ${_lumivex_catalogue_stamp}
+            ${_lumivex_ts_files} ${_lumivex_source_plurals_ts}
+    DEPENDS ${_lumivex_translated_sources} ${_lumivex_ts_files} ${_lumivex_source_plurals_ts}
+            ${_lumivex_catalogues_script}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking that the translation catalogues match the sources"
     VERBATIM)

@@ -208,7 +208,7 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                                      m_db ? storedCategories(m_db->contentCountsByType(), type) : 0,
                                      QStringLiteral("get_%1_categories").arg(type)))
                 return;
-            Q_EMIT progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+            Q_EMIT progressIndeterminate(tr("Saving %Ln categories", nullptr, int(rows.size())));
             if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                 return;
             load::whenFinished(m_syncWorker->replaceCategoriesForType(type, std::move(rows)), this,
@@ -272,19 +272,18 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                 Q_EMIT progressDeterminate(0, total, countSubtitle(total));
                 if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                     return;
-                load::whenFinished(store(std::move(rows)), this,
-                                   [=, this](QFuture<storage::SyncWriteResult> stored) {
-                                       if (!isCurrent(loadGeneration))
-                                           return;
-                                       if (stored.resultCount() > 0 && stored.result().ok) {
-                                           m_diff.*kindDiff = stored.result().diff;
-                                           pauseThen(next);
-                                           return;
-                                       }
-                                       qCCritical(lcDatabase).noquote()
-                                           << failureLine.arg(util::logValue(m_playlist.name));
-                                       Q_EMIT failed(failureMessage, QString());
-                                   });
+                load::whenFinished(
+                    store(std::move(rows)), this, [=, this](QFuture<storage::SyncWriteResult> stored) {
+                        if (!isCurrent(loadGeneration))
+                            return;
+                        if (stored.resultCount() > 0 && stored.result().ok) {
+                            m_diff.*kindDiff = stored.result().diff;
+                            pauseThen(next);
+                            return;
+                        }
+                        qCCritical(lcDatabase).noquote() << failureLine.arg(util::logValue(m_playlist.name));
+                        Q_EMIT failed(failureMessage, QString());
+                    });
             });
         },
         [this, loadGeneration](const std::exception &error) {

@@ -48,6 +48,22 @@ State &state()
     return s;
 }
 
+// English plural forms: a source text counts in the plural ("%n channels")
+// and this catalogue gives "1 channel". It is installed beneath every
+// language for the application's whole life, so English reads right before
+// the first load and a language whose catalogue lacks a plural text falls
+// back to correct English.
+constexpr char kSourcePluralsPath[] = ":/i18n-source/lumivexplayer_en-US.qm";
+
+void installSourcePlurals()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QString::fromLatin1(kSourcePluralsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 bool hasCatalogue(const QString &code)
 {
     if (code == QLatin1StringView(kSourceCode))
@@ -56,6 +72,8 @@ bool hasCatalogue(const QString &code)
 }
 
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installSourcePlurals)
 
 QList<Language> availableLanguages()
 {

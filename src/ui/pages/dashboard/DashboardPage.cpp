@@ -412,8 +412,7 @@ void DashboardPage::updateSectionTitle()
 
 void DashboardPage::updateCountLabel(int count)
 {
-    countLabel->setText(tr("You have %1 %2 in total.")
-                            .arg(QString::number(count), count == 1 ? tr("playlist") : tr("playlists")));
+    countLabel->setText(tr("You have %n playlists in total.", nullptr, count));
 }
 
 void DashboardPage::retranslateUi()
