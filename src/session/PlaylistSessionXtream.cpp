@@ -272,18 +272,19 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                 Q_EMIT progressDeterminate(0, total, countSubtitle(total));
                 if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                     return;
-                load::whenFinished(
-                    store(std::move(rows)), this, [=, this](QFuture<storage::SyncWriteResult> stored) {
-                        if (!isCurrent(loadGeneration))
-                            return;
-                        if (stored.resultCount() > 0 && stored.result().ok) {
-                            m_diff.*kindDiff = stored.result().diff;
-                            pauseThen(next);
-                            return;
-                        }
-                        qCCritical(lcDatabase).noquote() << failureLine.arg(util::logValue(m_playlist.name));
-                        Q_EMIT failed(failureMessage, QString());
-                    });
+                load::whenFinished(store(std::move(rows)), this,
+                                   [=, this](QFuture<storage::SyncWriteResult> stored) {
+                                       if (!isCurrent(loadGeneration))
+                                           return;
+                                       if (stored.resultCount() > 0 && stored.result().ok) {
+                                           m_diff.*kindDiff = stored.result().diff;
+                                           pauseThen(next);
+                                           return;
+                                       }
+                                       qCCritical(lcDatabase).noquote()
+                                           << failureLine.arg(util::logValue(m_playlist.name));
+                                       Q_EMIT failed(failureMessage, QString());
+                                   });
             });
         },
         [this, loadGeneration](const std::exception &error) {
