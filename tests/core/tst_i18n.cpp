@@ -30,6 +30,8 @@ private slots:
     void connectLanguageIgnoresMissingArguments();
     void sourcePluralsReadEnglish_data();
     void sourcePluralsReadEnglish();
+    void rightToLeftLanguages_data();
+    void rightToLeftLanguages();
 
 private:
     static QString hello() { return QCoreApplication::translate("TstI18n", "Hello world"); }
@@ -244,6 +246,22 @@ void TstI18n::sourcePluralsReadEnglish()
     QFETCH(QString, expected);
     i18n::load(language);
     QCOMPARE(QCoreApplication::translate("xui::SearchView", "%n results", nullptr, count), expected);
+}
+
+void TstI18n::rightToLeftLanguages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const i18n::Language &language : i18n::availableLanguages())
+        QTest::newRow(qPrintable(language.code))
+            << language.code << (language.code == QLatin1String("ar-SA"));
+}
+
+void TstI18n::rightToLeftLanguages()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, rightToLeft);
+    QCOMPARE(i18n::isRightToLeft(code), rightToLeft);
 }
 
 #include "tst_i18n.moc"

@@ -64,6 +64,19 @@ void installSourcePlurals()
         delete translator;
 }
 
+// The interface mirrors for a language written right to left (Arabic). The
+// direction is the GUI application's "layoutDirection" property, set through
+// the meta-object so this library needs no Qt Gui; a process without a GUI
+// application has no such property and is left alone.
+void applyLayoutDirection(const QString &code)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || !app->inherits("QGuiApplication"))
+        return;
+    app->setProperty("layoutDirection",
+                     QVariant::fromValue(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight));
+}
+
 bool hasCatalogue(const QString &code)
 {
     if (code == QLatin1StringView(kSourceCode))
@@ -138,9 +151,15 @@ void load(const QString &requested)
     }
 
     s.current = code;
+    applyLayoutDirection(code);
     qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(util::logValue(code));
     if (LanguageNotifier *n = notifier())
         emit n->languageChanged();
+}
+
+bool isRightToLeft(const QString &code)
+{
+    return QLocale(QString(code).replace(u'-', u'_')).textDirection() == Qt::RightToLeft;
 }
 
 QString currentCode()
