@@ -41,6 +41,7 @@ qt_add_resources(${AREA_TARGET} lumivex_source_plurals
 # ("xui::PlaylistCard", not "PlaylistCard").
 find_package(Python3 3.7 COMPONENTS Interpreter)
 set(_lumivex_catalogues_script ${CMAKE_SOURCE_DIR}/scripts/catalogues)
+set(LUMIVEX_PYTHON3 "${Python3_EXECUTABLE}" CACHE INTERNAL "The python3 that runs scripts/catalogues")
 set(LUMIVEX_CATALOGUE_TOOL ${Python3_EXECUTABLE} ${_lumivex_catalogues_script}
     --lupdate $<TARGET_FILE:Qt6::lupdate> --src ${CMAKE_SOURCE_DIR}/src
     CACHE INTERNAL "Runs scripts/catalogues with the build's lupdate")

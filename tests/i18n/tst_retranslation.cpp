@@ -3,8 +3,8 @@
 // switches to a pseudo catalogue of every text of the sources (each one the
 // English source in "[[ ]]") and back. On each page no visible text may still
 // read as an English source text, and nothing of the catalogue may remain
-// after the way back. The same walk in Arabic mirrors the layout and leaves a
-// picture of each page in <build>/i18n-screens/ to look at.
+// after the way back. The same walk in Arabic mirrors the layout; a picture
+// of each page in English and Arabic is left in <build>/i18n-screens/.
 #include "DemoAccount.h"
 #include "DemoApp.h"
 #include "DemoServices.h"
@@ -358,6 +358,8 @@ void TstRetranslation::pageFollowsTheLanguage()
     QVERIFY2(reach(page), qPrintable(QStringLiteral("could not open the page ") + page));
     settle(400);
     QWidget *window = m_window.get();
+    const QString picture = QString(page).replace(u' ', u'-') + QStringLiteral(".png");
+    QVERIFY(window->grab().save(QDir(screensFolder()).filePath(QStringLiteral("en-") + picture)));
     const QStringList english = visibleTexts(window);
     // The page shows texts of the catalogue.
     QVERIFY2(!stillEnglish(english).isEmpty(), qPrintable(english.join(u'\n')));
@@ -379,8 +381,7 @@ void TstRetranslation::pageFollowsTheLanguage()
     QVERIFY(window->isRightToLeft());
     const QStringList arabic = stillEnglish(visibleTexts(window));
     QVERIFY2(arabic.isEmpty(), qPrintable(QStringLiteral("still English in Arabic:\n") + arabic.join(u'\n')));
-    QVERIFY(window->grab().save(
-        QDir(screensFolder()).filePath(QStringLiteral("ar-%1.png").arg(QString(page).replace(u' ', u'-')))));
+    QVERIFY(window->grab().save(QDir(screensFolder()).filePath(QStringLiteral("ar-") + picture)));
 
     i18n::load(QStringLiteral("en-US"));
     settle(300);
