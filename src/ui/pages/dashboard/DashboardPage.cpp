@@ -413,8 +413,7 @@ void DashboardPage::updateSectionTitle()
 
 void DashboardPage::updateCountLabel(int count)
 {
-    m_countLabel->setText(tr("You have %1 %2 in total.")
-                              .arg(QString::number(count), count == 1 ? tr("playlist") : tr("playlists")));
+    m_countLabel->setText(tr("You have %n playlists in total.", nullptr, count));
 }
 
 void DashboardPage::retranslateUi()
