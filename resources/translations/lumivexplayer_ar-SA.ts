@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>كل القنوات</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>كل الأفلام</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>كل المسلسلات</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>البحث في %1 فئة</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>البحث في الفئة</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>كلمة مرور غير صحيحة</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>قفل الفئة</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>فتح قفل الفئة</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>إخفاء الفئة</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>كلمة مرور الرقابة الأبوية مطلوبة</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>عيّن كلمة مرور للرقابة الأبوية في الإعدادات ضمن «الرقابة الأبوية» قبل قفل الفئات.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>مباشر</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>الحساب</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>القنوات</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>اختيار لون</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -206,18 +120,6 @@
     <message>
         <source>Playlists</source>
         <translation>الخاصة بك</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>عدد %2 لديك: %1.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>قوائم التشغيل</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>قوائم التشغيل</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
@@ -339,278 +241,16 @@
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>تعذّر التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من اتصالك بالشبكة وحاول مرة أخرى.%1</translation>
     </message>
-</context>
-<context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>طاقم التمثيل: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>الإخراج: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>إغلاق المشغّل</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>سيؤدي ذلك إلى إيقاف البث الذي تشاهده. هل أنت متأكد؟</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>متابعة المشاهدة</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>مسح سجل المشاهدة</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>معاينة المشاهد</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>معلومات البث</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>جارٍ جلب المعلومات</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>مشاهدة الإعلان</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>غير متصل.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>يتعذّر تحميل تفاصيل الفيلم حاليًا.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>يتعذّر تحميل تفاصيل المسلسل حاليًا.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>انتهى</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء عنوان URL لـ «%1».</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>مؤقت النوم · يتوقف بعد %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>مؤقت النوم</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>توقف التشغيل</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>أوقف مؤقت النوم البث.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>تعذّر نسيان موضع الاستئناف.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>هل تريد نسيان مواضع الاستئناف لكل حلقات «%1»؟ لا يمكن التراجع عن ذلك.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>هل تريد نسيان موضع الاستئناف لـ «%1»؟ لا يمكن التراجع عن ذلك.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>تم مسح سجل المشاهدة.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>تعذّر مسح سجل المشاهدة.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 دقيقة/حلقة</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>طاقم التمثيل: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>الإخراج: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>الحلقة · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>القناة</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>أمس</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>غدًا</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd، d MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>لا تملك هذه القناة معرّف EPG، لذا لا تتوفر بيانات البرامج.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>دليل البرامج غير متاح بعد. حاول مرة أخرى بعد قليل.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>لا توجد برامج في هذا اليوم.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>دليل البرامج</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>التالي</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>لا توجد عناصر مفضلة بعد</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>اضغط على القلب في قناة أو فيلم أو مسلسل لحفظه هنا.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>مسح %1؟</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>سيؤدي ذلك إلى إزالة كل %1 المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>القنوات المباشرة</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>القنوات</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>مباشر</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>القنوات</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>مسح الكل</translation>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,213 +274,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>لم تُرجع Google قيمة id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>لا توجد أفلام</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>لا توجد مسلسلات</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>لا تحتوي قائمة التشغيل هذه على أفلام.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>لا تحتوي قائمة التشغيل هذه على مسلسلات.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>أ-ي</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>ي-أ</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>التقييم: الأعلى</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>التقييم: الأدنى</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>الأقدم إضافة</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>المضافة حديثًا</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>البحث في %2 (%1)</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>البحث في %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>التمرير لليسار</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>التمرير لليمين</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>إضافة معلمة</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>المفتاح</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>القيمة</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>إزالة المعلمة</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>الفئة السابقة</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>الفئة التالية</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>تصفح الفئات</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>الفئات</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>القنوات</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>البحث في القنوات المباشرة</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>البحث في %1 قناة مباشرة</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>مؤقت النوم · يتوقف بعد %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>مؤقت النوم</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>توقف البث</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>أوقف مؤقت النوم البث.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>اختر قناة</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>لا توجد قنوات مباشرة</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>لا تحتوي قائمة التشغيل هذه على قنوات مباشرة.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>دليل البرامج</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>الأرشيف</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>من البداية</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>استئناف</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>التشغيل في الشاشات المتعددة</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>معلومات البث</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>إزالة من المفضلة</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>إضافة إلى المفضلة</translation>
     </message>
 </context>
 <context>
@@ -987,1107 +420,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>تصحيح</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>معلومات</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>تحذير</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>خطأ</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>سجلات التطبيق</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>البحث في السجلات</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>نسخ الكل</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n سجل جديد</numerusform>
-            <numerusform>%n سجل جديد</numerusform>
-            <numerusform>%n سجل جديد</numerusform>
-            <numerusform>%n سجلات جديدة</numerusform>
-            <numerusform>%n سجلًا جديدًا</numerusform>
-            <numerusform>%n سجل جديد</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>تم النسخ إلى الحافظة</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>حفظ السجلات</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>ملفات السجل (*.log);;ملفات نصية (*.txt);;كل الملفات (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>تم حفظ السجلات.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>لا يمكن حفظ السجلات فوق ملف السجل الخاص بالتطبيق.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>تعذّر حفظ السجلات هناك. اختر مجلدًا آخر.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>أدخل عنوان URL للخادم.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>أدخل اسم المستخدم.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>أدخل كلمة المرور.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>إنشاء عنوان URL لقائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>إنشاء عنوان URL لقائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>عنوان URL للخادم</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>اسم المستخدم</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>كلمة المرور</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>تم بنجاح</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>تحذير</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>خطأ</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>معلومات</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>لا</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>نعم</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>اكتب «%1» للتأكيد</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>القيمة</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>توقف البث</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>لا يوجد بث بعد</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %1 بث في الوقت نفسه.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>الشاشات المتعددة</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>يعمل في وضع صورة داخل صورة</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>صورة داخل صورة</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>محمية بكلمة مرور</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>جارٍ الحذف</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>تُفتح عبر واجهة API للمزوّد</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>تُفتح كقائمة تشغيل M3U خام</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>إضافة ملاحظات</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>لم تتم المزامنة قط</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>تمت المزامنة للتو</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>تمت المزامنة قبل %1 دقيقة</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>تمت المزامنة قبل %1 ساعة</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>تمت المزامنة قبل %1 يوم</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>تمت المزامنة %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>مزيد من الخيارات</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>التمرير لليسار</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>التمرير لليمين</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>جارٍ الاتصال</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>جارٍ الوصول إلى الخادم</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>تم تحديث قائمة التشغيل في الخلفية</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>قائمة التشغيل محدّثة بالفعل</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>حدث خطأ ما</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>العودة إلى قوائم التشغيل</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>عرض سجلات التطبيق</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>تم تحديث قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>عرض التفاصيل</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>متابعة</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء عنوان URL لـ «%1».</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>جارٍ تشغيل «%1» في الشاشات المتعددة (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>«%1» قيد التشغيل بالفعل في الشاشات المتعددة.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>الشاشات المتعددة ممتلئة (%1 بث). أغلق أحدها أولًا.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>البث المباشر</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>قناة</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>فيلم</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>مسلسل</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>الفئات</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>فئة</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>القنوات</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 ث</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>التغييرات أكثر من أن تُعرض فرديًا (الإجمالي %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>قناة</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>فيلم</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> و </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> و </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> أُضيفت، و </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> أُزيلت</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> أُضيفت</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>منذ آخر تحديث: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>تم التحديث بنجاح</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>تمت الإضافة بنجاح</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>تعديل قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>إضافة قائمة تشغيل</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>لا يمكن أن يكون الاسم فارغًا.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>لا يمكن أن يكون عنوان URL لقائمة التشغيل فارغًا.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>تعذّر تحديث قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>تعذّرت إضافة قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>جارٍ التحديث…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>جارٍ الإضافة…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>إضافة</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  خيارات متقدمة</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>الاسم</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>قائمة تشغيلي</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>عنوان URL لقائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>إنشاء</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>ملاحظات</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>اختياري</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>كلمة مرور القفل</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>كلمة مرور إضافية على مستوى الواجهة تُطلب عند فتح قائمة التشغيل هذه في مشغّل أصلي. اتركها فارغة لعدم القفل.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>دعم واجهة API للمزوّد</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>فعّله إذا كان مزوّدك يدعم واجهة API لقوائم التشغيل. عطّله لعناوين M3U العادية.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>إعادة تحميل الذاكرة المؤقتة</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>حذف الذاكرة المؤقتة</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>حذف الإعدادات</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>التقاط النافذة</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>تم الحفظ: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>لا توجد نتائج مطابقة</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>أول %1 من نتائج كثيرة</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>النتائج</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>النتائج</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>ابحث عن قناة</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>ابحث عن فيلم</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>ابحث عن مسلسل</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>البحث في المباشر والأفلام والمسلسلات</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>مباشر</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>مسح الكل</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>عام</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>المظهر</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>الذاكرة المؤقتة</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>التشغيل</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>الرقابة الأبوية</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>تطبيق</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>عرض المعلومات</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>السماح بالبث إلى التلفاز عبر جدار حماية Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>لكي يعمل البث إلى التلفاز دون مطالبات متكررة، يجب أن يسمح Windows لـ Lumivex Player بالمرور عبر جدار الحماية. سيظهر لك طلب إذن. هل تريد المتابعة؟</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>متابعة</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>تخطٍّ</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>البث إلى التلفاز مُفعّل. إذا طلب Windows الوصول عبر جدار الحماية في أول مرة، فاختر «السماح».</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>إعادة التشغيل مطلوبة</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>تغيّرت إعدادات محرك VLC. يجب إعادة تشغيل التطبيق لتطبيقها. هل تريد إعادة التشغيل الآن؟</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>إعادة التشغيل الآن</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>لاحقًا</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>المعلمات العامة</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>خيارات libvlc التي تُمرَّر عند بدء المحرك، خيار --key=value واحد في كل صف (اترك القيمة فارغة للعلامة). تُطبَّق على كل قوائم التشغيل بعد إعادة تشغيل التطبيق.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>استعادة الإعدادات الافتراضية</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>إعادة القائمة إلى معلمات المحرك الأصلية، ثم اضغط «حفظ» للتطبيق</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>كلمة المرور الحالية</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>كلمة المرور الجديدة</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>تأكيد كلمة المرور الجديدة</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>إزالة</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>نسخة واحدة</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>السماح بنافذة واحدة فقط من Lumivex Player في كل مرة.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>عند التفعيل، يؤدي تشغيل التطبيق مرة أخرى إلى إحضار النافذة الحالية إلى المقدمة بدلًا من فتح نسخة ثانية.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>الإغلاق إلى شريط النظام</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>الإخفاء في منطقة الإشعارات بدلًا من الإنهاء.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>عند التفعيل، يؤدي الضغط على زر X إلى تصغير Lumivex Player إلى شريط النظام. استخدم قائمة أيقونة شريط النظام للإنهاء الكامل.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>التأكيد قبل الإنهاء</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>السؤال قبل إغلاق التطبيق من لوحة التحكم أو قائمة التشغيل.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>يُعطَّل تلقائيًا عند تفعيل «الإغلاق إلى شريط النظام»، لأن زر X لن يُنهي التطبيق فعليًا ولا حاجة إلى التأكيد.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>زر لقطة الشاشة</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>إظهار زر التقاط صغير في الزاوية السفلية اليمنى.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>عند النقر عليه يختفي الزر، وتُحفظ صورة PNG للنافذة في Pictures/LumivexPlayer، ثم يعود الزر.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>ذاكرة الصور المؤقتة</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>حجم ذاكرة الصور المؤقتة</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>ذاكرة RAM للصور.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>مقدار ذاكرة RAM المخصصة لإبقاء الصور في الذاكرة لعرضها فورًا. قيمة أعلى = قراءات أقل من القرص عند العودة إلى الفئات.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>حد ذاكرة القرص المؤقتة</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>أقصى مساحة على القرص للصور.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>أقصى مساحة على القرص للصور المنزّلة. تُحذف أقدم الملفات عند بلوغ الحد.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>السمة</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>لون التمييز</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>التخصيص</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>سمة النظام وحجم النافذة الموصى به ولون التمييز المرجاني.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>يضبط السمة على «النظام» ولون التمييز على المرجاني ويمسح حجم النافذة المحفوظ. تُطبَّق التغييرات عند الضغط على «تطبيق».</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>النظام</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>كلمة مرور الرقابة الأبوية</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>اقفل الفئات بكلمة مرور. تُحفظ على هذا الجهاز فقط وتنطبق على كل قوائم التشغيل.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>إرسال كلمة المرور إلى بريدي</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>أرسل كلمة المرور إلى بريد حسابك إذا نسيتها.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>إزالة الحماية</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>مسح كلمة المرور وفتح قفل كل الفئات.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>تغيير</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>تعيين كلمة المرور</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>كلمة المرور الحالية غير صحيحة</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>أدخل كلمة مرور</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>كلمتا المرور غير متطابقتين</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>تم تعيين كلمة مرور الرقابة الأبوية</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>تم تحديث كلمة مرور الرقابة الأبوية</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>يجب تسجيل الدخول للقيام بذلك.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>تم الإرسال. تحقق من بريدك للحصول على كلمة مرور الرقابة الأبوية.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>جارٍ إرسال كلمة مرور الرقابة الأبوية إلى بريدك...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>إزالة الحماية الأبوية</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>أدخل كلمة مرور الرقابة الأبوية لإزالتها وفتح قفل كل الفئات.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>كلمة مرور خاطئة</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>كلمة المرور غير صحيحة.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>تمت إزالة الحماية الأبوية</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>محرك التشغيل</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>محرك الفيديو</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>أي إصدار من libVLC يفك ترميز الفيديو ويعرضه.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>اختر المحرك الذي يفك ترميز الفيديو ويعرضه. يناسب الخيار الافتراضي معظم الأجهزة. يسري بعد إعادة تشغيل التطبيق.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>عرض دون نسخ: يُبقي VLC 4.0 كل إطار مفكوك الترميز على وحدة GPU بدلًا من نسخه عبر ذاكرة النظام، مما يقلل زمن الاستجابة وحمل المعالج.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>اكتشاف أجهزة Chromecast على شبكتك والبث إليها. الترجمة غير مدعومة أثناء البث إلى التلفاز، أما المسارات الصوتية فمدعومة.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>لا يعمل البث إلى التلفاز إلا مع محرك VLC 3.0. وهو غير ممكن في VLC 2.x، ومعطّل في VLC 4.0 لأن هذا الإصدار غير مستقر بعد. هذا قيد في VLC وليس في التطبيق؛ وسيعود دعم VLC 4.0 مع إصداره المستقر. معطّل افتراضيًا ويسري بعد إعادة تشغيل التطبيق.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>في macOS قد يتصل الجهاز دون أن يبدأ الفيديو على التلفاز. هذه مشكلة IPv6 في macOS وليست في التطبيق. إذا حدث ذلك، فافتح Terminal وشغّل الأمر التالي (تراجع عنه لاحقًا باستخدام setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>الأخطاء فقط</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>الأخطاء والتحذيرات</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>مفصّل</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>مستوى السجل</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>مقدار التفاصيل التي يكتبها المشغّل في سجل التشخيص.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>«الأخطاء والتحذيرات» هو الافتراضي. يلتقط «مفصّل» تتبع VLC الكامل لاستكشاف الأخطاء؛ ويعطّل «إيقاف» سجل المشغّل. يسري مع القناة التالية.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>العارض</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>واجهة GPU المستخدمة لعرض إطارات الفيديو المفكوكة.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>تنسيق الألوان</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>تنسيق البكسل الذي يُخرج به مفكك الترميز الإطارات.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 بت، 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>مثبّت على NV12 (8 بت، 4:2:0). تتطلب أعماق البت الأعلى شاشة ومسار معالجة بعمق 10 بت.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>فضاء الألوان</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>مصفوفة تحويل YUV إلى RGB التي يستخدمها العارض.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>يناسب Rec. 709 معظم محتوى HD. لا يطبّقه إلا محركا 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مع القناة التالية.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>محدود</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>كامل</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>نطاق الألوان</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>كيفية ربط مستويات الإضاءة واللون بقيم الشاشة.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>يطابق النطاق المحدود (16-235) فيديو البث التلفزيوني. لا يطبّقه إلا محركا 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مع القناة التالية.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>البث المباشر</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>القنوات</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>المُضاف</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>لم يُضَف شيء</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>المُزال</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>لم يُزَل شيء</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>تغييرات المزامنة</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>الإعلان</translation>
     </message>
 </context>
 <context>
@@ -2099,25 +435,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>يجب على Lumivex Player تثبيت تحديث ضروري قبل أن تتمكن من المتابعة.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>تعذّر تحميل libvlc من %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>أرجعت libvlc_new قيمة null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>أرجعت libvlc_media_player_new قيمة null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>خطأ في تشغيل VLC</translation>
     </message>
 </context>
 <context>
@@ -2312,10 +629,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>المسلسلات</translation>
     </message>
     <message>
-        <source>Saving %L1 categories</source>
-        <translation>جارٍ حفظ %L1 فئة</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>تعذّر حفظ فئات %1 في الذاكرة المؤقتة.</translation>
     </message>
@@ -2358,6 +671,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server returned an error while syncing.</source>
         <translation>أرجع الخادم خطأً أثناء المزامنة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2761,6 +1085,49 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Custom</source>
         <translation>مخصص</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>توقف البث</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>لا يوجد بث بعد</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>الشاشات المتعددة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>يعمل في وضع صورة داخل صورة</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>صورة داخل صورة</translation>
     </message>
 </context>
 <context>
@@ -3287,6 +1654,25 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>تعذّر تحميل libvlc من %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>أرجعت libvlc_new قيمة null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>أرجعت libvlc_media_player_new قيمة null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>خطأ في تشغيل VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3345,6 +1731,99 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Your playlist is updating</source>
         <translation>جارٍ تحديث قائمة التشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>كل القنوات</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>كل الأفلام</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>كل المسلسلات</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>البحث في الفئة</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>كلمة مرور غير صحيحة</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>قفل الفئة</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>فتح قفل الفئة</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>إخفاء الفئة</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>كلمة مرور الرقابة الأبوية مطلوبة</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>عيّن كلمة مرور للرقابة الأبوية في الإعدادات ضمن «الرقابة الأبوية» قبل قفل الفئات.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>مباشر</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>اختيار لون</translation>
     </message>
 </context>
 <context>
@@ -3573,10 +2052,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تبدأ الحلقة التالية قبل انتهاء الحالية بهذا العدد من الثواني، فلا توجد فجوة بينهما.</translation>
     </message>
     <message>
-        <source>%1 results</source>
-        <translation>%1 نتيجة</translation>
-    </message>
-    <message>
         <source>Unlimited</source>
         <translation>بلا حدود</translation>
     </message>
@@ -3616,12 +2091,569 @@ Connect once to download it, then it will be available offline.</source>
         <source>Pending changes · click Save to apply</source>
         <translation>تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
     </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>طاقم التمثيل: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>الإخراج: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>إغلاق المشغّل</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>سيؤدي ذلك إلى إيقاف البث الذي تشاهده. هل أنت متأكد؟</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>متابعة المشاهدة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>مسح سجل المشاهدة</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>معاينة المشاهد</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>معلومات البث</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>جارٍ جلب المعلومات</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>مشاهدة الإعلان</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>غير متصل.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>يتعذّر تحميل تفاصيل الفيلم حاليًا.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>يتعذّر تحميل تفاصيل المسلسل حاليًا.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>انتهى</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>تعذّر إنشاء عنوان URL لـ «%1».</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>مؤقت النوم · يتوقف بعد %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>مؤقت النوم</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>توقف التشغيل</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>أوقف مؤقت النوم البث.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>تعذّر نسيان موضع الاستئناف.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>هل تريد نسيان مواضع الاستئناف لكل حلقات «%1»؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>هل تريد نسيان موضع الاستئناف لـ «%1»؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>تم مسح سجل المشاهدة.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>تعذّر مسح سجل المشاهدة.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 دقيقة/حلقة</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>طاقم التمثيل: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>الإخراج: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>الحلقة · %1</translation>
+    </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>القناة</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd، d MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>لا تملك هذه القناة معرّف EPG، لذا لا تتوفر بيانات البرامج.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>دليل البرامج غير متاح بعد. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>لا توجد برامج في هذا اليوم.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>دليل البرامج</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgSettingsPanel</name>
+    <message>
+        <source>Manual refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force re-download now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable EPG fetching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download program guide data for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where this playlist&apos;s program guide comes from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used when source is XMLTV URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation type="unfinished">فاصل التحديث</translation>
+    </message>
+    <message>
+        <source>How often this device redownloads the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset every programme time by this many hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show now-playing on channel cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current programme under each title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG time display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone for programme times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation type="unfinished">دليل البرامج</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">عرض المعلومات</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">حفظ</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">استعادة الإعدادات الافتراضية</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">أعد هذه الحقول إلى قيمها الافتراضية، ثم اضغط «حفظ» للتطبيق</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished">إخفاء كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished">إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Custom XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported formats: .xml, .xml.gz, .gz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only, provided by your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating now…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished">إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache sync disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sync failed · retrying in %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to local cache…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading guide data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…  ·  %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading… %1%  ·  %2 / %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving programmes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing… %1%  ·  %2 / %3 programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device clock: %1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoriteButton</name>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished">تم الحفظ</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation type="unfinished">إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation type="unfinished">إضافة إلى المفضلة</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>لا توجد عناصر مفضلة بعد</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>اضغط على القلب في قناة أو فيلم أو مسلسل لحفظه هنا.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>مسح %1؟</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>سيؤدي ذلك إلى إزالة كل %1 المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>القنوات المباشرة</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>مباشر</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>مسح الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3712,6 +2744,102 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>لا توجد أفلام</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>لا توجد مسلسلات</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>لا تحتوي قائمة التشغيل هذه على أفلام.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>لا تحتوي قائمة التشغيل هذه على مسلسلات.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>أ-ي</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>ي-أ</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>التقييم: الأعلى</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>التقييم: الأدنى</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>الأقدم إضافة</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>المضافة حديثًا</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>البحث في %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>التمرير لليسار</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>التمرير لليمين</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3738,16 +2866,42 @@ Connect once to download it, then it will be available offline.</source>
         <translation>المسلسلات</translation>
     </message>
     <message>
-        <source>%1/%2 categories</source>
-        <translation>الفئات: %1/%2</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Hide all</source>
         <translation>إخفاء الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>إضافة معلمة</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>إزالة المعلمة</translation>
     </message>
 </context>
 <context>
@@ -3793,6 +2947,299 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>الفئة السابقة</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>الفئة التالية</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>تصفح الفئات</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>البحث في القنوات المباشرة</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>مؤقت النوم · يتوقف بعد %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>مؤقت النوم</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>توقف البث</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>أوقف مؤقت النوم البث.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>اختر قناة</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>لا توجد قنوات مباشرة</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>لا تحتوي قائمة التشغيل هذه على قنوات مباشرة.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>دليل البرامج</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>الأرشيف</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>من البداية</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>التشغيل في الشاشات المتعددة</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>معلومات البث</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>إزالة من المفضلة</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>إضافة إلى المفضلة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>سجلات التطبيق</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>البحث في السجلات</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>نسخ الكل</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجلات جديدة</numerusform>
+            <numerusform>%n سجلًا جديدًا</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>حفظ السجلات</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>ملفات السجل (*.log);;ملفات نصية (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>تم حفظ السجلات.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>لا يمكن حفظ السجلات فوق ملف السجل الخاص بالتطبيق.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>تعذّر حفظ السجلات هناك. اختر مجلدًا آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>أدخل عنوان URL للخادم.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>أدخل اسم المستخدم.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>أدخل كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>إنشاء عنوان URL لقائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>إنشاء عنوان URL لقائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>عنوان URL للخادم</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>تم بنجاح</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>اكتب «%1» للتأكيد</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3817,6 +3264,634 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>أدخل كلمة مرور الرقابة الأبوية لعرض «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlayerSettingsPanel</name>
+    <message>
+        <source>Use custom styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override VLC defaults with font, size, color, outline, and background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typeface used for text-based subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative subtitle size on the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground color for rendered subtitle text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border around letters for readability on bright scenes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the letter border.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-transparent box behind the subtitle line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill color when a background box is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-stream options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-reconnect live streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times to retry before giving up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long to wait before each retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">عادي</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished">%1 ث</translation>
+    </message>
+    <message>
+        <source>Custom subtitle appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">عرض المعلومات</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">حفظ</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">استعادة الإعدادات الافتراضية</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">أعد هذه الحقول إلى قيمها الافتراضية، ثم اضغط «حفظ» للتطبيق</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished">إعادة التشغيل مطلوبة</translation>
+    </message>
+    <message>
+        <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation type="unfinished">إعادة التشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished">لاحقًا</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation type="unfinished">يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
+    </message>
+    <message>
+        <source>Live reconnect settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>محمية بكلمة مرور</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>جارٍ الحذف</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>تُفتح عبر واجهة API للمزوّد</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>تُفتح كقائمة تشغيل M3U خام</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>إضافة ملاحظات</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>لم تتم المزامنة قط</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>تمت المزامنة للتو</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>تمت المزامنة قبل %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>تمت المزامنة قبل %1 ساعة</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>تمت المزامنة قبل %1 يوم</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>تمت المزامنة %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>مزيد من الخيارات</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>التمرير لليسار</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>التمرير لليمين</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>جارٍ الاتصال</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>جارٍ الوصول إلى الخادم</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>تم تحديث قائمة التشغيل في الخلفية</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>قائمة التشغيل محدّثة بالفعل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>حدث خطأ ما</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>العودة إلى قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>عرض سجلات التطبيق</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>تم تحديث قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>عرض التفاصيل</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>تعذّر إنشاء عنوان URL لـ «%1».</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>جارٍ تشغيل «%1» في الشاشات المتعددة (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>«%1» قيد التشغيل بالفعل في الشاشات المتعددة.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>البث المباشر</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>التغييرات أكثر من أن تُعرض فرديًا (الإجمالي %L1).</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> و </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> و </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> أُضيفت، و </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> أُزيلت</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> أُضيفت</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>منذ آخر تحديث: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%n streams). Close one there first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channels</source>
+        <extracomment>%1 is the number of channels, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movies</source>
+        <extracomment>%1 is the number of movies, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <extracomment>%1 is the number of series, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>تم التحديث بنجاح</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>تمت الإضافة بنجاح</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>تعديل قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>إضافة قائمة تشغيل</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>لا يمكن أن يكون الاسم فارغًا.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>لا يمكن أن يكون عنوان URL لقائمة التشغيل فارغًا.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>تعذّر تحديث قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>تعذّرت إضافة قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>جارٍ التحديث…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>جارٍ الإضافة…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  خيارات متقدمة</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>قائمة تشغيلي</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>عنوان URL لقائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>كلمة مرور القفل</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>كلمة مرور إضافية على مستوى الواجهة تُطلب عند فتح قائمة التشغيل هذه في مشغّل أصلي. اتركها فارغة لعدم القفل.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>دعم واجهة API للمزوّد</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>فعّله إذا كان مزوّدك يدعم واجهة API لقوائم التشغيل. عطّله لعناوين M3U العادية.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>إعادة تحميل الذاكرة المؤقتة</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>حذف الذاكرة المؤقتة</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>حذف الإعدادات</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -3964,10 +4039,6 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>%1 حرفًا على الأقل</translation>
-    </message>
-    <message>
         <source>Report an Issue</source>
         <translation>الإبلاغ عن مشكلة</translation>
     </message>
@@ -4022,6 +4093,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not send report</source>
         <translation>تعذّر إرسال البلاغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4081,9 +4163,16 @@ Connect once to download it, then it will be available offline.</source>
         <source>Scene preview</source>
         <translation>معاينة المشاهد</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 مشهد</translation>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4103,6 +4192,512 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not load a preview for this title.</source>
         <translation>تعذّر تحميل معاينة لهذا العمل.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>التقاط النافذة</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>تم الحفظ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>لا توجد نتائج مطابقة</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>أول %1 من نتائج كثيرة</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>ابحث عن قناة</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>ابحث عن فيلم</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>ابحث عن مسلسل</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>البحث في المباشر والأفلام والمسلسلات</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>مباشر</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>مسح الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>الذاكرة المؤقتة</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>التشغيل</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>عرض المعلومات</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>السماح بالبث إلى التلفاز عبر جدار حماية Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>لكي يعمل البث إلى التلفاز دون مطالبات متكررة، يجب أن يسمح Windows لـ Lumivex Player بالمرور عبر جدار الحماية. سيظهر لك طلب إذن. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>البث إلى التلفاز مُفعّل. إذا طلب Windows الوصول عبر جدار الحماية في أول مرة، فاختر «السماح».</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>إعادة التشغيل مطلوبة</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>تغيّرت إعدادات محرك VLC. يجب إعادة تشغيل التطبيق لتطبيقها. هل تريد إعادة التشغيل الآن؟</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>إعادة التشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>المعلمات العامة</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>خيارات libvlc التي تُمرَّر عند بدء المحرك، خيار --key=value واحد في كل صف (اترك القيمة فارغة للعلامة). تُطبَّق على كل قوائم التشغيل بعد إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>استعادة الإعدادات الافتراضية</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>إعادة القائمة إلى معلمات المحرك الأصلية، ثم اضغط «حفظ» للتطبيق</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>كلمة المرور الحالية</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>تأكيد كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>نسخة واحدة</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>السماح بنافذة واحدة فقط من Lumivex Player في كل مرة.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>عند التفعيل، يؤدي تشغيل التطبيق مرة أخرى إلى إحضار النافذة الحالية إلى المقدمة بدلًا من فتح نسخة ثانية.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>الإغلاق إلى شريط النظام</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>الإخفاء في منطقة الإشعارات بدلًا من الإنهاء.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>عند التفعيل، يؤدي الضغط على زر X إلى تصغير Lumivex Player إلى شريط النظام. استخدم قائمة أيقونة شريط النظام للإنهاء الكامل.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>التأكيد قبل الإنهاء</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>السؤال قبل إغلاق التطبيق من لوحة التحكم أو قائمة التشغيل.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>يُعطَّل تلقائيًا عند تفعيل «الإغلاق إلى شريط النظام»، لأن زر X لن يُنهي التطبيق فعليًا ولا حاجة إلى التأكيد.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>زر لقطة الشاشة</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>إظهار زر التقاط صغير في الزاوية السفلية اليمنى.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>عند النقر عليه يختفي الزر، وتُحفظ صورة PNG للنافذة في Pictures/LumivexPlayer، ثم يعود الزر.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>ذاكرة الصور المؤقتة</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>حجم ذاكرة الصور المؤقتة</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>ذاكرة RAM للصور.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>مقدار ذاكرة RAM المخصصة لإبقاء الصور في الذاكرة لعرضها فورًا. قيمة أعلى = قراءات أقل من القرص عند العودة إلى الفئات.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>حد ذاكرة القرص المؤقتة</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>أقصى مساحة على القرص للصور.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>أقصى مساحة على القرص للصور المنزّلة. تُحذف أقدم الملفات عند بلوغ الحد.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>السمة</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>لون التمييز</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>التخصيص</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>سمة النظام وحجم النافذة الموصى به ولون التمييز المرجاني.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>يضبط السمة على «النظام» ولون التمييز على المرجاني ويمسح حجم النافذة المحفوظ. تُطبَّق التغييرات عند الضغط على «تطبيق».</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>كلمة مرور الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>اقفل الفئات بكلمة مرور. تُحفظ على هذا الجهاز فقط وتنطبق على كل قوائم التشغيل.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>إرسال كلمة المرور إلى بريدي</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>أرسل كلمة المرور إلى بريد حسابك إذا نسيتها.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>إزالة الحماية</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>مسح كلمة المرور وفتح قفل كل الفئات.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>تعيين كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>كلمة المرور الحالية غير صحيحة</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>أدخل كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>تم تعيين كلمة مرور الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>تم تحديث كلمة مرور الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>يجب تسجيل الدخول للقيام بذلك.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>تم الإرسال. تحقق من بريدك للحصول على كلمة مرور الرقابة الأبوية.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>جارٍ إرسال كلمة مرور الرقابة الأبوية إلى بريدك...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>إزالة الحماية الأبوية</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>أدخل كلمة مرور الرقابة الأبوية لإزالتها وفتح قفل كل الفئات.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>كلمة مرور خاطئة</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>تمت إزالة الحماية الأبوية</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>محرك التشغيل</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>محرك الفيديو</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>أي إصدار من libVLC يفك ترميز الفيديو ويعرضه.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>اختر المحرك الذي يفك ترميز الفيديو ويعرضه. يناسب الخيار الافتراضي معظم الأجهزة. يسري بعد إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>عرض دون نسخ: يُبقي VLC 4.0 كل إطار مفكوك الترميز على وحدة GPU بدلًا من نسخه عبر ذاكرة النظام، مما يقلل زمن الاستجابة وحمل المعالج.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>اكتشاف أجهزة Chromecast على شبكتك والبث إليها. الترجمة غير مدعومة أثناء البث إلى التلفاز، أما المسارات الصوتية فمدعومة.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>لا يعمل البث إلى التلفاز إلا مع محرك VLC 3.0. وهو غير ممكن في VLC 2.x، ومعطّل في VLC 4.0 لأن هذا الإصدار غير مستقر بعد. هذا قيد في VLC وليس في التطبيق؛ وسيعود دعم VLC 4.0 مع إصداره المستقر. معطّل افتراضيًا ويسري بعد إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>في macOS قد يتصل الجهاز دون أن يبدأ الفيديو على التلفاز. هذه مشكلة IPv6 في macOS وليست في التطبيق. إذا حدث ذلك، فافتح Terminal وشغّل الأمر التالي (تراجع عنه لاحقًا باستخدام setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>الأخطاء فقط</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>الأخطاء والتحذيرات</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>مفصّل</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>مستوى السجل</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>مقدار التفاصيل التي يكتبها المشغّل في سجل التشخيص.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>«الأخطاء والتحذيرات» هو الافتراضي. يلتقط «مفصّل» تتبع VLC الكامل لاستكشاف الأخطاء؛ ويعطّل «إيقاف» سجل المشغّل. يسري مع القناة التالية.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>العارض</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>واجهة GPU المستخدمة لعرض إطارات الفيديو المفكوكة.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>تنسيق الألوان</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>تنسيق البكسل الذي يُخرج به مفكك الترميز الإطارات.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 بت، 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>مثبّت على NV12 (8 بت، 4:2:0). تتطلب أعماق البت الأعلى شاشة ومسار معالجة بعمق 10 بت.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>فضاء الألوان</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>مصفوفة تحويل YUV إلى RGB التي يستخدمها العارض.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>يناسب Rec. 709 معظم محتوى HD. لا يطبّقه إلا محركا 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مع القناة التالية.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>محدود</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>كامل</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>نطاق الألوان</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>كيفية ربط مستويات الإضاءة واللون بقيم الشاشة.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>يطابق النطاق المحدود (16-235) فيديو البث التلفزيوني. لا يطبّقه إلا محركا 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مع القناة التالية.</translation>
     </message>
 </context>
 <context>
@@ -4297,6 +4892,49 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>البث المباشر</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>المُضاف</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>لم يُضَف شيء</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>المُزال</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>لم يُزَل شيء</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>تغييرات المزامنة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4329,6 +4967,13 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Verify</source>
         <translation>تحقق</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>الإعلان</translation>
     </message>
 </context>
 <context>

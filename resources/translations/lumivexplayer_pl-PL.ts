@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Wszystkie kanały</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Wszystkie filmy</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Wszystkie seriale</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>Szukaj w kategoriach (%1)</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Szukaj w kategorii</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Nieprawidłowe hasło</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Zablokuj kategorię</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Odblokuj kategorię</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Ukryj kategorię</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Wymagane hasło rodzicielskie</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Zanim zablokujesz kategorie, ustaw hasło rodzicielskie w Ustawieniach, w sekcji Kontrola rodzicielska.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Na żywo</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Seriale</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Szukaj</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Konto</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanały</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Wybierz kolor</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -206,18 +120,6 @@
     <message>
         <source>Playlists</source>
         <translation>playlisty</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Łączna liczba %2: %1.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlist</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
@@ -339,278 +241,13 @@
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Nie udało się zweryfikować konta tej playlisty, ponieważ serwer nie odpowiedział. Sprawdź połączenie sieciowe i spróbuj ponownie.%1</translation>
     </message>
-</context>
-<context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Obsada: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Reżyseria: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Zamknij odtwarzacz</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>Oglądany strumień zostanie zatrzymany. Czy na pewno?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Oglądaj dalej</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimalizuj</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Wyczyść historię oglądania</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Podgląd scen</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Informacje o strumieniu</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Pobieranie informacji</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Obejrzyj zwiastun</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Brak połączenia.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Nie można teraz wczytać szczegółów filmu.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Nie można teraz wczytać szczegółów serialu.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Zakończono</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Nie udało się utworzyć adresu URL dla „%1”.</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Wyłącznik czasowy · zatrzyma za %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Wyłącznik czasowy</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Odtwarzanie zatrzymane</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Strumień został zatrzymany przez wyłącznik czasowy.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Nie udało się zapomnieć miejsca wznowienia.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Zapomnieć miejsca wznowienia wszystkich odcinków „%1”? Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Zapomnieć miejsce wznowienia „%1”? Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>Historia oglądania wyczyszczona.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>Nie udało się wyczyścić historii oglądania.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 min/odc.</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Obsada: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Reżyseria: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Odcinek · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Kanał</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Wczoraj</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Dzisiaj</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Jutro</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Ten kanał nie ma identyfikatora EPG, więc program nie jest dostępny.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>Przewodnik TV nie jest jeszcze dostępny. Spróbuj ponownie za chwilę.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>Brak programów w tym dniu.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>PRZEWODNIK TV</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>Następnie</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Brak ulubionych</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Dotknij serca przy kanale, filmie lub serialu, aby zapisać go tutaj.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>Wyczyścić ulubione: %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Wszystkie zapisane w ulubionych %1 zostaną usunięte. Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>seriale</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmy</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>kanały na żywo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>kanały</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>NA ŻYWO</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>KANAŁY</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILMY</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIALE</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Wyczyść wszystko</translation>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,213 +271,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google nie zwrócił id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Brak filmów</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Brak seriali</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Ta playlista nie zawiera filmów.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Ta playlista nie zawiera seriali.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmach</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>serialach</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Seriale</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A–Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z–A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Ocena: najwyższa</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Ocena: najniższa</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Najdawniej dodane</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Ostatnio dodane</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Szukaj w %2 (%1)</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Szukaj w %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Przewiń w lewo</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Przewiń w prawo</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Dodaj parametr</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>klucz</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>wartość</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Usuń parametr</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Poprzednia kategoria</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Następna kategoria</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Przeglądaj kategorie</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanały</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Szukaj kanałów na żywo</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>Szukaj wśród kanałów na żywo (%1)</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Wyłącznik czasowy · zatrzyma za %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Wyłącznik czasowy</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Strumień zatrzymany</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Strumień został zatrzymany przez wyłącznik czasowy.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Wybierz kanał</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Brak kanałów na żywo</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Ta playlista nie zawiera kanałów na żywo.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Przewodnik TV</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Archiwum</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Od początku</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Odtwórz</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Wznów</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauza</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Odtwórz w widoku wielu ekranów</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Informacje o strumieniu</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Usuń z ulubionych</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Dodaj do ulubionych</translation>
     </message>
 </context>
 <context>
@@ -987,1104 +417,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Debugowanie</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Informacje</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Ostrzeżenie</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Dziennik aplikacji</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Szukaj w dzienniku</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Kopiuj wszystko</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n nowy wpis</numerusform>
-            <numerusform>%n nowe wpisy</numerusform>
-            <numerusform>%n nowych wpisów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Skopiowano do schowka</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Zapisz dziennik</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Pliki dziennika (*.log);;Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Dziennik zapisany.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Nie można zapisać dziennika w miejsce własnego pliku dziennika aplikacji.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Nie udało się zapisać dziennika w tym miejscu. Wybierz inny folder.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Wpisz adres URL serwera.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Wpisz nazwę użytkownika.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Wpisz hasło.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Generuj adres URL playlisty</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Generuj adres URL playlisty</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>Adres URL serwera</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nazwa użytkownika</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Hasło</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Ostrzeżenie</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informacja</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Potwierdź</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Wpisz „%1”, aby potwierdzić</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Strumień zatrzymany</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Brak strumieni</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Kliknij prawym przyciskiem kanał na żywo i wybierz „Odtwórz w widoku wielu ekranów”. Jednocześnie można odtwarzać do %1 strumieni.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Wiele ekranów</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Odtwarzanie w trybie obrazu w obrazie</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Obraz w obrazie</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Chroniona hasłem</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Usuwanie</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Otwierana przez API dostawcy</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Otwierana jako zwykła playlista M3U</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Dodaj notatki</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Nigdy nie synchronizowano</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Zsynchronizowano przed chwilą</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Zsynchronizowano %1 min temu</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Zsynchronizowano %1 godz. temu</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Zsynchronizowano %1 dn. temu</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Zsynchronizowano %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Więcej opcji</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Przewiń w lewo</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Przewiń w prawo</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Łączenie</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Łączenie z serwerem</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Playlista zaktualizowana w tle</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Playlista jest już aktualna</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Coś poszło nie tak</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Wróć do playlist</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Pokaż dziennik aplikacji</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Playlista zaktualizowana</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Zobacz szczegóły</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Dalej</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Nie udało się utworzyć adresu URL dla „%1”.</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>Odtwarzanie „%1” w widoku wielu ekranów (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>„%1” jest już odtwarzany w widoku wielu ekranów.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Widok wielu ekranów jest pełny (strumienie: %1). Najpierw zamknij jeden z nich.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>Na żywo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>kan.</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film.</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Seriale</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>ser.</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>kat.</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanały</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Zbyt wiele zmian, by wyświetlić je osobno (łącznie %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>kan.</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> i </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> dodano, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> usunięto</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> dodano</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Od ostatniej aktualizacji: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Zaktualizowano</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Dodano</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Edytuj playlistę</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Dodaj playlistę</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>Nazwa nie może być pusta.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>Adres URL playlisty nie może być pusty.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Nie udało się zaktualizować playlisty</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Nie udało się dodać playlisty</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Aktualizowanie…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Dodawanie…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualizuj</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Opcje zaawansowane</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Moja playlista</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>Adres URL playlisty</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generuj</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notatki</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Opcjonalnie</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Hasło blokady</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Dodatkowe hasło interfejsu, wymagane przy otwieraniu tej playlisty w aplikacji. Pozostaw puste, aby nie blokować.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Obsługa API dostawcy</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Włącz, jeśli dostawca obsługuje API playlist. Wyłącz dla zwykłych adresów URL M3U.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Wczytaj ponownie pamięć podręczną</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Usuń pamięć podręczną</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Usuń ustawienia</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Zrzut okna</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Zapisano: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Brak wyników</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Pierwsze %1 z wielu</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Znajdź kanał</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Znajdź film</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Znajdź serial</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Szukaj w kanałach na żywo, filmach i serialach</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>NA ŻYWO</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FILMY</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>SERIALE</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Wyczyść wszystko</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Ogólne</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Wygląd</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Pamięć podręczna</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Odtwarzanie</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Kontrola rodzicielska</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Pokaż informacje</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Zezwól na przesyłanie przez Zaporę systemu Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Aby przesyłanie działało bez powtarzających się monitów, system Windows musi przepuścić Lumivex Player przez zaporę. Zobaczysz prośbę o zgodę. Kontynuować?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Dalej</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Pomiń</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>Przesyłanie jest włączone. Jeśli przy pierwszym przesyłaniu Windows zapyta o dostęp przez zaporę, wybierz „Zezwól”.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Wymagane ponowne uruchomienie</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Zmieniono ustawienia silnika VLC. Aby zaczęły działać, aplikację trzeba uruchomić ponownie. Uruchomić ponownie teraz?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Uruchom ponownie</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Później</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Zamknij i otwórz aplikację ponownie ręcznie.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Parametry globalne</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Opcje libvlc przekazywane przy starcie silnika, po jednym --key=value w wierszu (dla flagi pozostaw pustą wartość). Obowiązują dla każdej playlisty po ponownym uruchomieniu aplikacji.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Przywróć domyślne</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Przywróć standardowe parametry silnika, a następnie kliknij Zapisz, aby zastosować</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Obecne hasło</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nowe hasło</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Potwierdź nowe hasło</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Wyślij</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Aplikacja</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Jedna instancja</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Zezwalaj tylko na jedno okno Lumivex Player naraz.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Gdy włączone, ponowne uruchomienie aplikacji przenosi istniejące okno na wierzch zamiast otwierać drugą kopię.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Zamykaj do zasobnika</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Ukrywaj w obszarze powiadomień zamiast kończyć.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Gdy włączone, przycisk X minimalizuje Lumivex Player do zasobnika systemowego. Aby całkowicie zakończyć, użyj menu ikony w zasobniku.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Potwierdzaj zakończenie</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Pytaj przed zamknięciem aplikacji z pulpitu lub playlisty.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Wyłączane automatycznie, gdy włączona jest opcja „Zamykaj do zasobnika”, ponieważ przycisk X wtedy nie kończy aplikacji i potwierdzenie jest zbędne.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Przycisk zrzutu ekranu</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Pokazuj mały przycisk zrzutu w prawym dolnym rogu.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Kliknięcie ukrywa przycisk, zapisuje obraz PNG okna w Pictures/LumivexPlayer, a następnie przywraca przycisk.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Pamięć podręczna obrazów</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Rozmiar pamięci podręcznej obrazów</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>RAM na obrazy.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Ile pamięci RAM przeznaczyć na obrazy do natychmiastowego wyświetlania. Więcej = mniej odczytów z dysku przy powrocie do kategorii.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Limit pamięci podręcznej na dysku</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Maks. miejsce na dysku na obrazy.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Maksymalne miejsce na dysku na pobrane obrazy. Po osiągnięciu limitu usuwane są najstarsze pliki.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Motyw</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Kolor akcentu</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Personalizacja</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Motyw systemowy, zalecany rozmiar okna i koralowy kolor akcentu.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Ustawia motyw systemowy, akcent koralowy i czyści zapisany rozmiar okna. Zmiany zostaną zastosowane po kliknięciu Zastosuj.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Systemowy</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Hasło rodzicielskie</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Zablokuj kategorie hasłem. Jest przechowywane tylko na tym urządzeniu i dotyczy wszystkich playlist.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Wyślij mi hasło e-mailem</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Wyślij hasło na adres e-mail konta, jeśli je zapomnisz.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Usuń ochronę</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Usuń hasło i odblokuj wszystkie kategorie.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Zmień</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Ustaw hasło</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Nieprawidłowe obecne hasło</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Wpisz hasło</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Hasła nie są zgodne</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Ustawiono hasło rodzicielskie</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Zaktualizowano hasło rodzicielskie</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Aby to zrobić, musisz być zalogowany.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Wysłano. Sprawdź pocztę, aby odczytać hasło rodzicielskie.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Wysyłanie hasła rodzicielskiego na Twój e-mail...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Usuń ochronę rodzicielską</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Wpisz hasło rodzicielskie, aby je usunąć i odblokować wszystkie kategorie.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Błędne hasło</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>Hasło jest nieprawidłowe.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Usunięto ochronę rodzicielską</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Silnik odtwarzania</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Silnik wideo</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Która generacja libVLC dekoduje i renderuje wideo.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Wybierz silnik, który dekoduje i renderuje wideo. Ustawienie domyślne pasuje do większości konfiguracji. Działa po ponownym uruchomieniu aplikacji.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Renderowanie bez kopiowania: VLC 4.0 trzyma każdą zdekodowaną klatkę w GPU zamiast kopiować ją przez pamięć systemową, co zmniejsza opóźnienie i obciążenie CPU.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Wykrywaj urządzenia Chromecast w sieci i przesyłaj do nich obraz. Napisy nie są obsługiwane podczas przesyłania; ścieżki dźwiękowe tak.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>Przesyłanie działa tylko z silnikiem VLC 3.0. Na VLC 2.x nie jest możliwe, a na VLC 4.0 jest wyłączone, bo ta wersja nie jest jeszcze stabilna. To ograniczenie VLC, nie aplikacji; obsługa VLC 4.0 wróci wraz z wydaniem stabilnym. Domyślnie wyłączone; działa po ponownym uruchomieniu aplikacji.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>W systemie macOS urządzenie może się połączyć, ale wideo nie uruchomi się na telewizorze. To problem IPv6 w macOS, nie aplikacji. W takim przypadku otwórz Terminal i uruchom (cofniesz to później poleceniem setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Wyłączone</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Tylko błędy</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Błędy i ostrzeżenia</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Szczegółowy</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Poziom dziennika</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Jak szczegółowo odtwarzacz zapisuje dziennik diagnostyczny.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>Domyślnie: Błędy i ostrzeżenia. Szczegółowy zapisuje pełny ślad VLC do diagnozowania problemów; Wyłączone wyłącza dziennik odtwarzacza. Działa od następnego kanału.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Moduł renderujący</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>Interfejs GPU używany do wyświetlania zdekodowanych klatek wideo.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Format koloru</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Format pikseli, w którym dekoder dostarcza klatki.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bitów, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Zawsze NV12 (8 bitów, 4:2:0). Wyższa głębia bitowa wymaga 10-bitowego ekranu i potoku.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Przestrzeń barw</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Macierz konwersji YUV na RGB używana przez renderer.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 pasuje do większości treści HD. Stosują go tylko silniki 2.2 i 3.0; w 4.0 decyduje GPU. Działa od następnego kanału.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Ograniczony</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Pełny</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Zakres kolorów</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Jak poziomy luminancji i chrominancji przekładają się na wartości ekranu.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Ograniczony (16–235) odpowiada wideo telewizyjnemu. Stosują go tylko silniki 2.2 i 3.0; w 4.0 decyduje GPU. Działa od następnego kanału.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>Na żywo</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Seriale</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanały</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Dodane</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Nic nie dodano</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Usunięte</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Nic nie usunięto</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Zmiany synchronizacji</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Zwiastun</translation>
     </message>
 </context>
 <context>
@@ -2096,25 +432,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Zanim będzie można kontynuować, Lumivex Player musi zainstalować krytyczną aktualizację.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>Nie udało się wczytać libvlc z %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new zwróciło null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new zwróciło null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>Błąd odtwarzania VLC</translation>
     </message>
 </context>
 <context>
@@ -2309,10 +626,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Seriale</translation>
     </message>
     <message>
-        <source>Saving %L1 categories</source>
-        <translation>Zapisywanie kategorii: %L1</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Nie udało się zapisać kategorii (%1) w pamięci podręcznej.</translation>
     </message>
@@ -2355,6 +668,14 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>The server returned an error while syncing.</source>
         <translation>Serwer zwrócił błąd podczas synchronizacji.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2758,6 +1079,46 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Custom</source>
         <translation>Własny</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Strumień zatrzymany</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Brak strumieni</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Wiele ekranów</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Odtwarzanie w trybie obrazu w obrazie</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Obraz w obrazie</translation>
     </message>
 </context>
 <context>
@@ -3284,6 +1645,25 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>Nie udało się wczytać libvlc z %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new zwróciło null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new zwróciło null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>Błąd odtwarzania VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3342,6 +1722,96 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Your playlist is updating</source>
         <translation>Playlista jest aktualizowana</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Wszystkie kanały</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Wszystkie filmy</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Wszystkie seriale</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Szukaj w kategorii</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Nieprawidłowe hasło</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Zablokuj kategorię</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Odblokuj kategorię</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Ukryj kategorię</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Wymagane hasło rodzicielskie</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Zanim zablokujesz kategorie, ustaw hasło rodzicielskie w Ustawieniach, w sekcji Kontrola rodzicielska.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Wybierz kolor</translation>
     </message>
 </context>
 <context>
@@ -3570,10 +2040,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Następny odcinek włącza się tyle sekund przed końcem bieżącego, więc nie ma między nimi przerwy.</translation>
     </message>
     <message>
-        <source>%1 results</source>
-        <translation>Wyniki: %1</translation>
-    </message>
-    <message>
         <source>Unlimited</source>
         <translation>Bez limitu</translation>
     </message>
@@ -3613,12 +2079,563 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>Pending changes · click Save to apply</source>
         <translation>Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
     </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Obsada: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Reżyseria: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Zamknij odtwarzacz</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Oglądany strumień zostanie zatrzymany. Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Oglądaj dalej</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Wyczyść historię oglądania</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Podgląd scen</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Informacje o strumieniu</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Pobieranie informacji</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Obejrzyj zwiastun</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Brak połączenia.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Nie można teraz wczytać szczegółów filmu.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Nie można teraz wczytać szczegółów serialu.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Nie udało się utworzyć adresu URL dla „%1”.</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Wyłącznik czasowy · zatrzyma za %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Odtwarzanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Strumień został zatrzymany przez wyłącznik czasowy.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Nie udało się zapomnieć miejsca wznowienia.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Zapomnieć miejsca wznowienia wszystkich odcinków „%1”? Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Zapomnieć miejsce wznowienia „%1”? Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>Historia oglądania wyczyszczona.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Nie udało się wyczyścić historii oglądania.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 min/odc.</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Obsada: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Reżyseria: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Odcinek · %1</translation>
+    </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Wczoraj</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Jutro</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Ten kanał nie ma identyfikatora EPG, więc program nie jest dostępny.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>Przewodnik TV nie jest jeszcze dostępny. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>Brak programów w tym dniu.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>PRZEWODNIK TV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>Następnie</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgSettingsPanel</name>
+    <message>
+        <source>Manual refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force re-download now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable EPG fetching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download program guide data for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where this playlist&apos;s program guide comes from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used when source is XMLTV URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation type="unfinished">Częstotliwość odświeżania</translation>
+    </message>
+    <message>
+        <source>How often this device redownloads the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset every programme time by this many hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show now-playing on channel cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current programme under each title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG time display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone for programme times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation type="unfinished">Przewodnik TV</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Pokaż informacje</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Przywróć domyślne wartości tych pól, a następnie kliknij Zapisz, aby zastosować</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished">Ukryj hasło</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished">Pokaż hasło</translation>
+    </message>
+    <message>
+        <source>Custom XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported formats: .xml, .xml.gz, .gz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only, provided by your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating now…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache sync disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sync failed · retrying in %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to local cache…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading guide data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…  ·  %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading… %1%  ·  %2 / %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving programmes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing… %1%  ·  %2 / %3 programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device clock: %1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoriteButton</name>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished">Zapisano</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation type="unfinished">Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation type="unfinished">Dodaj do ulubionych</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Brak ulubionych</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Dotknij serca przy kanale, filmie lub serialu, aby zapisać go tutaj.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>Wyczyścić ulubione: %1?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Wszystkie zapisane w ulubionych %1 zostaną usunięte. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>seriale</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>filmy</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>kanały na żywo</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>kanały</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>NA ŻYWO</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>KANAŁY</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMY</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIALE</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3709,6 +2726,96 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Brak filmów</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Brak seriali</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Ta playlista nie zawiera filmów.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Ta playlista nie zawiera seriali.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>filmach</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>serialach</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z–A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Ocena: najwyższa</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Ocena: najniższa</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Najdawniej dodane</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Ostatnio dodane</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>Szukaj w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Przewiń w lewo</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Przewiń w prawo</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3735,16 +2842,39 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>SERIALE</translation>
     </message>
     <message>
-        <source>%1/%2 categories</source>
-        <translation>Kategorie: %1/%2</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Pokaż wszystkie</translation>
     </message>
     <message>
         <source>Hide all</source>
         <translation>Ukryj wszystkie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Dodaj parametr</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>klucz</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>wartość</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Usuń parametr</translation>
     </message>
 </context>
 <context>
@@ -3790,6 +2920,293 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Poprzednia kategoria</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Następna kategoria</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Przeglądaj kategorie</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Szukaj kanałów na żywo</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Wyłącznik czasowy · zatrzyma za %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Strumień zatrzymany</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Strumień został zatrzymany przez wyłącznik czasowy.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Wybierz kanał</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Brak kanałów na żywo</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Ta playlista nie zawiera kanałów na żywo.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Przewodnik TV</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Archiwum</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Od początku</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Odtwórz w widoku wielu ekranów</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Informacje o strumieniu</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Szukaj w dzienniku</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Kopiuj wszystko</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n nowy wpis</numerusform>
+            <numerusform>%n nowe wpisy</numerusform>
+            <numerusform>%n nowych wpisów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Zapisz dziennik</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Pliki dziennika (*.log);;Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Dziennik zapisany.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Nie można zapisać dziennika w miejsce własnego pliku dziennika aplikacji.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Nie udało się zapisać dziennika w tym miejscu. Wybierz inny folder.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Wpisz adres URL serwera.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Wpisz nazwę użytkownika.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Wpisz hasło.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Generuj adres URL playlisty</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Generuj adres URL playlisty</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Adres URL serwera</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Wpisz „%1”, aby potwierdzić</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3814,6 +3231,607 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Wpisz hasło rodzicielskie, aby wyświetlić „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlayerSettingsPanel</name>
+    <message>
+        <source>Use custom styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override VLC defaults with font, size, color, outline, and background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typeface used for text-based subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative subtitle size on the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground color for rendered subtitle text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border around letters for readability on bright scenes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the letter border.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-transparent box behind the subtitle line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill color when a background box is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-stream options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-reconnect live streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times to retry before giving up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long to wait before each retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normalna</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished">%1 s</translation>
+    </message>
+    <message>
+        <source>Custom subtitle appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Pokaż informacje</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Przywróć domyślne wartości tych pól, a następnie kliknij Zapisz, aby zastosować</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished">Wymagane ponowne uruchomienie</translation>
+    </message>
+    <message>
+        <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation type="unfinished">Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished">Później</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation type="unfinished">Zamknij i otwórz aplikację ponownie ręcznie.</translation>
+    </message>
+    <message>
+        <source>Live reconnect settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Chroniona hasłem</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Usuwanie</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Otwierana przez API dostawcy</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Otwierana jako zwykła playlista M3U</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Dodaj notatki</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Nigdy nie synchronizowano</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Zsynchronizowano przed chwilą</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Zsynchronizowano %1 min temu</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Zsynchronizowano %1 godz. temu</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Zsynchronizowano %1 dn. temu</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Zsynchronizowano %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Więcej opcji</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Przewiń w lewo</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Przewiń w prawo</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Łączenie z serwerem</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Playlista zaktualizowana w tle</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Playlista jest już aktualna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Coś poszło nie tak</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Wróć do playlist</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Pokaż dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Playlista zaktualizowana</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Zobacz szczegóły</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Nie udało się utworzyć adresu URL dla „%1”.</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>Odtwarzanie „%1” w widoku wielu ekranów (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>„%1” jest już odtwarzany w widoku wielu ekranów.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Zbyt wiele zmian, by wyświetlić je osobno (łącznie %L1).</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> dodano, </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> usunięto</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> dodano</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Od ostatniej aktualizacji: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%n streams). Close one there first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channels</source>
+        <extracomment>%1 is the number of channels, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movies</source>
+        <extracomment>%1 is the number of movies, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <extracomment>%1 is the number of series, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Zaktualizowano</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Dodano</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Edytuj playlistę</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Dodaj playlistę</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Nazwa nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>Adres URL playlisty nie może być pusty.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Nie udało się zaktualizować playlisty</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Nie udało się dodać playlisty</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Aktualizowanie…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Dodawanie…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Opcje zaawansowane</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Moja playlista</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>Adres URL playlisty</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcjonalnie</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Hasło blokady</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Dodatkowe hasło interfejsu, wymagane przy otwieraniu tej playlisty w aplikacji. Pozostaw puste, aby nie blokować.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Obsługa API dostawcy</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Włącz, jeśli dostawca obsługuje API playlist. Wyłącz dla zwykłych adresów URL M3U.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Wczytaj ponownie pamięć podręczną</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Usuń pamięć podręczną</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Usuń ustawienia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
@@ -3961,10 +3979,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Minimalna liczba znaków: %1</translation>
-    </message>
-    <message>
         <source>Report an Issue</source>
         <translation>Zgłoś problem</translation>
     </message>
@@ -4019,6 +4033,14 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Could not send report</source>
         <translation>Nie udało się wysłać zgłoszenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4078,9 +4100,13 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>Scene preview</source>
         <translation>Podgląd scen</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>Sceny: %1</translation>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4100,6 +4126,509 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Could not load a preview for this title.</source>
         <translation>Nie udało się wczytać podglądu tego materiału.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Zrzut okna</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Pierwsze %1 z wielu</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Znajdź kanał</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Znajdź film</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Znajdź serial</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Szukaj w kanałach na żywo, filmach i serialach</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>NA ŻYWO</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMY</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIALE</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Pamięć podręczna</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Kontrola rodzicielska</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Pokaż informacje</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Zezwól na przesyłanie przez Zaporę systemu Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Aby przesyłanie działało bez powtarzających się monitów, system Windows musi przepuścić Lumivex Player przez zaporę. Zobaczysz prośbę o zgodę. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>Przesyłanie jest włączone. Jeśli przy pierwszym przesyłaniu Windows zapyta o dostęp przez zaporę, wybierz „Zezwól”.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Wymagane ponowne uruchomienie</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>Zmieniono ustawienia silnika VLC. Aby zaczęły działać, aplikację trzeba uruchomić ponownie. Uruchomić ponownie teraz?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Zamknij i otwórz aplikację ponownie ręcznie.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Parametry globalne</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Opcje libvlc przekazywane przy starcie silnika, po jednym --key=value w wierszu (dla flagi pozostaw pustą wartość). Obowiązują dla każdej playlisty po ponownym uruchomieniu aplikacji.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Przywróć standardowe parametry silnika, a następnie kliknij Zapisz, aby zastosować</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Obecne hasło</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Potwierdź nowe hasło</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Jedna instancja</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Zezwalaj tylko na jedno okno Lumivex Player naraz.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Gdy włączone, ponowne uruchomienie aplikacji przenosi istniejące okno na wierzch zamiast otwierać drugą kopię.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Zamykaj do zasobnika</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Ukrywaj w obszarze powiadomień zamiast kończyć.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Gdy włączone, przycisk X minimalizuje Lumivex Player do zasobnika systemowego. Aby całkowicie zakończyć, użyj menu ikony w zasobniku.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Potwierdzaj zakończenie</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Pytaj przed zamknięciem aplikacji z pulpitu lub playlisty.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Wyłączane automatycznie, gdy włączona jest opcja „Zamykaj do zasobnika”, ponieważ przycisk X wtedy nie kończy aplikacji i potwierdzenie jest zbędne.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Przycisk zrzutu ekranu</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Pokazuj mały przycisk zrzutu w prawym dolnym rogu.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Kliknięcie ukrywa przycisk, zapisuje obraz PNG okna w Pictures/LumivexPlayer, a następnie przywraca przycisk.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Pamięć podręczna obrazów</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Rozmiar pamięci podręcznej obrazów</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>RAM na obrazy.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Ile pamięci RAM przeznaczyć na obrazy do natychmiastowego wyświetlania. Więcej = mniej odczytów z dysku przy powrocie do kategorii.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Limit pamięci podręcznej na dysku</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Maks. miejsce na dysku na obrazy.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Maksymalne miejsce na dysku na pobrane obrazy. Po osiągnięciu limitu usuwane są najstarsze pliki.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Kolor akcentu</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Personalizacja</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Motyw systemowy, zalecany rozmiar okna i koralowy kolor akcentu.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Ustawia motyw systemowy, akcent koralowy i czyści zapisany rozmiar okna. Zmiany zostaną zastosowane po kliknięciu Zastosuj.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Hasło rodzicielskie</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Zablokuj kategorie hasłem. Jest przechowywane tylko na tym urządzeniu i dotyczy wszystkich playlist.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Wyślij mi hasło e-mailem</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Wyślij hasło na adres e-mail konta, jeśli je zapomnisz.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Usuń ochronę</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Usuń hasło i odblokuj wszystkie kategorie.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Ustaw hasło</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Nieprawidłowe obecne hasło</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Hasła nie są zgodne</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Ustawiono hasło rodzicielskie</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Zaktualizowano hasło rodzicielskie</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Aby to zrobić, musisz być zalogowany.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Wysłano. Sprawdź pocztę, aby odczytać hasło rodzicielskie.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Wysyłanie hasła rodzicielskiego na Twój e-mail...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Usuń ochronę rodzicielską</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Wpisz hasło rodzicielskie, aby je usunąć i odblokować wszystkie kategorie.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Błędne hasło</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Hasło jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Usunięto ochronę rodzicielską</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Silnik odtwarzania</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Silnik wideo</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Która generacja libVLC dekoduje i renderuje wideo.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Wybierz silnik, który dekoduje i renderuje wideo. Ustawienie domyślne pasuje do większości konfiguracji. Działa po ponownym uruchomieniu aplikacji.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Renderowanie bez kopiowania: VLC 4.0 trzyma każdą zdekodowaną klatkę w GPU zamiast kopiować ją przez pamięć systemową, co zmniejsza opóźnienie i obciążenie CPU.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Wykrywaj urządzenia Chromecast w sieci i przesyłaj do nich obraz. Napisy nie są obsługiwane podczas przesyłania; ścieżki dźwiękowe tak.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>Przesyłanie działa tylko z silnikiem VLC 3.0. Na VLC 2.x nie jest możliwe, a na VLC 4.0 jest wyłączone, bo ta wersja nie jest jeszcze stabilna. To ograniczenie VLC, nie aplikacji; obsługa VLC 4.0 wróci wraz z wydaniem stabilnym. Domyślnie wyłączone; działa po ponownym uruchomieniu aplikacji.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>W systemie macOS urządzenie może się połączyć, ale wideo nie uruchomi się na telewizorze. To problem IPv6 w macOS, nie aplikacji. W takim przypadku otwórz Terminal i uruchom (cofniesz to później poleceniem setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Tylko błędy</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Błędy i ostrzeżenia</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Szczegółowy</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Poziom dziennika</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Jak szczegółowo odtwarzacz zapisuje dziennik diagnostyczny.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>Domyślnie: Błędy i ostrzeżenia. Szczegółowy zapisuje pełny ślad VLC do diagnozowania problemów; Wyłączone wyłącza dziennik odtwarzacza. Działa od następnego kanału.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Moduł renderujący</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>Interfejs GPU używany do wyświetlania zdekodowanych klatek wideo.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Format koloru</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Format pikseli, w którym dekoder dostarcza klatki.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 bitów, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Zawsze NV12 (8 bitów, 4:2:0). Wyższa głębia bitowa wymaga 10-bitowego ekranu i potoku.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Przestrzeń barw</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Macierz konwersji YUV na RGB używana przez renderer.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 pasuje do większości treści HD. Stosują go tylko silniki 2.2 i 3.0; w 4.0 decyduje GPU. Działa od następnego kanału.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Ograniczony</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Pełny</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Zakres kolorów</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Jak poziomy luminancji i chrominancji przekładają się na wartości ekranu.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Ograniczony (16–235) odpowiada wideo telewizyjnemu. Stosują go tylko silniki 2.2 i 3.0; w 4.0 decyduje GPU. Działa od następnego kanału.</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4823,49 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seriale</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Dodane</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Nic nie dodano</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Usunięte</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Nic nie usunięto</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Zmiany synchronizacji</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4326,6 +4898,13 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Verify</source>
         <translation>Zweryfikuj</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Zwiastun</translation>
     </message>
 </context>
 <context>

@@ -122,18 +122,6 @@
         <translation>Playlists</translation>
     </message>
     <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Você tem %1 %2 no total.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlists</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Gerencie suas fontes salvas e alterne entre elas.</translation>
     </message>
@@ -252,6 +240,13 @@
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Não conseguimos verificar a conta desta playlist porque o servidor não respondeu. Verifique sua rede e tente novamente.%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -630,10 +625,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Séries</translation>
     </message>
     <message>
-        <source>Saving %L1 categories</source>
-        <translation>Salvando %L1 categorias</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Não foi possível salvar as categorias de %1 no cache.</translation>
     </message>
@@ -676,6 +667,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>The server returned an error while syncing.</source>
         <translation>O servidor retornou um erro durante a sincronização.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1095,12 +1093,15 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Nenhum stream ainda</translation>
     </message>
     <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Clique com o botão direito em um canal ao vivo e escolha Reproduzir na Multitela. Até %1 streams podem ser reproduzidos ao mesmo tempo.</translation>
-    </message>
-    <message>
         <source>Multi Screen</source>
         <translation>Multitela</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,10 +1736,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Todas as séries</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Pesquisar em %1 categorias</translation>
-    </message>
-    <message>
         <source>Search in category</source>
         <translation>Pesquisar na categoria</translation>
     </message>
@@ -1797,6 +1794,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Settings</source>
         <translation>Configurações</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2032,10 +2036,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O próximo episódio assume essa quantidade de segundos antes do fim do atual, para que não haja intervalo entre eles.</translation>
     </message>
     <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
-    </message>
-    <message>
         <source>Unlimited</source>
         <translation>Ilimitado</translation>
     </message>
@@ -2074,6 +2074,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Pending changes · click Save to apply</source>
         <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2289,280 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::EpgSettingsPanel</name>
+    <message>
+        <source>Manual refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force re-download now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable EPG fetching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download program guide data for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where this playlist&apos;s program guide comes from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used when source is XMLTV URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation type="unfinished">Intervalo de atualização</translation>
+    </message>
+    <message>
+        <source>How often this device redownloads the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset every programme time by this many hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show now-playing on channel cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current programme under each title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG time display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone for programme times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation type="unfinished">Guia de TV</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Mostrar info</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Salvar</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Redefine estes campos para os padrões; depois salve para aplicar</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Alterações pendentes · clique em Salvar para aplicar</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished">Ocultar senha</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished">Mostrar senha</translation>
+    </message>
+    <message>
+        <source>Custom XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported formats: .xml, .xml.gz, .gz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only, provided by your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating now…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished">Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache sync disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sync failed · retrying in %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to local cache…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading guide data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…  ·  %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading… %1%  ·  %2 / %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving programmes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing… %1%  ·  %2 / %3 programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device clock: %1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoriteButton</name>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished">Salvo</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation type="unfinished">Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation type="unfinished">Adicionar aos favoritos</translation>
+    </message>
+</context>
+<context>
     <name>xui::FavoritesView</name>
     <message>
         <source>No favorites yet</source>
@@ -2306,18 +2587,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
     </message>
     <message>
         <source>series</source>
@@ -2354,6 +2623,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Clear all</source>
         <translation>Limpar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2502,12 +2778,22 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Adicionados recentemente</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Pesquisar em %1 %2</translation>
-    </message>
-    <message>
         <source>Search in %1</source>
         <translation>Pesquisar em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2548,16 +2834,19 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>SÉRIES</translation>
     </message>
     <message>
-        <source>%1/%2 categories</source>
-        <translation>%1/%2 categorias</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Mostrar todas</translation>
     </message>
     <message>
         <source>Hide all</source>
         <translation>Ocultar todas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2655,10 +2944,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Pesquisar canais ao vivo</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Pesquisar em %1 canais ao vivo</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Timer de desligamento · para em %1</translation>
     </message>
@@ -2729,6 +3014,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Add to favorites</source>
         <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2931,6 +3223,236 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>xui::PlayerSettingsPanel</name>
+    <message>
+        <source>Use custom styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override VLC defaults with font, size, color, outline, and background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typeface used for text-based subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative subtitle size on the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground color for rendered subtitle text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border around letters for readability on bright scenes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the letter border.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-transparent box behind the subtitle line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill color when a background box is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-stream options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-reconnect live streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times to retry before giving up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long to wait before each retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished">%1 s</translation>
+    </message>
+    <message>
+        <source>Custom subtitle appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Mostrar info</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Salvar</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Redefine estes campos para os padrões; depois salve para aplicar</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Alterações pendentes · clique em Salvar para aplicar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished">Reinício necessário</translation>
+    </message>
+    <message>
+        <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation type="unfinished">Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished">Mais tarde</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation type="unfinished">Feche e abra o app novamente de forma manual.</translation>
+    </message>
+    <message>
+        <source>Live reconnect settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>xui::PlaylistCard</name>
     <message>
         <source>Password-protected</source>
@@ -3059,40 +3581,20 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>“%1” já está sendo reproduzido na Multitela.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>A Multitela está cheia (%1 streams). Feche um deles primeiro.</translation>
-    </message>
-    <message>
         <source>Live TV</source>
         <translation>TV ao vivo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canais</translation>
     </message>
     <message>
         <source>Movies</source>
         <translation>Filmes</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>filmes</translation>
-    </message>
-    <message>
         <source>Series</source>
         <translation>Séries</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorias</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorias</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3105,14 +3607,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Alterações demais para listar uma a uma (%L1 no total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>filme</translation>
     </message>
     <message>
         <source> and </source>
@@ -3137,6 +3631,65 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Since the last update, %1.</source>
         <translation>Desde a última atualização: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%n streams). Close one there first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channels</source>
+        <extracomment>%1 is the number of channels, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movies</source>
+        <extracomment>%1 is the number of movies, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <extracomment>%1 is the number of series, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3406,10 +3959,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Mínimo de %1 caracteres</translation>
-    </message>
-    <message>
         <source>Report an Issue</source>
         <translation>Relatar um problema</translation>
     </message>
@@ -3464,6 +4013,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Could not send report</source>
         <translation>Não foi possível enviar o relato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3523,9 +4079,12 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>Scene preview</source>
         <translation>Prévia de cenas</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 cenas</translation>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3569,18 +4128,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Os primeiros %1 de muitos</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
         <source>Find a channel</source>
         <translation>Encontre um canal</translation>
     </message>
@@ -3611,6 +4158,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Clear all</source>
         <translation>Limpar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

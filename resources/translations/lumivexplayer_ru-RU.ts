@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Все каналы</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Все фильмы</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Все сериалы</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>Поиск по категориям (%1)</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Поиск по категории</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Неверный пароль</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Заблокировать категорию</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Разблокировать категорию</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Скрыть категорию</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Требуется родительский пароль</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Прежде чем блокировать категории, задайте родительский пароль в разделе «Родительский контроль» в настройках.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Эфир</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Фильмы</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Сериалы</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Аккаунт</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Каналы</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Выбрать цвет</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -206,18 +120,6 @@
     <message>
         <source>Playlists</source>
         <translation>плейлисты</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Всего %2: %1.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>плейлистов</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>плейлистов</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
@@ -339,278 +241,13 @@
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Не удалось проверить аккаунт этого плейлиста: сервер не ответил. Проверьте подключение к сети и попробуйте ещё раз.%1</translation>
     </message>
-</context>
-<context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>В ролях: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Режиссёр: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Закрыть плеер</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>Просмотр текущего потока будет остановлен. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>Смотреть дальше</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>Очистить историю просмотра</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Просмотр сцен</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Информация о потоке</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Получение информации</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Смотреть трейлер</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Нет подключения.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Сейчас не удаётся загрузить сведения о фильме.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Сейчас не удаётся загрузить сведения о сериале.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Завершено</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Не удалось сформировать URL для «%1».</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Таймер сна · остановка через %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Таймер сна</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Воспроизведение остановлено</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Поток остановлен таймером сна.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Не удалось забыть позицию просмотра.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Забыть позиции просмотра всех серий «%1»? Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>Забыть позицию просмотра «%1»? Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>История просмотра очищена.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>Не удалось очистить историю просмотра.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 мин/серия</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>В ролях: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Режиссёр: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Серия · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Канал</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Вчера</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Сегодня</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Завтра</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>У этого канала нет идентификатора EPG, поэтому телепрограмма недоступна.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>Телепрограмма пока недоступна. Повторите попытку чуть позже.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>На этот день передач нет.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>ТЕЛЕПРОГРАММА</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>Далее</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>В избранном пока пусто</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Нажмите на сердечко у канала, фильма или сериала, чтобы сохранить его здесь.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>Очистить избранное: %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Все сохранённые в избранном %1 будут удалены. Это действие нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>В избранном</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>В избранном</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>сериалы</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>фильмы</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>ТВ-каналы</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>каналы</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>ЭФИР</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>КАНАЛЫ</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>ФИЛЬМЫ</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>СЕРИАЛЫ</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Очистить всё</translation>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,213 +271,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google не вернул id_token.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Нет фильмов</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Нет сериалов</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>В этом плейлисте нет фильмов.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>В этом плейлисте нет сериалов.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>фильмов</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>сериалов</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Фильмы</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Сериалы</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>А–Я</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Я–А</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Рейтинг: по убыванию</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Рейтинг: по возрастанию</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>Давно добавленные</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Недавно добавленные</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Поиск среди %2 (%1)</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Поиск среди %1</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Прокрутить влево</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Прокрутить вправо</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Добавить параметр</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>ключ</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>значение</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Удалить параметр</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Предыдущая категория</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Следующая категория</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Обзор категорий</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Категории</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Каналы</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Поиск ТВ-каналов</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>Поиск среди ТВ-каналов (%1)</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Таймер сна · остановка через %1</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Таймер сна</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Поток остановлен</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Поток остановлен таймером сна.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Выберите канал</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Нет ТВ-каналов</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>В этом плейлисте нет ТВ-каналов.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Телепрограмма</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Архив</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Сначала</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Смотреть</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Смотреть в мультиэкране</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Информация о потоке</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Удалить из избранного</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Добавить в избранное</translation>
     </message>
 </context>
 <context>
@@ -987,1104 +417,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Отладка</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Инфо</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Журнал приложения</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Поиск в журнале</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Копировать всё</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n новая запись</numerusform>
-            <numerusform>%n новые записи</numerusform>
-            <numerusform>%n новых записей</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Скопировано в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Сохранить журнал</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Файлы журнала (*.log);;Текстовые файлы (*.txt);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Журнал сохранён.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Журнал нельзя сохранить поверх собственного файла журнала приложения.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Не удалось сохранить журнал в этом месте. Выберите другую папку.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Введите URL сервера.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Введите имя пользователя.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Введите пароль.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Создать URL плейлиста</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Создать URL плейлиста</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>URL сервера</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Имя пользователя</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Введите «%1» для подтверждения</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Поток остановлен</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Потоков пока нет</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Щёлкните ТВ-канал правой кнопкой мыши и выберите «Смотреть в мультиэкране». Одновременно можно смотреть до %1 потоков.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Мультиэкран</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Воспроизводится в режиме «картинка в картинке»</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Картинка в картинке</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Защищён паролем</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Удаление</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Открывается через API провайдера</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Открывается как обычный плейлист M3U</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Добавить заметки</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Ещё не синхронизирован</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Синхронизирован только что</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>Синхронизирован %1 мин назад</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>Синхронизирован %1 ч назад</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>Синхронизирован %1 дн. назад</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Синхронизирован %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Другие действия</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Прокрутить влево</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Прокрутить вправо</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Подключение</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Связь с сервером</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Плейлист обновлён в фоне</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Плейлист уже актуален</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Что-то пошло не так</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>К плейлистам</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Показать журнал приложения</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Плейлист обновлён</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Подробнее</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>Не удалось сформировать URL для «%1».</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>«%1» воспроизводится в мультиэкране (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>«%1» уже воспроизводится в мультиэкране.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Мультиэкран заполнен (потоков: %1). Сначала закройте один из них.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>Эфир</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>каналов</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Фильмы</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>фильмов</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Сериалы</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>сериалов</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Категории</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>категорий</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Каналы</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 с</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Изменений слишком много, чтобы перечислить их по отдельности (всего %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>канал</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>фильм</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> и </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> и </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> добавлено, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> удалено</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> добавлено</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>С момента последнего обновления: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Успешно обновлено</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Успешно добавлено</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Изменить плейлист</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Добавить плейлист</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>Название не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>URL плейлиста не может быть пустым.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Не удалось обновить плейлист</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Не удалось добавить плейлист</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Обновление…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Добавление…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Дополнительные параметры</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Мой плейлист</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>URL плейлиста</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Необязательно</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Пароль блокировки</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Дополнительный пароль интерфейса, запрашиваемый при открытии этого плейлиста в приложении. Оставьте пустым, чтобы не блокировать.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Поддержка API провайдера</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Включите, если провайдер поддерживает API плейлистов. Для обычных URL M3U отключите.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Перезагрузить кэш</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Удалить кэш</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Удалить настройки</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Снимок окна</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Сохранено: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Ничего не найдено</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Первые %1 из множества</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Результаты</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Найти канал</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Найти фильм</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Найти сериал</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Поиск по эфиру, фильмам и сериалам</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>ЭФИР</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>ФИЛЬМЫ</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>СЕРИАЛЫ</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Очистить всё</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Внешний вид</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Кэш</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Воспроизведение</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Родительский контроль</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Подробнее</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Разрешить трансляцию через брандмауэр Windows</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Чтобы трансляция работала без повторных запросов, Windows должна разрешить Lumivex Player доступ через брандмауэр. Появится запрос разрешения. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Пропустить</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>Трансляция включена. Если при первой трансляции Windows запросит доступ к брандмауэру, выберите «Разрешить».</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Требуется перезапуск</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Настройки движка VLC изменены. Чтобы они вступили в силу, приложение нужно перезапустить. Перезапустить сейчас?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Позже</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Закройте и снова откройте приложение вручную.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Глобальные параметры</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Параметры libvlc, передаваемые при запуске движка, по одному --key=value в строке (для флага оставьте значение пустым). Применяются ко всем плейлистам после перезапуска приложения.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Восстановить по умолчанию</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Вернуть стандартные параметры движка, затем нажать «Сохранить», чтобы применить</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Текущий пароль</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Новый пароль</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Подтвердите новый пароль</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Отправить</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Один экземпляр</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Разрешить только одно окно Lumivex Player.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Если включено, повторный запуск приложения выводит существующее окно на передний план вместо открытия второй копии.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Сворачивать в трей</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Скрывать в область уведомлений вместо выхода.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Если включено, кнопка X сворачивает Lumivex Player в системный трей. Для полного выхода используйте меню значка в трее.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Подтверждать выход</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Спрашивать перед закрытием приложения с главной страницы или из плейлиста.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>Отключается автоматически, если включено «Сворачивать в трей»: кнопка X тогда не закрывает приложение и подтверждение не нужно.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Кнопка снимка экрана</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Показывать маленькую кнопку снимка в правом нижнем углу.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>При нажатии кнопка скрывается, снимок окна в формате PNG сохраняется в Pictures/LumivexPlayer, затем кнопка появляется снова.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Кэш изображений</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Размер кэша изображений</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>ОЗУ для изображений.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Сколько ОЗУ отводить под изображения для мгновенного показа. Больше = меньше чтений с диска при возврате к категориям.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Лимит дискового кэша</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Максимум места на диске для изображений.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>Максимальный объём диска для загруженных изображений. При достижении лимита удаляются самые старые файлы.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Тема</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Цвет акцента</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Персонализация</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Системная тема, рекомендуемый размер окна и цвет акцента «Коралл».</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Устанавливает системную тему, акцент «Коралл» и сбрасывает сохранённый размер окна. Изменения вступят в силу после нажатия «Применить».</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Системная</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Родительский пароль</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Защитите категории паролем. Он хранится только на этом устройстве и действует для всех плейлистов.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Отправить пароль на почту</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Отправить пароль на почту аккаунта, если вы его забудете.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Снять защиту</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Удалить пароль и разблокировать все категории.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Задать пароль</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Неверный текущий пароль</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Введите пароль</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Пароли не совпадают</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Родительский пароль задан</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Родительский пароль изменён</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Для этого нужно войти в аккаунт.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Отправлено. Родительский пароль ждёт вас в почте.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Отправляем родительский пароль на вашу почту...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Снять родительскую защиту</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Введите родительский пароль, чтобы снять защиту и разблокировать все категории.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Неверный пароль</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>Пароль неверный.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Родительская защита снята</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Движок воспроизведения</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Видеодвижок</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Какое поколение libVLC декодирует и отображает видео.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Выберите движок, который декодирует и отображает видео. Вариант по умолчанию подходит для большинства систем. Вступает в силу после перезапуска приложения.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Рендеринг без копирования: VLC 4.0 держит каждый декодированный кадр в GPU, не копируя его через системную память, что снижает задержку и нагрузку на CPU.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Поиск устройств Chromecast в вашей сети и трансляция на них. Субтитры при трансляции не поддерживаются, звуковые дорожки — поддерживаются.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>Трансляция работает только с движком VLC 3.0. На VLC 2.x она невозможна, а на VLC 4.0 отключена, поскольку эта сборка ещё нестабильна. Это ограничение VLC, а не приложения; поддержка VLC 4.0 вернётся со стабильным выпуском. По умолчанию отключено, вступает в силу после перезапуска приложения.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>В macOS устройство может подключиться, но видео на телевизоре не запустится. Это проблема IPv6 в macOS, а не приложения. В этом случае откройте Терминал и выполните команду (отменить её можно позже через setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Только ошибки</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Ошибки и предупреждения</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Подробно</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Уровень журнала</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Насколько подробно плеер пишет в диагностический журнал.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>По умолчанию — «Ошибки и предупреждения». «Подробно» записывает полную трассировку VLC для диагностики; «Выкл.» отключает журнал плеера. Вступает в силу со следующего канала.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>Рендерер</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API GPU для вывода декодированных кадров.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Формат цвета</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Формат пикселей, в котором декодер выдаёт кадры.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 бит, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Всегда NV12 (8 бит, 4:2:0). Для большей глубины цвета нужны 10-битный дисплей и конвейер.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Цветовое пространство</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>Матрица преобразования YUV в RGB, используемая рендерером.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 подходит для большинства HD-контента. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу со следующего канала.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Ограниченный</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Полный</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Цветовой диапазон</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Как уровни яркости и цветности соотносятся со значениями дисплея.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Ограниченный (16–235) соответствует телевизионному видео. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу со следующего канала.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>Эфир</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Фильмы</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Сериалы</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Каналы</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Добавлено</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Ничего не добавлено</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Удалено</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Ничего не удалено</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Изменения синхронизации</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Трейлер</translation>
     </message>
 </context>
 <context>
@@ -2096,25 +432,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Прежде чем продолжить, Lumivex Player должен установить критическое обновление.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>Не удалось загрузить libvlc из %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new вернул null</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new вернул null</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>Ошибка воспроизведения VLC</translation>
     </message>
 </context>
 <context>
@@ -2309,10 +626,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сериалы</translation>
     </message>
     <message>
-        <source>Saving %L1 categories</source>
-        <translation>Сохранение категорий: %L1</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Не удалось сохранить категории (%1) в кэш.</translation>
     </message>
@@ -2355,6 +668,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server returned an error while syncing.</source>
         <translation>Сервер вернул ошибку во время синхронизации.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2758,6 +1079,46 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Custom</source>
         <translation>Свой</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Поток остановлен</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Потоков пока нет</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Мультиэкран</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Воспроизводится в режиме «картинка в картинке»</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Картинка в картинке</translation>
     </message>
 </context>
 <context>
@@ -3284,6 +1645,25 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>Не удалось загрузить libvlc из %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new вернул null</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new вернул null</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>Ошибка воспроизведения VLC</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3342,6 +1722,96 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Your playlist is updating</source>
         <translation>Плейлист обновляется</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Все фильмы</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Все сериалы</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Поиск по категории</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Заблокировать категорию</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Разблокировать категорию</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Скрыть категорию</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Требуется родительский пароль</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Прежде чем блокировать категории, задайте родительский пароль в разделе «Родительский контроль» в настройках.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Эфир</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Сериалы</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Выбрать цвет</translation>
     </message>
 </context>
 <context>
@@ -3570,10 +2040,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Следующая серия включается за столько секунд до конца текущей, чтобы между ними не было паузы.</translation>
     </message>
     <message>
-        <source>%1 results</source>
-        <translation>%1 результатов</translation>
-    </message>
-    <message>
         <source>Unlimited</source>
         <translation>Без ограничений</translation>
     </message>
@@ -3613,12 +2079,563 @@ Connect once to download it, then it will be available offline.</source>
         <source>Pending changes · click Save to apply</source>
         <translation>Есть несохранённые изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>В ролях: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Режиссёр: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Закрыть плеер</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Просмотр текущего потока будет остановлен. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>Смотреть дальше</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>Очистить историю просмотра</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Просмотр сцен</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Информация о потоке</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Получение информации</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Смотреть трейлер</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Нет подключения.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Сейчас не удаётся загрузить сведения о фильме.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Сейчас не удаётся загрузить сведения о сериале.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Не удалось сформировать URL для «%1».</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Таймер сна · остановка через %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Таймер сна</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Воспроизведение остановлено</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Поток остановлен таймером сна.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Не удалось забыть позицию просмотра.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Забыть позиции просмотра всех серий «%1»? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Забыть позицию просмотра «%1»? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>История просмотра очищена.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Не удалось очистить историю просмотра.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 мин/серия</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>В ролях: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Режиссёр: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Серия · %1</translation>
+    </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>У этого канала нет идентификатора EPG, поэтому телепрограмма недоступна.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>Телепрограмма пока недоступна. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>На этот день передач нет.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>ТЕЛЕПРОГРАММА</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgSettingsPanel</name>
+    <message>
+        <source>Manual refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force re-download now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable EPG fetching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download program guide data for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where this playlist&apos;s program guide comes from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used when source is XMLTV URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation type="unfinished">Интервал обновления</translation>
+    </message>
+    <message>
+        <source>How often this device redownloads the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset every programme time by this many hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show now-playing on channel cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current programme under each title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG time display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone for programme times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation type="unfinished">Телепрограмма</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Подробнее</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Сбросить эти поля к значениям по умолчанию, затем нажать «Сохранить», чтобы применить</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Есть несохранённые изменения · нажмите «Сохранить», чтобы применить</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished">Скрыть пароль</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished">Показать пароль</translation>
+    </message>
+    <message>
+        <source>Custom XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported formats: .xml, .xml.gz, .gz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only, provided by your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating now…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished">Повторить</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache sync disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sync failed · retrying in %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to local cache…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading guide data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…  ·  %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading… %1%  ·  %2 / %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving programmes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing… %1%  ·  %2 / %3 programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device clock: %1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoriteButton</name>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished">Сохранено</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation type="unfinished">Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation type="unfinished">Добавить в избранное</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>В избранном пока пусто</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Нажмите на сердечко у канала, фильма или сериала, чтобы сохранить его здесь.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>Очистить избранное: %1?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Все сохранённые в избранном %1 будут удалены. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>сериалы</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>фильмы</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>каналы</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>ЭФИР</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>КАНАЛЫ</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>ФИЛЬМЫ</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>СЕРИАЛЫ</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3709,6 +2726,96 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Нет фильмов</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Нет сериалов</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>В этом плейлисте нет фильмов.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>В этом плейлисте нет сериалов.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>фильмов</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>сериалов</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Сериалы</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>А–Я</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Я–А</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Рейтинг: по убыванию</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Рейтинг: по возрастанию</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>Давно добавленные</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Недавно добавленные</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>Поиск среди %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3735,16 +2842,39 @@ Connect once to download it, then it will be available offline.</source>
         <translation>СЕРИАЛЫ</translation>
     </message>
     <message>
-        <source>%1/%2 categories</source>
-        <translation>Категории: %1/%2</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Показать все</translation>
     </message>
     <message>
         <source>Hide all</source>
         <translation>Скрыть все</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Добавить параметр</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>ключ</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Удалить параметр</translation>
     </message>
 </context>
 <context>
@@ -3790,6 +2920,293 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Предыдущая категория</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Следующая категория</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Обзор категорий</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Поиск ТВ-каналов</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Таймер сна · остановка через %1</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Таймер сна</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Поток остановлен</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Поток остановлен таймером сна.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Выберите канал</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Нет ТВ-каналов</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>В этом плейлисте нет ТВ-каналов.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Сначала</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Смотреть в мультиэкране</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Информация о потоке</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Журнал приложения</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Поиск в журнале</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Копировать всё</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n новая запись</numerusform>
+            <numerusform>%n новые записи</numerusform>
+            <numerusform>%n новых записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Сохранить журнал</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Файлы журнала (*.log);;Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Журнал сохранён.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Журнал нельзя сохранить поверх собственного файла журнала приложения.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Не удалось сохранить журнал в этом месте. Выберите другую папку.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Введите URL сервера.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Введите имя пользователя.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Введите пароль.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Создать URL плейлиста</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Создать URL плейлиста</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL сервера</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Введите «%1» для подтверждения</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3814,6 +3231,607 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Введите родительский пароль, чтобы открыть «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlayerSettingsPanel</name>
+    <message>
+        <source>Use custom styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override VLC defaults with font, size, color, outline, and background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typeface used for text-based subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative subtitle size on the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground color for rendered subtitle text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border around letters for readability on bright scenes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the letter border.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-transparent box behind the subtitle line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill color when a background box is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-stream options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-reconnect live streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times to retry before giving up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long to wait before each retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Обычная</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished">%1 с</translation>
+    </message>
+    <message>
+        <source>Custom subtitle appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Подробнее</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Сбросить эти поля к значениям по умолчанию, затем нажать «Сохранить», чтобы применить</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Есть несохранённые изменения · нажмите «Сохранить», чтобы применить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished">Требуется перезапуск</translation>
+    </message>
+    <message>
+        <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation type="unfinished">Перезапустить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished">Позже</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation type="unfinished">Закройте и снова откройте приложение вручную.</translation>
+    </message>
+    <message>
+        <source>Live reconnect settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Защищён паролем</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Открывается через API провайдера</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Открывается как обычный плейлист M3U</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Добавить заметки</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Ещё не синхронизирован</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Синхронизирован только что</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>Синхронизирован %1 мин назад</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>Синхронизирован %1 ч назад</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>Синхронизирован %1 дн. назад</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Синхронизирован %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Другие действия</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Связь с сервером</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Плейлист обновлён в фоне</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Плейлист уже актуален</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Что-то пошло не так</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>К плейлистам</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Показать журнал приложения</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Плейлист обновлён</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Не удалось сформировать URL для «%1».</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>«%1» воспроизводится в мультиэкране (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>«%1» уже воспроизводится в мультиэкране.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Эфир</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Сериалы</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Изменений слишком много, чтобы перечислить их по отдельности (всего %L1).</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> добавлено, </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> удалено</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> добавлено</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>С момента последнего обновления: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%n streams). Close one there first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channels</source>
+        <extracomment>%1 is the number of channels, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movies</source>
+        <extracomment>%1 is the number of movies, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <extracomment>%1 is the number of series, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Успешно обновлено</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Успешно добавлено</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Изменить плейлист</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Добавить плейлист</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>URL плейлиста не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Не удалось обновить плейлист</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Не удалось добавить плейлист</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Добавление…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Мой плейлист</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>URL плейлиста</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необязательно</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Пароль блокировки</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Дополнительный пароль интерфейса, запрашиваемый при открытии этого плейлиста в приложении. Оставьте пустым, чтобы не блокировать.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Поддержка API провайдера</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Включите, если провайдер поддерживает API плейлистов. Для обычных URL M3U отключите.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Перезагрузить кэш</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Удалить кэш</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Удалить настройки</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3961,10 +3979,6 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Минимум символов: %1</translation>
-    </message>
-    <message>
         <source>Report an Issue</source>
         <translation>Сообщить о проблеме</translation>
     </message>
@@ -4019,6 +4033,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not send report</source>
         <translation>Не удалось отправить сообщение</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4078,9 +4100,13 @@ Connect once to download it, then it will be available offline.</source>
         <source>Scene preview</source>
         <translation>Просмотр сцен</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>Сцен: %1</translation>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4100,6 +4126,509 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not load a preview for this title.</source>
         <translation>Не удалось загрузить просмотр для этого видео.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Снимок окна</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Первые %1 из множества</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Найти канал</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Найти фильм</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Найти сериал</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Поиск по эфиру, фильмам и сериалам</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>ЭФИР</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>ФИЛЬМЫ</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>СЕРИАЛЫ</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Кэш</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Родительский контроль</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Разрешить трансляцию через брандмауэр Windows</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Чтобы трансляция работала без повторных запросов, Windows должна разрешить Lumivex Player доступ через брандмауэр. Появится запрос разрешения. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>Трансляция включена. Если при первой трансляции Windows запросит доступ к брандмауэру, выберите «Разрешить».</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Требуется перезапуск</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>Настройки движка VLC изменены. Чтобы они вступили в силу, приложение нужно перезапустить. Перезапустить сейчас?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Закройте и снова откройте приложение вручную.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Глобальные параметры</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Параметры libvlc, передаваемые при запуске движка, по одному --key=value в строке (для флага оставьте значение пустым). Применяются ко всем плейлистам после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Вернуть стандартные параметры движка, затем нажать «Сохранить», чтобы применить</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Текущий пароль</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Подтвердите новый пароль</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Один экземпляр</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Разрешить только одно окно Lumivex Player.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Если включено, повторный запуск приложения выводит существующее окно на передний план вместо открытия второй копии.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Сворачивать в трей</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Скрывать в область уведомлений вместо выхода.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Если включено, кнопка X сворачивает Lumivex Player в системный трей. Для полного выхода используйте меню значка в трее.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Подтверждать выход</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Спрашивать перед закрытием приложения с главной страницы или из плейлиста.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Отключается автоматически, если включено «Сворачивать в трей»: кнопка X тогда не закрывает приложение и подтверждение не нужно.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Кнопка снимка экрана</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Показывать маленькую кнопку снимка в правом нижнем углу.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>При нажатии кнопка скрывается, снимок окна в формате PNG сохраняется в Pictures/LumivexPlayer, затем кнопка появляется снова.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Кэш изображений</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Размер кэша изображений</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>ОЗУ для изображений.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Сколько ОЗУ отводить под изображения для мгновенного показа. Больше = меньше чтений с диска при возврате к категориям.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Лимит дискового кэша</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Максимум места на диске для изображений.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>Максимальный объём диска для загруженных изображений. При достижении лимита удаляются самые старые файлы.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Цвет акцента</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Персонализация</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Системная тема, рекомендуемый размер окна и цвет акцента «Коралл».</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Устанавливает системную тему, акцент «Коралл» и сбрасывает сохранённый размер окна. Изменения вступят в силу после нажатия «Применить».</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Родительский пароль</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Защитите категории паролем. Он хранится только на этом устройстве и действует для всех плейлистов.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Отправить пароль на почту</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Отправить пароль на почту аккаунта, если вы его забудете.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Снять защиту</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Удалить пароль и разблокировать все категории.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Задать пароль</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Неверный текущий пароль</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Родительский пароль задан</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Родительский пароль изменён</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Для этого нужно войти в аккаунт.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Отправлено. Родительский пароль ждёт вас в почте.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Отправляем родительский пароль на вашу почту...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Снять родительскую защиту</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Введите родительский пароль, чтобы снять защиту и разблокировать все категории.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Пароль неверный.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Родительская защита снята</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Движок воспроизведения</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Видеодвижок</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Какое поколение libVLC декодирует и отображает видео.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Выберите движок, который декодирует и отображает видео. Вариант по умолчанию подходит для большинства систем. Вступает в силу после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Рендеринг без копирования: VLC 4.0 держит каждый декодированный кадр в GPU, не копируя его через системную память, что снижает задержку и нагрузку на CPU.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Поиск устройств Chromecast в вашей сети и трансляция на них. Субтитры при трансляции не поддерживаются, звуковые дорожки — поддерживаются.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>Трансляция работает только с движком VLC 3.0. На VLC 2.x она невозможна, а на VLC 4.0 отключена, поскольку эта сборка ещё нестабильна. Это ограничение VLC, а не приложения; поддержка VLC 4.0 вернётся со стабильным выпуском. По умолчанию отключено, вступает в силу после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>В macOS устройство может подключиться, но видео на телевизоре не запустится. Это проблема IPv6 в macOS, а не приложения. В этом случае откройте Терминал и выполните команду (отменить её можно позже через setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Только ошибки</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Ошибки и предупреждения</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Уровень журнала</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Насколько подробно плеер пишет в диагностический журнал.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>По умолчанию — «Ошибки и предупреждения». «Подробно» записывает полную трассировку VLC для диагностики; «Выкл.» отключает журнал плеера. Вступает в силу со следующего канала.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Рендерер</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>API GPU для вывода декодированных кадров.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Формат цвета</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Формат пикселей, в котором декодер выдаёт кадры.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 бит, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Всегда NV12 (8 бит, 4:2:0). Для большей глубины цвета нужны 10-битный дисплей и конвейер.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Цветовое пространство</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>Матрица преобразования YUV в RGB, используемая рендерером.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 подходит для большинства HD-контента. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу со следующего канала.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Ограниченный</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Полный</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Цветовой диапазон</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Как уровни яркости и цветности соотносятся со значениями дисплея.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Ограниченный (16–235) соответствует телевизионному видео. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу со следующего канала.</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4823,49 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>Эфир</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Сериалы</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Добавлено</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Ничего не добавлено</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Ничего не удалено</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Изменения синхронизации</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4326,6 +4898,13 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Verify</source>
         <translation>Подтвердить</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Трейлер</translation>
     </message>
 </context>
 <context>

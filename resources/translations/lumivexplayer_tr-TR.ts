@@ -100,92 +100,6 @@
     </message>
 </context>
 <context>
-    <name>CategoryBrowserView</name>
-    <message>
-        <source>All Channels</source>
-        <translation>Tüm kanallar</translation>
-    </message>
-    <message>
-        <source>All Movies</source>
-        <translation>Tüm filmler</translation>
-    </message>
-    <message>
-        <source>All Series</source>
-        <translation>Tüm diziler</translation>
-    </message>
-    <message>
-        <source>Search in %1 categories</source>
-        <translation>%1 kategoride ara</translation>
-    </message>
-    <message>
-        <source>Search in category</source>
-        <translation>Kategoride ara</translation>
-    </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation>Yanlış şifre</translation>
-    </message>
-    <message>
-        <source>Lock category</source>
-        <translation>Kategoriyi kilitle</translation>
-    </message>
-    <message>
-        <source>Unlock category</source>
-        <translation>Kategorinin kilidini aç</translation>
-    </message>
-    <message>
-        <source>Hide category</source>
-        <translation>Kategoriyi gizle</translation>
-    </message>
-    <message>
-        <source>Parental password required</source>
-        <translation>Ebeveyn şifresi gerekli</translation>
-    </message>
-    <message>
-        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Kategorileri kilitlemeden önce Ayarlar&apos;daki Ebeveyn denetimi bölümünden bir ebeveyn şifresi belirleyin.</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Canlı</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmler</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Diziler</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoriler</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Ara</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Hesap</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanallar</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-</context>
-<context>
-    <name>ColorPickerField</name>
-    <message>
-        <source>Pick a color</source>
-        <translation>Renk seçin</translation>
-    </message>
-</context>
-<context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
@@ -206,18 +120,6 @@
     <message>
         <source>Playlists</source>
         <translation>listeleriniz</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Toplam %1 %2 var.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>oynatma listeniz</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>oynatma listeniz</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
@@ -339,278 +241,11 @@
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Sunucu yanıt vermediği için bu oynatma listesinin hesabı doğrulanamadı. Ağ bağlantınızı kontrol edip yeniden deneyin.%1</translation>
     </message>
-</context>
-<context>
-    <name>DetailMovieInfoPanel</name>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Oyuncular: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Yönetmen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailPage</name>
-    <message>
-        <source>Close player</source>
-        <translation>Oynatıcıyı kapat</translation>
-    </message>
-    <message>
-        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation>İzlediğiniz yayın durdurulacak. Emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
-        <source>Keep watching</source>
-        <translation>İzlemeye devam et</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Küçült</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Geri yükle</translation>
-    </message>
-    <message>
-        <source>Clear watch history</source>
-        <translation>İzleme geçmişini temizle</translation>
-    </message>
-    <message>
-        <source>Scene preview</source>
-        <translation>Sahne önizlemesi</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Yayın bilgisi</translation>
-    </message>
-    <message>
-        <source>Getting information</source>
-        <translation>Bilgi alınıyor</translation>
-    </message>
-    <message>
-        <source>Watch Trailer</source>
-        <translation>Fragmanı izle</translation>
-    </message>
-    <message>
-        <source>Not connected.</source>
-        <translation>Bağlı değil.</translation>
-    </message>
-    <message>
-        <source>Movie details cannot be loaded right now.</source>
-        <translation>Film ayrıntıları şu anda yüklenemiyor.</translation>
-    </message>
-    <message>
-        <source>Series details cannot be loaded right now.</source>
-        <translation>Dizi ayrıntıları şu anda yüklenemiyor.</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Bitti</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>“%1” için URL oluşturulamadı.</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Uyku zamanlayıcısı · %1 sonra durur</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Uyku zamanlayıcısı</translation>
-    </message>
-    <message>
-        <source>Playback stopped</source>
-        <translation>Oynatma durduruldu</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Yayınınız uyku zamanlayıcısı tarafından durduruldu.</translation>
-    </message>
-    <message>
-        <source>The resume position could not be forgotten.</source>
-        <translation>Kaldığınız yer unutulamadı.</translation>
-    </message>
-    <message>
-        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>“%1” dizisinin tüm bölümlerinde kaldığınız yerler unutulsun mu? Bu işlem geri alınamaz.</translation>
-    </message>
-    <message>
-        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>“%1” için kaldığınız yer unutulsun mu? Bu işlem geri alınamaz.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Temizle</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Watch history cleared.</source>
-        <translation>İzleme geçmişi temizlendi.</translation>
-    </message>
-    <message>
-        <source>Watch history could not be cleared.</source>
-        <translation>İzleme geçmişi temizlenemedi.</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesInfoPanel</name>
-    <message>
-        <source>%1 min/ep</source>
-        <translation>%1 dk/bölüm</translation>
-    </message>
-    <message>
-        <source>Cast: %1</source>
-        <translation>Oyuncular: %1</translation>
-    </message>
-    <message>
-        <source>Director: %1</source>
-        <translation>Yönetmen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>DetailSeriesPanel</name>
-    <message>
-        <source>Episode · %1</source>
-        <translation>Bölüm · %1</translation>
-    </message>
-</context>
-<context>
-    <name>EpgGuideDrawer</name>
-    <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Dün</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Bugün</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Yarın</translation>
-    </message>
-    <message>
-        <source>ddd, MMM d</source>
-        <translation>d MMM ddd</translation>
-    </message>
-    <message>
-        <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Bu kanalın EPG tanımlayıcısı olmadığından program bilgisi yok.</translation>
-    </message>
-    <message>
-        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation>Program rehberi henüz hazır değil. Biraz sonra yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>No programmes for this day.</source>
-        <translation>Bu gün için program yok.</translation>
-    </message>
-    <message>
-        <source>PROGRAM GUIDE</source>
-        <translation>PROGRAM REHBERİ</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-</context>
-<context>
-    <name>EpgNowNextStrip</name>
-    <message>
-        <source>Next</source>
-        <translation>Sonraki</translation>
-    </message>
-</context>
-<context>
-    <name>FavoritesView</name>
-    <message>
-        <source>No favorites yet</source>
-        <translation>Henüz favori yok</translation>
-    </message>
-    <message>
-        <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Bir kanalı, filmi veya diziyi buraya kaydetmek için kalbine dokunun.</translation>
-    </message>
-    <message>
-        <source>Clear %1?</source>
-        <translation>Favori %1 temizlensin mi?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Kaydettiğiniz tüm favori %1 kaldırılacak. Bu işlem geri alınamaz.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Temizle</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>diziler</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmler</translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canlı kanallar</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>kanallar</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>CANLI</translation>
-    </message>
-    <message>
-        <source>CHANNELS</source>
-        <translation>KANALLAR</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FİLMLER</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>DİZİLER</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tümünü temizle</translation>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,213 +269,6 @@
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google bir id_token döndürmedi.</translation>
-    </message>
-</context>
-<context>
-    <name>GridPane</name>
-    <message>
-        <source>No movies</source>
-        <translation>Film yok</translation>
-    </message>
-    <message>
-        <source>No series</source>
-        <translation>Dizi yok</translation>
-    </message>
-    <message>
-        <source>This playlist has no movies.</source>
-        <translation>Bu oynatma listesinde film yok.</translation>
-    </message>
-    <message>
-        <source>This playlist has no series.</source>
-        <translation>Bu oynatma listesinde dizi yok.</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>dizi</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmler</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Diziler</translation>
-    </message>
-    <message>
-        <source>A-Z</source>
-        <translation>A-Z</translation>
-    </message>
-    <message>
-        <source>Z-A</source>
-        <translation>Z-A</translation>
-    </message>
-    <message>
-        <source>Rating: high</source>
-        <translation>Puan: yüksek</translation>
-    </message>
-    <message>
-        <source>Rating: low</source>
-        <translation>Puan: düşük</translation>
-    </message>
-    <message>
-        <source>Oldest added</source>
-        <translation>İlk eklenenler</translation>
-    </message>
-    <message>
-        <source>Recently added</source>
-        <translation>Son eklenenler</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>%1 %2 içinde ara</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>%1 içinde ara</translation>
-    </message>
-</context>
-<context>
-    <name>HCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Sola kaydır</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Sağa kaydır</translation>
-    </message>
-</context>
-<context>
-    <name>KeyValueEditor</name>
-    <message>
-        <source>Add parameter</source>
-        <translation>Parametre ekle</translation>
-    </message>
-    <message>
-        <source>key</source>
-        <translation>anahtar</translation>
-    </message>
-    <message>
-        <source>value</source>
-        <translation>değer</translation>
-    </message>
-    <message>
-        <source>Remove parameter</source>
-        <translation>Parametreyi kaldır</translation>
-    </message>
-</context>
-<context>
-    <name>LiveChannelOverlay</name>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
-        <source>Previous category</source>
-        <translation>Önceki kategori</translation>
-    </message>
-    <message>
-        <source>Next category</source>
-        <translation>Sonraki kategori</translation>
-    </message>
-    <message>
-        <source>Browse categories</source>
-        <translation>Kategorilere göz at</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategoriler</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanallar</translation>
-    </message>
-</context>
-<context>
-    <name>LivePane</name>
-    <message>
-        <source>Search live channels</source>
-        <translation>Canlı kanallarda ara</translation>
-    </message>
-    <message>
-        <source>Search in %1 live channels</source>
-        <translation>%1 canlı kanalda ara</translation>
-    </message>
-    <message>
-        <source>Sleep timer · stops in %1</source>
-        <translation>Uyku zamanlayıcısı · %1 sonra durur</translation>
-    </message>
-    <message>
-        <source>Sleep timer</source>
-        <translation>Uyku zamanlayıcısı</translation>
-    </message>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Yayın durduruldu</translation>
-    </message>
-    <message>
-        <source>Your stream was stopped by the sleep timer.</source>
-        <translation>Yayınınız uyku zamanlayıcısı tarafından durduruldu.</translation>
-    </message>
-    <message>
-        <source>Select a channel</source>
-        <translation>Bir kanal seçin</translation>
-    </message>
-    <message>
-        <source>No live channels</source>
-        <translation>Canlı kanal yok</translation>
-    </message>
-    <message>
-        <source>This playlist has no live channels.</source>
-        <translation>Bu oynatma listesinde canlı kanal yok.</translation>
-    </message>
-    <message>
-        <source>Program guide</source>
-        <translation>Program rehberi</translation>
-    </message>
-    <message>
-        <source>Catch-up</source>
-        <translation>Arşiv</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Baştan başlat</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Oynat</translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation>Devam et</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Duraklat</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Durdur</translation>
-    </message>
-    <message>
-        <source>Play in Multi Screen</source>
-        <translation>Çoklu ekranda oynat</translation>
-    </message>
-    <message>
-        <source>Stream info</source>
-        <translation>Yayın bilgisi</translation>
-    </message>
-    <message>
-        <source>Remove from favorites</source>
-        <translation>Favorilerden kaldır</translation>
-    </message>
-    <message>
-        <source>Add to favorites</source>
-        <translation>Favorilere ekle</translation>
     </message>
 </context>
 <context>
@@ -987,1102 +415,10 @@
     </message>
 </context>
 <context>
-    <name>LogsDialog</name>
-    <message>
-        <source>Debug</source>
-        <translation>Hata ayıklama</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Bilgi</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Uyarı</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hata</translation>
-    </message>
-    <message>
-        <source>Application Logs</source>
-        <translation>Uygulama günlükleri</translation>
-    </message>
-    <message>
-        <source>Search logs</source>
-        <translation>Günlüklerde ara</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Temizle</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <source>Copy all</source>
-        <translation>Tümünü kopyala</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new logs</source>
-        <translation>
-            <numerusform>%n yeni günlük kaydı</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Copied to clipboard</source>
-        <translation>Panoya kopyalandı</translation>
-    </message>
-    <message>
-        <source>Save Logs</source>
-        <translation>Günlükleri kaydet</translation>
-    </message>
-    <message>
-        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation>Günlük dosyaları (*.log);;Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
-    </message>
-    <message>
-        <source>Logs saved.</source>
-        <translation>Günlükler kaydedildi.</translation>
-    </message>
-    <message>
-        <source>The logs cannot be saved over the application&apos;s own log file.</source>
-        <translation>Günlükler, uygulamanın kendi günlük dosyasının üzerine kaydedilemez.</translation>
-    </message>
-    <message>
-        <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Günlükler oraya kaydedilemedi. Başka bir klasör seçin.</translation>
-    </message>
-</context>
-<context>
-    <name>M3uGeneratorDialog</name>
-    <message>
-        <source>Enter the server URL.</source>
-        <translation>Sunucu URL&apos;sini girin.</translation>
-    </message>
-    <message>
-        <source>Enter the username.</source>
-        <translation>Kullanıcı adını girin.</translation>
-    </message>
-    <message>
-        <source>Enter the password.</source>
-        <translation>Şifreyi girin.</translation>
-    </message>
-    <message>
-        <source>Generate Playlist URL</source>
-        <translation>Oynatma listesi URL&apos;si oluştur</translation>
-    </message>
-    <message>
-        <source>Generate playlist URL</source>
-        <translation>Oynatma listesi URL&apos;si oluştur</translation>
-    </message>
-    <message>
-        <source>Server URL</source>
-        <translation>Sunucu URL&apos;si</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Şifre</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-</context>
-<context>
-    <name>MessageDialog</name>
-    <message>
-        <source>Success</source>
-        <translation>Başarılı</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Uyarı</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hata</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Bilgi</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Hayır</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Evet</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Onayla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Type &quot;%1&quot; to confirm</source>
-        <translation>Onaylamak için “%1” yazın</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Değer</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenTile</name>
-    <message>
-        <source>Stream stopped</source>
-        <translation>Yayın durduruldu</translation>
-    </message>
-</context>
-<context>
-    <name>MultiScreenWindow</name>
-    <message>
-        <source>No Streams Yet</source>
-        <translation>Henüz yayın yok</translation>
-    </message>
-    <message>
-        <source>Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at once.</source>
-        <translation>Bir canlı kanala sağ tıklayıp Çoklu ekranda oynat&apos;ı seçin. Aynı anda en fazla %1 yayın oynatılabilir.</translation>
-    </message>
-    <message>
-        <source>Multi Screen</source>
-        <translation>Çoklu ekran</translation>
-    </message>
-</context>
-<context>
-    <name>PipPlaceholder</name>
-    <message>
-        <source>Playing in picture-in-picture</source>
-        <translation>Resim içinde resim modunda oynatılıyor</translation>
-    </message>
-</context>
-<context>
-    <name>PipWindow</name>
-    <message>
-        <source>Picture in Picture</source>
-        <translation>Resim içinde resim</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCard</name>
-    <message>
-        <source>Password-protected</source>
-        <translation>Şifre korumalı</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Siliniyor</translation>
-    </message>
-    <message>
-        <source>Opens via provider API</source>
-        <translation>Sağlayıcı API&apos;si üzerinden açılır</translation>
-    </message>
-    <message>
-        <source>Opens as a raw M3U playlist</source>
-        <translation>Ham M3U oynatma listesi olarak açılır</translation>
-    </message>
-    <message>
-        <source>Add notes</source>
-        <translation>Not ekle</translation>
-    </message>
-    <message>
-        <source>Never synced</source>
-        <translation>Hiç eşitlenmedi</translation>
-    </message>
-    <message>
-        <source>Synced just now</source>
-        <translation>Az önce eşitlendi</translation>
-    </message>
-    <message>
-        <source>Synced %1 min ago</source>
-        <translation>%1 dk önce eşitlendi</translation>
-    </message>
-    <message>
-        <source>Synced %1 h ago</source>
-        <translation>%1 sa önce eşitlendi</translation>
-    </message>
-    <message>
-        <source>Synced %1 d ago</source>
-        <translation>%1 gün önce eşitlendi</translation>
-    </message>
-    <message>
-        <source>Synced %1</source>
-        <translation>Eşitlendi: %1</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
-        <source>More options</source>
-        <translation>Diğer seçenekler</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistCarousel</name>
-    <message>
-        <source>Scroll left</source>
-        <translation>Sola kaydır</translation>
-    </message>
-    <message>
-        <source>Scroll right</source>
-        <translation>Sağa kaydır</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistDetailPage</name>
-    <message>
-        <source>Connecting</source>
-        <translation>Bağlanıyor</translation>
-    </message>
-    <message>
-        <source>Reaching server</source>
-        <translation>Sunucuya ulaşılıyor</translation>
-    </message>
-    <message>
-        <source>Playlist updated in the background</source>
-        <translation>Oynatma listesi arka planda güncellendi</translation>
-    </message>
-    <message>
-        <source>Your playlist is already up to date</source>
-        <translation>Oynatma listeniz zaten güncel</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>Bir sorun oluştu</translation>
-    </message>
-    <message>
-        <source>Back to playlists</source>
-        <translation>Oynatma listelerine dön</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Yeniden dene</translation>
-    </message>
-    <message>
-        <source>Show app logs</source>
-        <translation>Uygulama günlüklerini göster</translation>
-    </message>
-    <message>
-        <source>Playlist updated</source>
-        <translation>Oynatma listesi güncellendi</translation>
-    </message>
-    <message>
-        <source>View details</source>
-        <translation>Ayrıntıları görüntüle</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Devam et</translation>
-    </message>
-    <message>
-        <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>“%1” için URL oluşturulamadı.</translation>
-    </message>
-    <message>
-        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>“%1” çoklu ekranda oynatılıyor (%2/%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>“%1” zaten çoklu ekranda oynatılıyor.</translation>
-    </message>
-    <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Çoklu ekran dolu (%1 yayın). Önce oradan birini kapatın.</translation>
-    </message>
-    <message>
-        <source>Live TV</source>
-        <translation>Canlı TV</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>kanal</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmler</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Diziler</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>dizi</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategoriler</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>kategori</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanallar</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 sn</translation>
-    </message>
-    <message>
-        <source>Too many changes to list individually (%L1 total).</source>
-        <translation>Tek tek listelenemeyecek kadar çok değişiklik var (toplam %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>kanal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> ve </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> ve </translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> eklendi, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> kaldırıldı</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> eklendi</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Son güncellemeden bu yana %1.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistFormDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Updated successfully</source>
-        <translation>Başarıyla güncellendi</translation>
-    </message>
-    <message>
-        <source>Added successfully</source>
-        <translation>Başarıyla eklendi</translation>
-    </message>
-    <message>
-        <source>Edit Playlist</source>
-        <translation>Oynatma listesini düzenle</translation>
-    </message>
-    <message>
-        <source>Add Playlist</source>
-        <translation>Oynatma listesi ekle</translation>
-    </message>
-    <message>
-        <source>Name cannot be empty.</source>
-        <translation>Ad boş olamaz.</translation>
-    </message>
-    <message>
-        <source>Playlist URL cannot be empty.</source>
-        <translation>Oynatma listesi URL&apos;si boş olamaz.</translation>
-    </message>
-    <message>
-        <source>Could not update playlist</source>
-        <translation>Oynatma listesi güncellenemedi</translation>
-    </message>
-    <message>
-        <source>Could not add playlist</source>
-        <translation>Oynatma listesi eklenemedi</translation>
-    </message>
-    <message>
-        <source>Updating…</source>
-        <translation>Güncelleniyor…</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Ekleniyor…</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Güncelle</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ekle</translation>
-    </message>
-    <message>
-        <source>  Advanced options</source>
-        <translation>  Gelişmiş seçenekler</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>My playlist</source>
-        <translation>Oynatma listem</translation>
-    </message>
-    <message>
-        <source>Playlist URL</source>
-        <translation>Oynatma listesi URL&apos;si</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Oluştur</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notlar</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>İsteğe bağlı</translation>
-    </message>
-    <message>
-        <source>Lock password</source>
-        <translation>Kilit şifresi</translation>
-    </message>
-    <message>
-        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Bu oynatma listesi yerel bir oynatıcıda açılırken sorulan, arayüz düzeyinde ek şifre. Kilit istemiyorsanız boş bırakın.</translation>
-    </message>
-    <message>
-        <source>Provider API support</source>
-        <translation>Sağlayıcı API desteği</translation>
-    </message>
-    <message>
-        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Sağlayıcınız bir oynatma listesi API&apos;sini destekliyorsa etkinleştirin. Düz M3U URL&apos;leri için devre dışı bırakın.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaylistMenu</name>
-    <message>
-        <source>Edit</source>
-        <translation>Düzenle</translation>
-    </message>
-    <message>
-        <source>Reload cache</source>
-        <translation>Önbelleği yeniden yükle</translation>
-    </message>
-    <message>
-        <source>Delete cache</source>
-        <translation>Önbelleği sil</translation>
-    </message>
-    <message>
-        <source>Delete settings</source>
-        <translation>Ayarları sil</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenshotButton</name>
-    <message>
-        <source>Capture window</source>
-        <translation>Pencereyi yakala</translation>
-    </message>
-    <message>
-        <source>Saved: %1</source>
-        <translation>Kaydedildi: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SearchView</name>
-    <message>
-        <source>No matches</source>
-        <translation>Eşleşme yok</translation>
-    </message>
-    <message>
-        <source>First %1 of many</source>
-        <translation>Çok sayıda sonucun ilk %1 tanesi</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
-        <source>Find a channel</source>
-        <translation>Kanal bul</translation>
-    </message>
-    <message>
-        <source>Find a movie</source>
-        <translation>Film bul</translation>
-    </message>
-    <message>
-        <source>Find a series</source>
-        <translation>Dizi bul</translation>
-    </message>
-    <message>
-        <source>Search across Live, Movies, Series</source>
-        <translation>Canlı, Filmler ve Diziler&apos;de ara</translation>
-    </message>
-    <message>
-        <source>LIVE</source>
-        <translation>CANLI</translation>
-    </message>
-    <message>
-        <source>MOVIES</source>
-        <translation>FİLMLER</translation>
-    </message>
-    <message>
-        <source>SERIES</source>
-        <translation>DİZİLER</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Tümünü temizle</translation>
-    </message>
-</context>
-<context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Genel</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Görünüm</translation>
-    </message>
-    <message>
-        <source>Cache</source>
-        <translation>Önbellek</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Oynatma</translation>
-    </message>
-    <message>
-        <source>Parental control</source>
-        <translation>Ebeveyn denetimi</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Show info</source>
-        <translation>Bilgi göster</translation>
-    </message>
-    <message>
-        <source>Allow casting through Windows Firewall</source>
-        <translation>Windows Güvenlik Duvarı üzerinden yayına izin ver</translation>
-    </message>
-    <message>
-        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Yayının tekrar tekrar izin istemeden çalışması için Windows&apos;un Lumivex Player&apos;a güvenlik duvarında izin vermesi gerekir. Bir izin isteği göreceksiniz. Devam edilsin mi?</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Devam et</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Atla</translation>
-    </message>
-    <message>
-        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>Yayın açık. İlk yayında Windows güvenlik duvarı erişimi isterse İzin ver&apos;i seçin.</translation>
-    </message>
-    <message>
-        <source>Restart required</source>
-        <translation>Yeniden başlatma gerekli</translation>
-    </message>
-    <message>
-        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>VLC motoru ayarları değişti. Değişikliklerin geçerli olması için uygulamanın yeniden başlatılması gerekiyor. Şimdi yeniden başlatılsın mı?</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Şimdi yeniden başlat</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Daha sonra</translation>
-    </message>
-    <message>
-        <source>Please close and reopen the app manually.</source>
-        <translation>Lütfen uygulamayı elle kapatıp yeniden açın.</translation>
-    </message>
-    <message>
-        <source>Global parameters</source>
-        <translation>Genel parametreler</translation>
-    </message>
-    <message>
-        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Motor başlarken iletilen libvlc seçenekleri; her satıra bir --key=value (bayrak için değeri boş bırakın). Uygulama yeniden başlatıldıktan sonra tüm oynatma listelerine uygulanır.</translation>
-    </message>
-    <message>
-        <source>Restore defaults</source>
-        <translation>Varsayılanları geri yükle</translation>
-    </message>
-    <message>
-        <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Listeyi standart motor parametrelerine sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Mevcut şifre</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Yeni şifre</translation>
-    </message>
-    <message>
-        <source>Confirm new password</source>
-        <translation>Yeni şifreyi onayla</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Gönder</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Kaldır</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Uygulama</translation>
-    </message>
-    <message>
-        <source>Single instance</source>
-        <translation>Tek örnek</translation>
-    </message>
-    <message>
-        <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>Aynı anda yalnızca bir Lumivex Player penceresine izin ver.</translation>
-    </message>
-    <message>
-        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Etkinken, uygulamayı yeniden başlatmak ikinci bir kopya açmak yerine mevcut pencereyi öne getirir.</translation>
-    </message>
-    <message>
-        <source>Close to tray</source>
-        <translation>Tepsiye kapat</translation>
-    </message>
-    <message>
-        <source>Hide to the notification area instead of quitting.</source>
-        <translation>Çıkmak yerine bildirim alanına gizle.</translation>
-    </message>
-    <message>
-        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Etkinken, X düğmesine basmak Lumivex Player&apos;ı sistem tepsisine küçültür. Tamamen çıkmak için tepsi simgesi menüsünü kullanın.</translation>
-    </message>
-    <message>
-        <source>Confirm before quit</source>
-        <translation>Çıkmadan önce onayla</translation>
-    </message>
-    <message>
-        <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Uygulamayı ana ekrandan veya oynatma listesinden kapatmadan önce sor.</translation>
-    </message>
-    <message>
-        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation>&apos;Tepsiye kapat&apos; açıkken otomatik olarak devre dışı kalır; X düğmesi uygulamadan çıkmayacağı için onay gereksizdir.</translation>
-    </message>
-    <message>
-        <source>Screenshot button</source>
-        <translation>Ekran görüntüsü düğmesi</translation>
-    </message>
-    <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Sağ alt köşede küçük bir yakalama düğmesi göster.</translation>
-    </message>
-    <message>
-        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
-        <translation>Tıklandığında düğme gizlenir, pencerenin PNG görüntüsü Pictures/LumivexPlayer klasörüne kaydedilir ve düğme yeniden görünür.</translation>
-    </message>
-    <message>
-        <source>Image Cache</source>
-        <translation>Görsel önbelleği</translation>
-    </message>
-    <message>
-        <source>Image cache size</source>
-        <translation>Görsel önbelleği boyutu</translation>
-    </message>
-    <message>
-        <source>RAM for images.</source>
-        <translation>Görseller için RAM.</translation>
-    </message>
-    <message>
-        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Görselleri anında göstermek için bellekte ne kadar RAM tutulacağı. Daha yüksek = kategorilere dönerken daha az disk okuması.</translation>
-    </message>
-    <message>
-        <source>Disk cache limit</source>
-        <translation>Disk önbelleği sınırı</translation>
-    </message>
-    <message>
-        <source>Max disk space for images.</source>
-        <translation>Görseller için en fazla disk alanı.</translation>
-    </message>
-    <message>
-        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation>İndirilen görseller için en fazla disk alanı. Sınıra ulaşıldığında en eski dosyalar silinir.</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Dil</translation>
-    </message>
-    <message>
-        <source>Accent color</source>
-        <translation>Vurgu rengi</translation>
-    </message>
-    <message>
-        <source>Customization</source>
-        <translation>Özelleştirme</translation>
-    </message>
-    <message>
-        <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Sistem teması, önerilen pencere boyutu ve Mercan vurgu rengi.</translation>
-    </message>
-    <message>
-        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Temayı Sistem, vurguyu Mercan yapar ve kaydedilmiş pencere boyutunu temizler. Değişiklikler Uygula&apos;ya bastığınızda geçerli olur.</translation>
-    </message>
     <message>
         <source>System</source>
         <translation>Sistem</translation>
-    </message>
-    <message>
-        <source>Parental password</source>
-        <translation>Ebeveyn şifresi</translation>
-    </message>
-    <message>
-        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Kategorileri bir şifreyle kilitleyin. Yalnızca bu cihazda saklanır ve tüm oynatma listelerine uygulanır.</translation>
-    </message>
-    <message>
-        <source>Email my password</source>
-        <translation>Şifremi e-postayla gönder</translation>
-    </message>
-    <message>
-        <source>Send the password to your account email if you forget it.</source>
-        <translation>Şifreyi unutursanız hesabınızın e-posta adresine gönderin.</translation>
-    </message>
-    <message>
-        <source>Remove protection</source>
-        <translation>Korumayı kaldır</translation>
-    </message>
-    <message>
-        <source>Clear the password and unlock every category.</source>
-        <translation>Şifreyi temizle ve tüm kategorilerin kilidini aç.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Değiştir</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Şifre belirle</translation>
-    </message>
-    <message>
-        <source>Incorrect current password</source>
-        <translation>Mevcut şifre yanlış</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Bir şifre girin</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Şifreler eşleşmiyor</translation>
-    </message>
-    <message>
-        <source>Parental password set</source>
-        <translation>Ebeveyn şifresi belirlendi</translation>
-    </message>
-    <message>
-        <source>Parental password updated</source>
-        <translation>Ebeveyn şifresi güncellendi</translation>
-    </message>
-    <message>
-        <source>You need to be signed in to do that.</source>
-        <translation>Bunu yapmak için oturum açmanız gerekir.</translation>
-    </message>
-    <message>
-        <source>Sent. Check your email for your parental password.</source>
-        <translation>Gönderildi. Ebeveyn şifreniz için e-postanızı kontrol edin.</translation>
-    </message>
-    <message>
-        <source>Sending your parental password to your email...</source>
-        <translation>Ebeveyn şifreniz e-postanıza gönderiliyor...</translation>
-    </message>
-    <message>
-        <source>Remove parental protection</source>
-        <translation>Ebeveyn korumasını kaldır</translation>
-    </message>
-    <message>
-        <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation>Kaldırmak ve tüm kategorilerin kilidini açmak için ebeveyn şifrenizi girin.</translation>
-    </message>
-    <message>
-        <source>Wrong password</source>
-        <translation>Yanlış şifre</translation>
-    </message>
-    <message>
-        <source>The password is incorrect.</source>
-        <translation>Şifre yanlış.</translation>
-    </message>
-    <message>
-        <source>Parental protection removed</source>
-        <translation>Ebeveyn koruması kaldırıldı</translation>
-    </message>
-    <message>
-        <source>Playback engine</source>
-        <translation>Oynatma motoru</translation>
-    </message>
-    <message>
-        <source>Video engine</source>
-        <translation>Video motoru</translation>
-    </message>
-    <message>
-        <source>Which libVLC generation decodes and renders video.</source>
-        <translation>Videoyu hangi libVLC neslinin çözüp işleyeceği.</translation>
-    </message>
-    <message>
-        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Videoyu çözüp işleyen motoru seçin. Varsayılan çoğu kurulum için uygundur. Uygulama yeniden başlatıldıktan sonra geçerli olur.</translation>
-    </message>
-    <message>
-        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Kopyasız işleme: VLC 4.0 çözülen her kareyi sistem belleğinden kopyalamak yerine GPU&apos;da tutar; böylece gecikme ve CPU yükü azalır.</translation>
-    </message>
-    <message>
-        <source>Chromecast</source>
-        <translation>Chromecast</translation>
-    </message>
-    <message>
-        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Ağınızdaki Chromecast cihazlarını bulun ve onlara yayın yapın. Yayın sırasında altyazılar desteklenmez; ses parçaları desteklenir.</translation>
-    </message>
-    <message>
-        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>Yayın yalnızca VLC 3.0 motoruyla çalışır. VLC 2.x&apos;te mümkün değildir; VLC 4.0&apos;da ise bu sürüm henüz kararlı olmadığından kapalıdır. Bu, uygulamanın değil VLC&apos;nin bir sınırlamasıdır; VLC 4.0 desteği kararlı sürümüyle geri gelecek. Varsayılan olarak kapalıdır ve uygulama yeniden başlatıldıktan sonra geçerli olur.</translation>
-    </message>
-    <message>
-        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
-        <translation>macOS&apos;ta bir cihaz, video TV&apos;de başlamadan bağlanabilir. Bu, uygulamanın değil macOS&apos;un bir IPv6 sorunudur. Böyle olursa Terminal&apos;i açıp şunu çalıştırın (daha sonra setv6automatic ile geri alabilirsiniz):
-sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
-    </message>
-    <message>
-        <source>Errors only</source>
-        <translation>Yalnızca hatalar</translation>
-    </message>
-    <message>
-        <source>Errors and warnings</source>
-        <translation>Hatalar ve uyarılar</translation>
-    </message>
-    <message>
-        <source>Verbose</source>
-        <translation>Ayrıntılı</translation>
-    </message>
-    <message>
-        <source>Log level</source>
-        <translation>Günlük düzeyi</translation>
-    </message>
-    <message>
-        <source>How much detail the player writes to the diagnostics log.</source>
-        <translation>Oynatıcının tanılama günlüğüne ne kadar ayrıntı yazacağı.</translation>
-    </message>
-    <message>
-        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>Varsayılan: Hatalar ve uyarılar. Ayrıntılı, sorun giderme için tam VLC izini kaydeder; Kapalı, oynatıcı günlüğünü devre dışı bırakır. Sonraki kanalda geçerli olur.</translation>
-    </message>
-    <message>
-        <source>Renderer</source>
-        <translation>İşleyici</translation>
-    </message>
-    <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>Çözülen video karelerini göstermek için kullanılan GPU API&apos;si.</translation>
-    </message>
-    <message>
-        <source>Color format</source>
-        <translation>Renk biçimi</translation>
-    </message>
-    <message>
-        <source>Pixel format the decoder delivers frames in.</source>
-        <translation>Kod çözücünün kareleri verdiği piksel biçimi.</translation>
-    </message>
-    <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bit, 4:2:0)</translation>
-    </message>
-    <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>NV12 (8 bit 4:2:0) olarak sabittir. Daha yüksek bit derinlikleri 10 bit bir ekran ve işlem hattı gerektirir.</translation>
-    </message>
-    <message>
-        <source>Rec. 709</source>
-        <translation>Rec. 709</translation>
-    </message>
-    <message>
-        <source>Rec. 601</source>
-        <translation>Rec. 601</translation>
-    </message>
-    <message>
-        <source>Rec. 2020</source>
-        <translation>Rec. 2020</translation>
-    </message>
-    <message>
-        <source>Color space</source>
-        <translation>Renk alanı</translation>
-    </message>
-    <message>
-        <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>İşleyicinin kullandığı YUV&apos;den RGB&apos;ye dönüşüm matrisi.</translation>
-    </message>
-    <message>
-        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 çoğu HD içeriğe uyar. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
-    </message>
-    <message>
-        <source>Limited</source>
-        <translation>Sınırlı</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <translation>Tam</translation>
-    </message>
-    <message>
-        <source>Color range</source>
-        <translation>Renk aralığı</translation>
-    </message>
-    <message>
-        <source>How luma and chroma levels map to display values.</source>
-        <translation>Parlaklık ve renk düzeylerinin ekran değerlerine nasıl eşlendiği.</translation>
-    </message>
-    <message>
-        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Sınırlı (16-235) yayın videosuyla eşleşir. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
-    </message>
-</context>
-<context>
-    <name>SyncChangesDialog</name>
-    <message>
-        <source>Live TV</source>
-        <translation>Canlı TV</translation>
-    </message>
-    <message>
-        <source>Movies</source>
-        <translation>Filmler</translation>
-    </message>
-    <message>
-        <source>Series</source>
-        <translation>Diziler</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanallar</translation>
-    </message>
-    <message>
-        <source>Added</source>
-        <translation>Eklenenler</translation>
-    </message>
-    <message>
-        <source>Nothing added</source>
-        <translation>Eklenen yok</translation>
-    </message>
-    <message>
-        <source>Removed</source>
-        <translation>Kaldırılanlar</translation>
-    </message>
-    <message>
-        <source>Nothing removed</source>
-        <translation>Kaldırılan yok</translation>
-    </message>
-    <message>
-        <source>Sync changes</source>
-        <translation>Eşitleme değişiklikleri</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-</context>
-<context>
-    <name>TrailerWindow</name>
-    <message>
-        <source>Trailer</source>
-        <translation>Fragman</translation>
     </message>
 </context>
 <context>
@@ -2094,25 +430,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
         <translation>Devam edebilmeniz için Lumivex Player&apos;ın kritik bir güncellemeyi yüklemesi gerekiyor.</translation>
-    </message>
-</context>
-<context>
-    <name>VlcController</name>
-    <message>
-        <source>Could not load libvlc from %1</source>
-        <translation>libvlc şuradan yüklenemedi: %1</translation>
-    </message>
-    <message>
-        <source>libvlc_new returned null</source>
-        <translation>libvlc_new null döndürdü</translation>
-    </message>
-    <message>
-        <source>libvlc_media_player_new returned null</source>
-        <translation>libvlc_media_player_new null döndürdü</translation>
-    </message>
-    <message>
-        <source>VLC playback error</source>
-        <translation>VLC oynatma hatası</translation>
     </message>
 </context>
 <context>
@@ -2307,10 +624,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Diziler</translation>
     </message>
     <message>
-        <source>Saving %L1 categories</source>
-        <translation>%L1 kategori kaydediliyor</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>%1 kategorileri önbelleğe kaydedilemedi.</translation>
     </message>
@@ -2353,6 +666,12 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server returned an error while syncing.</source>
         <translation>Sunucu eşitleme sırasında bir hata döndürdü.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2756,6 +1075,44 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Custom</source>
         <translation>Özel</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenTile</name>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Yayın durduruldu</translation>
+    </message>
+</context>
+<context>
+    <name>player::MultiScreenWindow</name>
+    <message>
+        <source>No Streams Yet</source>
+        <translation>Henüz yayın yok</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Çoklu ekran</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>player::PipPlaceholder</name>
+    <message>
+        <source>Playing in picture-in-picture</source>
+        <translation>Resim içinde resim modunda oynatılıyor</translation>
+    </message>
+</context>
+<context>
+    <name>player::PipWindow</name>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Resim içinde resim</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +1639,25 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation>libvlc şuradan yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation>libvlc_new null döndürdü</translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation>libvlc_media_player_new null döndürdü</translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation>VLC oynatma hatası</translation>
+    </message>
+</context>
+<context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
@@ -3340,6 +1716,94 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Your playlist is updating</source>
         <translation>Oynatma listeniz güncelleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>xui::CategoryBrowserView</name>
+    <message>
+        <source>All Channels</source>
+        <translation>Tüm kanallar</translation>
+    </message>
+    <message>
+        <source>All Movies</source>
+        <translation>Tüm filmler</translation>
+    </message>
+    <message>
+        <source>All Series</source>
+        <translation>Tüm diziler</translation>
+    </message>
+    <message>
+        <source>Search in category</source>
+        <translation>Kategoride ara</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Yanlış şifre</translation>
+    </message>
+    <message>
+        <source>Lock category</source>
+        <translation>Kategoriyi kilitle</translation>
+    </message>
+    <message>
+        <source>Unlock category</source>
+        <translation>Kategorinin kilidini aç</translation>
+    </message>
+    <message>
+        <source>Hide category</source>
+        <translation>Kategoriyi gizle</translation>
+    </message>
+    <message>
+        <source>Parental password required</source>
+        <translation>Ebeveyn şifresi gerekli</translation>
+    </message>
+    <message>
+        <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
+        <translation>Kategorileri kilitlemeden önce Ayarlar&apos;daki Ebeveyn denetimi bölümünden bir ebeveyn şifresi belirleyin.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Canlı</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Diziler</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::ColorPickerField</name>
+    <message>
+        <source>Pick a color</source>
+        <translation>Renk seçin</translation>
     </message>
 </context>
 <context>
@@ -3568,10 +2032,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sonraki bölüm, mevcut bölüm bitmeden bu kadar saniye önce devralır; böylece aralarında boşluk kalmaz.</translation>
     </message>
     <message>
-        <source>%1 results</source>
-        <translation>%1 sonuç</translation>
-    </message>
-    <message>
         <source>Unlimited</source>
         <translation>Sınırsız</translation>
     </message>
@@ -3611,12 +2071,559 @@ Connect once to download it, then it will be available offline.</source>
         <source>Pending changes · click Save to apply</source>
         <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailMovieInfoPanel</name>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Oyuncular: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Yönetmen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailPage</name>
+    <message>
+        <source>Close player</source>
+        <translation>Oynatıcıyı kapat</translation>
+    </message>
+    <message>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>İzlediğiniz yayın durdurulacak. Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Keep watching</source>
+        <translation>İzlemeye devam et</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Clear watch history</source>
+        <translation>İzleme geçmişini temizle</translation>
+    </message>
+    <message>
+        <source>Scene preview</source>
+        <translation>Sahne önizlemesi</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Yayın bilgisi</translation>
+    </message>
+    <message>
+        <source>Getting information</source>
+        <translation>Bilgi alınıyor</translation>
+    </message>
+    <message>
+        <source>Watch Trailer</source>
+        <translation>Fragmanı izle</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Bağlı değil.</translation>
+    </message>
+    <message>
+        <source>Movie details cannot be loaded right now.</source>
+        <translation>Film ayrıntıları şu anda yüklenemiyor.</translation>
+    </message>
+    <message>
+        <source>Series details cannot be loaded right now.</source>
+        <translation>Dizi ayrıntıları şu anda yüklenemiyor.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>“%1” için URL oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Uyku zamanlayıcısı · %1 sonra durur</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Uyku zamanlayıcısı</translation>
+    </message>
+    <message>
+        <source>Playback stopped</source>
+        <translation>Oynatma durduruldu</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Yayınınız uyku zamanlayıcısı tarafından durduruldu.</translation>
+    </message>
+    <message>
+        <source>The resume position could not be forgotten.</source>
+        <translation>Kaldığınız yer unutulamadı.</translation>
+    </message>
+    <message>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>“%1” dizisinin tüm bölümlerinde kaldığınız yerler unutulsun mu? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>“%1” için kaldığınız yer unutulsun mu? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Watch history cleared.</source>
+        <translation>İzleme geçmişi temizlendi.</translation>
+    </message>
+    <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>İzleme geçmişi temizlenemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesInfoPanel</name>
+    <message>
+        <source>%1 min/ep</source>
+        <translation>%1 dk/bölüm</translation>
+    </message>
+    <message>
+        <source>Cast: %1</source>
+        <translation>Oyuncular: %1</translation>
+    </message>
+    <message>
+        <source>Director: %1</source>
+        <translation>Yönetmen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::DetailSeriesPanel</name>
+    <message>
+        <source>Episode · %1</source>
+        <translation>Bölüm · %1</translation>
+    </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgGuideDrawer</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Yarın</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d</source>
+        <translation>d MMM ddd</translation>
+    </message>
+    <message>
+        <source>This channel has no EPG identifier, so no programme data is available.</source>
+        <translation>Bu kanalın EPG tanımlayıcısı olmadığından program bilgisi yok.</translation>
+    </message>
+    <message>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>Program rehberi henüz hazır değil. Biraz sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No programmes for this day.</source>
+        <translation>Bu gün için program yok.</translation>
+    </message>
+    <message>
+        <source>PROGRAM GUIDE</source>
+        <translation>PROGRAM REHBERİ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgNowNextStrip</name>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+</context>
+<context>
+    <name>xui::EpgSettingsPanel</name>
+    <message>
+        <source>Manual refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force re-download now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable EPG fetching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download program guide data for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where this playlist&apos;s program guide comes from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used when source is XMLTV URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation type="unfinished">Yenileme aralığı</translation>
+    </message>
+    <message>
+        <source>How often this device redownloads the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset every programme time by this many hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show now-playing on channel cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current programme under each title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPG time display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone for programme times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation type="unfinished">Program rehberi</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Bilgi göster</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Kaydet</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Varsayılanları geri yükle</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished">Şifreyi gizle</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished">Şifreyi göster</translation>
+    </message>
+    <message>
+        <source>Custom XMLTV URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider EPG URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported formats: .xml, .xml.gz, .gz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only, provided by your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating now…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">İptal</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished">Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache sync disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an EPG source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sync failed · retrying in %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to local cache…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading guide data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…  ·  %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading… %1%  ·  %2 / %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving programmes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing… %1%  ·  %2 / %3 programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device clock: %1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoriteButton</name>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished">Kaydedildi</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation type="unfinished">Favorilerden kaldır</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation type="unfinished">Favorilere ekle</translation>
+    </message>
+</context>
+<context>
+    <name>xui::FavoritesView</name>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Henüz favori yok</translation>
+    </message>
+    <message>
+        <source>Tap the heart on a channel, movie, or series to save it here.</source>
+        <translation>Bir kanalı, filmi veya diziyi buraya kaydetmek için kalbine dokunun.</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>Favori %1 temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
+        <translation>Kaydettiğiniz tüm favori %1 kaldırılacak. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>diziler</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>filmler</translation>
+    </message>
+    <message>
+        <source>live channels</source>
+        <translation>canlı kanallar</translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation>kanallar</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>CANLI</translation>
+    </message>
+    <message>
+        <source>CHANNELS</source>
+        <translation>KANALLAR</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FİLMLER</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>DİZİLER</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tümünü temizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3707,6 +2714,92 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::GridPane</name>
+    <message>
+        <source>No movies</source>
+        <translation>Film yok</translation>
+    </message>
+    <message>
+        <source>No series</source>
+        <translation>Dizi yok</translation>
+    </message>
+    <message>
+        <source>This playlist has no movies.</source>
+        <translation>Bu oynatma listesinde film yok.</translation>
+    </message>
+    <message>
+        <source>This playlist has no series.</source>
+        <translation>Bu oynatma listesinde dizi yok.</translation>
+    </message>
+    <message>
+        <source>movies</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>series</source>
+        <translation>dizi</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Diziler</translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation>A-Z</translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation>Z-A</translation>
+    </message>
+    <message>
+        <source>Rating: high</source>
+        <translation>Puan: yüksek</translation>
+    </message>
+    <message>
+        <source>Rating: low</source>
+        <translation>Puan: düşük</translation>
+    </message>
+    <message>
+        <source>Oldest added</source>
+        <translation>İlk eklenenler</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Son eklenenler</translation>
+    </message>
+    <message>
+        <source>Search in %1</source>
+        <translation>%1 içinde ara</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::HCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Sola kaydır</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Sağa kaydır</translation>
+    </message>
+</context>
+<context>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>No categories</source>
@@ -3733,16 +2826,37 @@ Connect once to download it, then it will be available offline.</source>
         <translation>DİZİLER</translation>
     </message>
     <message>
-        <source>%1/%2 categories</source>
-        <translation>%1/%2 kategori</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Tümünü göster</translation>
     </message>
     <message>
         <source>Hide all</source>
         <translation>Tümünü gizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::KeyValueEditor</name>
+    <message>
+        <source>Add parameter</source>
+        <translation>Parametre ekle</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>anahtar</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>değer</translation>
+    </message>
+    <message>
+        <source>Remove parameter</source>
+        <translation>Parametreyi kaldır</translation>
     </message>
 </context>
 <context>
@@ -3788,6 +2902,289 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::LiveChannelOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Previous category</source>
+        <translation>Önceki kategori</translation>
+    </message>
+    <message>
+        <source>Next category</source>
+        <translation>Sonraki kategori</translation>
+    </message>
+    <message>
+        <source>Browse categories</source>
+        <translation>Kategorilere göz at</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::LivePane</name>
+    <message>
+        <source>Search live channels</source>
+        <translation>Canlı kanallarda ara</translation>
+    </message>
+    <message>
+        <source>Sleep timer · stops in %1</source>
+        <translation>Uyku zamanlayıcısı · %1 sonra durur</translation>
+    </message>
+    <message>
+        <source>Sleep timer</source>
+        <translation>Uyku zamanlayıcısı</translation>
+    </message>
+    <message>
+        <source>Stream stopped</source>
+        <translation>Yayın durduruldu</translation>
+    </message>
+    <message>
+        <source>Your stream was stopped by the sleep timer.</source>
+        <translation>Yayınınız uyku zamanlayıcısı tarafından durduruldu.</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Bir kanal seçin</translation>
+    </message>
+    <message>
+        <source>No live channels</source>
+        <translation>Canlı kanal yok</translation>
+    </message>
+    <message>
+        <source>This playlist has no live channels.</source>
+        <translation>Bu oynatma listesinde canlı kanal yok.</translation>
+    </message>
+    <message>
+        <source>Program guide</source>
+        <translation>Program rehberi</translation>
+    </message>
+    <message>
+        <source>Catch-up</source>
+        <translation>Arşiv</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Baştan başlat</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Play in Multi Screen</source>
+        <translation>Çoklu ekranda oynat</translation>
+    </message>
+    <message>
+        <source>Stream info</source>
+        <translation>Yayın bilgisi</translation>
+    </message>
+    <message>
+        <source>Remove from favorites</source>
+        <translation>Favorilerden kaldır</translation>
+    </message>
+    <message>
+        <source>Add to favorites</source>
+        <translation>Favorilere ekle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::LogsDialog</name>
+    <message>
+        <source>Debug</source>
+        <translation>Hata ayıklama</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Application Logs</source>
+        <translation>Uygulama günlükleri</translation>
+    </message>
+    <message>
+        <source>Search logs</source>
+        <translation>Günlüklerde ara</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tümünü kopyala</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new logs</source>
+        <translation>
+            <numerusform>%n yeni günlük kaydı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>Save Logs</source>
+        <translation>Günlükleri kaydet</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
+        <translation>Günlük dosyaları (*.log);;Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Logs saved.</source>
+        <translation>Günlükler kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Günlükler, uygulamanın kendi günlük dosyasının üzerine kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>The logs could not be saved there. Choose another folder.</source>
+        <translation>Günlükler oraya kaydedilemedi. Başka bir klasör seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::M3uGeneratorDialog</name>
+    <message>
+        <source>Enter the server URL.</source>
+        <translation>Sunucu URL&apos;sini girin.</translation>
+    </message>
+    <message>
+        <source>Enter the username.</source>
+        <translation>Kullanıcı adını girin.</translation>
+    </message>
+    <message>
+        <source>Enter the password.</source>
+        <translation>Şifreyi girin.</translation>
+    </message>
+    <message>
+        <source>Generate Playlist URL</source>
+        <translation>Oynatma listesi URL&apos;si oluştur</translation>
+    </message>
+    <message>
+        <source>Generate playlist URL</source>
+        <translation>Oynatma listesi URL&apos;si oluştur</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Sunucu URL&apos;si</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Şifre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>xui::MessageDialog</name>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Onaylamak için “%1” yazın</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+</context>
+<context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
@@ -3812,6 +3209,589 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>&apos;%1&apos; kategorisini görüntülemek için ebeveyn şifrenizi girin.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlayerSettingsPanel</name>
+    <message>
+        <source>Use custom styling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Override VLC defaults with font, size, color, outline, and background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typeface used for text-based subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative subtitle size on the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground color for rendered subtitle text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border around letters for readability on bright scenes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of the letter border.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-transparent box behind the subtitle line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill color when a background box is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-stream options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-reconnect live streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times to retry before giving up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long to wait before each retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished">%1 sn</translation>
+    </message>
+    <message>
+        <source>Custom subtitle appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation type="unfinished">Bilgi göster</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Kaydet</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished">Varsayılanları geri yükle</translation>
+    </message>
+    <message>
+        <source>Reset these fields to their defaults, then Save to apply</source>
+        <translation type="unfinished">Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
+    </message>
+    <message>
+        <source>Pending changes · click Save to apply</source>
+        <translation type="unfinished">Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished">Yeniden başlatma gerekli</translation>
+    </message>
+    <message>
+        <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation type="unfinished">Şimdi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished">Daha sonra</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation type="unfinished">Lütfen uygulamayı elle kapatıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Live reconnect settings saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCard</name>
+    <message>
+        <source>Password-protected</source>
+        <translation>Şifre korumalı</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Siliniyor</translation>
+    </message>
+    <message>
+        <source>Opens via provider API</source>
+        <translation>Sağlayıcı API&apos;si üzerinden açılır</translation>
+    </message>
+    <message>
+        <source>Opens as a raw M3U playlist</source>
+        <translation>Ham M3U oynatma listesi olarak açılır</translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation>Not ekle</translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation>Hiç eşitlenmedi</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Az önce eşitlendi</translation>
+    </message>
+    <message>
+        <source>Synced %1 min ago</source>
+        <translation>%1 dk önce eşitlendi</translation>
+    </message>
+    <message>
+        <source>Synced %1 h ago</source>
+        <translation>%1 sa önce eşitlendi</translation>
+    </message>
+    <message>
+        <source>Synced %1 d ago</source>
+        <translation>%1 gün önce eşitlendi</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Eşitlendi: %1</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>Diğer seçenekler</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistCarousel</name>
+    <message>
+        <source>Scroll left</source>
+        <translation>Sola kaydır</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Sağa kaydır</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistDetailPage</name>
+    <message>
+        <source>Connecting</source>
+        <translation>Bağlanıyor</translation>
+    </message>
+    <message>
+        <source>Reaching server</source>
+        <translation>Sunucuya ulaşılıyor</translation>
+    </message>
+    <message>
+        <source>Playlist updated in the background</source>
+        <translation>Oynatma listesi arka planda güncellendi</translation>
+    </message>
+    <message>
+        <source>Your playlist is already up to date</source>
+        <translation>Oynatma listeniz zaten güncel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Bir sorun oluştu</translation>
+    </message>
+    <message>
+        <source>Back to playlists</source>
+        <translation>Oynatma listelerine dön</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Show app logs</source>
+        <translation>Uygulama günlüklerini göster</translation>
+    </message>
+    <message>
+        <source>Playlist updated</source>
+        <translation>Oynatma listesi güncellendi</translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation>Ayrıntıları görüntüle</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>“%1” için URL oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>“%1” çoklu ekranda oynatılıyor (%2/%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>“%1” zaten çoklu ekranda oynatılıyor.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Canlı TV</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Diziler</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>Too many changes to list individually (%L1 total).</source>
+        <translation>Tek tek listelenemeyecek kadar çok değişiklik var (toplam %L1).</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ve </translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> ve </translation>
+    </message>
+    <message>
+        <source> added and </source>
+        <translation> eklendi, </translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> kaldırıldı</translation>
+    </message>
+    <message>
+        <source> added</source>
+        <translation> eklendi</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1.</source>
+        <translation>Son güncellemeden bu yana %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%n streams). Close one there first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channels</source>
+        <extracomment>%1 is the number of channels, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movies</source>
+        <extracomment>%1 is the number of movies, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <extracomment>%1 is the number of series, shown in colour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Updated successfully</source>
+        <translation>Başarıyla güncellendi</translation>
+    </message>
+    <message>
+        <source>Added successfully</source>
+        <translation>Başarıyla eklendi</translation>
+    </message>
+    <message>
+        <source>Edit Playlist</source>
+        <translation>Oynatma listesini düzenle</translation>
+    </message>
+    <message>
+        <source>Add Playlist</source>
+        <translation>Oynatma listesi ekle</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Ad boş olamaz.</translation>
+    </message>
+    <message>
+        <source>Playlist URL cannot be empty.</source>
+        <translation>Oynatma listesi URL&apos;si boş olamaz.</translation>
+    </message>
+    <message>
+        <source>Could not update playlist</source>
+        <translation>Oynatma listesi güncellenemedi</translation>
+    </message>
+    <message>
+        <source>Could not add playlist</source>
+        <translation>Oynatma listesi eklenemedi</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Güncelleniyor…</translation>
+    </message>
+    <message>
+        <source>Adding…</source>
+        <translation>Ekleniyor…</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>  Advanced options</source>
+        <translation>  Gelişmiş seçenekler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>My playlist</source>
+        <translation>Oynatma listem</translation>
+    </message>
+    <message>
+        <source>Playlist URL</source>
+        <translation>Oynatma listesi URL&apos;si</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>İsteğe bağlı</translation>
+    </message>
+    <message>
+        <source>Lock password</source>
+        <translation>Kilit şifresi</translation>
+    </message>
+    <message>
+        <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
+        <translation>Bu oynatma listesi yerel bir oynatıcıda açılırken sorulan, arayüz düzeyinde ek şifre. Kilit istemiyorsanız boş bırakın.</translation>
+    </message>
+    <message>
+        <source>Provider API support</source>
+        <translation>Sağlayıcı API desteği</translation>
+    </message>
+    <message>
+        <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
+        <translation>Sağlayıcınız bir oynatma listesi API&apos;sini destekliyorsa etkinleştirin. Düz M3U URL&apos;leri için devre dışı bırakın.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::PlaylistMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Reload cache</source>
+        <translation>Önbelleği yeniden yükle</translation>
+    </message>
+    <message>
+        <source>Delete cache</source>
+        <translation>Önbelleği sil</translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation>Ayarları sil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
     </message>
 </context>
 <context>
@@ -3959,10 +3939,6 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>En az %1 karakter</translation>
-    </message>
-    <message>
         <source>Report an Issue</source>
         <translation>Sorun bildir</translation>
     </message>
@@ -4017,6 +3993,12 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not send report</source>
         <translation>Bildirim gönderilemedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %n characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4076,9 +4058,11 @@ Connect once to download it, then it will be available offline.</source>
         <source>Scene preview</source>
         <translation>Sahne önizlemesi</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 sahne</translation>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4082,507 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not load a preview for this title.</source>
         <translation>Bu içerik için önizleme yüklenemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Pencereyi yakala</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>xui::SearchView</name>
+    <message>
+        <source>No matches</source>
+        <translation>Eşleşme yok</translation>
+    </message>
+    <message>
+        <source>First %1 of many</source>
+        <translation>Çok sayıda sonucun ilk %1 tanesi</translation>
+    </message>
+    <message>
+        <source>Find a channel</source>
+        <translation>Kanal bul</translation>
+    </message>
+    <message>
+        <source>Find a movie</source>
+        <translation>Film bul</translation>
+    </message>
+    <message>
+        <source>Find a series</source>
+        <translation>Dizi bul</translation>
+    </message>
+    <message>
+        <source>Search across Live, Movies, Series</source>
+        <translation>Canlı, Filmler ve Diziler&apos;de ara</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>CANLI</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FİLMLER</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>DİZİLER</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tümünü temizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>xui::SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Önbellek</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Oynatma</translation>
+    </message>
+    <message>
+        <source>Parental control</source>
+        <translation>Ebeveyn denetimi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Show info</source>
+        <translation>Bilgi göster</translation>
+    </message>
+    <message>
+        <source>Allow casting through Windows Firewall</source>
+        <translation>Windows Güvenlik Duvarı üzerinden yayına izin ver</translation>
+    </message>
+    <message>
+        <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
+        <translation>Yayının tekrar tekrar izin istemeden çalışması için Windows&apos;un Lumivex Player&apos;a güvenlik duvarında izin vermesi gerekir. Bir izin isteği göreceksiniz. Devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
+        <translation>Yayın açık. İlk yayında Windows güvenlik duvarı erişimi isterse İzin ver&apos;i seçin.</translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation>Yeniden başlatma gerekli</translation>
+    </message>
+    <message>
+        <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
+        <translation>VLC motoru ayarları değişti. Değişikliklerin geçerli olması için uygulamanın yeniden başlatılması gerekiyor. Şimdi yeniden başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Şimdi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Daha sonra</translation>
+    </message>
+    <message>
+        <source>Please close and reopen the app manually.</source>
+        <translation>Lütfen uygulamayı elle kapatıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Global parameters</source>
+        <translation>Genel parametreler</translation>
+    </message>
+    <message>
+        <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
+        <translation>Motor başlarken iletilen libvlc seçenekleri; her satıra bir --key=value (bayrak için değeri boş bırakın). Uygulama yeniden başlatıldıktan sonra tüm oynatma listelerine uygulanır.</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Varsayılanları geri yükle</translation>
+    </message>
+    <message>
+        <source>Reset the list to the stock engine parameters, then Save to apply</source>
+        <translation>Listeyi standart motor parametrelerine sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mevcut şifre</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Yeni şifre</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Yeni şifreyi onayla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Uygulama</translation>
+    </message>
+    <message>
+        <source>Single instance</source>
+        <translation>Tek örnek</translation>
+    </message>
+    <message>
+        <source>Only allow one Lumivex Player window at a time.</source>
+        <translation>Aynı anda yalnızca bir Lumivex Player penceresine izin ver.</translation>
+    </message>
+    <message>
+        <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
+        <translation>Etkinken, uygulamayı yeniden başlatmak ikinci bir kopya açmak yerine mevcut pencereyi öne getirir.</translation>
+    </message>
+    <message>
+        <source>Close to tray</source>
+        <translation>Tepsiye kapat</translation>
+    </message>
+    <message>
+        <source>Hide to the notification area instead of quitting.</source>
+        <translation>Çıkmak yerine bildirim alanına gizle.</translation>
+    </message>
+    <message>
+        <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
+        <translation>Etkinken, X düğmesine basmak Lumivex Player&apos;ı sistem tepsisine küçültür. Tamamen çıkmak için tepsi simgesi menüsünü kullanın.</translation>
+    </message>
+    <message>
+        <source>Confirm before quit</source>
+        <translation>Çıkmadan önce onayla</translation>
+    </message>
+    <message>
+        <source>Ask before closing the app from the dashboard or playlist.</source>
+        <translation>Uygulamayı ana ekrandan veya oynatma listesinden kapatmadan önce sor.</translation>
+    </message>
+    <message>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>&apos;Tepsiye kapat&apos; açıkken otomatik olarak devre dışı kalır; X düğmesi uygulamadan çıkmayacağı için onay gereksizdir.</translation>
+    </message>
+    <message>
+        <source>Screenshot button</source>
+        <translation>Ekran görüntüsü düğmesi</translation>
+    </message>
+    <message>
+        <source>Show a small capture button in the bottom-right corner.</source>
+        <translation>Sağ alt köşede küçük bir yakalama düğmesi göster.</translation>
+    </message>
+    <message>
+        <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
+        <translation>Tıklandığında düğme gizlenir, pencerenin PNG görüntüsü Pictures/LumivexPlayer klasörüne kaydedilir ve düğme yeniden görünür.</translation>
+    </message>
+    <message>
+        <source>Image Cache</source>
+        <translation>Görsel önbelleği</translation>
+    </message>
+    <message>
+        <source>Image cache size</source>
+        <translation>Görsel önbelleği boyutu</translation>
+    </message>
+    <message>
+        <source>RAM for images.</source>
+        <translation>Görseller için RAM.</translation>
+    </message>
+    <message>
+        <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
+        <translation>Görselleri anında göstermek için bellekte ne kadar RAM tutulacağı. Daha yüksek = kategorilere dönerken daha az disk okuması.</translation>
+    </message>
+    <message>
+        <source>Disk cache limit</source>
+        <translation>Disk önbelleği sınırı</translation>
+    </message>
+    <message>
+        <source>Max disk space for images.</source>
+        <translation>Görseller için en fazla disk alanı.</translation>
+    </message>
+    <message>
+        <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
+        <translation>İndirilen görseller için en fazla disk alanı. Sınıra ulaşıldığında en eski dosyalar silinir.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Vurgu rengi</translation>
+    </message>
+    <message>
+        <source>Customization</source>
+        <translation>Özelleştirme</translation>
+    </message>
+    <message>
+        <source>System theme, recommended window size, and Coral accent color.</source>
+        <translation>Sistem teması, önerilen pencere boyutu ve Mercan vurgu rengi.</translation>
+    </message>
+    <message>
+        <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
+        <translation>Temayı Sistem, vurguyu Mercan yapar ve kaydedilmiş pencere boyutunu temizler. Değişiklikler Uygula&apos;ya bastığınızda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Parental password</source>
+        <translation>Ebeveyn şifresi</translation>
+    </message>
+    <message>
+        <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
+        <translation>Kategorileri bir şifreyle kilitleyin. Yalnızca bu cihazda saklanır ve tüm oynatma listelerine uygulanır.</translation>
+    </message>
+    <message>
+        <source>Email my password</source>
+        <translation>Şifremi e-postayla gönder</translation>
+    </message>
+    <message>
+        <source>Send the password to your account email if you forget it.</source>
+        <translation>Şifreyi unutursanız hesabınızın e-posta adresine gönderin.</translation>
+    </message>
+    <message>
+        <source>Remove protection</source>
+        <translation>Korumayı kaldır</translation>
+    </message>
+    <message>
+        <source>Clear the password and unlock every category.</source>
+        <translation>Şifreyi temizle ve tüm kategorilerin kilidini aç.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Şifre belirle</translation>
+    </message>
+    <message>
+        <source>Incorrect current password</source>
+        <translation>Mevcut şifre yanlış</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Bir şifre girin</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Şifreler eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Parental password set</source>
+        <translation>Ebeveyn şifresi belirlendi</translation>
+    </message>
+    <message>
+        <source>Parental password updated</source>
+        <translation>Ebeveyn şifresi güncellendi</translation>
+    </message>
+    <message>
+        <source>You need to be signed in to do that.</source>
+        <translation>Bunu yapmak için oturum açmanız gerekir.</translation>
+    </message>
+    <message>
+        <source>Sent. Check your email for your parental password.</source>
+        <translation>Gönderildi. Ebeveyn şifreniz için e-postanızı kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Sending your parental password to your email...</source>
+        <translation>Ebeveyn şifreniz e-postanıza gönderiliyor...</translation>
+    </message>
+    <message>
+        <source>Remove parental protection</source>
+        <translation>Ebeveyn korumasını kaldır</translation>
+    </message>
+    <message>
+        <source>Enter your parental password to remove it and unlock every category.</source>
+        <translation>Kaldırmak ve tüm kategorilerin kilidini açmak için ebeveyn şifrenizi girin.</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Yanlış şifre</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Şifre yanlış.</translation>
+    </message>
+    <message>
+        <source>Parental protection removed</source>
+        <translation>Ebeveyn koruması kaldırıldı</translation>
+    </message>
+    <message>
+        <source>Playback engine</source>
+        <translation>Oynatma motoru</translation>
+    </message>
+    <message>
+        <source>Video engine</source>
+        <translation>Video motoru</translation>
+    </message>
+    <message>
+        <source>Which libVLC generation decodes and renders video.</source>
+        <translation>Videoyu hangi libVLC neslinin çözüp işleyeceği.</translation>
+    </message>
+    <message>
+        <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
+        <translation>Videoyu çözüp işleyen motoru seçin. Varsayılan çoğu kurulum için uygundur. Uygulama yeniden başlatıldıktan sonra geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
+        <translation>Kopyasız işleme: VLC 4.0 çözülen her kareyi sistem belleğinden kopyalamak yerine GPU&apos;da tutar; böylece gecikme ve CPU yükü azalır.</translation>
+    </message>
+    <message>
+        <source>Chromecast</source>
+        <translation>Chromecast</translation>
+    </message>
+    <message>
+        <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
+        <translation>Ağınızdaki Chromecast cihazlarını bulun ve onlara yayın yapın. Yayın sırasında altyazılar desteklenmez; ses parçaları desteklenir.</translation>
+    </message>
+    <message>
+        <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
+        <translation>Yayın yalnızca VLC 3.0 motoruyla çalışır. VLC 2.x&apos;te mümkün değildir; VLC 4.0&apos;da ise bu sürüm henüz kararlı olmadığından kapalıdır. Bu, uygulamanın değil VLC&apos;nin bir sınırlamasıdır; VLC 4.0 desteği kararlı sürümüyle geri gelecek. Varsayılan olarak kapalıdır ve uygulama yeniden başlatıldıktan sonra geçerli olur.</translation>
+    </message>
+    <message>
+        <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>macOS&apos;ta bir cihaz, video TV&apos;de başlamadan bağlanabilir. Bu, uygulamanın değil macOS&apos;un bir IPv6 sorunudur. Böyle olursa Terminal&apos;i açıp şunu çalıştırın (daha sonra setv6automatic ile geri alabilirsiniz):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Yalnızca hatalar</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Hatalar ve uyarılar</translation>
+    </message>
+    <message>
+        <source>Verbose</source>
+        <translation>Ayrıntılı</translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation>Günlük düzeyi</translation>
+    </message>
+    <message>
+        <source>How much detail the player writes to the diagnostics log.</source>
+        <translation>Oynatıcının tanılama günlüğüne ne kadar ayrıntı yazacağı.</translation>
+    </message>
+    <message>
+        <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
+        <translation>Varsayılan: Hatalar ve uyarılar. Ayrıntılı, sorun giderme için tam VLC izini kaydeder; Kapalı, oynatıcı günlüğünü devre dışı bırakır. Sonraki kanalda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>İşleyici</translation>
+    </message>
+    <message>
+        <source>GPU API used to present decoded video frames.</source>
+        <translation>Çözülen video karelerini göstermek için kullanılan GPU API&apos;si.</translation>
+    </message>
+    <message>
+        <source>Color format</source>
+        <translation>Renk biçimi</translation>
+    </message>
+    <message>
+        <source>Pixel format the decoder delivers frames in.</source>
+        <translation>Kod çözücünün kareleri verdiği piksel biçimi.</translation>
+    </message>
+    <message>
+        <source>NV12 (8-bit, 4:2:0)</source>
+        <translation>NV12 (8 bit, 4:2:0)</translation>
+    </message>
+    <message>
+        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>NV12 (8 bit 4:2:0) olarak sabittir. Daha yüksek bit derinlikleri 10 bit bir ekran ve işlem hattı gerektirir.</translation>
+    </message>
+    <message>
+        <source>Rec. 709</source>
+        <translation>Rec. 709</translation>
+    </message>
+    <message>
+        <source>Rec. 601</source>
+        <translation>Rec. 601</translation>
+    </message>
+    <message>
+        <source>Rec. 2020</source>
+        <translation>Rec. 2020</translation>
+    </message>
+    <message>
+        <source>Color space</source>
+        <translation>Renk alanı</translation>
+    </message>
+    <message>
+        <source>YUV to RGB conversion matrix used by the renderer.</source>
+        <translation>İşleyicinin kullandığı YUV&apos;den RGB&apos;ye dönüşüm matrisi.</translation>
+    </message>
+    <message>
+        <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Rec. 709 çoğu HD içeriğe uyar. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Sınırlı</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tam</translation>
+    </message>
+    <message>
+        <source>Color range</source>
+        <translation>Renk aralığı</translation>
+    </message>
+    <message>
+        <source>How luma and chroma levels map to display values.</source>
+        <translation>Parlaklık ve renk düzeylerinin ekran değerlerine nasıl eşlendiği.</translation>
+    </message>
+    <message>
+        <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
+        <translation>Sınırlı (16-235) yayın videosuyla eşleşir. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4777,49 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>xui::SyncChangesDialog</name>
+    <message>
+        <source>Live TV</source>
+        <translation>Canlı TV</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Diziler</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Eklenenler</translation>
+    </message>
+    <message>
+        <source>Nothing added</source>
+        <translation>Eklenen yok</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Kaldırılanlar</translation>
+    </message>
+    <message>
+        <source>Nothing removed</source>
+        <translation>Kaldırılan yok</translation>
+    </message>
+    <message>
+        <source>Sync changes</source>
+        <translation>Eşitleme değişiklikleri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4324,6 +4852,13 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Verify</source>
         <translation>Doğrula</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TrailerWindow</name>
+    <message>
+        <source>Trailer</source>
+        <translation>Fragman</translation>
     </message>
 </context>
 <context>
