@@ -36,16 +36,21 @@ void accountSettings(tour::Tour &tour)
     const QStringList labels = view->tabBar()->tabs();
     QCOMPARE(labels.size(), kinds.size());
     QVERIFY(kinds.size() >= 5);
-    for (int i = 0; i < kinds.size(); ++i) {
+    QStringList names;
+    for (int i = 0; i < kinds.size(); ++i)
+        names.append(QStringLiteral("120-account-%1-%2").arg(i + 1).arg(slug(labels.at(i))));
+    const QList<QImage> pictures = tour.shotEach(names, [&](int i) {
         QTest::mouseClick(view->tabBar(), Qt::LeftButton, {}, view->tabBar()->tabRect(i).center());
         QTRY_COMPARE_WITH_TIMEOUT(view->tabBar()->currentIndex(), i, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(view->stack()->currentWidget() == view->page(kinds.at(i)) &&
-                                     view->page(kinds.at(i))->isVisible(),
-                                 10000);
-        const QString name = QStringLiteral("120-account-%1-%2").arg(i + 1).arg(slug(labels.at(i)));
-        const QString wrong = tour.lookAt(name, nullptr, view->page(kinds.at(i)));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    }
+        QWidget *page = view->page(kinds.at(i));
+        QTRY_VERIFY_WITH_TIMEOUT(view->stack()->currentWidget() == page && page->isVisible(), 10000);
+        const QStringList cut = tour::look::cutTexts(page);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(names.at(i) + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+    });
+    QCOMPARE(pictures.size(), kinds.size());
+    for (int i = 0; i < pictures.size(); ++i)
+        QVERIFY2(tour::look::hasContent(pictures.at(i)), qPrintable(names.at(i)));
     // Back on the first tab for whoever comes next.
     QTest::mouseClick(view->tabBar(), Qt::LeftButton, {}, view->tabBar()->tabRect(0).center());
     QTRY_COMPARE(view->tabBar()->currentIndex(), 0);

@@ -34,15 +34,23 @@ void walkPanes(tour::Tour &tour, bool &walked)
     xui::SettingsDialog *dialog = window->settingsDialog();
     QListWidget *panes = dialog->sidebarList();
     QVERIFY(panes->count() >= 5);
-    for (int i = 0; i < panes->count(); ++i) {
-        const QRect row = panes->visualItemRect(panes->item(i));
-        QTest::mouseClick(panes->viewport(), Qt::LeftButton, {}, row.center());
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->paneStack()->currentIndex(), i, 5000);
-        const QString name =
-            QStringLiteral("130-settings-%1-%2").arg(i + 1).arg(slug(panes->item(i)->text()));
-        const QString wrong = tour.lookAt(name, nullptr, dialog);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    }
+    QStringList names;
+    for (int i = 0; i < panes->count(); ++i)
+        names.append(QStringLiteral("130-settings-%1-%2").arg(i + 1).arg(slug(panes->item(i)->text())));
+    const QList<QImage> pictures = tour.shotEach(
+        names,
+        [&](int i) {
+            const QRect row = panes->visualItemRect(panes->item(i));
+            QTest::mouseClick(panes->viewport(), Qt::LeftButton, {}, row.center());
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->paneStack()->currentIndex(), i, 5000);
+            const QStringList cut = tour::look::cutTexts(dialog);
+            QVERIFY2(cut.isEmpty(),
+                     qPrintable(names.at(i) + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+        },
+        nullptr);
+    QCOMPARE(pictures.size(), names.size());
+    for (int i = 0; i < pictures.size(); ++i)
+        QVERIFY2(tour::look::hasContent(pictures.at(i)), qPrintable(names.at(i)));
     walked = true;
 }
 

@@ -154,6 +154,26 @@ QImage Tour::shot(const QString &name, QWidget *widget)
     return light;
 }
 
+QList<QImage> Tour::shotEach(const QStringList &names, const std::function<void(int)> &show, QWidget *widget)
+{
+    QWidget *target = widget ? widget : m_window.get();
+    QList<QImage> light;
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        theme::previewThemeSelection(theme);
+        for (int i = 0; i < names.size(); ++i) {
+            show(i);
+            const QImage image = capture(target);
+            if (!save(image, theme, names.at(i)))
+                return {};
+            if (theme == QLatin1String("light"))
+                light.append(image);
+        }
+    }
+    theme::previewThemeSelection(QStringLiteral("light"));
+    settle(100);
+    return light;
+}
+
 app::PlaylistSession *Tour::openPlaylist(demo::DemoPlaylist which)
 {
     QSignalSpy listed(m_window->apiClient(), &ApiClient::playlistsListed);

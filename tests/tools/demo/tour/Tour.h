@@ -66,6 +66,13 @@ public:
     // Returns the light picture (null when it could not be written).
     QImage shot(const QString &name, QWidget *widget = nullptr);
 
+    // Pictures of several states of one screen (the tabs of a page): show(i)
+    // brings state i, whose picture goes to names[i]. Each theme is set once
+    // for all of them, which saves the restyle of the whole window per
+    // picture. Returns the light pictures; empty when one was not written.
+    QList<QImage> shotEach(const QStringList &names, const std::function<void(int)> &show,
+                           QWidget *widget = nullptr);
+
     // A live URL of the demo provider for a channel (0-based index).
     QString liveUrl(int channelIndex) const;
 
