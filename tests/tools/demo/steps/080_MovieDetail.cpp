@@ -48,6 +48,8 @@ void movieDetail(tour::Tour &tour)
     player::Player *player = detail->player();
     player::PlayerPosterOverlay *poster = player::PlayerChromeWidgets::of(player)->posterOverlay();
     QTRY_VERIFY_WITH_TIMEOUT(poster->isVisible(), 10000);
+    // The backdrop alone: the empty player's logo stays away.
+    QVERIFY(!player::PlayerChromeWidgets::of(player)->idleLogo()->isVisible());
     QTest::mouseClick(poster, Qt::LeftButton, {}, poster->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
     const QString still = tour::look::movingPictures(player->surface()->renderWidget());

@@ -3,6 +3,8 @@
 // first season as cards. Escape closes the page.
 #include "tour/Tour.h"
 
+#include "player/ui/PlayerChromeWidgets.h"
+#include "player/ui/StatusOverlays.h"
 #include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
@@ -50,6 +52,10 @@ void seriesDetail(tour::Tour &tour)
     QTRY_VERIFY_WITH_TIMEOUT(!series->seasonKeys().isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!series->findChildren<xui::DetailEpisodeCard *>().isEmpty(), 15000);
     QVERIFY(!series->infoPanel()->titleLabel()->text().isEmpty());
+    // The player shows the backdrop with its play button, not the empty player's logo over it.
+    player::PlayerChromeWidgets *chrome = player::PlayerChromeWidgets::of(detail->player());
+    QTRY_VERIFY_WITH_TIMEOUT(chrome->posterOverlay()->isVisible(), 10000);
+    QVERIFY(!chrome->idleLogo()->isVisible());
     wrong = tour.lookAt(QStringLiteral("095-series-detail"), nullptr, detail);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
