@@ -109,6 +109,16 @@
     </message>
 </context>
 <context>
+    <name>xui::PlayerSettingsPanel</name>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n attempt</numerusform>
+            <numerusform>%n attempts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>xui::PlaylistDetailPage</name>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
