@@ -243,9 +243,9 @@
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tienes %n lista en total.</numerusform>
+            <numerusform>Tienes %n listas en total.</numerusform>
         </translation>
     </message>
 </context>
@@ -670,9 +670,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Saving %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guardando %Ln categoría</numerusform>
+            <numerusform>Guardando %Ln categorías</numerusform>
         </translation>
     </message>
 </context>
@@ -1098,9 +1098,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Haz clic derecho en un canal en directo y elige «Reproducir en multipantalla». Se puede reproducir %n emisión a la vez.</numerusform>
+            <numerusform>Haz clic derecho en un canal en directo y elige «Reproducir en multipantalla». Se pueden reproducir hasta %n emisiones a la vez.</numerusform>
         </translation>
     </message>
 </context>
@@ -1797,9 +1797,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Search in %n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscar en %n categoría</numerusform>
+            <numerusform>Buscar en %n categorías</numerusform>
         </translation>
     </message>
 </context>
@@ -2077,9 +2077,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
 </context>
@@ -2292,274 +2292,274 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización manual</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar una nueva descarga ahora.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliga al reproductor a volver a descargar la guía de TV de esta lista, aunque la caché aún no haya caducado.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la descarga de la EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar los datos de la guía de TV de esta lista.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor general de esta lista. Si está desactivado, la aplicación deja de descargar datos nuevos de la guía de TV, pero conserva todo lo que ya está en caché.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de la EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde procede la guía de TV de esta lista.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>«EPG del proveedor» usa la guía que ofrece tu proveedor. «URL de XMLTV» descarga los datos de la guía de un archivo aparte que tú indicas. Al cambiar el origen, la caché obsoleta se descarta en la siguiente actualización.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa cuando el origen es «URL de XMLTV».</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished">Intervalo de actualización</translation>
+        <translation>Intervalo de actualización</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cuánto vuelve a descargar la guía este dispositivo.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera mínima antes de que este dispositivo vuelva a descargar automáticamente la guía de TV en segundo plano. La actualización manual siempre puede descargarla antes.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase horario</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza la hora de todos los programas este número de horas.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza la hora de inicio y de fin de cada programa según el desfase elegido. Úsalo cuando las horas de la guía vayan siempre adelantadas o retrasadas respecto a lo que se emite.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lo que se emite en las tarjetas de canal</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa actual bajo cada título.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el nombre del programa actual y una fina barra de progreso bajo el título de cada canal en directo.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria de las horas de los programas.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Automático» sigue la zona horaria de tu sistema. Cámbiala solo si el proveedor publica las horas en una zona horaria fija distinta de la tuya.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG del proveedor</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de XMLTV</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished">Guía de TV</translation>
+        <translation>Guía de TV</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima actualización</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>En caché</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Mostrar info</translation>
+        <translation>Mostrar info</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Restablecer valores</translation>
+        <translation>Restablecer valores</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Restablece estos campos a sus valores predeterminados y después pulsa Guardar para aplicar</translation>
+        <translation>Restablece estos campos a sus valores predeterminados y después pulsa Guardar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Cambios pendientes · pulsa Guardar para aplicar</translation>
+        <translation>Cambios pendientes · pulsa Guardar para aplicar</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished">Ocultar contraseña</translation>
+        <translation>Ocultar contraseña</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished">Mostrar contraseña</translation>
+        <translation>Mostrar contraseña</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de XMLTV personalizada</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la EPG del proveedor</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos compatibles: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura, la proporciona tu proveedor.</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 can.  /  %2 prog.</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente ahora · %1</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no descargada</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished">Reintentar</translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización de la caché desactivada</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando un origen de EPG</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la última sincronización · reintento en %1 s</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo en la caché local…</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando los datos de la guía…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché al día</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando… %1 %  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando programas…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo… %1 %  ·  %2 / %3 programas</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj del dispositivo: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished">Guardado</translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished">Quitar de favoritos</translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished">Añadir a favoritos</translation>
+        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
@@ -2626,9 +2626,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>%n favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
         </translation>
     </message>
 </context>
@@ -2783,16 +2783,16 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Search in %n movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscar en %n película</numerusform>
+            <numerusform>Buscar en %n películas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Search in %n series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscar en %n serie</numerusform>
+            <numerusform>Buscar en %n series</numerusform>
         </translation>
     </message>
 </context>
@@ -2843,9 +2843,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>%1/%n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n categoría</numerusform>
+            <numerusform>%1/%n categorías</numerusform>
         </translation>
     </message>
 </context>
@@ -3017,9 +3017,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Search in %n live channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscar en %n canal en directo</numerusform>
+            <numerusform>Buscar en %n canales en directo</numerusform>
         </translation>
     </message>
 </context>
@@ -3226,230 +3226,230 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un estilo personalizado</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye los valores predeterminados de VLC por tu fuente, tamaño, color, contorno y fondo.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado, se mantiene el estilo de subtítulos integrado de VLC. Actívalo solo si quieres personalizar los subtítulos de texto (SRT, ASS, etc.). El estilo guardado se aplica la próxima vez que inicies la aplicación.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra de los subtítulos de texto.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño relativo de los subtítulos en el vídeo.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de primer plano del texto de los subtítulos.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno del texto</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde alrededor de las letras para leerlas bien en escenas claras.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del contorno</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de las letras.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro de fondo</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro semitransparente detrás de la línea de subtítulos.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de relleno cuando el recuadro de fondo está activado.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones por emisión</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de libvlc aplicadas a cada emisión que abre esta lista, una :key=value por fila (deja el valor vacío para un indicador). Se aplican la próxima vez que abras una emisión, sin reiniciar.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones multimedia avanzadas de libVLC que se pasan a cada emisión abierta desde esta lista. Usa una :key=value por línea, o un nombre de indicador sin valor. Los valores incorrectos pueden impedir la reproducción; si tienes dudas, restablece los valores.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar automáticamente las emisiones en directo</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se interrumpe una emisión en directo, intentar volver a abrirla automáticamente antes de mostrar un error.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el proveedor corta una emisión en directo, el reproductor vuelve a abrir el mismo canal varias veces en lugar de congelar la imagen. Si fallan todos los intentos, se muestra un error para que no te quedes esperando.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos de reconexión</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces reintentar antes de rendirse.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera entre intentos</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto esperar antes de cada reintento.</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Más pequeño</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Más grande</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grueso</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenso</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto personalizado de los subtítulos</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de reproducción</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconexión en directo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Mostrar info</translation>
+        <translation>Mostrar info</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Restablecer valores</translation>
+        <translation>Restablecer valores</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Restablece estos campos a sus valores predeterminados y después pulsa Guardar para aplicar</translation>
+        <translation>Restablece estos campos a sus valores predeterminados y después pulsa Guardar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Cambios pendientes · pulsa Guardar para aplicar</translation>
+        <translation>Cambios pendientes · pulsa Guardar para aplicar</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
         </translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished">Es necesario reiniciar</translation>
+        <translation>Es necesario reiniciar</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha cambiado el estilo de los subtítulos. La aplicación tiene que reiniciarse para aplicarlo en la reproducción. ¿Reiniciar ahora?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished">Reiniciar ahora</translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Más tarde</translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished">Cierra la aplicación y vuelve a abrirla manualmente.</translation>
+        <translation>Cierra la aplicación y vuelve a abrirla manualmente.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de reconexión en directo guardados.</translation>
     </message>
 </context>
 <context>
@@ -3634,61 +3634,61 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La multipantalla está llena (%n emisión). Cierra primero una allí.</numerusform>
+            <numerusform>La multipantalla está llena (%n emisiones). Cierra primero una allí.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln película</numerusform>
+            <numerusform>%Ln películas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln serie</numerusform>
+            <numerusform>%Ln series</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln categoría</numerusform>
+            <numerusform>%Ln categorías</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channels</source>
         <extracomment>%1 is the number of channels, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 movies</source>
         <extracomment>%1 is the number of movies, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 película</numerusform>
+            <numerusform>%1 películas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 series</source>
         <extracomment>%1 is the number of series, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 serie</numerusform>
+            <numerusform>%1 series</numerusform>
         </translation>
     </message>
 </context>
@@ -4016,9 +4016,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mínimo %n carácter</numerusform>
+            <numerusform>Mínimo %n caracteres</numerusform>
         </translation>
     </message>
 </context>
@@ -4081,9 +4081,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n escena</numerusform>
+            <numerusform>%n escenas</numerusform>
         </translation>
     </message>
 </context>
@@ -4161,9 +4161,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
 </context>
