@@ -243,9 +243,9 @@
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você tem %n playlist no total.</numerusform>
+            <numerusform>Você tem %n playlists no total.</numerusform>
         </translation>
     </message>
 </context>
@@ -670,9 +670,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Saving %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvando %Ln categoria</numerusform>
+            <numerusform>Salvando %Ln categorias</numerusform>
         </translation>
     </message>
 </context>
@@ -1098,9 +1098,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Clique com o botão direito em um canal ao vivo e escolha “Reproduzir na Multitela”. %n stream pode ser reproduzido por vez.</numerusform>
+            <numerusform>Clique com o botão direito em um canal ao vivo e escolha “Reproduzir na Multitela”. Até %n streams podem ser reproduzidos ao mesmo tempo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1797,9 +1797,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Search in %n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pesquisar em %n categoria</numerusform>
+            <numerusform>Pesquisar em %n categorias</numerusform>
         </translation>
     </message>
 </context>
@@ -2077,9 +2077,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
 </context>
@@ -2292,274 +2292,274 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização manual</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar um novo download agora.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Força o player a baixar de novo o guia de TV desta playlist, mesmo que o cache ainda não tenha expirado.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o download do EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar os dados do guia de TV desta playlist.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave geral desta playlist. Quando desativada, o app para de baixar novos dados do guia de TV, mas mantém tudo o que já está em cache.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte do EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>De onde vem o guia de TV desta playlist.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>“EPG do provedor” usa o guia fornecido pelo seu provedor. “URL XMLTV” baixa os dados do guia de um arquivo separado que você informa. Ao trocar a fonte, o cache desatualizado é descartado na próxima atualização.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usada quando a fonte é “URL XMLTV”.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished">Intervalo de atualização</translation>
+        <translation>Intervalo de atualização</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência este dispositivo baixa o guia de novo.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera mínima antes de este dispositivo baixar de novo o guia de TV automaticamente em segundo plano. A atualização manual sempre pode buscá-lo antes.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de horário</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloca o horário de todos os programas por esta quantidade de horas.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloca o início e o fim de cada programa pelo ajuste escolhido. Use quando os horários do guia estão sempre adiantados ou atrasados em relação ao que realmente vai ao ar.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o que está passando nos cards de canal</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa atual abaixo de cada título.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nome do programa atual e uma barra de progresso fina abaixo do título de cada canal ao vivo.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>Horários do EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário dos horários dos programas.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Automático” segue o fuso horário do seu sistema. Altere somente se o provedor publicar os horários em um fuso fixo diferente do seu.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG do provedor</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished">Guia de TV</translation>
+        <translation>Guia de TV</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima atualização</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Em cache</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Mostrar info</translation>
+        <translation>Mostrar info</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Restaurar padrões</translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Redefine estes campos para os padrões; depois salve para aplicar</translation>
+        <translation>Redefine estes campos para os padrões; depois salve para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Alterações pendentes · clique em Salvar para aplicar</translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished">Ocultar senha</translation>
+        <translation>Ocultar senha</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished">Mostrar senha</translation>
+        <translation>Mostrar senha</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV personalizada</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do EPG do provedor</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos compatíveis: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura, fornecida pelo seu provedor.</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 can.  /  %2 prog.</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando agora…</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevista agora · %1</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não baixado</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished">Tentar novamente</translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização do cache desativada</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando uma fonte de EPG</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>A última sincronização falhou · nova tentativa em %1 s</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando no cache local…</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando os dados do guia…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache atualizado</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando… %1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando programas…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando… %1%  ·  %2 / %3 programas</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio do dispositivo: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished">Salvo</translation>
+        <translation>Salvo</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished">Remover dos favoritos</translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished">Adicionar aos favoritos</translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
 </context>
 <context>
@@ -2626,9 +2626,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>%n favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
         </translation>
     </message>
 </context>
@@ -2783,16 +2783,16 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Search in %n movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pesquisar em %n filme</numerusform>
+            <numerusform>Pesquisar em %n filmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Search in %n series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pesquisar em %n série</numerusform>
+            <numerusform>Pesquisar em %n séries</numerusform>
         </translation>
     </message>
 </context>
@@ -2843,9 +2843,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>%1/%n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n categoria</numerusform>
+            <numerusform>%1/%n categorias</numerusform>
         </translation>
     </message>
 </context>
@@ -3017,9 +3017,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Search in %n live channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pesquisar em %n canal ao vivo</numerusform>
+            <numerusform>Pesquisar em %n canais ao vivo</numerusform>
         </translation>
     </message>
 </context>
@@ -3226,230 +3226,230 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar estilo personalizado</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui os padrões do VLC por fonte, tamanho, cor, contorno e fundo.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado, mantém o estilo de legenda embutido do VLC. Ative somente se quiser personalizar legendas de texto (SRT, ASS etc.). O estilo salvo vale na próxima vez que você abrir o app.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte usada nas legendas de texto.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho relativo da legenda no vídeo.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de primeiro plano do texto da legenda.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno do texto</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda ao redor das letras para facilitar a leitura em cenas claras.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do contorno</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda das letras.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de fundo</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa semitransparente atrás da linha da legenda.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de preenchimento quando a caixa de fundo está ativada.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções por stream</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do libvlc aplicadas a cada stream que esta playlist abre, uma :key=value por linha (deixe o valor vazio para uma flag). Passam a valer na próxima vez que você abrir um stream, sem reiniciar.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de mídia avançadas do libVLC passadas a cada stream aberto desta playlist. Use uma :key=value por linha, ou o nome de uma flag sem valor. Valores errados podem impedir a reprodução; em caso de dúvida, restaure os padrões.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar streams ao vivo automaticamente</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um stream ao vivo for interrompido, tentar reabri-lo automaticamente antes de mostrar um erro.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o provedor derrubar um stream ao vivo, o player reabre o mesmo canal algumas vezes em vez de congelar a imagem. Se todas as tentativas falharem, um erro é mostrado para que você não fique esperando.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas de reconexão</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas vezes tentar de novo antes de desistir.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo entre tentativas</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo esperar antes de cada nova tentativa.</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosso</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência personalizada das legendas</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de reprodução</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconexão ao vivo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Mostrar info</translation>
+        <translation>Mostrar info</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Restaurar padrões</translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Redefine estes campos para os padrões; depois salve para aplicar</translation>
+        <translation>Redefine estes campos para os padrões; depois salve para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Alterações pendentes · clique em Salvar para aplicar</translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
         </translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished">Reinício necessário</translation>
+        <translation>Reinício necessário</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo das legendas foi alterado. O app precisa ser reiniciado para aplicá-lo na reprodução. Reiniciar agora?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished">Reiniciar agora</translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Mais tarde</translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished">Feche e abra o app novamente de forma manual.</translation>
+        <translation>Feche e abra o app novamente de forma manual.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de reconexão ao vivo salvas.</translation>
     </message>
 </context>
 <context>
@@ -3634,61 +3634,61 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A Multitela está cheia (%n stream). Feche um deles primeiro.</numerusform>
+            <numerusform>A Multitela está cheia (%n streams). Feche um deles primeiro.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln filme</numerusform>
+            <numerusform>%Ln filmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln série</numerusform>
+            <numerusform>%Ln séries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln categoria</numerusform>
+            <numerusform>%Ln categorias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channels</source>
         <extracomment>%1 is the number of channels, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 movies</source>
         <extracomment>%1 is the number of movies, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 filme</numerusform>
+            <numerusform>%1 filmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 series</source>
         <extracomment>%1 is the number of series, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 série</numerusform>
+            <numerusform>%1 séries</numerusform>
         </translation>
     </message>
 </context>
@@ -4016,9 +4016,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mínimo de %n caractere</numerusform>
+            <numerusform>Mínimo de %n caracteres</numerusform>
         </translation>
     </message>
 </context>
@@ -4081,9 +4081,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cena</numerusform>
+            <numerusform>%n cenas</numerusform>
         </translation>
     </message>
 </context>
@@ -4161,9 +4161,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
 </context>
