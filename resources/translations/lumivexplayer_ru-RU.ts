@@ -1101,9 +1101,9 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
         <translation>
-            <numerusform>Щёлкните правой кнопкой по каналу эфира и выберите «Воспроизвести в мультиэкране». Одновременно может воспроизводиться до %n потока.</numerusform>
-            <numerusform>Щёлкните правой кнопкой по каналу эфира и выберите «Воспроизвести в мультиэкране». Одновременно могут воспроизводиться до %n потоков.</numerusform>
-            <numerusform>Щёлкните правой кнопкой по каналу эфира и выберите «Воспроизвести в мультиэкране». Одновременно могут воспроизводиться до %n потоков.</numerusform>
+            <numerusform>Щёлкните правой кнопкой по каналу эфира и выберите «Смотреть в мультиэкране». Одновременно может воспроизводиться до %n потока.</numerusform>
+            <numerusform>Щёлкните правой кнопкой по каналу эфира и выберите «Смотреть в мультиэкране». Одновременно могут воспроизводиться до %n потоков.</numerusform>
+            <numerusform>Щёлкните правой кнопкой по каналу эфира и выберите «Смотреть в мультиэкране». Одновременно могут воспроизводиться до %n потоков.</numerusform>
         </translation>
     </message>
 </context>
