@@ -243,13 +243,13 @@
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قوائم تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
         </translation>
     </message>
 </context>
@@ -674,13 +674,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Saving %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جارٍ حفظ %Ln فئة</numerusform>
+            <numerusform>جارٍ حفظ %Ln فئة</numerusform>
+            <numerusform>جارٍ حفظ %Ln فئة</numerusform>
+            <numerusform>جارٍ حفظ %Ln فئات</numerusform>
+            <numerusform>جارٍ حفظ %Ln فئة</numerusform>
+            <numerusform>جارٍ حفظ %Ln فئة</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,13 +1106,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انقر بزر الفأرة الأيمن على قناة بث مباشر واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في الوقت نفسه.</numerusform>
+            <numerusform>انقر بزر الفأرة الأيمن على قناة بث مباشر واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في الوقت نفسه.</numerusform>
+            <numerusform>انقر بزر الفأرة الأيمن على قناة بث مباشر واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في الوقت نفسه.</numerusform>
+            <numerusform>انقر بزر الفأرة الأيمن على قناة بث مباشر واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بثوث في الوقت نفسه.</numerusform>
+            <numerusform>انقر بزر الفأرة الأيمن على قناة بث مباشر واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بثًا في الوقت نفسه.</numerusform>
+            <numerusform>انقر بزر الفأرة الأيمن على قناة بث مباشر واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في الوقت نفسه.</numerusform>
         </translation>
     </message>
 </context>
@@ -1809,13 +1809,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Search in %n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>البحث في %n فئة</numerusform>
+            <numerusform>البحث في %n فئة</numerusform>
+            <numerusform>البحث في %n فئة</numerusform>
+            <numerusform>البحث في %n فئات</numerusform>
+            <numerusform>البحث في %n فئة</numerusform>
+            <numerusform>البحث في %n فئة</numerusform>
         </translation>
     </message>
 </context>
@@ -2093,13 +2093,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
 </context>
@@ -2312,274 +2312,274 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث يدوي</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرض إعادة التنزيل الآن.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفرض على المشغّل إعادة تنزيل دليل البرامج لقائمة التشغيل هذه، حتى لو لم تنتهِ صلاحية الذاكرة المؤقتة بعد.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل جلب دليل البرامج</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل بيانات دليل البرامج لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح الرئيسي لقائمة التشغيل هذه. عند إيقافه يتوقف التطبيق عن تنزيل بيانات جديدة لدليل البرامج لكنه يحتفظ بما هو مخزَّن مؤقتًا.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر دليل البرامج</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر دليل البرامج لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>«دليل برامج المزوّد» يستخدم الدليل الذي يقدّمه مزوّدك. «عنوان URL لـ XMLTV» ينزّل بيانات الدليل من ملف منفصل تحدده أنت. يؤدي تغيير المصدر إلى حذف الذاكرة المؤقتة القديمة عند التحديث التالي.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم عندما يكون المصدر عنوان URL لـ XMLTV.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished">فاصل التحديث</translation>
+        <translation>فاصل التحديث</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد مرات إعادة تنزيل هذا الجهاز للدليل.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل مدة انتظار قبل أن يعيد هذا الجهاز تنزيل دليل البرامج تلقائيًا في الخلفية. يمكن للتحديث اليدوي الجلب قبل ذلك دائمًا.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الوقت</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة وقت كل برنامج بهذا العدد من الساعات.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيح وقت بداية ونهاية كل برنامج بالمقدار المختار. استخدمه عندما تكون أوقات الدليل مبكرة أو متأخرة باستمرار عمّا يُعرض فعلًا.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض البرنامج الحالي على بطاقات القنوات</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الحالي تحت كل عنوان.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض اسم البرنامج الحالي وشريط تقدّم رفيع تحت عنوان كل قناة بث مباشر.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أوقات دليل البرامج</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية لأوقات البرامج.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>«تلقائي» يتبع المنطقة الزمنية لنظامك. لا تغيّره إلا إذا كان المزوّد ينشر الأوقات بمنطقة زمنية ثابتة تختلف عن منطقتك.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل برامج المزوّد</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL لـ XMLTV</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished">دليل البرامج</translation>
+        <translation>دليل البرامج</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث التالي</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>مخزَّن مؤقتًا</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">عرض المعلومات</translation>
+        <translation>عرض المعلومات</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">استعادة الإعدادات الافتراضية</translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">أعد هذه الحقول إلى قيمها الافتراضية، ثم اضغط «حفظ» للتطبيق</translation>
+        <translation>أعد هذه الحقول إلى قيمها الافتراضية، ثم اضغط «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
+        <translation>تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished">إخفاء كلمة المرور</translation>
+        <translation>إخفاء كلمة المرور</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished">إظهار كلمة المرور</translation>
+        <translation>إظهار كلمة المرور</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL مخصص لـ XMLTV</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL لدليل برامج المزوّد</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيقات المدعومة: .xml و.xml.gz و.gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>للقراءة فقط، يوفّره مزوّدك.</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قناة  /  %2 برنامج</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحديث الآن…</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حان موعد التحديث · %1</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنزَّل بعد</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished">إعادة المحاولة</translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث الآن</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة الذاكرة المؤقتة معطّلة</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار مصدر لدليل البرامج</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت آخر مزامنة · إعادة المحاولة خلال %1 ث</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الكتابة في الذاكرة المؤقتة المحلية…</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل بيانات الدليل…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة المؤقتة محدَّثة</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل…  ·  %1 ميغابايت</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل… %1%  ·  %2 / %3 ميغابايت</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ البرامج…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الكتابة… %1%  ·  %2 / %3 برنامج</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعة الجهاز: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished">تم الحفظ</translation>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>مفضّل</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished">إزالة من المفضلة</translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished">إضافة إلى المفضلة</translation>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
 </context>
 <context>
@@ -2646,13 +2646,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عنصر مفضّل</numerusform>
+            <numerusform>%n عنصر مفضّل</numerusform>
+            <numerusform>%n عنصر مفضّل</numerusform>
+            <numerusform>%n عناصر مفضّلة</numerusform>
+            <numerusform>%n عنصرًا مفضّلًا</numerusform>
+            <numerusform>%n عنصر مفضّل</numerusform>
         </translation>
     </message>
 </context>
@@ -2807,24 +2807,24 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Search in %n movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>البحث في %n فيلم</numerusform>
+            <numerusform>البحث في %n فيلم</numerusform>
+            <numerusform>البحث في %n فيلم</numerusform>
+            <numerusform>البحث في %n أفلام</numerusform>
+            <numerusform>البحث في %n فيلمًا</numerusform>
+            <numerusform>البحث في %n فيلم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Search in %n series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>البحث في %n مسلسل</numerusform>
+            <numerusform>البحث في %n مسلسل</numerusform>
+            <numerusform>البحث في %n مسلسل</numerusform>
+            <numerusform>البحث في %n مسلسلات</numerusform>
+            <numerusform>البحث في %n مسلسلًا</numerusform>
+            <numerusform>البحث في %n مسلسل</numerusform>
         </translation>
     </message>
 </context>
@@ -2875,13 +2875,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%1/%n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n فئة</numerusform>
+            <numerusform>%1/%n فئة</numerusform>
+            <numerusform>%1/%n فئة</numerusform>
+            <numerusform>%1/%n فئات</numerusform>
+            <numerusform>%1/%n فئة</numerusform>
+            <numerusform>%1/%n فئة</numerusform>
         </translation>
     </message>
 </context>
@@ -3053,13 +3053,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Search in %n live channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>البحث في %n قناة بث مباشر</numerusform>
+            <numerusform>البحث في %n قناة بث مباشر</numerusform>
+            <numerusform>البحث في %n قناة بث مباشر</numerusform>
+            <numerusform>البحث في %n قنوات بث مباشر</numerusform>
+            <numerusform>البحث في %n قناة بث مباشر</numerusform>
+            <numerusform>البحث في %n قناة بث مباشر</numerusform>
         </translation>
     </message>
 </context>
@@ -3270,234 +3270,234 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام تنسيق مخصص</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز إعدادات VLC الافتراضية بالخط والحجم واللون والحدود والخلفية.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الإيقاف يُحتفظ بتنسيق الترجمة المدمج في VLC. فعّله فقط إذا أردت تخصيص الترجمات النصية (SRT وASS وغيرها). يُطبَّق التنسيق المحفوظ عند تشغيل التطبيق في المرة التالية.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط المستخدم للترجمات النصية.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الترجمة النسبي على الفيديو.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>لون واجهة نص الترجمة المعروض.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>حدود النص</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار حول الحروف لتسهيل القراءة في المشاهد الساطعة.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الحدود</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>لون إطار الحروف.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع الخلفية</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع شبه شفاف خلف سطر الترجمة.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التعبئة عند تفعيل مربع الخلفية.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات كل بث</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات libvlc المطبَّقة على كل بث تفتحه قائمة التشغيل هذه، خيار :key=value واحد في كل صف (اترك القيمة فارغة للعلامة). تسري عند فتح البث التالي دون الحاجة إلى إعادة التشغيل.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات وسائط libVLC متقدمة تُمرَّر إلى كل بث يُفتح من قائمة التشغيل هذه. استخدم :key=value واحدًا في كل سطر، أو اسم علامة بلا قيمة. قد تعطّل القيم الخاطئة التشغيل؛ استعد الإعدادات الافتراضية إن لم تكن متأكدًا.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال تلقائيًا بالبث المباشر</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند انقطاع بث مباشر، حاول إعادة فتحه تلقائيًا قبل عرض خطأ.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أسقط المزوّد بثًا مباشرًا، يعيد المشغّل فتح القناة نفسها بضع مرات بدلًا من تجميد الصورة. وإذا فشلت كل المحاولات يُعرض خطأ كي لا تبقى منتظرًا.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>محاولات إعادة الاتصال</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد مرات إعادة المحاولة قبل التوقف.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلة بين المحاولات</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الانتظار قبل كل إعادة محاولة.</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>أصغر</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>صغير</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">عادي</translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>رفيع</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>سميك</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>خفيف</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>قوي</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي النظام</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 ث</translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر مخصص للترجمة</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات التشغيل</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال بالبث المباشر</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">عرض المعلومات</translation>
+        <translation>عرض المعلومات</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">استعادة الإعدادات الافتراضية</translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">أعد هذه الحقول إلى قيمها الافتراضية، ثم اضغط «حفظ» للتطبيق</translation>
+        <translation>أعد هذه الحقول إلى قيمها الافتراضية، ثم اضغط «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
+        <translation>تغييرات معلّقة · اضغط «حفظ» للتطبيق</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولات</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
         </translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished">إعادة التشغيل مطلوبة</translation>
+        <translation>إعادة التشغيل مطلوبة</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر تنسيق الترجمة. يجب إعادة تشغيل التطبيق ليُطبَّق أثناء التشغيل. هل تريد إعادة التشغيل الآن؟</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished">إعادة التشغيل الآن</translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">لاحقًا</translation>
+        <translation>لاحقًا</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished">يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
+        <translation>يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت إعدادات إعادة الاتصال بالبث المباشر.</translation>
     </message>
 </context>
 <context>
@@ -3682,93 +3682,93 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق واحدًا منها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق واحدًا منها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق واحدًا منها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بثوث). أغلق واحدًا منها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بثًا). أغلق واحدًا منها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق واحدًا منها أولًا.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln قناة</numerusform>
+            <numerusform>%Ln قناة</numerusform>
+            <numerusform>%Ln قناة</numerusform>
+            <numerusform>%Ln قنوات</numerusform>
+            <numerusform>%Ln قناة</numerusform>
+            <numerusform>%Ln قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln فيلم</numerusform>
+            <numerusform>%Ln فيلم</numerusform>
+            <numerusform>%Ln فيلم</numerusform>
+            <numerusform>%Ln أفلام</numerusform>
+            <numerusform>%Ln فيلمًا</numerusform>
+            <numerusform>%Ln فيلم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln مسلسل</numerusform>
+            <numerusform>%Ln مسلسل</numerusform>
+            <numerusform>%Ln مسلسل</numerusform>
+            <numerusform>%Ln مسلسلات</numerusform>
+            <numerusform>%Ln مسلسلًا</numerusform>
+            <numerusform>%Ln مسلسل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln فئة</numerusform>
+            <numerusform>%Ln فئة</numerusform>
+            <numerusform>%Ln فئة</numerusform>
+            <numerusform>%Ln فئات</numerusform>
+            <numerusform>%Ln فئة</numerusform>
+            <numerusform>%Ln فئة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channels</source>
         <extracomment>%1 is the number of channels, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 قناة</numerusform>
+            <numerusform>%1 قناة</numerusform>
+            <numerusform>%1 قناة</numerusform>
+            <numerusform>%1 قنوات</numerusform>
+            <numerusform>%1 قناة</numerusform>
+            <numerusform>%1 قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 movies</source>
         <extracomment>%1 is the number of movies, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 فيلم</numerusform>
+            <numerusform>%1 فيلم</numerusform>
+            <numerusform>%1 فيلم</numerusform>
+            <numerusform>%1 أفلام</numerusform>
+            <numerusform>%1 فيلمًا</numerusform>
+            <numerusform>%1 فيلم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 series</source>
         <extracomment>%1 is the number of series, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 مسلسل</numerusform>
+            <numerusform>%1 مسلسل</numerusform>
+            <numerusform>%1 مسلسل</numerusform>
+            <numerusform>%1 مسلسلات</numerusform>
+            <numerusform>%1 مسلسلًا</numerusform>
+            <numerusform>%1 مسلسل</numerusform>
         </translation>
     </message>
 </context>
@@ -4096,13 +4096,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n حرف على الأقل</numerusform>
+            <numerusform>%n حرف على الأقل</numerusform>
+            <numerusform>%n حرف على الأقل</numerusform>
+            <numerusform>%n أحرف على الأقل</numerusform>
+            <numerusform>%n حرفًا على الأقل</numerusform>
+            <numerusform>%n حرف على الأقل</numerusform>
         </translation>
     </message>
 </context>
@@ -4165,13 +4165,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مشهد</numerusform>
+            <numerusform>%n مشهد</numerusform>
+            <numerusform>%n مشهد</numerusform>
+            <numerusform>%n مشاهد</numerusform>
+            <numerusform>%n مشهدًا</numerusform>
+            <numerusform>%n مشهد</numerusform>
         </translation>
     </message>
 </context>
@@ -4249,13 +4249,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
 </context>

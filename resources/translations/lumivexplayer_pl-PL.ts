@@ -243,10 +243,10 @@
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masz łącznie %n playlistę.</numerusform>
+            <numerusform>Masz łącznie %n playlisty.</numerusform>
+            <numerusform>Masz łącznie %n playlist.</numerusform>
         </translation>
     </message>
 </context>
@@ -671,10 +671,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Saving %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisywanie %Ln kategorii</numerusform>
+            <numerusform>Zapisywanie %Ln kategorii</numerusform>
+            <numerusform>Zapisywanie %Ln kategorii</numerusform>
         </translation>
     </message>
 </context>
@@ -1100,10 +1100,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kliknij prawym przyciskiem kanał na żywo i wybierz „Odtwórz w widoku wielu ekranów”. Naraz może być odtwarzany najwyżej %n strumień.</numerusform>
+            <numerusform>Kliknij prawym przyciskiem kanał na żywo i wybierz „Odtwórz w widoku wielu ekranów”. Naraz mogą być odtwarzane najwyżej %n strumienie.</numerusform>
+            <numerusform>Kliknij prawym przyciskiem kanał na żywo i wybierz „Odtwórz w widoku wielu ekranów”. Naraz może być odtwarzanych najwyżej %n strumieni.</numerusform>
         </translation>
     </message>
 </context>
@@ -1800,10 +1800,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Search in %n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Szukaj w %n kategorii</numerusform>
+            <numerusform>Szukaj w %n kategoriach</numerusform>
+            <numerusform>Szukaj w %n kategoriach</numerusform>
         </translation>
     </message>
 </context>
@@ -2081,10 +2081,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
         </translation>
     </message>
 </context>
@@ -2297,274 +2297,274 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odświeżanie ręczne</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś ponowne pobranie teraz.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś ponowne pobranie przewodnika TV dla tej playlisty, nawet jeśli pamięć podręczna jeszcze nie wygasła.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieraj EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieraj dane przewodnika TV dla tej playlisty.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Główny przełącznik tej playlisty. Po wyłączeniu aplikacja przestaje pobierać nowe dane przewodnika TV, ale zachowuje to, co już jest w pamięci podręcznej.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skąd pochodzi przewodnik TV tej playlisty.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG dostawcy korzysta z przewodnika udostępnianego przez dostawcę. Adres URL XMLTV pobiera dane przewodnika z osobnego, wskazanego przez Ciebie pliku. Zmiana źródła usuwa nieaktualną pamięć podręczną przy następnym odświeżeniu.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używane, gdy źródłem jest adres URL XMLTV.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished">Częstotliwość odświeżania</translation>
+        <translation>Częstotliwość odświeżania</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak często to urządzenie pobiera przewodnik ponownie.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny czas, po którym to urządzenie automatycznie pobiera przewodnik TV ponownie w tle. Odświeżanie ręczne zawsze może pobrać go wcześniej.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie czasu</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń godzinę każdego programu o tyle godzin.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa godzinę rozpoczęcia i zakończenia każdego programu o wybraną wartość. Użyj, gdy godziny w przewodniku są stale wcześniejsze lub późniejsze niż faktyczna emisja.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj bieżący program na kartach kanałów</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący program pod każdym tytułem.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj nazwę bieżącego programu i cienki pasek postępu pod tytułem każdego kanału na żywo.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa godzin programów.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie używa strefy czasowej systemu. Zmień tylko wtedy, gdy dostawca publikuje godziny w stałej strefie czasowej innej niż Twoja.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG dostawcy</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL XMLTV</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished">Przewodnik TV</translation>
+        <translation>Przewodnik TV</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia aktualizacja</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna aktualizacja</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>W pamięci podręcznej</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Pokaż informacje</translation>
+        <translation>Pokaż informacje</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Przywróć domyślne</translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Przywróć domyślne wartości tych pól, a następnie kliknij Zapisz, aby zastosować</translation>
+        <translation>Przywróć domyślne wartości tych pól, a następnie kliknij Zapisz, aby zastosować</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
+        <translation>Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished">Ukryj hasło</translation>
+        <translation>Ukryj hasło</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished">Pokaż hasło</translation>
+        <translation>Pokaż hasło</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny adres URL XMLTV</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL EPG dostawcy</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane formaty: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do odczytu, podany przez dostawcę.</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan.  /  %2 progr.</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany błąd</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie…</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Do aktualizacji · %1</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie pobrano</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież teraz</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja pamięci podręcznej wyłączona</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na źródło EPG</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia synchronizacja nie powiodła się · ponowna próba za %1 s</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie w lokalnej pamięci podręcznej…</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie danych przewodnika…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna aktualna</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie… %1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie programów…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie… %1%  ·  %2 / %3 programów</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar urządzenia: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished">Zapisano</translation>
+        <translation>Zapisano</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished">Usuń z ulubionych</translation>
+        <translation>Usuń z ulubionych</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished">Dodaj do ulubionych</translation>
+        <translation>Dodaj do ulubionych</translation>
     </message>
 </context>
 <context>
@@ -2631,10 +2631,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>%n favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ulubiony</numerusform>
+            <numerusform>%n ulubione</numerusform>
+            <numerusform>%n ulubionych</numerusform>
         </translation>
     </message>
 </context>
@@ -2789,18 +2789,18 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Search in %n movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Szukaj w %n filmie</numerusform>
+            <numerusform>Szukaj w %n filmach</numerusform>
+            <numerusform>Szukaj w %n filmach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Search in %n series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Szukaj w %n serialu</numerusform>
+            <numerusform>Szukaj w %n serialach</numerusform>
+            <numerusform>Szukaj w %n serialach</numerusform>
         </translation>
     </message>
 </context>
@@ -2851,10 +2851,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>%1/%n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n kategoria</numerusform>
+            <numerusform>%1/%n kategorie</numerusform>
+            <numerusform>%1/%n kategorii</numerusform>
         </translation>
     </message>
 </context>
@@ -3026,10 +3026,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Search in %n live channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Szukaj w %n kanale na żywo</numerusform>
+            <numerusform>Szukaj w %n kanałach na żywo</numerusform>
+            <numerusform>Szukaj w %n kanałach na żywo</numerusform>
         </translation>
     </message>
 </context>
@@ -3237,231 +3237,231 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny wygląd</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp domyślne ustawienia VLC: czcionka, rozmiar, kolor, obrys i tło.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone zachowuje wbudowany wygląd napisów VLC. Włącz tylko, jeśli chcesz dostosować napisy tekstowe (SRT, ASS itp.). Zapisany wygląd obowiązuje od następnego uruchomienia aplikacji.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krój pisma napisów tekstowych.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Względny rozmiar napisów na obrazie.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor wyświetlanego tekstu napisów.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys tekstu</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obramowanie liter dla czytelności w jasnych scenach.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor obrysu</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor obramowania liter.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło napisów</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Półprzezroczyste tło pod wierszem napisów.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor wypełnienia, gdy tło napisów jest włączone.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje strumienia</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje libvlc stosowane do każdego strumienia otwieranego z tej playlisty, jedna :klucz=wartość w wierszu (pozostaw wartość pustą dla flagi). Działają od następnego otwarcia strumienia, bez ponownego uruchamiania.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane opcje multimediów libVLC przekazywane do każdego strumienia otwieranego z tej playlisty. Podaj jedną :klucz=wartość w wierszu albo nazwę flagi bez wartości. Błędne wartości mogą zakłócić odtwarzanie; w razie wątpliwości przywróć domyślne.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wznawiaj strumienie na żywo</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy strumień na żywo zostanie przerwany, spróbuj automatycznie otworzyć go ponownie, zanim pojawi się błąd.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli dostawca zerwie strumień na żywo, odtwarzacz kilka razy ponownie otwiera ten sam kanał zamiast zamrażać obraz. Jeśli wszystkie próby zawiodą, pojawi się błąd, żebyś nie czekał na próżno.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Próby ponownego połączenia</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy ponawiać, zanim odtwarzacz się podda.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między próbami</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak długo czekać przed każdą kolejną próbą.</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mniejszy</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normalna</translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Większy</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cienki</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruby</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekkie</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocne</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna systemowa</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny wygląd napisów</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry odtwarzania</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznawianie na żywo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Pokaż informacje</translation>
+        <translation>Pokaż informacje</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Przywróć domyślne</translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Przywróć domyślne wartości tych pól, a następnie kliknij Zapisz, aby zastosować</translation>
+        <translation>Przywróć domyślne wartości tych pól, a następnie kliknij Zapisz, aby zastosować</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
+        <translation>Niezapisane zmiany · kliknij Zapisz, aby zastosować</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próba</numerusform>
+            <numerusform>%n próby</numerusform>
+            <numerusform>%n prób</numerusform>
         </translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished">Wymagane ponowne uruchomienie</translation>
+        <translation>Wymagane ponowne uruchomienie</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd napisów został zmieniony. Aby zaczął obowiązywać podczas odtwarzania, trzeba ponownie uruchomić aplikację. Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished">Uruchom ponownie</translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Później</translation>
+        <translation>Później</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished">Zamknij i otwórz aplikację ponownie ręcznie.</translation>
+        <translation>Zamknij i otwórz aplikację ponownie ręcznie.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano ustawienia wznawiania na żywo.</translation>
     </message>
 </context>
 <context>
@@ -3646,69 +3646,69 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Widok wielu ekranów jest pełny (%n strumień). Najpierw zamknij tam jeden.</numerusform>
+            <numerusform>Widok wielu ekranów jest pełny (%n strumienie). Najpierw zamknij tam jeden.</numerusform>
+            <numerusform>Widok wielu ekranów jest pełny (%n strumieni). Najpierw zamknij tam jeden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kanał</numerusform>
+            <numerusform>%Ln kanały</numerusform>
+            <numerusform>%Ln kanałów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln film</numerusform>
+            <numerusform>%Ln filmy</numerusform>
+            <numerusform>%Ln filmów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln serial</numerusform>
+            <numerusform>%Ln seriale</numerusform>
+            <numerusform>%Ln seriali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kategoria</numerusform>
+            <numerusform>%Ln kategorie</numerusform>
+            <numerusform>%Ln kategorii</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channels</source>
         <extracomment>%1 is the number of channels, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 movies</source>
         <extracomment>%1 is the number of movies, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 film</numerusform>
+            <numerusform>%1 filmy</numerusform>
+            <numerusform>%1 filmów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 series</source>
         <extracomment>%1 is the number of series, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 serial</numerusform>
+            <numerusform>%1 seriale</numerusform>
+            <numerusform>%1 seriali</numerusform>
         </translation>
     </message>
 </context>
@@ -4036,10 +4036,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Co najmniej %n znak</numerusform>
+            <numerusform>Co najmniej %n znaki</numerusform>
+            <numerusform>Co najmniej %n znaków</numerusform>
         </translation>
     </message>
 </context>
@@ -4102,10 +4102,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scena</numerusform>
+            <numerusform>%n sceny</numerusform>
+            <numerusform>%n scen</numerusform>
         </translation>
     </message>
 </context>
@@ -4183,10 +4183,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
         </translation>
     </message>
 </context>

@@ -243,8 +243,8 @@
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toplam %n oynatma listeniz var.</numerusform>
         </translation>
     </message>
 </context>
@@ -669,8 +669,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Saving %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kategori kaydediliyor</numerusform>
         </translation>
     </message>
 </context>
@@ -1096,8 +1096,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bir canlı kanala sağ tıklayıp Çoklu ekranda oynat&apos;ı seçin. Aynı anda en fazla %n yayın oynatılabilir.</numerusform>
         </translation>
     </message>
 </context>
@@ -1794,8 +1794,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Search in %n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kategoride ara</numerusform>
         </translation>
     </message>
 </context>
@@ -2073,8 +2073,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sonuç</numerusform>
         </translation>
     </message>
 </context>
@@ -2287,274 +2287,274 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle yenileme</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi yeniden indirmeye zorla.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbelleğin süresi henüz dolmamış olsa bile oynatıcıyı bu oynatma listesinin program rehberini yeniden indirmeye zorlar.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG indirmeyi etkinleştir</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesi için program rehberi verilerini indir.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesinin ana anahtarı. Kapalıyken uygulama yeni program rehberi verisi indirmeyi durdurur ancak önbellekte olanları korur.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG kaynağı</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesinin program rehberinin nereden geldiği.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlayıcı EPG&apos;si, sağlayıcınızın sunduğu rehberi kullanır. XMLTV URL&apos;si, rehber verilerini belirttiğiniz ayrı bir dosyadan indirir. Kaynağı değiştirmek, eski önbelleği bir sonraki yenilemede siler.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak XMLTV URL&apos;si olduğunda kullanılır.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished">Yenileme aralığı</translation>
+        <translation>Yenileme aralığı</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazın rehberi ne sıklıkla yeniden indirdiği.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazın program rehberini arka planda otomatik olarak yeniden indirmeden önce beklediği en kısa süre. Elle yenileme her zaman daha erken indirebilir.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman kaydırma</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her programın saatini bu kadar saat kaydır.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her programın başlangıç ve bitiş saatini seçilen miktar kadar kaydırır. Rehberdeki saatler gerçek yayına göre sürekli erken ya da geç olduğunda kullanın.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal kartlarında şu an yayında olanı göster</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her başlığın altında güncel program.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her canlı kanalın başlığının altında güncel programın adını ve ince bir ilerleme çubuğunu göster.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG saat gösterimi</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program saatleri için saat dilimi.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik, sisteminizin saat dilimini izler. Yalnızca sağlayıcı saatleri sizinkinden farklı sabit bir saat diliminde yayımlıyorsa değiştirin.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlayıcı EPG&apos;si</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>XMLTV URL&apos;si</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished">Program rehberi</translation>
+        <translation>Program rehberi</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Son güncelleme</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki güncelleme</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekte</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Bilgi göster</translation>
+        <translation>Bilgi göster</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Kaydet</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Varsayılanları geri yükle</translation>
+        <translation>Varsayılanları geri yükle</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished">Şifreyi gizle</translation>
+        <translation>Şifreyi gizle</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished">Şifreyi göster</translation>
+        <translation>Şifreyi göster</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel XMLTV URL&apos;si</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlayıcı EPG URL&apos;si</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenen biçimler: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur, sağlayıcınız tarafından verilir.</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanal  /  %2 program</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen hata</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi güncelleniyor…</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme zamanı geldi · %1</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz indirilmedi</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished">Yeniden dene</translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi yenile</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek eşitleme devre dışı</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG kaynağı bekleniyor</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Son eşitleme başarısız · %1 sn sonra yeniden denenecek</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel önbelleğe yazılıyor…</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber verileri indiriliyor…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek güncel</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor… %1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Programlar kaydediliyor…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılıyor… %1%  ·  %2 / %3 program</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz saati: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished">Kaydedildi</translation>
+        <translation>Kaydedildi</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished">Favorilerden kaldır</translation>
+        <translation>Favorilerden kaldır</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished">Favorilere ekle</translation>
+        <translation>Favorilere ekle</translation>
     </message>
 </context>
 <context>
@@ -2621,8 +2621,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favori</numerusform>
         </translation>
     </message>
 </context>
@@ -2777,14 +2777,14 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Search in %n movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n filmde ara</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Search in %n series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dizide ara</numerusform>
         </translation>
     </message>
 </context>
@@ -2835,8 +2835,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%1/%n categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n kategori</numerusform>
         </translation>
     </message>
 </context>
@@ -3008,8 +3008,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Search in %n live channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canlı kanalda ara</numerusform>
         </translation>
     </message>
 </context>
@@ -3215,229 +3215,229 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel biçim kullan</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC varsayılanlarını yazı tipi, boyut, renk, kontur ve arka planla geçersiz kıl.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalıyken VLC&apos;nin yerleşik altyazı biçimi korunur. Yalnızca metin altyazılarını (SRT, ASS vb.) özelleştirmek istiyorsanız açın. Kaydedilen biçim, uygulamayı bir sonraki başlatışınızda uygulanır.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin tabanlı altyazılar için kullanılan yazı tipi.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodaki göreli altyazı boyutu.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin rengi</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlenen altyazı metninin ön plan rengi.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin konturu</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlak sahnelerde okunabilirlik için harflerin çevresindeki kenarlık.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur rengi</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harf kenarlığının rengi.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan kutusu</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı satırının arkasında yarı saydam kutu.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan rengi</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan kutusu etkinken dolgu rengi.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın başına seçenekler</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesinin açtığı her yayına uygulanan libvlc seçenekleri, her satıra bir :anahtar=değer (bayrak için değeri boş bırakın). Yeniden başlatma gerekmeden, bir sonraki yayın açılışında etkili olur.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oynatma listesinden açılan her yayına iletilen gelişmiş libVLC medya seçenekleri. Her satıra bir :anahtar=değer ya da değersiz bir bayrak adı yazın. Yanlış değerler oynatmayı bozabilir; emin değilseniz varsayılanları geri yükleyin.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı yayınlara otomatik yeniden bağlan</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir canlı yayın kesildiğinde, hata göstermeden önce onu otomatik olarak yeniden açmayı dene.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlayıcı bir canlı yayını düşürürse oynatıcı, görüntüyü dondurmak yerine aynı kanalı birkaç kez yeniden açar. Tüm denemeler başarısız olursa boşuna beklememeniz için bir hata gösterilir.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden bağlanma denemeleri</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazgeçmeden önce kaç kez yeniden denenecek.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Denemeler arası bekleme</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yeniden denemeden önce ne kadar beklenecek.</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha küçük</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha büyük</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalın</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hafif</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Güçlü</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem varsayılanı</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 sn</translation>
+        <translation>%1 sn</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel altyazı görünümü</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma parametreleri</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı yeniden bağlanma</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished">Bilgi göster</translation>
+        <translation>Bilgi göster</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Kaydet</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished">Varsayılanları geri yükle</translation>
+        <translation>Varsayılanları geri yükle</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished">Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished">Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n deneme</numerusform>
         </translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished">Yeniden başlatma gerekli</translation>
+        <translation>Yeniden başlatma gerekli</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı biçimi değişti. Oynatmada uygulanması için uygulamanın yeniden başlatılması gerekiyor. Şimdi yeniden başlatılsın mı?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished">Şimdi yeniden başlat</translation>
+        <translation>Şimdi yeniden başlat</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Daha sonra</translation>
+        <translation>Daha sonra</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished">Lütfen uygulamayı elle kapatıp yeniden açın.</translation>
+        <translation>Lütfen uygulamayı elle kapatıp yeniden açın.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı yeniden bağlanma ayarları kaydedildi.</translation>
     </message>
 </context>
 <context>
@@ -3622,53 +3622,53 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Çoklu ekran dolu (%n yayın). Önce oradan birini kapatın.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kanal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln movies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln film</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln series</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dizi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kategori</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 channels</source>
         <extracomment>%1 is the number of channels, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 movies</source>
         <extracomment>%1 is the number of movies, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 film</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 series</source>
         <extracomment>%1 is the number of series, shown in colour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dizi</numerusform>
         </translation>
     </message>
 </context>
@@ -3996,8 +3996,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En az %n karakter</numerusform>
         </translation>
     </message>
 </context>
@@ -4060,8 +4060,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sahne</numerusform>
         </translation>
     </message>
 </context>
@@ -4139,8 +4139,8 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sonuç</numerusform>
         </translation>
     </message>
 </context>
