@@ -12,9 +12,14 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace storage {
+
+namespace guide_on_air {
+struct ReadCache;
+}
 
 // A saved playback position, whole seconds.
 struct WatchProgress
@@ -174,6 +179,9 @@ private:
     ParentalHidden m_hidden;
     // Whether hidden_item() is registered on the open connection.
     bool m_hiddenItemFunction = false;
+    // The programmes on air of the last read of every channel, so the next
+    // read (a repaint, a minute later) reads only what changed.
+    std::unique_ptr<guide_on_air::ReadCache> m_onAirCache;
 };
 
 } // namespace storage
