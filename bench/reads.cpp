@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 
 using storage::PlaylistDb;
@@ -30,6 +31,20 @@ void report(const QString &name, double value, const char *unit)
 {
     std::printf("%s: %.2f %s\n", qPrintable(name), value, unit);
     std::fflush(stdout);
+}
+
+// Median thread CPU time of `runs` runs: on a machine shared with builds the
+// wall-clock median also counts the time the thread waited for a core.
+double medianCpuMs(int runs, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double before = bench::threadCpuSeconds();
+        work();
+        times << (bench::threadCpuSeconds() - before) * 1000.0;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
 }
 
 } // namespace
@@ -181,6 +196,11 @@ int main(int argc, char **argv)
                     found += int(db.searchContent(query, kind, limit).size());
             });
             report(QStringLiteral("search_3kinds_%1_limit%2").arg(query).arg(limit), ms, "ms");
+            report(QStringLiteral("search_3kinds_%1_limit%2_cpu").arg(query).arg(limit), medianCpuMs(5, [&] {
+                       for (const QString &kind : kinds)
+                           db.searchContent(query, kind, limit);
+                   }),
+                   "ms");
             report(QStringLiteral("search_3kinds_%1_limit%2_results").arg(query).arg(limit), found, "rows");
         }
     }
@@ -230,6 +250,15 @@ int main(int argc, char **argv)
     report(QStringLiteral("current_programme_all_channels_new_connection"), coldMs.at(coldMs.size() / 2),
            "ms");
     db.currentProgrammesForAllChannels(now);
+    {
+        // The first read again, counting only the thread's own processor time.
+        PlaylistDb fresh;
+        if (!fresh.open(1, QStringLiteral("bench_reads")))
+            return 1;
+        fresh.currentProgrammesForAllChannels(now - 86400);
+        report(QStringLiteral("current_programme_all_channels_cpu"),
+               medianCpuMs(1, [&] { fresh.currentProgrammesForAllChannels(now); }), "ms");
+    }
     report(QStringLiteral("current_programme_all_channels_repeat"),
            bench::medianMs(5, [&] { db.currentProgrammesForAllChannels(now); }), "ms");
     QList<double> tickMs;

@@ -1,5 +1,6 @@
 #include "storage/GuideOnAir.h"
 
+#include "storage/ReadTransaction.h"
 #include "storage/SqliteStatement.h"
 
 #include <QSet>
@@ -332,6 +333,7 @@ std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatab
     sqlite3 *handle = sqliteHandleOf(db);
     if (!handle)
         return std::nullopt;
+    const ReadTransaction snapshot(handle); // one state of the file, one read lock
     const std::optional<qint64> top = topProgrammeId(handle);
     if (top != recordedTopId(handle))
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "storage/FoldName.h"
 #include "storage/GuideOnAir.h"
 #include "storage/SchemaMigrations.h"
+#include "storage/SearchNameCache.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
 
@@ -188,6 +189,7 @@ void PlaylistDb::close()
     m_publicId.clear();
     m_hiddenItemFunction = false;
     m_onAirCache.reset();
+    m_searchNames.reset();
 }
 
 bool PlaylistDb::ensureDirectory()

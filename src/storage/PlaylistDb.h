@@ -20,6 +20,7 @@ namespace storage {
 namespace guide_on_air {
 struct ReadCache;
 }
+class SearchNameCache;
 
 // A saved playback position, whole seconds.
 struct WatchProgress
@@ -162,6 +163,11 @@ private:
     bool backfillFoldedNames();
     void ensureSupplementaryIndexes();
     bool isM3uPlaylist();
+    // Search of folded names over the in-memory copy of a provider kind's
+    // names; absent when the copy cannot be taken (the caller then runs the
+    // statement).
+    std::optional<QList<ContentRow>> searchFoldedNames(const QByteArray &term, const QString &type, int limit,
+                                                       const ParentalHidden &filter);
     // The condition a page of all categories of a provider kind leaves hidden
     // items out with; empty when nothing is hidden.
     QString pageHiddenCondition(const QString &type, const QString &column) const;
@@ -182,6 +188,8 @@ private:
     // The programmes on air of the last read of every channel, so the next
     // read (a repaint, a minute later) reads only what changed.
     std::unique_ptr<guide_on_air::ReadCache> m_onAirCache;
+    // The folded names of every item of each provider kind, for search.
+    std::unique_ptr<SearchNameCache> m_searchNames;
 };
 
 } // namespace storage

@@ -2,6 +2,8 @@
 // storage::PlaylistDb.
 #include "storage/PlaylistDb.h"
 
+#include "storage/HiddenCategories.h"
+
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
@@ -130,19 +132,6 @@ namespace {
 
 // The locked and hidden provider categories of a kind and the fixed kind
 // word of the link table; no ids when nothing is to be left out.
-QSet<int> hiddenCategoriesOf(const PlaylistDb::ParentalHidden &hidden, const QString &type, QString &kind)
-{
-    if (type == QLatin1String("live")) {
-        kind = QStringLiteral("live");
-        return hidden.xtreamKind ? hidden.lockedLive | hidden.hiddenLive : QSet<int>();
-    }
-    if (type == QLatin1String("movie")) {
-        kind = QStringLiteral("movie");
-        return hidden.xtreamKind ? hidden.lockedMovie | hidden.hiddenMovie : QSet<int>();
-    }
-    kind = QStringLiteral("series");
-    return hidden.xtreamKind ? hidden.lockedSeries | hidden.hiddenSeries : QSet<int>();
-}
 
 // The provider ids of the items in locked or hidden categories of a kind, as a
 // sub-select; empty when nothing is to be left out. Only decimal numbers and
@@ -159,6 +148,20 @@ QString hiddenItemsSelect(const PlaylistDb::ParentalHidden &hidden, const QStrin
 }
 
 } // namespace
+
+QSet<int> hiddenCategoriesOf(const PlaylistDb::ParentalHidden &hidden, const QString &type, QString &kind)
+{
+    if (type == QLatin1String("live")) {
+        kind = QStringLiteral("live");
+        return hidden.xtreamKind ? hidden.lockedLive | hidden.hiddenLive : QSet<int>();
+    }
+    if (type == QLatin1String("movie")) {
+        kind = QStringLiteral("movie");
+        return hidden.xtreamKind ? hidden.lockedMovie | hidden.hiddenMovie : QSet<int>();
+    }
+    kind = QStringLiteral("series");
+    return hidden.xtreamKind ? hidden.lockedSeries | hidden.hiddenSeries : QSet<int>();
+}
 
 QString PlaylistDb::xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
                                         const QString &column)
