@@ -196,10 +196,12 @@ int main(int argc, char **argv)
                     found += int(db.searchContent(query, kind, limit).size());
             });
             report(QStringLiteral("search_3kinds_%1_limit%2").arg(query).arg(limit), ms, "ms");
-            report(QStringLiteral("search_3kinds_%1_limit%2_cpu").arg(query).arg(limit), medianCpuMs(5, [&] {
-                       for (const QString &kind : kinds)
-                           db.searchContent(query, kind, limit);
-                   }),
+            report(QStringLiteral("search_3kinds_%1_limit%2_cpu").arg(query).arg(limit),
+                   medianCpuMs(5,
+                               [&] {
+                                   for (const QString &kind : kinds)
+                                       db.searchContent(query, kind, limit);
+                               }),
                    "ms");
             report(QStringLiteral("search_3kinds_%1_limit%2_results").arg(query).arg(limit), found, "rows");
         }

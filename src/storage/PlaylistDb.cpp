@@ -190,6 +190,7 @@ void PlaylistDb::close()
     m_hiddenItemFunction = false;
     m_onAirCache.reset();
     m_searchNames.reset();
+    m_categoryCounts.clear();
 }
 
 bool PlaylistDb::ensureDirectory()

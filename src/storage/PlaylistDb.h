@@ -2,6 +2,7 @@
 
 #include "storage/CatalogueRows.h"
 #include "storage/ContentRecords.h"
+#include "storage/DataStamp.h"
 #include "storage/EpgProgrammeRow.h"
 #include "storage/PlaylistMetaSnapshot.h"
 
@@ -163,6 +164,7 @@ private:
     bool backfillFoldedNames();
     void ensureSupplementaryIndexes();
     bool isM3uPlaylist();
+    QHash<int, int> readCategoryContentCounts(const QString &type);
     // Search of folded names over the in-memory copy of a provider kind's
     // names; absent when the copy cannot be taken (the caller then runs the
     // statement).
@@ -190,6 +192,8 @@ private:
     std::unique_ptr<guide_on_air::ReadCache> m_onAirCache;
     // The folded names of every item of each provider kind, for search.
     std::unique_ptr<SearchNameCache> m_searchNames;
+    // The category counts of each type, with the state of the file they count.
+    QHash<QString, std::pair<DataStamp, QHash<int, int>>> m_categoryCounts;
 };
 
 } // namespace storage

@@ -2,7 +2,9 @@
 // storage::PlaylistDb.
 #include "storage/PlaylistDb.h"
 
+#include "storage/DataStamp.h"
 #include "storage/HiddenCategories.h"
+#include "storage/SqliteStatement.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
@@ -448,6 +450,24 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type)
     QHash<int, int> counts;
     if (!isOpen() || type.isEmpty())
         return counts;
+    // Counting a kind's links visits every one of them; the counts are kept
+    // until the file changes, as the category lists ask again on every visit.
+    const std::optional<DataStamp> stamp = dataStampOf(sqliteHandleOf(m_db));
+    if (stamp) {
+        const auto kept = m_categoryCounts.constFind(type);
+        if (kept != m_categoryCounts.cend() && kept->first == *stamp)
+            return kept->second;
+    }
+    counts = readCategoryContentCounts(type);
+    // The stamp from before the read: a change made meanwhile reads again.
+    if (stamp)
+        m_categoryCounts.insert(type, {*stamp, counts});
+    return counts;
+}
+
+QHash<int, int> PlaylistDb::readCategoryContentCounts(const QString &type)
+{
+    QHash<int, int> counts;
 
     QSqlQuery q(m_db);
     q.setForwardOnly(true);

@@ -30,14 +30,6 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-qint64 dataVersion(sqlite3 *db)
-{
-    Statement version(db, "PRAGMA data_version");
-    if (!version.get() || sqlite3_step(version.get()) != SQLITE_ROW)
-        return -1;
-    return sqlite3_column_int64(version.get(), 0);
-}
-
 bool load(sqlite3 *db, const char *table, const char *idColumn, const QString &linkType,
           const QString &categoryType, SearchNameCache::Kind &kind)
 {
@@ -111,22 +103,18 @@ bool load(sqlite3 *db, const char *table, const char *idColumn, const QString &l
 const SearchNameCache::Kind *SearchNameCache::kind(sqlite3 *db, const char *table, const char *idColumn,
                                                    const QString &linkType, const QString &categoryType)
 {
-    if (!db)
-        return nullptr;
-    const qint64 version = dataVersion(db);
-    const qint64 changes = sqlite3_total_changes64(db);
-    if (version < 0)
+    const std::optional<DataStamp> stamp = dataStampOf(db);
+    if (!stamp)
         return nullptr;
     Entry &entry = m_kinds[QString::fromLatin1(table)];
-    if (entry.loaded && entry.dataVersion == version && entry.totalChanges == changes)
+    if (entry.loaded && entry.stamp == *stamp)
         return &entry.kind;
     entry.loaded = load(db, table, idColumn, linkType, categoryType, entry.kind);
     if (!entry.loaded) {
         entry.kind = Kind();
         return nullptr;
     }
-    entry.dataVersion = version;
-    entry.totalChanges = changes;
+    entry.stamp = *stamp;
     return &entry.kind;
 }
 

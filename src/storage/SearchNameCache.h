@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/DataStamp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -53,8 +55,7 @@ private:
     struct Entry
     {
         Kind kind;
-        qint64 dataVersion = -1;
-        qint64 totalChanges = -1;
+        DataStamp stamp;
         bool loaded = false;
     };
     QHash<QString, Entry> m_kinds;
