@@ -244,57 +244,59 @@ bool clear(const QSqlDatabase &db, QString *error)
                    error);
 }
 
-bool rebuild(const QSqlDatabase &db, QString *error)
+Builder::Builder() = default;
+Builder::~Builder() = default;
+
+void Builder::add(const QString &channel, qint64 start, std::optional<qint64> stop, qint64 id)
+{
+    m_channels[channel].push_back({start, stop ? *stop : std::numeric_limits<qint64>::min(), id});
+}
+
+bool Builder::write(const QSqlDatabase &db, QString *error)
 {
     sqlite3 *handle = sqliteHandleOf(db);
     if (!handle || !clear(db, error))
         return failWith(handle, error);
 
-    // The programme index (channel, start, stop) carries the id too, so this
-    // reads the index alone, channel by channel in start order.
+    // Channels in the order of their UTF-8 bytes, the order of the tables'
+    // keys, so every row is appended at the end of its table.
+    std::vector<std::pair<QByteArray, std::vector<Programme> *>> channels;
+    channels.reserve(size_t(m_channels.size()));
+    for (auto it = m_channels.begin(); it != m_channels.end(); ++it)
+        channels.emplace_back(it.key().toUtf8(), &it.value());
+    std::sort(channels.begin(), channels.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+
     std::map<qint64, std::vector<std::pair<QByteArray, QByteArray>>> bySlot;
     {
         Statement exact(handle, "INSERT INTO epg_on_air_exact (channel_id, exact_from_utc) VALUES (?1, ?2)");
-        Statement programmes(handle, "SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes "
-                                     "ORDER BY channel_id, start_utc, stop_utc");
-        if (!exact.get() || !programmes.get())
+        if (!exact.get())
             return failWith(handle, error);
-        QByteArray channel;
-        ChannelSlots current;
-        const auto flush = [&]() {
-            if (current.exactFrom) {
+        for (auto &[channel, programmes] : channels) {
+            // A slot lists its programmes by start.
+            const auto byStart = [](const Programme &a, const Programme &b) { return a.start < b.start; };
+            if (!std::is_sorted(programmes->begin(), programmes->end(), byStart))
+                std::stable_sort(programmes->begin(), programmes->end(), byStart);
+            ChannelSlots slotted;
+            for (const Programme &p : *programmes) {
+                slotted.add(p.start,
+                            p.stop == std::numeric_limits<qint64>::min() ? std::nullopt
+                                                                         : std::optional<qint64>(p.stop),
+                            p.id);
+            }
+            if (slotted.exactFrom) {
                 sqlite3_bind_text(exact.get(), 1, channel.constData(), int(channel.size()), SQLITE_STATIC);
-                sqlite3_bind_int64(exact.get(), 2, *current.exactFrom);
+                sqlite3_bind_int64(exact.get(), 2, *slotted.exactFrom);
                 const int rc = sqlite3_step(exact.get());
                 sqlite3_reset(exact.get());
                 if (rc != SQLITE_DONE)
-                    return false;
-            }
-            for (auto &[slot, written] : current.blobs)
-                bySlot[slot].emplace_back(channel, std::move(written.first));
-            current = ChannelSlots();
-            return true;
-        };
-        int rc;
-        while ((rc = sqlite3_step(programmes.get())) == SQLITE_ROW) {
-            const auto *text = static_cast<const char *>(sqlite3_column_blob(programmes.get(), 0));
-            const QByteArrayView id(text, sqlite3_column_bytes(programmes.get(), 0));
-            if (id != QByteArrayView(channel)) {
-                if (!channel.isNull() && !flush())
                     return failWith(handle, error);
-                channel = id.toByteArray();
             }
-            std::optional<qint64> stop;
-            if (sqlite3_column_type(programmes.get(), 2) != SQLITE_NULL)
-                stop = sqlite3_column_int64(programmes.get(), 2);
-            current.add(sqlite3_column_int64(programmes.get(), 1), stop,
-                        sqlite3_column_int64(programmes.get(), 3));
+            for (auto &[slot, written] : slotted.blobs)
+                bySlot[slot].emplace_back(channel, std::move(written.first));
         }
-        if (rc != SQLITE_DONE || (!channel.isNull() && !flush()))
-            return failWith(handle, error);
     }
 
-    // Written in key order: each slot's channels arrive sorted by the read.
     Statement insert(handle, "INSERT INTO epg_on_air_slots (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
     if (!insert.get())
         return failWith(handle, error);
@@ -314,6 +316,41 @@ bool rebuild(const QSqlDatabase &db, QString *error)
                    "INSERT INTO meta (key, value) SELECT 'epg_on_air_top_id', MAX(id) FROM epg_programmes "
                    "WHERE EXISTS (SELECT 1 FROM epg_programmes)",
                    error);
+}
+
+bool rebuild(const QSqlDatabase &db, QString *error)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return failWith(handle, error);
+    // The programme index (channel, start, stop) carries the id too, so this
+    // reads the index alone, channel by channel in start order.
+    Builder builder;
+    {
+        Statement programmes(handle, "SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes "
+                                     "ORDER BY channel_id, start_utc, stop_utc");
+        if (!programmes.get())
+            return failWith(handle, error);
+        QByteArray lastBytes;
+        QString channel;
+        int rc;
+        while ((rc = sqlite3_step(programmes.get())) == SQLITE_ROW) {
+            const QByteArrayView bytes(static_cast<const char *>(sqlite3_column_blob(programmes.get(), 0)),
+                                       sqlite3_column_bytes(programmes.get(), 0));
+            if (channel.isNull() || bytes != QByteArrayView(lastBytes)) {
+                lastBytes = bytes.toByteArray();
+                channel = QString::fromUtf8(lastBytes);
+            }
+            std::optional<qint64> stop;
+            if (sqlite3_column_type(programmes.get(), 2) != SQLITE_NULL)
+                stop = sqlite3_column_int64(programmes.get(), 2);
+            builder.add(channel, sqlite3_column_int64(programmes.get(), 1), stop,
+                        sqlite3_column_int64(programmes.get(), 3));
+        }
+        if (rc != SQLITE_DONE)
+            return failWith(handle, error);
+    }
+    return builder.write(db, error);
 }
 
 bool isCurrent(const QSqlDatabase &db)

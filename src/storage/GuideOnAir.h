@@ -43,8 +43,36 @@ constexpr qint64 kLongestSlotted = 2 * 86400;
 // The statements that create the two tables (IF NOT EXISTS).
 const QStringList &createStatements();
 
-// Fills both tables from the programmes; false with `error` set when a
-// statement fails (the caller's transaction decides what stays).
+// Collects the programmes of a guide as they are written, in any order, and
+// then fills both tables from them: the guide import builds the tables
+// without reading its programmes back.
+class Builder
+{
+public:
+    Builder();
+    ~Builder();
+    Builder(const Builder &) = delete;
+    Builder &operator=(const Builder &) = delete;
+
+    void add(const QString &channel, qint64 start, std::optional<qint64> stop, qint64 id);
+
+    // Replaces the tables' rows and marker with the collected programmes,
+    // which must be every programme of the file; false with `error` set when
+    // a statement fails (the caller's transaction decides what stays).
+    bool write(const QSqlDatabase &db, QString *error = nullptr);
+
+private:
+    struct Programme
+    {
+        qint64 start;
+        qint64 stop; // the lowest qint64 for an open end
+        qint64 id;
+    };
+    QHash<QString, std::vector<Programme>> m_channels;
+};
+
+// Fills both tables from the programmes in the file; false with `error` set
+// when a statement fails (the caller's transaction decides what stays).
 bool rebuild(const QSqlDatabase &db, QString *error = nullptr);
 
 // Empties both tables and drops their marker (the programmes were deleted).

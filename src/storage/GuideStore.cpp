@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 namespace storage {
 
 namespace {
@@ -60,6 +62,7 @@ bool GuideStore::begin(QString *error)
 
 bool GuideStore::commit(QString *error)
 {
+    m_onAir.reset(); // what it collected belongs to this transaction
     if (m_db.commit())
         return true;
     if (error)
@@ -70,16 +73,21 @@ bool GuideStore::commit(QString *error)
 void GuideStore::rollback()
 {
     m_insert.reset();
+    m_onAir.reset();
     m_db.rollback();
 }
 
 bool GuideStore::deleteProgrammes(QString *error)
 {
+    m_onAir.reset();
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("DELETE FROM epg_programmes")))
         return fail(q, error);
     q.finish();
-    return guide_on_air::clear(m_db, error);
+    if (!guide_on_air::clear(m_db, error))
+        return false;
+    m_onAir = std::make_unique<guide_on_air::Builder>();
+    return true;
 }
 
 bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
@@ -98,20 +106,29 @@ bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
         m_insert->add(row.description);
         inserted = m_insert->exec();
     }
-    if (!inserted && error)
-        *error = m_insert->lastError();
-    return inserted;
+    if (!inserted) {
+        if (error)
+            *error = m_insert->lastError();
+        m_onAir.reset();
+        return false;
+    }
+    if (m_onAir)
+        m_onAir->add(row.channelId, row.startUtc, row.stopUtc,
+                     sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
+    return true;
 }
 
 bool GuideStore::rebuildOnAir(QString *error)
 {
     m_insert.reset(); // no statement of this store stays open across the rebuild
-    return guide_on_air::rebuild(m_db, error);
+    const std::unique_ptr<guide_on_air::Builder> collected = std::move(m_onAir);
+    return collected ? collected->write(m_db, error) : guide_on_air::rebuild(m_db, error);
 }
 
 void GuideStore::checkpointAndOptimize()
 {
     m_insert.reset();
+    m_onAir.reset();
     if (!m_db.isOpen())
         return;
     QSqlQuery q(m_db);

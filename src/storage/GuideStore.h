@@ -10,6 +10,9 @@
 namespace storage {
 
 class SqliteStatement;
+namespace guide_on_air {
+class Builder;
+}
 
 // The guide worker's statements on its own connection to a playlist file:
 // the guide's keys in the meta table, the transaction that replaces the
@@ -46,7 +49,9 @@ public:
     bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
 
     // Inside the caller's transaction, after the programmes are written: the
-    // tables the read of the programme on air on every channel relies on.
+    // tables the read of the programme on air on every channel relies on,
+    // from the programmes inserted since deleteProgrammes() when that is how
+    // the guide was written, else read back from the file.
     bool rebuildOnAir(QString *error = nullptr);
 
     // Before the connection closes: folds the write-ahead log back into the
@@ -56,6 +61,9 @@ public:
 private:
     QSqlDatabase m_db;
     std::unique_ptr<SqliteStatement> m_insert;
+    // The on-air tables of the programmes inserted since they were all
+    // deleted; absent when the store has not seen every programme.
+    std::unique_ptr<guide_on_air::Builder> m_onAir;
 };
 
 } // namespace storage
