@@ -5,7 +5,6 @@
 
 #include <QSet>
 #include <QSqlDatabase>
-#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -114,7 +113,7 @@ private:
 qint64 slotOf(qint64 utc)
 {
     // Floor division: a time before the epoch still falls in the slot below it.
-    return utc >= 0 ? utc / kSlotSecs : -((-utc + kSlotSecs - 1) / kSlotSecs);
+    return utc / kSlotSecs - (utc % kSlotSecs < 0 ? 1 : 0);
 }
 
 // A statement on the raw handle that finalizes itself.
@@ -205,12 +204,13 @@ struct ChannelSlots
 
     void add(qint64 start, std::optional<qint64> stop, qint64 id)
     {
-        if (!stop || *stop - start > kLongestSlotted) {
+        if (stop && *stop <= start)
+            return; // never on air, and never chosen over a programme that is
+        // The difference of two times as an unsigned number: it cannot overflow.
+        if (!stop || quint64(*stop) - quint64(start) > quint64(kLongestSlotted)) {
             exactFrom = exactFrom ? std::min(*exactFrom, start) : start;
             return;
         }
-        if (*stop <= start)
-            return; // never on air, and never chosen over a programme that is
         for (qint64 slot = slotOf(start); slot <= slotOf(*stop - 1); ++slot) {
             const qint64 slotStart = slot * kSlotSecs;
             auto &[blob, writer] = blobs[slot];

@@ -83,8 +83,8 @@ private Q_SLOTS:
 
     // A guide shaped like a provider's, written as the import writes it (the
     // on-air slots rebuilt after the programmes), with what makes "on air"
-    // subtle: back-to-back programmes of many lengths, day-long blocks, open
-    // ends, two listings of one start (one already over, one open), overlaps
+    // subtle: back-to-back programmes of many lengths, day-long blocks,
+    // three-day marathons, open ends, two listings of one start (one already over, one open), overlaps
     // and programmes that end before they start. At many instants the read
     // of every channel gives exactly what the plain statement gives, keeping
     // for each channel the last row it lists; so it does once programmes
@@ -123,6 +123,8 @@ private Q_SLOTS:
                     }
                     if (c % 13 == 6 && p == 12)
                         add(channel, start, start - 100, title + QStringLiteral(" backwards"));
+                    if (c % 41 == 8 && p == 5) // longer than a slot lists: read per channel
+                        add(channel, start + 60, start + 3 * 86400, title + QStringLiteral(" marathon"));
                     start += length;
                 }
                 if (c % 17 == 9)
