@@ -3,7 +3,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "storage/GuideChannelSpans.h"
+#include "storage/GuideOnAir.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -171,9 +171,12 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     QHash<QString, EpgProgrammeRow> current;
     if (!isOpen())
         return current;
-    // The channel spans answer with a short look at each channel; without
+    // The on-air slots answer from one short range of their table; without
     // them (rows written since they were built) the plain statement does.
-    if (std::optional<QHash<QString, EpgProgrammeRow>> fast = guide_spans::currentProgrammes(m_db, nowUtc))
+    if (!m_onAirCache)
+        m_onAirCache = std::make_unique<guide_on_air::ReadCache>();
+    if (std::optional<QHash<QString, EpgProgrammeRow>> fast =
+            guide_on_air::currentProgrammes(m_db, nowUtc, m_onAirCache.get()))
         return std::move(*fast);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
