@@ -1,5 +1,6 @@
 #include "storage/GuideOnAir.h"
 
+#include "storage/RawStatement.h"
 #include "storage/ReadTransaction.h"
 #include "storage/SqliteStatement.h"
 
@@ -116,28 +117,6 @@ qint64 slotOf(qint64 utc)
     return utc / kSlotSecs - (utc % kSlotSecs < 0 ? 1 : 0);
 }
 
-// A statement on the raw handle that finalizes itself.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        if (db && sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
-    }
-    ~Statement()
-    {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-    }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-    sqlite3_stmt *get() const { return m_stmt; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
 bool execAll(sqlite3 *db, const char *sql, QString *error)
 {
     char *message = nullptr;
@@ -177,7 +156,7 @@ EpgProgrammeRow readProgramme(sqlite3_stmt *stmt)
 
 std::optional<qint64> topProgrammeId(sqlite3 *db)
 {
-    Statement top(db, "SELECT MAX(id) FROM epg_programmes");
+    RawStatement top(db, "SELECT MAX(id) FROM epg_programmes");
     if (!top.get() || sqlite3_step(top.get()) != SQLITE_ROW ||
         sqlite3_column_type(top.get(), 0) == SQLITE_NULL)
         return std::nullopt;
@@ -186,7 +165,7 @@ std::optional<qint64> topProgrammeId(sqlite3 *db)
 
 std::optional<qint64> recordedTopId(sqlite3 *db)
 {
-    Statement recorded(db, "SELECT value FROM meta WHERE key = 'epg_on_air_top_id'");
+    RawStatement recorded(db, "SELECT value FROM meta WHERE key = 'epg_on_air_top_id'");
     if (!recorded.get() || sqlite3_step(recorded.get()) != SQLITE_ROW ||
         sqlite3_column_type(recorded.get(), 0) == SQLITE_NULL)
         return std::nullopt;
@@ -269,7 +248,8 @@ bool Builder::write(const QSqlDatabase &db, QString *error)
 
     std::map<qint64, std::vector<std::pair<QByteArray, QByteArray>>> bySlot;
     {
-        Statement exact(handle, "INSERT INTO epg_on_air_exact (channel_id, exact_from_utc) VALUES (?1, ?2)");
+        RawStatement exact(handle,
+                           "INSERT INTO epg_on_air_exact (channel_id, exact_from_utc) VALUES (?1, ?2)");
         if (!exact.get())
             return failWith(handle, error);
         for (auto &[channel, programmes] : channels) {
@@ -297,7 +277,8 @@ bool Builder::write(const QSqlDatabase &db, QString *error)
         }
     }
 
-    Statement insert(handle, "INSERT INTO epg_on_air_slots (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
+    RawStatement insert(handle,
+                        "INSERT INTO epg_on_air_slots (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
     if (!insert.get())
         return failWith(handle, error);
     for (const auto &[slot, rows] : bySlot) {
@@ -327,8 +308,8 @@ bool rebuild(const QSqlDatabase &db, QString *error)
     // reads the index alone, channel by channel in start order.
     Builder builder;
     {
-        Statement programmes(handle, "SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes "
-                                     "ORDER BY channel_id, start_utc, stop_utc");
+        RawStatement programmes(handle, "SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes "
+                                        "ORDER BY channel_id, start_utc, stop_utc");
         if (!programmes.get())
             return failWith(handle, error);
         QByteArray lastBytes;
@@ -358,7 +339,7 @@ bool isCurrent(const QSqlDatabase &db)
     sqlite3 *handle = sqliteHandleOf(db);
     if (!handle)
         return false;
-    Statement table(handle, "SELECT 1 FROM epg_on_air_slots LIMIT 1");
+    RawStatement table(handle, "SELECT 1 FROM epg_on_air_slots LIMIT 1");
     if (!table.get())
         return false;
     return topProgrammeId(handle) == recordedTopId(handle);
@@ -386,7 +367,7 @@ std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatab
     // air: each answered by its own statement below, never from the slots.
     QSet<QByteArray> exactChannels;
     {
-        Statement exact(handle, "SELECT channel_id FROM epg_on_air_exact WHERE exact_from_utc <= ?1");
+        RawStatement exact(handle, "SELECT channel_id FROM epg_on_air_exact WHERE exact_from_utc <= ?1");
         if (!exact.get())
             return std::nullopt;
         sqlite3_bind_int64(exact.get(), 1, nowUtc);
@@ -407,7 +388,7 @@ std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatab
     const qint64 offset = nowUtc - slot * kSlotSecs;
     std::vector<qint64> chosenIds;
     {
-        Statement slotRows(handle, "SELECT channel_id, entries FROM epg_on_air_slots WHERE slot = ?1");
+        RawStatement slotRows(handle, "SELECT channel_id, entries FROM epg_on_air_slots WHERE slot = ?1");
         if (!slotRows.get())
             return std::nullopt;
         sqlite3_bind_int64(slotRows.get(), 1, slot);
@@ -449,9 +430,9 @@ std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatab
         // The chosen rows, read by id in id order (rows of one import lie in
         // id order in the file); rows kept from the last answer are not read
         // again: a programme row never changes once written.
-        Statement byId(handle,
-                       "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
-                       "WHERE id = ?1");
+        RawStatement byId(handle,
+                          "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                          "WHERE id = ?1");
         if (!byId.get())
             return std::nullopt;
         QHash<qint64, EpgProgrammeRow> rowsById;
@@ -487,11 +468,11 @@ std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatab
     // start that covers now, every programme of that start listed by stop
     // (an open end first), then by id, the last.
     if (!exactChannels.isEmpty()) {
-        Statement exact(handle,
-                        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
-                        "WHERE channel_id = ?1 AND start_utc = (SELECT MAX(start_utc) FROM epg_programmes "
-                        "WHERE channel_id = ?1 AND start_utc <= ?2 AND (stop_utc IS NULL OR stop_utc > ?2)) "
-                        "ORDER BY stop_utc IS NULL, stop_utc DESC, id DESC LIMIT 1");
+        RawStatement exact(
+            handle, "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                    "WHERE channel_id = ?1 AND start_utc = (SELECT MAX(start_utc) FROM epg_programmes "
+                    "WHERE channel_id = ?1 AND start_utc <= ?2 AND (stop_utc IS NULL OR stop_utc > ?2)) "
+                    "ORDER BY stop_utc IS NULL, stop_utc DESC, id DESC LIMIT 1");
         if (!exact.get())
             return std::nullopt;
         for (const QByteArray &channel : std::as_const(exactChannels)) {

@@ -5,6 +5,7 @@
 #include "core/util/LogValue.h"
 #include "storage/FoldName.h"
 #include "storage/HiddenCategories.h"
+#include "storage/RawStatement.h"
 #include "storage/ReadTransaction.h"
 #include "storage/SearchNameCache.h"
 #include "storage/SqliteStatement.h"
@@ -34,28 +35,6 @@ QString columnText(sqlite3_stmt *stmt, int column)
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
 }
-
-// A statement on the raw handle that finalizes itself.
-class RawStatement
-{
-public:
-    RawStatement(sqlite3 *db, const QByteArray &sql)
-    {
-        if (db && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
-    }
-    ~RawStatement()
-    {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-    }
-    RawStatement(const RawStatement &) = delete;
-    RawStatement &operator=(const RawStatement &) = delete;
-    sqlite3_stmt *get() const { return m_stmt; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
 
 // Above this many results the category links of the kind are read in one
 // pass instead of one look-up per result.

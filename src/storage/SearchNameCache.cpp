@@ -1,5 +1,7 @@
 #include "storage/SearchNameCache.h"
 
+#include "storage/RawStatement.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,36 +10,14 @@ namespace storage {
 
 namespace {
 
-// A statement on the raw handle that finalizes itself.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const QByteArray &sql)
-    {
-        if (db && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
-    }
-    ~Statement()
-    {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-    }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-    sqlite3_stmt *get() const { return m_stmt; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
 bool load(sqlite3 *db, const char *table, const char *idColumn, const QString &linkType,
           const QString &categoryType, SearchNameCache::Kind &kind)
 {
     kind = SearchNameCache::Kind();
     // The listing order of search: the (num, name) order index, whose ties
     // fall to the provider id it carries next.
-    Statement items(db, QByteArray("SELECT rowid, ") + idColumn + ", folded_name FROM " + table +
-                            " ORDER BY num, name, " + idColumn);
+    RawStatement items(db, QByteArray("SELECT rowid, ") + idColumn + ", folded_name FROM " + table +
+                               " ORDER BY num, name, " + idColumn);
     if (!items.get())
         return false;
     int rc;
@@ -61,7 +41,7 @@ bool load(sqlite3 *db, const char *table, const char *idColumn, const QString &l
         return false;
 
     {
-        Statement categories(
+        RawStatement categories(
             db, "SELECT xtream_id, name FROM categories WHERE type = ?1 AND xtream_id IS NOT NULL");
         if (!categories.get())
             return false;
@@ -76,8 +56,8 @@ bool load(sqlite3 *db, const char *table, const char *idColumn, const QString &l
         if (rc != SQLITE_DONE)
             return false;
     }
-    Statement links(db, "SELECT xtream_id, category_id FROM content_categories WHERE type = ?1 "
-                        "ORDER BY xtream_id, category_id");
+    RawStatement links(db, "SELECT xtream_id, category_id FROM content_categories WHERE type = ?1 "
+                           "ORDER BY xtream_id, category_id");
     if (!links.get())
         return false;
     const QByteArray type = linkType.toUtf8();

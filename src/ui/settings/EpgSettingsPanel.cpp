@@ -11,6 +11,7 @@
 #include "ui/kit/widgets/ProgressBar.h"
 #include "ui/kit/widgets/Section.h"
 #include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/kit/widgets/StepperField.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
@@ -137,16 +138,6 @@ void fitComboWidths(std::initializer_list<QComboBox *> combos)
         if (combo)
             combo->setFixedWidth(width);
     }
-}
-
-QPushButton *makeShiftButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setFixedSize(28, 28);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(ui::type::titleMedium());
-    return button;
 }
 
 } // namespace
@@ -290,11 +281,11 @@ QWidget *EpgSettingsPanel::buildShiftStepper()
     auto *row = new QHBoxLayout(m_shiftStepper);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(0);
-    m_shiftMinus = makeShiftButton(QStringLiteral("-"), m_shiftStepper);
+    m_shiftMinus = StepperField::makeStepButton(QStringLiteral("-"), m_shiftStepper);
     m_shiftLabel = new QLabel(m_shiftStepper);
     m_shiftLabel->setAlignment(Qt::AlignCenter);
     m_shiftLabel->setFont(ui::type::labelLarge());
-    m_shiftPlus = makeShiftButton(QStringLiteral("+"), m_shiftStepper);
+    m_shiftPlus = StepperField::makeStepButton(QStringLiteral("+"), m_shiftStepper);
     row->addWidget(m_shiftMinus);
     row->addWidget(m_shiftLabel, 1);
     row->addWidget(m_shiftPlus);

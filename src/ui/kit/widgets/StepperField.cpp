@@ -12,16 +12,6 @@ namespace xui {
 
 namespace {
 
-QPushButton *makeStepButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setFixedSize(28, 28);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(ui::type::titleMedium());
-    return button;
-}
-
 QString fieldStyle(StepperField::Surface surface)
 {
     const theme::Theme *t = theme::roles();
@@ -56,6 +46,16 @@ QString labelStyle(StepperField::Surface surface)
 }
 
 } // namespace
+
+QPushButton *StepperField::makeStepButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFixedSize(28, 28);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(ui::type::titleMedium());
+    return button;
+}
 
 StepperField::StepperField(QWidget *parent)
     : QWidget(parent)

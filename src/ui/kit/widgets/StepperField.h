@@ -40,6 +40,10 @@ public:
     QPushButton *minusButton() const { return m_minus; }
     QPushButton *plusButton() const { return m_plus; }
 
+    // One "-" or "+" button of a stepper: 28 x 28, pointing hand, no focus;
+    // also for steppers that lay out their own row.
+    static QPushButton *makeStepButton(const QString &text, QWidget *parent);
+
     // max(minimum, min(maximum, value)): with minimum above maximum, the
     // minimum wins.
     static int clampValue(int value, int minimum, int maximum);
