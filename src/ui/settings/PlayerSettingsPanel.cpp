@@ -457,7 +457,7 @@ void PlayerSettingsPanel::checkPlayback()
 
 void PlayerSettingsPanel::checkReconnect()
 {
-    if (m_loading)
+    if (m_loading || !m_reconnect || !m_attempts || !m_delay)
         return;
     const bool dirty = m_reconnect->isChecked() != m_savedReconnect.enabled ||
                        m_attempts->value() != m_savedReconnect.maxAttempts ||
