@@ -119,6 +119,48 @@ private slots:
         QCOMPARE(centreLeft.rgb(), theme::toColor(theme::roles()->successBg).rgb());
     }
 
+    // Right to left the icon leads from the right edge and the text follows
+    // it leftwards, so the two never overlap.
+    void rightToLeftMirrorsIconAndText()
+    {
+        Badge badge(QStringLiteral("API"), Badge::Variant::Success);
+        badge.setIcon(QStringLiteral(":/icons/star.svg"));
+        badge.resize(badge.sizeHint());
+        const auto inkColumns = [](const QImage &image, const QColor &fill) {
+            QList<int> columns;
+            for (int x = 4; x < image.width() - 4; ++x) { // inside the pill's border
+                for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                            std::abs(c.blue() - fill.blue()) >
+                        90) {
+                        columns.append(x);
+                        break;
+                    }
+                }
+            }
+            return columns;
+        };
+        const QColor fill = theme::toColor(theme::roles()->successBg);
+        badge.setLayoutDirection(Qt::RightToLeft);
+        const QList<int> both = inkColumns(badge.grab().toImage(), fill);
+        // The icon alone, at the same size: it sits at the right edge.
+        Badge iconOnly(QString(), Badge::Variant::Success);
+        iconOnly.setIcon(QStringLiteral(":/icons/star.svg"));
+        iconOnly.setLayoutDirection(Qt::RightToLeft);
+        iconOnly.resize(badge.size());
+        const QList<int> icon = inkColumns(iconOnly.grab().toImage(), fill);
+        QVERIFY(!icon.isEmpty());
+        QVERIFY2(
+            icon.first() > badge.width() / 2,
+            qPrintable(QStringLiteral("%1 %2 %3").arg(icon.first()).arg(icon.last()).arg(badge.width())));
+        // Every other inked column (the text) lies left of the icon.
+        for (int column : both) {
+            if (!icon.contains(column))
+                QVERIFY2(column < icon.first(), qPrintable(QString::number(column)));
+        }
+    }
+
     void ratingFormat_data()
     {
         QTest::addColumn<double>("rating");

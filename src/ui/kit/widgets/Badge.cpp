@@ -129,15 +129,22 @@ void Badge::paintContent(QPainter *painter, const QRectF &rect, const QString &t
     QPen pen(colors.border, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->strokePath(path, pen);
 
+    // Laid out from the leading edge: icon then text, mirrored right to left
+    // (where Qt::AlignLeft already means the right edge).
+    const bool mirrored = painter->layoutDirection() == Qt::RightToLeft;
     const int x0 = int(std::lround(rect.left()));
-    int textStart = x0 + kSidePadding;
+    const int x1 = int(std::lround(rect.right()));
+    int textInset = kSidePadding;
     if (icon && !icon->isNull()) {
         const int y = int(std::lround(rect.top() + (rect.height() - kIconSide) / 2));
-        painter->drawPixmap(QRect(x0 + kSidePadding, y, kIconSide, kIconSide), *icon);
-        textStart = x0 + kIconTextStart;
+        const int x = mirrored ? x1 - kSidePadding - kIconSide : x0 + kSidePadding;
+        painter->drawPixmap(QRect(x, y, kIconSide, kIconSide), *icon);
+        textInset = kIconTextStart;
     }
     painter->setPen(colors.text);
-    const QRectF textRect(textStart, rect.top(), rect.right() - kSidePadding - textStart, rect.height());
+    const double textWidth = rect.width() - kSidePadding - textInset;
+    const double textLeft = mirrored ? rect.left() + kSidePadding : rect.left() + textInset;
+    const QRectF textRect(textLeft, rect.top(), textWidth, rect.height());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
 }
@@ -147,6 +154,7 @@ void Badge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     ui::RenderHintsGuard guard(&painter);
     kit::setKitRenderHints(painter);
+    painter.setLayoutDirection(layoutDirection());
     paintContent(&painter, QRectF(rect()), m_text, m_variant, font(), m_icon.isNull() ? nullptr : &m_icon);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,7 +60,7 @@ void live(tour::Tour &tour)
 
     // The playing channel into the favourites, from its menu.
     QVERIFY(tour::chooseFromContextMenu(pane->channelList()->viewport(), first.center(),
-                                        QStringLiteral("Add to favorites")));
+                                        QCoreApplication::translate("xui::LivePane", "Add to favorites")));
     QTRY_VERIFY(pane->favoriteButton()->isFavorite());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -23,8 +24,9 @@ void multiScreen(tour::Tour &tour)
     QTRY_VERIFY_WITH_TIMEOUT(pane->channelList()->count() >= 4, 10000);
     for (int row = 0; row < 4; ++row) {
         const QRect rect = pane->channelList()->visualItemRect(pane->channelList()->item(row));
-        QVERIFY(tour::chooseFromContextMenu(pane->channelList()->viewport(), rect.center(),
-                                            QStringLiteral("Play in Multi Screen")));
+        QVERIFY(tour::chooseFromContextMenu(
+            pane->channelList()->viewport(), rect.center(),
+            QCoreApplication::translate("xui::LivePane", "Play in Multi Screen")));
         QTRY_COMPARE_WITH_TIMEOUT(player::MultiScreenWindow::streamCount(), row + 1, 10000);
     }
     player::MultiScreenWindow *window = player::MultiScreenWindow::instance();

@@ -3,6 +3,7 @@
 #include "DemoApp.h"
 #include "DemoServices.h"
 
+#include "core/i18n/Language.h"
 #include "core/log/Logger.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
@@ -85,6 +86,10 @@ Tour::Tour()
     player::VlcEngineConfig::setGlobalParams(
         player::VlcEngineConfig::defaultGlobalParams() +
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    // The same walk in another language (German for long words, Arabic for
+    // right to left) when the run names one.
+    if (!language().isEmpty())
+        i18n::load(language());
     m_services = std::make_unique<demo::DemoServices>(tourSize(), 0);
     // The tour walks a returning user's screens: no first-run welcome.
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
@@ -104,9 +109,15 @@ Tour::~Tour()
     logger::shutdown();
 }
 
+QString Tour::language()
+{
+    return qEnvironmentVariable("LUMIVEX_TOUR_LANGUAGE");
+}
+
 QString Tour::folder()
 {
-    return QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-screens");
+    const QString base = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-screens");
+    return language().isEmpty() ? base : base + u'-' + language();
 }
 
 void Tour::settle(int ms)

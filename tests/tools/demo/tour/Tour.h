@@ -56,6 +56,8 @@ public:
     demo::DemoServices &services() { return *m_services; }
     AppWindow *window() const { return m_window.get(); }
     // Where the pictures go.
+    // The interface language of the run (LUMIVEX_TOUR_LANGUAGE), empty for English.
+    static QString language();
     static QString folder();
 
     // Lets the event loop run this long (animations, network answers).
