@@ -6,7 +6,6 @@
 #include "ui/kit/draw/Shadows.h"
 #include "ui/kit/fonts/Fonts.h"
 #include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/Divider.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/Spinner.h"
 #include "ui/kit/widgets/Text.h"
@@ -16,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
@@ -23,7 +23,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QVBoxLayout>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace xui {
 
@@ -33,8 +34,19 @@ constexpr int kCornerRadius = 12;
 constexpr int kShadowMargin = 32;
 constexpr int kAvatarSide = 60;
 constexpr int kNotesElideWidth = 164;
-// Height of the content area before the card has been laid out once.
-constexpr int kContentHeightBeforeLayout = 244;
+// The content area's inner margin, and the rows above the name: the menu
+// button's row (32) and 4 px, the avatar (60) and 12 px.
+constexpr int kContentMargin = 16;
+constexpr int kMenuSide = 32;
+constexpr int kAvatarTop = kContentMargin + kMenuSide + 4;
+constexpr int kNameTop = kAvatarTop + kAvatarSide + 12;
+constexpr int kRowGap = 8;
+constexpr int kInnerDividerWidth = 64;
+constexpr int kNotesMaxWidth = 184;
+constexpr int kValidatingSpinnerSide = 22;
+// The footer's margins around the sync line.
+constexpr int kFooterSideMargin = 14;
+constexpr int kFooterVerticalMargin = 8;
 
 // Avatar colours, picked by the low three bits of the name's hash.
 constexpr const char *kAvatarPalette[] = {"#5b8def", "#a370f0", "#2ec4b6", "#fb9c0c",
@@ -81,6 +93,33 @@ QColor accentColor()
     return kit::color(kit::accent());
 }
 
+QColor transparentOf(QColor color)
+{
+    color.setAlpha(0);
+    return color;
+}
+
+// A 1 px line across `line` that fades in from both ends, as the kit's
+// gradient divider draws it.
+void paintGradientLine(QPainter &painter, const QRect &line)
+{
+    const QColor colour = kit::color(theme::roles()->borderDefault);
+    QLinearGradient gradient(line.left(), 0, line.left() + line.width(), 0);
+    gradient.setColorAt(0.0, transparentOf(colour));
+    gradient.setColorAt(0.15, colour);
+    gradient.setColorAt(0.85, colour);
+    gradient.setColorAt(1.0, transparentOf(colour));
+    painter.fillRect(line, gradient);
+}
+
+// The x at which a box of `width` lies centred in the content area's inner
+// width, as a layout centres it.
+int centredLeft(int width)
+{
+    const int inner = PlaylistCard::kWidth - 2 * kContentMargin;
+    return kContentMargin + (inner - width) / 2;
+}
+
 } // namespace
 
 PlaylistCard::PlaylistCard(QWidget *parent)
@@ -112,7 +151,8 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     theme::connectAppearance(this, [this] {
         ensureShadowsReady();
         applyShadows();
-        m_validatingSpinner->setArcColor(accentColor());
+        if (m_validatingSpinner)
+            m_validatingSpinner->setArcColor(accentColor());
         update();
     });
 
@@ -122,94 +162,89 @@ PlaylistCard::PlaylistCard(QWidget *parent)
 
 void PlaylistCard::buildTree()
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    m_content = new QWidget(this);
-    auto *content = new QVBoxLayout(m_content);
-    content->setContentsMargins(16, 16, 16, 16);
-    content->setSpacing(0);
-
-    auto *top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addStretch(1);
-    m_menuButton = new IconButton(m_content);
-    m_menuButton->setFixedSide(32);
+    m_menuButton = new IconButton(this);
+    m_menuButton->setFixedSide(kMenuSide);
     m_menuButton->setChrome(IconButton::Chrome::Ghost);
     m_menuButton->setSvgIcon(QStringLiteral(":/icons/ellipsis.svg"), 18,
                              [] { return kit::color(theme::roles()->textSecondary); });
-    top->addWidget(m_menuButton);
-    content->addLayout(top);
-    content->addSpacing(4);
-
-    auto *avatarRow = new QHBoxLayout;
-    avatarRow->setContentsMargins(0, 0, 0, 0);
-    avatarRow->addStretch(1);
-    m_avatar = new QLabel(m_content);
-    m_avatar->setFixedSize(kAvatarSide, kAvatarSide);
-    m_avatar->setAlignment(Qt::AlignCenter);
-    m_avatar->setAttribute(Qt::WA_TranslucentBackground);
-    avatarRow->addWidget(m_avatar);
-    avatarRow->addStretch(1);
-    content->addLayout(avatarRow);
-    content->addSpacing(12);
-
-    m_name = new Text(QString(), Text::Variant::TitleLarge, m_content);
-    m_name->setTextFormat(Qt::PlainText);
-    m_name->setAlignment(Qt::AlignCenter);
-    content->addWidget(m_name);
-    content->addSpacing(8);
-
-    m_innerDivider = new GradientDivider(m_content);
-    m_innerDivider->setFixedWidth(64);
-    content->addWidget(m_innerDivider, 0, Qt::AlignHCenter);
-    content->addSpacing(8);
-
-    m_notes = new Text(QString(), Text::Variant::LabelMedium, Text::Tone::Secondary, m_content);
-    m_notes->setTextFormat(Qt::PlainText);
-    m_notes->setAlignment(Qt::AlignCenter);
-    m_notes->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_notes->setMaximumWidth(184);
-    m_notes->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    content->addWidget(m_notes, 0, Qt::AlignHCenter);
-    content->addSpacing(8);
-
-    m_validatingSpinner = new Spinner(m_content, 22);
-    m_validatingSpinner->setStrokeWidth(2.2);
-    m_validatingSpinner->setArcColor(accentColor());
-    m_validatingSpinner->hide();
-    content->addWidget(m_validatingSpinner, 0, Qt::AlignHCenter);
-    content->addStretch(1);
-    outer->addWidget(m_content, 1);
-
-    m_footerDivider = new GradientDivider(this);
-    outer->addWidget(m_footerDivider);
-    for (GradientDivider *divider : {m_innerDivider, m_footerDivider})
-        connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, divider,
-                qOverload<>(&QWidget::update));
-
-    auto *footer = new QWidget(this);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(14, 8, 14, 8);
-    footerLayout->setSpacing(0);
-    footerLayout->addStretch(1);
-    m_sync = new Text(QString(), Text::Variant::BodySmall, Text::Tone::Tertiary, footer);
-    m_sync->setAlignment(Qt::AlignCenter);
-    footerLayout->addWidget(m_sync, 0, Qt::AlignVCenter);
-    footerLayout->addStretch(1);
-    outer->addWidget(footer);
+    m_menuButton->move(kWidth - kContentMargin - kMenuSide, kContentMargin);
 
     // Floating children, placed by hand. The lock and deleting badges are
     // built when first needed: most cards never show them.
     m_kindBadge = new Badge(QString(), Badge::Variant::Neutral, this);
+    layoutTexts();
+}
+
+QRect PlaylistCard::avatarGeometry() const
+{
+    return {centredLeft(kAvatarSide), kAvatarTop, kAvatarSide, kAvatarSide};
+}
+
+QRect PlaylistCard::contentGeometry() const
+{
+    return {0, 0, kWidth, m_contentHeight};
+}
+
+void PlaylistCard::layoutTexts()
+{
+    // The content area's column from the top: the name across the inner
+    // width, a short divider, the notes in a box no wider than 184, and the
+    // validating spinner below them; the footer (the sync line between its
+    // margins) and a full-width divider sit at the bottom of the card.
+    const int innerWidth = kWidth - 2 * kContentMargin;
+    const QSize nameSize = m_name.sizeHint();
+    m_name.setGeometry(QRect(kContentMargin, kNameTop, innerWidth, nameSize.height()));
+    const int dividerTop = kNameTop + nameSize.height() + kRowGap;
+    m_innerDivider = QRect(centredLeft(kInnerDividerWidth), dividerTop, kInnerDividerWidth, 1);
+    const QSize notesSize = m_notes.sizeHint();
+    const int notesWidth = std::min(notesSize.width(), kNotesMaxWidth);
+    m_notes.setGeometry(
+        QRect(centredLeft(notesWidth), dividerTop + 1 + kRowGap, notesWidth, notesSize.height()));
+
+    const QSize syncSize = m_sync.sizeHint();
+    const int footerHeight = syncSize.height() + 2 * kFooterVerticalMargin;
+    const int footerTop = kHeight - footerHeight;
+    m_contentHeight = footerTop - 1;
+    m_footerDivider = QRect(0, m_contentHeight, kWidth, 1);
+    const int footerInner = kWidth - 2 * kFooterSideMargin;
+    const int syncWidth = std::min(syncSize.width(), footerInner);
+    // The two stretches either side share the spare room; the left one
+    // takes the odd pixel.
+    m_sync.setGeometry(QRect(kFooterSideMargin + (footerInner - syncWidth + 1) / 2,
+                             footerTop + kFooterVerticalMargin, syncWidth, syncSize.height()));
+
+    if (m_validatingSpinner)
+        m_validatingSpinner->move(centredLeft(kValidatingSpinnerSide),
+                                  m_notes.geometry().bottom() + 1 + kRowGap);
+}
+
+void PlaylistCard::textsChanged()
+{
+    layoutTexts();
+    placeLockBadge();
+    if (m_deleting)
+        positionDeletingBadge();
+    setAccessibleName(m_name.text());
+    setAccessibleDescription(m_notes.text() + QLatin1Char('\n') + m_sync.text());
+    update();
+}
+
+void PlaylistCard::ensureValidatingSpinner()
+{
+    if (m_validatingSpinner)
+        return;
+    m_validatingSpinner = new Spinner(this, kValidatingSpinnerSide);
+    m_validatingSpinner->setStrokeWidth(2.2);
+    m_validatingSpinner->setArcColor(accentColor());
+    m_validatingSpinner->hide();
+    layoutTexts();
 }
 
 void PlaylistCard::ensureLockBadge()
 {
     if (m_lockBadge)
         return;
-    m_lockBadge = new QFrame(m_content);
+    m_lockBadge = new QFrame(this);
     m_lockBadge->setObjectName(QStringLiteral("PlaylistLockBadge"));
     m_lockBadge->setAttribute(Qt::WA_StyledBackground);
     m_lockBadge->setFixedSize(22, 22);
@@ -317,13 +352,14 @@ void PlaylistCard::setPlaylist(const ApiClient::Playlist &playlist)
     m_playlist = playlist;
     if (!playlist.lockPassword.isEmpty())
         ensureLockBadge();
-    m_name->setText(playlist.name);
+    m_name.setText(playlist.name);
     updateKindBadge();
     placeLockBadge();
     updateLockBadge();
     rebuildAvatar();
     updateNotesDisplay();
     refreshSyncTime();
+    textsChanged();
 }
 
 void PlaylistCard::updateKindBadge()
@@ -378,30 +414,35 @@ void PlaylistCard::rebuildAvatar()
     painter.setPen(kit::color(theme::roles()->textOnAccent));
     painter.drawText(QRectF(0, 0, kAvatarSide, kAvatarSide), Qt::AlignCenter, avatarLetter(m_playlist.name));
     painter.end();
-    m_avatar->setPixmap(pixmap);
+    m_avatarPixmap = pixmap;
+    update(avatarGeometry());
 }
 
 void PlaylistCard::updateNotesDisplay()
 {
+    bool changed = false;
     if (!m_playlist.notes.isEmpty()) {
-        m_notes->setText(
-            m_notes->fontMetrics().elidedText(m_playlist.notes, Qt::ElideRight, kNotesElideWidth));
-        m_notes->setToolTip(m_playlist.notes.toHtmlEscaped());
-        m_notes->setTone(Text::Tone::Secondary);
+        changed |= m_notes.setText(
+            m_notes.fontMetrics().elidedText(m_playlist.notes, Qt::ElideRight, kNotesElideWidth));
+        m_notes.setToolTip(m_playlist.notes.toHtmlEscaped());
+        changed |= m_notes.setTone(Text::Tone::Secondary);
     } else {
-        m_notes->setText(tr("Add notes"));
-        m_notes->setToolTip(QString());
-        m_notes->setTone(Text::Tone::Disabled);
+        changed |= m_notes.setText(tr("Add notes"));
+        m_notes.setToolTip(QString());
+        changed |= m_notes.setTone(Text::Tone::Disabled);
     }
+    if (changed)
+        textsChanged();
 }
 
 void PlaylistCard::refreshSyncTime()
 {
     const QFileInfo file(storage::PlaylistDb::dbPathFor(m_playlist.publicId));
-    if (!m_playlist.publicId.isEmpty() && file.exists())
-        m_sync->setText(formatSyncAge(file.lastModified()));
-    else
-        m_sync->setText(tr("Never synced"));
+    const bool changed = !m_playlist.publicId.isEmpty() && file.exists()
+                             ? m_sync.setText(formatSyncAge(file.lastModified()))
+                             : m_sync.setText(tr("Never synced"));
+    if (changed)
+        textsChanged();
 }
 
 QString PlaylistCard::formatSyncAge(const QDateTime &t) const
@@ -444,10 +485,7 @@ void PlaylistCard::placeLockBadge()
 {
     if (!m_lockBadge)
         return;
-    // Before the first layout pass the content area has no size of its own.
-    const int contentHeight =
-        m_content->testAttribute(Qt::WA_Resized) ? m_content->height() : kContentHeightBeforeLayout;
-    m_lockBadge->move(16, contentHeight - m_lockBadge->height() - 8);
+    m_lockBadge->move(16, m_contentHeight - m_lockBadge->height() - 8);
     m_lockBadge->raise();
 }
 
@@ -462,10 +500,10 @@ void PlaylistCard::positionDeletingBadge()
 {
     if (!m_deletingBadge)
         return;
-    m_deletingOverlay->setGeometry(m_content->geometry());
+    const QRect area = contentGeometry();
+    m_deletingOverlay->setGeometry(area);
     m_deletingOverlay->raise();
     m_deletingBadge->resize(m_deletingBadge->sizeHint());
-    const QRect area = m_content->geometry();
     m_deletingBadge->move(area.left() + 16, area.top() + area.height() - m_deletingBadge->height() - 9);
     m_deletingBadge->raise();
 }
@@ -481,6 +519,7 @@ void PlaylistCard::setValidating(bool on)
         return;
     m_validating = on;
     if (on) {
+        ensureValidatingSpinner();
         m_validatingSpinner->show();
         m_validatingSpinner->start();
     } else {
@@ -668,11 +707,46 @@ void PlaylistCard::paintEvent(QPaintEvent *)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(body);
+
+    // The content the card draws itself, in the order a column of child
+    // widgets would have stacked it: avatar, name, divider, notes, footer.
+    painter.setPen(Qt::NoPen);
+    if (!m_avatarPixmap.isNull())
+        painter.drawPixmap(avatarGeometry().topLeft(), m_avatarPixmap);
+    m_name.paint(painter);
+    paintDividers(painter);
+    m_notes.paint(painter);
+    m_sync.paint(painter);
+}
+
+void PlaylistCard::paintDividers(QPainter &painter) const
+{
+    paintGradientLine(painter, m_innerDivider);
+    paintGradientLine(painter, m_footerDivider);
+}
+
+bool PlaylistCard::event(QEvent *event)
+{
+    // The notes line shows the full notes as its tooltip; elsewhere the card
+    // itself has none (the badges and the menu button answer for themselves).
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (!m_notes.toolTip().isEmpty() && m_notes.geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(m_playlist.notes), this,
+                               m_notes.geometry());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QFrame::event(event);
 }
 
 void PlaylistCard::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    layoutTexts();
     placeLockBadge();
     updateNotesDisplay();
     if (m_deleting)

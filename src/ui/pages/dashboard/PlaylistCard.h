@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
+#include "ui/pages/dashboard/CardTextLine.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -16,11 +17,9 @@ class CachedShadow;
 namespace xui {
 
 class Badge;
-class GradientDivider;
 class IconButton;
 class PlaylistMenu;
 class Spinner;
-class Text;
 
 // The dashboard's tile for one playlist of the account: a letter avatar, the
 // name, an API/M3U badge, a lock badge for a password-protected playlist, the
@@ -29,8 +28,13 @@ class Text;
 // offer edit, cache and delete actions. The dashboard marks a card while it
 // checks the provider account (validating) or deletes the playlist
 // (deleting); in both states the card reports no clicks. It paints its own
-// rounded body over a drop shadow shared by every card. The carousel owns it.
-// GUI thread only.
+// rounded body over a drop shadow shared by every card, and paints the avatar,
+// the three text lines and the two dividers itself as well: a long list holds
+// hundreds of cards, and a child widget per text (each with its own style
+// sheet) made building and restyling the list slow. Only what takes input or
+// shows a state of its own is a child widget: the menu button, the kind badge
+// and, when first needed, the lock badge, the spinners and the deleting
+// overlay. The carousel owns it. GUI thread only.
 class PlaylistCard : public QFrame
 {
     Q_OBJECT
@@ -80,10 +84,15 @@ public:
     QWidget *deletingOverlay() const { return m_deletingOverlay; }
     Spinner *validatingSpinner() const { return m_validatingSpinner; }
     Spinner *deletingSpinner() const { return m_deletingSpinner; }
-    Text *nameLabel() const { return m_name; }
-    Text *notesLabel() const { return m_notes; }
-    Text *syncLabel() const { return m_sync; }
-    QLabel *avatarLabel() const { return m_avatar; }
+    // The painted text lines, with the box each is drawn in (card
+    // coordinates).
+    const CardTextLine *nameLabel() const { return &m_name; }
+    const CardTextLine *notesLabel() const { return &m_notes; }
+    const CardTextLine *syncLabel() const { return &m_sync; }
+    const QPixmap &avatarPixmap() const { return m_avatarPixmap; }
+    QRect avatarGeometry() const;
+    // The content area: the card above the footer's divider.
+    QRect contentGeometry() const;
     shadow::CachedShadow *shadowEffect() const { return m_shadow; }
 
 signals:
@@ -95,6 +104,7 @@ signals:
     void deleteRequested(int playlistId);
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -106,6 +116,10 @@ protected:
 
 private:
     void buildTree();
+    void layoutTexts();
+    void textsChanged();
+    void ensureValidatingSpinner();
+    void paintDividers(QPainter &painter) const;
     void updateKindBadge();
     void rebuildAvatar();
     void updateNotesDisplay();
@@ -131,15 +145,15 @@ private:
     QPropertyAnimation *m_pressAnimation = nullptr;
     PlaylistMenu *m_menu = nullptr;
 
-    QWidget *m_content = nullptr;
     IconButton *m_menuButton = nullptr;
-    QLabel *m_avatar = nullptr;
-    Text *m_name = nullptr;
-    GradientDivider *m_innerDivider = nullptr;
-    GradientDivider *m_footerDivider = nullptr;
-    Text *m_notes = nullptr;
+    QPixmap m_avatarPixmap;
+    CardTextLine m_name{Text::Variant::TitleLarge, Text::Tone::Primary};
+    CardTextLine m_notes{Text::Variant::LabelMedium, Text::Tone::Secondary};
+    CardTextLine m_sync{Text::Variant::BodySmall, Text::Tone::Tertiary};
+    QRect m_innerDivider;
+    QRect m_footerDivider;
+    int m_contentHeight = 0;
     Spinner *m_validatingSpinner = nullptr;
-    Text *m_sync = nullptr;
     Badge *m_kindBadge = nullptr;
     QFrame *m_lockBadge = nullptr;
     QLabel *m_lockIcon = nullptr;

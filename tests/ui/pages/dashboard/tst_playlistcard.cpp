@@ -3,6 +3,7 @@
 #include "core/secrets/SecretStore.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/kit/widgets/Badge.h"
 #include "ui/kit/widgets/IconButton.h"
@@ -13,9 +14,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using xui::PlaylistCard;
 
@@ -42,6 +45,26 @@ void click(QWidget *widget, QPoint press, QPoint release,
     QMouseEvent up(QEvent::MouseButtonRelease, release, release, widget->mapToGlobal(release), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier, source);
     QApplication::sendEvent(widget, &up);
+}
+
+// Whether some pixel of `box` in the picture has the colour (within a small
+// tolerance for the cores of antialiased glyphs).
+bool hasColour(const QImage &image, const QRect &box, const QColor &colour)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 2 && std::abs(c.green() - colour.green()) <= 2 &&
+                std::abs(c.blue() - colour.blue()) <= 2)
+                return true;
+        }
+    }
+    return false;
+}
+
+QColor primaryText()
+{
+    return theme::toColor(theme::roles()->textPrimary);
 }
 
 } // namespace
@@ -325,6 +348,57 @@ private slots:
         QCOMPARE(card.notesLabel()->tone(), xui::Text::Tone::Disabled);
         QCOMPARE(card.size(), QSize(240, 280));
         QVERIFY(!card.lockBadge() || !card.lockBadge()->isVisibleTo(&card));
+    }
+
+    // Hovering the notes line shows the full notes, as plain text; elsewhere
+    // on the card, or without notes, no tooltip shows.
+    void notesTooltip()
+    {
+        PlaylistCard card;
+        ApiClient::Playlist p = playlist(2, QStringLiteral("Cartoons"));
+        p.notes = QStringLiteral("Tom & Jerry <3, and a long tail of other shows past the card width");
+        card.setPlaylist(p);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const QRect notes = card.notesLabel()->geometry();
+        QVERIFY(card.rect().contains(notes));
+
+        QHelpEvent onNotes(QEvent::ToolTip, notes.center(), card.mapToGlobal(notes.center()));
+        QApplication::sendEvent(&card, &onNotes);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QStringLiteral("Tom &amp; Jerry &lt;3")));
+
+        const QPoint avatar = card.avatarGeometry().center();
+        QHelpEvent elsewhere(QEvent::ToolTip, avatar, card.mapToGlobal(avatar));
+        QApplication::sendEvent(&card, &elsewhere);
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        p.notes.clear();
+        card.setPlaylist(p);
+        QHelpEvent noNotes(QEvent::ToolTip, notes.center(), card.mapToGlobal(notes.center()));
+        QApplication::sendEvent(&card, &noNotes);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    // The card paints its name itself in the theme's primary text colour and
+    // follows a theme change at once.
+    void paintedTextFollowsTheme()
+    {
+        theme::previewThemeSelection(QStringLiteral("light"));
+        PlaylistCard card;
+        card.setPlaylist(playlist(4, QStringLiteral("Documentaries")));
+        const QRect name = card.nameLabel()->geometry();
+        QVERIFY(!name.isEmpty());
+        const QColor lightText = primaryText();
+        QVERIFY(hasColour(card.grab().toImage(), name, lightText));
+
+        theme::previewThemeSelection(QStringLiteral("dark"));
+        const QColor darkText = primaryText();
+        QVERIFY(darkText != lightText);
+        const QImage dark = card.grab().toImage();
+        QVERIFY(hasColour(dark, name, darkText));
+        QVERIFY(!hasColour(dark, name, lightText));
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 };
 
