@@ -732,7 +732,8 @@ bool PlaylistCard::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (!m_notes.toolTip().isEmpty() && m_notes.geometry().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(m_playlist.notes), this,
+            QToolTip::showText(help->globalPos(),
+                               Qt::convertFromPlainText(m_playlist.notes, Qt::WhiteSpaceNormal), this,
                                m_notes.geometry());
         } else {
             QToolTip::hideText();

@@ -366,7 +366,8 @@ private slots:
         QHelpEvent onNotes(QEvent::ToolTip, notes.center(), card.mapToGlobal(notes.center()));
         QApplication::sendEvent(&card, &onNotes);
         QTRY_VERIFY(QToolTip::isVisible());
-        QVERIFY(QToolTip::text().contains(QStringLiteral("Tom &amp; Jerry &lt;3")));
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("Tom &amp; Jerry &lt;3")),
+                 qPrintable(QToolTip::text()));
 
         const QPoint avatar = card.avatarGeometry().center();
         QHelpEvent elsewhere(QEvent::ToolTip, avatar, card.mapToGlobal(avatar));
