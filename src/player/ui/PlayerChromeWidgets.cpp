@@ -642,8 +642,10 @@ QWidget *cardWidget(const PlayerChromeWidgets &c, PlayerChrome::Card card)
 
 bool PlayerChromeWidgets::isCardVisible(Card card) const
 {
+    // Whether the card is shown within the player, also while the player
+    // itself is not on screen yet (a page that prepares it before showing).
     QWidget *w = cardWidget(*this, card);
-    return w && w->isVisible();
+    return w && !w->isHidden();
 }
 
 void PlayerChromeWidgets::setCardVisible(Card card, bool visible)

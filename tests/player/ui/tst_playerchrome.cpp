@@ -178,6 +178,24 @@ private slots:
         QCOMPARE(notice.center().x(), 400 - (notice.width() % 2 ? 0 : 1));
     }
 
+    // A page prepares its player before it is on screen: a poster set then
+    // still takes the idle logo's place once the page shows.
+    void posterSetBeforeShowKeepsTheLogoAway()
+    {
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(800, 450);
+        m_player = new Player(Player::Config::makeForDetailPage(), m_host.get());
+        m_chrome = PlayerChromeWidgets::install(m_player);
+        m_player->resize(800, 450);
+        m_player->setPosterReady(QImage(16, 9, QImage::Format_RGB32));
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(m_chrome->posterOverlay()->isVisible());
+        QVERIFY(!m_chrome->idleLogo()->isVisible());
+        m_player->clearPosterReady();
+        QVERIFY(m_chrome->idleLogo()->isVisible());
+    }
+
     void oneCardAtATime()
     {
         make(Player::Config::makeForDetailPage());

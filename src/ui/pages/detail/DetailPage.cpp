@@ -259,9 +259,10 @@ void DetailPage::buildPlayerHost()
     m_nowPlayingPanel = new DetailNowPlayingPanel(m_playerHost);
     host->addWidget(m_nowPlayingPanel, 0, Qt::AlignTop | Qt::AlignHCenter);
     host->addStretch(1);
-    // The row of playback badges attaches here once the player offers one.
-    m_badgeRow = new QWidget(m_playerHost);
+    // The playback adjustments in force (delays, rate) under the player.
+    m_badgeRow = new player::PlaybackBadgeRow(m_playerHost);
     m_badgeRow->setObjectName(QStringLiteral("DetailBadgeRow"));
+    m_badgeRow->attachPlayer(m_player);
     host->addWidget(m_badgeRow);
     host->addSpacing(12);
     m_divider = new GradientDivider(m_playerHost);

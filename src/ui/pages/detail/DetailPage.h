@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/ui/PlaybackBadgeRow.h"
 #include "player/ui/PlaybackContext.h"
 #include "player/ui/Player.h"
 #include "storage/ContentRecords.h"
@@ -135,7 +136,7 @@ public:
     Text *compactSubtitle() const { return m_compactSubtitle; }
     ProgressBar *compactProgress() const { return m_compactProgress; }
     QLabel *miniCover() const { return m_miniCover; }
-    QWidget *badgeRow() const { return m_badgeRow; }
+    player::PlaybackBadgeRow *badgeRow() const { return m_badgeRow; }
     Button *trailerButton() const { return m_trailerButton; }
     IconButton *minimizeButton() const { return m_minimizeButton; }
     IconButton *clearHistoryButton() const { return m_clearHistoryButton; }
@@ -286,7 +287,7 @@ private:
     QWidget *m_playerHost = nullptr;
     player::Player *m_player = nullptr;
     DetailNowPlayingPanel *m_nowPlayingPanel = nullptr;
-    QWidget *m_badgeRow = nullptr;
+    player::PlaybackBadgeRow *m_badgeRow = nullptr;
     GradientDivider *m_divider = nullptr;
     FavoriteButton *m_favoriteButton = nullptr;
     IconButton *m_clearHistoryButton = nullptr;

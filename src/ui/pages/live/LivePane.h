@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/ui/PlaybackBadgeRow.h"
 #include "player/ui/PlaybackContext.h"
 #include "player/ui/Player.h"
 #include "storage/ContentRecords.h"
@@ -230,7 +231,7 @@ private:
     Badge *m_catchupBadge = nullptr;
     LatencyBadge *m_latencyBadge = nullptr;
     EpgNowNextStrip *m_strip = nullptr;
-    QWidget *m_badgeRow = nullptr;
+    player::PlaybackBadgeRow *m_badgeRow = nullptr;
     GradientDivider *m_divider = nullptr;
     FavoriteButton *m_favoriteButton = nullptr;
     IconButton *m_guideButton = nullptr;

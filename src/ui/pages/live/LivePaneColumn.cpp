@@ -110,11 +110,10 @@ void LivePane::buildPlayerColumn()
     m_strip = new EpgNowNextStrip(m_playerColumn);
     column->addWidget(m_strip);
     column->addStretch(1);
-    // The player's state badges belong here; until that row exists the slot
-    // stays an empty widget of no height.
-    m_badgeRow = new QWidget(m_playerColumn);
+    // The playback adjustments in force (delays, rate) for the previewed channel.
+    m_badgeRow = new player::PlaybackBadgeRow(m_playerColumn);
     m_badgeRow->setObjectName(QStringLiteral("LivePlaybackBadgeRow"));
-    m_badgeRow->setFixedHeight(0);
+    m_badgeRow->attachPlayer(m_player);
     column->addWidget(m_badgeRow);
     m_divider = new GradientDivider(m_playerColumn);
     column->addWidget(m_divider);
