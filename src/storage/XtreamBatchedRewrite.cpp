@@ -35,26 +35,29 @@ bool failRewrite(QSqlDatabase &db, const QString &message)
     return false;
 }
 
+// Runs one wipe; on a failure logs it, naming `what` was wiped, and rolls
+// back. The query is gone before the rollback.
+bool runWipe(QSqlDatabase &db, const QString &sql, const QString &what)
+{
+    QString error;
+    {
+        QSqlQuery wipe(db);
+        if (wipe.exec(sql))
+            return true;
+        error = wipe.lastError().text();
+    }
+    return failRewrite(db, QStringLiteral("wipe failed %1 error=%2").arg(what, util::logValue(error)));
+}
+
 // Deletes every row and every category link of the kind.
 bool wipeKind(QSqlDatabase &db, const StoreKind &kind)
 {
     const QString table = text(kind.table);
-    QString failure;
-    {
-        QSqlQuery wipe(db);
-        if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table)))
-            failure = QStringLiteral("wipe failed table=%1 error=%2")
-                          .arg(table, util::logValue(wipe.lastError().text()));
-    }
-    if (failure.isEmpty()) {
-        QSqlQuery wipe(db);
-        if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'")
-                           .arg(text(kind.linkType)))) {
-            failure = QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
-                          .arg(text(kind.typeWord), util::logValue(wipe.lastError().text()));
-        }
-    }
-    return failure.isEmpty() || failRewrite(db, failure);
+    return runWipe(db, QStringLiteral("DELETE FROM %1").arg(table), QStringLiteral("table=%1").arg(table)) &&
+           runWipe(
+               db,
+               QStringLiteral("DELETE FROM content_categories WHERE type = '%1'").arg(text(kind.linkType)),
+               QStringLiteral("table=content_categories type=%1").arg(text(kind.typeWord)));
 }
 
 // Progress of the row writes: rows count once their batch is written, in
