@@ -1,26 +1,40 @@
-// Channel zapping by keyboard against the demo provider: a channel list
-// beside the player, as the live page lays them out, and 20 presses of the
-// Down key, each waiting for the new channel's first picture. Per change the
-// time from the key press to the first presented frame; over the run the
-// longest time the GUI thread spent on one event, drawing apart (with
-// software OpenGL under Xvfb a render pass takes its own tens of
-// milliseconds, which the video path benchmark measures).
+// Channel zapping by keyboard with the real interface against the demo
+// provider: the main window signs in with the demo account, opens the Xtream
+// playlist from the dashboard, and in the live pane's channel list a person
+// presses Down and Enter 20 times, each time waiting for the new channel's
+// first picture in the pane's player. Per change the time from the Enter key
+// press to the first presented frame; over the run the longest time the GUI
+// thread spent on one event, drawing apart (with software OpenGL under Xvfb
+// a render pass takes its own tens of milliseconds, which the video path
+// benchmark measures).
 // Goals: each first frame under 1500 ms, the median under 800 ms, no GUI
 // stall over 50 ms.
 //
 // Usage: demo_zap [--changes N]   (run under xvfb-run with QT_QPA_PLATFORM=xcb)
 
 #include "BenchSupport.h"
+#include "DemoApp.h"
 #include "DemoServices.h"
+#include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
-#include "player/ui/PlayerChromeWidgets.h"
 #include "support/TestHome.h"
+#include "ui/kit/widgets/Button.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistCarousel.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/TotpDialog.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QListWidget>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 
@@ -68,6 +82,63 @@ double median(QList<double> v)
     return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
+int fail(const char *what)
+{
+    std::fprintf(stderr, "demo_zap: %s\n", what);
+    return 1;
+}
+
+// Signs in with the pre-filled demo account and opens the demo's Xtream
+// playlist from the dashboard, as a person would; the live pane, or null.
+xui::LivePane *openLivePane(AppWindow &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor(
+            [&] {
+                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
+                       window.pageStack()->currentWidget() == window.loginPage();
+            },
+            10000)) {
+        std::fprintf(stderr, "demo_zap: no sign-in page\n");
+        return nullptr;
+    }
+    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
+    // The dashboard is made at sign-in.
+    DashboardPage *dashboard = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                dashboard = window.dashboardPage();
+                return dashboard && window.pageStack()->currentWidget() == dashboard &&
+                       !dashboard->playlistCarousel()->cardList().isEmpty();
+            },
+            20000)) {
+        std::fprintf(stderr, "demo_zap: no dashboard with playlists (page %s)\n",
+                     window.pageStack()->currentWidget()
+                         ? window.pageStack()->currentWidget()->metaObject()->className()
+                         : "none");
+        return nullptr;
+    }
+    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    using Phase = xui::PlaylistDetailPage::Phase;
+    if (!QTest::qWaitFor(
+            [&] {
+                xui::PlaylistDetailPage *page = window.playlistPage();
+                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
+            },
+            120000)) {
+        std::fprintf(stderr, "demo_zap: the playlist did not load\n");
+        return nullptr;
+    }
+    xui::PlaylistDetailPage *page = window.playlistPage();
+    if (page->phase() == Phase::Summary)
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
+        return nullptr;
+    return page->browser()->livePane();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -81,53 +152,43 @@ int main(int argc, char **argv)
         if (args[i] == QLatin1String("--changes"))
             changes = std::max(1, args[i + 1].toInt());
     }
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "demo_zap: run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)\n");
-        return 1;
-    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return fail("run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)");
+    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
     player::VlcEngineConfig::setGlobalParams(
         player::VlcEngineConfig::defaultGlobalParams() +
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
 
     demo::DemoServices services(demo::DemoCatalogueSize{}, 0);
     demo::DemoProvider &provider = services.provider();
     const QList<int> channels = provider.firstChannelsOfFirstCategory(changes + 1);
     // Making the clips is ffmpeg's time, not zapping: done before the clock runs.
     provider.warmLiveClips(channels);
-    provider.waitForWarmUp();
 
-    QWidget page;
-    auto *layout = new QHBoxLayout(&page);
-    auto *list = new QListWidget(&page);
-    list->setFixedWidth(300);
-    for (int index : channels)
-        list->addItem(provider.catalogue().liveName(index));
-    Player player(Player::Config::makeForLivePreview(), &page);
-    player::PlayerChromeWidgets::install(&player);
-    layout->addWidget(list);
-    layout->addWidget(&player, 1);
-    page.resize(1280, 540);
-    page.show();
-    if (!QTest::qWaitForWindowExposed(&page)) {
-        std::fprintf(stderr, "demo_zap: window not shown\n");
-        return 1;
-    }
-    player.setDisplayMode(Player::Embedded);
-    QObject::connect(list, &QListWidget::currentRowChanged, &player, [&](int row) {
-        if (row < 0)
-            return;
-        player::PlaybackContext context;
-        context.url = QStringLiteral("%1/live/%2/%3/%4.ts")
-                          .arg(provider.base(), demo::kProviderUser, demo::kProviderPassword)
-                          .arg(provider.catalogue().liveStreamId(channels.at(row)));
-        context.title = list->item(row)->text();
-        player.play(context);
-    });
+    // A returning user: no first-run welcome over the window.
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
+    AppWindow window;
+    window.setQuitFunction([] {});
+    demo::app::prefillSignIn(&window);
+    QElapsedTimer opening;
+    opening.start();
+    xui::LivePane *pane = openLivePane(window);
+    if (!pane)
+        return fail("the demo playlist did not open");
+    bench::printFigure("demo_zap_sign_in_to_live_list", double(opening.elapsed()), "ms");
+    auto *list = pane->channelList();
+    if (!QTest::qWaitFor([&] { return list->count() > changes; }, 20000))
+        return fail("the live list has too few channels");
+    provider.waitForWarmUp();
+    if (pane->appendedRows().value(0).name != provider.catalogue().liveName(channels.first()))
+        std::fprintf(stderr, "demo_zap: the list does not start with the warmed channels\n");
+    Player *player = pane->inlinePlayer();
 
     double frameAt = -1;
     QElapsedTimer sincePress;
-    QObject::connect(&player, &Player::framePresented, &player, [&] {
+    QObject::connect(player, &Player::framePresented, player, [&] {
         if (frameAt < 0)
             frameAt = double(sincePress.nsecsElapsed()) / 1e6;
     });
@@ -140,9 +201,10 @@ int main(int argc, char **argv)
     // The first channel builds the video widget's GPU resources once per
     // process; zapping is measured from the next one on.
     list->setFocus();
+    list->setCurrentRow(0);
     frameAt = -1;
     sincePress.start();
-    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
     bench::printFigure("demo_zap_first_channel_first_frame", waitFrame(), "ms");
     QTest::qWait(500);
 
@@ -150,9 +212,10 @@ int main(int argc, char **argv)
     QList<double> frames;
     int missed = 0;
     for (int i = 0; i < changes; ++i) {
+        QTest::keyClick(list, Qt::Key_Down);
         frameAt = -1;
         sincePress.start();
-        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
         const double ms = waitFrame();
         if (ms < 0)
             ++missed;
@@ -161,9 +224,11 @@ int main(int argc, char **argv)
         QTest::qWait(300);
     }
     app.measuring = false;
-    player.shutdownEngine();
+    const int playedRow = list->currentRow();
+    pane->releasePlayback();
 
     bench::printFigure("demo_zap_changes", double(changes), "count");
+    bench::printFigure("demo_zap_last_row", double(playedRow), "row");
     bench::printFigure("demo_zap_missed_frames", double(missed), "count");
     bench::printFigure("demo_zap_first_frame_median", median(frames), "ms");
     bench::printFigure("demo_zap_first_frame_max",

@@ -7,6 +7,7 @@
 #include "BenchSupport.h"
 #include "session/guide/EpgTime.h"
 #include "session/guide/EpgWorker.h"
+#include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -215,6 +217,64 @@ int main(int argc, char **argv)
         q.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
         q.next();
         bench::printFigure("guide_rows", q.value(0).toDouble(), "rows");
+    }
+    {
+        // What the on-air tables add to the import: collecting each written
+        // programme and writing the tables, as the import does (the written
+        // rows are read back first, untimed); beside it, what the per-channel
+        // bounds they replaced cost (their one statement) and what building
+        // the tables from the file costs (a file from before them, at open).
+        // All run in a transaction that is rolled back.
+        QSqlDatabase reader = QSqlDatabase::database(readerName);
+        struct Written
+        {
+            QString channel;
+            qint64 start;
+            std::optional<qint64> stop;
+            qint64 id;
+        };
+        std::vector<Written> written;
+        written.reserve(size_t(programmes));
+        {
+            QSqlQuery all(reader);
+            all.setForwardOnly(true);
+            all.exec(
+                QStringLiteral("SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes ORDER BY id"));
+            while (all.next()) {
+                written.push_back(
+                    {all.value(0).toString(), all.value(1).toLongLong(),
+                     all.value(2).isNull() ? std::nullopt : std::optional<qint64>(all.value(2).toLongLong()),
+                     all.value(3).toLongLong()});
+            }
+        }
+        reader.transaction();
+        QElapsedTimer t;
+        t.start();
+        {
+            storage::guide_on_air::Builder builder;
+            for (const Written &w : written)
+                builder.add(w.channel, w.start, w.stop, w.id);
+            builder.write(reader);
+        }
+        const double onAirSecs = t.elapsed() / 1000.0;
+        written.clear();
+        t.restart();
+        storage::guide_on_air::rebuild(reader);
+        const double fromFileSecs = t.elapsed() / 1000.0;
+        t.restart();
+        QSqlQuery(reader).exec(QStringLiteral(
+            "CREATE TEMP TABLE bench_spans AS SELECT channel_id, MAX(stop_utc - start_utc) AS longest_secs, "
+            "MIN(CASE WHEN stop_utc IS NULL THEN start_utc END) AS open_start_utc FROM epg_programmes "
+            "GROUP BY channel_id"));
+        const double spansSecs = t.elapsed() / 1000.0;
+        reader.rollback();
+        const double importSecs = (tDone - tParsed) / 1000.0;
+        bench::printFigure("guide_on_air_in_import_seconds", onAirSecs, "s");
+        bench::printFigure("guide_on_air_share_of_import", 100.0 * onAirSecs / importSecs, "%");
+        bench::printFigure("guide_on_air_from_file_seconds", fromFileSecs, "s");
+        bench::printFigure("guide_previous_spans_rebuild_seconds", spansSecs, "s");
+        bench::printFigure("guide_previous_spans_share_of_import",
+                           100.0 * spansSecs / (importSecs - onAirSecs + spansSecs), "%");
     }
     QSqlDatabase::removeDatabase(readerName);
 

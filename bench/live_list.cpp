@@ -5,7 +5,7 @@
 // keystroke on all channels (a search of the whole playlist). The first rows
 // and the keystroke show their first 50 rows at once; the rest of the
 // category or of the matches is read one event-loop turn later, timed apart.
-#include "storage/GuideChannelSpans.h"
+#include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
@@ -105,7 +105,7 @@ int main(int argc, char **argv)
                 }
             }
         }
-        storage::guide_spans::rebuild(side);
+        storage::guide_on_air::rebuild(side);
         side.commit();
         side.close();
     }

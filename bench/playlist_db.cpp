@@ -202,6 +202,22 @@ int main(int argc, char **argv)
         report(QStringLiteral("category_counts_%1").arg(type), ms, "ms");
         worstCount = std::max(worstCount, ms);
     }
+    // The counts above are kept between calls until the file changes; the
+    // first call after a change counts every link again.
+    for (const QString &type : {QStringLiteral("vod"), QStringLiteral("live"), QStringLiteral("series")}) {
+        QList<double> times;
+        for (int touch = 0; touch < 5; ++touch) {
+            db.setMetaValue(QStringLiteral("bench_touch"), QString::number(touch));
+            QElapsedTimer first;
+            first.start();
+            db.categoryContentCountsFor(type);
+            times << first.nsecsElapsed() / 1e6;
+        }
+        std::sort(times.begin(), times.end());
+        const double ms = times.at(times.size() / 2);
+        report(QStringLiteral("category_counts_%1_after_change").arg(type), ms, "ms");
+        worstCount = std::max(worstCount, ms);
+    }
     report(QStringLiteral("worst_count"), worstCount, "ms");
 
     // Backfill: 270k content rows plus 30k channels lose their folded names.

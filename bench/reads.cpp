@@ -2,7 +2,7 @@
 // current programme of every guide channel, on a catalogue of 200k movies,
 // 50k live channels and 20k series in 2000 categories (50 hidden) with a guide
 // of 2M programmes for 10k channels.
-#include "storage/GuideChannelSpans.h"
+#include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 
 using storage::PlaylistDb;
@@ -30,6 +31,20 @@ void report(const QString &name, double value, const char *unit)
 {
     std::printf("%s: %.2f %s\n", qPrintable(name), value, unit);
     std::fflush(stdout);
+}
+
+// Median thread CPU time of `runs` runs: on a machine shared with builds the
+// wall-clock median also counts the time the thread waited for a core.
+double medianCpuMs(int runs, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double before = bench::threadCpuSeconds();
+        work();
+        times << (bench::threadCpuSeconds() - before) * 1000.0;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
 }
 
 } // namespace
@@ -149,13 +164,13 @@ int main(int argc, char **argv)
         }
         const qint64 fillMs = fill.elapsed();
         report(QStringLiteral("guide_fill_2M_programmes"), fillMs, "ms");
-        // What the import adds for the on-air read: the channel spans.
-        QElapsedTimer spans;
-        spans.start();
-        if (!storage::guide_spans::rebuild(side))
+        // What the import adds for the on-air read: the on-air slots.
+        QElapsedTimer onAirTimer;
+        onAirTimer.start();
+        if (!storage::guide_on_air::rebuild(side))
             return 1;
-        report(QStringLiteral("guide_channel_spans_rebuild"), spans.elapsed(), "ms");
-        report(QStringLiteral("guide_channel_spans_share_of_fill"), 100.0 * spans.elapsed() / fillMs, "%");
+        report(QStringLiteral("guide_on_air_rebuild"), onAirTimer.elapsed(), "ms");
+        report(QStringLiteral("guide_on_air_share_of_fill"), 100.0 * onAirTimer.elapsed() / fillMs, "%");
         side.commit();
         side.close();
     }
@@ -181,6 +196,13 @@ int main(int argc, char **argv)
                     found += int(db.searchContent(query, kind, limit).size());
             });
             report(QStringLiteral("search_3kinds_%1_limit%2").arg(query).arg(limit), ms, "ms");
+            report(QStringLiteral("search_3kinds_%1_limit%2_cpu").arg(query).arg(limit),
+                   medianCpuMs(5,
+                               [&] {
+                                   for (const QString &kind : kinds)
+                                       db.searchContent(query, kind, limit);
+                               }),
+                   "ms");
             report(QStringLiteral("search_3kinds_%1_limit%2_results").arg(query).arg(limit), found, "rows");
         }
     }
@@ -201,11 +223,57 @@ int main(int argc, char **argv)
     report(QStringLiteral("favorites_500_movies"),
            bench::medianMs(5, [&] { db.favoritesFor(QStringLiteral("movie")); }), "ms");
 
+    // The programme on air of every channel. First a read that keeps nothing
+    // of an earlier one: on a freshly opened connection that has read the
+    // guide of a day before (so the file's guide pages have been visited, but
+    // none of the programmes now on air), and on a connection that has never
+    // read the guide. Then the same read again (a repaint or a keystroke of
+    // the live list), and one read a minute later for an hour (its minute tick).
     int channels = 0;
-    const double currentMs =
-        bench::medianMs(5, [&] { channels = int(db.currentProgrammesForAllChannels(now).size()); });
-    report(QStringLiteral("current_programme_all_channels"), currentMs, "ms");
+    QList<double> firstMs;
+    QList<double> coldMs;
+    for (int i = 0; i < 5; ++i) {
+        PlaylistDb fresh;
+        if (!fresh.open(1, QStringLiteral("bench_reads")))
+            return 1;
+        QElapsedTimer cold;
+        cold.start();
+        fresh.currentProgrammesForAllChannels(now - 86400 - i * 7);
+        coldMs << cold.nsecsElapsed() / 1e6;
+        QElapsedTimer first;
+        first.start();
+        channels = int(fresh.currentProgrammesForAllChannels(now + i * 7).size());
+        firstMs << first.nsecsElapsed() / 1e6;
+    }
+    std::sort(firstMs.begin(), firstMs.end());
+    std::sort(coldMs.begin(), coldMs.end());
+    report(QStringLiteral("current_programme_all_channels"), firstMs.at(firstMs.size() / 2), "ms");
     report(QStringLiteral("current_programme_all_channels_found"), channels, "channels");
+    report(QStringLiteral("current_programme_all_channels_new_connection"), coldMs.at(coldMs.size() / 2),
+           "ms");
+    db.currentProgrammesForAllChannels(now);
+    {
+        // The first read again, counting only the thread's own processor time.
+        PlaylistDb fresh;
+        if (!fresh.open(1, QStringLiteral("bench_reads")))
+            return 1;
+        fresh.currentProgrammesForAllChannels(now - 86400);
+        report(QStringLiteral("current_programme_all_channels_cpu"),
+               medianCpuMs(1, [&] { fresh.currentProgrammesForAllChannels(now); }), "ms");
+    }
+    report(QStringLiteral("current_programme_all_channels_repeat"),
+           bench::medianMs(5, [&] { db.currentProgrammesForAllChannels(now); }), "ms");
+    QList<double> tickMs;
+    for (int minute = 1; minute <= 60; ++minute) {
+        QElapsedTimer tick;
+        tick.start();
+        db.currentProgrammesForAllChannels(now + 60 * minute);
+        tickMs << tick.nsecsElapsed() / 1e6;
+    }
+    std::sort(tickMs.begin(), tickMs.end());
+    report(QStringLiteral("current_programme_all_channels_minute_tick_median"), tickMs.at(tickMs.size() / 2),
+           "ms");
+    report(QStringLiteral("current_programme_all_channels_minute_tick_max"), tickMs.last(), "ms");
     report(QStringLiteral("current_programme_one_channel"),
            bench::medianMs(5, [&] { db.currentProgrammeFor(QStringLiteral("ch42.tv"), now); }), "ms");
     report(QStringLiteral("programmes_one_channel_day"),

@@ -1,9 +1,12 @@
-// Cold start of the main window against the account stand-in: the time to the
-// first painted sign-in page, the time from a sign-in to the network start
-// (pre-warm, logo fade, version check) and to the playlist list, the same
-// from a stored token, and the longest stall of the GUI thread while the
-// masked start-up runs after the first paint (a 1 ms probe timer; every gap above its period is a
-// stall). Goal: no stall above 50 ms. Run under a display (xcb or offscreen).
+// Cold start of the main window against the account stand-in, with the real
+// pages: the time to the first painted sign-in page, and from a stored token
+// to the first painted dashboard (its start-up logo) and to the answered
+// playlist list; the time from a sign-in to the network start and the list.
+// While the masked start-up runs, a 1 ms probe timer measures how long the GUI
+// thread was away from its event loop; each gap is charged to the pre-warm
+// step that began last, and each step's own run time is measured too.
+// Goals: no step stalls the GUI thread for 50 ms or more; the player warm-up
+// takes under 300 ms. Run under a display (xcb or offscreen).
 
 #include "BenchSupport.h"
 #include "core/secrets/SecretStore.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -24,34 +28,55 @@
 
 namespace {
 
-// Notes when the watched widget paints for the first time.
+// Notes when a page of the given class paints for the first time.
 class FirstPaint : public QObject
 {
 public:
+    FirstPaint(const char *className, const QElapsedTimer *clock)
+        : m_className(className)
+        , m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
     qint64 at = -1;
-    const QElapsedTimer *clock = nullptr;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && at < 0)
-            at = clock->elapsed();
+        if (at < 0 && event->type() == QEvent::Paint && watched->inherits(m_className))
+            at = m_clock->elapsed();
         return false;
     }
+
+private:
+    const char *m_className;
+    const QElapsedTimer *m_clock;
 };
 
-// The longest gap between ticks of a 1 ms timer: how long the GUI thread was
-// busy without returning to the event loop.
+// The gaps between ticks of a 1 ms timer: how long the GUI thread was busy
+// without returning to the event loop. Each gap is charged to the steps that
+// began during it (steps that run in one tick share its stall), or else to
+// the step that began last, whose queued work it then was.
 class StallProbe : public QObject
 {
 public:
     StallProbe()
     {
         m_timer.setInterval(1);
+        m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_longestNs = std::max(m_longestNs, now - m_last);
+            if (m_last >= 0) {
+                const qint64 gap = now - m_last;
+                m_longestNs = std::max(m_longestNs, gap);
+                const QStringList charged = m_begun.isEmpty() ? QStringList{m_step} : m_begun;
+                for (const QString &step : charged) {
+                    qint64 &stepLongest = m_stepLongestNs[step];
+                    stepLongest = std::max(stepLongest, gap);
+                }
+            }
+            m_begun.clear();
             m_last = now;
         });
     }
@@ -59,6 +84,9 @@ public:
     {
         m_longestNs = 0;
         m_last = -1;
+        m_step = QStringLiteral("before pre-warm");
+        m_stepLongestNs.clear();
+        m_begun.clear();
         m_clock.start();
         m_timer.start();
     }
@@ -67,13 +95,43 @@ public:
         m_timer.stop();
         return double(m_longestNs) / 1e6;
     }
+    void stepBegan(const QString &step)
+    {
+        m_step = step;
+        m_begun.append(step);
+    }
+    // -1 when the step never ran while the probe was on.
+    double stepLongestMs(const QString &step) const
+    {
+        return m_stepLongestNs.contains(step) ? double(m_stepLongestNs.value(step)) / 1e6 : -1.0;
+    }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = -1;
     qint64 m_longestNs = 0;
+    QString m_step;
+    QStringList m_begun; // steps begun since the last tick
+    QHash<QString, qint64> m_stepLongestNs;
 };
+
+// The pre-warm steps in the order they run.
+const QStringList &stepNames()
+{
+    static const QStringList names{QStringLiteral("playlist page"),   QStringLiteral("browser"),
+                                   QStringLiteral("detail page"),     QStringLiteral("player warm-up"),
+                                   QStringLiteral("settings dialog"), QStringLiteral("logo fade"),
+                                   QStringLiteral("modal stack")};
+    return names;
+}
+
+QByteArray figureName(const char *prefix, const QString &step, const char *suffix)
+{
+    QString name = step;
+    name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return QByteArray(prefix) + name.toLatin1() + suffix;
+}
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 15000)
 {
@@ -90,10 +148,13 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs = 15000)
 struct Run
 {
     double constructMs = -1;
-    double firstPaintMs = -1;
+    double firstPaintMs = -1; // of the first page: sign-in, or the dashboard with a stored token
     double toNetworkMs = -1;
     double toPlaylistsMs = -1;
+    double toListedMs = -1;
     double longestStallMs = -1;
+    QHash<QString, double> stepRunMs;   // each step's own run time
+    QHash<QString, double> stepStallMs; // the longest gap charged to each step
 };
 
 Run measure(bool storedToken)
@@ -104,21 +165,42 @@ Run measure(bool storedToken)
         account.client->setAccessToken(QStringLiteral("token-abc"));
     StallProbe probe;
     QElapsedTimer clock;
-    FirstPaint paint;
-    paint.clock = &clock;
     // A returning user: no first-run welcome over the start.
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
+    FirstPaint paint(storedToken ? "DashboardPage" : "LoginWindow", &clock);
     clock.start();
     AppWindow window;
     run.constructMs = double(clock.nsecsElapsed()) / 1e6;
     window.setQuitFunction([] {});
-    window.installEventFilter(&paint);
+    QHash<QString, qint64> began;
+    window.setStartupStepObserver([&](const char *step, bool begin) {
+        const QString name = QString::fromLatin1(step);
+        if (begin) {
+            probe.stepBegan(name);
+            began.insert(name, clock.nsecsElapsed());
+        } else if (began.contains(name) && !run.stepRunMs.contains(name)) {
+            run.stepRunMs.insert(name, double(clock.nsecsElapsed() - began.value(name)) / 1e6);
+        }
+    });
+    bool listed = false;
+    QObject::connect(window.apiClient(), &ApiClient::playlistsListed, &window, [&] { listed = true; });
+    // From the first paint on the window is up: every stall is one the user
+    // could see.
+    bool probing = false;
+    QTimer startProbe;
+    startProbe.setInterval(0);
+    QObject::connect(&startProbe, &QTimer::timeout, &window, [&] {
+        if (paint.at >= 0 && !probing) {
+            probing = true;
+            probe.start();
+            startProbe.stop();
+        }
+    });
+    startProbe.start();
     window.show();
     if (!waitFor([&] { return paint.at >= 0 && window.firstPageChosen(); }))
         return run;
     run.firstPaintMs = double(paint.at);
-    // From here on the window is up: every stall is one the user could see.
-    probe.start();
 
     QElapsedTimer sinceSignIn;
     sinceSignIn.start();
@@ -133,8 +215,22 @@ Run measure(bool storedToken)
     if (!waitFor([&] { return account.standIn.requestCount(QStringLiteral("/v1/playlists")) >= 1; }))
         return run;
     run.toPlaylistsMs = double(sinceSignIn.elapsed());
+    if (!waitFor([&] { return listed; }))
+        return run;
+    run.toListedMs = double(storedToken ? clock.elapsed() : sinceSignIn.elapsed());
     run.longestStallMs = probe.stop();
+    for (const QString &step : stepNames())
+        run.stepStallMs.insert(step, probe.stepLongestMs(step));
     return run;
+}
+
+void printSteps(const char *prefix, const Run &run)
+{
+    for (const QString &step : stepNames()) {
+        bench::printFigure(figureName(prefix, step, "_run").constData(), run.stepRunMs.value(step, -1), "ms");
+        bench::printFigure(figureName(prefix, step, "_longest_gui_stall").constData(),
+                           run.stepStallMs.value(step, -1), "ms");
+    }
 }
 
 } // namespace
@@ -147,15 +243,19 @@ int main(int argc, char **argv)
     secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
 
     const Run signIn = measure(false);
-    std::printf("startup_window_construction: %.1f ms\n", signIn.constructMs);
-    std::printf("startup_first_paint_signin: %.1f ms\n", signIn.firstPaintMs);
-    std::printf("startup_signin_to_network_start: %.1f ms\n", signIn.toNetworkMs);
-    std::printf("startup_signin_to_playlist_request: %.1f ms\n", signIn.toPlaylistsMs);
-    std::printf("startup_signin_longest_gui_stall: %.1f ms\n", signIn.longestStallMs);
+    bench::printFigure("startup_window_construction", signIn.constructMs, "ms");
+    bench::printFigure("startup_cold_to_first_painted_signin_page", signIn.firstPaintMs, "ms");
+    bench::printFigure("startup_signin_to_network_start", signIn.toNetworkMs, "ms");
+    bench::printFigure("startup_signin_to_playlist_request", signIn.toPlaylistsMs, "ms");
+    bench::printFigure("startup_signin_to_playlists_listed", signIn.toListedMs, "ms");
+    bench::printFigure("startup_signin_longest_gui_stall", signIn.longestStallMs, "ms");
+    printSteps("startup_signin_step_", signIn);
 
     const Run stored = measure(true);
-    std::printf("startup_first_paint_dashboard: %.1f ms\n", stored.firstPaintMs);
-    std::printf("startup_token_to_playlist_request: %.1f ms\n", stored.toPlaylistsMs);
-    std::printf("startup_token_longest_gui_stall: %.1f ms\n", stored.longestStallMs);
-    return signIn.toPlaylistsMs < 0 || stored.toPlaylistsMs < 0 ? 1 : 0;
+    bench::printFigure("startup_cold_to_first_painted_dashboard", stored.firstPaintMs, "ms");
+    bench::printFigure("startup_token_to_playlist_request", stored.toPlaylistsMs, "ms");
+    bench::printFigure("startup_cold_to_dashboard_listed", stored.toListedMs, "ms");
+    bench::printFigure("startup_token_longest_gui_stall", stored.longestStallMs, "ms");
+    printSteps("startup_token_step_", stored);
+    return signIn.toListedMs < 0 || stored.toListedMs < 0 ? 1 : 0;
 }

@@ -208,7 +208,7 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                                      m_db ? storedCategories(m_db->contentCountsByType(), type) : 0,
                                      QStringLiteral("get_%1_categories").arg(type)))
                 return;
-            Q_EMIT progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+            Q_EMIT progressIndeterminate(tr("Saving %Ln categories", nullptr, int(rows.size())));
             if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                 return;
             load::whenFinished(m_syncWorker->replaceCategoriesForType(type, std::move(rows)), this,

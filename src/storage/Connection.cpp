@@ -19,7 +19,9 @@ QStringList rolePragmas(ConnectionRole role)
     case ConnectionRole::Reader:
         // Reads through a memory map: the guide and search reads visit
         // thousands of pages each, and a map spares a system call per page.
-        return {QStringLiteral("PRAGMA mmap_size = 268435456")};
+        // The map covers files up to SQLite's largest (2 GiB): a large guide
+        // lies at the end of the file, past a smaller map.
+        return {QStringLiteral("PRAGMA mmap_size = 2147418112")};
     case ConnectionRole::SyncWriter:
         // A store rewrites a whole kind with its indexes in one transaction;
         // a page cache that holds them saves rereading pages it just wrote.

@@ -24,6 +24,10 @@ struct EpgMetaSnapshot
     qint64 lastUpdatedAt = 0;
     QString lastError;
     QString sourceSignature;
+    // Programmes and channels of the last import, kept when it was written;
+    // -1 for a guide written before the counts were kept.
+    qint64 programmeCount = -1;
+    qint64 channelCount = -1;
 };
 
 } // namespace storage

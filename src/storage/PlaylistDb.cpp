@@ -5,8 +5,9 @@
 #include "core/util/PublicId.h"
 #include "storage/Connection.h"
 #include "storage/FoldName.h"
-#include "storage/GuideChannelSpans.h"
+#include "storage/GuideOnAir.h"
 #include "storage/SchemaMigrations.h"
+#include "storage/SearchNameCache.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
 
@@ -187,6 +188,9 @@ void PlaylistDb::close()
     m_connectionName.clear();
     m_publicId.clear();
     m_hiddenItemFunction = false;
+    m_onAirCache.reset();
+    m_searchNames.reset();
+    m_categoryCounts.clear();
 }
 
 bool PlaylistDb::ensureDirectory()
@@ -277,6 +281,14 @@ bool PlaylistDb::applyMigrations()
 
 void PlaylistDb::ensureSupplementaryIndexes()
 {
+    for (const QString &sql : schema::retiredStatements()) {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql)) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("retired table drop failed error=%1 sql=%2")
+                       .arg(util::logValue(q.lastError().text()), util::logValue(sql));
+        }
+    }
     for (const QString &sql : schema::supplementaryTables()) {
         QSqlQuery q(m_db);
         if (!q.exec(sql)) {
@@ -285,14 +297,14 @@ void PlaylistDb::ensureSupplementaryIndexes()
                        .arg(util::logValue(q.lastError().text()), util::logValue(sql));
         }
     }
-    // The guide's channel spans: a file from before them, or one whose
+    // The guide's on-air slots: a file from before them, or one whose
     // programmes were written without them, gets them built here, once.
-    if (!guide_spans::isCurrent(m_db)) {
+    if (!guide_on_air::isCurrent(m_db)) {
         QString error;
-        if (!m_db.transaction() || !guide_spans::rebuild(m_db, &error) || !m_db.commit()) {
+        if (!m_db.transaction() || !guide_on_air::rebuild(m_db, &error) || !m_db.commit()) {
             m_db.rollback();
             qCWarning(lcDatabase()).noquote()
-                << QStringLiteral("guide channel spans not built error=%1").arg(util::logValue(error));
+                << QStringLiteral("guide on-air slots not built error=%1").arg(util::logValue(error));
         }
     }
     for (const QString &sql : schema::supplementaryIndexes()) {

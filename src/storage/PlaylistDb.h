@@ -2,6 +2,7 @@
 
 #include "storage/CatalogueRows.h"
 #include "storage/ContentRecords.h"
+#include "storage/DataStamp.h"
 #include "storage/EpgProgrammeRow.h"
 #include "storage/PlaylistMetaSnapshot.h"
 
@@ -12,9 +13,15 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace storage {
+
+namespace guide_on_air {
+struct ReadCache;
+}
+class SearchNameCache;
 
 // A saved playback position, whole seconds.
 struct WatchProgress
@@ -157,6 +164,12 @@ private:
     bool backfillFoldedNames();
     void ensureSupplementaryIndexes();
     bool isM3uPlaylist();
+    QHash<int, int> readCategoryContentCounts(const QString &type);
+    // Search of folded names over the in-memory copy of a provider kind's
+    // names; absent when the copy cannot be taken (the caller then runs the
+    // statement).
+    std::optional<QList<ContentRow>> searchFoldedNames(const QByteArray &term, const QString &type, int limit,
+                                                       const ParentalHidden &filter);
     // The condition a page of all categories of a provider kind leaves hidden
     // items out with; empty when nothing is hidden.
     QString pageHiddenCondition(const QString &type, const QString &column) const;
@@ -174,6 +187,13 @@ private:
     ParentalHidden m_hidden;
     // Whether hidden_item() is registered on the open connection.
     bool m_hiddenItemFunction = false;
+    // The programmes on air of the last read of every channel, so the next
+    // read (a repaint, a minute later) reads only what changed.
+    std::unique_ptr<guide_on_air::ReadCache> m_onAirCache;
+    // The folded names of every item of each provider kind, for search.
+    std::unique_ptr<SearchNameCache> m_searchNames;
+    // The category counts of each type, with the state of the file they count.
+    QHash<QString, std::pair<DataStamp, QHash<int, int>>> m_categoryCounts;
 };
 
 } // namespace storage

@@ -3,7 +3,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "storage/GuideChannelSpans.h"
+#include "storage/GuideOnAir.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,8 +64,9 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
     // The keys stay, their values become NULL.
     setMetaValue(QStringLiteral("last_full_sync_at"), QString());
     if (includeEpg) {
-        for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at",
-                                "epg_last_error", "epg_source_signature"})
+        for (const char *key :
+             {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at", "epg_last_error",
+              "epg_source_signature", "epg_programme_count", "epg_channel_count"})
             setMetaValue(QString::fromLatin1(key), QString());
     }
     if (!m_db.commit()) {
@@ -86,6 +87,11 @@ EpgMetaSnapshot PlaylistDb::epgMeta()
     snapshot.lastUpdatedAt = getMetaValue(QStringLiteral("epg_last_updated_at")).toLongLong(nullptr, 10);
     snapshot.lastError = getMetaValue(QStringLiteral("epg_last_error"));
     snapshot.sourceSignature = getMetaValue(QStringLiteral("epg_source_signature"));
+    bool known = false;
+    const qint64 programmes = getMetaValue(QStringLiteral("epg_programme_count")).toLongLong(&known);
+    snapshot.programmeCount = known ? programmes : -1;
+    const qint64 channels = getMetaValue(QStringLiteral("epg_channel_count")).toLongLong(&known);
+    snapshot.channelCount = known ? channels : -1;
     return snapshot;
 }
 
@@ -165,9 +171,12 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     QHash<QString, EpgProgrammeRow> current;
     if (!isOpen())
         return current;
-    // The channel spans answer with a short look at each channel; without
+    // The on-air slots answer from one short range of their table; without
     // them (rows written since they were built) the plain statement does.
-    if (std::optional<QHash<QString, EpgProgrammeRow>> fast = guide_spans::currentProgrammes(m_db, nowUtc))
+    if (!m_onAirCache)
+        m_onAirCache = std::make_unique<guide_on_air::ReadCache>();
+    if (std::optional<QHash<QString, EpgProgrammeRow>> fast =
+            guide_on_air::currentProgrammes(m_db, nowUtc, m_onAirCache.get()))
         return std::move(*fast);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);

@@ -2,6 +2,10 @@
 // storage::PlaylistDb.
 #include "storage/PlaylistDb.h"
 
+#include "storage/DataStamp.h"
+#include "storage/HiddenCategories.h"
+#include "storage/SqliteStatement.h"
+
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
@@ -130,19 +134,6 @@ namespace {
 
 // The locked and hidden provider categories of a kind and the fixed kind
 // word of the link table; no ids when nothing is to be left out.
-QSet<int> hiddenCategoriesOf(const PlaylistDb::ParentalHidden &hidden, const QString &type, QString &kind)
-{
-    if (type == QLatin1String("live")) {
-        kind = QStringLiteral("live");
-        return hidden.xtreamKind ? hidden.lockedLive | hidden.hiddenLive : QSet<int>();
-    }
-    if (type == QLatin1String("movie")) {
-        kind = QStringLiteral("movie");
-        return hidden.xtreamKind ? hidden.lockedMovie | hidden.hiddenMovie : QSet<int>();
-    }
-    kind = QStringLiteral("series");
-    return hidden.xtreamKind ? hidden.lockedSeries | hidden.hiddenSeries : QSet<int>();
-}
 
 // The provider ids of the items in locked or hidden categories of a kind, as a
 // sub-select; empty when nothing is to be left out. Only decimal numbers and
@@ -159,6 +150,20 @@ QString hiddenItemsSelect(const PlaylistDb::ParentalHidden &hidden, const QStrin
 }
 
 } // namespace
+
+QSet<int> hiddenCategoriesOf(const PlaylistDb::ParentalHidden &hidden, const QString &type, QString &kind)
+{
+    if (type == QLatin1String("live")) {
+        kind = QStringLiteral("live");
+        return hidden.xtreamKind ? hidden.lockedLive | hidden.hiddenLive : QSet<int>();
+    }
+    if (type == QLatin1String("movie")) {
+        kind = QStringLiteral("movie");
+        return hidden.xtreamKind ? hidden.lockedMovie | hidden.hiddenMovie : QSet<int>();
+    }
+    kind = QStringLiteral("series");
+    return hidden.xtreamKind ? hidden.lockedSeries | hidden.hiddenSeries : QSet<int>();
+}
 
 QString PlaylistDb::xtreamHiddenExprFor(const ParentalHidden &hidden, const QString &type,
                                         const QString &column)
@@ -445,6 +450,24 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type)
     QHash<int, int> counts;
     if (!isOpen() || type.isEmpty())
         return counts;
+    // Counting a kind's links visits every one of them; the counts are kept
+    // until the file changes, as the category lists ask again on every visit.
+    const std::optional<DataStamp> stamp = dataStampOf(sqliteHandleOf(m_db));
+    if (stamp) {
+        const auto kept = m_categoryCounts.constFind(type);
+        if (kept != m_categoryCounts.cend() && kept->first == *stamp)
+            return kept->second;
+    }
+    counts = readCategoryContentCounts(type);
+    // The stamp from before the read: a change made meanwhile reads again.
+    if (stamp)
+        m_categoryCounts.insert(type, {*stamp, counts});
+    return counts;
+}
+
+QHash<int, int> PlaylistDb::readCategoryContentCounts(const QString &type)
+{
+    QHash<int, int> counts;
 
     QSqlQuery q(m_db);
     q.setForwardOnly(true);

@@ -4,6 +4,9 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/FoldName.h"
+#include "storage/HiddenCategories.h"
+#include "storage/ReadTransaction.h"
+#include "storage/SearchNameCache.h"
 #include "storage/SqliteStatement.h"
 
 #include <QSqlError>
@@ -142,6 +145,102 @@ bool nameCategories(sqlite3 *db, QList<ContentRow> &rows, const QList<std::optio
 
 } // namespace
 
+std::optional<QList<ContentRow>> PlaylistDb::searchFoldedNames(const QByteArray &term, const QString &type,
+                                                               int limit, const ParentalHidden &filter)
+{
+    const char *table = nullptr;
+    const char *idColumn = nullptr;
+    const char *iconColumn = nullptr;
+    QString categoryType;
+    if (type == QLatin1String("live")) {
+        table = "live_streams", idColumn = "stream_id", iconColumn = "stream_icon";
+        categoryType = QStringLiteral("live");
+    } else if (type == QLatin1String("movie")) {
+        table = "vod_streams", idColumn = "stream_id", iconColumn = "stream_icon";
+        categoryType = QStringLiteral("vod");
+    } else if (type == QLatin1String("series")) {
+        table = "series", idColumn = "series_id", iconColumn = "cover";
+        categoryType = QStringLiteral("series");
+    } else {
+        return QList<ContentRow>();
+    }
+    sqlite3 *handle = sqliteHandleOf(m_db);
+    const ReadTransaction snapshot(handle); // one state of the file, one read lock
+    if (!m_searchNames)
+        m_searchNames = std::make_unique<SearchNameCache>();
+    const SearchNameCache::Kind *kind = m_searchNames->kind(handle, table, idColumn, type, categoryType);
+    if (!kind)
+        return std::nullopt;
+
+    // The items of locked and hidden categories, which search leaves out as
+    // the listing of all categories does.
+    QSet<qint64> hiddenItems;
+    {
+        QString linkKind;
+        const QSet<int> hiddenCategories = hiddenCategoriesOf(filter, type, linkKind);
+        if (!hiddenCategories.isEmpty()) {
+            QStringList ids;
+            for (const int id : hiddenCategories)
+                ids << QString::number(id);
+            // Only decimal numbers and the fixed kind word enter the text.
+            RawStatement linked(handle,
+                                QStringLiteral("SELECT xtream_id FROM content_categories WHERE type = "
+                                               "'%1' AND category_id IN (%2)")
+                                    .arg(linkKind, ids.join(QLatin1Char(',')))
+                                    .toUtf8());
+            if (!linked.get())
+                return std::nullopt;
+            int rc;
+            while ((rc = sqlite3_step(linked.get())) == SQLITE_ROW)
+                hiddenItems.insert(sqlite3_column_int64(linked.get(), 0));
+            if (rc != SQLITE_DONE)
+                return std::nullopt;
+        }
+    }
+
+    // LIKE compares ASCII letters without case; the copy is lower-cased so.
+    QByteArray needle = term;
+    for (char &c : needle) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    }
+    std::vector<size_t> matches;
+    if (limit != 0) {
+        SearchNameCache::forEachMatch(*kind, needle, [&](size_t item) {
+            if (!hiddenItems.contains(kind->itemIds[item]))
+                matches.push_back(item);
+            return limit < 0 || matches.size() < size_t(limit);
+        });
+    }
+
+    QList<ContentRow> rows;
+    rows.reserve(qsizetype(matches.size()));
+    RawStatement byRow(handle, QByteArray("SELECT ") + idColumn + ", name, " + iconColumn +
+                                   ", category_id FROM " + table + " WHERE rowid = ?1");
+    if (!byRow.get())
+        return std::nullopt;
+    const bool series = type == QLatin1String("series");
+    for (const size_t item : matches) {
+        sqlite3_bind_int64(byRow.get(), 1, kind->rowids[item]);
+        if (sqlite3_step(byRow.get()) != SQLITE_ROW)
+            return std::nullopt; // the copy no longer fits the file
+        ContentRow row;
+        row.num = int(rows.size()) + 1;
+        row.kind = type;
+        row.id = sqlite3_column_int(byRow.get(), 0);
+        row.seriesId = series ? row.id : 0;
+        row.name = columnText(byRow.get(), 1);
+        row.icon = columnText(byRow.get(), 2);
+        const bool hasOwn = sqlite3_column_type(byRow.get(), 3) == SQLITE_INTEGER;
+        const qint64 own = sqlite3_column_int64(byRow.get(), 3);
+        row.categoryName =
+            SearchNameCache::categoryNameOf(*kind, kind->itemIds[item], hasOwn ? &own : nullptr);
+        sqlite3_reset(byRow.get());
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
 QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString &type, int limit)
 {
     return searchContent(query, type, limit, m_hidden);
@@ -225,6 +324,15 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     } else {
         return rows;
     }
+    // A folded search runs over the in-memory copy of the kind's folded names;
+    // the statement below stays for a search of the plain name, and for when
+    // the copy cannot be taken.
+    const QByteArray needle = term.toUtf8();
+    if (column == QLatin1String("t.folded_name") && !needle.contains('\0')) {
+        if (std::optional<QList<ContentRow>> found = searchFoldedNames(needle, type, limit, filter))
+            return std::move(*found);
+    }
+
     // Only fixed words of this function go into the text; the pattern and the
     // limit are bound. SQLite walks the (num, name) order index, which also
     // carries the folded name, tests the pattern on the index entry and reads
@@ -238,6 +346,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     sql += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?2");
 
     sqlite3 *handle = sqliteHandleOf(m_db);
+    const ReadTransaction snapshot(handle); // the category look-ups share one read lock
     RawStatement matches(handle, sql.toUtf8());
     if (!matches.get()) {
         qCWarning(lcDatabase()).noquote()

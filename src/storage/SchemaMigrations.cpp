@@ -1,5 +1,7 @@
 #include "storage/SchemaMigrations.h"
 
+#include "storage/GuideOnAir.h"
+
 namespace storage::schema {
 
 namespace {
@@ -284,11 +286,17 @@ const QStringList &supplementaryIndexes()
 
 const QStringList &supplementaryTables()
 {
-    static const QStringList tables = {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS epg_channel_spans (channel_id TEXT NOT NULL PRIMARY KEY, "
-                       "longest_secs INTEGER, open_start_utc INTEGER) WITHOUT ROWID"),
+    return guide_on_air::createStatements();
+}
+
+const QStringList &retiredStatements()
+{
+    static const QStringList statements = {
+        // The per-channel programme bounds the on-air read used before its slots.
+        QStringLiteral("DROP TABLE IF EXISTS epg_channel_spans"),
+        QStringLiteral("DELETE FROM meta WHERE key = 'epg_spans_top_id'"),
     };
-    return tables;
+    return statements;
 }
 
 } // namespace storage::schema

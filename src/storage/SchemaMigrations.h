@@ -16,8 +16,12 @@ const QList<QStringList> &migrationSteps();
 // IF NOT EXISTS once the file is at the current version and do not change it.
 const QStringList &supplementaryIndexes();
 
-// Extra tables the reads rely on, created the same way: the guide's channel
-// spans (see storage::guide_spans).
+// Extra tables the reads rely on, created the same way: the guide's on-air
+// slots (see storage::guide_on_air).
 const QStringList &supplementaryTables();
+
+// Statements that remove what earlier builds kept beside the schema and no
+// read uses any more; harmless on a file that never had it.
+const QStringList &retiredStatements();
 
 } // namespace storage::schema

@@ -28,6 +28,10 @@ private slots:
     void connectLanguageIsNotCalledAtRegistration();
     void connectLanguageStopsWithItsContext();
     void connectLanguageIgnoresMissingArguments();
+    void sourcePluralsReadEnglish_data();
+    void sourcePluralsReadEnglish();
+    void rightToLeftLanguages_data();
+    void rightToLeftLanguages();
 
 private:
     static QString hello() { return QCoreApplication::translate("TstI18n", "Hello world"); }
@@ -219,4 +223,45 @@ void TstI18n::connectLanguageIgnoresMissingArguments()
 }
 
 QTEST_GUILESS_MAIN(TstI18n)
+void TstI18n::sourcePluralsReadEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    // Under English and under a language whose catalogue lacks the text (the
+    // test's German one): the English plural catalogue stays beneath every
+    // language. (The page tests read English plurals without any load.)
+    for (const char *language : {"en-US", "de-DE"}) {
+        const QString code = QString::fromLatin1(language);
+        QTest::addRow("%s one", language) << code << 1 << QStringLiteral("1 result");
+        QTest::addRow("%s none", language) << code << 0 << QStringLiteral("0 results");
+        QTest::addRow("%s many", language) << code << 21 << QStringLiteral("21 results");
+    }
+}
+
+void TstI18n::sourcePluralsReadEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    i18n::load(language);
+    QCOMPARE(QCoreApplication::translate("xui::SearchView", "%n results", nullptr, count), expected);
+}
+
+void TstI18n::rightToLeftLanguages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const i18n::Language &language : i18n::availableLanguages())
+        QTest::newRow(qPrintable(language.code))
+            << language.code << (language.code == QLatin1String("ar-SA"));
+}
+
+void TstI18n::rightToLeftLanguages()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, rightToLeft);
+    QCOMPARE(i18n::isRightToLeft(code), rightToLeft);
+}
+
 #include "tst_i18n.moc"

@@ -1,6 +1,7 @@
 #include "GuideTestKit.h"
 #include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
+#include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
@@ -218,6 +219,8 @@ void TestEpgWorker::firstCheckDownloadsAndImports()
     QVERIFY(st.meta("epg_last_updated_at").toLongLong() >= before);
     QCOMPARE(st.meta("epg_source_signature").toString(), kSig);
     QVERIFY(st.meta("epg_last_error").isNull());
+    // The import leaves the on-air slots describing the programmes it wrote.
+    QVERIFY(storage::guide_on_air::isCurrent(st.db()));
 }
 
 void TestEpgWorker::absentValuesAreStoredAsNull()
@@ -342,6 +345,12 @@ void TestEpgWorker::sourceChangeResetsBeforeDownload()
     QCOMPARE(st.programmeCount(), 0);
     QCOMPARE(st.meta("epg_source_signature").toString(), QStringLiteral("external|other"));
     QVERIFY(st.meta("epg_content_hash").isNull());
+    // The on-air slots went with the programmes.
+    {
+        QSqlQuery slotsLeft(QStringLiteral("SELECT COUNT(*) FROM epg_on_air_slots"), st.db());
+        QVERIFY(slotsLeft.next());
+        QCOMPARE(slotsLeft.value(0).toInt(), 0);
+    }
 
     // An empty stored signature never resets.
     st.setMeta(QStringLiteral("epg_source_signature"), QString());

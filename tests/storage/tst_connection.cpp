@@ -34,7 +34,7 @@ private slots:
         QTest::addColumn<ConnectionRole>("role");
         QTest::addColumn<QString>("rolePragma");
         QTest::addColumn<qint64>("roleValue");
-        QTest::newRow("reader") << ConnectionRole::Reader << QStringLiteral("mmap_size") << qint64(268435456);
+        QTest::newRow("reader") << ConnectionRole::Reader << QStringLiteral("mmap_size") << qint64(2147418112);
         QTest::newRow("sync writer") << ConnectionRole::SyncWriter << QStringLiteral("cache_size")
                                      << qint64(-131072);
         QTest::newRow("guide writer")

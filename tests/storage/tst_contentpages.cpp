@@ -121,6 +121,23 @@ private Q_SLOTS:
         const auto counts = m_db->categoryContentCountsFor(QStringLiteral("vod"));
         QCOMPARE(counts.value(cats.value(10)), 2);
         QCOMPARE(counts.value(cats.value(20)), 1);
+        // Kept between calls, they follow a link written by another
+        // connection and one written through this object.
+        QVERIFY(m_side->exec(QStringLiteral(
+            "INSERT INTO content_categories (type, xtream_id, category_id) VALUES ('movie', 3, 20)")));
+        QCOMPARE(m_db->categoryContentCountsFor(QStringLiteral("vod")).value(cats.value(20)), 2);
+        QVERIFY(m_db->insertVodStreamsBatch({[] {
+            storage::VodStreamRow r;
+            r.streamId = 4;
+            r.name = QStringLiteral("four");
+            r.categoryIds = QList<int>{20};
+            return r;
+        }()}));
+        QCOMPARE(m_db->categoryContentCountsFor(QStringLiteral("vod")).value(cats.value(20)), 3);
+        QVERIFY(m_side->exec(QStringLiteral("DELETE FROM vod_streams WHERE stream_id = 4")));
+        QVERIFY(m_side->exec(QStringLiteral("DELETE FROM content_categories WHERE xtream_id IN (3, 4) "
+                                            "AND category_id = 20")));
+        QCOMPARE(m_db->categoryContentCountsFor(QStringLiteral("vod")), counts);
         // A hidden category without items leaves nothing out, at any offset.
         hidden.lockedMovie.clear();
         hidden.hiddenMovie = {99};

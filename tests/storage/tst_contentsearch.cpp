@@ -236,16 +236,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("hideComedy");
         QTest::newRow("thousands of results")
-            << QStringLiteral("riv") << QStringLiteral("folded_name") << QStringLiteral("%riv%");
-        QTest::newRow("dozens of results")
-            << QStringLiteral("king 4") << QStringLiteral("folded_name") << QStringLiteral("%king 4%");
+            << QStringLiteral("riv") << QStringLiteral("folded_name") << QStringLiteral("%riv%") << false;
+        QTest::newRow("thousands of results, a category hidden")
+            << QStringLiteral("riv") << QStringLiteral("folded_name") << QStringLiteral("%riv%") << true;
+        QTest::newRow("dozens of results") << QStringLiteral("king 4") << QStringLiteral("folded_name")
+                                           << QStringLiteral("%king 4%") << false;
+        QTest::newRow("upper-case letters typed") << QStringLiteral("KING 4") << QStringLiteral("folded_name")
+                                                  << QStringLiteral("%king 4%") << true;
         QTest::newRow("literal percent")
-            << QStringLiteral("50%") << QStringLiteral("folded_name") << QStringLiteral("%50\\%%");
+            << QStringLiteral("50%") << QStringLiteral("folded_name") << QStringLiteral("%50\\%%") << false;
         QTest::newRow("literal underscore and backslash")
-            << QStringLiteral("a_\\b") << QStringLiteral("folded_name") << QStringLiteral("%a\\_\\\\b%");
+            << QStringLiteral("a_\\b") << QStringLiteral("folded_name") << QStringLiteral("%a\\_\\\\b%")
+            << false;
         QTest::newRow("phrase as typed")
-            << QStringLiteral("\"Crème\"") << QStringLiteral("name") << QStringLiteral("%Crème%");
+            << QStringLiteral("\"Crème\"") << QStringLiteral("name") << QStringLiteral("%Crème%") << false;
     }
 
     void resultsMatchThePlainStatement()
@@ -253,6 +259,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QString, column);
         QFETCH(QString, pattern);
+        QFETCH(bool, hideComedy);
         const QStringList words = {QStringLiteral("river"), QStringLiteral("king"),  QStringLiteral("Crème"),
                                    QStringLiteral("50%"),   QStringLiteral("a_\\b"), QStringLiteral("night"),
                                    QStringLiteral("drive")};
@@ -273,6 +280,12 @@ private Q_SLOTS:
             movies << movie(i, 7000 - i / 2, name, links, own);
         }
         QVERIFY(m_db->insertVodStreamsBatch(movies));
+        if (hideComedy) {
+            PlaylistDb::ParentalHidden hidden;
+            hidden.xtreamKind = true;
+            hidden.hiddenMovie << 3;
+            m_db->setParentalHidden(hidden);
+        }
 
         const QList<storage::ContentRow> rows = m_db->searchContent(query, QStringLiteral("movie"), -1);
         QSqlQuery plain(m_side->db());
@@ -283,9 +296,12 @@ private Q_SLOTS:
                            "ON cat.xtream_id = cc.category_id AND cat.type = 'vod' "
                            "WHERE cc.type = 'movie' AND cc.xtream_id = t.stream_id LIMIT 1), "
                            "(SELECT name FROM categories WHERE xtream_id = t.category_id AND type = 'vod' "
-                           "LIMIT 1)) AS cat_name FROM vod_streams t WHERE t.%1 LIKE ? ESCAPE '\\' "
+                           "LIMIT 1)) AS cat_name FROM vod_streams t WHERE t.%1 LIKE ? ESCAPE '\\' %2"
                            "ORDER BY t.num, t.name LIMIT -1")
-                .arg(column)));
+                .arg(column, hideComedy ? QStringLiteral("AND t.stream_id NOT IN (SELECT xtream_id FROM "
+                                                         "content_categories WHERE type = 'movie' AND "
+                                                         "category_id = 3) ")
+                                        : QString())));
         plain.addBindValue(pattern);
         QVERIFY(plain.exec());
         int n = 0;
@@ -300,6 +316,31 @@ private Q_SLOTS:
         }
         QCOMPARE(rows.size(), n);
         QVERIFY(n > 0);
+    }
+
+    // Search keeps a copy of the names between searches; a change by another
+    // connection or by its own is found by the next search.
+    void searchSeesEveryChangeOfTheCatalogue()
+    {
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("slash"), QStringLiteral("movie"), -1)),
+                 QStringList({"back\\slash", "backslash"}));
+        QVERIFY(m_side->exec(QStringLiteral("INSERT INTO vod_streams (stream_id, num, name, folded_name) "
+                                            "VALUES (20, 10, 'Slash Side', 'slash side')")));
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("slash"), QStringLiteral("movie"), -1)),
+                 QStringList({"back\\slash", "backslash", "Slash Side"}));
+        QVERIFY(m_db->insertVodStreamsBatch({movie(21, 11, QStringLiteral("Slash Own"))}));
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("slash"), QStringLiteral("movie"), -1)),
+                 QStringList({"back\\slash", "backslash", "Slash Side", "Slash Own"}));
+        QVERIFY(m_side->exec(QStringLiteral(
+            "UPDATE vod_streams SET name = 'Gone', folded_name = 'gone' WHERE stream_id = 20")));
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("slash"), QStringLiteral("movie"), -1)),
+                 QStringList({"back\\slash", "backslash", "Slash Own"}));
+        // Another kind keeps a copy of its own.
+        QVERIFY(m_side->exec(QStringLiteral(
+            "INSERT INTO series (series_id, num, name, folded_name) VALUES (1, 1, 'Slash', 'slash')")));
+        QCOMPARE(namesOf(m_db->searchContent(QStringLiteral("slash"), QStringLiteral("series"), -1)),
+                 QStringList({"Slash"}));
+        QCOMPARE(m_db->searchContent(QStringLiteral("slash"), QStringLiteral("movie"), 0).size(), 0);
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "StorageTestUtil.h"
 
-#include "storage/GuideChannelSpans.h"
+#include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -82,13 +82,13 @@ private Q_SLOTS:
     }
 
     // A guide shaped like a provider's, written as the import writes it (the
-    // channel spans rebuilt after the programmes), with what makes "on air"
-    // subtle: back-to-back programmes of many lengths, day-long blocks, open
-    // ends, two listings of one start (one already over, one open), overlaps
+    // on-air slots rebuilt after the programmes), with what makes "on air"
+    // subtle: back-to-back programmes of many lengths, day-long blocks,
+    // three-day marathons, open ends, two listings of one start (one already over, one open), overlaps
     // and programmes that end before they start. At many instants the read
     // of every channel gives exactly what the plain statement gives, keeping
     // for each channel the last row it lists; so it does once programmes
-    // were written without the spans (the read then takes that statement).
+    // were written without the slots (the read then takes that statement).
     void onAirForAllChannelsMatchesThePlainStatement()
     {
         QVERIFY(m_side->exec(QStringLiteral("DELETE FROM epg_programmes")));
@@ -123,13 +123,15 @@ private Q_SLOTS:
                     }
                     if (c % 13 == 6 && p == 12)
                         add(channel, start, start - 100, title + QStringLiteral(" backwards"));
+                    if (c % 41 == 8 && p == 5) // longer than a slot lists: read per channel
+                        add(channel, start + 60, start + 3 * 86400, title + QStringLiteral(" marathon"));
                     start += length;
                 }
                 if (c % 17 == 9)
                     add(channel, start, std::nullopt, channel + QStringLiteral(" open end"));
             }
         }
-        QVERIFY(storage::guide_spans::rebuild(m_side->db()));
+        QVERIFY(storage::guide_on_air::rebuild(m_side->db()));
         QVERIFY(m_side->db().commit());
 
         const auto plain = [this](qint64 now) {
@@ -161,24 +163,99 @@ private Q_SLOTS:
             }
             return rows;
         };
-        QVERIFY(storage::guide_spans::isCurrent(m_side->db()));
-        QVERIFY(storage::guide_spans::currentProgrammes(m_side->db(), base).has_value());
+        QVERIFY(storage::guide_on_air::isCurrent(m_side->db()));
+        QVERIFY(storage::guide_on_air::currentProgrammes(m_side->db(), base).has_value());
         for (qint64 now = base - 30000; now < base + 150000; now += 997) {
             const auto expected = plain(now);
             QCOMPARE(read(now), expected);
         }
         QVERIFY(!plain(base).isEmpty());
 
-        // Written without the spans: the read still agrees (a listing that
+        // Written without the slots: the read still agrees (a listing that
         // starts at that very second is the latest start on air).
         QVERIFY(m_side->exec(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, "
                                             "title) VALUES ('ch3', %1, %2, 'late listing')")
                                  .arg(base)
                                  .arg(base + 50000)));
-        QVERIFY(!storage::guide_spans::isCurrent(m_side->db()));
-        QVERIFY(!storage::guide_spans::currentProgrammes(m_side->db(), base).has_value());
+        QVERIFY(!storage::guide_on_air::isCurrent(m_side->db()));
+        QVERIFY(!storage::guide_on_air::currentProgrammes(m_side->db(), base).has_value());
         QCOMPARE(read(base), plain(base));
         QCOMPARE(read(base).value(QStringLiteral("ch3")).value(2), QStringLiteral("late listing"));
+    }
+
+    // A file an earlier build left: at schema version 9 with its guide, the
+    // per-channel bounds table that build kept beside it and no on-air slots.
+    // Opening it keeps the version, drops what no read uses any more, builds
+    // the slots once, and the reads answer as the plain statement does.
+    void olderFileGetsTheOnAirSlotsAtOpen()
+    {
+        const QString path = m_db->dbPath();
+        QVERIFY(m_side->exec(QStringLiteral("DROP TABLE epg_on_air_slots")));
+        QVERIFY(m_side->exec(QStringLiteral("DROP TABLE epg_on_air_exact")));
+        QVERIFY(m_side->exec(QStringLiteral("DELETE FROM meta WHERE key = 'epg_on_air_top_id'")));
+        QVERIFY(m_side->exec(QStringLiteral(
+            "CREATE TABLE epg_channel_spans (channel_id TEXT NOT NULL PRIMARY KEY, longest_secs INTEGER, "
+            "open_start_utc INTEGER) WITHOUT ROWID")));
+        QVERIFY(m_side->exec(QStringLiteral("INSERT INTO epg_channel_spans VALUES ('a', 100, 300)")));
+        QVERIFY(
+            m_side->exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('epg_spans_top_id', '5')")));
+        m_db.reset();
+        QVERIFY(!storage::guide_on_air::isCurrent(m_side->db()));
+
+        m_db.reset(new PlaylistDb);
+        QVERIFY(m_db->open(1, QStringLiteral("guide")));
+        QCOMPARE(m_db->dbPath(), path);
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT MAX(version) FROM schema_version")).toInt(), 9);
+        QCOMPARE(m_side
+                     ->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                                             "'epg_channel_spans'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'epg_spans_top_id'"))
+                     .toInt(),
+                 0);
+        QVERIFY(storage::guide_on_air::isCurrent(m_side->db()));
+        QVERIFY(storage::guide_on_air::currentProgrammes(m_side->db(), 200).has_value());
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT COUNT(*) FROM epg_on_air_exact")).toInt(),
+                 1); // a's open end
+        const auto all = m_db->currentProgrammesForAllChannels(200);
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all.value(QStringLiteral("a")).title, QStringLiteral("A2"));
+        QCOMPARE(all.value(QStringLiteral("b")).title, QStringLiteral("B short"));
+        // Past its last stop, channel a still has its programme without one.
+        const auto late = m_db->currentProgrammesForAllChannels(100000);
+        QCOMPARE(late.size(), 1);
+        QCOMPARE(late.value(QStringLiteral("a")).startUtc, 300);
+        QVERIFY(!late.value(QStringLiteral("a")).stopUtc.has_value());
+    }
+
+    // A read keeps the rows it answered with; a later guide (new ids), an
+    // emptied guide and rows written without the slots never get them back.
+    void keptRowsFollowTheGuide()
+    {
+        QVERIFY(storage::guide_on_air::rebuild(m_side->db()));
+        QCOMPARE(m_db->currentProgrammesForAllChannels(150).value(QStringLiteral("b")).title,
+                 QStringLiteral("B short"));
+        QCOMPARE(m_db->currentProgrammesForAllChannels(150).value(QStringLiteral("b")).title,
+                 QStringLiteral("B short"));
+        QVERIFY(m_side->db().transaction());
+        QVERIFY(m_side->exec(QStringLiteral("DELETE FROM epg_programmes")));
+        QVERIFY(m_side->exec(
+            QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES "
+                           "('b', 100, 400, 'B new long'), ('b', 150, 250, 'B new short')")));
+        QVERIFY(storage::guide_on_air::rebuild(m_side->db()));
+        QVERIFY(m_side->db().commit());
+        QCOMPARE(m_db->currentProgrammesForAllChannels(150).value(QStringLiteral("b")).title,
+                 QStringLiteral("B new short"));
+        QVERIFY(!m_db->currentProgrammesForAllChannels(150).contains(QStringLiteral("a")));
+
+        QVERIFY(m_side->exec(QStringLiteral("DELETE FROM epg_programmes")));
+        QVERIFY(m_db->currentProgrammesForAllChannels(150).isEmpty());
+        QVERIFY(m_side->exec(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, "
+                                            "title) VALUES ('c', 100, 400, 'C')")));
+        const auto unslotted = m_db->currentProgrammesForAllChannels(150);
+        QCOMPARE(unslotted.size(), 1);
+        QCOMPARE(unslotted.value(QStringLiteral("c")).title, QStringLiteral("C"));
     }
 
     void countsAndMeta()

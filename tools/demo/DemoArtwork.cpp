@@ -83,7 +83,9 @@ QImage draw(const QString &kind, const QString &id, const QString &name)
         font.setPixelSize(std::max(10, d / 11));
         p.setFont(font);
         const int margin = std::max(6, d / 16);
-        p.drawText(image.rect().adjusted(margin, margin, -margin, -margin),
+        // Below the top edge, where the views put their rating badges.
+        const int top = std::max(margin, size.height() * 13 / 100);
+        p.drawText(image.rect().adjusted(margin, top, -margin, -margin),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
     }
     font.setBold(false);

@@ -48,6 +48,35 @@ State &state()
     return s;
 }
 
+// English plural forms: a source text counts in the plural ("%n channels")
+// and this catalogue gives "1 channel". It is installed beneath every
+// language for the application's whole life, so English reads right before
+// the first load and a language whose catalogue lacks a plural text falls
+// back to correct English.
+constexpr char kSourcePluralsPath[] = ":/i18n-source/lumivexplayer_en-US.qm";
+
+void installSourcePlurals()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QString::fromLatin1(kSourcePluralsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// The interface mirrors for a language written right to left (Arabic). The
+// direction is the GUI application's "layoutDirection" property, set through
+// the meta-object so this library needs no Qt Gui; a process without a GUI
+// application has no such property and is left alone.
+void applyLayoutDirection(const QString &code)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || !app->inherits("QGuiApplication"))
+        return;
+    app->setProperty("layoutDirection",
+                     QVariant::fromValue(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight));
+}
+
 bool hasCatalogue(const QString &code)
 {
     if (code == QLatin1StringView(kSourceCode))
@@ -56,6 +85,8 @@ bool hasCatalogue(const QString &code)
 }
 
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installSourcePlurals)
 
 QList<Language> availableLanguages()
 {
@@ -120,9 +151,15 @@ void load(const QString &requested)
     }
 
     s.current = code;
+    applyLayoutDirection(code);
     qCInfo(lcUi).noquote() << QStringLiteral("language switched code=%1").arg(util::logValue(code));
     if (LanguageNotifier *n = notifier())
         emit n->languageChanged();
+}
+
+bool isRightToLeft(const QString &code)
+{
+    return QLocale(QString(code).replace(u'-', u'_')).textDirection() == Qt::RightToLeft;
 }
 
 QString currentCode()

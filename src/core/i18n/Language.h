@@ -31,10 +31,16 @@ QString systemDefaultCode();
 // The same decision for a given locale.
 QString systemDefaultCode(const QLocale &system);
 
-// Makes a language current: replaces the installed translator, logs the
-// switch and notifies every registered function. An empty code means
-// "en-US"; a code without a catalogue warns and falls back to "en-US".
+// Makes a language current: replaces the installed translator, sets the
+// layout direction, logs the switch and notifies every registered function.
+// An empty code means "en-US"; a code without a catalogue warns and falls
+// back to "en-US".
 void load(const QString &code);
+
+// Whether a language is written right to left ("ar-SA"). Loading such a
+// language mirrors the layout of a GUI application; any other restores
+// left to right.
+bool isRightToLeft(const QString &code);
 
 // The current language code ("en-US" until the first load).
 QString currentCode();

@@ -117,7 +117,8 @@ void PlayerChromeWidgets::updateAutoNextButton()
     const Player::PlaybackState s = m_player->state();
     const double duration = m_player->duration();
     const double remaining = duration - m_player->position();
-    const std::optional<PlaylistEpisode> next = m_episodePicker->neighborItem(+1);
+    const std::optional<PlaylistEpisode> next =
+        m_episodePicker ? m_episodePicker->neighborItem(+1) : std::nullopt;
     const bool show = m_episodesRowAllowed && m_fullscreenLook && m_player->chromeOpacity() <= 0.5 &&
                       (s == Player::Playing || s == Player::Paused || s == Player::Buffering) &&
                       duration > 120 && remaining > 0 && remaining <= 60 && next.has_value();

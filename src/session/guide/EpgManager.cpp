@@ -108,6 +108,10 @@ void EpgManager::attach(const CloudPlaylist &pl, const QString &path)
     m_playlist = pl;
     guide::epg_config::Settings seed;
     seed.source = pl.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
+    // A plain playlist has no provider guide; the guide address kept with it
+    // in the account is its first external source. Stored settings still win.
+    if (!pl.apiSupport)
+        seed.url = pl.epgUrl.trimmed();
     m_config = guide::epg_config::loadOrSeed(pl.publicId, seed);
     m_dbPath = path;
     m_attached = true;

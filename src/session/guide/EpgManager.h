@@ -55,6 +55,8 @@ public:
     QString sourceSignature() const;
     QString buildInternalEpgUrl() const;
     bool isFetchInFlight() const { return m_inFlight; }
+    bool isInFlight() const { return m_inFlight; }
+    bool isAttached() const { return m_attached; }
     int epgShiftHours() const { return m_config.shiftHours; }
 
 Q_SIGNALS:

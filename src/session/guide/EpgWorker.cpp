@@ -9,14 +9,13 @@
 #include "core/util/LogValue.h"
 #include "session/guide/GuideBodyFile.h"
 #include "storage/Connection.h"
+#include "storage/GuideStore.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QUrl>
 
 #include <exception>
@@ -122,6 +121,7 @@ bool EpgWorker::ensureOpenOnWorker()
         m_connectionName.clear();
         return false;
     }
+    m_store = std::make_unique<storage::GuideStore>(m_connectionName);
     qCDebug(lcEpg).noquote()
         << QStringLiteral("database open connection=%1").arg(util::logValue(m_connectionName));
     return true;
@@ -133,15 +133,14 @@ void EpgWorker::closeOnWorker()
         return;
     qCDebug(lcEpg).noquote()
         << QStringLiteral("closing database connection=%1").arg(util::logValue(m_connectionName));
+    if (m_store) {
+        m_store->checkpointAndOptimize();
+        m_store.reset();
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isOpen()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            q.exec(QStringLiteral("PRAGMA optimize"));
-            q.finish();
+        if (db.isOpen())
             db.close();
-        }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
@@ -149,29 +148,22 @@ void EpgWorker::closeOnWorker()
 
 QString EpgWorker::readMetaValue(const QString &key)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connectionName, true));
-    q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
-    q.addBindValue(key);
-    if (!q.exec()) {
+    QString value;
+    QString error = QStringLiteral("database not open");
+    if (!m_store || !m_store->readMeta(key, &value, &error)) {
         qCWarning(lcEpg).noquote() << QStringLiteral("meta read failed key=%1 error=%2")
-                                          .arg(util::logValue(key), util::logValue(q.lastError().text()));
+                                          .arg(util::logValue(key), util::logValue(error));
         return QString();
     }
-    if (!q.next())
-        return QString();
-    return q.value(0).toString();
+    return value;
 }
 
 bool EpgWorker::writeMetaValue(const QString &key, const QString &value)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connectionName, true));
-    q.prepare(QStringLiteral(
-        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
-    q.addBindValue(key);
-    q.addBindValue(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value));
-    if (!q.exec()) {
+    QString error = QStringLiteral("database not open");
+    if (!m_store || !m_store->writeMeta(key, value, &error)) {
         qCWarning(lcEpg).noquote() << QStringLiteral("meta write failed key=%1 error=%2")
-                                          .arg(util::logValue(key), util::logValue(q.lastError().text()));
+                                          .arg(util::logValue(key), util::logValue(error));
         return false;
     }
     return true;
@@ -247,16 +239,17 @@ void EpgWorker::cleanIfDirty()
                                    .arg(util::logValue(restored));
 }
 
-bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat)
+bool EpgWorker::discardGuideInTransaction(const QString &failureFormat)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        qCCritical(lcEpg).noquote() << failureFormat.arg(util::logValue(q.lastError().text()));
-        db.rollback();
+    QString error;
+    if (!m_store->deleteProgrammes(&error)) {
+        qCCritical(lcEpg).noquote() << failureFormat.arg(util::logValue(error));
+        m_store->rollback();
         return false;
     }
     writeMetaValue(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
+    for (const QString &key : {kHash, kLength, kUpdated, kError, QStringLiteral("epg_programme_count"),
+                               QStringLiteral("epg_channel_count")})
         writeMetaValue(key, QString());
     clearFailureRecord();
     return true;
@@ -264,17 +257,18 @@ bool EpgWorker::discardGuideInTransaction(QSqlDatabase &db, const QString &failu
 
 void EpgWorker::resetCacheForSourceChange(const QString &signature)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
-    if (!db.transaction()) {
+    QString error = QStringLiteral("database not open");
+    if (!m_store || !m_store->begin(&error)) {
         qCCritical(lcEpg).noquote() << QStringLiteral(
                                            "transaction begin failed for stale cache discard error=%1")
-                                           .arg(util::logValue(db.lastError().text()));
+                                           .arg(util::logValue(error));
         return;
     }
-    if (!discardGuideInTransaction(db, QStringLiteral("clear failed on source change error=%1")))
+    if (!discardGuideInTransaction(QStringLiteral("clear failed on source change error=%1")))
         return;
     writeMetaValue(kSignature, signature);
-    db.commit();
+    if (!m_store->commit())
+        m_store->rollback();
     qCInfo(lcEpg).noquote() << QStringLiteral("stale cache discarded after source change");
 }
 

@@ -10,10 +10,12 @@
 
 class QIODevice;
 class QNetworkReply;
-class QSqlDatabase;
-
 namespace net {
 class DownloadGuard;
+}
+
+namespace storage {
+class GuideStore;
 }
 
 namespace guide {
@@ -62,7 +64,7 @@ private:
     // Inside the caller's transaction: deletes every programme and resets the
     // status and download keys. On a failed delete it logs `failureFormat`
     // (its %1 is the error), rolls back and returns false.
-    bool discardGuideInTransaction(QSqlDatabase &db, const QString &failureFormat);
+    bool discardGuideInTransaction(const QString &failureFormat);
     void resetCacheForSourceChange(const QString &signature);
     void startHttpHeadThenFetch(const QString &url, const QString &signature);
     void startHttpFetch(const QString &url, const QString &signature);
@@ -93,6 +95,7 @@ private:
     QString m_dbPath;
     QString m_publicId;
     QString m_connectionName;
+    std::unique_ptr<storage::GuideStore> m_store; // the guide's statements on that connection
     QNetworkReply *m_reply = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancelFlag;
     qint64 m_fetchStartedMs = 0;

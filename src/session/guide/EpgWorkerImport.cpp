@@ -5,14 +5,11 @@
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/XmlRepairDevice.h"
 #include "session/guide/XmltvParser.h"
-#include "storage/GuideChannelSpans.h"
-#include "storage/SqliteStatement.h"
+#include "storage/GuideStore.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSet>
 
 namespace guide {
 bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
@@ -93,17 +90,18 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
 
     qCDebug(lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
-    if (!db.transaction()) {
+    storage::GuideStore *store = m_store.get();
+    QString beginError = QStringLiteral("database not open");
+    if (!store || !store->begin(&beginError)) {
         qCCritical(lcEpg).noquote()
-            << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(db.lastError().text()));
+            << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(beginError));
         finalizeFailure(QStringLiteral("Database transaction failed to start."));
         emit failed(QStringLiteral("Database transaction failed to start."));
         return false;
     }
 
     const auto failInside = [&](const QString &message) {
-        db.rollback();
+        store->rollback();
         finalizeFailure(message);
         emit failed(message);
         return false;
@@ -111,25 +109,19 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
 
     qCDebug(lcEpg).noquote() << QStringLiteral("clearing previous programmes");
     {
-        QSqlQuery clear(db);
-        if (!clear.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-            const QString error = clear.lastError().text();
+        QString error;
+        if (!store->deleteProgrammes(&error)) {
             qCCritical(lcEpg).noquote() << QStringLiteral("clear failed error=%1").arg(util::logValue(error));
-            clear.finish();
             return failInside(error);
         }
     }
 
     const int total = int(programmes.size());
+    // The channels of the guide, kept with it so the settings page never
+    // counts the programme table on the GUI thread.
+    QSet<QString> channels;
     qCDebug(lcEpg).noquote() << QStringLiteral("inserting programmes count=%1").arg(total);
     {
-        // Bound straight to SQLite: binding through the driver costs more than
-        // the insert itself over a million programmes, and the shorter the
-        // transaction, the sooner other writers get the database back.
-        storage::SqliteStatement insert(db,
-                                        QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, "
-                                                       "stop_utc, title, description)"
-                                                       "VALUES (?, ?, ?, ?, ?)"));
         emit saveProgress(0, total);
         ProgrammeBuffer::Reader reader(programmes);
         storage::EpgProgrammeRow row;
@@ -140,26 +132,18 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                     << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back")
                            .arg(done)
                            .arg(total);
-                db.rollback();
+                store->rollback();
                 restoreStatusAfterAbort();
                 emit canceled();
                 return false;
             }
-            bool inserted = insert.isValid();
-            if (inserted) {
-                insert.add(row.channelId);
-                insert.add(row.startUtc);
-                insert.add(row.stopUtc);
-                insert.add(row.title); // a null title stores NULL, a blank one ''
-                insert.add(row.description);
-                inserted = insert.exec();
-            }
-            if (!inserted) {
-                const QString error = insert.lastError();
+            QString error;
+            if (!store->insertProgramme(row, &error)) {
                 qCCritical(lcEpg).noquote() << QStringLiteral("insert failed row=%1 error=%2")
                                                    .arg(QString::number(done), util::logValue(error));
                 return failInside(error);
             }
+            channels.insert(row.channelId);
             ++done;
             if (done % 5000 == 0)
                 emit saveProgress(done, total);
@@ -168,18 +152,18 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
     programmes.clear();
 
-    // The per-channel bounds the read of what is on air on every channel
-    // relies on; without them that read takes the slower plain statement.
+    // The tables the read of what is on air on every channel relies on;
+    // without them that read takes the slower plain statement.
     {
-        QString spansError;
-        if (!storage::guide_spans::rebuild(db, &spansError))
+        QString onAirError;
+        if (!store->rebuildOnAir(&onAirError))
             qCWarning(lcEpg).noquote()
-                << QStringLiteral("channel spans not rebuilt error=%1").arg(util::logValue(spansError));
+                << QStringLiteral("on-air slots not rebuilt error=%1").arg(util::logValue(onAirError));
     }
 
     if (isCanceled()) {
         qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested just before commit, rolling back");
-        db.rollback();
+        store->rollback();
         restoreStatusAfterAbort();
         emit canceled();
         return false;
@@ -197,6 +181,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         {QStringLiteral("epg_last_failed_at"), QString()},
         {QStringLiteral("epg_rejected_hash"), QString()},
         {QStringLiteral("epg_rejected_error"), QString()},
+        {QStringLiteral("epg_programme_count"), QString::number(total)},
+        {QStringLiteral("epg_channel_count"), QString::number(channels.size())},
     };
     for (const auto &kv : keys) {
         if (!writeMetaValue(kv.first, kv.second))
@@ -204,11 +190,12 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
 
     qCDebug(lcEpg).noquote() << QStringLiteral("committing transaction");
-    if (!db.commit()) {
-        const QString error = db.lastError().text();
+    QString commitError;
+    if (!store->commit(&commitError)) {
+        const QString error = commitError;
         qCCritical(lcEpg).noquote() << QStringLiteral("commit failed error=%1").arg(util::logValue(error));
         // Ends a transaction SQLite may have left open, so the next import can begin one.
-        db.rollback();
+        store->rollback();
         finalizeFailure(error);
         emit failed(error);
         return false;

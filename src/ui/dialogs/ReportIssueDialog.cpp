@@ -51,7 +51,7 @@ QString counterText(int length, int trimmedLength, int minimum, int maximum)
 {
     if (trimmedLength >= minimum)
         return QStringLiteral("%1 / %2").arg(length).arg(maximum);
-    return ReportIssueDialog::tr("Minimum %1 characters").arg(minimum);
+    return ReportIssueDialog::tr("Minimum %n characters", nullptr, minimum);
 }
 
 // The screenshot large, above the report dialog; closes on its button,

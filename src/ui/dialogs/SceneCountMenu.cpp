@@ -26,7 +26,7 @@ SceneCountMenu::SceneCountMenu(QWidget *parent, std::function<void(int)> onChose
     if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
         box->addWidget(header);
     for (int count : counts()) {
-        MenuItemButton *item = addItem(QStringLiteral(":/icons/image.svg"), tr("%1 scenes").arg(count));
+        MenuItemButton *item = addItem(QStringLiteral(":/icons/image.svg"), tr("%n scenes", nullptr, count));
         item->setProperty("sceneCount", count);
         connect(item, &QPushButton::clicked, this, [this, count, onChosen] {
             close();

@@ -3,13 +3,14 @@
 #include "core/i18n/Language.h"
 #include "ui/kit/theme/SharedStyleSheets.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/Section.h"
 #include "ui/kit/widgets/TabBar.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/settings/ConnectionsPanel.h"
 #include "ui/settings/CustomizePanel.h"
+#include "ui/settings/EpgSettingsPanel.h"
 #include "ui/settings/GeneralInfoPanel.h"
 #include "ui/settings/HiddenCategoriesPanel.h"
+#include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/settings/PlaylistSettingsPanel.h"
 
 #include <QHBoxLayout>
@@ -32,27 +33,6 @@ constexpr const char *kTabLabels[AccountView::kPanelKindCount] = {
     QT_TRANSLATE_NOOP("xui::AccountView", "Connections"),
     QT_TRANSLATE_NOOP("xui::AccountView", "Categories"),
     QT_TRANSLATE_NOOP("xui::AccountView", "Customize"),
-};
-
-// Stands in for a panel this build does not have yet: an empty card with the
-// tab's title, so the tab still shows something sensible.
-class EmptyPanel : public QWidget
-{
-public:
-    EmptyPanel(const QString &title, const QString &icon)
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(24);
-        m_card = new Section(title, icon, this);
-        m_card->bodyLayout()->addSpacing(48);
-        layout->addWidget(m_card);
-        layout->addStretch(1);
-    }
-    void setTitle(const QString &title) { m_card->setTitle(title); }
-
-private:
-    Section *m_card = nullptr;
 };
 
 } // namespace
@@ -135,7 +115,9 @@ void AccountView::setEpgManager(guide::EpgManager *manager, storage::PlaylistDb 
 {
     m_epgManager = manager;
     m_db = db;
-    // The guide panel takes them once it exists; until then they wait here.
+    // The guide panel takes them at once when it exists, else when it is built.
+    if (auto *epg = static_cast<EpgSettingsPanel *>(m_panels[EpgSettings]))
+        epg->setEpgManager(manager, db);
 }
 
 void AccountView::resetToTop()
@@ -165,8 +147,10 @@ void AccountView::retranslateUi()
             categories->retranslateUi();
         else if (auto *customize = qobject_cast<CustomizePanel *>(built))
             customize->retranslateUi();
-        else if (auto *empty = dynamic_cast<EmptyPanel *>(built))
-            empty->setTitle(labelFor(PanelKind(kind)));
+        else if (auto *epg = qobject_cast<EpgSettingsPanel *>(built))
+            epg->retranslateUi();
+        else if (auto *player = qobject_cast<PlayerSettingsPanel *>(built))
+            player->retranslateUi();
     }
 }
 
@@ -244,9 +228,9 @@ QWidget *AccountView::createPanel(PanelKind kind)
     case Customize:
         return new CustomizePanel(nullptr);
     case EpgSettings:
-        return new EmptyPanel(labelFor(kind), QStringLiteral(":/icons/calendar.svg"));
+        return new EpgSettingsPanel(nullptr);
     case PlayerSettings:
-        return new EmptyPanel(labelFor(kind), QStringLiteral(":/icons/play.svg"));
+        return new PlayerSettingsPanel(nullptr);
     case Connections:
         return new ConnectionsPanel(nullptr);
     case Categories:
@@ -269,8 +253,11 @@ QWidget *AccountView::tabPageFor(PanelKind kind)
 
 void AccountView::wireEpgPanel()
 {
-    // The guide settings panel re-emits its saves through epgConfigChanged and
-    // takes the manager and database once it exists.
+    auto *epg = static_cast<EpgSettingsPanel *>(m_panels[EpgSettings]);
+    disconnect(epg, &EpgSettingsPanel::configChanged, this, &AccountView::epgConfigChanged);
+    connect(epg, &EpgSettingsPanel::configChanged, this, &AccountView::epgConfigChanged);
+    if (m_epgManager || m_db)
+        epg->setEpgManager(m_epgManager, m_db);
 }
 
 void AccountView::ensurePanelAt(int index)
@@ -306,6 +293,12 @@ void AccountView::applyContextToPanel(PanelKind kind)
         playlist->setWatchHistoryVisible(m_api);
         break;
     }
+    case EpgSettings:
+        static_cast<EpgSettingsPanel *>(built)->setContext(m_publicId, m_api);
+        break;
+    case PlayerSettings:
+        static_cast<PlayerSettingsPanel *>(built)->setContext(m_publicId);
+        break;
     case Connections:
         static_cast<ConnectionsPanel *>(built)->setContext(m_publicId, m_api, m_url, m_info.serverInfo);
         break;

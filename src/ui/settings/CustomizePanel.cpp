@@ -173,8 +173,8 @@ void CustomizePanel::fillSearchCombo()
     const QVariant selected = m_searchCombo->currentData();
     m_searchCombo->clear();
     for (int limit : kSearchLimits)
-        m_searchCombo->addIconItem(QStringLiteral(":/icons/list-filter.svg"), tr("%1 results").arg(limit),
-                                   limit);
+        m_searchCombo->addIconItem(QStringLiteral(":/icons/list-filter.svg"),
+                                   tr("%n results", nullptr, limit), limit);
     m_searchCombo->addIconItem(QStringLiteral(":/icons/infinity.svg"), tr("Unlimited"), 0);
     selectComboData(m_searchCombo, selected.isValid() ? selected.toInt() : -1);
     m_loading = wasLoading;

@@ -416,7 +416,7 @@ int HiddenCategoriesPanel::fillColumn(Column &column, const QString &kind, const
         return 0;
     }
     column.root->show();
-    column.countLabel->setText(tr("%1/%2 categories").arg(shown).arg(rows.size()));
+    column.countLabel->setText(tr("%1/%n categories", nullptr, int(rows.size())).arg(shown));
     refreshColumnAction(column, shown, int(rows.size()));
     return int(rows.size());
 }
@@ -526,7 +526,7 @@ void HiddenCategoriesPanel::updateColumnCounts()
         int shown = 0;
         for (const QString &identity : std::as_const(column.identities))
             shown += hidden.contains(identity) ? 0 : 1;
-        column.countLabel->setText(tr("%1/%2 categories").arg(shown).arg(column.identities.size()));
+        column.countLabel->setText(tr("%1/%n categories", nullptr, int(column.identities.size())).arg(shown));
         refreshColumnAction(column, shown, int(column.identities.size()));
     }
     // What the rows show now is what the store says: the next refresh keeps

@@ -22,6 +22,7 @@
 #include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerShutdown.h"
 #include "ui/shell/PlayerWindowHooks.h"
+#include "ui/shell/ShellPlayerAdapter.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
 #include "ui/shell/TransitionOverlay.h"
@@ -47,12 +48,6 @@ const QString kConfirmQuitKey = QStringLiteral("general/confirm_before_quit");
 constexpr const char *kTrayHideProperty = "xui/trayHide";
 constexpr int kTrayMessageMs = 4000;
 
-AppWindow::PlayerFinder &playerFinder()
-{
-    static AppWindow::PlayerFinder finder;
-    return finder;
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -68,16 +63,26 @@ void pumpEventsWithoutInput()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+QList<ShellPlayer *> rawPlayers(const QList<std::shared_ptr<ShellPlayer>> &players)
+{
+    QList<ShellPlayer *> raw;
+    raw.reserve(players.size());
+    for (const auto &player : players)
+        raw.append(player.get());
+    return raw;
+}
+
 } // namespace
 
 void AppWindow::setPlayerFinder(PlayerFinder finder)
 {
-    playerFinder() = std::move(finder);
+    m_playerFinder = finder ? std::move(finder) : PlayerFinder(shell::findShellPlayers);
 }
 
 AppWindow::AppWindow(QWidget *parent)
     : QWidget(parent)
     , m_quit([] { QCoreApplication::quit(); })
+    , m_playerFinder(shell::findShellPlayers)
 {
     m_api = new ApiClient(this);
     // The cascade reaches this window through its private host interface.
@@ -422,6 +427,7 @@ void AppWindow::onPipRequested(QWidget *player)
 
 void AppWindow::fadeOutStartupLogo()
 {
+    StartupStepScope step(this, "logo fade");
     if (m_dashboardPage)
         m_dashboardPage->fadeOutStartupLogo();
 }
@@ -438,6 +444,7 @@ void AppWindow::listPlaylists()
 
 void AppWindow::warmModalStack()
 {
+    StartupStepScope step(this, "modal stack");
     platform::warmModalStack(this);
 }
 
@@ -527,7 +534,8 @@ void AppWindow::showEvent(QShowEvent *event)
         win_chrome::flushCompositor();
         qCInfo(lcUi) << "tray restore shell complete";
         QTimer::singleShot(0, this, [this] {
-            shell::resumePlayersAfterTrayShow(findPlayers());
+            const auto players = findPlayers();
+            shell::resumePlayersAfterTrayShow(rawPlayers(players));
             win_chrome::flushCompositor();
         });
     }
@@ -595,9 +603,9 @@ void AppWindow::retranslateShell()
 
 // ---- close, quit, sign-out -------------------------------------------------
 
-QList<ShellPlayer *> AppWindow::findPlayers()
+QList<std::shared_ptr<ShellPlayer>> AppWindow::findPlayers()
 {
-    return playerFinder() ? playerFinder()(this) : QList<ShellPlayer *>{};
+    return m_playerFinder(this);
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)
@@ -613,7 +621,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
     inputs.onMainPages = onMainPages();
 
     switch (shell::decideClose(inputs)) {
-    case shell::CloseAction::HideToTray:
+    case shell::CloseAction::HideToTray: {
         event->ignore();
         qCInfo(lcUi) << "tray hiding window";
         m_hiddenToTray = true;
@@ -623,7 +631,8 @@ void AppWindow::closeEvent(QCloseEvent *event)
             m_moves->clearPendingPip();
             m_moves->exitFullscreen();
         }
-        shell::suspendPlayersForTrayHide(findPlayers());
+        const auto players = findPlayers();
+        shell::suspendPlayersForTrayHide(rawPlayers(players));
         win_chrome::flushCompositor();
         hide();
         if (!m_trayMessageShown) {
@@ -633,6 +642,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
             m_trayMessageShown = true;
         }
         return;
+    }
     case shell::CloseAction::ConfirmQuit:
         if (!xui::MessageDialog::confirm(this, tr("Quit Lumivex Player"),
                                          tr("Are you sure you want to quit?"), xui::MessageDialog::Warning,
@@ -648,9 +658,24 @@ void AppWindow::closeEvent(QCloseEvent *event)
     settings.setValue(kMaximizedKey, isMaximized());
     if (!isMaximized())
         settings.setValue(kGeometryKey, saveGeometry());
+    // Every moved player comes home first, so that the search below the
+    // window finds it and its page gets it back in its place.
+    m_moves->setQuitting(true);
     m_moves->bringPlayersHome();
     player::MultiScreenWindow::closeSingleton();
-    shell::shutdownAllPlayers(findPlayers(), pumpEventsWithoutInput, [] { win_chrome::flushCompositor(); });
+    // The playlist page may not ask anything of a window that is quitting
+    // while the shutdown lets queued work run.
+    if (m_playlistPage)
+        QObject::disconnect(m_playlistPage, nullptr, this, nullptr);
+    {
+        const auto players = findPlayers();
+        shell::shutdownAllPlayers(rawPlayers(players), pumpEventsWithoutInput,
+                                  [] { win_chrome::flushCompositor(); });
+    }
+    if (m_playlistPage) {
+        qCInfo(lcPlaylists) << "quit releasing playlist session";
+        m_playlistPage->releaseActivePlaylist();
+    }
     if (m_sidebar)
         m_sidebar->closeDrawer();
     QWidget::closeEvent(event);

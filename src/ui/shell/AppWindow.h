@@ -66,10 +66,18 @@ public:
     void quitForRestart();
     void returnToLogin();
 
-    // How the window finds the video players below it; the player library
-    // installs the finder. Without one there are none.
-    using PlayerFinder = std::function<QList<ShellPlayer *>(QWidget *root)>;
-    static void setPlayerFinder(PlayerFinder finder);
+    // How the window finds the video players below it when it quits or hides
+    // to the tray: by default every player::Player in its widget tree, in tree
+    // order. Tests put recording players in their place; an empty finder
+    // restores the default.
+    using PlayerFinder = std::function<QList<std::shared_ptr<ShellPlayer>>(QWidget *root)>;
+    void setPlayerFinder(PlayerFinder finder);
+    // Told when each step of the masked start-up begins and ends (playlist
+    // page, browser, detail page, player warm-up, settings dialog, logo fade,
+    // modal stack);
+    // the start-up benchmark measures the steps through it.
+    using StartupStepObserver = std::function<void(const char *step, bool begin)>;
+    void setStartupStepObserver(StartupStepObserver observer) { m_stepObserver = std::move(observer); }
     // The step that ends the event loop (tests observe it instead).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
     // Delays of the automatic review prompt: the first try after the tabs
@@ -176,13 +184,37 @@ private:
     void raiseAfterBrowserSignIn();
     void applyWindowPalette();
     void revealOnFirstPaint();
-    QList<ShellPlayer *> findPlayers();
+    QList<std::shared_ptr<ShellPlayer>> findPlayers();
     bool onMainPages() const;
     std::optional<QRect> windowScreenArea() const;
     void connectSideMenuActions();
     void tryShowAutoReview(int attempt);
     bool reviewPromptMomentOk() const;
     bool reviewPromptClosedForGood() const;
+
+    // Reports one start-up step to the observer for as long as it lives.
+    class StartupStepScope
+    {
+    public:
+        StartupStepScope(const AppWindow *window, const char *step)
+            : m_observer(window->m_stepObserver)
+            , m_step(step)
+        {
+            if (m_observer)
+                m_observer(m_step, true);
+        }
+        ~StartupStepScope()
+        {
+            if (m_observer)
+                m_observer(m_step, false);
+        }
+        StartupStepScope(const StartupStepScope &) = delete;
+        StartupStepScope &operator=(const StartupStepScope &) = delete;
+
+    private:
+        const StartupStepObserver &m_observer;
+        const char *m_step;
+    };
 
     ApiClient *m_api = nullptr;
     QWidget *m_content = nullptr;
@@ -200,6 +232,8 @@ private:
     std::unique_ptr<StartupCascade> m_cascade;
     PlayerMoves *m_moves = nullptr;
     std::function<void()> m_quit;
+    PlayerFinder m_playerFinder;
+    StartupStepObserver m_stepObserver;
     QSize m_frameMargins{0, 0};
 
     bool m_firstPageChosen = false;

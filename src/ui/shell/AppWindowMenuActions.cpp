@@ -56,8 +56,10 @@ void AppWindow::connectSideMenuActions()
 void AppWindow::buildSettingsDialog()
 {
     // Built once (by the start-up pre-warm or the first use) and kept.
-    if (!m_settingsDialog)
-        m_settingsDialog = new xui::SettingsDialog(this);
+    if (m_settingsDialog)
+        return;
+    StartupStepScope step(this, "settings dialog");
+    m_settingsDialog = new xui::SettingsDialog(this);
 }
 
 void AppWindow::openSettings()

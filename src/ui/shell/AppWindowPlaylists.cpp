@@ -30,6 +30,7 @@ void AppWindow::buildPlaylistPage()
 {
     if (m_playlistPage)
         return;
+    StartupStepScope step(this, "playlist page");
     m_playlistPage = new xui::PlaylistDetailPage(m_api, m_pageStack);
     m_playlistPage->overlayHost = m_content;
     m_pageStack->addWidget(m_playlistPage);
@@ -40,6 +41,7 @@ void AppWindow::buildPlaylistBrowser()
 {
     if (!m_playlistPage)
         return;
+    StartupStepScope step(this, "browser");
     m_playlistPage->buildBrowser();
     m_playlistPage->prewarmPanes();
 }
@@ -48,7 +50,11 @@ void AppWindow::buildDetailPageAndWarmPlayer()
 {
     if (!m_playlistPage)
         return;
-    m_playlistPage->buildDetailPage();
+    {
+        StartupStepScope step(this, "detail page");
+        m_playlistPage->buildDetailPage();
+    }
+    StartupStepScope step(this, "player warm-up");
     m_playlistPage->warmupPlayer();
 }
 

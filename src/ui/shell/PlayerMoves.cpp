@@ -1,13 +1,18 @@
 #include "ui/shell/PlayerMoves.h"
 
 #include "core/log/LogCategories.h"
+#include "player/ui/windows/MacWindowHelpers.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/platform/WindowChrome.h"
+#include "ui/pages/detail/DetailPage.h"
+#include "ui/pages/live/LivePane.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -204,7 +209,7 @@ bool PlayerMoves::returnToSlot(SavedSlot &slot, QWidget *player)
 void PlayerMoves::exitFullscreen()
 {
     QWidget *player = m_fullscreenSlot.player;
-    if (!m_fullscreenActive || !player)
+    if (!m_fullscreenActive || !player || m_returningFromFullscreen)
         return;
     if (m_pipAfterFullscreen) {
         m_pipAfterFullscreen = false;
@@ -212,6 +217,16 @@ void PlayerMoves::exitFullscreen()
         return;
     }
     qCInfo(lcPlayer) << "fullscreen exit inline player";
+    // A cover in the player's backdrop hides the place where the player lands
+    // until it draws there; not while the window is hidden or going away.
+    QRect coverRect;
+    if (m_fullscreenSlot.placeholder) {
+        QWidget *placeholder = m_fullscreenSlot.placeholder;
+        coverRect = QRect(placeholder->mapToGlobal(QPoint(0, 0)), placeholder->size());
+    }
+    QWidget *cover = nullptr;
+    if (!m_quitting && !m_mainWindow->property("xui/trayHide").toBool() && !coverRect.isEmpty())
+        cover = showReturnCover(coverRect);
     if (m_fullscreenWindow)
         m_fullscreenWindow->hide();
     call(hooks().blackOut, player);
@@ -220,20 +235,96 @@ void PlayerMoves::exitFullscreen()
     call(hooks().setFullscreenAppearance, player, false);
     returnToSlot(m_fullscreenSlot, player);
     call(hooks().setLayoutLocked, player, false);
-    if (m_fullscreenSlot.parent && m_fullscreenSlot.parent->layout())
-        m_fullscreenSlot.parent->layout()->activate();
+    QPointer<QWidget> parent = m_fullscreenSlot.parent;
+    if (parent && parent->layout())
+        parent->layout()->activate();
+    // The page that lays out the player's slot by hand does so again.
+    for (QWidget *ancestor = player->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto *live = qobject_cast<xui::LivePane *>(ancestor)) {
+            live->syncPlayerSlotGeometry();
+            break;
+        }
+        if (auto *detail = qobject_cast<xui::DetailPage *>(ancestor)) {
+            detail->syncPlayerSlotGeometry();
+            break;
+        }
+    }
     player->updateGeometry();
+    // The layout settles before the player draws again (user input waits).
+    QPointer<QWidget> guard = player;
+    m_returningFromFullscreen = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_returningFromFullscreen = false;
+    if (!guard) {
+        // The player went away meanwhile: the move ends here.
+        if (cover)
+            cover->close();
+        if (m_fullscreenWindow)
+            m_fullscreenWindow->deleteLater();
+        m_fullscreenWindow = nullptr;
+        m_fullscreenActive = false;
+        return;
+    }
     call(hooks().setRenderSuspended, player, false);
     call(hooks().afterReparent, player);
     player->show();
     player->raise();
-    player->setFocusPolicy(Qt::NoFocus);
+    player->update();
+    player->repaint();
+    if (parent) {
+        parent->update();
+        parent->repaint();
+    }
+    if (cover) {
+        // Gone with the player's first new frame, or after the longest wait.
+        if (player->metaObject()->indexOfSignal("framePresented()") >= 0)
+            QObject::connect(player, SIGNAL(framePresented()), cover, SLOT(close()));
+        QTimer::singleShot(kReturnCoverMaxMs, cover, &QWidget::close);
+    }
+    if (!(hooks().takesKeyboardFocus && hooks().takesKeyboardFocus(player)))
+        player->setFocusPolicy(Qt::NoFocus);
     if (m_fullscreenWindow)
         m_fullscreenWindow->deleteLater();
     m_fullscreenWindow = nullptr;
     m_fullscreenActive = false;
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+    wakePointerTracking();
+}
+
+QWidget *PlayerMoves::showReturnCover(const QRect &globalRect)
+{
+    auto *cover = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover->setObjectName(QStringLiteral("FullscreenReturnCover"));
+    cover->setAttribute(Qt::WA_ShowWithoutActivating);
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    cover->setAttribute(Qt::WA_DeleteOnClose);
+    cover->setAutoFillBackground(true);
+    cover->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = cover->palette();
+    palette.setColor(QPalette::Window, xui::kit::color(theme::roles()->videoBg));
+    cover->setPalette(palette);
+    cover->setGeometry(globalRect);
+    cover->show();
+    win_chrome::setTopmost(cover, true);
+    win_chrome::ensurePaintedToScreen(cover);
+    cover->raise();
+    return cover;
+}
+
+void PlayerMoves::wakePointerTracking()
+{
+    // A synthetic move under the pointer, and back, so that hover tracking
+    // resumes where the pointer is. Only over the main window: elsewhere the
+    // pointer belongs to other applications, which need no nudge.
+    const QPoint at = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(at);
+    if (!under || under->window() != m_mainWindow)
+        return;
+    QScreen *screen = QGuiApplication::screenAt(at);
+    const int step = !screen || at.x() < screen->geometry().right() ? 1 : -1;
+    QCursor::setPos(at.x() + step, at.y());
+    QCursor::setPos(at);
 }
 
 void PlayerMoves::enterPip(QWidget *player)
@@ -324,6 +415,9 @@ void PlayerMoves::fullscreenToPip(QWidget *player)
         fullscreen->hide();
         fullscreen->deleteLater();
     }
+    // Leaving fullscreen for the floating window hands the front back to the
+    // application the user had in front before.
+    mac::restoreFrontmostApp();
 }
 
 void PlayerMoves::pipToFullscreen()

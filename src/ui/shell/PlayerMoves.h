@@ -37,6 +37,9 @@ public:
         // What holds the page's place while its player floats in
         // picture-in-picture; the inline placeholder by default.
         std::function<QWidget *(QWidget *parent)> makePipPlaceholder;
+        // Whether the player keeps keyboard focus in its page (its
+        // configuration's shortcuts); without the hook it does not.
+        std::function<bool(QWidget *)> takesKeyboardFocus;
     };
     static void setPlayerHooks(PlayerHooks hooks);
 
@@ -69,6 +72,13 @@ public:
     void bringPlayersHome();
     // Opening another playlist: a pending move into picture-in-picture is dropped first.
     void clearPendingPip() { m_pipAfterFullscreen = false; }
+    // The application is quitting: a player coming back from fullscreen
+    // needs no cover over its place.
+    void setQuitting(bool quitting) { m_quitting = quitting; }
+
+    // How long the cover over a fullscreen player's place may stay when the
+    // player presents no frame.
+    static constexpr int kReturnCoverMaxMs = 240;
 
     bool isFullscreenActive() const { return m_fullscreenActive; }
     bool isPipActive() const { return m_pipActive; }
@@ -92,6 +102,8 @@ private:
     bool returnToSlot(SavedSlot &slot, QWidget *player);
     void showInWindow(QWidget *window, QWidget *player, const QRect &geometry);
     void bringMainWindowToFront();
+    QWidget *showReturnCover(const QRect &globalRect);
+    void wakePointerTracking();
 
     QWidget *m_mainWindow;
     SavedSlot m_fullscreenSlot;
@@ -101,4 +113,7 @@ private:
     bool m_fullscreenActive = false;
     bool m_pipAfterFullscreen = false;
     bool m_pipActive = false;
+    bool m_quitting = false;
+    // The return from fullscreen lets queued work run; a second exit meanwhile waits for it.
+    bool m_returningFromFullscreen = false;
 };

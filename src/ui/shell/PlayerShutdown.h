@@ -5,8 +5,7 @@
 #include <functional>
 
 // What the main window needs of a video player when it quits or hides to the
-// tray. The player library provides the real one; until a player is hosted
-// the window finds none.
+// tray. ShellPlayerAdapter is the one over the real player widget.
 class ShellPlayer
 {
 public:

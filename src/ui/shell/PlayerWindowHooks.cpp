@@ -1,5 +1,6 @@
 #include "ui/shell/PlayerWindowHooks.h"
 
+#include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipPlaceholder.h"
 #include "player/ui/windows/PipWindow.h"
@@ -32,6 +33,10 @@ void installPlayerWindowHooks(PlayerMoves *moves)
     };
     hooks.makePipPlaceholder = [](QWidget *parent) -> QWidget * {
         return new player::PipPlaceholder(parent);
+    };
+    hooks.takesKeyboardFocus = [](QWidget *widget) {
+        auto *player = qobject_cast<player::Player *>(widget);
+        return player && player->config().keyboardShortcuts;
     };
     PlayerMoves::setPlayerHooks(hooks);
 }

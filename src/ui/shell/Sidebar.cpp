@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -24,6 +25,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace xui {
 
@@ -178,7 +180,8 @@ Link *makeServiceLink(const QString &iconPath, QWidget *parent)
 }
 
 // Decodes a downloaded avatar at the size it is shown, refusing pictures
-// whose header announces more than kAvatarMaxSide pixels a side.
+// whose header announces more than kAvatarMaxSide pixels a side. Runs on a
+// worker thread: it touches nothing but its arguments.
 QImage decodeAvatar(const QByteArray &bytes, qreal dpr)
 {
     QBuffer buffer;
@@ -476,19 +479,30 @@ void Sidebar::fetchRemoteAvatar(const QString &url)
         reply->deleteLater();
         if (url != m_pendingAvatarUrl)
             return; // a newer address replaced this one
-        m_pendingAvatarUrl.clear();
         if (reply->error() != QNetworkReply::NoError) {
+            m_pendingAvatarUrl.clear();
             qCDebug(lcNetwork).noquote()
                 << QStringLiteral("avatar fetch failed error=%1").arg(reply->errorString());
             return;
         }
-        const QImage image = decodeAvatar(reply->readAll(), devicePixelRatioF());
-        if (image.isNull()) {
-            qCDebug(lcNetwork) << "avatar fetch failed reason=decode";
-            return;
-        }
-        avatarCache::put(url, image);
-        m_avatarView->setImage(image);
+        // The picture is decoded on the worker pool so that a large one never
+        // holds up the GUI thread; the download stays the wanted one (and a
+        // second setUser with its address starts nothing) until it is decoded.
+        auto *decoding = new QFutureWatcher<QImage>(this);
+        connect(decoding, &QFutureWatcher<QImage>::finished, this, [this, decoding, url] {
+            decoding->deleteLater();
+            if (url != m_pendingAvatarUrl)
+                return; // a newer address replaced this one meanwhile
+            m_pendingAvatarUrl.clear();
+            const QImage image = decoding->result();
+            if (image.isNull()) {
+                qCDebug(lcNetwork) << "avatar fetch failed reason=decode";
+                return;
+            }
+            avatarCache::put(url, image);
+            m_avatarView->setImage(image);
+        });
+        decoding->setFuture(QtConcurrent::run(decodeAvatar, reply->readAll(), devicePixelRatioF()));
     });
 }
 

@@ -30,6 +30,26 @@ QString maskedErrorText(QString text, const QUrl &url)
     return fmt::maskRequestUrl(std::move(text), url, UrlBuilder::redactedForError(url).toString());
 }
 
+// The body size the server announced, or -1 where the announcement does not
+// count the delivered bytes (none given, or a compressed body the network
+// layer inflated).
+qint64 announcedLength(const QNetworkReply *reply)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return -1;
+    bool ok = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    return ok ? length : -1;
+}
+
+// Whether fewer bytes arrived than the server announced.
+bool endedShort(const QNetworkReply *reply, qint64 received)
+{
+    const qint64 announced = announcedLength(reply);
+    return announced >= 0 && received < announced;
+}
+
 } // namespace
 
 HttpFetcher::HttpFetcher(QString profileKey, QObject *parent)
@@ -123,7 +143,8 @@ void HttpFetcher::finish(QNetworkReply *reply)
         } catch (...) {
             request.promise->setException(std::current_exception());
         }
-    } else if (reply->error() == QNetworkReply::NoError && status == 200) {
+    } else if (reply->error() == QNetworkReply::NoError && status == 200 &&
+               !endedShort(reply, request.body.size() + reply->bytesAvailable())) {
         RawResponse response;
         request.body.append(reply->readAll());
         response.body = std::move(request.body);
@@ -139,7 +160,17 @@ void HttpFetcher::finish(QNetworkReply *reply)
     } else {
         const QString masked = UrlBuilder::redactedForError(request.url).toString();
         QString message;
-        if (status != 0) {
+        if (reply->error() == QNetworkReply::NoError && status == 200) {
+            // The network layer may report a connection closed mid-body as a
+            // normal end; a cut answer must never pass for a whole one.
+            const QString received = QString::number(request.body.size() + reply->bytesAvailable());
+            const QString announced = QString::number(announcedLength(reply));
+            qCWarning(lcNetwork).noquote()
+                << QStringLiteral("request cut short received=%1 announced=%2 duration=%3ms")
+                       .arg(received, announced, QString::number(elapsed));
+            message = QStringLiteral("Request to %1 failed: the connection closed after %2 of %3 bytes.")
+                          .arg(masked, received, announced);
+        } else if (status != 0) {
             qCWarning(lcNetwork).noquote() << QStringLiteral("request failed status=%1 duration=%2ms")
                                                   .arg(QString::number(status), QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed with status code %2.")

@@ -67,8 +67,8 @@ public:
 
     QList<Event> events() const
     {
-        QMutexLocker lock(&mutex);
-        return list;
+        QMutexLocker lock(&m_mutex);
+        return m_list;
     }
     QStringList kinds() const
     {
@@ -81,11 +81,11 @@ public:
 private:
     void add(const Event &event)
     {
-        QMutexLocker lock(&mutex);
-        list.append(event);
+        QMutexLocker lock(&m_mutex);
+        m_list.append(event);
     }
-    mutable QMutex mutex;
-    QList<Event> list;
+    mutable QMutex m_mutex;
+    QList<Event> m_list;
 };
 
 QStringList tsArgs(int seconds, const QString &offset)

@@ -1,18 +1,24 @@
+#include "session/guide/EpgManager.h"
+#include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
+#include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Section.h"
 #include "ui/kit/widgets/TabBar.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/settings/AccountView.h"
+#include "ui/settings/EpgSettingsPanel.h"
 #include "ui/settings/GeneralInfoPanel.h"
+#include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/settings/PlaylistSettingsPanel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -206,6 +212,43 @@ private slots:
         QTRY_COMPARE(view.panel(AccountView::GeneralInfo)->width(), 630);
         QTest::mouseClick(view.tabBar(), Qt::LeftButton, {}, view.tabBar()->tabRect(5).center());
         QTRY_COMPARE(view.panel(AccountView::Categories)->width(), 1000);
+    }
+
+    // The guide manager handed over before the guide panel exists reaches it
+    // when it is built; each save of either guide card is one epgConfigChanged.
+    void guidePanelIsWiredToTheView()
+    {
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("pl-a")));
+        guide::EpgManager manager;
+        CloudPlaylist playlist;
+        playlist.publicId = QStringLiteral("pl-a");
+        playlist.url = QStringLiteral("http://provider.example/get.php?username=u&password=p");
+        manager.attach(playlist, db.dbPath());
+
+        AccountView view;
+        view.resize(1200, 680);
+        view.setEpgManager(&manager, &db);
+        view.setContext(QStringLiteral("pl-a"), true, sampleInfo(),
+                        QStringLiteral("http://provider.example"));
+        view.show();
+        runPrewarm(view);
+        auto *epg = qobject_cast<EpgSettingsPanel *>(view.panel(AccountView::EpgSettings));
+        QVERIFY(epg);
+        QVERIFY(qobject_cast<PlayerSettingsPanel *>(view.panel(AccountView::PlayerSettings)));
+        QVERIFY(epg->refreshButton()->isEnabled()); // it knows the manager
+
+        QSignalSpy changed(&view, &AccountView::epgConfigChanged);
+        epg->saveProgramGuide();
+        QCOMPARE(changed.count(), 1);
+        epg->saveDisplay();
+        QCOMPARE(changed.count(), 2);
+
+        // A later hand-over reaches the built panel at once.
+        view.setEpgManager(nullptr, nullptr);
+        QVERIFY(!epg->refreshButton()->isEnabled());
+        QCOMPARE(epg->cachedValue()->text(), QStringLiteral("-"));
+        manager.detach();
     }
 
     // Pictures of every tab, light and dark, for people to look at.

@@ -2,6 +2,8 @@
 #include "ui/settings/SubtitlePreview.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
 using namespace xui;
@@ -25,6 +27,40 @@ int inkHeight(const QImage &image, const QColor &ink)
         }
     }
     return top < 0 ? 0 : bottom - top + 1;
+}
+
+// Width in pixels between the leftmost and rightmost pixels at least half
+// covered by magenta text on a light surface (green below half).
+int inkWidth(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() < 128 && c.red() > 200 && c.blue() > 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < 0 ? 0 : right - left + 1;
+}
+
+// Ink width of the sample line filled as a path in the widget's font at `px`.
+int referenceInk(const QFont &base, int px, const QColor &ink)
+{
+    QImage image(900, 104, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white); // edges blend as they do on the preview's light surface
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QFont font = base;
+    font.setPixelSize(px);
+    QPainterPath path;
+    path.addText(QPointF(10, 80), font, QStringLiteral("This is a subtitle preview"));
+    painter.fillPath(path, ink);
+    painter.end();
+    return inkWidth(image);
 }
 
 } // namespace
@@ -78,6 +114,27 @@ private slots:
             QVERIFY2(heights[index] > heights[index - 1], qPrintable(QString::number(heights[index])));
         // The ink of the 45 px line is within the line's own height.
         QVERIFY(heights.last() <= 46 * 1.3);
+    }
+
+    // On the rendered image each size draws the line at its own pixel size:
+    // the line is as wide as the sample filled at that size, and not as wide
+    // as at one pixel more or less.
+    void renderedPixelSize_data() { pixelSize_data(); }
+    void renderedPixelSize()
+    {
+        QFETCH(int, rel);
+        QFETCH(int, px);
+        SubtitlePreview preview;
+        preview.resize(900, 104);
+        preview.settings.textColor = QColor(255, 0, 255);
+        preview.settings.outlineThickness = 0;
+        preview.settings.relFontSize = rel;
+        const QColor ink = preview.settings.textColor;
+        const int drawn = inkWidth(preview.grab().toImage());
+        const int atSize = referenceInk(preview.font(), px, ink);
+        QVERIFY2(qAbs(drawn - atSize) <= 2, qPrintable(QStringLiteral("%1 vs %2").arg(drawn).arg(atSize)));
+        QVERIFY(qAbs(drawn - referenceInk(preview.font(), px + 1, ink)) > 2);
+        QVERIFY(qAbs(drawn - referenceInk(preview.font(), px - 1, ink)) > 2);
     }
 
     void backgroundBoxOnlyWithOpacity()

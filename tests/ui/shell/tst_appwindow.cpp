@@ -1,7 +1,7 @@
 // The main window against the account stand-in: the first page from the
 // stored token, sign-in to the dashboard and back, the window's fit and
 // restored geometry, and what closing asks and saves.
-#include "support/AccountTestFixture.h"
+#include "AppWindowFixture.h"
 #include "support/LogCapture.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/SpeedTestDialog.h"
@@ -11,9 +11,9 @@
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
@@ -31,75 +31,33 @@
 
 namespace {
 
-struct Fixture
+using apptest::Fixture;
+using apptest::kStartupTimeoutMs;
+
+// Watches every paint of the application: whether the dashboard showed its
+// start-up logo the first time it was painted, and whether the sign-in page
+// was ever painted.
+class FirstPaintProbe : public QObject
 {
-    testsupport::AccountTestFixture account;
-    std::unique_ptr<AppWindow> window;
-    int quits = 0;
+public:
+    FirstPaintProbe() { qApp->installEventFilter(this); }
+    ~FirstPaintProbe() override { qApp->removeEventFilter(this); }
+    bool dashboardPainted = false;
+    bool logoOnFirstPaint = false;
+    bool signInPainted = false;
 
-    void open()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A returning user: the first-run welcome has its own tests.
-        QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
-        window = std::make_unique<AppWindow>();
-        window->setQuitFunction([this] { ++quits; });
-        // The stand-in offers a newer version; its dialog never blocks a test.
-        closeUpdateDialogs();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_VERIFY(window->firstPageChosen());
-    }
-    QWidget *current() const { return window->pageStack()->currentWidget(); }
-
-    // Counts the update dialogs shown over the window and closes each, as
-    // the installer taking over would; a forced one offers no way out.
-    void closeUpdateDialogs()
-    {
-        auto *timer = new QTimer(window.get());
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, window.get(), [this] {
-            for (auto *dialog : window->findChildren<xui::UpdateDialog *>()) {
-                if (!dialog->isVisible() || closedDialogs.contains(dialog))
-                    continue;
-                closedDialogs.append(dialog);
-                offeredLater.append(dialog->laterButton()->isVisible());
-                dialog->done(0);
-            }
-        });
-        timer->start();
-    }
-    QList<QObject *> closedDialogs;
-    QList<bool> offeredLater; // per dialog: whether it could be put off
-
-    void signIn()
-    {
-        LoginWindow *login = window->loginPage();
-        login->emailField()->setText(QStringLiteral("ada@example.org"));
-        login->passwordField()->setText(QStringLiteral("correct horse"));
-        QTest::keyClick(login->passwordField()->edit(), Qt::Key_Return);
-        QTRY_VERIFY(current() == window->dashboardPage());
-    }
-
-    // Answers the next confirmation over the window.
-    void answerConfirmation(bool confirm, bool *asked)
-    {
-        auto *timer = new QTimer(window.get());
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, window.get(), [this, timer, confirm, asked] {
-            for (auto *dialog : window->findChildren<xui::MessageDialog *>()) {
-                if (!dialog->isVisible())
-                    continue;
-                *asked = true;
-                timer->stop();
-                timer->deleteLater();
-                if (confirm)
-                    dialog->confirmButton()->click();
-                else
-                    dialog->reject();
-                return;
-            }
-        });
-        timer->start();
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (auto *dashboard = qobject_cast<DashboardPage *>(watched); dashboard && !dashboardPainted) {
+            dashboardPainted = true;
+            logoOnFirstPaint = dashboard->isStartupLogoVisible();
+        }
+        if (qobject_cast<LoginWindow *>(watched))
+            signInPainted = true;
+        return false;
     }
 };
 
@@ -127,7 +85,7 @@ private slots:
         QVERIFY(!f.window->chromeBar()->isVisible());
         QVERIFY(!f.window->cascade().maskedStartup());
         // Revealed only once painted.
-        QTRY_COMPARE(f.window->windowOpacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->windowOpacity(), 1.0, kStartupTimeoutMs);
         QCOMPARE(f.window->minimumSize(), QSize(1200, 680));
         // No system tray on this display: no tray icon.
         QCOMPARE(QSystemTrayIcon::isSystemTrayAvailable(), f.window->trayIcon() != nullptr);
@@ -137,14 +95,21 @@ private slots:
     {
         Fixture f;
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        // The very first painted frame of the dashboard is its logo, however
+        // long the machine takes to expose the window, and the sign-in page
+        // is never painted.
+        FirstPaintProbe probe;
         f.open();
+        QTRY_VERIFY_WITH_TIMEOUT(probe.dashboardPainted, kStartupTimeoutMs);
+        QVERIFY(probe.logoOnFirstPaint);
+        QVERIFY(!probe.signInPainted);
         QCOMPARE(f.current(), f.window->dashboardPage());
         QVERIFY(f.window->chromeBar()->isVisible());
-        QVERIFY(f.window->dashboardPage()->isStartupLogoVisible());
         QCOMPARE(f.window->apiClient()->accessToken(), QStringLiteral("token-abc"));
         // Version check, logo fade, then the profile and one playlist list.
-        QTRY_VERIFY(f.window->cascade().networkStarted());
-        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 1,
+                                  kStartupTimeoutMs);
         QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/app/version")), 1);
         QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 1);
         QVERIFY(!f.window->dashboardPage()->isStartupLogoVisible());
@@ -157,13 +122,14 @@ private slots:
         f.open();
         f.signIn();
         QVERIFY(f.window->chromeBar()->isVisible());
-        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 1,
+                                  kStartupTimeoutMs);
 
         // A playlist was shown in the switcher; the menu signs out.
         f.window->chromeBar()->setPlaylists({{1, QStringLiteral("Living room")}}, 1);
         f.window->sidebar()->setPlaylistsActionVisible(true);
         f.window->chromeBar()->menuRequested();
-        QTRY_VERIFY(f.window->sidebar()->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->sidebar()->isOpen(), kStartupTimeoutMs);
         f.window->sidebar()->logoutItem()->click();
 
         QCOMPARE(f.current(), f.window->loginPage());
@@ -172,16 +138,19 @@ private slots:
         QVERIFY(f.window->sidebar()->playlistsItem()->isHidden());
         QVERIFY(f.window->loginPage()->passwordField()->text().isEmpty());
         QVERIFY(f.window->apiClient()->accessToken().isEmpty());
-        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/auth/logout")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.account.standIn.requestCount(QStringLiteral("/v1/auth/logout")), 1,
+                                  kStartupTimeoutMs);
 
         // Signing in again lists the playlists once more.
         f.signIn();
-        QTRY_COMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(f.account.standIn.requestCount(QStringLiteral("/v1/playlists")), 2,
+                                  kStartupTimeoutMs);
     }
 
     void forcedUpdateSendsASecondSignInToTheGate()
     {
         Fixture f;
+        f.holdVersionCheck();
         f.open();
         f.window->onAppVersionFetched(forcedOffer());
         QCOMPARE(f.closedDialogs.size(), 1); // shown at once, the window being visible
@@ -196,7 +165,10 @@ private slots:
         login->emailField()->setText(QStringLiteral("ada@example.org"));
         login->passwordField()->setText(QStringLiteral("correct horse"));
         QTest::keyClick(login->passwordField()->edit(), Qt::Key_Return);
-        QTRY_COMPARE(f.current(), static_cast<QWidget *>(f.window->updateGatePage()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.current(), static_cast<QWidget *>(f.window->updateGatePage()),
+                                  kStartupTimeoutMs);
+        QVERIFY(!f.window->cascade().maskedStartup());
+        // Time for a wrong network start to show up at the stand-in.
         QTest::qWait(600);
         QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 0);
     }
@@ -204,6 +176,7 @@ private slots:
     void haltWhileAnUpdateIsForcedShowsTheGate()
     {
         Fixture f;
+        f.holdVersionCheck();
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
         f.window->onAppVersionFetched(forcedOffer());
@@ -269,7 +242,7 @@ private slots:
         QVERIFY(!f.window->isMaximized());
         f.window->show();
         QVERIFY(!f.window->isMaximized());
-        QTRY_VERIFY(f.window->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->isMaximized(), kStartupTimeoutMs);
     }
 
     void closingOnTheSignInPageNeverAsks()
@@ -328,21 +301,30 @@ private slots:
         QTest::newRow("tray quit") << "tray";
         QTest::newRow("restart") << "restart";
         QTest::newRow("update") << "update";
+        QTest::newRow("update gate") << "gate";
     }
     void quitPathsThatNeverAsk()
     {
         QFETCH(QString, how);
         Fixture f;
+        if (how == "gate")
+            f.holdVersionCheck();
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
+        if (how == "gate") {
+            f.window->onAppVersionFetched(forcedOffer());
+            QCOMPARE(f.current(), static_cast<QWidget *>(f.window->updateGatePage()));
+        }
         bool asked = false;
         f.answerConfirmation(false, &asked);
         if (how == "tray") {
             f.window->quitFromTray();
         } else if (how == "restart") {
             f.window->quitForRestart();
-        } else {
+        } else if (how == "update") {
             qApp->setProperty("lumivex/updating", true);
+            f.window->close();
+        } else {
             f.window->close();
         }
         qApp->setProperty("lumivex/updating", QVariant());
@@ -412,7 +394,7 @@ private slots:
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.open();
         // The stand-in's optional update is offered first; no prompt while it waits.
-        QTRY_COMPARE(f.closedDialogs.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.closedDialogs.size(), 1, kStartupTimeoutMs);
         QVERIFY(!f.window->cascade().updateDialogPending());
         f.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -436,12 +418,12 @@ private slots:
         });
         closer.start();
         f.window->maybeAutoPromptReview();
-        QTest::qWait(300);
+        // Each case ends in a line of its own, or (suppressed) schedules nothing.
+        if (!line.isEmpty())
+            QVERIFY(log.waitFor(line, kStartupTimeoutMs));
         QCOMPARE(dialogs, shown ? 1 : 0);
         QCOMPARE(f.window->reviewPromptedThisRun(), shown);
         QCOMPARE(QSettings().value(QStringLiteral("review/auto_prompt_declines")).toInt(), declinesAfter);
-        if (!line.isEmpty())
-            QVERIFY(log.contains(line));
         // Once per run: browsing every tab again shows nothing more.
         f.window->maybeAutoPromptReview();
         QTest::qWait(100);

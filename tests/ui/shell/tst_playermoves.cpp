@@ -1,6 +1,8 @@
 // Moves of an embedded player between its page, fullscreen and
 // picture-in-picture: the remembered place, the placeholder that holds it,
 // the direct moves between the two windows, and Escape over the floating one.
+#include "player/ui/windows/MacWindowHelpers.h"
+#include "support/LogCapture.h"
 #include "ui/shell/PlayerMoves.h"
 
 #include <QApplication>
@@ -10,6 +12,28 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A player stand-in that can say it has drawn a frame.
+class FramePlayer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+signals:
+    void framePresented();
+};
+
+QList<QWidget *> returnCovers()
+{
+    QList<QWidget *> covers;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("FullscreenReturnCover") && widget->isVisible())
+            covers.append(widget);
+    }
+    return covers;
+}
 
 struct Page
 {
@@ -27,7 +51,7 @@ struct Page
         mainLayout->addWidget(&page);
         layout = new QVBoxLayout(&page);
         layout->addWidget(new QLabel(QStringLiteral("Channel list"), &page));
-        player = new QWidget(&page);
+        player = new FramePlayer(&page);
         player->setObjectName(QStringLiteral("Player"));
         player->setMinimumSize(320, 180);
         player->setMaximumSize(960, 540);
@@ -127,6 +151,67 @@ private slots:
         QCOMPARE(p.layout->indexOf(p.moves->pipSlot().placeholder), 1);
         p.moves->requestPip(p.player);
         p.checkAtHome();
+    }
+
+    // Going from fullscreen straight into picture-in-picture gives the front
+    // back to the application that had it before; entering picture-in-picture
+    // from the page does not.
+    void fullscreenToPipRestoresTheFrontmostApplication()
+    {
+        mac::onApplicationActivated(1);
+        Page p;
+        testsupport::LogCapture log;
+        p.moves->requestPip(p.player);
+        QVERIFY(!log.contains(QStringLiteral("restore front-most application")));
+        p.moves->exitPip();
+        p.moves->toggleFullscreen(p.player);
+        p.moves->requestPip(p.player);
+        QVERIFY(p.moves->isPipActive());
+        QVERIFY(log.contains(QStringLiteral("restore front-most application pid=1")));
+        p.moves->exitPip();
+        p.checkAtHome();
+    }
+
+    // Coming back from fullscreen, a cover in the video backdrop hides the
+    // player's place until the player draws there (or at most 240 ms); not
+    // while the window is hidden to the tray or the application quits.
+    void fullscreenReturnIsCoveredUntilThePlayerDraws_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("player draws") << "draws" << true;
+        QTest::newRow("no frame comes") << "silent" << true;
+        QTest::newRow("hidden to the tray") << "tray" << false;
+        QTest::newRow("quitting") << "quitting" << false;
+    }
+    void fullscreenReturnIsCoveredUntilThePlayerDraws()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, covered);
+        // Covers of earlier moves are gone within their longest wait.
+        QTRY_VERIFY(returnCovers().isEmpty());
+        Page p;
+        p.moves->toggleFullscreen(p.player);
+        const QRect place(p.moves->fullscreenSlot().placeholder->mapToGlobal(QPoint(0, 0)),
+                          p.moves->fullscreenSlot().placeholder->size());
+        if (state == "tray")
+            p.main.setProperty("xui/trayHide", true);
+        if (state == "quitting")
+            p.moves->setQuitting(true);
+        p.moves->toggleFullscreen(p.player);
+        p.checkAtHome();
+        const QList<QWidget *> covers = returnCovers();
+        QCOMPARE(covers.size(), covered ? 1 : 0);
+        if (!covered)
+            return;
+        QCOMPARE(covers.first()->geometry(), place);
+        QVERIFY(covers.first()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        if (state == "draws") {
+            emit static_cast<FramePlayer *>(p.player)->framePresented();
+            QVERIFY(returnCovers().isEmpty());
+        } else {
+            QTRY_VERIFY(returnCovers().isEmpty());
+        }
     }
 
     void bringingPlayersHomeNeverContinuesIntoPip()

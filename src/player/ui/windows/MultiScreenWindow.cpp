@@ -176,9 +176,9 @@ QString MultiScreenWindow::emptyTitle()
 
 QString MultiScreenWindow::emptySubtitle()
 {
-    return tr("Right-click a live channel and choose Play in Multi Screen. Up to %1 streams can play at "
-              "once.")
-        .arg(multiscreen::kLimit);
+    return tr("Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at "
+              "once.",
+              nullptr, multiscreen::kLimit);
 }
 
 void MultiScreenWindow::retranslateUi()

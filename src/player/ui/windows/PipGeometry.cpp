@@ -66,7 +66,7 @@ QRect resized(const QRect &pressGeometry, int edges, const QPoint &delta, double
     const int B = pressGeometry.bottom();
     const int W0 = R - L + 1;
     const int H0 = B - T + 1;
-    int width = W0;
+    int width = 0;
     bool rightStays = false;
     if (edges & EdgeRight) {
         width = W0 + delta.x();

@@ -1,5 +1,6 @@
 #include "ui/kit/widgets/FavoriteButton.h"
 
+#include "core/i18n/Language.h"
 #include "ui/kit/KitTheme.h"
 
 namespace xui {
@@ -50,6 +51,7 @@ FavoriteButton::FavoriteButton(QWidget *parent)
             emit favoriteToggled();
     });
     theme::connectAppearance(this, [this] { refreshLook(); });
+    i18n::connectLanguage(this, [this] { refreshLook(); });
     refreshLook();
 }
 
@@ -104,8 +106,8 @@ void FavoriteButton::refreshLook()
     const int heart = m_iconOnly ? m_iconSize : kTextHeart;
     const QSize size(heart, heart);
     setIcon(QIcon(m_favorite ? svg::favoriteHeartFilled(size) : svg::favoriteHeartOutline(size)));
-    setText(m_iconOnly ? QString() : (m_favorite ? QStringLiteral(" Saved") : QStringLiteral(" Favorite")));
-    setToolTip(m_favorite ? QStringLiteral("Remove from favorites") : QStringLiteral("Add to favorites"));
+    setText(m_iconOnly ? QString() : QLatin1Char(' ') + (m_favorite ? tr("Saved") : tr("Favorite")));
+    setToolTip(m_favorite ? tr("Remove from favorites") : tr("Add to favorites"));
 }
 
 } // namespace xui

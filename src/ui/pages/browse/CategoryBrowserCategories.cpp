@@ -178,7 +178,7 @@ void CategoryBrowserView::updateCategorySearchPlaceholder()
         if (row.id != -1)
             ++real;
     }
-    m_categorySearch->setPlaceholderText(real > 0 ? tr("Search in %1 categories").arg(real)
+    m_categorySearch->setPlaceholderText(real > 0 ? tr("Search in %n categories", nullptr, real)
                                                   : tr("Search in category"));
 }
 

@@ -168,7 +168,7 @@ void FavoritesView::clearAll(const QString &kind, const QString &label)
 
 QString FavoritesView::resultLabel(int count) const
 {
-    return tr("%1 %2").arg(count).arg(count == 1 ? tr("favorite") : tr("favorites"));
+    return tr("%n favorites", nullptr, count);
 }
 
 QString FavoritesView::clearLabelForType(const QString &kind) const

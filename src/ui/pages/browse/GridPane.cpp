@@ -442,8 +442,11 @@ void GridPane::setControlsEnabled(bool enabled)
 void GridPane::updatePlaceholder()
 {
     const QString text = contentLabelLower();
-    if (m_model && m_model->total() > 0)
-        m_searchEdit->setPlaceholderText(tr("Search in %1 %2").arg(m_model->total()).arg(text));
+    const int total = m_model ? m_model->total() : 0;
+    if (total > 0)
+        m_searchEdit->setPlaceholderText(m_type == BrowseType::Vod
+                                             ? tr("Search in %n movies", nullptr, total)
+                                             : tr("Search in %n series", nullptr, total));
     else
         m_searchEdit->setPlaceholderText(tr("Search in %1").arg(text));
 }

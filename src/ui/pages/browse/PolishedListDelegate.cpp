@@ -83,6 +83,12 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
     const QRect &r = option.rect;
+    // Right to left: the count and lock sit at the left edge, the icon and
+    // name at the right.
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const auto mirrored = [&r, rtl](int left, int width) {
+        return rtl ? r.left() + r.right() + 1 - left - width : left;
+    };
 
     if (selected || hovered) {
         const int inset = pillInset(r.top(), r.bottom());
@@ -111,7 +117,9 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     QStyleOptionViewItem copy(option);
     initStyleOption(&copy, index);
     copy.font = ui::type::labelLarge();
-    if (reserve > 0)
+    if (reserve > 0 && rtl)
+        copy.rect.setLeft(copy.rect.left() + reserve);
+    else if (reserve > 0)
         copy.rect.setRight(copy.rect.right() - reserve);
 
     const QWidget *widget = option.widget;
@@ -134,7 +142,10 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         const QFontMetricsF metrics(font);
         const QString name =
             metrics.elidedText(copy.text, copy.textElideMode, textRect.right() - textRect.left());
-        painter->drawText(QPointF(textRect.left() + 1, baselineY(textRect, metrics)), name);
+        // A provider's name reads in its own direction, whatever the interface's.
+        painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+        const double x = rtl ? textRect.right() - metrics.horizontalAdvance(name) : textRect.left() + 1;
+        painter->drawText(QPointF(x, baselineY(textRect, metrics)), name);
         painter->restore();
     }
 
@@ -148,7 +159,8 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         pen.setAlphaF(selected ? 0.82f : 0.48f);
         painter->setPen(pen);
         const QFontMetricsF metrics(countFont);
-        const double x = r.right() - 12 - metrics.horizontalAdvance(countString);
+        const double advance = metrics.horizontalAdvance(countString);
+        const double x = rtl ? r.left() + 12 : r.right() - 12 - advance;
         painter->drawText(QPointF(x, baselineY(r, metrics)), countString);
         painter->restore();
     }
@@ -158,7 +170,8 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         const int countAdvance = count.isValid() ? QFontMetrics(countFont).horizontalAdvance(countString) : 0;
         const int left = count.isValid() ? r.right() - countAdvance - 33 : r.right() - 27;
         const int top = (r.top() + r.bottom()) / 2 - 6;
-        painter->drawPixmap(QRect(left, top, kLockSide, kLockSide), selected ? locks.selected : locks.normal);
+        painter->drawPixmap(QRect(mirrored(left, kLockSide), top, kLockSide, kLockSide),
+                            selected ? locks.selected : locks.normal);
     }
 }
 

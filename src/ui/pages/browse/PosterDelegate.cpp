@@ -419,6 +419,8 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->setFont(font);
         painter->setPen(theme::toColor(theme::roles()->posterText));
         const QString elided = QFontMetrics(font).elidedText(name, Qt::ElideRight, std::max(0, cw - 24));
+        // The title reads in its own direction, also in a right-to-left interface.
+        painter->setLayoutDirection(Qt::LayoutDirectionAuto);
         painter->drawText(QRect(12, ch - kFootHeight, cw - 24, kFootHeight - 10),
                           Qt::AlignLeft | Qt::AlignBottom, elided);
     }

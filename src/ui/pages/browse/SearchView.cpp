@@ -306,7 +306,7 @@ QString SearchView::resultLabel(int count) const
 {
     if (m_resultLimit >= 1 && count >= m_resultLimit)
         return tr("First %1 of many").arg(m_resultLimit);
-    return tr("%1 %2").arg(count).arg(count == 1 ? tr("result") : tr("results"));
+    return tr("%n results", nullptr, count);
 }
 
 void SearchView::applyIdleEmptyStates()

@@ -13,7 +13,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("DashboardPage", text);
+    return QCoreApplication::translate("account_check", text);
 }
 
 } // namespace

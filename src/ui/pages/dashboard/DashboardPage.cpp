@@ -35,7 +35,7 @@ QString pageStyle(const char *objectName)
 
 DashboardPage::DashboardPage(ApiClient *api, QWidget *parent)
     : QWidget(parent)
-    , api(api)
+    , m_api(api)
 {
     setObjectName(QStringLiteral("DashboardPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -44,12 +44,12 @@ DashboardPage::DashboardPage(ApiClient *api, QWidget *parent)
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
-    content = new QWidget(this);
-    content->setObjectName(QStringLiteral("DashboardContent"));
-    content->setAttribute(Qt::WA_StyledBackground);
-    theme::applyThemedStyleSheet(content, [] { return pageStyle("DashboardContent"); });
-    content->installEventFilter(this);
-    pageLayout->addWidget(content, 1);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("DashboardContent"));
+    m_content->setAttribute(Qt::WA_StyledBackground);
+    theme::applyThemedStyleSheet(m_content, [] { return pageStyle("DashboardContent"); });
+    m_content->installEventFilter(this);
+    pageLayout->addWidget(m_content, 1);
 
     buildPanes();
     buildStartupOverlays();
@@ -82,113 +82,114 @@ xui::IconButton *DashboardPage::createRefreshButton(QWidget *parent, int side)
 
 void DashboardPage::buildPanes()
 {
-    auto *contentLayout = new QVBoxLayout(content);
+    auto *contentLayout = new QVBoxLayout(m_content);
     contentLayout->setContentsMargins(16, 0, 16, 24);
     contentLayout->setSpacing(0);
 
     // Loading.
-    loadingPane = new QWidget(content);
-    auto *loading = new QVBoxLayout(loadingPane);
+    m_loadingPane = new QWidget(m_content);
+    auto *loading = new QVBoxLayout(m_loadingPane);
     loading->setContentsMargins(0, 0, 0, 0);
     loading->setSpacing(12);
     loading->addStretch(1);
-    loadingSpinner = new xui::Spinner(loadingPane, 36);
-    loadingSpinner->hide();
-    loading->addWidget(loadingSpinner, 0, Qt::AlignHCenter);
-    loadingLabel =
-        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Body, loadingPane);
-    loadingLabel->setAlignment(Qt::AlignCenter);
-    loading->addWidget(loadingLabel, 0, Qt::AlignHCenter);
+    m_loadingSpinner = new xui::Spinner(m_loadingPane, 36);
+    m_loadingSpinner->hide();
+    loading->addWidget(m_loadingSpinner, 0, Qt::AlignHCenter);
+    m_loadingLabel =
+        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Body, m_loadingPane);
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    loading->addWidget(m_loadingLabel, 0, Qt::AlignHCenter);
     loading->addStretch(1);
 
     // List.
-    listPane = new QWidget(content);
-    auto *list = new QVBoxLayout(listPane);
+    m_listPane = new QWidget(m_content);
+    auto *list = new QVBoxLayout(m_listPane);
     list->setContentsMargins(0, 16, 0, 0);
     list->setSpacing(0);
     list->addStretch(1);
-    sectionTitle = new QLabel(listPane);
-    sectionTitle->setTextFormat(Qt::RichText);
-    sectionTitle->setFont(ui::type::displaySmall());
-    sectionTitle->setAlignment(Qt::AlignCenter);
-    list->addWidget(sectionTitle, 0, Qt::AlignHCenter);
+    m_sectionTitle = new QLabel(m_listPane);
+    m_sectionTitle->setTextFormat(Qt::RichText);
+    m_sectionTitle->setFont(ui::type::displaySmall());
+    m_sectionTitle->setAlignment(Qt::AlignCenter);
+    list->addWidget(m_sectionTitle, 0, Qt::AlignHCenter);
     list->addSpacing(4);
-    subtitleLabel =
-        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Secondary, listPane);
-    subtitleLabel->setAlignment(Qt::AlignCenter);
-    list->addWidget(subtitleLabel, 0, Qt::AlignHCenter);
+    m_subtitleLabel =
+        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Secondary, m_listPane);
+    m_subtitleLabel->setAlignment(Qt::AlignCenter);
+    list->addWidget(m_subtitleLabel, 0, Qt::AlignHCenter);
     list->addStretch(1);
-    carousel = new xui::PlaylistCarousel(listPane);
-    list->addWidget(carousel);
+    m_carousel = new xui::PlaylistCarousel(m_listPane);
+    list->addWidget(m_carousel);
     list->addSpacing(36);
-    countLabel =
-        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Secondary, listPane);
-    countLabel->setAlignment(Qt::AlignCenter);
-    list->addWidget(countLabel, 0, Qt::AlignHCenter);
+    m_countLabel =
+        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Secondary, m_listPane);
+    m_countLabel->setAlignment(Qt::AlignCenter);
+    list->addWidget(m_countLabel, 0, Qt::AlignHCenter);
     list->addSpacing(8);
-    listRefreshButton = createRefreshButton(listPane, 40);
-    list->addWidget(listRefreshButton, 0, Qt::AlignHCenter);
+    m_listRefreshButton = createRefreshButton(m_listPane, 40);
+    list->addWidget(m_listRefreshButton, 0, Qt::AlignHCenter);
     list->addStretch(3);
 
     // Empty.
-    emptyPane = new QWidget(content);
-    auto *empty = new QVBoxLayout(emptyPane);
+    m_emptyPane = new QWidget(m_content);
+    auto *empty = new QVBoxLayout(m_emptyPane);
     empty->setContentsMargins(0, 0, 0, 0);
     empty->setSpacing(0);
     empty->addStretch(1);
     // The state builds its subtitle line only for a subtitle given here.
-    emptyState = new xui::EmptyState(QStringLiteral(":/icons/library.svg"), tr("No playlists yet."),
-                                     tr("Add your first playlist to get started."),
-                                     xui::EmptyState::Size::Large, emptyPane);
-    empty->addWidget(emptyState);
+    m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/library.svg"), tr("No playlists yet."),
+                                       tr("Add your first playlist to get started."),
+                                       xui::EmptyState::Size::Large, m_emptyPane);
+    empty->addWidget(m_emptyState);
     empty->addSpacing(20);
-    emptyRefreshButton = createRefreshButton(emptyPane, 48);
-    empty->addWidget(emptyRefreshButton, 0, Qt::AlignHCenter);
+    m_emptyRefreshButton = createRefreshButton(m_emptyPane, 48);
+    empty->addWidget(m_emptyRefreshButton, 0, Qt::AlignHCenter);
     empty->addStretch(1);
 
     // Error.
-    errorPane = new QWidget(content);
-    auto *error = new QVBoxLayout(errorPane);
+    m_errorPane = new QWidget(m_content);
+    auto *error = new QVBoxLayout(m_errorPane);
     error->setContentsMargins(0, 0, 0, 0);
     error->setSpacing(0);
     error->addStretch(2);
-    errorIcon = new QLabel(errorPane);
-    errorIcon->setAttribute(Qt::WA_TranslucentBackground);
-    errorIcon->setFixedSize(64, 64);
-    errorIcon->setAlignment(Qt::AlignCenter);
+    m_errorIcon = new QLabel(m_errorPane);
+    m_errorIcon->setAttribute(Qt::WA_TranslucentBackground);
+    m_errorIcon->setFixedSize(64, 64);
+    m_errorIcon->setAlignment(Qt::AlignCenter);
     auto tintError = [this] {
-        errorIcon->setPixmap(svg::tinted(QStringLiteral(":/icons/triangle-alert.svg"),
-                                         xui::kit::color(theme::roles()->danger), QSize(64, 64)));
+        m_errorIcon->setPixmap(svg::tinted(QStringLiteral(":/icons/triangle-alert.svg"),
+                                           xui::kit::color(theme::roles()->danger), QSize(64, 64)));
     };
     tintError();
-    theme::connectAppearance(errorIcon, tintError);
-    error->addWidget(errorIcon, 0, Qt::AlignHCenter);
+    theme::connectAppearance(m_errorIcon, tintError);
+    error->addWidget(m_errorIcon, 0, Qt::AlignHCenter);
     error->addSpacing(16);
-    errorTitle =
-        new xui::Text(QString(), xui::Text::Variant::HeadlineMedium, xui::Text::Tone::Primary, errorPane);
-    errorTitle->setAlignment(Qt::AlignCenter);
-    errorTitle->setWordWrap(true);
-    errorTitle->setTextFormat(Qt::PlainText);
-    error->addWidget(errorTitle);
+    m_errorTitle =
+        new xui::Text(QString(), xui::Text::Variant::HeadlineMedium, xui::Text::Tone::Primary, m_errorPane);
+    m_errorTitle->setAlignment(Qt::AlignCenter);
+    m_errorTitle->setWordWrap(true);
+    m_errorTitle->setTextFormat(Qt::PlainText);
+    error->addWidget(m_errorTitle);
     error->addSpacing(8);
-    errorBody = new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Tertiary, errorPane);
-    errorBody->setAlignment(Qt::AlignCenter);
-    errorBody->setWordWrap(true);
+    m_errorBody =
+        new xui::Text(QString(), xui::Text::Variant::BodyLarge, xui::Text::Tone::Tertiary, m_errorPane);
+    m_errorBody->setAlignment(Qt::AlignCenter);
+    m_errorBody->setWordWrap(true);
     // The body may be the account service's own sentence.
-    errorBody->setTextFormat(Qt::PlainText);
-    error->addWidget(errorBody);
+    m_errorBody->setTextFormat(Qt::PlainText);
+    error->addWidget(m_errorBody);
     error->addSpacing(24);
-    retryButton =
-        new xui::Button(QString(), xui::Button::Variant::Outlined, xui::Button::Size::Medium, errorPane);
-    error->addWidget(retryButton, 0, Qt::AlignHCenter);
+    m_retryButton =
+        new xui::Button(QString(), xui::Button::Variant::Outlined, xui::Button::Size::Medium, m_errorPane);
+    error->addWidget(m_retryButton, 0, Qt::AlignHCenter);
     error->addSpacing(16);
-    offlineButton =
-        new xui::Button(QString(), xui::Button::Variant::Text, xui::Button::Size::Medium, errorPane);
-    offlineButton->hide();
-    error->addWidget(offlineButton, 0, Qt::AlignHCenter);
+    m_offlineButton =
+        new xui::Button(QString(), xui::Button::Variant::Text, xui::Button::Size::Medium, m_errorPane);
+    m_offlineButton->hide();
+    error->addWidget(m_offlineButton, 0, Qt::AlignHCenter);
     error->addStretch(3);
 
-    for (QWidget *pane : {loadingPane, emptyPane, errorPane, listPane}) {
+    for (QWidget *pane : {m_loadingPane, m_emptyPane, m_errorPane, m_listPane}) {
         contentLayout->addWidget(pane, 1);
         pane->hide();
     }
@@ -196,31 +197,31 @@ void DashboardPage::buildPanes()
 
 void DashboardPage::connectSignals()
 {
-    connect(api, &ApiClient::playlistsListed, this, &DashboardPage::onPlaylistsListed);
-    connect(api, &ApiClient::playlistsFailed, this, &DashboardPage::onPlaylistsFailed);
-    connect(api, &ApiClient::playlistCreated, this, &DashboardPage::onPlaylistCreated);
-    connect(api, &ApiClient::playlistUpdated, this, &DashboardPage::onPlaylistUpdated);
-    connect(api, &ApiClient::playlistDeleted, this, &DashboardPage::onPlaylistDeleted);
-    connect(api, &ApiClient::playlistDeleteFailed, this, &DashboardPage::onPlaylistDeleteFailed);
+    connect(m_api, &ApiClient::playlistsListed, this, &DashboardPage::onPlaylistsListed);
+    connect(m_api, &ApiClient::playlistsFailed, this, &DashboardPage::onPlaylistsFailed);
+    connect(m_api, &ApiClient::playlistCreated, this, &DashboardPage::onPlaylistCreated);
+    connect(m_api, &ApiClient::playlistUpdated, this, &DashboardPage::onPlaylistUpdated);
+    connect(m_api, &ApiClient::playlistDeleted, this, &DashboardPage::onPlaylistDeleted);
+    connect(m_api, &ApiClient::playlistDeleteFailed, this, &DashboardPage::onPlaylistDeleteFailed);
 
-    connect(carousel, &xui::PlaylistCarousel::deleteRequested, this, &DashboardPage::onDeleteRequested);
-    connect(carousel, &xui::PlaylistCarousel::editRequested, this, &DashboardPage::onEditRequested);
-    connect(carousel, &xui::PlaylistCarousel::reloadCacheRequested, this,
+    connect(m_carousel, &xui::PlaylistCarousel::deleteRequested, this, &DashboardPage::onDeleteRequested);
+    connect(m_carousel, &xui::PlaylistCarousel::editRequested, this, &DashboardPage::onEditRequested);
+    connect(m_carousel, &xui::PlaylistCarousel::reloadCacheRequested, this,
             &DashboardPage::reloadCacheRequested);
-    connect(carousel, &xui::PlaylistCarousel::deleteCacheRequested, this,
+    connect(m_carousel, &xui::PlaylistCarousel::deleteCacheRequested, this,
             &DashboardPage::deleteCacheRequested);
     // Deleting a playlist's settings removes its parental locks too, so it is
     // gated by the parental password before the window is asked.
-    connect(carousel, &xui::PlaylistCarousel::deleteSettingsRequested, this,
+    connect(m_carousel, &xui::PlaylistCarousel::deleteSettingsRequested, this,
             &DashboardPage::onDeleteSettingsRequested);
-    connect(carousel, &xui::PlaylistCarousel::cardClicked, this, &DashboardPage::onCardClicked);
+    connect(m_carousel, &xui::PlaylistCarousel::cardClicked, this, &DashboardPage::onCardClicked);
 
-    connect(listRefreshButton, &QPushButton::clicked, this, &DashboardPage::triggerRefresh);
-    connect(emptyRefreshButton, &QPushButton::clicked, this, &DashboardPage::triggerRefresh);
-    connect(retryButton, &QPushButton::clicked, this, &DashboardPage::retry);
-    connect(offlineButton, &QPushButton::clicked, this, &DashboardPage::enterOfflineMode);
-    connect(fab, &QPushButton::clicked, this, &DashboardPage::onAddPlaylist);
-    theme::connectAppearance(sectionTitle, [this] { updateSectionTitle(); });
+    connect(m_listRefreshButton, &QPushButton::clicked, this, &DashboardPage::triggerRefresh);
+    connect(m_emptyRefreshButton, &QPushButton::clicked, this, &DashboardPage::triggerRefresh);
+    connect(m_retryButton, &QPushButton::clicked, this, &DashboardPage::retry);
+    connect(m_offlineButton, &QPushButton::clicked, this, &DashboardPage::enterOfflineMode);
+    connect(m_fab, &QPushButton::clicked, this, &DashboardPage::onAddPlaylist);
+    theme::connectAppearance(m_sectionTitle, [this] { updateSectionTitle(); });
 }
 
 // ---------------------------------------------------------------- panes
@@ -234,14 +235,14 @@ void DashboardPage::showLoading()
 {
     hidePanesForSwitch();
     calmFabGuidance();
-    fab->hide();
-    listPane->hide();
-    emptyPane->hide();
-    errorPane->hide();
-    loadingLabel->setText(tr("Loading playlists…"));
-    loadingSpinner->show();
-    loadingSpinner->start();
-    loadingPane->show();
+    m_fab->hide();
+    m_listPane->hide();
+    m_emptyPane->hide();
+    m_errorPane->hide();
+    m_loadingLabel->setText(tr("Loading playlists…"));
+    m_loadingSpinner->show();
+    m_loadingSpinner->start();
+    m_loadingPane->show();
 }
 
 void DashboardPage::startLoading()
@@ -254,19 +255,19 @@ void DashboardPage::showCarousel()
 {
     hidePanesForSwitch();
     calmFabGuidance();
-    loadingSpinner->stop();
-    loadingPane->hide();
-    emptyPane->hide();
-    errorPane->hide();
-    listPane->show();
-    if (listPane->layout())
-        listPane->layout()->activate();
-    carousel->updateGeometry();
-    fab->show();
+    m_loadingSpinner->stop();
+    m_loadingPane->hide();
+    m_emptyPane->hide();
+    m_errorPane->hide();
+    m_listPane->show();
+    if (m_listPane->layout())
+        m_listPane->layout()->activate();
+    m_carousel->updateGeometry();
+    m_fab->show();
     positionFab();
     applyOfflineGating();
-    if (!firstShownEmitted) {
-        firstShownEmitted = true;
+    if (!m_firstShownEmitted) {
+        m_firstShownEmitted = true;
         emit firstPlaylistsShown();
     }
 }
@@ -274,16 +275,16 @@ void DashboardPage::showCarousel()
 void DashboardPage::showEmpty()
 {
     hidePanesForSwitch();
-    listPane->hide();
-    loadingPane->hide();
-    errorPane->hide();
-    loadingSpinner->stop();
-    emptyPane->show();
-    fab->show();
+    m_listPane->hide();
+    m_loadingPane->hide();
+    m_errorPane->hide();
+    m_loadingSpinner->stop();
+    m_emptyPane->show();
+    m_fab->show();
     if (!app::OfflineMode::instance()->isActive()) {
-        beacon->show();
-        beacon->start();
-        guidanceArrow->show();
+        m_beacon->show();
+        m_beacon->start();
+        m_guidanceArrow->show();
     }
     positionFab();
     emit playlistListEmptyDetected();
@@ -293,16 +294,16 @@ void DashboardPage::showError(const QString &title, const QString &message, bool
 {
     hidePanesForSwitch();
     calmFabGuidance();
-    fab->hide();
-    listPane->hide();
-    loadingPane->hide();
-    emptyPane->hide();
-    loadingSpinner->stop();
-    errorTitle->setText(title);
-    errorBody->setText(message);
-    retryButton->setVisible(retryable);
-    offlineButton->setVisible(retryable && app::playlist_list_cache::exists());
-    errorPane->show();
+    m_fab->hide();
+    m_listPane->hide();
+    m_loadingPane->hide();
+    m_emptyPane->hide();
+    m_loadingSpinner->stop();
+    m_errorTitle->setText(title);
+    m_errorBody->setText(message);
+    m_retryButton->setVisible(retryable);
+    m_offlineButton->setVisible(retryable && app::playlist_list_cache::exists());
+    m_errorPane->show();
 }
 
 // ---------------------------------------------------------------- the list
@@ -315,7 +316,7 @@ void DashboardPage::resolveModes(QList<ApiClient::Playlist> &list) const
 
 void DashboardPage::resolveCachedModesFromLocalStore()
 {
-    resolveModes(playlists);
+    resolveModes(m_playlists);
 }
 
 void DashboardPage::onPlaylistsListed(const QList<ApiClient::Playlist> &listed)
@@ -328,28 +329,28 @@ void DashboardPage::onPlaylistsListed(const QList<ApiClient::Playlist> &listed)
         qCInfo(lcApp).noquote() << QStringLiteral("offline mode exited");
         applyOfflineGating();
     }
-    playlists = listed;
-    resolveModes(playlists);
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("resolved api_support count=%1").arg(playlists.size());
-    pendingPlaylists = playlists;
-    renderPending = true;
+    m_playlists = listed;
+    resolveModes(m_playlists);
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("resolved api_support count=%1").arg(m_playlists.size());
+    m_pendingPlaylists = m_playlists;
+    m_renderPending = true;
     renderPendingPlaylists();
 }
 
 void DashboardPage::renderPendingPlaylists()
 {
-    if (!renderPending)
+    if (!m_renderPending)
         return;
-    renderPending = false;
+    m_renderPending = false;
     stopRefreshSpinners();
-    carousel->setEnabled(true);
-    if (!pendingPlaylists.isEmpty()) {
-        carousel->setPlaylists(pendingPlaylists);
-        updateCountLabel(int(pendingPlaylists.size()));
+    m_carousel->setEnabled(true);
+    if (!m_pendingPlaylists.isEmpty()) {
+        m_carousel->setPlaylists(m_pendingPlaylists);
+        updateCountLabel(int(m_pendingPlaylists.size()));
         showCarousel();
-        if (scrollToEndPending) {
-            scrollToEndPending = false;
-            carousel->scrollToEnd();
+        if (m_scrollToEndPending) {
+            m_scrollToEndPending = false;
+            m_carousel->scrollToEnd();
         }
         return;
     }
@@ -360,31 +361,31 @@ void DashboardPage::renderPendingPlaylists()
 void DashboardPage::triggerRefresh()
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("refreshing playlist list");
-    listRefreshButton->startSpinning(kRefreshSpinMs);
-    emptyRefreshButton->startSpinning(kRefreshSpinMs);
-    api->listPlaylists();
+    m_listRefreshButton->startSpinning(kRefreshSpinMs);
+    m_emptyRefreshButton->startSpinning(kRefreshSpinMs);
+    m_api->listPlaylists();
 }
 
 void DashboardPage::setListRefreshBusy(bool busy)
 {
     if (busy) {
-        listRefreshButton->startSpinning(kRefreshSpinMs);
-        emptyRefreshButton->startSpinning(kRefreshSpinMs);
+        m_listRefreshButton->startSpinning(kRefreshSpinMs);
+        m_emptyRefreshButton->startSpinning(kRefreshSpinMs);
     } else {
         stopRefreshSpinners();
     }
-    carousel->setEnabled(!busy);
+    m_carousel->setEnabled(!busy);
 }
 
 void DashboardPage::stopRefreshSpinners()
 {
-    listRefreshButton->stopSpinning();
-    emptyRefreshButton->stopSpinning();
+    m_listRefreshButton->stopSpinning();
+    m_emptyRefreshButton->stopSpinning();
 }
 
 const ApiClient::Playlist *DashboardPage::findById(int id) const
 {
-    for (const ApiClient::Playlist &playlist : playlists) {
+    for (const ApiClient::Playlist &playlist : m_playlists) {
         if (playlist.id == id)
             return &playlist;
     }
@@ -394,8 +395,8 @@ const ApiClient::Playlist *DashboardPage::findById(int id) const
 QList<std::pair<int, QString>> DashboardPage::playlistEntries() const
 {
     QList<std::pair<int, QString>> entries;
-    entries.reserve(playlists.size());
-    for (const ApiClient::Playlist &playlist : playlists)
+    entries.reserve(m_playlists.size());
+    for (const ApiClient::Playlist &playlist : m_playlists)
         entries.append({playlist.id, playlist.name});
     return entries;
 }
@@ -404,7 +405,7 @@ QList<std::pair<int, QString>> DashboardPage::playlistEntries() const
 
 void DashboardPage::updateSectionTitle()
 {
-    sectionTitle->setText(
+    m_sectionTitle->setText(
         QStringLiteral("<span style='color:%1;'>%2 </span><span style='color:%3;'>%4</span>")
             .arg(xui::kit::qss(theme::roles()->textPrimary), tr("Your"), xui::kit::qss(xui::kit::accent()),
                  tr("Playlists")));
@@ -412,26 +413,25 @@ void DashboardPage::updateSectionTitle()
 
 void DashboardPage::updateCountLabel(int count)
 {
-    countLabel->setText(tr("You have %1 %2 in total.")
-                            .arg(QString::number(count), count == 1 ? tr("playlist") : tr("playlists")));
+    m_countLabel->setText(tr("You have %n playlists in total.", nullptr, count));
 }
 
 void DashboardPage::retranslateUi()
 {
     updateSectionTitle();
-    subtitleLabel->setText(tr("Manage and switch between your saved sources."));
-    emptyState->setTitle(tr("No playlists yet."));
-    emptyState->setSubtitle(tr("Add your first playlist to get started."));
-    retryButton->setText(tr("Try again"));
-    offlineButton->setText(tr("Continue offline"));
-    fab->setToolTip(tr("New playlist"));
-    guidanceArrow->setText(tr("Add playlist"));
-    listRefreshButton->setToolTip(tr("Refresh"));
-    emptyRefreshButton->setToolTip(tr("Refresh"));
-    if (!loadingPane->isHidden())
-        loadingLabel->setText(tr("Loading playlists…"));
-    if (!listPane->isHidden())
-        updateCountLabel(int(playlists.size()));
+    m_subtitleLabel->setText(tr("Manage and switch between your saved sources."));
+    m_emptyState->setTitle(tr("No playlists yet."));
+    m_emptyState->setSubtitle(tr("Add your first playlist to get started."));
+    m_retryButton->setText(tr("Try again"));
+    m_offlineButton->setText(tr("Continue offline"));
+    m_fab->setToolTip(tr("New playlist"));
+    m_guidanceArrow->setText(tr("Add playlist"));
+    m_listRefreshButton->setToolTip(tr("Refresh"));
+    m_emptyRefreshButton->setToolTip(tr("Refresh"));
+    if (!m_loadingPane->isHidden())
+        m_loadingLabel->setText(tr("Loading playlists…"));
+    if (!m_listPane->isHidden())
+        updateCountLabel(int(m_playlists.size()));
     if (app::OfflineMode::instance()->isActive())
         applyOfflineGating();
     applyCachedErrorText();

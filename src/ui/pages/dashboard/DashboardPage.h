@@ -86,32 +86,32 @@ public:
     QList<std::pair<int, QString>> playlistEntries() const;
 
     // State and parts, for the main window's checks and for tests.
-    const QList<ApiClient::Playlist> &listedPlaylists() const { return playlists; }
+    const QList<ApiClient::Playlist> &listedPlaylists() const { return m_playlists; }
     bool isStartupLogoVisible() const;
-    bool isAddDialogOpen() const { return addDialogOpen; }
-    double fabTurn() const { return fabAngle; }
-    int lastFailureKind() const { return lastErrorKind; }
-    xui::PlaylistCarousel *playlistCarousel() const { return carousel; }
-    QWidget *contentWidget() const { return content; }
-    QWidget *loadingPaneWidget() const { return loadingPane; }
-    QWidget *listPaneWidget() const { return listPane; }
-    QWidget *emptyPaneWidget() const { return emptyPane; }
-    QWidget *errorPaneWidget() const { return errorPane; }
-    QWidget *startupLogoWidget() const { return startupLogo; }
-    xui::Text *loadingText() const { return loadingLabel; }
-    xui::Text *subtitleText() const { return subtitleLabel; }
-    xui::Text *countText() const { return countLabel; }
-    QLabel *sectionTitleLabel() const { return sectionTitle; }
-    xui::Text *errorTitleText() const { return errorTitle; }
-    xui::Text *errorBodyText() const { return errorBody; }
-    xui::Button *retryButtonWidget() const { return retryButton; }
-    xui::Button *offlineButtonWidget() const { return offlineButton; }
-    xui::IconButton *listRefreshButtonWidget() const { return listRefreshButton; }
-    xui::IconButton *emptyRefreshButtonWidget() const { return emptyRefreshButton; }
-    xui::EmptyState *emptyStateWidget() const { return emptyState; }
-    QPushButton *addButton() const { return fab; }
-    xui::AttentionBeacon *beaconWidget() const { return beacon; }
-    xui::GuidanceArrow *guidanceArrowWidget() const { return guidanceArrow; }
+    bool isAddDialogOpen() const { return m_addDialogOpen; }
+    double fabTurn() const { return m_fabAngle; }
+    int lastFailureKind() const { return m_lastErrorKind; }
+    xui::PlaylistCarousel *playlistCarousel() const { return m_carousel; }
+    QWidget *contentWidget() const { return m_content; }
+    QWidget *loadingPaneWidget() const { return m_loadingPane; }
+    QWidget *listPaneWidget() const { return m_listPane; }
+    QWidget *emptyPaneWidget() const { return m_emptyPane; }
+    QWidget *errorPaneWidget() const { return m_errorPane; }
+    QWidget *startupLogoWidget() const { return m_startupLogo; }
+    xui::Text *loadingText() const { return m_loadingLabel; }
+    xui::Text *subtitleText() const { return m_subtitleLabel; }
+    xui::Text *countText() const { return m_countLabel; }
+    QLabel *sectionTitleLabel() const { return m_sectionTitle; }
+    xui::Text *errorTitleText() const { return m_errorTitle; }
+    xui::Text *errorBodyText() const { return m_errorBody; }
+    xui::Button *retryButtonWidget() const { return m_retryButton; }
+    xui::Button *offlineButtonWidget() const { return m_offlineButton; }
+    xui::IconButton *listRefreshButtonWidget() const { return m_listRefreshButton; }
+    xui::IconButton *emptyRefreshButtonWidget() const { return m_emptyRefreshButton; }
+    xui::EmptyState *emptyStateWidget() const { return m_emptyState; }
+    QPushButton *addButton() const { return m_fab; }
+    xui::AttentionBeacon *beaconWidget() const { return m_beacon; }
+    xui::GuidanceArrow *guidanceArrowWidget() const { return m_guidanceArrow; }
 
 signals:
     void loadingStarted();
@@ -155,50 +155,50 @@ private:
     void resolveModes(QList<ApiClient::Playlist> &list) const;
     bool askParentalPassword(const ApiClient::Playlist &playlist);
 
-    ApiClient *api = nullptr;
-    QWidget *content = nullptr;
+    ApiClient *m_api = nullptr;
+    QWidget *m_content = nullptr;
 
-    QWidget *loadingPane = nullptr;
-    xui::Spinner *loadingSpinner = nullptr;
-    xui::Text *loadingLabel = nullptr;
+    QWidget *m_loadingPane = nullptr;
+    xui::Spinner *m_loadingSpinner = nullptr;
+    xui::Text *m_loadingLabel = nullptr;
 
-    QWidget *listPane = nullptr;
-    QLabel *sectionTitle = nullptr;
-    xui::Text *subtitleLabel = nullptr;
-    xui::PlaylistCarousel *carousel = nullptr;
-    xui::Text *countLabel = nullptr;
-    xui::IconButton *listRefreshButton = nullptr;
+    QWidget *m_listPane = nullptr;
+    QLabel *m_sectionTitle = nullptr;
+    xui::Text *m_subtitleLabel = nullptr;
+    xui::PlaylistCarousel *m_carousel = nullptr;
+    xui::Text *m_countLabel = nullptr;
+    xui::IconButton *m_listRefreshButton = nullptr;
 
-    QWidget *emptyPane = nullptr;
-    xui::EmptyState *emptyState = nullptr;
-    xui::IconButton *emptyRefreshButton = nullptr;
+    QWidget *m_emptyPane = nullptr;
+    xui::EmptyState *m_emptyState = nullptr;
+    xui::IconButton *m_emptyRefreshButton = nullptr;
 
-    QWidget *errorPane = nullptr;
-    QLabel *errorIcon = nullptr;
-    xui::Text *errorTitle = nullptr;
-    xui::Text *errorBody = nullptr;
-    xui::Button *retryButton = nullptr;
-    xui::Button *offlineButton = nullptr;
+    QWidget *m_errorPane = nullptr;
+    QLabel *m_errorIcon = nullptr;
+    xui::Text *m_errorTitle = nullptr;
+    xui::Text *m_errorBody = nullptr;
+    xui::Button *m_retryButton = nullptr;
+    xui::Button *m_offlineButton = nullptr;
 
-    QList<ApiClient::Playlist> playlists;
-    QList<ApiClient::Playlist> pendingPlaylists;
-    bool renderPending = false;
-    bool scrollToEndPending = false;
-    bool firstShownEmitted = false;
+    QList<ApiClient::Playlist> m_playlists;
+    QList<ApiClient::Playlist> m_pendingPlaylists;
+    bool m_renderPending = false;
+    bool m_scrollToEndPending = false;
+    bool m_firstShownEmitted = false;
 
-    int lastErrorKind = ApiClient::Error::BackendError;
-    QString lastErrorMessage;
-    bool lastErrorRetryable = false;
-    int maintenanceShown = 0;
+    int m_lastErrorKind = ApiClient::Error::BackendError;
+    QString m_lastErrorMessage;
+    bool m_lastErrorRetryable = false;
+    int m_maintenanceShown = 0;
 
-    QWidget *startupLogo = nullptr;
-    QLabel *startupLogoLabel = nullptr;
-    QPointer<QGraphicsOpacityEffect> startupLogoEffect;
-    QPushButton *fab = nullptr;
-    QPixmap fabPixmap;
-    double fabAngle = 0.0;
-    QVariantAnimation *fabSpin = nullptr;
-    bool addDialogOpen = false;
-    xui::AttentionBeacon *beacon = nullptr;
-    xui::GuidanceArrow *guidanceArrow = nullptr;
+    QWidget *m_startupLogo = nullptr;
+    QLabel *m_startupLogoLabel = nullptr;
+    QPointer<QGraphicsOpacityEffect> m_startupLogoEffect;
+    QPushButton *m_fab = nullptr;
+    QPixmap m_fabPixmap;
+    double m_fabAngle = 0.0;
+    QVariantAnimation *m_fabSpin = nullptr;
+    bool m_addDialogOpen = false;
+    xui::AttentionBeacon *m_beacon = nullptr;
+    xui::GuidanceArrow *m_guidanceArrow = nullptr;
 };

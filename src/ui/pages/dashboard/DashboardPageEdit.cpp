@@ -26,11 +26,11 @@ void DashboardPage::onAddPlaylist()
     if (refuseWhileOffline())
         return;
     qCDebug(lcUi) << "opening add playlist dialog";
-    addDialogOpen = true;
-    xui::PlaylistFormDialog dialog(api, this);
+    m_addDialogOpen = true;
+    xui::PlaylistFormDialog dialog(m_api, this);
     dialog.setMode(xui::PlaylistFormDialog::Mode::Add);
     const int result = dialog.exec();
-    addDialogOpen = false;
+    m_addDialogOpen = false;
     spinFab(0);
     if (result == 1)
         xui::Toast::show(this, tr("\"%1\" has been added to your list.").arg(dialog.result().name),
@@ -42,8 +42,8 @@ void DashboardPage::onAddPlaylist()
 void DashboardPage::onPlaylistCreated(const ApiClient::Playlist &)
 {
     qCInfo(lcPlaylists) << "playlist created";
-    scrollToEndPending = true;
-    api->listPlaylists();
+    m_scrollToEndPending = true;
+    m_api->listPlaylists();
 }
 
 void DashboardPage::onPlaylistUpdated(const ApiClient::Playlist &)
@@ -63,18 +63,18 @@ void DashboardPage::onEditRequested(int id)
         return;
     qCDebug(lcUi).noquote()
         << QStringLiteral("opening edit dialog name=%1").arg(util::logValue(playlist.name));
-    xui::PlaylistFormDialog dialog(api, this);
+    xui::PlaylistFormDialog dialog(m_api, this);
     dialog.setMode(xui::PlaylistFormDialog::Mode::Edit);
     dialog.setInitial(playlist);
     dialog.exec();
     // The form keeps a changed API switch on this machine only; every card
     // shows the stored choice again, whatever the dialog's outcome.
     resolveCachedModesFromLocalStore();
-    if (!playlists.isEmpty())
-        carousel->setPlaylists(playlists);
+    if (!m_playlists.isEmpty())
+        m_carousel->setPlaylists(m_playlists);
     if (dialog.wasSaved()) {
         setListRefreshBusy(true);
-        api->listPlaylists();
+        m_api->listPlaylists();
     }
 }
 
@@ -106,31 +106,31 @@ void DashboardPage::onDeleteRequested(int id)
     }
     qCInfo(lcPlaylists).noquote()
         << QStringLiteral("delete confirmed name=%1").arg(util::logValue(playlist.name));
-    if (xui::PlaylistCard *card = carousel->cardForId(id))
+    if (xui::PlaylistCard *card = m_carousel->cardForId(id))
         card->setDeleting(true);
-    api->deletePlaylist(id);
+    m_api->deletePlaylist(id);
 }
 
 void DashboardPage::onPlaylistDeleted(int id)
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("playlist deleted id=%1").arg(id);
-    for (const ApiClient::Playlist &playlist : std::as_const(playlists)) {
+    for (const ApiClient::Playlist &playlist : std::as_const(m_playlists)) {
         if (playlist.id == id && !playlist.publicId.isEmpty()) {
             emit playlistCacheOrphaned(playlist.publicId);
             break;
         }
     }
-    playlists.removeIf([id](const ApiClient::Playlist &playlist) { return playlist.id == id; });
-    carousel->removeCard(id);
-    if (!playlists.isEmpty())
-        updateCountLabel(int(playlists.size()));
+    m_playlists.removeIf([id](const ApiClient::Playlist &playlist) { return playlist.id == id; });
+    m_carousel->removeCard(id);
+    if (!m_playlists.isEmpty())
+        updateCountLabel(int(m_playlists.size()));
     else
         showEmpty();
 }
 
 void DashboardPage::onPlaylistDeleteFailed(int id, const ApiClient::Error &err)
 {
-    if (xui::PlaylistCard *card = carousel->cardForId(id))
+    if (xui::PlaylistCard *card = m_carousel->cardForId(id))
         card->setDeleting(false);
     qCWarning(lcPlaylists).noquote() << QStringLiteral("delete failed retryable=%1 http=%2")
                                             .arg(dashboard_failure::isRetryable(err.kind)

@@ -28,35 +28,35 @@ QString flag(bool value)
 
 void DashboardPage::onPlaylistsFailed(const ApiClient::Error &err)
 {
-    renderPending = false;
+    m_renderPending = false;
     stopRefreshSpinners();
-    carousel->setEnabled(true);
+    m_carousel->setEnabled(true);
     qCWarning(lcPlaylists).noquote() << QStringLiteral("load failed retryable=%1 http=%2 xBackend=%3")
                                             .arg(flag(dashboard_failure::isRetryable(err.kind)))
                                             .arg(err.httpStatus)
                                             .arg(flag(err.fromBackend));
     if (err.kind == ApiClient::Error::Maintenance) {
-        lastErrorKind = ApiClient::Error::Maintenance;
-        lastErrorMessage = err.displayMessage();
-        lastErrorRetryable = true;
+        m_lastErrorKind = ApiClient::Error::Maintenance;
+        m_lastErrorMessage = err.displayMessage();
+        m_lastErrorRetryable = true;
         showMaintenanceError();
         return;
     }
     const dashboard_failure::Text text = dashboard_failure::forKind(err.kind, err.displayMessage());
-    lastErrorKind = err.kind;
-    lastErrorMessage = err.displayMessage();
-    lastErrorRetryable = text.retryable;
+    m_lastErrorKind = err.kind;
+    m_lastErrorMessage = err.displayMessage();
+    m_lastErrorRetryable = text.retryable;
     showError(text.title, text.message, text.retryable);
 }
 
 void DashboardPage::showMaintenanceError()
 {
     qCWarning(lcPlaylists).noquote() << QStringLiteral("backend maintenance showing error screen");
-    maintenanceShown = 1;
+    m_maintenanceShown = 1;
     // The screen remembers what it is, so a language change re-titles it and
     // keeps "Try again".
-    lastErrorKind = ApiClient::Error::Maintenance;
-    lastErrorRetryable = true;
+    m_lastErrorKind = ApiClient::Error::Maintenance;
+    m_lastErrorRetryable = true;
     const dashboard_failure::Text text = dashboard_failure::forKind(ApiClient::Error::Maintenance, QString());
     showError(text.title, text.message, true);
 }
@@ -64,9 +64,9 @@ void DashboardPage::showMaintenanceError()
 void DashboardPage::showConnectionError()
 {
     qCWarning(lcPlaylists).noquote() << QStringLiteral("backend unreachable showing error screen");
-    maintenanceShown = 0;
-    lastErrorKind = ApiClient::Error::Unreachable;
-    lastErrorRetryable = true;
+    m_maintenanceShown = 0;
+    m_lastErrorKind = ApiClient::Error::Unreachable;
+    m_lastErrorRetryable = true;
     const dashboard_failure::Text text = dashboard_failure::forKind(ApiClient::Error::Unreachable, QString());
     showError(text.title, text.message, true);
 }
@@ -75,40 +75,40 @@ void DashboardPage::retry()
 {
     showLoading();
     emit loadingStarted();
-    if (maintenanceShown == 1) {
+    if (m_maintenanceShown == 1) {
         qCInfo(lcPlaylists).noquote() << QStringLiteral("retry maintenance same server");
-        api->fetchMe();
-        api->listPlaylists();
+        m_api->fetchMe();
+        m_api->listPlaylists();
         return;
     }
     qCInfo(lcPlaylists).noquote() << QStringLiteral("retry running failover");
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(api, &ApiClient::failoverReady, this, [this, connection](bool ok) {
+    *connection = connect(m_api, &ApiClient::failoverReady, this, [this, connection](bool ok) {
         QObject::disconnect(*connection);
         qCInfo(lcPlaylists).noquote() << QStringLiteral("failover complete ok=%1").arg(flag(ok));
         if (!ok) {
             showConnectionError();
             return;
         }
-        api->fetchMe();
-        api->listPlaylists();
+        m_api->fetchMe();
+        m_api->listPlaylists();
     });
-    api->failover();
+    m_api->failover();
 }
 
 void DashboardPage::enterOfflineMode()
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("offline mode cached playlists");
     app::OfflineMode::instance()->setActive(true);
-    playlists = app::playlist_list_cache::load();
-    resolveModes(playlists);
-    if (playlists.isEmpty()) {
+    m_playlists = app::playlist_list_cache::load();
+    resolveModes(m_playlists);
+    if (m_playlists.isEmpty()) {
         showEmpty();
         applyOfflineGating();
         return;
     }
-    pendingPlaylists = playlists;
-    renderPending = true;
+    m_pendingPlaylists = m_playlists;
+    m_renderPending = true;
     renderPendingPlaylists();
 }
 
@@ -117,26 +117,26 @@ void DashboardPage::applyOfflineGating()
     const bool offline = app::OfflineMode::instance()->isActive();
     if (offline)
         calmFabGuidance();
-    fab->setVisible(!offline && !(listPane->isHidden() && emptyPane->isHidden()));
+    m_fab->setVisible(!offline && !(m_listPane->isHidden() && m_emptyPane->isHidden()));
     if (!offline)
         positionFab();
-    listRefreshButton->setEnabled(!offline);
-    emptyRefreshButton->setEnabled(!offline);
+    m_listRefreshButton->setEnabled(!offline);
+    m_emptyRefreshButton->setEnabled(!offline);
     if (offline) {
-        subtitleLabel->setText(tr("Offline mode. Showing your saved playlists from cache."));
-        subtitleLabel->setTone(xui::Text::Tone::Warning);
+        m_subtitleLabel->setText(tr("Offline mode. Showing your saved playlists from cache."));
+        m_subtitleLabel->setTone(xui::Text::Tone::Warning);
     } else {
-        subtitleLabel->setText(tr("Manage and switch between your saved sources."));
-        subtitleLabel->setTone(xui::Text::Tone::Secondary);
+        m_subtitleLabel->setText(tr("Manage and switch between your saved sources."));
+        m_subtitleLabel->setTone(xui::Text::Tone::Secondary);
     }
 }
 
 void DashboardPage::applyCachedErrorText()
 {
-    if (errorPane->isHidden())
+    if (m_errorPane->isHidden())
         return;
-    const dashboard_failure::Text text = dashboard_failure::forKind(lastErrorKind, lastErrorMessage);
-    errorTitle->setText(text.title);
-    errorBody->setText(text.message);
-    retryButton->setVisible(lastErrorRetryable);
+    const dashboard_failure::Text text = dashboard_failure::forKind(m_lastErrorKind, m_lastErrorMessage);
+    m_errorTitle->setText(text.title);
+    m_errorBody->setText(text.message);
+    m_retryButton->setVisible(m_lastErrorRetryable);
 }

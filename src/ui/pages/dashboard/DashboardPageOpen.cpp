@@ -92,7 +92,7 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
                                      "authenticate with the provider."));
         return;
     }
-    if (xui::PlaylistCard *card = carousel->cardForId(playlist.id))
+    if (xui::PlaylistCard *card = m_carousel->cardForId(playlist.id))
         card->setValidating(true);
     qCInfo(lcPlaylists).noquote()
         << QStringLiteral("validating credentials name=%1").arg(util::logValue(name));
@@ -111,7 +111,7 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
             if (!self)
                 return;
             const xtreamcodes::GeneralInformation info = result.value;
-            self->finishValidation(playlist, id, startedMs, [self, playlist, id, info, name] {
+            self->finishValidation(playlist, id, startedMs, [self, playlist, info, name] {
                 const xtreamcodes::UserInfo &user = info.userInfo;
                 qCInfo(lcPlaylists).noquote()
                     << QStringLiteral("validation result name=%1 auth=%2 status=%3")
@@ -147,7 +147,7 @@ void DashboardPage::finishValidation(const ApiClient::Playlist &, int id, qint64
 {
     const qint64 delay = account_check::remainingDelay(startedMs, QDateTime::currentMSecsSinceEpoch());
     QTimer::singleShot(int(delay), this, [this, id, step] {
-        if (xui::PlaylistCard *card = carousel->cardForId(id))
+        if (xui::PlaylistCard *card = m_carousel->cardForId(id))
             card->setValidating(false);
         step();
     });

@@ -33,41 +33,41 @@ constexpr int kFabMargin = 32;
 
 void DashboardPage::buildStartupOverlays()
 {
-    startupLogo = new QWidget(this);
-    startupLogo->setObjectName(QStringLiteral("DashboardStartupLogo"));
-    startupLogo->setAttribute(Qt::WA_StyledBackground);
-    theme::applyThemedStyleSheet(startupLogo, [] {
+    m_startupLogo = new QWidget(this);
+    m_startupLogo->setObjectName(QStringLiteral("DashboardStartupLogo"));
+    m_startupLogo->setAttribute(Qt::WA_StyledBackground);
+    theme::applyThemedStyleSheet(m_startupLogo, [] {
         return QStringLiteral("QWidget#DashboardStartupLogo { background: %1; }")
             .arg(xui::kit::qss(theme::roles()->bgApp));
     });
-    auto *logoLayout = new QVBoxLayout(startupLogo);
+    auto *logoLayout = new QVBoxLayout(m_startupLogo);
     logoLayout->setContentsMargins(0, 0, 0, 0);
     logoLayout->addStretch(2);
-    startupLogoLabel = new QLabel(startupLogo);
-    startupLogoLabel->setAttribute(Qt::WA_TranslucentBackground);
-    startupLogoLabel->setAlignment(Qt::AlignCenter);
-    logoLayout->addWidget(startupLogoLabel, 0, Qt::AlignHCenter);
+    m_startupLogoLabel = new QLabel(m_startupLogo);
+    m_startupLogoLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_startupLogoLabel->setAlignment(Qt::AlignCenter);
+    logoLayout->addWidget(m_startupLogoLabel, 0, Qt::AlignHCenter);
     logoLayout->addStretch(3);
     auto renderLogo = [this] {
-        startupLogoLabel->setPixmap(svg::renderToHeight(theme::logoAlias(), kLogoHeight));
+        m_startupLogoLabel->setPixmap(svg::renderToHeight(theme::logoAlias(), kLogoHeight));
     };
     renderLogo();
-    theme::connectAppearance(startupLogoLabel, renderLogo);
-    startupLogo->hide();
+    theme::connectAppearance(m_startupLogoLabel, renderLogo);
+    m_startupLogo->hide();
 
-    fab = new QPushButton(content);
-    fab->setObjectName(QStringLiteral("DashboardFab"));
-    fab->setFixedSize(kFabSide, kFabSide);
-    fab->setCursor(Qt::PointingHandCursor);
-    fab->setIconSize(QSize(24, 24));
+    m_fab = new QPushButton(m_content);
+    m_fab->setObjectName(QStringLiteral("DashboardFab"));
+    m_fab->setFixedSize(kFabSide, kFabSide);
+    m_fab->setCursor(Qt::PointingHandCursor);
+    m_fab->setIconSize(QSize(24, 24));
     auto makeFabPixmap = [this] {
-        fabPixmap = svg::tinted(QStringLiteral(":/icons/plus.svg"),
-                                xui::kit::color(theme::roles()->textOnAccent), QSize(24, 24));
+        m_fabPixmap = svg::tinted(QStringLiteral(":/icons/plus.svg"),
+                                  xui::kit::color(theme::roles()->textOnAccent), QSize(24, 24));
         applyFabIcon();
     };
     makeFabPixmap();
-    theme::connectAppearance(fab, makeFabPixmap);
-    theme::applyThemedStyleSheet(fab, [] {
+    theme::connectAppearance(m_fab, makeFabPixmap);
+    theme::applyThemedStyleSheet(m_fab, [] {
         return QStringLiteral(
                    "QPushButton#DashboardFab {  background: %1;  border: none;  border-radius: %2px;}"
                    "QPushButton#DashboardFab:hover   { background: %3; }"
@@ -76,60 +76,60 @@ void DashboardPage::buildStartupOverlays()
             .arg(26)
             .arg(xui::kit::qss(xui::kit::accentHover()), xui::kit::qss(xui::kit::accentPressed()));
     });
-    fabSpin = new QVariantAnimation(this);
-    fabSpin->setDuration(260);
-    connect(fabSpin, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        fabAngle = value.toDouble();
+    m_fabSpin = new QVariantAnimation(this);
+    m_fabSpin->setDuration(260);
+    connect(m_fabSpin, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_fabAngle = value.toDouble();
         applyFabIcon();
     });
-    fab->installEventFilter(this);
-    fab->hide();
+    m_fab->installEventFilter(this);
+    m_fab->hide();
 
-    beacon = new xui::AttentionBeacon(content);
-    beacon->setCoreDiameter(kFabSide);
-    beacon->hide();
-    guidanceArrow = new xui::GuidanceArrow(QString(), content);
-    guidanceArrow->hide();
+    m_beacon = new xui::AttentionBeacon(m_content);
+    m_beacon->setCoreDiameter(kFabSide);
+    m_beacon->hide();
+    m_guidanceArrow = new xui::GuidanceArrow(QString(), m_content);
+    m_guidanceArrow->hide();
 }
 
 bool DashboardPage::isStartupLogoVisible() const
 {
-    return !startupLogo->isHidden();
+    return !m_startupLogo->isHidden();
 }
 
 void DashboardPage::updateStartupLogoGeometry()
 {
-    startupLogo->setGeometry(QRect(QPoint(0, 0), size()));
+    m_startupLogo->setGeometry(QRect(QPoint(0, 0), size()));
 }
 
 void DashboardPage::showStartupLogo()
 {
-    for (QWidget *pane : {listPane, emptyPane, errorPane, loadingPane})
+    for (QWidget *pane : {m_listPane, m_emptyPane, m_errorPane, m_loadingPane})
         pane->hide();
-    loadingSpinner->stop();
-    fab->hide();
+    m_loadingSpinner->stop();
+    m_fab->hide();
     updateStartupLogoGeometry();
-    if (!startupLogoEffect) {
-        startupLogoEffect = new QGraphicsOpacityEffect(startupLogo);
-        startupLogo->setGraphicsEffect(startupLogoEffect);
+    if (!m_startupLogoEffect) {
+        m_startupLogoEffect = new QGraphicsOpacityEffect(m_startupLogo);
+        m_startupLogo->setGraphicsEffect(m_startupLogoEffect);
     }
-    startupLogoEffect->setOpacity(1.0);
-    startupLogo->show();
-    startupLogo->raise();
+    m_startupLogoEffect->setOpacity(1.0);
+    m_startupLogo->show();
+    m_startupLogo->raise();
 }
 
 void DashboardPage::fadeOutStartupLogo()
 {
-    if (startupLogo->isHidden()) {
+    if (m_startupLogo->isHidden()) {
         showLoading();
         emit startupLogoFadedOut();
         return;
     }
-    if (!startupLogoEffect) {
-        startupLogoEffect = new QGraphicsOpacityEffect(startupLogo);
-        startupLogo->setGraphicsEffect(startupLogoEffect);
+    if (!m_startupLogoEffect) {
+        m_startupLogoEffect = new QGraphicsOpacityEffect(m_startupLogo);
+        m_startupLogo->setGraphicsEffect(m_startupLogoEffect);
     }
-    auto *fade = new QPropertyAnimation(startupLogoEffect, "opacity", this);
+    auto *fade = new QPropertyAnimation(m_startupLogoEffect, "opacity", this);
     fade->setDuration(kLogoFadeMs);
     fade->setStartValue(1.0);
     fade->setEndValue(0.0);
@@ -143,85 +143,86 @@ void DashboardPage::fadeOutStartupLogo()
 
 void DashboardPage::hideStartupLogo()
 {
-    if (startupLogo->isHidden())
+    if (m_startupLogo->isHidden())
         return;
     // Removing the effect deletes it.
-    startupLogo->setGraphicsEffect(nullptr);
-    startupLogoEffect = nullptr;
-    startupLogo->hide();
-    if (!listPane->isHidden() && listPane->layout())
-        listPane->layout()->activate();
+    m_startupLogo->setGraphicsEffect(nullptr);
+    m_startupLogoEffect = nullptr;
+    m_startupLogo->hide();
+    if (!m_listPane->isHidden() && m_listPane->layout())
+        m_listPane->layout()->activate();
 }
 
 void DashboardPage::positionFab()
 {
-    if (fab->isHidden())
+    if (m_fab->isHidden())
         return;
-    fab->move(content->width() - fab->width() - kFabMargin, content->height() - fab->height() - kFabMargin);
-    const QPoint fabCentre(fab->x() + fab->width() / 2, fab->y() + fab->height() / 2);
-    if (!beacon->isHidden()) {
-        beacon->move(fabCentre - QPoint(beacon->width() / 2, beacon->height() / 2));
-        beacon->raise();
+    m_fab->move(m_content->width() - m_fab->width() - kFabMargin,
+                m_content->height() - m_fab->height() - kFabMargin);
+    const QPoint fabCentre(m_fab->x() + m_fab->width() / 2, m_fab->y() + m_fab->height() / 2);
+    if (!m_beacon->isHidden()) {
+        m_beacon->move(fabCentre - QPoint(m_beacon->width() / 2, m_beacon->height() / 2));
+        m_beacon->raise();
     }
-    if (!guidanceArrow->isHidden()) {
-        guidanceArrow->adjustSize();
-        guidanceArrow->move(std::max(16, fabCentre.x() - guidanceArrow->width() - 52),
-                            std::max(0, fab->y() - guidanceArrow->height() + 28));
-        guidanceArrow->raise();
+    if (!m_guidanceArrow->isHidden()) {
+        m_guidanceArrow->adjustSize();
+        m_guidanceArrow->move(std::max(16, fabCentre.x() - m_guidanceArrow->width() - 52),
+                              std::max(0, m_fab->y() - m_guidanceArrow->height() + 28));
+        m_guidanceArrow->raise();
     }
-    fab->raise();
+    m_fab->raise();
 }
 
 void DashboardPage::spinFab(double angle)
 {
-    if (qFuzzyCompare(fabAngle + 1, angle + 1) && fabSpin->state() != QAbstractAnimation::Running)
+    if (qFuzzyCompare(m_fabAngle + 1, angle + 1) && m_fabSpin->state() != QAbstractAnimation::Running)
         return;
-    fabSpin->stop();
-    fabSpin->setStartValue(fabAngle);
-    fabSpin->setEndValue(angle);
-    fabSpin->setEasingCurve(angle > fabAngle ? QEasingCurve::OutBack : QEasingCurve::OutCubic);
-    fabSpin->start();
+    m_fabSpin->stop();
+    m_fabSpin->setStartValue(m_fabAngle);
+    m_fabSpin->setEndValue(angle);
+    m_fabSpin->setEasingCurve(angle > m_fabAngle ? QEasingCurve::OutBack : QEasingCurve::OutCubic);
+    m_fabSpin->start();
 }
 
 void DashboardPage::applyFabIcon()
 {
-    if (!fab || fabPixmap.isNull())
+    if (!m_fab || m_fabPixmap.isNull())
         return;
-    if (std::abs(fabAngle) < 1e-12) {
-        fab->setIcon(QIcon(fabPixmap));
+    if (std::abs(m_fabAngle) < 1e-12) {
+        m_fab->setIcon(QIcon(m_fabPixmap));
         return;
     }
-    QPixmap turned(fabPixmap.size());
-    turned.setDevicePixelRatio(fabPixmap.devicePixelRatio());
+    QPixmap turned(m_fabPixmap.size());
+    turned.setDevicePixelRatio(m_fabPixmap.devicePixelRatio());
     turned.fill(Qt::transparent);
     QPainter painter(&turned);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    const double ratio = fabPixmap.devicePixelRatio();
-    const QPointF centre(fabPixmap.width() / (2 * ratio), fabPixmap.height() / (2 * ratio));
+    const double ratio = m_fabPixmap.devicePixelRatio();
+    const QPointF centre(m_fabPixmap.width() / (2 * ratio), m_fabPixmap.height() / (2 * ratio));
     painter.translate(centre);
-    painter.rotate(fabAngle);
+    painter.rotate(m_fabAngle);
     painter.translate(-centre);
-    painter.drawPixmap(0, 0, fabPixmap);
+    painter.drawPixmap(0, 0, m_fabPixmap);
     painter.end();
-    fab->setIcon(QIcon(turned));
+    m_fab->setIcon(QIcon(turned));
 }
 
 void DashboardPage::calmFabGuidance()
 {
-    beacon->stop();
-    beacon->hide();
-    guidanceArrow->hide();
+    m_beacon->stop();
+    m_beacon->hide();
+    m_guidanceArrow->hide();
 }
 
 bool DashboardPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == content && event->type() == QEvent::Resize) {
+    if (watched == m_content && event->type() == QEvent::Resize) {
         positionFab();
         updateStartupLogoGeometry();
-    } else if (watched == fab && event->type() == QEvent::Enter) {
+    } else if (watched == m_fab && event->type() == QEvent::Enter) {
         spinFab(90);
-    } else if (watched == fab && event->type() == QEvent::Leave && !addDialogOpen) {
+    } else if (watched == m_fab && event->type() == QEvent::Leave && !m_addDialogOpen) {
         spinFab(0);
     }
     return QWidget::eventFilter(watched, event);
@@ -238,5 +239,5 @@ void DashboardPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     updateStartupLogoGeometry();
     if (!event->spontaneous())
-        carousel->refreshSyncTimes();
+        m_carousel->refreshSyncTimes();
 }

@@ -10,7 +10,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("DashboardPage", text);
+    return QCoreApplication::translate("dashboard_failure", text);
 }
 
 } // namespace

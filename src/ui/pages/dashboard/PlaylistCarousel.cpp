@@ -31,31 +31,31 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(16);
 
-    leftArrow = makeArrowButton(QStringLiteral(":/icons/chevron-left.svg"));
-    rightArrow = makeArrowButton(QStringLiteral(":/icons/chevron-right.svg"));
+    m_leftArrow = makeArrowButton(QStringLiteral(":/icons/chevron-left.svg"));
+    m_rightArrow = makeArrowButton(QStringLiteral(":/icons/chevron-right.svg"));
     retranslateUi();
     i18n::connectLanguage(this, [this] { retranslateUi(); });
 
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("PlaylistCarouselScroll"));
-    scrollArea->setWidgetResizable(false);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setStyleSheet(QStringLiteral(
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("PlaylistCarouselScroll"));
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setStyleSheet(QStringLiteral(
         "QScrollArea#PlaylistCarouselScroll { background: transparent; border: none; }"
         "QScrollArea#PlaylistCarouselScroll > QWidget > QWidget { background: transparent; }"));
-    scrollArea->viewport()->setAutoFillBackground(false);
-    track = new QWidget;
-    track->setObjectName(QStringLiteral("PlaylistCarouselTrack"));
-    track->setAttribute(Qt::WA_TranslucentBackground);
-    scrollArea->setWidget(track);
-    scrollArea->viewport()->installEventFilter(this);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_track = new QWidget;
+    m_track->setObjectName(QStringLiteral("PlaylistCarouselTrack"));
+    m_track->setAttribute(Qt::WA_TranslucentBackground);
+    m_scrollArea->setWidget(m_track);
+    m_scrollArea->viewport()->installEventFilter(this);
 
     // Dragging with the left button scrolls the strip, never past its ends and
     // without a fling.
-    QScroller::grabGesture(scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
-    QScroller *scroller = QScroller::scroller(scrollArea->viewport());
+    QScroller::grabGesture(m_scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+    QScroller *scroller = QScroller::scroller(m_scrollArea->viewport());
     QScrollerProperties properties = scroller->scrollerProperties();
     properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
                                QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
@@ -66,23 +66,23 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     properties.setScrollMetric(QScrollerProperties::MinimumVelocity, 0.0);
     scroller->setScrollerProperties(properties);
 
-    layout->addWidget(leftArrow);
-    layout->addWidget(scrollArea, 1);
-    layout->addWidget(rightArrow);
+    layout->addWidget(m_leftArrow);
+    layout->addWidget(m_scrollArea, 1);
+    layout->addWidget(m_rightArrow);
 
-    QScrollBar *bar = scrollArea->horizontalScrollBar();
-    scrollAnimation = new QPropertyAnimation(bar, "value", this);
-    scrollAnimation->setDuration(420);
-    scrollAnimation->setEasingCurve(QEasingCurve::OutQuint);
+    QScrollBar *bar = m_scrollArea->horizontalScrollBar();
+    m_scrollAnimation = new QPropertyAnimation(bar, "value", this);
+    m_scrollAnimation->setDuration(420);
+    m_scrollAnimation->setEasingCurve(QEasingCurve::OutQuint);
 
-    connect(leftArrow, &QPushButton::clicked, this, [this] { scrollBy(-kArrowStep); });
-    connect(rightArrow, &QPushButton::clicked, this, [this] { scrollBy(kArrowStep); });
+    connect(m_leftArrow, &QPushButton::clicked, this, [this] { scrollBy(-kArrowStep); });
+    connect(m_rightArrow, &QPushButton::clicked, this, [this] { scrollBy(kArrowStep); });
     connect(bar, &QScrollBar::valueChanged, this, &PlaylistCarousel::updateArrowState);
     connect(bar, &QScrollBar::valueChanged, this, &PlaylistCarousel::updateCardVisibility);
     connect(bar, &QScrollBar::rangeChanged, this, &PlaylistCarousel::updateArrowState);
 
-    leftArrow->hide();
-    rightArrow->hide();
+    m_leftArrow->hide();
+    m_rightArrow->hide();
     updateArrowState();
 }
 
@@ -90,8 +90,8 @@ PlaylistCarousel::~PlaylistCarousel()
 {
     // The cards go while the card list still exists: each one's leaving
     // updates it.
-    cards.clear();
-    for (PlaylistCard *card : track->findChildren<PlaylistCard *>(Qt::FindDirectChildrenOnly))
+    m_cards.clear();
+    for (PlaylistCard *card : m_track->findChildren<PlaylistCard *>(Qt::FindDirectChildrenOnly))
         disconnect(card, &QObject::destroyed, this, nullptr);
 }
 
@@ -114,14 +114,14 @@ IconButton *PlaylistCarousel::makeArrowButton(const QString &iconPath)
 
 void PlaylistCarousel::retranslateUi()
 {
-    leftArrow->setToolTip(tr("Scroll left"));
-    rightArrow->setToolTip(tr("Scroll right"));
+    m_leftArrow->setToolTip(tr("Scroll left"));
+    m_rightArrow->setToolTip(tr("Scroll right"));
     retranslateCards();
 }
 
 void PlaylistCarousel::retranslateCards()
 {
-    for (PlaylistCard *card : std::as_const(cards)) {
+    for (PlaylistCard *card : std::as_const(m_cards)) {
         if (card)
             card->retranslateUi();
     }
@@ -129,7 +129,7 @@ void PlaylistCarousel::retranslateCards()
 
 void PlaylistCarousel::refreshSyncTimes()
 {
-    for (PlaylistCard *card : std::as_const(cards)) {
+    for (PlaylistCard *card : std::as_const(m_cards)) {
         if (card)
             card->refreshSyncTime();
     }
@@ -137,15 +137,15 @@ void PlaylistCarousel::refreshSyncTimes()
 
 void PlaylistCarousel::updateCardVisibility()
 {
-    if (!scrollArea)
+    if (!m_scrollArea)
         return;
     // Only the cards in or next to the visible part of the strip are shown:
     // a long list then costs the styling and painting of a screenful, and the
     // rest come into view as the strip scrolls.
-    const int left = scrollArea->horizontalScrollBar()->value() - kVisibilityMargin;
+    const int left = m_scrollArea->horizontalScrollBar()->value() - kVisibilityMargin;
     const int right =
-        scrollArea->horizontalScrollBar()->value() + scrollArea->viewport()->width() + kVisibilityMargin;
-    for (PlaylistCard *card : std::as_const(cards)) {
+        m_scrollArea->horizontalScrollBar()->value() + m_scrollArea->viewport()->width() + kVisibilityMargin;
+    for (PlaylistCard *card : std::as_const(m_cards)) {
         if (!card)
             continue;
         const int x = card->x();
@@ -155,7 +155,7 @@ void PlaylistCarousel::updateCardVisibility()
 
 PlaylistCard *PlaylistCarousel::createCard()
 {
-    auto *card = new PlaylistCard(track);
+    auto *card = new PlaylistCard(m_track);
     connect(card, &PlaylistCard::clicked, this, &PlaylistCarousel::cardClicked);
     connect(card, &PlaylistCard::editRequested, this, &PlaylistCarousel::editRequested);
     connect(card, &PlaylistCard::reloadCacheRequested, this, &PlaylistCarousel::reloadCacheRequested);
@@ -163,14 +163,14 @@ PlaylistCard *PlaylistCarousel::createCard()
     connect(card, &PlaylistCard::deleteSettingsRequested, this, &PlaylistCarousel::deleteSettingsRequested);
     connect(card, &PlaylistCard::deleteRequested, this, &PlaylistCarousel::deleteRequested);
     // A card destroyed by anyone leaves the list, so no step touches it again.
-    connect(card, &QObject::destroyed, this, [this, card] { cards.removeAll(card); });
+    connect(card, &QObject::destroyed, this, [this, card] { m_cards.removeAll(card); });
     return card;
 }
 
 void PlaylistCarousel::setPlaylists(const QList<ApiClient::Playlist> &playlists)
 {
     QMultiHash<int, PlaylistCard *> byId;
-    for (PlaylistCard *card : std::as_const(cards)) {
+    for (PlaylistCard *card : std::as_const(m_cards)) {
         if (card)
             byId.insert(card->playlistId(), card);
     }
@@ -190,54 +190,55 @@ void PlaylistCarousel::setPlaylists(const QList<ApiClient::Playlist> &playlists)
     }
     for (PlaylistCard *left : std::as_const(byId))
         left->deleteLater();
-    cards = order;
+    m_cards = order;
     relayout(false);
 }
 
 void PlaylistCarousel::relayout(bool animated)
 {
-    const int cardWidth = cards.isEmpty() || !cards.first() ? PlaylistCard::kWidth : cards.first()->width();
+    const int cardWidth =
+        m_cards.isEmpty() || !m_cards.first() ? PlaylistCard::kWidth : m_cards.first()->width();
     const geometry::Layout layout =
-        geometry::layoutFor(int(cards.size()), cardWidth, scrollArea->viewport()->size());
-    track->resize(layout.track);
-    if (relayoutAnimation)
-        relayoutAnimation->stop();
+        geometry::layoutFor(int(m_cards.size()), cardWidth, m_scrollArea->viewport()->size());
+    m_track->resize(layout.track);
+    if (m_relayoutAnimation)
+        m_relayoutAnimation->stop();
 
     if (!animated) {
-        for (int i = 0; i < cards.size(); ++i) {
-            if (cards[i])
-                cards[i]->move(layout.cardPosition(i));
+        for (int i = 0; i < m_cards.size(); ++i) {
+            if (m_cards[i])
+                m_cards[i]->move(layout.cardPosition(i));
         }
         updateCardVisibility();
         updateArrowState();
         return;
     }
 
-    moves.clear();
-    for (int i = 0; i < cards.size(); ++i) {
-        if (cards[i])
-            moves.append({cards[i], cards[i]->pos(), layout.cardPosition(i)});
+    m_moves.clear();
+    for (int i = 0; i < m_cards.size(); ++i) {
+        if (m_cards[i])
+            m_moves.append({m_cards[i], m_cards[i]->pos(), layout.cardPosition(i)});
     }
-    if (!relayoutAnimation) {
-        relayoutAnimation = new QVariantAnimation(this);
-        relayoutAnimation->setDuration(200);
-        relayoutAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    if (!m_relayoutAnimation) {
+        m_relayoutAnimation = new QVariantAnimation(this);
+        m_relayoutAnimation->setDuration(200);
+        m_relayoutAnimation->setEasingCurve(QEasingCurve::OutCubic);
     }
-    relayoutAnimation->disconnect();
-    relayoutAnimation->setStartValue(0.0);
-    relayoutAnimation->setEndValue(1.0);
-    connect(relayoutAnimation, &QVariantAnimation::valueChanged, this,
+    m_relayoutAnimation->disconnect();
+    m_relayoutAnimation->setStartValue(0.0);
+    m_relayoutAnimation->setEndValue(1.0);
+    connect(m_relayoutAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { stepRelayout(value.toDouble()); });
-    connect(relayoutAnimation, &QVariantAnimation::finished, this, [this] {
+    connect(m_relayoutAnimation, &QVariantAnimation::finished, this, [this] {
         updateCardVisibility();
         updateArrowState();
     });
-    relayoutAnimation->start();
+    m_relayoutAnimation->start();
 }
 
 void PlaylistCarousel::stepRelayout(double t)
 {
-    for (const Move &move : std::as_const(moves)) {
+    for (const Move &move : std::as_const(m_moves)) {
         if (move.card)
             move.card->move(geometry::interpolate(move.start, move.target, t));
     }
@@ -246,21 +247,21 @@ void PlaylistCarousel::stepRelayout(double t)
 
 void PlaylistCarousel::updateArrowState()
 {
-    if (!scrollArea)
+    if (!m_scrollArea)
         return;
-    const QScrollBar *bar = scrollArea->horizontalScrollBar();
+    const QScrollBar *bar = m_scrollArea->horizontalScrollBar();
     const bool scrollable = bar->minimum() < bar->maximum();
-    leftArrow->setVisible(scrollable);
-    rightArrow->setVisible(scrollable);
+    m_leftArrow->setVisible(scrollable);
+    m_rightArrow->setVisible(scrollable);
     if (scrollable) {
-        leftArrow->setEnabled(bar->value() > bar->minimum());
-        rightArrow->setEnabled(bar->value() < bar->maximum());
+        m_leftArrow->setEnabled(bar->value() > bar->minimum());
+        m_rightArrow->setEnabled(bar->value() < bar->maximum());
     }
 }
 
 PlaylistCard *PlaylistCarousel::cardForId(int playlistId) const
 {
-    for (PlaylistCard *card : cards) {
+    for (PlaylistCard *card : m_cards) {
         if (card && card->playlistId() == playlistId)
             return card;
     }
@@ -272,11 +273,11 @@ void PlaylistCarousel::removeCard(int playlistId)
     PlaylistCard *card = cardForId(playlistId);
     if (!card)
         return;
-    cards.removeOne(card);
+    m_cards.removeOne(card);
 
     // A snapshot of the card fades out where it stood while the others close
     // the gap.
-    auto *ghost = new QLabel(track);
+    auto *ghost = new QLabel(m_track);
     ghost->setPixmap(card->grab());
     ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
     ghost->setGeometry(card->geometry());
@@ -302,29 +303,29 @@ void PlaylistCarousel::removeCard(int playlistId)
 
 void PlaylistCarousel::scrollBy(int delta)
 {
-    QScrollBar *bar = scrollArea->horizontalScrollBar();
-    const int base = scrollAnimation->state() == QAbstractAnimation::Running
-                         ? scrollAnimation->endValue().toInt()
+    QScrollBar *bar = m_scrollArea->horizontalScrollBar();
+    const int base = m_scrollAnimation->state() == QAbstractAnimation::Running
+                         ? m_scrollAnimation->endValue().toInt()
                          : bar->value();
     const int target = std::clamp(base + delta, bar->minimum(), bar->maximum());
     if (target == bar->value())
         return;
-    scrollAnimation->stop();
-    scrollAnimation->setStartValue(bar->value());
-    scrollAnimation->setEndValue(target);
-    scrollAnimation->start();
+    m_scrollAnimation->stop();
+    m_scrollAnimation->setStartValue(bar->value());
+    m_scrollAnimation->setEndValue(target);
+    m_scrollAnimation->start();
 }
 
 void PlaylistCarousel::scrollToEnd()
 {
     QTimer::singleShot(0, this, [this] {
-        QScrollBar *bar = scrollArea ? scrollArea->horizontalScrollBar() : nullptr;
+        QScrollBar *bar = m_scrollArea ? m_scrollArea->horizontalScrollBar() : nullptr;
         if (!bar)
             return;
-        scrollAnimation->stop();
-        scrollAnimation->setStartValue(bar->value());
-        scrollAnimation->setEndValue(bar->maximum());
-        scrollAnimation->start();
+        m_scrollAnimation->stop();
+        m_scrollAnimation->setStartValue(bar->value());
+        m_scrollAnimation->setEndValue(bar->maximum());
+        m_scrollAnimation->start();
     });
 }
 
@@ -340,7 +341,7 @@ QSize PlaylistCarousel::minimumSizeHint() const
 
 bool PlaylistCarousel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (scrollArea && watched == scrollArea->viewport() && event->type() == QEvent::Resize)
+    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
         relayout(false);
     return QWidget::eventFilter(watched, event);
 }

@@ -49,13 +49,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    const QList<PlaylistCard *> &cardList() const { return cards; }
-    IconButton *leftArrowButton() const { return leftArrow; }
-    IconButton *rightArrowButton() const { return rightArrow; }
-    QScrollArea *scroller() const { return scrollArea; }
-    QWidget *trackWidget() const { return track; }
-    QPropertyAnimation *scrollAnimator() const { return scrollAnimation; }
-    QVariantAnimation *relayoutAnimator() const { return relayoutAnimation; }
+    const QList<PlaylistCard *> &cardList() const { return m_cards; }
+    IconButton *leftArrowButton() const { return m_leftArrow; }
+    IconButton *rightArrowButton() const { return m_rightArrow; }
+    QScrollArea *scroller() const { return m_scrollArea; }
+    QWidget *trackWidget() const { return m_track; }
+    QPropertyAnimation *scrollAnimator() const { return m_scrollAnimation; }
+    QVariantAnimation *relayoutAnimator() const { return m_relayoutAnimation; }
 
 signals:
     void cardClicked(int playlistId);
@@ -81,14 +81,14 @@ private:
     void stepRelayout(double t);
     void updateCardVisibility();
 
-    IconButton *leftArrow = nullptr;
-    IconButton *rightArrow = nullptr;
-    QScrollArea *scrollArea = nullptr;
-    QWidget *track = nullptr;
-    QPropertyAnimation *scrollAnimation = nullptr;
-    QVariantAnimation *relayoutAnimation = nullptr;
-    QList<PlaylistCard *> cards;
-    QList<Move> moves;
+    IconButton *m_leftArrow = nullptr;
+    IconButton *m_rightArrow = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_track = nullptr;
+    QPropertyAnimation *m_scrollAnimation = nullptr;
+    QVariantAnimation *m_relayoutAnimation = nullptr;
+    QList<PlaylistCard *> m_cards;
+    QList<Move> m_moves;
 };
 
 } // namespace xui

@@ -181,8 +181,8 @@ public:
     void presentSyncSummary(const storage::PlaylistDb::ContentCountsByType &before,
                             const storage::PlaylistDb::ContentCountsByType &after,
                             const storage::SyncContentDiff &diff, qint64 elapsedMs, bool isXtreamKind);
-    QWidget *buildSummaryRow(const QString &iconPath, const QString &label, const QString &unit,
-                             const storage::SyncTypeDiff &diff, int total);
+    QWidget *buildSummaryRow(const QString &iconPath, const QString &label, const QString &totalText,
+                             const storage::SyncTypeDiff &diff);
     QString buildChangesSentence(const storage::SyncContentDiff &diff, bool isXtreamKind) const;
     void openSyncDetailsDialog();
 

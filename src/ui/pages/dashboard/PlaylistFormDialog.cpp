@@ -47,7 +47,7 @@ QString surfaceCanvas()
 
 PlaylistFormDialog::PlaylistFormDialog(ApiClient *client, QWidget *parent)
     : LayerWidget(parent)
-    , client(client)
+    , m_client(client)
 {
     setObjectName(QStringLiteral("PlaylistFormDialog"));
     setSurface(&surfaceCanvas);
@@ -68,16 +68,16 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *client, QWidget *parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    headerWidget = new DialogHeader(this);
-    root->addWidget(headerWidget);
+    m_headerWidget = new DialogHeader(this);
+    root->addWidget(m_headerWidget);
 
     auto *formScroll = new FormScrollArea(this);
-    scrollArea = formScroll;
-    scrollArea->setObjectName(QStringLiteral("PlaylistFormScroll"));
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea = formScroll;
+    m_scrollArea->setObjectName(QStringLiteral("PlaylistFormScroll"));
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Room for the scroll bar on the right.
     formScroll->setViewportMargins(0, 0, 10, 0);
     auto *contentWidget = new QWidget;
@@ -85,114 +85,114 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *client, QWidget *parent)
     content->setContentsMargins(24, 24, 24, 24);
     content->setSpacing(16);
 
-    nameField = new TextField(QString(), contentWidget);
-    nameField->setMaxLength(120);
-    urlField = new TextField(QString(), contentWidget);
-    urlField->setMaxLength(500);
-    urlField->setPlaceholder(QStringLiteral("https://provider.example.com/playlist.m3u"));
-    generateButton = urlField->addTrailingButton(QString());
-    notesField = new TextField(QString(), contentWidget);
-    notesField->setMaxLength(2000);
+    m_nameField = new TextField(QString(), contentWidget);
+    m_nameField->setMaxLength(120);
+    m_urlField = new TextField(QString(), contentWidget);
+    m_urlField->setMaxLength(500);
+    m_urlField->setPlaceholder(QStringLiteral("https://provider.example.com/playlist.m3u"));
+    m_generateButton = m_urlField->addTrailingButton(QString());
+    m_notesField = new TextField(QString(), contentWidget);
+    m_notesField->setMaxLength(2000);
 
-    apiCard =
+    m_apiCard =
         makeCard(contentWidget, "PlaylistFormApiCard", theme::surface::sunken, theme::border::defaultBd, 8);
-    auto *cardLayout = new QHBoxLayout(apiCard);
+    auto *cardLayout = new QHBoxLayout(m_apiCard);
     cardLayout->setContentsMargins(16, 12, 16, 12);
     cardLayout->setSpacing(12);
     auto *textColumn = new QVBoxLayout;
     textColumn->setContentsMargins(0, 0, 0, 0);
     textColumn->setSpacing(2);
-    apiTitle = new Text(QString(), Text::Variant::LabelLarge, apiCard);
-    apiDescription = new Text(QString(), Text::Variant::BodySmall, Text::Tone::Secondary, apiCard);
-    apiDescription->setWordWrap(true);
-    textColumn->addWidget(apiTitle);
-    textColumn->addWidget(apiDescription);
+    m_apiTitle = new Text(QString(), Text::Variant::LabelLarge, m_apiCard);
+    m_apiDescription = new Text(QString(), Text::Variant::BodySmall, Text::Tone::Secondary, m_apiCard);
+    m_apiDescription->setWordWrap(true);
+    textColumn->addWidget(m_apiTitle);
+    textColumn->addWidget(m_apiDescription);
     cardLayout->addLayout(textColumn, 1);
-    apiToggle = new ToggleSwitch(apiCard);
-    apiToggle->setCheckedSilent(true);
-    cardLayout->addWidget(apiToggle, 0, Qt::AlignVCenter);
+    m_apiToggle = new ToggleSwitch(m_apiCard);
+    m_apiToggle->setCheckedSilent(true);
+    cardLayout->addWidget(m_apiToggle, 0, Qt::AlignVCenter);
 
-    advancedButton = new Button(QString(), Button::Variant::Text, Button::Size::Medium, contentWidget);
-    advancedButton->setFont(ui::type::labelLarge());
-    advancedButton->setIconSize(QSize(14, 14));
+    m_advancedButton = new Button(QString(), Button::Variant::Text, Button::Size::Medium, contentWidget);
+    m_advancedButton->setFont(ui::type::labelLarge());
+    m_advancedButton->setIconSize(QSize(14, 14));
 
-    advancedSection = new QWidget(contentWidget);
-    auto *advancedLayout = new QVBoxLayout(advancedSection);
+    m_advancedSection = new QWidget(contentWidget);
+    auto *advancedLayout = new QVBoxLayout(m_advancedSection);
     advancedLayout->setContentsMargins(0, 8, 0, 0);
     advancedLayout->setSpacing(16);
-    lockField = new TextField(QString(), advancedSection);
-    lockField->setMaxLength(190);
-    lockField->setEchoMode(QLineEdit::Password);
-    revealAction = lockField->addTrailingAction(QIcon());
-    advancedLayout->addWidget(lockField);
-    advancedSection->hide();
+    m_lockField = new TextField(QString(), m_advancedSection);
+    m_lockField->setMaxLength(190);
+    m_lockField->setEchoMode(QLineEdit::Password);
+    m_revealAction = m_lockField->addTrailingAction(QIcon());
+    advancedLayout->addWidget(m_lockField);
+    m_advancedSection->hide();
 
-    content->addWidget(nameField);
-    content->addWidget(urlField);
-    content->addWidget(notesField);
-    content->addWidget(apiCard);
-    content->addWidget(advancedButton, 0, Qt::AlignLeft);
-    content->addWidget(advancedSection);
+    content->addWidget(m_nameField);
+    content->addWidget(m_urlField);
+    content->addWidget(m_notesField);
+    content->addWidget(m_apiCard);
+    content->addWidget(m_advancedButton, 0, Qt::AlignLeft);
+    content->addWidget(m_advancedSection);
     content->addStretch(1);
-    scrollArea->setWidget(contentWidget);
-    root->addWidget(scrollArea, 1);
+    m_scrollArea->setWidget(contentWidget);
+    root->addWidget(m_scrollArea, 1);
 
-    footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("PlaylistFormFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(56);
-    auto *footerLayout = new QHBoxLayout(footer);
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("PlaylistFormFooter"));
+    m_footer->setAttribute(Qt::WA_StyledBackground);
+    m_footer->setFixedHeight(56);
+    auto *footerLayout = new QHBoxLayout(m_footer);
     footerLayout->setContentsMargins(24, 12, 24, 12);
     footerLayout->setSpacing(8);
-    savedIndicator = new QWidget(footer);
-    auto *savedLayout = new QHBoxLayout(savedIndicator);
+    m_savedIndicator = new QWidget(m_footer);
+    auto *savedLayout = new QHBoxLayout(m_savedIndicator);
     savedLayout->setContentsMargins(0, 0, 0, 0);
     savedLayout->setSpacing(8);
-    savedIcon = new QLabel(savedIndicator);
-    savedIcon->setFixedSize(16, 16);
-    savedLabel = new Text(QString(), Text::Variant::LabelMedium, Text::Tone::Success, savedIndicator);
-    savedLayout->addWidget(savedIcon);
-    savedLayout->addWidget(savedLabel);
-    savedOpacity = new QGraphicsOpacityEffect(savedIndicator);
-    savedOpacity->setOpacity(0.0);
-    savedIndicator->setGraphicsEffect(savedOpacity);
-    footerLayout->addWidget(savedIndicator);
+    m_savedIcon = new QLabel(m_savedIndicator);
+    m_savedIcon->setFixedSize(16, 16);
+    m_savedLabel = new Text(QString(), Text::Variant::LabelMedium, Text::Tone::Success, m_savedIndicator);
+    savedLayout->addWidget(m_savedIcon);
+    savedLayout->addWidget(m_savedLabel);
+    m_savedOpacity = new QGraphicsOpacityEffect(m_savedIndicator);
+    m_savedOpacity->setOpacity(0.0);
+    m_savedIndicator->setGraphicsEffect(m_savedOpacity);
+    footerLayout->addWidget(m_savedIndicator);
     footerLayout->addStretch(1);
-    cancelButton = new Button(QString(), Button::Variant::Outlined, Button::Size::Small, footer);
-    saveButton = new Button(QString(), Button::Variant::Filled, Button::Size::Small, footer);
-    saveButton->setDefault(true);
-    footerLayout->addWidget(cancelButton);
-    footerLayout->addWidget(saveButton);
-    root->addWidget(footer);
+    m_cancelButton = new Button(QString(), Button::Variant::Outlined, Button::Size::Small, m_footer);
+    m_saveButton = new Button(QString(), Button::Variant::Filled, Button::Size::Small, m_footer);
+    m_saveButton->setDefault(true);
+    footerLayout->addWidget(m_cancelButton);
+    footerLayout->addWidget(m_saveButton);
+    root->addWidget(m_footer);
 
-    savedHideTimer = new QTimer(this);
-    savedHideTimer->setSingleShot(true);
-    connect(savedHideTimer, &QTimer::timeout, this, [this] {
-        auto *fade = new QPropertyAnimation(savedOpacity, "opacity", this);
+    m_savedHideTimer = new QTimer(this);
+    m_savedHideTimer->setSingleShot(true);
+    connect(m_savedHideTimer, &QTimer::timeout, this, [this] {
+        auto *fade = new QPropertyAnimation(m_savedOpacity, "opacity", this);
         fade->setDuration(320);
         fade->setEasingCurve(QEasingCurve::InCubic);
-        fade->setStartValue(savedOpacity->opacity());
+        fade->setStartValue(m_savedOpacity->opacity());
         fade->setEndValue(0.0);
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     });
 
-    closeTimer = new QTimer(this);
-    closeTimer->setSingleShot(true);
-    connect(closeTimer, &QTimer::timeout, this, [this] { done(1); });
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setSingleShot(true);
+    connect(m_closeTimer, &QTimer::timeout, this, [this] { done(1); });
 
-    connect(headerWidget, &DialogHeader::closeRequested, this, &LayerWidget::reject);
-    connect(cancelButton, &QPushButton::clicked, this, &LayerWidget::reject);
-    connect(saveButton, &QPushButton::clicked, this, &PlaylistFormDialog::onSaveClicked);
-    for (TextField *field : {nameField, urlField, notesField, lockField})
-        connect(field->edit(), &QLineEdit::returnPressed, saveButton, &QPushButton::click);
-    connect(advancedButton, &QPushButton::clicked, this, [this] { setAdvancedOpen(!advancedOpen); });
-    connect(revealAction, &QAction::triggered, this, &PlaylistFormDialog::toggleLockReveal);
-    connect(urlField->edit(), &QLineEdit::textChanged, this, [this] { updateApiGate(); });
-    connect(generateButton, &QPushButton::clicked, this, &PlaylistFormDialog::openGenerator);
+    connect(m_headerWidget, &DialogHeader::closeRequested, this, &LayerWidget::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LayerWidget::reject);
+    connect(m_saveButton, &QPushButton::clicked, this, &PlaylistFormDialog::onSaveClicked);
+    for (TextField *field : {m_nameField, m_urlField, m_notesField, m_lockField})
+        connect(field->edit(), &QLineEdit::returnPressed, m_saveButton, &QPushButton::click);
+    connect(m_advancedButton, &QPushButton::clicked, this, [this] { setAdvancedOpen(!m_advancedOpen); });
+    connect(m_revealAction, &QAction::triggered, this, &PlaylistFormDialog::toggleLockReveal);
+    connect(m_urlField->edit(), &QLineEdit::textChanged, this, [this] { updateApiGate(); });
+    connect(m_generateButton, &QPushButton::clicked, this, &PlaylistFormDialog::openGenerator);
 
     auto tintSaved = [this] {
-        savedIcon->setPixmap(svg::tinted(QStringLiteral(":/icons/circle-check.svg"),
-                                         kit::color(theme::roles()->success), QSize(16, 16)));
+        m_savedIcon->setPixmap(svg::tinted(QStringLiteral(":/icons/circle-check.svg"),
+                                           kit::color(theme::roles()->success), QSize(16, 16)));
     };
     tintSaved();
 
@@ -200,7 +200,7 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *client, QWidget *parent)
     setMode(Mode::Add);
     setAdvancedOpen(false);
     theme::connectAppearance(this, [this, tintSaved] {
-        setAdvancedOpen(advancedOpen);
+        setAdvancedOpen(m_advancedOpen);
         updateLockRevealIcon();
         tintSaved();
     });
@@ -210,7 +210,7 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *client, QWidget *parent)
 
 bool PlaylistFormDialog::urlSupportsApi() const
 {
-    const QString url = urlField->text().toLower();
+    const QString url = m_urlField->text().toLower();
     return url.contains(QLatin1String("get.php")) && url.contains(QLatin1String("username=")) &&
            url.contains(QLatin1String("password="));
 }
@@ -218,36 +218,36 @@ bool PlaylistFormDialog::urlSupportsApi() const
 void PlaylistFormDialog::updateApiGate()
 {
     const bool capable = urlSupportsApi();
-    apiCard->setEnabled(capable && !busy);
+    m_apiCard->setEnabled(capable && !m_busy);
     if (!capable)
-        apiToggle->setCheckedSilent(false);
-    else if (!urlSupportedApi)
-        apiToggle->setCheckedSilent(true);
-    urlSupportedApi = capable;
+        m_apiToggle->setCheckedSilent(false);
+    else if (!m_urlSupportedApi)
+        m_apiToggle->setCheckedSilent(true);
+    m_urlSupportedApi = capable;
 }
 
 void PlaylistFormDialog::setMode(Mode newMode)
 {
-    mode = newMode;
-    editingId = 0;
-    saved = false;
-    cancelButton->setText(tr("Cancel"));
-    savedHideTimer->stop();
-    savedOpacity->setOpacity(0.0);
-    const bool edit = mode == Mode::Edit;
-    savedLabel->setText(edit ? tr("Updated successfully") : tr("Added successfully"));
+    m_mode = newMode;
+    m_editingId = 0;
+    m_saved = false;
+    m_cancelButton->setText(tr("Cancel"));
+    m_savedHideTimer->stop();
+    m_savedOpacity->setOpacity(0.0);
+    const bool edit = m_mode == Mode::Edit;
+    m_savedLabel->setText(edit ? tr("Updated successfully") : tr("Added successfully"));
     if (edit) {
         setWindowTitle(tr("Edit Playlist"));
-        headerWidget->setTitle(tr("Edit Playlist"));
-        headerWidget->setIcon(QStringLiteral(":/icons/pencil.svg"));
+        m_headerWidget->setTitle(tr("Edit Playlist"));
+        m_headerWidget->setIcon(QStringLiteral(":/icons/pencil.svg"));
     } else {
         setWindowTitle(tr("Add Playlist"));
-        headerWidget->setTitle(tr("Add Playlist"));
-        headerWidget->setIcon(QStringLiteral(":/icons/plus.svg"));
-        apiToggle->setCheckedSilent(true);
-        lockField->setText(QString());
-        lockRevealed = false;
-        lockField->setEchoMode(QLineEdit::Password);
+        m_headerWidget->setTitle(tr("Add Playlist"));
+        m_headerWidget->setIcon(QStringLiteral(":/icons/plus.svg"));
+        m_apiToggle->setCheckedSilent(true);
+        m_lockField->setText(QString());
+        m_lockRevealed = false;
+        m_lockField->setEchoMode(QLineEdit::Password);
         updateLockRevealIcon();
         setAdvancedOpen(false);
     }
@@ -257,18 +257,18 @@ void PlaylistFormDialog::setMode(Mode newMode)
 
 void PlaylistFormDialog::setInitial(const ApiClient::Playlist &playlist)
 {
-    editingId = playlist.id;
-    initial = playlist;
-    nameField->setText(playlist.name);
-    urlField->setText(playlist.url);
-    notesField->setText(playlist.notes);
-    lockField->setText(playlist.lockPassword);
-    lockRevealed = false;
-    lockField->setEchoMode(QLineEdit::Password);
+    m_editingId = playlist.id;
+    m_initial = playlist;
+    m_nameField->setText(playlist.name);
+    m_urlField->setText(playlist.url);
+    m_notesField->setText(playlist.notes);
+    m_lockField->setText(playlist.lockPassword);
+    m_lockRevealed = false;
+    m_lockField->setEchoMode(QLineEdit::Password);
     updateLockRevealIcon();
-    apiToggle->setCheckedSilent(playlist.apiSupport);
+    m_apiToggle->setCheckedSilent(playlist.apiSupport);
     setAdvancedOpen(!playlist.lockPassword.isEmpty());
-    for (TextField *field : {nameField, urlField, notesField, lockField})
+    for (TextField *field : {m_nameField, m_urlField, m_notesField, m_lockField})
         field->edit()->setCursorPosition(0);
     updateApiGate();
 }
@@ -276,12 +276,12 @@ void PlaylistFormDialog::setInitial(const ApiClient::Playlist &playlist)
 ApiClient::Playlist PlaylistFormDialog::result() const
 {
     ApiClient::Playlist r;
-    r.id = editingId;
-    r.name = nameField->text().trimmed();
-    r.url = urlField->text().trimmed();
-    r.notes = notesField->text();
-    r.lockPassword = lockField->text();
-    r.apiSupport = apiToggle->isChecked() && urlSupportsApi();
+    r.id = m_editingId;
+    r.name = m_nameField->text().trimmed();
+    r.url = m_urlField->text().trimmed();
+    r.notes = m_notesField->text();
+    r.lockPassword = m_lockField->text();
+    r.apiSupport = m_apiToggle->isChecked() && urlSupportsApi();
     r.epgUrl = QString();
     r.epgSource = QStringLiteral("internal");
     r.streamFormat = QStringLiteral("ts");
@@ -292,28 +292,28 @@ ApiClient::Playlist PlaylistFormDialog::result() const
 
 void PlaylistFormDialog::onSaveClicked()
 {
-    if (busy)
+    if (m_busy)
         return;
     const ApiClient::Playlist r = result();
-    nameField->setError(QString());
-    urlField->setError(QString());
+    m_nameField->setError(QString());
+    m_urlField->setError(QString());
     if (r.name.isEmpty())
-        nameField->setError(tr("Name cannot be empty."));
+        m_nameField->setError(tr("Name cannot be empty."));
     if (r.url.isEmpty())
-        urlField->setError(tr("Playlist URL cannot be empty."));
+        m_urlField->setError(tr("Playlist URL cannot be empty."));
     if (r.name.isEmpty() || r.url.isEmpty()) {
         qCDebug(lcPlaylists) << "Playlist form · save blocked · validation";
-        (r.name.isEmpty() ? nameField : urlField)->edit()->setFocus();
+        (r.name.isEmpty() ? m_nameField : m_urlField)->edit()->setFocus();
         if (isVisible())
             fitToContent();
         return;
     }
 
-    if (mode == Mode::Edit) {
-        const bool changed = r.name != initial.name || r.url != initial.url || r.notes != initial.notes ||
-                             r.lockPassword != initial.lockPassword;
-        if (r.apiSupport != initial.apiSupport && !initial.publicId.isEmpty())
-            iptv::playlist_mode::setApiSupport(initial.publicId, r.apiSupport);
+    if (m_mode == Mode::Edit) {
+        const bool changed = r.name != m_initial.name || r.url != m_initial.url ||
+                             r.notes != m_initial.notes || r.lockPassword != m_initial.lockPassword;
+        if (r.apiSupport != m_initial.apiSupport && !m_initial.publicId.isEmpty())
+            iptv::playlist_mode::setApiSupport(m_initial.publicId, r.apiSupport);
         if (!changed) {
             setBusy(true);
             flashSaved();
@@ -324,53 +324,53 @@ void PlaylistFormDialog::onSaveClicked()
 
     setBusy(true);
     dropRequestConnections();
-    if (mode == Mode::Edit) {
-        successConnection =
-            connect(client, &ApiClient::playlistUpdated, this, [this](const ApiClient::Playlist &p) {
-                if (p.id == editingId)
+    if (m_mode == Mode::Edit) {
+        m_successConnection =
+            connect(m_client, &ApiClient::playlistUpdated, this, [this](const ApiClient::Playlist &p) {
+                if (p.id == m_editingId)
                     onApiSuccess(p);
             });
-        failureConnection = connect(client, &ApiClient::playlistUpdateFailed, this,
-                                    [this](int id, const ApiClient::Error &error) {
-                                        if (id == editingId)
-                                            onApiFail(error);
-                                    });
-        client->updatePlaylist(editingId, r.name, r.url, r.notes, r.lockPassword, r.epgUrl, r.epgSource,
-                               r.streamFormat, r.epgRefreshHours, r.epgShiftHours);
+        m_failureConnection = connect(m_client, &ApiClient::playlistUpdateFailed, this,
+                                      [this](int id, const ApiClient::Error &error) {
+                                          if (id == m_editingId)
+                                              onApiFail(error);
+                                      });
+        m_client->updatePlaylist(m_editingId, r.name, r.url, r.notes, r.lockPassword, r.epgUrl, r.epgSource,
+                                 r.streamFormat, r.epgRefreshHours, r.epgShiftHours);
     } else {
-        successConnection =
-            connect(client, &ApiClient::playlistCreated, this, &PlaylistFormDialog::onApiSuccess);
-        failureConnection =
-            connect(client, &ApiClient::playlistCreateFailed, this, &PlaylistFormDialog::onApiFail);
-        client->createPlaylist(r.name, r.url, r.notes, r.lockPassword, r.epgUrl, r.epgSource, r.streamFormat,
-                               r.epgRefreshHours, r.epgShiftHours);
+        m_successConnection =
+            connect(m_client, &ApiClient::playlistCreated, this, &PlaylistFormDialog::onApiSuccess);
+        m_failureConnection =
+            connect(m_client, &ApiClient::playlistCreateFailed, this, &PlaylistFormDialog::onApiFail);
+        m_client->createPlaylist(r.name, r.url, r.notes, r.lockPassword, r.epgUrl, r.epgSource,
+                                 r.streamFormat, r.epgRefreshHours, r.epgShiftHours);
     }
 }
 
 void PlaylistFormDialog::dropRequestConnections()
 {
-    disconnect(successConnection);
-    disconnect(failureConnection);
+    disconnect(m_successConnection);
+    disconnect(m_failureConnection);
 }
 
 void PlaylistFormDialog::closeAccepted()
 {
-    closeTimer->start(kCloseDelayMs);
+    m_closeTimer->start(kCloseDelayMs);
 }
 
 void PlaylistFormDialog::done(int result)
 {
     // A close by the user in the wait after a save ends the run with the
     // user's answer; the pending automatic close must not answer again.
-    closeTimer->stop();
+    m_closeTimer->stop();
     LayerWidget::done(result);
 }
 
 void PlaylistFormDialog::onApiSuccess(const ApiClient::Playlist &playlist)
 {
-    saved = true;
-    if (mode == Mode::Add && !playlist.publicId.isEmpty())
-        iptv::playlist_mode::setApiSupport(playlist.publicId, apiToggle->isChecked());
+    m_saved = true;
+    if (m_mode == Mode::Add && !playlist.publicId.isEmpty())
+        iptv::playlist_mode::setApiSupport(playlist.publicId, m_apiToggle->isChecked());
     dropRequestConnections();
     flashSaved();
     closeAccepted();
@@ -380,7 +380,8 @@ void PlaylistFormDialog::onApiFail(const ApiClient::Error &error)
 {
     dropRequestConnections();
     setBusy(false);
-    const QString title = mode == Mode::Edit ? tr("Could not update playlist") : tr("Could not add playlist");
+    const QString title =
+        m_mode == Mode::Edit ? tr("Could not update playlist") : tr("Could not add playlist");
     QString text = error.displayMessage();
     if (error.code == QLatin1String("validation_failed") && !error.details.isEmpty()) {
         QString joined;
@@ -398,11 +399,11 @@ void PlaylistFormDialog::onApiFail(const ApiClient::Error &error)
 
 void PlaylistFormDialog::setBusy(bool on)
 {
-    busy = on;
-    for (TextField *field : {nameField, urlField, notesField, lockField})
+    m_busy = on;
+    for (TextField *field : {m_nameField, m_urlField, m_notesField, m_lockField})
         field->setDisabled(on);
-    for (QWidget *widget : std::initializer_list<QWidget *>{generateButton, advancedButton, apiToggle,
-                                                            saveButton, cancelButton})
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_generateButton, m_advancedButton, m_apiToggle,
+                                                            m_saveButton, m_cancelButton})
         widget->setEnabled(!on);
     updateSaveLabel();
     updateApiGate();
@@ -410,80 +411,80 @@ void PlaylistFormDialog::setBusy(bool on)
 
 void PlaylistFormDialog::updateSaveLabel()
 {
-    const bool edit = mode == Mode::Edit;
-    if (busy)
-        saveButton->setText(edit ? tr("Updating…") : tr("Adding…"));
+    const bool edit = m_mode == Mode::Edit;
+    if (m_busy)
+        m_saveButton->setText(edit ? tr("Updating…") : tr("Adding…"));
     else
-        saveButton->setText(edit ? tr("Update") : tr("Add"));
+        m_saveButton->setText(edit ? tr("Update") : tr("Add"));
 }
 
 void PlaylistFormDialog::flashSaved()
 {
-    if (!savedOpacity || !savedHideTimer)
+    if (!m_savedOpacity || !m_savedHideTimer)
         return;
-    savedHideTimer->stop();
-    auto *show = new QPropertyAnimation(savedOpacity, "opacity", this);
+    m_savedHideTimer->stop();
+    auto *show = new QPropertyAnimation(m_savedOpacity, "opacity", this);
     show->setDuration(200);
     show->setEasingCurve(QEasingCurve::OutCubic);
-    show->setStartValue(savedOpacity->opacity());
+    show->setStartValue(m_savedOpacity->opacity());
     show->setEndValue(1.0);
     show->start(QAbstractAnimation::DeleteWhenStopped);
-    savedHideTimer->start(2400);
+    m_savedHideTimer->start(2400);
 }
 
 void PlaylistFormDialog::toggleLockReveal()
 {
-    lockRevealed = !lockRevealed;
-    lockField->setEchoMode(lockRevealed ? QLineEdit::Normal : QLineEdit::Password);
+    m_lockRevealed = !m_lockRevealed;
+    m_lockField->setEchoMode(m_lockRevealed ? QLineEdit::Normal : QLineEdit::Password);
     updateLockRevealIcon();
 }
 
 void PlaylistFormDialog::updateLockRevealIcon()
 {
-    revealAction->setIcon(QIcon(
-        svg::tinted(lockRevealed ? QStringLiteral(":/icons/eye-off.svg") : QStringLiteral(":/icons/eye.svg"),
-                    kit::color(theme::roles()->textSecondary), QSize(16, 16))));
+    m_revealAction->setIcon(QIcon(svg::tinted(m_lockRevealed ? QStringLiteral(":/icons/eye-off.svg")
+                                                             : QStringLiteral(":/icons/eye.svg"),
+                                              kit::color(theme::roles()->textSecondary), QSize(16, 16))));
 }
 
 void PlaylistFormDialog::setAdvancedOpen(bool open)
 {
-    advancedOpen = open;
-    advancedSection->setVisible(open);
-    advancedButton->setIcon(QIcon(svg::tinted(open ? QStringLiteral(":/icons/chevron-down.svg")
-                                                   : QStringLiteral(":/icons/chevron-right.svg"),
-                                              kit::color(theme::roles()->textPrimary), QSize(14, 14))));
-    advancedButton->setText(tr("  Advanced options"));
+    m_advancedOpen = open;
+    m_advancedSection->setVisible(open);
+    m_advancedButton->setIcon(QIcon(svg::tinted(open ? QStringLiteral(":/icons/chevron-down.svg")
+                                                     : QStringLiteral(":/icons/chevron-right.svg"),
+                                                kit::color(theme::roles()->textPrimary), QSize(14, 14))));
+    m_advancedButton->setText(tr("  Advanced options"));
     if (isVisible())
         fitToContent();
 }
 
 void PlaylistFormDialog::fitToContent()
 {
-    if (fitting || !scrollArea || !scrollArea->widget() || !footer)
+    if (m_fitting || !m_scrollArea || !m_scrollArea->widget() || !m_footer)
         return;
-    fitting = true;
-    QWidget *inner = scrollArea->widget();
+    m_fitting = true;
+    QWidget *inner = m_scrollArea->widget();
     inner->layout()->activate();
     inner->updateGeometry();
-    int height = inner->sizeHint().height() + footer->sizeHint().height() +
-                 headerWidget->sizeHint().height() + 2 * scrollArea->frameWidth() + 12;
+    int height = inner->sizeHint().height() + m_footer->sizeHint().height() +
+                 m_headerWidget->sizeHint().height() + 2 * m_scrollArea->frameWidth() + 12;
     setMinimumHeight(0);
     if (auto *layerHost = qobject_cast<LayerHost *>(parentWidget())) {
         height = std::min(height, layerHost->height() > 32 ? layerHost->height() - 32 : 0);
-        fittedHeight = height;
+        m_fittedHeight = height;
         resize(width(), height);
         layerHost->recenterLayer(this);
     } else {
-        fittedHeight = height;
+        m_fittedHeight = height;
         resize(width(), height);
     }
-    fitting = false;
+    m_fitting = false;
 }
 
 QSize PlaylistFormDialog::sizeHint() const
 {
     const QSize base = LayerWidget::sizeHint();
-    return fittedHeight > 0 ? QSize(base.width(), fittedHeight) : base;
+    return m_fittedHeight > 0 ? QSize(base.width(), m_fittedHeight) : base;
 }
 
 void PlaylistFormDialog::openGenerator()
@@ -492,57 +493,57 @@ void PlaylistFormDialog::openGenerator()
     if (generator.exec() == 1) {
         const QString url = generator.playlistUrl();
         if (!url.isEmpty())
-            urlField->setText(url);
+            m_urlField->setText(url);
     }
 }
 
 void PlaylistFormDialog::retranslateUi()
 {
-    nameField->setLabel(tr("Name"));
-    nameField->setPlaceholder(tr("My playlist"));
-    urlField->setLabel(tr("Playlist URL"));
-    generateButton->setText(tr("Generate"));
-    notesField->setLabel(tr("Notes"));
-    notesField->setPlaceholder(tr("Optional"));
-    lockField->setLabel(tr("Lock password"));
-    lockField->setPlaceholder(tr("Optional"));
-    lockField->setHelperText(
+    m_nameField->setLabel(tr("Name"));
+    m_nameField->setPlaceholder(tr("My playlist"));
+    m_urlField->setLabel(tr("Playlist URL"));
+    m_generateButton->setText(tr("Generate"));
+    m_notesField->setLabel(tr("Notes"));
+    m_notesField->setPlaceholder(tr("Optional"));
+    m_lockField->setLabel(tr("Lock password"));
+    m_lockField->setPlaceholder(tr("Optional"));
+    m_lockField->setHelperText(
         tr("UI-level extra password, asked when opening this playlist on a native player. "
            "Leave empty for no lock."));
-    apiTitle->setText(tr("Provider API support"));
-    apiDescription->setText(
+    m_apiTitle->setText(tr("Provider API support"));
+    m_apiDescription->setText(
         tr("Enable if your provider supports a playlist API. Disable for plain M3U URLs."));
-    setAdvancedOpen(advancedOpen);
-    cancelButton->setText(tr("Cancel"));
+    setAdvancedOpen(m_advancedOpen);
+    m_cancelButton->setText(tr("Cancel"));
     updateSaveLabel();
-    const bool edit = mode == Mode::Edit;
-    savedLabel->setText(edit ? tr("Updated successfully") : tr("Added successfully"));
+    const bool edit = m_mode == Mode::Edit;
+    m_savedLabel->setText(edit ? tr("Updated successfully") : tr("Added successfully"));
     const QString title = edit ? tr("Edit Playlist") : tr("Add Playlist");
     setWindowTitle(title);
-    headerWidget->setTitle(title);
+    m_headerWidget->setTitle(title);
 }
 
 void PlaylistFormDialog::showEvent(QShowEvent *event)
 {
     LayerWidget::showEvent(event);
     fitToContent();
-    if (mode == Mode::Add)
-        nameField->edit()->setFocus();
+    if (m_mode == Mode::Add)
+        m_nameField->edit()->setFocus();
 }
 
 void PlaylistFormDialog::hideEvent(QHideEvent *event)
 {
-    if (busy)
+    if (m_busy)
         setBusy(false);
-    savedHideTimer->stop();
-    savedOpacity->setOpacity(0.0);
+    m_savedHideTimer->stop();
+    m_savedOpacity->setOpacity(0.0);
     LayerWidget::hideEvent(event);
 }
 
 void PlaylistFormDialog::resizeEvent(QResizeEvent *event)
 {
     LayerWidget::resizeEvent(event);
-    if (!fitting && isVisible())
+    if (!m_fitting && isVisible())
         fitToContent();
 }
 

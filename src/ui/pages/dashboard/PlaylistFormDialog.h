@@ -37,12 +37,12 @@ public:
     PlaylistFormDialog(ApiClient *client, QWidget *parent = nullptr);
 
     void setMode(Mode mode);
-    Mode currentMode() const { return mode; }
+    Mode currentMode() const { return m_mode; }
     void setInitial(const ApiClient::Playlist &playlist);
     ApiClient::Playlist result() const;
-    bool wasSaved() const { return saved; }
-    bool isBusy() const { return busy; }
-    bool isAdvancedOpen() const { return advancedOpen; }
+    bool wasSaved() const { return m_saved; }
+    bool isBusy() const { return m_busy; }
+    bool isAdvancedOpen() const { return m_advancedOpen; }
     bool urlSupportsApi() const;
     void onSaveClicked();
     void retranslateUi();
@@ -50,18 +50,18 @@ public:
     // layer host sizes the card to its content.
     QSize sizeHint() const override;
 
-    TextField *nameInput() const { return nameField; }
-    TextField *urlInput() const { return urlField; }
-    TextField *notesInput() const { return notesField; }
-    TextField *lockInput() const { return lockField; }
-    Button *generateButtonWidget() const { return generateButton; }
-    Button *advancedToggle() const { return advancedButton; }
-    QWidget *apiCardWidget() const { return apiCard; }
-    ToggleSwitch *apiSwitch() const { return apiToggle; }
-    Button *saveButtonWidget() const { return saveButton; }
-    Button *cancelButtonWidget() const { return cancelButton; }
-    Text *savedText() const { return savedLabel; }
-    DialogHeader *header() const { return headerWidget; }
+    TextField *nameInput() const { return m_nameField; }
+    TextField *urlInput() const { return m_urlField; }
+    TextField *notesInput() const { return m_notesField; }
+    TextField *lockInput() const { return m_lockField; }
+    Button *generateButtonWidget() const { return m_generateButton; }
+    Button *advancedToggle() const { return m_advancedButton; }
+    QWidget *apiCardWidget() const { return m_apiCard; }
+    ToggleSwitch *apiSwitch() const { return m_apiToggle; }
+    Button *saveButtonWidget() const { return m_saveButton; }
+    Button *cancelButtonWidget() const { return m_cancelButton; }
+    Text *savedText() const { return m_savedLabel; }
+    DialogHeader *header() const { return m_headerWidget; }
 
 public slots:
     void done(int result) override;
@@ -86,43 +86,43 @@ private:
     void dropRequestConnections();
     void closeAccepted();
 
-    Mode mode = Mode::Add;
-    int editingId = 0;
-    ApiClient::Playlist initial;
-    ApiClient *client = nullptr;
+    Mode m_mode = Mode::Add;
+    int m_editingId = 0;
+    ApiClient::Playlist m_initial;
+    ApiClient *m_client = nullptr;
 
-    DialogHeader *headerWidget = nullptr;
-    TextField *nameField = nullptr;
-    TextField *urlField = nullptr;
-    TextField *notesField = nullptr;
-    TextField *lockField = nullptr;
-    Button *generateButton = nullptr;
-    QAction *revealAction = nullptr;
-    bool lockRevealed = false;
-    Button *advancedButton = nullptr;
-    QWidget *advancedSection = nullptr;
-    QScrollArea *scrollArea = nullptr;
-    QWidget *footer = nullptr;
-    bool advancedOpen = false;
-    QWidget *apiCard = nullptr;
-    ToggleSwitch *apiToggle = nullptr;
-    Text *apiTitle = nullptr;
-    Text *apiDescription = nullptr;
-    bool urlSupportedApi = false;
-    Button *saveButton = nullptr;
-    Button *cancelButton = nullptr;
-    QWidget *savedIndicator = nullptr;
-    QLabel *savedIcon = nullptr;
-    Text *savedLabel = nullptr;
-    QGraphicsOpacityEffect *savedOpacity = nullptr;
-    QTimer *savedHideTimer = nullptr;
-    QTimer *closeTimer = nullptr;
-    bool busy = false;
-    bool saved = false;
-    bool fitting = false;
-    int fittedHeight = 0;
-    QMetaObject::Connection successConnection;
-    QMetaObject::Connection failureConnection;
+    DialogHeader *m_headerWidget = nullptr;
+    TextField *m_nameField = nullptr;
+    TextField *m_urlField = nullptr;
+    TextField *m_notesField = nullptr;
+    TextField *m_lockField = nullptr;
+    Button *m_generateButton = nullptr;
+    QAction *m_revealAction = nullptr;
+    bool m_lockRevealed = false;
+    Button *m_advancedButton = nullptr;
+    QWidget *m_advancedSection = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_footer = nullptr;
+    bool m_advancedOpen = false;
+    QWidget *m_apiCard = nullptr;
+    ToggleSwitch *m_apiToggle = nullptr;
+    Text *m_apiTitle = nullptr;
+    Text *m_apiDescription = nullptr;
+    bool m_urlSupportedApi = false;
+    Button *m_saveButton = nullptr;
+    Button *m_cancelButton = nullptr;
+    QWidget *m_savedIndicator = nullptr;
+    QLabel *m_savedIcon = nullptr;
+    Text *m_savedLabel = nullptr;
+    QGraphicsOpacityEffect *m_savedOpacity = nullptr;
+    QTimer *m_savedHideTimer = nullptr;
+    QTimer *m_closeTimer = nullptr;
+    bool m_busy = false;
+    bool m_saved = false;
+    bool m_fitting = false;
+    int m_fittedHeight = 0;
+    QMetaObject::Connection m_successConnection;
+    QMetaObject::Connection m_failureConnection;
 };
 
 } // namespace xui

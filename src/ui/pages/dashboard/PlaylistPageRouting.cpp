@@ -160,7 +160,7 @@ void PlaylistDetailPage::playRowInMultiScreen(const storage::ContentRow &row)
         showToast(tr("\"%1\" is already playing in Multi Screen.").arg(row.name), Toast::Info);
         break;
     case 2:
-        showToast(tr("Multi Screen is full (%1 streams). Close one there first.").arg(kMultiScreenLimit),
+        showToast(tr("Multi Screen is full (%n streams). Close one there first.", nullptr, kMultiScreenLimit),
                   Toast::Warning);
         break;
     default:

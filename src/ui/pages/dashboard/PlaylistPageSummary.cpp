@@ -94,16 +94,20 @@ void PlaylistDetailPage::fillSummary(const SummaryInputs &inputs)
     const storage::SyncTypeDiff none;
     if (inputs.isXtreamKind) {
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Live TV"),
-                                                 tr("channels"), inputs.diff.live, inputs.after.live));
+                                                 tr("%Ln channels", nullptr, inputs.after.live),
+                                                 inputs.diff.live));
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"),
-                                                 tr("movies"), inputs.diff.movies, inputs.after.vod));
+                                                 tr("%Ln movies", nullptr, inputs.after.vod),
+                                                 inputs.diff.movies));
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"),
-                                                 tr("series"), inputs.diff.series, inputs.after.series));
+                                                 tr("%Ln series", nullptr, inputs.after.series),
+                                                 inputs.diff.series));
     } else {
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/folders.svg"), tr("Categories"),
-                                                 tr("categories"), none, inputs.after.liveCategories));
+                                                 tr("%Ln categories", nullptr, inputs.after.liveCategories),
+                                                 none));
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"),
-                                                 tr("channels"), none, inputs.after.m3u));
+                                                 tr("%Ln channels", nullptr, inputs.after.m3u), none));
     }
 
     m_summarySubtitle->setText(tr("%1s").arg(double(inputs.elapsedMs) / 1000.0, 0, 'f', 1));
@@ -129,8 +133,7 @@ void PlaylistDetailPage::fillSummary(const SummaryInputs &inputs)
 }
 
 QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QString &label,
-                                             const QString &unit, const storage::SyncTypeDiff &diff,
-                                             int total)
+                                             const QString &totalText, const storage::SyncTypeDiff &diff)
 {
     auto *row = new QWidget(m_summaryPane);
     row->setMinimumHeight(28);
@@ -165,7 +168,7 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
         layout->addSpacing(4);
     }
 
-    auto *totalLabel = new QLabel(QStringLiteral("%L1 %2").arg(total).arg(unit), row);
+    auto *totalLabel = new QLabel(totalText, row);
     totalLabel->setObjectName(QStringLiteral("SummaryRowTotal"));
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalLabel->setFont(ui::type::labelLargeTabular());
@@ -178,19 +181,23 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
 
 QString PlaylistDetailPage::buildChangesSentence(const storage::SyncContentDiff &diff, bool) const
 {
+    // Each phrase is chosen by the count; %1 takes the count in its colour.
     struct Kind
     {
         const storage::SyncTypeDiff *diff;
-        QString one;
-        QString many;
+        QString (*phrase)(int count);
     };
-    const Kind kinds[] = {{&diff.live, tr("channel"), tr("channels")},
-                          {&diff.movies, tr("movie"), tr("movies")},
-                          {&diff.series, tr("series"), tr("series")}};
+    const Kind kinds[] = {//: %1 is the number of channels, shown in colour
+                          {&diff.live, [](int count) { return tr("%1 channels", nullptr, count); }},
+                          //: %1 is the number of movies, shown in colour
+                          {&diff.movies, [](int count) { return tr("%1 movies", nullptr, count); }},
+                          //: %1 is the number of series, shown in colour
+                          {&diff.series, [](int count) { return tr("%1 series", nullptr, count); }}};
     const QLocale locale;
     const auto item = [&locale](const QString &colour, qsizetype count, const Kind &kind) {
-        return QStringLiteral("<span style='color:%1;'><b>%2</b></span> %3")
-            .arg(colour, locale.toString(count), count == 1 ? kind.one : kind.many);
+        return kind.phrase(int(count))
+            .arg(QStringLiteral("<span style='color:%1;'><b>%2</b></span>")
+                     .arg(colour, locale.toString(count)));
     };
     const QString success = Text::colorTextFor(Text::Tone::Success);
     const QString danger = Text::colorTextFor(Text::Tone::Danger);

@@ -483,7 +483,7 @@ void DetailPage::updateDetailPlayerSize()
         below = [this](int w) { return m_nowPlayingPanel->heightForPanelWidth(w); };
     const QSize size =
         detail_geometry::playerSlot(m_playerHost->width(), m_playerHost->height(), reserved, below);
-    if (below)
+    if (below && m_nowPlayingPanel)
         m_nowPlayingPanel->setPanelWidth(size.width());
     if (m_player->size() != size || m_player->minimumSize() != size) {
         m_player->setFixedSize(size);

@@ -198,6 +198,12 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QRect &r = option.rect;
     const int L = r.left(), T = r.top(), R = r.right(), B = r.bottom();
     const int W = r.width(), H = r.height();
+    // Right to left, the row is drawn mirrored: logo at the right edge, the
+    // state indicator at the left. Texts keep their own reading direction.
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const auto vis = [&](const QRectF &rect) {
+        return rtl ? QRectF(L + R + 1 - rect.right(), rect.top(), rect.width(), rect.height()) : rect;
+    };
     const QColor accent = tok::accent();
     const bool active = m_activeStreamId > 0 && index.data(StreamIdRole).toInt() == m_activeStreamId;
 
@@ -233,7 +239,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     // 2. Accent bar of the playing row.
     if (active) {
-        const QRectF bar(L + 1, T + 1 + 0.175 * (H - 2), 2, 0.65 * (H - 2));
+        const QRectF bar = vis(QRectF(L + 1, T + 1 + 0.175 * (H - 2), 2, 0.65 * (H - 2)));
         QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
         gradient.setColorAt(0, alphaReplaced(accent, 0));
         gradient.setColorAt(0.5, alphaReplaced(accent, 110));
@@ -247,7 +253,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (logo.isNull()) {
         const QPixmap tv = svg::tinted(QStringLiteral(":/icons/tv.svg"),
                                        onVideo ? tok::playerHighlight() : tok::textTertiary(), QSize(18, 18));
-        painter->drawPixmap(QRect(L + 21, logoTop + 9, 18, 18), tv);
+        painter->drawPixmap(vis(QRectF(L + 21, logoTop + 9, 18, 18)).toRect(), tv);
     } else {
         const QString url = index.data(IconUrlRole).toString();
         QPixmap scaled;
@@ -263,16 +269,17 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         }
         painter->save();
         QPainterPath clip;
-        clip.addEllipse(QRectF(L + 12, logoTop, 36, 36));
+        clip.addEllipse(vis(QRectF(L + 12, logoTop, 36, 36)));
         painter->setClipPath(clip);
-        painter->drawPixmap(L + 29 - (scaled.width() - 1) / 2, logoTop + 17 - (scaled.height() - 1) / 2,
-                            scaled);
+        const QRectF logoRect(L + 29 - (scaled.width() - 1) / 2, logoTop + 17 - (scaled.height() - 1) / 2,
+                              scaled.width(), scaled.height());
+        painter->drawPixmap(vis(logoRect).topLeft(), scaled);
         painter->restore();
     }
 
     // 4. Favourite heart.
     if (index.data(FavoriteRole).toBool())
-        painter->drawPixmap(QRectF(L + 7, logoTop - 2, 11, 11), svg::favoriteHeartFilled(QSize(11, 11)),
+        painter->drawPixmap(vis(QRectF(L + 7, logoTop - 2, 11, 11)), svg::favoriteHeartFilled(QSize(11, 11)),
                             QRectF());
 
     // 5. Badges.
@@ -288,7 +295,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const bool indicator = active && m_activeState != None;
     if (indicator) {
         const int iconTop = T + (B - T - 17) / 2;
-        const QRectF square(R - 30, iconTop, 18, 18);
+        const QRectF square = vis(QRectF(R - 30, iconTop, 18, 18));
         const qint64 e = animationElapsedMs();
         switch (m_activeState) {
         case Connecting:
@@ -305,7 +312,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             break;
         }
         case Playing:
-            NowPlayingIndicator::paintBars(painter, QRectF(R - 28, iconTop + 4, 14, 10),
+            NowPlayingIndicator::paintBars(painter, vis(QRectF(R - 28, iconTop + 4, 14, 10)),
                                            double(e % 1200) * 2.0 * M_PI / 1200.0, accent);
             break;
         case Paused:
@@ -333,9 +340,14 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, wt);
     painter->setFont(nameFont);
     painter->setPen(onVideo ? tok::overlayText() : tok::textPrimary());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    const int flags =
+        (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine;
+    painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+    const auto textRect = [&](const QPoint &topLeft, const QPoint &bottomRight) {
+        return vis(QRectF(QRect(topLeft, bottomRight))).toRect();
+    };
     if (index.data(HasProgrammeRole).toBool()) {
-        painter->drawText(QRect(QPoint(L + 65, T + 8), QPoint(L + 64 + wt, T + 29)), flags, name);
+        painter->drawText(textRect(QPoint(L + 65, T + 8), QPoint(L + 64 + wt, T + 29)), flags, name);
         const QString title = index.data(ProgrammeTitleRole).toString();
         const qint64 start = index.data(ProgrammeStartRole).toLongLong();
         const qint64 stop = index.data(ProgrammeStopRole).toLongLong();
@@ -343,11 +355,11 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             const QFont captionFont = ui::type::caption();
             painter->setFont(captionFont);
             painter->setPen(onVideo ? tok::overlayTextSecondary() : tok::textSecondary());
-            painter->drawText(QRect(QPoint(L + 65, T + 30), QPoint(L + 64 + wt, T + 43)), flags,
+            painter->drawText(textRect(QPoint(L + 65, T + 30), QPoint(L + 64 + wt, T + 43)), flags,
                               QFontMetrics(captionFont).elidedText(title, Qt::ElideRight, wt));
             if (stop > start) {
                 painter->setPen(Qt::NoPen);
-                const QRectF track(L + 65, T + 49, R - L - 77, 3);
+                const QRectF track = vis(QRectF(L + 65, T + 49, R - L - 77, 3));
                 QPainterPath trackPath;
                 trackPath.addRoundedRect(track, 1.5, 1.5);
                 painter->fillPath(trackPath, onVideo ? tok::overlayTrack() : tok::progressTrack());
@@ -357,6 +369,8 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                 if (fraction > 0) {
                     QRectF fill = track;
                     fill.setWidth(track.width() * fraction);
+                    if (rtl)
+                        fill.moveRight(track.right());
                     QPainterPath fillPath;
                     fillPath.addRoundedRect(fill, 1.5, 1.5);
                     painter->fillPath(fillPath, alphaReplaced(accent, 200));
@@ -364,12 +378,12 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             }
         }
     } else {
-        painter->drawText(QRect(QPoint(L + 65, T), QPoint(L + 64 + wt, B)), flags, name);
+        painter->drawText(textRect(QPoint(L + 65, T), QPoint(L + 64 + wt, B)), flags, name);
     }
 
     // 8. Divider between logo and text.
     painter->setPen(Qt::NoPen);
-    const QRectF divider(L + 52.5, T + (B - T - 23) / 2.0, 1, 24);
+    const QRectF divider = vis(QRectF(L + 52.5, T + (B - T - 23) / 2.0, 1, 24));
     const QColor dividerColor = onVideo ? tok::overlayDivider() : tok::borderStrong();
     QLinearGradient fade(divider.topLeft(), divider.bottomLeft());
     fade.setColorAt(0, alphaReplaced(dividerColor, 0));

@@ -29,7 +29,7 @@ class IconButton;
 
 // Item roles of the switcher's category picker rows.
 namespace CategoryPickerRole {
-enum : int {
+enum {
     CountRole = Qt::UserRole + 1,   // channel count as decimal text
     CurrentRole = Qt::UserRole + 2, // bool, the category shown
     IndexRole = Qt::UserRole + 3,   // int, index into the listed categories

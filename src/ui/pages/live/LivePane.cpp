@@ -676,7 +676,7 @@ void LivePane::updateLiveSearchPlaceholder(int count)
 {
     m_channelCount = count;
     m_searchEdit->setPlaceholderText(count < 1 ? tr("Search live channels")
-                                               : tr("Search in %1 live channels").arg(count));
+                                               : tr("Search in %n live channels", nullptr, count));
 }
 
 // Clearing the items also forgets the logos waiting for them, so a logo that

@@ -87,6 +87,8 @@ void LivePane::buildPlayerColumn()
     column->setAlignment(Qt::AlignTop);
 
     m_player = new player::Player(player::Player::Config::makeForLivePreview(), m_playerColumn);
+    // The controls over the picture: pause, volume, channel list, picture-in-picture, fullscreen.
+    player::PlayerChromeWidgets::install(m_player);
     m_player->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     column->addWidget(m_player, 0, Qt::AlignTop);
 

@@ -1,23 +1,44 @@
 // The live tab of the demo's Xtream playlist, opened by the step before: the
 // channels of the first category, one of them playing in the pane's own
-// player after a person's double click, with moving pictures.
+// player after a person's double click, with moving pictures, the programme
+// on air under it, and the channel added to the favourites from its menu.
+// The channel keeps playing for the guide drawer that follows.
 #include "tour/Tour.h"
 
 #include "player/video/VideoSurface.h"
+#include "session/PlaylistSession.h"
+#include "session/guide/EpgManager.h"
+#include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
+// The page fetches the guide a while after the load; the tour does not wait
+// that long and has it fetched now, as the account settings' refresh would.
+void fetchGuideNow(xui::PlaylistDetailPage *page)
+{
+    guide::EpgManager *epg = page->playlistSession()->epg();
+    QSignalSpy completed(epg, &guide::EpgManager::completed);
+    QSignalSpy failed(epg, &guide::EpgManager::failed);
+    if (!epg->isFetchInFlight())
+        epg->forceRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty() || !failed.isEmpty(), 60000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+}
+
 void live(tour::Tour &tour)
 {
-    xui::PlaylistDetailPage *page = tour.window()->playlistPage();
+    xui::PlaylistDetailPage *page = tour.playlistPage();
     QVERIFY2(page && page->browser(), "the playlist page was not opened by the dashboard step");
+    fetchGuideNow(page);
     xui::LivePane *pane = page->browser()->livePane();
     QVERIFY(pane);
     // No page empty that should have data: the category's channels are listed.
@@ -30,8 +51,16 @@ void live(tour::Tour &tour)
     QTRY_COMPARE_WITH_TIMEOUT(pane->inlinePlayer()->state(), player::Player::Playing, 20000);
     const QString still = tour::look::movingPictures(pane->inlinePlayer()->surface()->renderWidget());
     QVERIFY2(still.isEmpty(), qPrintable(still));
-    QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("050-live"))));
-    pane->releasePlayback();
+    // The demo guide covers every channel: the programme on air and the next.
+    QTRY_VERIFY_WITH_TIMEOUT(pane->nowNextStrip()->current().valid, 10000);
+    QVERIFY(pane->nowNextStrip()->next().valid);
+    const QString wrong = tour.lookAt(QStringLiteral("050-live"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // The playing channel into the favourites, from its menu.
+    QVERIFY(tour::chooseFromContextMenu(pane->channelList()->viewport(), first.center(),
+                                        QStringLiteral("Add to favorites")));
+    QTRY_VERIFY(pane->favoriteButton()->isFavorite());
 }
 
 tour::Registration step({50, QStringLiteral("live"), live});

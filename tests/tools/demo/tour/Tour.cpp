@@ -11,19 +11,25 @@
 #include "support/TestHome.h"
 #include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -148,6 +154,26 @@ QImage Tour::shot(const QString &name, QWidget *widget)
     return light;
 }
 
+QList<QImage> Tour::shotEach(const QStringList &names, const std::function<void(int)> &show, QWidget *widget)
+{
+    QWidget *target = widget ? widget : m_window.get();
+    QList<QImage> light;
+    for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        theme::previewThemeSelection(theme);
+        for (int i = 0; i < names.size(); ++i) {
+            show(i);
+            const QImage image = capture(target);
+            if (!save(image, theme, names.at(i)))
+                return {};
+            if (theme == QLatin1String("light"))
+                light.append(image);
+        }
+    }
+    theme::previewThemeSelection(QStringLiteral("light"));
+    settle(100);
+    return light;
+}
+
 app::PlaylistSession *Tour::openPlaylist(demo::DemoPlaylist which)
 {
     QSignalSpy listed(m_window->apiClient(), &ApiClient::playlistsListed);
@@ -187,6 +213,74 @@ bool Tour::openSideMenu()
     m_window->chromeBar()->menuRequested();
     return waitFor([this] { return m_window->sidebar()->isOpen() && !m_window->sidebar()->isSliding(); },
                    5000);
+}
+
+QString Tour::lookAt(const QString &name, QWidget *widget, QWidget *textRoot)
+{
+    const QImage picture = shot(name, widget);
+    if (picture.isNull())
+        return QStringLiteral("%1: the picture was not written").arg(name);
+    if (!look::hasContent(picture))
+        return QStringLiteral("%1: the picture is one flat colour").arg(name);
+    QWidget *root = textRoot ? textRoot : (widget ? widget : m_window.get());
+    const QStringList cut = look::cutTexts(root);
+    if (!cut.isEmpty())
+        return QStringLiteral("%1: cut texts: %2").arg(name, cut.join(QStringLiteral("; ")));
+    return {};
+}
+
+xui::PlaylistDetailPage *Tour::playlistPage() const
+{
+    return m_window->playlistPage();
+}
+
+xui::CategoryBrowserView *Tour::browser() const
+{
+    return m_window->playlistPage() ? m_window->playlistPage()->browser() : nullptr;
+}
+
+bool Tour::clickTab(const QString &value)
+{
+    xui::CategoryBrowserView *view = browser();
+    if (!view)
+        return false;
+    xui::SegmentedControl *tabs = view->tabControl();
+    QWidget *anchor = tabs->buttonForValue(value);
+    if (!anchor)
+        return false;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, anchor->geometry().center());
+    static const QStringList values{QStringLiteral("live"),   QStringLiteral("vod"),
+                                    QStringLiteral("series"), QStringLiteral("favorites"),
+                                    QStringLiteral("search"), QStringLiteral("account")};
+    const auto type = xui::CategoryBrowserView::Type(values.indexOf(value));
+    return waitFor(
+        [&] {
+            QWidget *pane = view->pane(type);
+            return view->currentType() == type && pane && view->paneStack()->currentWidget() == pane &&
+                   pane->isVisible();
+        },
+        10000);
+}
+
+bool chooseFromContextMenu(QWidget *target, const QPoint &pos, const QString &item)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QCoreApplication::sendEvent(target, &event);
+    xui::MenuItemButton *found = nullptr;
+    waitFor(
+        [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *button = qobject_cast<xui::MenuItemButton *>(widget);
+                if (button && button->isVisible() && button->text() == item)
+                    found = button;
+            }
+            return found != nullptr;
+        },
+        5000);
+    if (!found)
+        return false;
+    QTest::mouseClick(found, Qt::LeftButton);
+    return true;
 }
 
 QWidget *currentPage(const AppWindow *window)
@@ -266,25 +360,47 @@ bool hasContent(const QImage &image)
 
 QString movingPictures(QWidget *videoWidget)
 {
-    auto *video = qobject_cast<QOpenGLWidget *>(videoWidget);
-    if (!video)
-        return QStringLiteral("no video widget");
+    return movingPictures(QList<QWidget *>{videoWidget});
+}
+
+QString movingPictures(const QList<QWidget *> &videoWidgets)
+{
+    QList<QOpenGLWidget *> videos;
+    for (QWidget *widget : videoWidgets) {
+        auto *video = qobject_cast<QOpenGLWidget *>(widget);
+        if (!video)
+            return QStringLiteral("no video widget");
+        videos.append(video);
+    }
+    auto grabAll = [&] {
+        QList<QImage> images;
+        for (QOpenGLWidget *video : videos)
+            images.append(video->grabFramebuffer());
+        return images;
+    };
+    auto anyBlack = [](const QList<QImage> &images) {
+        return std::any_of(images.cbegin(), images.cend(),
+                           [](const QImage &image) { return darkShare(image) > 0.5; });
+    };
     // Playing is reported before the first picture reaches the screen; on a
-    // busy machine that takes a while, so wait for it (up to 10 s).
-    QImage first;
-    for (int waited = 0; waited <= 10000; waited += 200) {
+    // busy machine that takes a while, so wait for it (up to 15 s).
+    QList<QImage> first;
+    for (int waited = 0; waited <= 15000; waited += 200) {
         Tour::settle(200);
-        first = video->grabFramebuffer();
-        if (darkShare(first) <= 0.5)
+        first = grabAll();
+        if (!anyBlack(first))
             break;
     }
     Tour::settle(1000);
-    const QImage second = video->grabFramebuffer();
-    if (darkShare(first) > 0.5 || darkShare(second) > 0.5)
-        return QStringLiteral("the video area is mostly black");
-    // A clip's running clock and its moving square change a few per cent.
-    if (changedShare(first, second) < 0.002)
-        return QStringLiteral("the picture does not move");
+    const QList<QImage> second = grabAll();
+    for (int i = 0; i < videos.size(); ++i) {
+        const QString which = videos.size() > 1 ? QStringLiteral("video %1: ").arg(i + 1) : QString();
+        if (darkShare(first.at(i)) > 0.5 || darkShare(second.at(i)) > 0.5)
+            return which + QStringLiteral("the video area is mostly black");
+        // A clip's running clock and its moving square change a few per cent.
+        if (changedShare(first.at(i), second.at(i)) < 0.002)
+            return which + QStringLiteral("the picture does not move");
+    }
     return {};
 }
 

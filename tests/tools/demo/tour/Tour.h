@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -20,6 +24,10 @@ enum class DemoPlaylist;
 namespace testsupport {
 class TestHome;
 }
+namespace xui {
+class CategoryBrowserView;
+class PlaylistDetailPage;
+} // namespace xui
 
 // The screen tour: the demo started in the test process (its loopback
 // services and the real main window), walked step by step the way a person
@@ -58,6 +66,13 @@ public:
     // Returns the light picture (null when it could not be written).
     QImage shot(const QString &name, QWidget *widget = nullptr);
 
+    // Pictures of several states of one screen (the tabs of a page): show(i)
+    // brings state i, whose picture goes to names[i]. Each theme is set once
+    // for all of them, which saves the restyle of the whole window per
+    // picture. Returns the light pictures; empty when one was not written.
+    QList<QImage> shotEach(const QStringList &names, const std::function<void(int)> &show,
+                           QWidget *widget = nullptr);
+
     // A live URL of the demo provider for a channel (0-based index).
     QString liveUrl(int channelIndex) const;
 
@@ -70,6 +85,17 @@ public:
     // Opens the side menu from the chrome bar and waits until it is still;
     // false when it did not open.
     bool openSideMenu();
+    // Writes the picture (see shot) and says what a person would notice at
+    // once: a picture of one flat colour, or single-line texts cut short
+    // under `textRoot` (the widget itself when null). Empty when it looks
+    // right.
+    QString lookAt(const QString &name, QWidget *widget = nullptr, QWidget *textRoot = nullptr);
+    // The playlist page the dashboard step opened, in its browser; null before.
+    xui::PlaylistDetailPage *playlistPage() const;
+    xui::CategoryBrowserView *browser() const;
+    // Clicks the browser's type tab with this value ("live", "vod", "series",
+    // "favorites", "search", "account") and waits until its pane shows.
+    bool clickTab(const QString &value);
     // Waits until the main window shows a page of this type; null on time-out.
     template <typename Page> Page *waitForPage(int timeoutMs = 10000);
 
@@ -82,12 +108,47 @@ private:
 
 QWidget *currentPage(const AppWindow *window);
 bool waitFor(const std::function<bool()> &condition, int timeoutMs);
+// A person's right click at `pos` of `target` (a list's viewport), then a
+// click on the item of that text in the menu that opens; false when no menu
+// or no such item showed.
+bool chooseFromContextMenu(QWidget *target, const QPoint &pos, const QString &item);
 
 template <typename Page> Page *Tour::waitForPage(int timeoutMs)
 {
     Page *page = nullptr;
     waitFor([&] { return (page = qobject_cast<Page *>(currentPage(m_window.get()))) != nullptr; }, timeoutMs);
     return page;
+}
+
+// Runs `walk` on the next layer of this type that shows. A modal layer
+// (a dialog over the window) runs its own event loop inside the call that
+// opened it, so the step cannot go on until it closes: the walk runs from
+// inside that loop and ends by answering or closing the layer. The returned
+// flag turns true once the walk has run. Layer is a LayerWidget.
+template <typename Layer> std::shared_ptr<bool> onNextLayer(std::function<void(Layer *)> walk)
+{
+    auto done = std::make_shared<bool>(false);
+    auto *poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, done, walk] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            auto *layer = qobject_cast<Layer *>(widget);
+            if (!layer || !layer->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            QPointer<Layer> guard(layer);
+            walk(layer);
+            // A walk that failed half-way leaves the layer open; closed, the
+            // step that opened it gets on to report the failure.
+            if (guard && guard->isVisible() && QTest::currentTestFailed())
+                guard->reject();
+            *done = true;
+            return;
+        }
+    });
+    poll->start();
+    return done;
 }
 
 struct Step
@@ -119,6 +180,8 @@ bool hasContent(const QImage &image);
 // Moving pictures in a video widget (the player's render widget): two grabs
 // a little apart differ and are not black. Empty when they are; else why not.
 QString movingPictures(QWidget *videoWidget);
+// The same for several video widgets at once (one wait for all of them).
+QString movingPictures(const QList<QWidget *> &videoWidgets);
 // Single-line labels below `root`, shown, whose text is wider than the room
 // the layout gave them: "<text> (needs N px, has M px)" for each.
 QStringList cutTexts(QWidget *root);

@@ -1,0 +1,514 @@
+#include "storage/GuideOnAir.h"
+
+#include "storage/ReadTransaction.h"
+#include "storage/SqliteStatement.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace storage::guide_on_air {
+
+namespace {
+
+// One programme in a slot blob: start relative to the slot's start, length
+// in seconds, programme id.
+struct SlotEntry
+{
+    qint64 startOffset = 0;
+    qint64 length = 0;
+    qint64 id = 0;
+};
+
+// A slot blob lists its programmes by start, each as three base-128 varints:
+// the start's distance from the previous start (from the slot's start for the
+// first; zig-zag signed), the length, and the id's distance from the previous
+// id (zig-zag signed). Programmes of one channel follow each other by a few
+// minutes and were written one after the other, so an entry takes about five
+// bytes.
+void appendVarint(QByteArray &out, quint64 value)
+{
+    while (value >= 0x80) {
+        out.append(char(0x80 | (value & 0x7f)));
+        value >>= 7;
+    }
+    out.append(char(value));
+}
+
+quint64 zigzag(qint64 value)
+{
+    return (quint64(value) << 1) ^ quint64(value >> 63);
+}
+
+qint64 unzigzag(quint64 value)
+{
+    return qint64(value >> 1) ^ -qint64(value & 1);
+}
+
+// Reads one varint; false when the blob ends inside it.
+bool readVarint(const uchar *&at, const uchar *end, quint64 &value)
+{
+    value = 0;
+    for (int shift = 0; at < end && shift < 64; shift += 7) {
+        const uchar byte = *at++;
+        value |= quint64(byte & 0x7f) << shift;
+        if (!(byte & 0x80))
+            return true;
+    }
+    return false;
+}
+
+class SlotWriter
+{
+public:
+    void append(QByteArray &blob, const SlotEntry &entry)
+    {
+        if (blob.isEmpty())
+            m_lastStart = m_lastId = 0;
+        appendVarint(blob, zigzag(entry.startOffset - m_lastStart));
+        appendVarint(blob, quint64(entry.length));
+        appendVarint(blob, zigzag(entry.id - m_lastId));
+        m_lastStart = entry.startOffset;
+        m_lastId = entry.id;
+    }
+
+private:
+    qint64 m_lastStart = 0;
+    qint64 m_lastId = 0;
+};
+
+class SlotReader
+{
+public:
+    SlotReader(const void *data, int size)
+        : m_at(static_cast<const uchar *>(data))
+        , m_end(m_at + (size > 0 ? size : 0))
+    {}
+    bool next(SlotEntry &entry)
+    {
+        quint64 start = 0, length = 0, id = 0;
+        if (m_at >= m_end || !readVarint(m_at, m_end, start) || !readVarint(m_at, m_end, length) ||
+            !readVarint(m_at, m_end, id))
+            return false;
+        m_lastStart += unzigzag(start);
+        m_lastId += unzigzag(id);
+        entry = {m_lastStart, qint64(length), m_lastId};
+        return true;
+    }
+
+private:
+    const uchar *m_at;
+    const uchar *m_end;
+    qint64 m_lastStart = 0;
+    qint64 m_lastId = 0;
+};
+
+qint64 slotOf(qint64 utc)
+{
+    // Floor division: a time before the epoch still falls in the slot below it.
+    return utc / kSlotSecs - (utc % kSlotSecs < 0 ? 1 : 0);
+}
+
+// A statement on the raw handle that finalizes itself.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql)
+    {
+        if (db && sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+            m_stmt = nullptr;
+    }
+    ~Statement()
+    {
+        if (m_stmt)
+            sqlite3_finalize(m_stmt);
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+bool execAll(sqlite3 *db, const char *sql, QString *error)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    return false;
+}
+
+bool failWith(sqlite3 *db, QString *error)
+{
+    if (error)
+        *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no SQLite connection");
+    return false;
+}
+
+QString textColumn(sqlite3_stmt *stmt, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
+}
+
+EpgProgrammeRow readProgramme(sqlite3_stmt *stmt)
+{
+    EpgProgrammeRow row;
+    row.channelId = textColumn(stmt, 0);
+    row.startUtc = sqlite3_column_int64(stmt, 1);
+    if (sqlite3_column_type(stmt, 2) != SQLITE_NULL)
+        row.stopUtc = sqlite3_column_int64(stmt, 2);
+    row.title = textColumn(stmt, 3);
+    if (sqlite3_column_type(stmt, 4) != SQLITE_NULL)
+        row.description = textColumn(stmt, 4);
+    return row;
+}
+
+std::optional<qint64> topProgrammeId(sqlite3 *db)
+{
+    Statement top(db, "SELECT MAX(id) FROM epg_programmes");
+    if (!top.get() || sqlite3_step(top.get()) != SQLITE_ROW ||
+        sqlite3_column_type(top.get(), 0) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_int64(top.get(), 0);
+}
+
+std::optional<qint64> recordedTopId(sqlite3 *db)
+{
+    Statement recorded(db, "SELECT value FROM meta WHERE key = 'epg_on_air_top_id'");
+    if (!recorded.get() || sqlite3_step(recorded.get()) != SQLITE_ROW ||
+        sqlite3_column_type(recorded.get(), 0) == SQLITE_NULL)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = textColumn(recorded.get(), 0).toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
+}
+
+// The slots of one channel as its programmes are read in start order, and
+// the earliest start the channel's own statement must answer from.
+struct ChannelSlots
+{
+    std::map<qint64, std::pair<QByteArray, SlotWriter>> blobs;
+    std::optional<qint64> exactFrom;
+
+    void add(qint64 start, std::optional<qint64> stop, qint64 id)
+    {
+        if (stop && *stop <= start)
+            return; // never on air, and never chosen over a programme that is
+        // The difference of two times as an unsigned number: it cannot overflow.
+        if (!stop || quint64(*stop) - quint64(start) > quint64(kLongestSlotted)) {
+            exactFrom = exactFrom ? std::min(*exactFrom, start) : start;
+            return;
+        }
+        for (qint64 slot = slotOf(start); slot <= slotOf(*stop - 1); ++slot) {
+            const qint64 slotStart = slot * kSlotSecs;
+            auto &[blob, writer] = blobs[slot];
+            writer.append(blob, {start - slotStart, *stop - start, id});
+        }
+    }
+};
+
+} // namespace
+
+const QStringList &createStatements()
+{
+    static const QStringList statements = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS epg_on_air_slots (slot INTEGER NOT NULL, "
+                       "channel_id TEXT NOT NULL, entries BLOB NOT NULL, PRIMARY KEY (slot, channel_id)) "
+                       "WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS epg_on_air_exact (channel_id TEXT NOT NULL PRIMARY KEY, "
+                       "exact_from_utc INTEGER NOT NULL) WITHOUT ROWID"),
+    };
+    return statements;
+}
+
+bool clear(const QSqlDatabase &db, QString *error)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return failWith(handle, error);
+    return execAll(handle,
+                   "DELETE FROM epg_on_air_slots; DELETE FROM epg_on_air_exact; "
+                   "DELETE FROM meta WHERE key = 'epg_on_air_top_id';",
+                   error);
+}
+
+Builder::Builder() = default;
+Builder::~Builder() = default;
+
+void Builder::add(const QString &channel, qint64 start, std::optional<qint64> stop, qint64 id)
+{
+    m_channels[channel].push_back({start, stop ? *stop : std::numeric_limits<qint64>::min(), id});
+}
+
+bool Builder::write(const QSqlDatabase &db, QString *error)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle || !clear(db, error))
+        return failWith(handle, error);
+
+    // Channels in the order of their UTF-8 bytes, the order of the tables'
+    // keys, so every row is appended at the end of its table.
+    std::vector<std::pair<QByteArray, std::vector<Programme> *>> channels;
+    channels.reserve(size_t(m_channels.size()));
+    for (auto it = m_channels.begin(); it != m_channels.end(); ++it)
+        channels.emplace_back(it.key().toUtf8(), &it.value());
+    std::sort(channels.begin(), channels.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    std::map<qint64, std::vector<std::pair<QByteArray, QByteArray>>> bySlot;
+    {
+        Statement exact(handle, "INSERT INTO epg_on_air_exact (channel_id, exact_from_utc) VALUES (?1, ?2)");
+        if (!exact.get())
+            return failWith(handle, error);
+        for (auto &[channel, programmes] : channels) {
+            // A slot lists its programmes by start.
+            const auto byStart = [](const Programme &a, const Programme &b) { return a.start < b.start; };
+            if (!std::is_sorted(programmes->begin(), programmes->end(), byStart))
+                std::stable_sort(programmes->begin(), programmes->end(), byStart);
+            ChannelSlots slotted;
+            for (const Programme &p : *programmes) {
+                slotted.add(p.start,
+                            p.stop == std::numeric_limits<qint64>::min() ? std::nullopt
+                                                                         : std::optional<qint64>(p.stop),
+                            p.id);
+            }
+            if (slotted.exactFrom) {
+                sqlite3_bind_text(exact.get(), 1, channel.constData(), int(channel.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(exact.get(), 2, *slotted.exactFrom);
+                const int rc = sqlite3_step(exact.get());
+                sqlite3_reset(exact.get());
+                if (rc != SQLITE_DONE)
+                    return failWith(handle, error);
+            }
+            for (auto &[slot, written] : slotted.blobs)
+                bySlot[slot].emplace_back(channel, std::move(written.first));
+        }
+    }
+
+    Statement insert(handle, "INSERT INTO epg_on_air_slots (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
+    if (!insert.get())
+        return failWith(handle, error);
+    for (const auto &[slot, rows] : bySlot) {
+        for (const auto &[channel, blob] : rows) {
+            sqlite3_bind_int64(insert.get(), 1, slot);
+            sqlite3_bind_text(insert.get(), 2, channel.constData(), int(channel.size()), SQLITE_STATIC);
+            sqlite3_bind_blob(insert.get(), 3, blob.constData(), int(blob.size()), SQLITE_STATIC);
+            const int rc = sqlite3_step(insert.get());
+            sqlite3_reset(insert.get());
+            if (rc != SQLITE_DONE)
+                return failWith(handle, error);
+        }
+    }
+    // A guide without programmes needs no marker: both sides are absent.
+    return execAll(handle,
+                   "INSERT INTO meta (key, value) SELECT 'epg_on_air_top_id', MAX(id) FROM epg_programmes "
+                   "WHERE EXISTS (SELECT 1 FROM epg_programmes)",
+                   error);
+}
+
+bool rebuild(const QSqlDatabase &db, QString *error)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return failWith(handle, error);
+    // The programme index (channel, start, stop) carries the id too, so this
+    // reads the index alone, channel by channel in start order.
+    Builder builder;
+    {
+        Statement programmes(handle, "SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes "
+                                     "ORDER BY channel_id, start_utc, stop_utc");
+        if (!programmes.get())
+            return failWith(handle, error);
+        QByteArray lastBytes;
+        QString channel;
+        int rc;
+        while ((rc = sqlite3_step(programmes.get())) == SQLITE_ROW) {
+            const QByteArrayView bytes(static_cast<const char *>(sqlite3_column_blob(programmes.get(), 0)),
+                                       sqlite3_column_bytes(programmes.get(), 0));
+            if (channel.isNull() || bytes != QByteArrayView(lastBytes)) {
+                lastBytes = bytes.toByteArray();
+                channel = QString::fromUtf8(lastBytes);
+            }
+            std::optional<qint64> stop;
+            if (sqlite3_column_type(programmes.get(), 2) != SQLITE_NULL)
+                stop = sqlite3_column_int64(programmes.get(), 2);
+            builder.add(channel, sqlite3_column_int64(programmes.get(), 1), stop,
+                        sqlite3_column_int64(programmes.get(), 3));
+        }
+        if (rc != SQLITE_DONE)
+            return failWith(handle, error);
+    }
+    return builder.write(db, error);
+}
+
+bool isCurrent(const QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return false;
+    Statement table(handle, "SELECT 1 FROM epg_on_air_slots LIMIT 1");
+    if (!table.get())
+        return false;
+    return topProgrammeId(handle) == recordedTopId(handle);
+}
+
+std::optional<QHash<QString, EpgProgrammeRow>> currentProgrammes(const QSqlDatabase &db, qint64 nowUtc,
+                                                                 ReadCache *cache)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return std::nullopt;
+    const ReadTransaction snapshot(handle); // one state of the file, one read lock
+    const std::optional<qint64> top = topProgrammeId(handle);
+    if (top != recordedTopId(handle))
+        return std::nullopt;
+    if (!top) {
+        if (cache)
+            *cache = ReadCache();
+        return QHash<QString, EpgProgrammeRow>(); // no programmes at all
+    }
+    if (cache && cache->topId != top)
+        *cache = ReadCache(); // another guide: nothing kept applies
+
+    // Channels whose programmes without a stop (or very long ones) may be on
+    // air: each answered by its own statement below, never from the slots.
+    QSet<QByteArray> exactChannels;
+    {
+        Statement exact(handle, "SELECT channel_id FROM epg_on_air_exact WHERE exact_from_utc <= ?1");
+        if (!exact.get())
+            return std::nullopt;
+        sqlite3_bind_int64(exact.get(), 1, nowUtc);
+        int rc;
+        while ((rc = sqlite3_step(exact.get())) == SQLITE_ROW) {
+            exactChannels.insert(QByteArray(static_cast<const char *>(sqlite3_column_blob(exact.get(), 0)),
+                                            sqlite3_column_bytes(exact.get(), 0)));
+        }
+        if (rc != SQLITE_DONE)
+            return std::nullopt;
+    }
+
+    // Per channel of the slot holding now: among the programmes that cover
+    // now, the latest start; of that start, the latest stop, then the latest
+    // written. Every programme of the slot has a stop, and a programme of that
+    // start that does not cover now ends before the chosen one does.
+    const qint64 slot = slotOf(nowUtc);
+    const qint64 offset = nowUtc - slot * kSlotSecs;
+    std::vector<qint64> chosenIds;
+    {
+        Statement slotRows(handle, "SELECT channel_id, entries FROM epg_on_air_slots WHERE slot = ?1");
+        if (!slotRows.get())
+            return std::nullopt;
+        sqlite3_bind_int64(slotRows.get(), 1, slot);
+        chosenIds.reserve(cache && !cache->chosenIds.empty() ? cache->chosenIds.size() + 64 : 4096);
+        int rc;
+        while ((rc = sqlite3_step(slotRows.get())) == SQLITE_ROW) {
+            if (!exactChannels.isEmpty()) {
+                const QByteArray channel(static_cast<const char *>(sqlite3_column_blob(slotRows.get(), 0)),
+                                         sqlite3_column_bytes(slotRows.get(), 0));
+                if (exactChannels.contains(channel))
+                    continue;
+            }
+            SlotReader entries(sqlite3_column_blob(slotRows.get(), 1),
+                               sqlite3_column_bytes(slotRows.get(), 1));
+            std::optional<SlotEntry> best;
+            SlotEntry e;
+            while (entries.next(e)) {
+                if (e.startOffset > offset)
+                    break; // ordered by start
+                if (e.startOffset + e.length <= offset)
+                    continue;
+                if (!best || e.startOffset > best->startOffset ||
+                    (e.startOffset == best->startOffset &&
+                     (e.length > best->length || (e.length == best->length && e.id > best->id))))
+                    best = e;
+            }
+            if (best)
+                chosenIds.push_back(best->id);
+        }
+        if (rc != SQLITE_DONE)
+            return std::nullopt;
+    }
+    std::sort(chosenIds.begin(), chosenIds.end());
+
+    QHash<QString, EpgProgrammeRow> current;
+    if (cache && cache->chosenIds == chosenIds) {
+        current = cache->slotAnswer; // the same programmes as last time
+    } else {
+        // The chosen rows, read by id in id order (rows of one import lie in
+        // id order in the file); rows kept from the last answer are not read
+        // again: a programme row never changes once written.
+        Statement byId(handle,
+                       "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                       "WHERE id = ?1");
+        if (!byId.get())
+            return std::nullopt;
+        QHash<qint64, EpgProgrammeRow> rowsById;
+        rowsById.reserve(qsizetype(chosenIds.size()));
+        current.reserve(qsizetype(chosenIds.size()));
+        for (const qint64 id : chosenIds) {
+            EpgProgrammeRow row;
+            const auto kept =
+                cache ? cache->rowsById.constFind(id) : QHash<qint64, EpgProgrammeRow>::const_iterator();
+            if (cache && kept != cache->rowsById.cend()) {
+                row = *kept;
+            } else {
+                sqlite3_bind_int64(byId.get(), 1, id);
+                const int rc = sqlite3_step(byId.get());
+                if (rc != SQLITE_ROW)
+                    return std::nullopt; // the tables name a programme that is gone
+                row = readProgramme(byId.get());
+                sqlite3_reset(byId.get());
+            }
+            current.insert(row.channelId, row);
+            if (cache)
+                rowsById.insert(id, std::move(row));
+        }
+        if (cache) {
+            cache->topId = top;
+            cache->chosenIds = std::move(chosenIds);
+            cache->rowsById = std::move(rowsById);
+            cache->slotAnswer = current;
+        }
+    }
+
+    // The plain statement's choice, one channel at a time: of the latest
+    // start that covers now, every programme of that start listed by stop
+    // (an open end first), then by id, the last.
+    if (!exactChannels.isEmpty()) {
+        Statement exact(handle,
+                        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                        "WHERE channel_id = ?1 AND start_utc = (SELECT MAX(start_utc) FROM epg_programmes "
+                        "WHERE channel_id = ?1 AND start_utc <= ?2 AND (stop_utc IS NULL OR stop_utc > ?2)) "
+                        "ORDER BY stop_utc IS NULL, stop_utc DESC, id DESC LIMIT 1");
+        if (!exact.get())
+            return std::nullopt;
+        for (const QByteArray &channel : std::as_const(exactChannels)) {
+            sqlite3_bind_text(exact.get(), 1, channel.constData(), int(channel.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(exact.get(), 2, nowUtc);
+            const int rc = sqlite3_step(exact.get());
+            if (rc == SQLITE_ROW) {
+                EpgProgrammeRow row = readProgramme(exact.get());
+                const QString key = row.channelId;
+                current.insert(key, std::move(row));
+            } else if (rc != SQLITE_DONE) {
+                return std::nullopt;
+            }
+            sqlite3_reset(exact.get());
+        }
+    }
+    return current;
+}
+
+} // namespace storage::guide_on_air

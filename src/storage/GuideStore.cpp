@@ -1,0 +1,140 @@
+#include "storage/GuideStore.h"
+
+#include "storage/GuideOnAir.h"
+#include "storage/SqliteStatement.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace storage {
+
+namespace {
+
+bool fail(const QSqlQuery &q, QString *error)
+{
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
+} // namespace
+
+GuideStore::GuideStore(const QString &connectionName)
+    : m_db(QSqlDatabase::database(connectionName, true))
+{}
+
+GuideStore::~GuideStore() = default;
+
+bool GuideStore::readMeta(const QString &key, QString *value, QString *error)
+{
+    *value = QString();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    q.addBindValue(key);
+    if (!q.exec())
+        return fail(q, error);
+    if (q.next())
+        *value = q.value(0).toString();
+    return true;
+}
+
+bool GuideStore::writeMeta(const QString &key, const QString &value, QString *error)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+    q.addBindValue(key);
+    q.addBindValue(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value));
+    return q.exec() || fail(q, error);
+}
+
+bool GuideStore::begin(QString *error)
+{
+    if (m_db.transaction())
+        return true;
+    if (error)
+        *error = m_db.lastError().text();
+    return false;
+}
+
+bool GuideStore::commit(QString *error)
+{
+    m_onAir.reset(); // what it collected belongs to this transaction
+    if (m_db.commit())
+        return true;
+    if (error)
+        *error = m_db.lastError().text();
+    return false;
+}
+
+void GuideStore::rollback()
+{
+    m_insert.reset();
+    m_onAir.reset();
+    m_db.rollback();
+}
+
+bool GuideStore::deleteProgrammes(QString *error)
+{
+    m_onAir.reset();
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("DELETE FROM epg_programmes")))
+        return fail(q, error);
+    q.finish();
+    if (!guide_on_air::clear(m_db, error))
+        return false;
+    m_onAir = std::make_unique<guide_on_air::Builder>();
+    return true;
+}
+
+bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
+{
+    if (!m_insert) {
+        m_insert = std::make_unique<SqliteStatement>(
+            m_db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
+                                 "description) VALUES (?, ?, ?, ?, ?)"));
+    }
+    bool inserted = m_insert->isValid();
+    if (inserted) {
+        m_insert->add(row.channelId);
+        m_insert->add(row.startUtc);
+        m_insert->add(row.stopUtc);
+        m_insert->add(row.title); // a null title stores NULL, a blank one ''
+        m_insert->add(row.description);
+        inserted = m_insert->exec();
+    }
+    if (!inserted) {
+        if (error)
+            *error = m_insert->lastError();
+        m_onAir.reset();
+        return false;
+    }
+    if (m_onAir)
+        m_onAir->add(row.channelId, row.startUtc, row.stopUtc,
+                     sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
+    return true;
+}
+
+bool GuideStore::rebuildOnAir(QString *error)
+{
+    m_insert.reset(); // no statement of this store stays open across the rebuild
+    const std::unique_ptr<guide_on_air::Builder> collected = std::move(m_onAir);
+    return collected ? collected->write(m_db, error) : guide_on_air::rebuild(m_db, error);
+}
+
+void GuideStore::checkpointAndOptimize()
+{
+    m_insert.reset();
+    m_onAir.reset();
+    if (!m_db.isOpen())
+        return;
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    q.exec(QStringLiteral("PRAGMA optimize"));
+    q.finish();
+}
+
+} // namespace storage

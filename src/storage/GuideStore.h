@@ -1,0 +1,69 @@
+#pragma once
+
+#include "storage/EpgProgrammeRow.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+namespace storage {
+
+class SqliteStatement;
+namespace guide_on_air {
+class Builder;
+}
+
+// The guide worker's statements on its own connection to a playlist file:
+// the guide's keys in the meta table, the transaction that replaces the
+// programmes, the on-air tables rebuilt inside it, and the tidy-up before the
+// connection closes. Failures return false with the driver's text in `error`;
+// the worker decides what to log and to record.
+class GuideStore
+{
+public:
+    // `connectionName` is a connection opened on the calling thread with
+    // storage::openConnection.
+    explicit GuideStore(const QString &connectionName);
+    ~GuideStore();
+    GuideStore(const GuideStore &) = delete;
+    GuideStore &operator=(const GuideStore &) = delete;
+
+    bool isOpen() const { return m_db.isOpen(); }
+
+    // The value of a meta key: a null QString when the key is absent or NULL.
+    bool readMeta(const QString &key, QString *value, QString *error = nullptr);
+    // Stores `value` under `key`; a null QString stores NULL.
+    bool writeMeta(const QString &key, const QString &value, QString *error = nullptr);
+
+    bool begin(QString *error = nullptr);
+    bool commit(QString *error = nullptr);
+    void rollback();
+
+    // Inside the caller's transaction: every programme and the on-air tables.
+    bool deleteProgrammes(QString *error = nullptr);
+
+    // Inside the caller's transaction: appends one programme (prepared once
+    // per store, bound straight to SQLite: over a million programmes the
+    // driver's binding would cost more than the insert).
+    bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
+
+    // Inside the caller's transaction, after the programmes are written: the
+    // tables the read of the programme on air on every channel relies on,
+    // from the programmes inserted since deleteProgrammes() when that is how
+    // the guide was written, else read back from the file.
+    bool rebuildOnAir(QString *error = nullptr);
+
+    // Before the connection closes: folds the write-ahead log back into the
+    // file and lets SQLite refresh its statistics. Best effort.
+    void checkpointAndOptimize();
+
+private:
+    QSqlDatabase m_db;
+    std::unique_ptr<SqliteStatement> m_insert;
+    // The on-air tables of the programmes inserted since they were all
+    // deleted; absent when the store has not seen every programme.
+    std::unique_ptr<guide_on_air::Builder> m_onAir;
+};
+
+} // namespace storage

@@ -1,0 +1,58 @@
+// Fullscreen: the channel playing in the live pane goes fullscreen with the
+// player's fullscreen button, covers the screen with moving pictures and
+// comes back into the pane on Escape.
+#include "tour/Tour.h"
+
+#include "player/ui/Player.h"
+#include "player/ui/PlayerChromeWidgets.h"
+#include "player/ui/PlayerControlBar.h"
+#include "player/video/VideoSurface.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/PlayerMoves.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+void fullscreen(tour::Tour &tour)
+{
+    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    xui::LivePane *pane = tour.browser()->livePane();
+    player::Player *player = pane->inlinePlayer();
+    QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
+
+    player->showChrome();
+    player::PlayerChromeWidgets *chrome = player::PlayerChromeWidgets::of(player);
+    QVERIFY(chrome && chrome->controlBar());
+    xui::IconButton *button = chrome->controlBar()->fullscreenButton();
+    QVERIFY(button);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 5000);
+    QTest::mouseClick(button, Qt::LeftButton);
+    PlayerMoves *moves = tour.window()->playerMoves();
+    QTRY_VERIFY_WITH_TIMEOUT(moves->isFullscreenActive() && moves->fullscreenWindow() &&
+                                 moves->fullscreenWindow()->isVisible(),
+                             10000);
+    QWidget *window = moves->fullscreenWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(player->window() == window);
+    // It covers the screen of the main window.
+    QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), tour.window()->screen()->geometry(), 10000);
+    const QString still = tour::look::movingPictures(player->surface()->renderWidget());
+    QVERIFY2(still.isEmpty(), qPrintable(still));
+    player->showChrome();
+    const QString wrong = tour.lookAt(QStringLiteral("160-fullscreen"), window);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QTest::keyClick(player, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!moves->isFullscreenActive(), 10000);
+    QTRY_VERIFY(player->window() == tour.window());
+    pane->releasePlayback();
+}
+
+tour::Registration step({160, QStringLiteral("fullscreen"), fullscreen});
+
+} // namespace
