@@ -1,5 +1,6 @@
 #include "app/AppResources.h"
 #include "app/CrashHandler.h"
+#include "app/DesktopSeams.h"
 #include "app/FfmpegSelfTest.h"
 #include "app/InstanceClaim.h"
 #include "app/SingleInstance.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
 
     QApplication application(argc, argv);
     app::initResources();
+    app::installDesktopSeams();
     setApplicationIdentity();
     // The application-data and settings folders hold secrets and the log: owner only.
     secrets::SecretStore::ensurePrivateFolders();

@@ -3,14 +3,11 @@
 #include "core/util/LogValue.h"
 
 #include "core/log/LogCategories.h"
+#include "core/system/UrlOpener.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 AppleOAuth::AppleOAuth(QObject *parent)
     : LoopbackCallbackFlow(parent)
@@ -45,7 +42,7 @@ void AppleOAuth::start(const QString &baseUrl)
     m_timeoutTimer->start(kTimeoutMs);
     m_awaitingCallback = true;
     qCInfo(lcAuth) << "apple opening consent screen";
-    QDesktopServices::openUrl(m_startUrl);
+    desktop::openUrl(m_startUrl);
 }
 
 void AppleOAuth::onCallbackFinished()

@@ -7,9 +7,9 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/Profiles.h"
+#include "core/system/UrlOpener.h"
 
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -97,7 +97,7 @@ void GoogleOAuth::start()
 
     m_awaitingCallback = true;
     qCInfo(lcAuth) << "oauth opening consent screen";
-    QDesktopServices::openUrl(m_consentUrl);
+    desktop::openUrl(m_consentUrl);
 }
 
 void GoogleOAuth::onMalformedRequest(QTcpSocket *socket)

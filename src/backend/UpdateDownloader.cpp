@@ -7,8 +7,8 @@
 #include "core/log/SafeUrl.h"
 #include "core/net/DownloadGuard.h"
 #include "core/net/ReplyError.h"
+#include "core/system/UrlOpener.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -318,7 +318,7 @@ bool UpdateDownloader::launchInstaller()
     // Only a file that passed the size and digest checks is handed on, and
     // only to the desktop: the program never executes it itself.
     if (m_verified && QFileInfo::exists(m_targetPath) &&
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_targetPath))) {
+        desktop::openUrl(QUrl::fromLocalFile(m_targetPath))) {
         qCInfo(lcUpdate) << "installer opened via desktop services";
         return true;
     }

@@ -72,6 +72,17 @@ void SqliteStatement::add(const QString &text)
     ++m_next;
 }
 
+void SqliteStatement::addBorrowed(const QString &text)
+{
+    if (m_stmt) {
+        if (text.isNull())
+            sqlite3_bind_null(m_stmt, m_next);
+        else
+            sqlite3_bind_text16(m_stmt, m_next, text.utf16(), int(text.size() * 2), SQLITE_STATIC);
+    }
+    ++m_next;
+}
+
 void SqliteStatement::addNull()
 {
     if (m_stmt)
@@ -88,13 +99,38 @@ bool SqliteStatement::exec()
     int rc = sqlite3_step(m_stmt);
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(m_stmt);
-    const bool ok = rc == SQLITE_DONE;
-    if (ok) {
+    const bool ok = finishRun(rc);
+    if (ok)
         m_changes = sqlite3_changes(m_db);
+    return ok;
+}
+
+bool SqliteStatement::next()
+{
+    m_next = 1;
+    if (!m_stmt)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    finishRun(rc);
+    return false;
+}
+
+int SqliteStatement::intAt(int column) const
+{
+    return m_stmt ? sqlite3_column_int(m_stmt, column) : 0;
+}
+
+// Ends a run that stepped to `rc`: records its error, if any, and rearms the
+// statement with no values bound.
+bool SqliteStatement::finishRun(int rc)
+{
+    const bool ok = rc == SQLITE_DONE;
+    if (ok)
         m_error.clear();
-    } else {
+    else
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
-    }
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
     return ok;

@@ -1,11 +1,12 @@
 #include "backend/UpdateDownloader.h"
 #include "core/net/DownloadLimits.h"
 #include "core/net/HttpClient.h"
+#include "core/system/UrlOpener.h"
 #include "support/HttpServer.h"
+#include "support/LogCapture.h"
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,15 +45,23 @@ QStringList leftovers()
     return QDir(app::UpdateDownloader::downloadFolder()).entryList(QDir::Files | QDir::Hidden);
 }
 
-class FileCatcher : public QObject
+// Stands in for the desktop the application installs: records every URL the
+// downloader hands to it and takes it, or declines when `accept` is false.
+class FileCatcher
 {
-    Q_OBJECT
 public:
-    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
-    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    explicit FileCatcher(bool accept = true)
+    {
+        m_previous = desktop::setUrlOpener([this, accept](const QUrl &url) {
+            urls.append(url);
+            return accept;
+        });
+    }
+    ~FileCatcher() { desktop::setUrlOpener(std::move(m_previous)); }
     QList<QUrl> urls;
-public Q_SLOTS:
-    void openUrl(const QUrl &url) { urls.append(url); }
+
+private:
+    desktop::UrlOpener m_previous;
 };
 
 // 100 000 bytes at "/big.bin" that trickle for five seconds, so progress
@@ -171,7 +180,9 @@ private Q_SLOTS:
         QFile kept(downloader.targetPath());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("older installer"));
+        FileCatcher desktop;
         QVERIFY(!downloader.launchInstaller());
+        QVERIFY(desktop.urls.isEmpty()); // only a verified file reaches the desktop
     }
 
     // A server that sends for ever, trickles or takes too long: the download
@@ -374,7 +385,45 @@ private Q_SLOTS:
     {
         testsupport::TestHome home;
         app::UpdateDownloader downloader;
+        FileCatcher desktop;
         QVERIFY(!downloader.launchInstaller());
+        QVERIFY(desktop.urls.isEmpty());
+    }
+
+    // A verified installer the desktop does not take (or no desktop at all,
+    // as in a process that installed none) is a failed launch.
+    void launchFailsWhenTheDesktopDeclines_data()
+    {
+        QTest::addColumn<bool>("desktopInstalled");
+        QTest::newRow("declined") << true;
+        QTest::newRow("no desktop") << false;
+    }
+    void launchFailsWhenTheDesktopDeclines()
+    {
+        QFETCH(bool, desktopInstalled);
+        testsupport::TestHome home;
+        HttpServer server;
+        const QByteArray body(1000, 'i');
+        server.route("/u.pkg", HttpResponse::ok(body, "application/octet-stream"));
+        app::UpdateDownloader downloader;
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        downloader.start(server.url("/u.pkg").toString(), body.size(), sha(body), {});
+        QTRY_COMPARE(finished.size(), 1);
+
+        std::optional<FileCatcher> desktop;
+        desktop::UrlOpener previous;
+        if (desktopInstalled)
+            desktop.emplace(false);
+        else
+            previous = desktop::setUrlOpener({});
+        testsupport::LogCapture log;
+        QVERIFY(!downloader.launchInstaller());
+        QVERIFY(log.contains(QStringLiteral("install failed to launch")));
+        if (desktopInstalled)
+            QCOMPARE(desktop->urls, QList<QUrl>{QUrl::fromLocalFile(downloader.targetPath())});
+        else
+            QVERIFY(log.contains(QStringLiteral("url open unavailable scheme=file")));
+        desktop::setUrlOpener(std::move(previous));
     }
 };
 

@@ -1,10 +1,11 @@
 #include "core/system/StartupReport.h"
 
+#include "core/system/DisplayFacts.h"
+
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTest>
 #include <QThreadPool>
 
@@ -22,6 +23,7 @@ private slots:
     void runMode_data();
     void runMode();
     void reportLines();
+    void noDisplayLinesWithoutALister();
     void installedWhenUnderProgramFiles();
     void contextGoneWritesNothing();
 };
@@ -86,7 +88,12 @@ void tst_StartupReport::reportLines()
     qunsetenv("ProgramFiles");
     LogCapture log;
     QObject context;
+    const desktop::DisplayLister previous = desktop::setDisplayLister([] {
+        return QList<desktop::DisplayFacts>{{QStringLiteral("HDMI-1"), 1920, 1080, 1.0, 59.94},
+                                            {QString(), 1280, 800, 2.0, 120.0}};
+    });
     util::logSystemStartupInfo(&context);
+    desktop::setDisplayLister(previous);
     QVERIFY(log.waitFor(QStringLiteral("run mode="), 20000));
     const QStringList lines = log.messages(QStringLiteral("system"));
     QCOMPARE(lines.first(),
@@ -101,12 +108,29 @@ void tst_StartupReport::reportLines()
         QVERIFY(!l.startsWith(QStringLiteral("firewall ")));
         QVERIFY2(!l.contains(QStringLiteral("127.0.0.1")), qPrintable(l)); // loopback is left out
     }
-    int displays = 0;
-    for (const QString &l : lines)
-        displays += l.startsWith(QStringLiteral("display ")) ? 1 : 0;
-    QCOMPARE(displays, QGuiApplication::screens().size());
+    // The displays come from the lister the application installs, in its order.
+    QStringList displays;
+    for (const QString &l : lines) {
+        if (l.startsWith(QStringLiteral("display ")))
+            displays << l;
+    }
+    QCOMPARE(displays, (QStringList{QStringLiteral("display HDMI-1 1920x1080 dpr=1 hz=60"),
+                                    QStringLiteral("display display 1280x800 dpr=2 hz=120")}));
     QCOMPARE(util::cpuName(), QString());
     QCOMPARE(util::primaryGpuName(), QString());
+}
+
+// A process that installed no lister (a tool, a test) reports no display.
+void tst_StartupReport::noDisplayLinesWithoutALister()
+{
+    const desktop::DisplayLister previous = desktop::setDisplayLister({});
+    LogCapture log;
+    QObject context;
+    util::logSystemStartupInfo(&context);
+    desktop::setDisplayLister(previous);
+    QVERIFY(log.waitFor(QStringLiteral("run mode="), 20000));
+    for (const QString &l : log.messages(QStringLiteral("system")))
+        QVERIFY2(!l.startsWith(QStringLiteral("display ")), qPrintable(l));
 }
 
 void tst_StartupReport::installedWhenUnderProgramFiles()

@@ -1,5 +1,7 @@
 #include "AccountBrowser.h"
 
+#include "core/system/UrlOpener.h"
+
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -51,6 +53,10 @@ AccountBrowserResult accountBrowserGet(quint16 port, const QByteArray &target, i
 
 AccountUrlCatcher::AccountUrlCatcher()
 {
+    m_previousOpener = desktop::setUrlOpener([this](const QUrl &url) {
+        openUrl(url);
+        return true;
+    });
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
 }
@@ -59,6 +65,7 @@ AccountUrlCatcher::~AccountUrlCatcher()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    desktop::setUrlOpener(std::move(m_previousOpener));
 }
 
 void AccountUrlCatcher::openUrl(const QUrl &url)

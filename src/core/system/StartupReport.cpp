@@ -1,13 +1,12 @@
 #include "core/system/StartupReport.h"
 
 #include "core/log/LogCategories.h"
+#include "core/system/DisplayFacts.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
-#include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QScreen>
 #include <QSysInfo>
 #include <QtConcurrent>
 
@@ -133,13 +132,10 @@ void logSystemStartupInfo(QObject *context)
     info.appVersion = QCoreApplication::applicationVersion();
     info.os = QSysInfo::prettyProductName();
     info.arch = QSysInfo::currentCpuArchitecture();
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        const auto screens = QGuiApplication::screens();
-        for (const QScreen *screen : screens) {
-            const QRect g = screen->geometry();
-            info.displays << startup_report::displayText(screen->name(), g.width(), g.height(),
-                                                         screen->devicePixelRatio(), screen->refreshRate());
-        }
+    const QList<desktop::DisplayFacts> displays = desktop::listDisplays();
+    for (const desktop::DisplayFacts &d : displays) {
+        info.displays << startup_report::displayText(d.name, d.width, d.height, d.devicePixelRatio,
+                                                     d.refreshRate);
     }
     info.runMode = startup_report::runMode(QString::fromLocal8Bit(qgetenv("ProgramFiles")),
                                            QCoreApplication::applicationDirPath());

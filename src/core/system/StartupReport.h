@@ -8,7 +8,8 @@ class QObject;
 namespace util {
 
 // Writes the start-up system report (version, system, displays, network
-// interfaces, run mode) into the log, category "system". Returns at once: the
+// interfaces, run mode) into the log, category "system". The displays are
+// those of the installed lister (core/system/DisplayFacts.h). Returns at once: the
 // network interfaces are listed on the global thread pool and the lines are
 // written on the calling thread afterwards, unless the context object (the
 // application object when none is given) is gone by then.

@@ -1,6 +1,7 @@
 #include "DialogTestWindow.h"
 
 #include "backend/UpdateDownloader.h"
+#include "core/system/UrlOpener.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -54,7 +55,8 @@ ApiClient::AppUpdate offer(bool force)
     return update;
 }
 
-// Catches what the dialog hands to the desktop, per scheme.
+// Catches what the dialog hands to the desktop, per scheme: what it opens
+// itself and what the downloader opens through the application's URL opener.
 class DesktopCatcher : public QObject
 {
     Q_OBJECT
@@ -63,13 +65,21 @@ public:
     {
         for (const char *scheme : {"file", "https", "http"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+        m_previousOpener = desktop::setUrlOpener([this](const QUrl &url) {
+            openUrl(url);
+            return true;
+        });
     }
     ~DesktopCatcher() override
     {
         for (const char *scheme : {"file", "https", "http"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        desktop::setUrlOpener(std::move(m_previousOpener));
     }
     QList<QUrl> urls;
+
+private:
+    desktop::UrlOpener m_previousOpener;
 public Q_SLOTS:
     void openUrl(const QUrl &url) { urls.append(url); }
 };
