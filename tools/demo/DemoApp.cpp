@@ -3,6 +3,7 @@
 #include "DemoAccount.h"
 
 #include "app/AppResources.h"
+#include "app/DesktopSeams.h"
 #include "core/i18n/Language.h"
 #include "core/log/Logger.h"
 #include "core/net/ClientInfo.h"
@@ -89,6 +90,8 @@ void setUpApplication()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(net::client::appVersion()));
     QApplication::setQuitOnLastWindowClosed(false);
     ::app::initResources();
+    // Links open in the desktop's browser; the start-up report lists the screens.
+    ::app::installDesktopSeams();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     // The demo's token stays in the demo home, never in the person's keychain.
