@@ -254,6 +254,47 @@ private Q_SLOTS:
         QCOMPARE(titlesOf(window.view->moviesColumn()), QStringList{"Late"});
     }
 
+    void manyFavouritesArriveInChunksAndInOrder()
+    {
+        // Saved in one go with growing added times: listed newest first.
+        constexpr int kMany = 450;
+        QList<ContentRow> rows;
+        for (int i = 1; i <= kMany; ++i)
+            rows << favourite(QStringLiteral("movie"), i, QStringLiteral("Film %1").arg(i));
+        for (const ContentRow &row : rows)
+            QVERIFY(m_db->addFavorite(row));
+        QStringList expected;
+        for (const ContentRow &row : m_db->favoritesFor(QStringLiteral("movie")))
+            expected << row.name;
+        QCOMPARE(expected.size(), kMany);
+        add(favourite(QStringLiteral("series"), 1, QStringLiteral("Only show")));
+
+        Window window(m_db.get());
+        window.view->refresh();
+        // The top is there at once, the rest follows over later passes.
+        QCOMPARE(window.view->moviesColumn().countLabel->text(), QStringLiteral("450 favorites"));
+        const int first = int(titlesOf(window.view->moviesColumn()).size());
+        QVERIFY(first >= 1);
+        QVERIFY(first <= FavoritesView::kMaxChipsPerPass);
+        QVERIFY(window.view->pendingChips() > 0);
+        QCOMPARE(titlesOf(window.view->seriesColumn()), QStringList{"Only show"});
+        QCOMPARE(titlesOf(window.view->moviesColumn()), expected.mid(0, first));
+
+        // A refresh while the fill runs starts over; the older fill stops.
+        QCoreApplication::processEvents();
+        window.view->refresh();
+        QTRY_COMPARE(window.view->pendingChips(), 0);
+        QCOMPARE(titlesOf(window.view->moviesColumn()), expected);
+        QCOMPARE(titlesOf(window.view->seriesColumn()), QStringList{"Only show"});
+
+        // Removed while listed: the refresh lists the rest, in order.
+        QVERIFY(m_db->removeFavorite(QStringLiteral("movie"), 1));
+        window.view->refresh();
+        QTRY_COMPARE(window.view->pendingChips(), 0);
+        expected.removeAll(QStringLiteral("Film 1"));
+        QCOMPARE(titlesOf(window.view->moviesColumn()), expected);
+    }
+
     void channelsOrLiveChannels()
     {
         add(favourite(QStringLiteral("live"), 4, QStringLiteral("News")));
