@@ -79,6 +79,9 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
                                                              {&m_movies, QStringLiteral("movie")},
                                                              {&m_series, QStringLiteral("series")}};
     for (const auto &entry : kinds) {
+        list_column::Column *column = entry.first;
+        connect(column->scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, column] { onColumnScrolled(*column); });
         const QString kind = entry.second;
         list_column::setClearable(*entry.first, [this, kind] { clearAll(kind, clearLabelForType(kind)); });
     }
@@ -101,6 +104,8 @@ void FavoritesView::refresh()
     ++m_generation;
     m_queue.clear();
     m_queueHead = 0;
+    m_windowEnd = kFirstWindow;
+    m_passScheduled = false;
     if (!m_db) {
         m_stack->setCurrentIndex(EmptyPage);
         return;
@@ -160,27 +165,45 @@ void FavoritesView::placeChunk()
 {
     QElapsedTimer clock;
     clock.start();
-    for (int placed = 0; placed < kMaxChipsPerPass && m_queueHead < m_queue.size(); ++placed) {
+    m_passScheduled = false;
+    const qsizetype end = std::min(m_windowEnd, m_queue.size());
+    for (int placed = 0; placed < kMaxChipsPerPass && m_queueHead < end; ++placed) {
         const auto &entry = m_queue.at(m_queueHead++);
         placeChip(*entry.first, entry.second);
         if (clock.elapsed() >= kPassBudgetMs)
             break;
     }
-    if (m_queueHead < m_queue.size()) {
+    if (m_queueHead < end) {
         schedulePass();
         return;
     }
-    m_queue.clear();
-    m_queueHead = 0;
+    if (m_queueHead >= m_queue.size()) {
+        m_queue.clear();
+        m_queueHead = 0;
+    }
 }
 
 void FavoritesView::schedulePass()
 {
     const int generation = m_generation;
+    m_passScheduled = true;
     QTimer::singleShot(0, this, [this, generation] {
         if (generation == m_generation)
             placeChunk();
     });
+}
+
+void FavoritesView::onColumnScrolled(const list_column::Column &column)
+{
+    QScrollBar *bar = column.scroll->verticalScrollBar();
+    if (m_queueHead >= m_queue.size() || m_queueHead < m_windowEnd)
+        return; // everything placed, or the asked window still filling
+    // Near the end of what is placed: the next window.
+    if (bar->value() < bar->maximum() - 2 * column.scroll->viewport()->height())
+        return;
+    m_windowEnd += kWindowStep;
+    if (!m_passScheduled)
+        schedulePass();
 }
 
 void FavoritesView::removeOne(const storage::ContentRow &row)

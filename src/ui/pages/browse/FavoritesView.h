@@ -23,9 +23,10 @@ class VerticalGradientDivider;
 // the item; its cross removes that favourite at once; a column's clear-all
 // button removes the favourites of its kind after a confirmation, in one
 // transaction. Reads and writes only through the playlist's database and
-// re-reads it on every refresh. A refresh places the chips in bounded
-// chunks, one chunk per pass of the event loop, so thousands of favourites
-// never freeze the window; every fill carries a generation number and a newer
+// re-reads it on every refresh. A refresh places the chips lazily: the first
+// screens' worth in bounded chunks, one chunk per pass of the event loop, and
+// more as a column is scrolled near its end, so thousands of favourites never
+// freeze the window; every fill carries a generation number and a newer
 // refresh silently stops an older fill. Built and owned by the category
 // browser; the database belongs to the playlist page. GUI thread only.
 class FavoritesView : public QWidget
@@ -38,6 +39,10 @@ public:
     // earlier once its time budget is spent.
     static constexpr int kMaxChipsPerPass = 100;
     static constexpr int kPassBudgetMs = 8;
+    // Chips (of the three columns together) placed before any scrolling, and
+    // how many more a scroll near a column's end asks for.
+    static constexpr int kFirstWindow = 150;
+    static constexpr int kWindowStep = 150;
 
     FavoritesView(storage::PlaylistDb *db, QWidget *parent = nullptr);
 
@@ -61,6 +66,8 @@ public:
     VerticalGradientDivider *secondDivider() const { return m_secondDivider; }
     // Chips of the current fill not placed yet.
     int pendingChips() const { return int(m_queue.size() - m_queueHead); }
+    // Whether chips of the asked window are still being placed.
+    bool isFilling() const { return m_passScheduled; }
 
 signals:
     void contentSelected(const storage::ContentRow &row);
@@ -70,6 +77,7 @@ private:
     void placeChip(list_column::Column &column, const storage::ContentRow &row);
     void placeChunk();
     void schedulePass();
+    void onColumnScrolled(const list_column::Column &column);
 
     storage::PlaylistDb *m_db = nullptr;
     bool m_apiMode = true;
@@ -85,6 +93,8 @@ private:
     QList<QPair<list_column::Column *, storage::ContentRow>> m_queue;
     qsizetype m_queueHead = 0;
     int m_generation = 0;
+    qsizetype m_windowEnd = 0; // entries of m_queue asked for so far
+    bool m_passScheduled = false;
 };
 
 } // namespace xui
