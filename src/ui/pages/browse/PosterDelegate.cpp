@@ -56,6 +56,31 @@ QPainterPath ringShape(int w, int h)
     return outerShape(w, h).subtracted(innerShape(w, h));
 }
 
+// Draws one part of a card-sized overlay at its place. The overlays are
+// transparent but for a band or a ring; blending only the parts that hold
+// anything paints the same pixels at a fraction of the cost.
+void drawOverlayPart(QPainter *painter, const QPixmap &overlay, const QRectF &part)
+{
+    const qreal ratio = overlay.devicePixelRatio();
+    painter->drawPixmap(
+        part, overlay,
+        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
+}
+
+// The idle frame, edge by edge: the rounded corners lie in the top and
+// bottom strips, the straight sides in the left and right ones.
+void drawFrameEdges(QPainter *painter, const QPixmap &frame, int w, int h)
+{
+    const int band = std::min(h / 2, kOuterRadius + 1);
+    const int side = std::min(w / 2, kRingWidth + 1);
+    drawOverlayPart(painter, frame, QRectF(0, 0, w, band));
+    drawOverlayPart(painter, frame, QRectF(0, h - band, w, band));
+    if (h - 2 * band > 0) {
+        drawOverlayPart(painter, frame, QRectF(0, band, side, h - 2 * band));
+        drawOverlayPart(painter, frame, QRectF(w - side, band, side, h - 2 * band));
+    }
+}
+
 // A transparent pixmap of a logical size at the ratio, device size rounded.
 QPixmap transparentCanvas(int w, int h, qreal ratio)
 {
@@ -459,7 +484,9 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         }
     }
 
-    painter->drawPixmap(0, 0, getOrCookGradient(cw, ch));
+    // The gradient lies in the foot band only.
+    const int foot = std::min(ch, kFootHeight);
+    drawOverlayPart(painter, getOrCookGradient(cw, ch), QRectF(0, ch - foot, cw, foot));
 
     // The name, badge and heart lie inside the inner shape on any card large
     // enough to hold them; only small cards need the clip.
@@ -491,7 +518,7 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     }
     painter->restore();
 
-    painter->drawPixmap(0, 0, getOrCookIdleFrame(cw, ch));
+    drawFrameEdges(painter, getOrCookIdleFrame(cw, ch), cw, ch);
 
     if (p > 0.001) {
         painter->setOpacity(p);
