@@ -168,6 +168,21 @@ int main(int argc, char **argv)
     browsebench::pump(1500);
     meter.stop();
     meter.print(QStringLiteral("scroll_200_steps"));
+    // One whole repaint of the grid at rest, its posters cooked: the cost
+    // every scroll step pays at least (the median of 21).
+    {
+        QList<double> repaints;
+        const int rounds = qEnvironmentVariableIntValue("BENCH_REPAINTS") > 0
+                               ? qEnvironmentVariableIntValue("BENCH_REPAINTS")
+                               : 21; // more for a profile of painting alone
+        for (int i = 0; i < rounds; ++i) {
+            const double before = bench::threadCpuSeconds();
+            grid->viewport()->repaint();
+            repaints << (bench::threadCpuSeconds() - before) * 1e3;
+        }
+        std::sort(repaints.begin(), repaints.end());
+        bench::printFigure("repaint_settled_grid_ms", repaints.at(repaints.size() / 2), "ms");
+    }
     bench::printFigure("scroll_200_steps_busiest_at_step", meter.busiestAtMs() / scrollMs * kSteps, "step");
     bench::printFigure("scroll_200_steps_total_ms", scrollMs, "ms");
     bench::printFigure("posters_cooked_at_end", pane->delegate()->cookedPosterCount(), "posters");

@@ -142,6 +142,14 @@ int main(int argc, char **argv)
     clock.start();
     favorites->refresh();
     bench::printFigure("favorites_open_5000_ms", clock.nsecsElapsed() / 1e6, "ms");
+    // Until the first screens are placed, with the longest stall of the loop
+    // on the way.
+    while (favorites->isFilling())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bench::printFigure("favorites_open_5000_first_screens_ms", clock.nsecsElapsed() / 1e6, "ms");
+    meter.stop();
+    meter.print(QStringLiteral("favorites_open"));
+    meter.start();
     browsebench::pump(200);
 
     // Clear-all, confirmed as soon as the question shows. The time the

@@ -12,12 +12,15 @@
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/ResultChip.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace xui {
 
@@ -76,6 +79,9 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
                                                              {&m_movies, QStringLiteral("movie")},
                                                              {&m_series, QStringLiteral("series")}};
     for (const auto &entry : kinds) {
+        list_column::Column *column = entry.first;
+        connect(column->scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, column] { onColumnScrolled(*column); });
         const QString kind = entry.second;
         list_column::setClearable(*entry.first, [this, kind] { clearAll(kind, clearLabelForType(kind)); });
     }
@@ -94,6 +100,12 @@ void FavoritesView::setApiMode(bool api)
 
 void FavoritesView::refresh()
 {
+    // Whatever an older refresh still had to place is dropped.
+    ++m_generation;
+    m_queue.clear();
+    m_queueHead = 0;
+    m_windowEnd = kFirstWindow;
+    m_passScheduled = false;
     if (!m_db) {
         m_stack->setCurrentIndex(EmptyPage);
         return;
@@ -102,19 +114,35 @@ void FavoritesView::refresh()
     const QList<storage::ContentRow> movies = m_db->favoritesFor(QStringLiteral("movie"));
     const QList<storage::ContentRow> series = m_db->favoritesFor(QStringLiteral("series"));
     if (live.isEmpty() && movies.isEmpty() && series.isEmpty()) {
+        for (list_column::Column *column : {&m_live, &m_movies, &m_series})
+            list_column::clear(*column);
         m_stack->setCurrentIndex(EmptyPage);
         return;
     }
     m_stack->setCurrentIndex(ColumnsPage);
-    fillColumn(m_live, live);
-    fillColumn(m_movies, movies);
-    fillColumn(m_series, series);
+    prepareColumn(m_live, live);
+    prepareColumn(m_movies, movies);
+    prepareColumn(m_series, series);
     list_column::updateDividerVisibility(m_firstDivider, m_secondDivider, m_live, m_movies, m_series);
     for (list_column::Column *column : {&m_live, &m_movies, &m_series})
         column->scroll->verticalScrollBar()->setValue(0);
+
+    m_queue.reserve(live.size() + movies.size() + series.size());
+    const qsizetype longest = std::max({live.size(), movies.size(), series.size()});
+    for (qsizetype i = 0; i < longest; ++i) {
+        if (i < live.size())
+            m_queue.append({&m_live, live.at(i)});
+        if (i < movies.size())
+            m_queue.append({&m_movies, movies.at(i)});
+        if (i < series.size())
+            m_queue.append({&m_series, series.at(i)});
+    }
+    // The first chunk at once, so a short list is complete when refresh
+    // returns and a long one shows its top without a blank pass.
+    placeChunk();
 }
 
-void FavoritesView::fillColumn(list_column::Column &column, const QList<storage::ContentRow> &rows)
+void FavoritesView::prepareColumn(list_column::Column &column, const QList<storage::ContentRow> &rows)
 {
     list_column::clear(column);
     if (rows.isEmpty()) {
@@ -123,13 +151,59 @@ void FavoritesView::fillColumn(list_column::Column &column, const QList<storage:
     }
     column.countLabel->setText(resultLabel(int(rows.size())));
     column.root->show();
-    int at = list_column::insertionIndex(column);
-    for (const storage::ContentRow &row : rows) {
-        auto *chip = new ResultChip(row, column.scroll->widget());
-        chip->clickCallback = [this, row] { emit contentSelected(row); };
-        chip->setDeleteCallback([this, row] { removeOne(row); });
-        column.list->insertWidget(at++, chip);
+}
+
+void FavoritesView::placeChip(list_column::Column &column, const storage::ContentRow &row)
+{
+    auto *chip = new ResultChip(row, column.scroll->widget());
+    chip->clickCallback = [this, row] { emit contentSelected(row); };
+    chip->setDeleteCallback([this, row] { removeOne(row); });
+    column.list->insertWidget(list_column::insertionIndex(column), chip);
+}
+
+void FavoritesView::placeChunk()
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_passScheduled = false;
+    const qsizetype end = std::min(m_windowEnd, m_queue.size());
+    for (int placed = 0; placed < kMaxChipsPerPass && m_queueHead < end; ++placed) {
+        const auto &entry = m_queue.at(m_queueHead++);
+        placeChip(*entry.first, entry.second);
+        if (clock.elapsed() >= kPassBudgetMs)
+            break;
     }
+    if (m_queueHead < end) {
+        schedulePass();
+        return;
+    }
+    if (m_queueHead >= m_queue.size()) {
+        m_queue.clear();
+        m_queueHead = 0;
+    }
+}
+
+void FavoritesView::schedulePass()
+{
+    const int generation = m_generation;
+    m_passScheduled = true;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_generation)
+            placeChunk();
+    });
+}
+
+void FavoritesView::onColumnScrolled(const list_column::Column &column)
+{
+    QScrollBar *bar = column.scroll->verticalScrollBar();
+    if (m_queueHead >= m_queue.size() || m_queueHead < m_windowEnd)
+        return; // everything placed, or the asked window still filling
+    // Near the end of what is placed: the next window.
+    if (bar->value() < bar->maximum() - 2 * column.scroll->viewport()->height())
+        return;
+    m_windowEnd += kWindowStep;
+    if (!m_passScheduled)
+        schedulePass();
 }
 
 void FavoritesView::removeOne(const storage::ContentRow &row)

@@ -33,6 +33,8 @@ constexpr int kFootHeight = 78;
 constexpr int kHeartDisc = 22;
 constexpr int kHeartSize = 16;
 constexpr int kHeartDiscAlpha = 112;
+// Laid-out names kept: several screens of a grid.
+constexpr int kNameLayoutCacheSize = 4000;
 
 QPainterPath outerShape(int w, int h)
 {
@@ -52,6 +54,31 @@ QPainterPath innerShape(int w, int h)
 QPainterPath ringShape(int w, int h)
 {
     return outerShape(w, h).subtracted(innerShape(w, h));
+}
+
+// Draws one part of a card-sized overlay at its place. The overlays are
+// transparent but for a band or a ring; blending only the parts that hold
+// anything paints the same pixels at a fraction of the cost.
+void drawOverlayPart(QPainter *painter, const QPixmap &overlay, const QRectF &part)
+{
+    const qreal ratio = overlay.devicePixelRatio();
+    painter->drawPixmap(
+        part, overlay,
+        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
+}
+
+// The idle frame, edge by edge: the rounded corners lie in the top and
+// bottom strips, the straight sides in the left and right ones.
+void drawFrameEdges(QPainter *painter, const QPixmap &frame, int w, int h)
+{
+    const int band = std::min(h / 2, kOuterRadius + 1);
+    const int side = std::min(w / 2, kRingWidth + 1);
+    drawOverlayPart(painter, frame, QRectF(0, 0, w, band));
+    drawOverlayPart(painter, frame, QRectF(0, h - band, w, band));
+    if (h - 2 * band > 0) {
+        drawOverlayPart(painter, frame, QRectF(0, band, side, h - 2 * band));
+        drawOverlayPart(painter, frame, QRectF(w - side, band, side, h - 2 * band));
+    }
 }
 
 // A transparent pixmap of a logical size at the ratio, device size rounded.
@@ -106,9 +133,14 @@ PosterDelegate::PosterDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
     m_posterCache.setMaxCost(kPosterCacheBudgetKb);
+    m_nameCache.setMaxCost(kNameLayoutCacheSize);
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this,
             &PosterDelegate::invalidateAllPixmapCaches);
-    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, [this] { m_posterCache.clear(); });
+    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, [this] {
+        m_posterCache.clear();
+        m_pillCache.clear();
+        m_heart = QPixmap();
+    });
     auto *images = imagecache::Service::instance();
     connect(images, &imagecache::Service::imageReady, this,
             [this](const QString &url, const QImage &, imagecache::Kind kind) {
@@ -175,6 +207,9 @@ void PosterDelegate::invalidateAllPixmapCaches()
     m_placeholderCache.clear();
     m_gradientCache.clear();
     m_idleFrameCache.clear();
+    m_nameCache.clear();
+    m_pillCache.clear();
+    m_heart = QPixmap();
     m_pendingUrls.clear();
     m_failureCounts.clear();
 }
@@ -350,6 +385,49 @@ bool PosterDelegate::warmupFor(const QModelIndex &index) const
     return false;
 }
 
+const QStaticText &PosterDelegate::nameLayout(const QString &name, int width, const QFont &font) const
+{
+    if (font != m_nameFont) {
+        m_nameCache.clear();
+        m_nameFont = font;
+    }
+    const QString key = QString::number(width) + QLatin1Char('|') + name;
+    if (QStaticText *hit = m_nameCache.object(key))
+        return *hit;
+    auto *text = new QStaticText(QFontMetrics(font).elidedText(name, Qt::ElideRight, width));
+    text->setTextFormat(Qt::PlainText);
+    text->setPerformanceHint(QStaticText::AggressiveCaching);
+    text->prepare(QTransform(), font);
+    m_nameCache.insert(key, text);
+    return *text;
+}
+
+QPixmap PosterDelegate::ratingPill(double rating) const
+{
+    if (!RatingBadge::shouldShow(rating))
+        return QPixmap();
+    const QString text = RatingBadge::format(rating);
+    const auto hit = m_pillCache.constFind(text);
+    if (hit != m_pillCache.constEnd())
+        return *hit;
+    const QSizeF size = Badge::contentSize(text, Badge::Variant::Neutral, ui::type::labelSmall(), false);
+    QPixmap pill =
+        transparentCanvas(int(std::ceil(size.width())) + 1, int(std::ceil(size.height())) + 1, deviceRatio());
+    {
+        QPainter painter(&pill);
+        RatingBadge::paintAt(&painter, QPointF(0, 0), rating);
+    }
+    m_pillCache.insert(text, pill);
+    return pill;
+}
+
+QPixmap PosterDelegate::favoriteHeart() const
+{
+    if (m_heart.isNull())
+        m_heart = svg::favoriteHeartFilled(QSize(kHeartSize, kHeartSize));
+    return m_heart;
+}
+
 void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {
@@ -406,7 +484,9 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         }
     }
 
-    painter->drawPixmap(0, 0, getOrCookGradient(cw, ch));
+    // The gradient lies in the foot band only.
+    const int foot = std::min(ch, kFootHeight);
+    drawOverlayPart(painter, getOrCookGradient(cw, ch), QRectF(0, ch - foot, cw, foot));
 
     // The name, badge and heart lie inside the inner shape on any card large
     // enough to hold them; only small cards need the clip.
@@ -418,26 +498,27 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         const QFont font = ui::type::overlineLarge();
         painter->setFont(font);
         painter->setPen(theme::toColor(theme::roles()->posterText));
-        const QString elided = QFontMetrics(font).elidedText(name, Qt::ElideRight, std::max(0, cw - 24));
-        // The title reads in its own direction, also in a right-to-left interface.
-        painter->setLayoutDirection(Qt::LayoutDirectionAuto);
-        painter->drawText(QRect(12, ch - kFootHeight, cw - 24, kFootHeight - 10),
-                          Qt::AlignLeft | Qt::AlignBottom, elided);
+        const QStaticText &text = nameLayout(name, std::max(0, cw - 24), font);
+        // Bottom-left in the name's band, as a one-line drawText would put it.
+        const QRect band(12, ch - kFootHeight, cw - 24, kFootHeight - 10);
+        painter->drawStaticText(QPointF(band.left(), band.bottom() + 1 - text.size().height()), text);
     }
-    RatingBadge::paintAt(painter, QPointF(8, 8), index.data(ContentModel::RatingRole).toDouble());
+    const QPixmap pill = ratingPill(index.data(ContentModel::RatingRole).toDouble());
+    if (!pill.isNull())
+        painter->drawPixmap(8, 8, pill);
     if (index.data(ContentModel::FavoriteRole).toBool()) {
         QColor disc = theme::toColor(theme::roles()->posterBadgeBg);
         disc.setAlpha(kHeartDiscAlpha);
         painter->setPen(Qt::NoPen);
         painter->setBrush(disc);
         painter->drawEllipse(QRectF(cw - 30, 8, kHeartDisc, kHeartDisc));
-        const QPixmap heart = svg::favoriteHeartFilled(QSize(kHeartSize, kHeartSize));
+        const QPixmap heart = favoriteHeart();
         if (!heart.isNull())
             painter->drawPixmap(cw - 27, 11, heart);
     }
     painter->restore();
 
-    painter->drawPixmap(0, 0, getOrCookIdleFrame(cw, ch));
+    drawFrameEdges(painter, getOrCookIdleFrame(cw, ch), cw, ch);
 
     if (p > 0.001) {
         painter->setOpacity(p);

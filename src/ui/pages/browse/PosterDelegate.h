@@ -2,12 +2,14 @@
 
 #include <QCache>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QSize>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace xui {
@@ -72,6 +74,8 @@ public:
     int placeholderCount() const { return int(m_placeholderCache.size()); }
     int gradientCount() const { return int(m_gradientCache.size()); }
     int idleFrameCount() const { return int(m_idleFrameCache.size()); }
+    int nameLayoutCount() const { return m_nameCache.count(); }
+    int ratingPillCount() const { return int(m_pillCache.size()); }
     bool isPending(const QString &url) const { return m_pendingUrls.contains(url); }
     int pendingCount() const { return int(m_pendingUrls.size()); }
     int failureCount(const QString &url) const { return m_failureCounts.value(url, 0); }
@@ -82,6 +86,12 @@ private:
     QPixmap placeholderFor(int w, int h) const;
     QPixmap getOrCookGradient(int w, int h) const;
     QPixmap getOrCookIdleFrame(int w, int h) const;
+    // The name elided to the card and laid out once, for as long as the
+    // name, the width and the font stay the same.
+    const QStaticText &nameLayout(const QString &name, int width, const QFont &font) const;
+    // The rating pill of one rating, painted once per theme.
+    QPixmap ratingPill(double rating) const;
+    QPixmap favoriteHeart() const;
     // Whether a paint may cook one more poster in this pass of the event loop.
     bool paintBudgetLeft() const;
     void spendPaintBudget(qint64 ns) const;
@@ -97,6 +107,10 @@ private:
     mutable QHash<int, QPixmap> m_placeholderCache;
     mutable QHash<QPair<int, int>, QPixmap> m_gradientCache;
     mutable QHash<QPair<int, int>, QPixmap> m_idleFrameCache;
+    mutable QCache<QString, QStaticText> m_nameCache;
+    mutable QFont m_nameFont;
+    mutable QHash<QString, QPixmap> m_pillCache;
+    mutable QPixmap m_heart;
     mutable QSet<QString> m_pendingUrls;
     QHash<QString, int> m_failureCounts;
 

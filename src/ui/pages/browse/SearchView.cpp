@@ -12,6 +12,7 @@
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
+#include "ui/pages/browse/SearchWorker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -152,12 +153,54 @@ void SearchView::runSearch()
 
     m_resultLimit = searchResultLimit();
     const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
+    if (limit < 0 && !m_db->dbPath().isEmpty()) {
+        if (!m_worker) {
+            m_worker = new SearchWorker(this);
+            connect(m_worker, &SearchWorker::finished, this, [this](const SearchOutcome &outcome) {
+                if (outcome.generation != m_generation)
+                    return; // a newer search (or a cleared field) has taken over
+                if (!outcome.ok) {
+                    // The worker could not read the file: read it here.
+                    runSearchHere(outcome.generation);
+                    return;
+                }
+                showOutcome(m_pendingQuery, outcome);
+            });
+        }
+        m_pendingQuery = query;
+        SearchRequest request;
+        request.generation = m_generation;
+        request.query = query;
+        request.limit = limit;
+        request.filter = m_db->parentalHidden();
+        m_worker->search(m_db->dbPath(), request);
+        return;
+    }
+    m_pendingQuery = query;
+    runSearchHere(m_generation);
+}
+
+void SearchView::runSearchHere(int generation)
+{
+    const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
+    SearchOutcome outcome;
+    outcome.generation = generation;
+    outcome.ok = true;
     QElapsedTimer clock;
     clock.start();
-    const QList<storage::ContentRow> live = m_db->searchContent(query, QStringLiteral("live"), limit);
-    const QList<storage::ContentRow> movies = m_db->searchContent(query, QStringLiteral("movie"), limit);
-    const QList<storage::ContentRow> series = m_db->searchContent(query, QStringLiteral("series"), limit);
-    const qint64 elapsed = clock.elapsed();
+    outcome.live = m_db->searchContent(m_pendingQuery, QStringLiteral("live"), limit);
+    outcome.movies = m_db->searchContent(m_pendingQuery, QStringLiteral("movie"), limit);
+    outcome.series = m_db->searchContent(m_pendingQuery, QStringLiteral("series"), limit);
+    outcome.elapsedMs = clock.elapsed();
+    showOutcome(m_pendingQuery, outcome);
+}
+
+void SearchView::showOutcome(const QString &query, const SearchOutcome &outcome)
+{
+    const QList<storage::ContentRow> &live = outcome.live;
+    const QList<storage::ContentRow> &movies = outcome.movies;
+    const QList<storage::ContentRow> &series = outcome.series;
+    const qint64 elapsed = outcome.elapsedMs;
     qCInfo(lcUi()).noquote() << QStringLiteral(
                                     "search results query=%1 live=%2 movies=%3 series=%4 elapsed=%5ms")
                                     .arg(util::logValue(query))

@@ -18,7 +18,9 @@ class PlaylistDb;
 namespace xui {
 
 class GradientLineEdit;
+class SearchWorker;
 class Spinner;
+struct SearchOutcome;
 class Text;
 class VerticalGradientDivider;
 
@@ -76,6 +78,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void runSearchHere(int generation);
+    void showOutcome(const QString &query, const SearchOutcome &outcome);
     void placeChip(list_column::Column &column, const storage::ContentRow &row);
     void scheduleRenderTick();
     void renderTick(int generation);
@@ -97,6 +101,8 @@ private:
     VerticalGradientDivider *m_firstDivider = nullptr;
     VerticalGradientDivider *m_secondDivider = nullptr;
     QTimer *m_debounce = nullptr;
+    SearchWorker *m_worker = nullptr; // made for the first search without a limit
+    QString m_pendingQuery;
     QList<QPair<list_column::Column *, storage::ContentRow>> m_queue;
     int m_generation = 0;
     qint64 m_elapsedMs = 0;

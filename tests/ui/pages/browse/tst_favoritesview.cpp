@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -61,6 +62,19 @@ ResultChip *firstChip(const list_column::Column &column)
             return chip;
     }
     return nullptr;
+}
+
+// Scrolls a column to its end again and again, as a person reading it to
+// the last favourite would, until nothing is left to place.
+void scrollToEnd(const list_column::Column &column, const FavoritesView &view)
+{
+    for (int round = 0; round < 200 && (view.pendingChips() > 0 || view.isFilling()); ++round) {
+        QTRY_VERIFY(!view.isFilling());
+        QScrollBar *bar = column.scroll->verticalScrollBar();
+        QCoreApplication::processEvents(); // the layout takes in the new chips
+        bar->setValue(bar->maximum());
+        QTest::qWait(5);
+    }
 }
 
 // A window with a layer host, as the main window has, around the view.
@@ -252,6 +266,54 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("database"), logger::Severity::Info,
                              QStringLiteral("favorites cleared type=\"movies\" count=2")));
         QCOMPARE(titlesOf(window.view->moviesColumn()), QStringList{"Late"});
+    }
+
+    void manyFavouritesArriveInChunksAndInOrder()
+    {
+        // Saved in one go with growing added times: listed newest first.
+        constexpr int kMany = 450;
+        QList<ContentRow> rows;
+        for (int i = 1; i <= kMany; ++i)
+            rows << favourite(QStringLiteral("movie"), i, QStringLiteral("Film %1").arg(i));
+        for (const ContentRow &row : rows)
+            QVERIFY(m_db->addFavorite(row));
+        QStringList expected;
+        for (const ContentRow &row : m_db->favoritesFor(QStringLiteral("movie")))
+            expected << row.name;
+        QCOMPARE(expected.size(), kMany);
+        add(favourite(QStringLiteral("series"), 1, QStringLiteral("Only show")));
+
+        Window window(m_db.get());
+        window.view->refresh();
+        // The top is there at once, the rest follows over later passes.
+        QCOMPARE(window.view->moviesColumn().countLabel->text(), QStringLiteral("450 favorites"));
+        const int first = int(titlesOf(window.view->moviesColumn()).size());
+        QVERIFY(first >= 1);
+        QVERIFY(first <= FavoritesView::kMaxChipsPerPass);
+        QVERIFY(window.view->pendingChips() > 0);
+        QCOMPARE(titlesOf(window.view->seriesColumn()), QStringList{"Only show"});
+        QCOMPARE(titlesOf(window.view->moviesColumn()), expected.mid(0, first));
+
+        // A refresh while the fill runs starts over; the older fill stops.
+        QCoreApplication::processEvents();
+        window.view->refresh();
+        QTRY_VERIFY(!window.view->isFilling());
+        // Only the first screens are placed until the column is scrolled.
+        QVERIFY(window.view->pendingChips() > 0);
+        QStringList shown = titlesOf(window.view->moviesColumn());
+        QVERIFY(shown.size() < kMany);
+        QCOMPARE(shown, expected.mid(0, shown.size()));
+        scrollToEnd(window.view->moviesColumn(), *window.view);
+        QCOMPARE(window.view->pendingChips(), 0);
+        QCOMPARE(titlesOf(window.view->moviesColumn()), expected);
+        QCOMPARE(titlesOf(window.view->seriesColumn()), QStringList{"Only show"});
+
+        // Removed while listed: the refresh lists the rest, in order.
+        QVERIFY(m_db->removeFavorite(QStringLiteral("movie"), 1));
+        window.view->refresh();
+        scrollToEnd(window.view->moviesColumn(), *window.view);
+        expected.removeAll(QStringLiteral("Film 1"));
+        QCOMPARE(titlesOf(window.view->moviesColumn()), expected);
     }
 
     void channelsOrLiveChannels()

@@ -265,15 +265,19 @@ private Q_SLOTS:
             QVERIFY(!column->emptyWidget->isHidden());
         }
 
+        // Without a limit the outcome comes from the worker.
         setLimit(0);
         searchNow(view, QStringLiteral("alpha"));
         QCOMPARE(view.resultLimit(), 0);
-        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
+        QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
         QCOMPARE(view.resultLabel(0), QStringLiteral("0 results"));
         QCOMPARE(view.resultLabel(5000), QStringLiteral("5000 results"));
+        waitRendered(view);
+        searchNow(view, QStringLiteral("beta"));
+        QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("2 results"));
         setLimit(-3);
         searchNow(view, QStringLiteral("alpha"));
-        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
+        QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
     }
 
     void unlimitedSearchCapsTheChips()
@@ -282,9 +286,46 @@ private Q_SLOTS:
         SearchView view(m_db.get());
         view.show();
         searchNow(view, QStringLiteral("zeta"));
-        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("350 results"));
+        // Read on the worker: nothing shows before its outcome comes back.
+        QVERIFY(!view.isSearched());
+        QVERIFY(!view.spinner()->isHidden());
+        QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("350 results"));
         waitRendered(view);
         QCOMPARE(chipsOf(view.moviesColumn()).size(), SearchView::kMaxChipsPerColumn);
+    }
+
+    void staleUnlimitedOutcomesNeverShow_data()
+    {
+        QTest::addColumn<QString>("newer");
+        QTest::addColumn<int>("newerLimit");
+        QTest::newRow("newer search without a limit") << QStringLiteral("beta") << 0;
+        QTest::newRow("newer search with a limit") << QStringLiteral("beta") << 100;
+        QTest::newRow("field cleared") << QStringLiteral("z") << 0;
+    }
+
+    void staleUnlimitedOutcomesNeverShow()
+    {
+        QFETCH(QString, newer);
+        QFETCH(int, newerLimit);
+        setLimit(0);
+        SearchView view(m_db.get());
+        view.show();
+        searchNow(view, QStringLiteral("zeta"));
+        setLimit(newerLimit);
+        searchNow(view, newer);
+        if (newer.size() < 2) {
+            // Back to idle; the older outcome arrives and is dropped.
+            QTest::qWait(300);
+            QVERIFY(!view.isSearched());
+            QVERIFY(chipsOf(view.moviesColumn()).isEmpty());
+            QVERIFY(view.spinner()->isHidden());
+            return;
+        }
+        QTRY_VERIFY(view.isSearched());
+        waitRendered(view);
+        QTest::qWait(300);
+        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("2 results"));
+        QCOMPARE(titlesOf(view.moviesColumn()), (QStringList{"Beta Film 1", "Beta Film 2"}));
     }
 
     void heartChangesTheDatabaseAndTheChip()
