@@ -1,11 +1,13 @@
 #include "ui/settings/AccountRows.h"
 
 #include "ui/kit/svg/TintedSvg.h"
+#include "ui/kit/theme/SharedStyleSheets.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/kit/theme/ToColor.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Divider.h"
+#include "ui/kit/widgets/GappedComboBox.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/InfoPopover.h"
 #include "ui/kit/widgets/Text.h"
@@ -285,6 +287,18 @@ QString tzPresetLabel(int minutes)
             return tr(row.label);
     }
     return QString::fromLatin1(kTzPresets[0].label);
+}
+
+GappedComboBox *makeSettingsCombo(QObject *wheelGuard, bool icons)
+{
+    auto *combo = new GappedComboBox;
+    combo->setFixedWidth(220);
+    if (icons)
+        combo->setIconSize(QSize(14, 14));
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(wheelGuard);
+    theme::applyThemedStyleSheet(combo, [] { return theme::comboBoxQss(); });
+    return combo;
 }
 
 } // namespace xui::account

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QObject;
 class QVBoxLayout;
 class QWidget;
 
@@ -11,6 +12,7 @@ namespace xui {
 
 class Button;
 class Divider;
+class GappedComboBox;
 class IconButton;
 class Text;
 
@@ -19,6 +21,16 @@ class Text;
 // bottom, hairline dividers inset 14. The functions keep no state; the dirty
 // tracking behind a footer belongs to the panel that owns the card.
 namespace account {
+
+// The untranslated texts of one settings row (label, description under it,
+// help behind its info button), kept in a panel's table and translated in the
+// panel's context.
+struct RowSource
+{
+    const char *label;
+    const char *description;
+    const char *help;
+};
 
 // The four widgets of one card footer; all belong to the card.
 struct CardSaveFooter
@@ -110,6 +122,9 @@ QWidget *makeControlRow(QVBoxLayout *layout, QWidget *card, const QString &label
                         Text **labelOut = nullptr, Text **descriptionOut = nullptr,
                         IconButton **infoOut = nullptr);
 Divider *makeRowDivider(QWidget *card);
+// A settings drop-down: 220 px wide, themed, focus by click or tab; the
+// panel's event filter (wheelGuard) keeps the wheel from changing it unfocused.
+GappedComboBox *makeSettingsCombo(QObject *wheelGuard, bool icons = true);
 CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *card);
 // Sets the footer's texts again, translated by the caller.
 void retranslateFooter(const CardSaveFooter &footer, const QString &save, const QString &restore,

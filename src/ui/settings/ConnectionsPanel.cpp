@@ -26,12 +26,7 @@ namespace xui {
 
 namespace {
 
-struct RowSource
-{
-    const char *label;
-    const char *description;
-    const char *help;
-};
+using account::RowSource;
 
 enum Row { HostRow, FormatRow, UaXtream, UaEpg, UaImages, ToXtream, ToEpg, ToImages, CertRow };
 

@@ -19,12 +19,7 @@ namespace xui {
 
 namespace {
 
-struct RowSource
-{
-    const char *label;
-    const char *description;
-    const char *help;
-};
+using account::RowSource;
 
 constexpr RowSource kRows[4] = {
     {QT_TRANSLATE_NOOP("xui::CustomizePanel", "Search result limit"),
@@ -143,13 +138,7 @@ CustomizePanel::CustomizePanel(QWidget *parent)
 
 GappedComboBox *CustomizePanel::makeCombo()
 {
-    auto *combo = new GappedComboBox;
-    combo->setFixedWidth(220);
-    combo->setIconSize(QSize(14, 14));
-    combo->setFocusPolicy(Qt::StrongFocus);
-    combo->installEventFilter(this);
-    theme::applyThemedStyleSheet(combo, [] { return theme::comboBoxQss(); });
-    return combo;
+    return account::makeSettingsCombo(this);
 }
 
 bool CustomizePanel::eventFilter(QObject *watched, QEvent *event)

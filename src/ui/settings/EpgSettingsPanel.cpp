@@ -41,12 +41,7 @@ constexpr int kShiftLimit = 23;
 const QString kInternal = QStringLiteral("internal");
 const QString kExternal = QStringLiteral("external");
 
-struct RowSource
-{
-    const char *label;
-    const char *description;
-    const char *help;
-};
+using account::RowSource;
 
 constexpr RowSource kRows[] = {
     {QT_TRANSLATE_NOOP("xui::EpgSettingsPanel", "Manual refresh"),
@@ -263,13 +258,7 @@ void EpgSettingsPanel::buildUpdatesCard(QVBoxLayout *layout)
 
 GappedComboBox *EpgSettingsPanel::makeCombo()
 {
-    auto *combo = new GappedComboBox;
-    combo->setFixedWidth(220);
-    combo->setIconSize(QSize(14, 14));
-    combo->setFocusPolicy(Qt::StrongFocus);
-    combo->installEventFilter(this);
-    theme::applyThemedStyleSheet(combo, [] { return theme::comboBoxQss(); });
-    return combo;
+    return account::makeSettingsCombo(this);
 }
 
 QWidget *EpgSettingsPanel::buildShiftStepper()

@@ -30,12 +30,7 @@ namespace xui {
 
 namespace {
 
-struct RowSource
-{
-    const char *label;
-    const char *description;
-    const char *help;
-};
+using account::RowSource;
 
 constexpr RowSource kRows[] = {
     {QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Use custom styling"),
@@ -203,14 +198,7 @@ PlayerSettingsPanel::PlayerSettingsPanel(QWidget *parent)
 
 GappedComboBox *PlayerSettingsPanel::makeCombo(bool icons)
 {
-    auto *combo = new GappedComboBox;
-    combo->setFixedWidth(220);
-    if (icons)
-        combo->setIconSize(QSize(14, 14));
-    combo->setFocusPolicy(Qt::StrongFocus);
-    combo->installEventFilter(this);
-    theme::applyThemedStyleSheet(combo, [] { return theme::comboBoxQss(); });
-    return combo;
+    return account::makeSettingsCombo(this, icons);
 }
 
 void PlayerSettingsPanel::buildAppearanceCard(QVBoxLayout *layout)

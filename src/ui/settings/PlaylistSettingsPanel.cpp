@@ -24,12 +24,7 @@ namespace xui {
 
 namespace {
 
-struct RowSource
-{
-    const char *label;
-    const char *description;
-    const char *help;
-};
+using account::RowSource;
 
 enum Row { RefreshRow, EveryOpenRow, SilentRow, ResumeRow, ClearRow };
 
