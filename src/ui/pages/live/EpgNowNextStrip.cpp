@@ -81,17 +81,23 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
     ui::enableSmoothHints(painter);
     const int w = width();
     const QColor accent = tok::accent();
+    // Laid out from the leading edge: mirrored in a right-to-left interface.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    painter.setLayoutDirection(layoutDirection());
+    const auto lead = [mirrored, w](const QRectF &r) {
+        return mirrored ? QRectF(w - r.x() - r.width(), r.y(), r.width(), r.height()) : r;
+    };
 
     const QFont titleFont = ui::type::bodyMedium();
     painter.setFont(titleFont);
     painter.setPen(tok::textPrimary());
-    painter.drawText(QRect(0, 0, w, 20), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(lead(QRect(0, 0, w, 20)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetrics(titleFont).elidedText(m_current.title, Qt::ElideRight, w));
 
     const int bar = barWidth(m_current.title, w);
     painter.setPen(Qt::NoPen);
     QPainterPath track;
-    track.addRoundedRect(QRectF(0, 27, bar, 3), 1.5, 1.5);
+    track.addRoundedRect(lead(QRectF(0, 27, bar, 3)), 1.5, 1.5);
     painter.fillPath(track, tok::progressTrack());
     if (m_current.startUtc < m_current.stopUtc && bar > 0) {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -99,7 +105,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
             std::min(1.0, double(now - m_current.startUtc) / double(m_current.stopUtc - m_current.startUtc));
         if (f > 0) {
             QPainterPath progress;
-            progress.addRoundedRect(QRectF(0, 27, f * bar, 3), 1.5, 1.5);
+            progress.addRoundedRect(lead(QRectF(0, 27, f * bar, 3)), 1.5, 1.5);
             painter.fillPath(progress, accent);
         }
     }
@@ -110,12 +116,13 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
         painter.setFont(nextFont);
         const int labelWidth = metrics.horizontalAdvance(m_nextLabel);
         painter.setPen(accent);
-        painter.drawText(QRect(0, 38, labelWidth, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         m_nextLabel);
+        painter.drawText(lead(QRect(0, 38, labelWidth, 16)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_nextLabel);
         const int x = labelWidth + metrics.horizontalAdvance(QStringLiteral("  "));
         const int remaining = std::max(w - x, 0);
         painter.setPen(tok::textSecondary());
-        painter.drawText(QRect(x, 38, remaining, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter.drawText(lead(QRect(x, 38, remaining, 16)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          metrics.elidedText(nextLineText(m_next), Qt::ElideRight, remaining));
     }
 }

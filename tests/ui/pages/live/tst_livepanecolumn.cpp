@@ -219,6 +219,37 @@ private slots:
         QCOMPARE(badge->text(), QStringLiteral("300 ms"));
     }
 
+    // Right to left the strip is mirrored: the progress track starts at the
+    // right edge and the "Next" line reads from the right.
+    void stripMirrorsRightToLeft()
+    {
+        EpgNowNextStrip strip;
+        strip.setLayoutDirection(Qt::RightToLeft);
+        EpgNowNextStrip::Slot now{true, QStringLiteral("News"), 1'900'000'000, 1'900'001'800};
+        EpgNowNextStrip::Slot next{true, QStringLiteral("Weather"), 1'900'001'800, 1'900'002'000};
+        strip.setProgrammes(now, next);
+        strip.resize(400, strip.sizeHint().height());
+        const QImage image = strip.grab().toImage();
+        // The gap between the track and the next line holds only the background.
+        const QRgb background = image.pixel(image.width() / 2, 34);
+        const auto inked = [&image, background](int x0, int x1, int y0, int y1) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (image.pixel(x, y) != background)
+                        return true;
+            return false;
+        };
+        const int w = image.width();
+        // The track (the title's width and 50 px) lies at the right end of its row.
+        const int bar = EpgNowNextStrip::barWidth(now.title, w);
+        QVERIFY(bar < w / 2);
+        QVERIFY(inked(w - 40, w, 27, 30));
+        QVERIFY(!inked(0, w - bar - 2, 27, 30));
+        // The "Next" line starts from the right edge, the left end stays free.
+        QVERIFY(inked(w - 40, w, 38, 54));
+        QVERIFY(!inked(0, 40, 38, 54));
+    }
+
     void stripSizesAndNextTime()
     {
         EpgNowNextStrip strip;
