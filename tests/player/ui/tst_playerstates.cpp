@@ -105,7 +105,12 @@ private slots:
     void posterOnlyWhileIdle();
 
 private:
-    Player *makePlayer(const Player::Config &config = Player::Config::makeForDetailPage());
+    // The connect watchdog only runs short in the tests about it: elsewhere a
+    // short one trips on a loaded machine before the test's own events arrive.
+    static constexpr int kLongWatchdogMs = 600000;
+    static constexpr int kShortWatchdogMs = 150;
+    Player *makePlayer(const Player::Config &config = Player::Config::makeForDetailPage(),
+                       int connectWatchdogMs = kLongWatchdogMs);
     void openAndWait(const PlaybackContext &context);
     void advance(qint64 ms) { m_now += ms; }
 
@@ -140,14 +145,14 @@ void TestPlayerStates::cleanup()
     power::setInhibitorForTesting(nullptr);
 }
 
-Player *TestPlayerStates::makePlayer(const Player::Config &config)
+Player *TestPlayerStates::makePlayer(const Player::Config &config, int connectWatchdogMs)
 {
     m_player = new Player(config, m_host.get());
     auto chrome = std::make_unique<RecordingChrome>();
     m_chrome = chrome.get();
     m_player->setChrome(std::move(chrome));
     Player::Timing t;
-    t.connectWatchdogMs = 150;
+    t.connectWatchdogMs = connectWatchdogMs;
     t.seekDetectionMs = 20;
     t.liveClockMs = 20;
     t.bufferingHideMs = 40;
@@ -394,7 +399,7 @@ void TestPlayerStates::watchdog()
 {
     QFETCH(QStringList, events);
     QFETCH(bool, trips);
-    Player *p = makePlayer();
+    Player *p = makePlayer(Player::Config::makeForDetailPage(), kShortWatchdogMs);
     openAndWait(contextOf(1));
     for (const QString &e : events) {
         if (e == "playing")
@@ -406,8 +411,12 @@ void TestPlayerStates::watchdog()
         else if (e == "paused")
             emit p->surface()->pausedChanged(true);
     }
-    // The watchdog here waits 150 ms instead of 12 s.
-    QTest::qWait(300);
+    // The watchdog here waits 150 ms instead of 12 s: a stream that trips it
+    // ends in the error state; one that plays is still fine well past it.
+    if (trips)
+        QTRY_COMPARE(p->state(), Player::Error);
+    else
+        QTest::qWait(300);
     QCOMPARE(p->state() == Player::Error, trips);
     if (trips) {
         QCOMPARE(p->errorKind(), 2);
@@ -516,7 +525,7 @@ void TestPlayerStates::liveInterruptionIgnored()
 
 void TestPlayerStates::closedBeforeFirstFrameEndsInTimeOut()
 {
-    Player *p = makePlayer();
+    Player *p = makePlayer(Player::Config::makeForDetailPage(), kShortWatchdogMs);
     openAndWait(contextOf(0));
     // The engine reported playing, which stops the connect watchdog, but no
     // picture came before the source closed.
