@@ -4258,6 +4258,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>أول %1 من %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

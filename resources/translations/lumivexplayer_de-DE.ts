@@ -4166,6 +4166,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>%n Ergebnisse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Die ersten %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

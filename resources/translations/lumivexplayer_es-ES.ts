@@ -4166,6 +4166,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
             <numerusform>%n resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Los primeros %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

@@ -4166,6 +4166,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>%n résultats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Les %1 premiers sur %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

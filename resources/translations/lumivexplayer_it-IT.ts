@@ -4166,6 +4166,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
             <numerusform>%n risultati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>I primi %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

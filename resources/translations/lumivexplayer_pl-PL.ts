@@ -4189,6 +4189,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
             <numerusform>%n wyników</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Pierwsze %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

@@ -4166,6 +4166,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
             <numerusform>%n resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Os primeiros %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

@@ -4189,6 +4189,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%n результатов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Первые %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>

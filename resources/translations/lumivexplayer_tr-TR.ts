@@ -4143,6 +4143,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%n sonuç</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>%2 sonucun ilk %1 tanesi</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
