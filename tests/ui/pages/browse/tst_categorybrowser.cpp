@@ -9,8 +9,11 @@
 #include "player/ui/Player.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/layers/PopupMenuBase.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/kit/widgets/Text.h"
@@ -23,8 +26,11 @@
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -547,6 +553,57 @@ private slots:
         const int shown = label.section(QLatin1Char(' '), 1, 1).toInt();
         QCOMPARE(search->moviesColumn().scroll->widget()->findChildren<ResultChip *>().size(), shown);
         QSettings().remove(QLatin1String(kSearchResultLimitKey));
+    }
+
+    // The category menu on a desktop without a compositor (the test X
+    // server runs none): what the screen shows around the card is the page
+    // below, never the black a translucent window turns into there, and the
+    // card itself is drawn.
+    void categoryMenuWithoutCompositorShowsThePageAround()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server (run under Xvfb)");
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        QListWidget *list = f.browser->categoryList();
+        const QRect item = list->visualItemRect(list->item(f.rowOf(QStringLiteral("Kids"))));
+        const QPoint at = item.center();
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QImage before = screen->grabWindow(0).toImage();
+
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        auto *menu = list->findChild<InlinePopupMenu *>();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(!menu->drawsTranslucent());
+
+        const QRect card = menu->cardRect().translated(menu->geometry().topLeft());
+        const QColor cardColour = kit::color(theme::roles()->surfaceCard);
+        // A point on the card inside its padding, and points outside it: the
+        // shadow margin at the corners and beside the middle of each side.
+        const QPoint onCard(card.left() + 6, card.center().y());
+        const QList<QPoint> around{menu->geometry().topLeft() + QPoint(1, 1), card.topLeft() + QPoint(1, 1),
+                                   card.bottomRight() - QPoint(1, 1),
+                                   QPoint(menu->geometry().left() + 2, card.center().y()),
+                                   QPoint(card.center().x(), menu->geometry().bottom() - 2)};
+        QImage shown;
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <=
+                   12;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shown = screen->grabWindow(0).toImage(), near(shown.pixelColor(onCard), cardColour)), 10000);
+        for (const QPoint &p : around) {
+            QVERIFY2(near(shown.pixelColor(p), before.pixelColor(p)),
+                     qPrintable(QStringLiteral("at %1,%2 the screen shows %3 where the page showed %4")
+                                    .arg(QString::number(p.x()), QString::number(p.y()),
+                                         shown.pixelColor(p).name(), before.pixelColor(p).name())));
+        }
+        menu->close();
     }
 
     void accountTabShowsAfterOneTurn()
