@@ -5046,6 +5046,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>تم حفظ التحديث باسم %1 وفتحه.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>الخروج للتثبيت</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>تم تنزيل التحديث</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

@@ -4954,6 +4954,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>Das Update wurde als %1 gespeichert und geöffnet.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Beenden und installieren</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Update heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

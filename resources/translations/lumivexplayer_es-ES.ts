@@ -4954,6 +4954,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>La actualización se ha guardado como %1 y se ha abierto.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Salir para instalar</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Actualización descargada</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

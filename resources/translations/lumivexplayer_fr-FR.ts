@@ -4954,6 +4954,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>La mise à jour a été enregistrée sous %1 et ouverte.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Quitter pour installer</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Mise à jour téléchargée</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

@@ -4954,6 +4954,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>L&apos;aggiornamento è stato salvato come %1 e aperto.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Esci per installare</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Aggiornamento scaricato</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

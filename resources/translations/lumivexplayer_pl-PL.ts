@@ -4977,6 +4977,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>Aktualizację zapisano jako %1 i otwarto.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Zakończ, aby zainstalować</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Aktualizacja pobrana</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

@@ -4954,6 +4954,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>A atualização foi salva como %1 e aberta.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Sair para instalar</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Atualização baixada</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

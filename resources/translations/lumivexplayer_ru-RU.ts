@@ -4977,6 +4977,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>Обновление сохранено как %1 и открыто.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Выйти для установки</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Обновление загружено</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>

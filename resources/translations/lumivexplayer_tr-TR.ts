@@ -4931,6 +4931,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>The update was saved as %1 and opened.</source>
         <translation>Güncelleme %1 olarak kaydedildi ve açıldı.</translation>
     </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Yüklemek için çık</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Güncelleme indirildi</translation>
+    </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>
