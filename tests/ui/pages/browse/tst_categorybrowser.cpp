@@ -571,7 +571,10 @@ private slots:
         const QRect item = list->visualItemRect(list->item(f.rowOf(QStringLiteral("Kids"))));
         const QPoint at = item.center();
         QScreen *screen = QGuiApplication::primaryScreen();
-        const QImage before = screen->grabWindow(0).toImage();
+        // The page as the screen shows it once it has settled: two grabs alike.
+        QImage before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (before = screen->grabWindow(0).toImage(), before == screen->grabWindow(0).toImage()), 10000);
 
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(list->viewport(), &event);

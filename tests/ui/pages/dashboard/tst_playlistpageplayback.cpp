@@ -185,7 +185,7 @@ private slots:
         EpgNowNextStrip *strip = live->nowNextStrip();
         QTRY_VERIFY(strip->current().valid);
         QVERIFY(strip->next().valid);
-        QVERIFY(!live->guideButton()->isHidden());
+        QTRY_VERIFY(!live->guideButton()->isHidden());
         QCOMPARE(strip->nextLine(),
                  guide::epg_time::formatHhMm(next->startUtc, 2, 0) + QStringLiteral("  ") + next->title);
         QCOMPARE(strip->nextLine().left(5), QDateTime::fromSecsSinceEpoch(next->startUtc + 2 * 3600, Qt::UTC)
