@@ -4258,6 +4258,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>أول %1 من %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -5041,6 +5045,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>تم حفظ التحديث باسم %1 وفتحه.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>الخروج للتثبيت</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>تم تنزيل التحديث</translation>
     </message>
 </context>
 <context>

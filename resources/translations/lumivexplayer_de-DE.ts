@@ -4166,6 +4166,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>%n Ergebnisse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Die ersten %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4949,6 +4953,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>Das Update wurde als %1 gespeichert und geöffnet.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Beenden und installieren</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Update heruntergeladen</translation>
     </message>
 </context>
 <context>

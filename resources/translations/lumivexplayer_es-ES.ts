@@ -4166,6 +4166,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
             <numerusform>%n resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Los primeros %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4949,6 +4953,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>La actualización se ha guardado como %1 y se ha abierto.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Salir para instalar</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Actualización descargada</translation>
     </message>
 </context>
 <context>

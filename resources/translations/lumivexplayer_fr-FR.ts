@@ -4166,6 +4166,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>%n résultats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Les %1 premiers sur %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4949,6 +4953,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>La mise à jour a été enregistrée sous %1 et ouverte.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Quitter pour installer</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Mise à jour téléchargée</translation>
     </message>
 </context>
 <context>

@@ -4166,6 +4166,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
             <numerusform>%n risultati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>I primi %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4949,6 +4953,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>L&apos;aggiornamento è stato salvato come %1 e aperto.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Esci per installare</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Aggiornamento scaricato</translation>
     </message>
 </context>
 <context>

@@ -4189,6 +4189,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
             <numerusform>%n wyników</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Pierwsze %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4972,6 +4976,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>Aktualizację zapisano jako %1 i otwarto.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Zakończ, aby zainstalować</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Aktualizacja pobrana</translation>
     </message>
 </context>
 <context>

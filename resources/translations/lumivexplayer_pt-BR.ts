@@ -4166,6 +4166,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
             <numerusform>%n resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>Os primeiros %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4949,6 +4953,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>A atualização foi salva como %1 e aberta.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Sair para instalar</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Atualização baixada</translation>
     </message>
 </context>
 <context>

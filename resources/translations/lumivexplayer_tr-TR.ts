@@ -4143,6 +4143,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%n sonuç</numerusform>
         </translation>
     </message>
+    <message>
+        <source>First %1 of %2</source>
+        <translation>%2 sonucun ilk %1 tanesi</translation>
+    </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
@@ -4926,6 +4930,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>The update was saved as %1 and opened.</source>
         <translation>Güncelleme %1 olarak kaydedildi ve açıldı.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Quit to install</source>
+        <translation>Yüklemek için çık</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Güncelleme indirildi</translation>
     </message>
 </context>
 <context>

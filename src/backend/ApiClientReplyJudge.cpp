@@ -140,12 +140,10 @@ void ApiClient::traceResponse(const QString &label, const char *verdictText, con
     qCDebug(lcNetwork).noquote()
         << QStringLiteral(
                "response endpoint=%1 verdict=%2 status=%3 elapsed=%4ms backend=%5 netErr=%6 (%7)%8")
-               .arg(label, QLatin1String(verdictText))
-               .arg(verdict.error.httpStatus)
-               .arg(elapsed)
-               .arg(verdict.error.fromBackend ? QStringLiteral("true") : QStringLiteral("false"))
-               .arg(int(reply->error()))
-               .arg(fmt::sanitizeCredentials(reply->errorString()),
+               .arg(label, QLatin1String(verdictText), QString::number(verdict.error.httpStatus),
+                    QString::number(elapsed),
+                    verdict.error.fromBackend ? QStringLiteral("true") : QStringLiteral("false"),
+                    QString::number(int(reply->error())), fmt::sanitizeCredentials(reply->errorString()),
                     extra.isEmpty() ? QString() : QLatin1Char(' ') + extra);
 }
 

@@ -50,6 +50,11 @@ public:
         QSet<int> hiddenMovie;
         QSet<int> hiddenSeries;
         QSet<int> hiddenM3u; // categories.id of M3U groups
+        // categories.id of provider categories known by name only (no
+        // provider id above 0): several share the provider id 0, so lists of
+        // categories tell them apart by their row.
+        QSet<int> lockedNamed;
+        QSet<int> hiddenNamed;
     };
 
     struct ContentCountsByType
@@ -137,6 +142,10 @@ public:
     // Newest first; items of locked or hidden categories are left out.
     QList<ContentRow> favoritesFor(const QString &type);
     QList<ContentRow> favoritesFor(const QString &type, const ParentalHidden &filter);
+    // Completes a live row that carries only kind, id and name (a favourite,
+    // a search hit) with the channel's guide id and archive fields from its
+    // listing; the row as given when the channel is not stored.
+    ContentRow withLiveChannelFields(const ContentRow &row);
     std::optional<WatchProgress> watchProgress(const QString &type, int xtreamId);
     QHash<int, WatchProgress> watchProgressForSeries(int seriesId);
     bool saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,

@@ -175,6 +175,45 @@ private Q_SLOTS:
         QCOMPARE(idsOf(m_db->favoritesFor(QStringLiteral("live"), filter)), QList<int>({2}));
     }
 
+    // A favourite carries kind, id and name only; playing it takes the
+    // channel's guide id and archive fields from the stored channel.
+    void liveRowsCompletedFromTheChannel()
+    {
+        QVERIFY(m_side->exec(QStringLiteral(
+            "INSERT INTO live_streams (stream_id, name, epg_channel_id, tv_archive, tv_archive_duration) "
+            "VALUES (4, 'News', 'news.test', 1, 3)")));
+        ContentRow chosen = item(QStringLiteral("live"), 4, QStringLiteral("News"));
+        chosen.num = 1;
+        const ContentRow full = m_db->withLiveChannelFields(chosen);
+        QCOMPARE(full.epgChannelId, QStringLiteral("news.test"));
+        QVERIFY(full.tvArchive);
+        QCOMPARE(full.tvArchiveDuration, 3);
+        QCOMPARE(full.name, QStringLiteral("News"));
+        QCOMPARE(full.num, 1);
+        // Not stored, not live, or no id: the row as given.
+        QCOMPARE(
+            m_db->withLiveChannelFields(item(QStringLiteral("live"), 5, QStringLiteral("x"))).epgChannelId,
+            QString());
+        QCOMPARE(
+            m_db->withLiveChannelFields(item(QStringLiteral("movie"), 4, QStringLiteral("x"))).epgChannelId,
+            QString());
+        QCOMPARE(
+            m_db->withLiveChannelFields(item(QStringLiteral("live"), 0, QStringLiteral("x"))).epgChannelId,
+            QString());
+
+        // An M3U playlist: the channel row of that id, its tvg-id and group.
+        m_db->setMetaValue(QStringLiteral("kind"), QStringLiteral("m3u"));
+        QVERIFY(m_side->exec(
+            QStringLiteral("INSERT INTO categories (id, type, name) VALUES (60, 'live', 'Local')")));
+        QVERIFY(m_side->exec(
+            QStringLiteral("INSERT INTO m3u_channels (id, category_id, name, url, tvg_id) VALUES "
+                           "(4, 60, 'Local One', 'http://a', 'local.test')")));
+        const ContentRow channel =
+            m_db->withLiveChannelFields(item(QStringLiteral("live"), 4, QStringLiteral("x")));
+        QCOMPARE(channel.epgChannelId, QStringLiteral("local.test"));
+        QCOMPARE(channel.categoryId, 60);
+    }
+
     void clearFavorites()
     {
         QVERIFY(m_db->addFavorite(item(QStringLiteral("movie"), 1, QStringLiteral("a"))));

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,9 +224,12 @@ void UpdateDialog::buildFooter()
     m_cancel = new Button(QString(), Button::Variant::Text, Button::Size::Small, m_footer);
     m_retry = new Button(QString(), Button::Variant::Filled, Button::Size::Small, m_footer);
     m_updateNow = new Button(QString(), Button::Variant::Filled, Button::Size::Small, m_footer);
+    m_showFolder = new Button(QString(), Button::Variant::Outlined, Button::Size::Small, m_footer);
+    m_quitNow = new Button(QString(), Button::Variant::Filled, Button::Size::Small, m_footer);
     layout->addWidget(m_website);
+    layout->addWidget(m_showFolder);
     layout->addStretch();
-    for (Button *button : {m_later, m_cancel, m_retry, m_updateNow})
+    for (Button *button : {m_later, m_cancel, m_retry, m_updateNow, m_quitNow})
         layout->addWidget(button);
     static_cast<QVBoxLayout *>(this->layout())->addWidget(m_footer);
 
@@ -234,18 +238,22 @@ void UpdateDialog::buildFooter()
     connect(m_website, &QPushButton::clicked, this, &UpdateDialog::openWebsite);
     connect(m_later, &QPushButton::clicked, this, &UpdateDialog::onLater);
     connect(m_cancel, &QPushButton::clicked, this, &UpdateDialog::onCancel);
+    connect(m_showFolder, &QPushButton::clicked, this, &UpdateDialog::showSavedFolder);
+    connect(m_quitNow, &QPushButton::clicked, this, &UpdateDialog::quitForInstall);
 }
 
 void UpdateDialog::setPhase(Phase phase)
 {
     m_phase = phase;
-    m_pages->setCurrentIndex(int(phase));
+    m_pages->setCurrentIndex(phase == Saved ? int(Downloading) : int(phase));
     const bool forced = m_update.force;
     m_updateNow->setVisible(phase == Notes);
     m_later->setVisible(phase == Notes && !forced);
     m_cancel->setVisible(phase == Downloading);
     m_retry->setVisible(phase == Error);
     m_website->setVisible(phase == Error);
+    m_showFolder->setVisible(phase == Saved);
+    m_quitNow->setVisible(phase == Saved);
     m_header->setCloseVisible(!forced && phase != Downloading);
 }
 
@@ -259,8 +267,15 @@ void UpdateDialog::retranslateUi()
     m_cancel->setText(tr("Cancel"));
     m_retry->setText(tr("Retry"));
     m_updateNow->setText(tr("Update now"));
+    m_showFolder->setText(tr("Show in folder"));
+    m_quitNow->setText(tr("Quit to install"));
     if (m_phase == Downloading)
         m_status->setText(tr("Downloading update..."));
+    if (m_phase == Saved) {
+        m_status->setText(tr("Update downloaded"));
+        m_detail->setText(tr("The update was saved as %1 and opened.")
+                              .arg(QDir::toNativeSeparators(m_downloader->targetPath())));
+    }
     m_meta->setText(formatMetaLine());
 }
 
@@ -387,16 +402,28 @@ void UpdateDialog::onDownloadFinished()
                     QLatin1Char(' ') + tr("The file was saved as %1.").arg(saved));
         return;
     }
-    // The file is handed to the desktop, never run by us; say where it is.
-    m_detail->setText(tr("The update was saved as %1 and opened.").arg(saved));
+    // The file is handed to the desktop, never run by us. Say where it is
+    // and wait: the person reads it, opens the folder or quits when ready.
+    qCInfo(lcUpdate) << "installer opened waiting for the person";
+    setPhase(Saved);
+    retranslateUi();
+}
+
+void UpdateDialog::showSavedFolder()
+{
+    const QString folder = QFileInfo(m_downloader->targetPath()).absolutePath();
+    qCInfo(lcUpdate) << "showing the folder of the update";
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void UpdateDialog::quitForInstall()
+{
     qCInfo(lcUpdate) << "installer running quitting app";
     qApp->setProperty(kUpdatingProperty, true);
-    QTimer::singleShot(kQuitDelayMs, this, [this] {
-        if (QWidget *top = window(); top && top != this)
-            top->close();
-        if (m_quit)
-            m_quit();
-    });
+    if (QWidget *top = window(); top && top != this)
+        top->close();
+    if (m_quit)
+        m_quit();
 }
 
 void UpdateDialog::showFailure(const QString &message)

@@ -22,8 +22,10 @@ class Text;
 
 // Offers a newer application version: version, size, release date and notes;
 // downloads the installer inside the application with progress and checks
-// (or hands a browser link to the browser), hands the verified file to the
-// desktop and quits. A forced offer cannot be dismissed: no "Later", no close
+// (or hands a browser link to the browser) and hands the verified file to the
+// desktop; then it says where the file was saved and waits: the person opens
+// its folder, quits so the installer can replace the program, or (unless the
+// offer is forced) closes the dialog. A forced offer cannot be dismissed: no "Later", no close
 // button, Escape swallowed, and "Cancel" returns to the notes. The main window
 // runs one dialog per showing with exec() and deletes it afterwards. GUI
 // thread only.
@@ -32,11 +34,12 @@ class UpdateDialog : public LayerWidget
     Q_OBJECT
 
 public:
-    enum Phase { Notes = 0, Downloading = 1, Error = 2 };
+    // Saved: the verified file was handed to the desktop; shown on the
+    // download page with the place it was saved at.
+    enum Phase { Notes = 0, Downloading = 1, Error = 2, Saved = 3 };
 
     static constexpr int kWidth = 580;
     static constexpr int kHeight = 610;
-    static constexpr int kQuitDelayMs = 400;
     static constexpr char kUpdatingProperty[] = "lumivex/updating";
     static constexpr char kDownloadPage[] = "https://lumivex.app/download";
 
@@ -45,8 +48,9 @@ public:
     QString formatMetaLine() const;
     Phase phase() const { return m_phase; }
 
-    // What quits the application once the installer is running; the
-    // default schedules QCoreApplication::quit. Tests put their own in.
+    // What quits the application when the person asks to once the file was
+    // handed to the desktop; the default schedules QCoreApplication::quit.
+    // Tests put their own in.
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
 
     // The detail line of a progress report: "received / total  ·  percent%",
@@ -70,6 +74,8 @@ public:
     Button *cancelButton() const { return m_cancel; }
     Button *retryButton() const { return m_retry; }
     Button *websiteButton() const { return m_website; }
+    Button *showFolderButton() const { return m_showFolder; }
+    Button *quitButton() const { return m_quitNow; }
     app::UpdateDownloader *downloader() const { return m_downloader; }
 
     void startDownload();
@@ -95,6 +101,8 @@ private:
     void onCancel();
     void onCloseRequested();
     void openNotesLink(const QUrl &url);
+    void showSavedFolder();
+    void quitForInstall();
 
     ApiClient::AppUpdate m_update;
     Phase m_phase = Notes;
@@ -117,6 +125,8 @@ private:
     Button *m_cancel = nullptr;
     Button *m_retry = nullptr;
     Button *m_updateNow = nullptr;
+    Button *m_showFolder = nullptr;
+    Button *m_quitNow = nullptr;
 };
 
 } // namespace xui

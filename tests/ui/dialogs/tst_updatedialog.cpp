@@ -15,6 +15,8 @@
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -87,11 +89,11 @@ public Q_SLOTS:
 QStringList visibleButtons(UpdateDialog &dialog)
 {
     QStringList names;
-    const QList<QPair<Button *, QString>> buttons = {{dialog.websiteButton(), "website"},
-                                                     {dialog.laterButton(), "later"},
-                                                     {dialog.cancelButton(), "cancel"},
-                                                     {dialog.retryButton(), "retry"},
-                                                     {dialog.updateNowButton(), "update"}};
+    const QList<QPair<Button *, QString>> buttons = {
+        {dialog.websiteButton(), "website"},  {dialog.laterButton(), "later"},
+        {dialog.cancelButton(), "cancel"},    {dialog.retryButton(), "retry"},
+        {dialog.updateNowButton(), "update"}, {dialog.showFolderButton(), "folder"},
+        {dialog.quitButton(), "quit"}};
     for (const auto &[button, name] : buttons)
         if (!button->isHidden())
             names.append(name);
@@ -285,16 +287,25 @@ private slots:
         QCOMPARE(log.count(line), 2);
     }
 
-    // A verified download goes to the desktop, marks the application as
-    // updating and quits 400 ms later through the injected quit.
-    void successMarksAndQuits()
+    // A verified download goes to the desktop; the dialog then says where
+    // the file was saved and stays until the person acts: the folder opens
+    // on request, and only "Quit to install" marks the application as
+    // updating and quits. An optional offer may be closed instead.
+    void savedFileWaitsForThePerson_data()
     {
+        QTest::addColumn<bool>("force");
+        QTest::newRow("forced") << true;
+        QTest::newRow("optional") << false;
+    }
+    void savedFileWaitsForThePerson()
+    {
+        QFETCH(bool, force);
         const QByteArray body = payload(1000);
         HttpServer server;
         server.route("/LumivexPlayer-4.3.0.dmg", HttpResponse::ok(body));
         DesktopCatcher desktop;
         DialogTestWindow window;
-        ApiClient::AppUpdate update = offer(true);
+        ApiClient::AppUpdate update = offer(force);
         update.url = server.url("/LumivexPlayer-4.3.0.dmg").toString();
         update.sha256 = sha(body);
         UpdateDialog dialog(update, &window.top);
@@ -303,15 +314,58 @@ private slots:
         dialog.show();
         QTRY_VERIFY(dialog.isVisible());
         QTest::mouseClick(dialog.updateNowButton(), Qt::LeftButton);
-        QTRY_VERIFY(qApp->property(UpdateDialog::kUpdatingProperty).toBool());
-        QCOMPARE(dialog.statusLine()->text(), QStringLiteral("Starting installer..."));
-        QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(dialog.downloader()->targetPath())});
-        QVERIFY(dialog.detailLine()->text().contains(dialog.downloader()->targetPath()));
+        QTRY_COMPARE(int(dialog.phase()), int(UpdateDialog::Saved));
+        const QString saved = dialog.downloader()->targetPath();
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(saved)});
+        QCOMPARE(dialog.statusLine()->text(), QStringLiteral("Update downloaded"));
+        QCOMPARE(
+            dialog.detailLine()->text(),
+            QStringLiteral("The update was saved as %1 and opened.").arg(QDir::toNativeSeparators(saved)));
+        QCOMPARE(
+            visibleButtons(dialog),
+            force ? QStringList({QStringLiteral("folder"), QStringLiteral("quit")})
+                  : QStringList({QStringLiteral("folder"), QStringLiteral("quit"), QStringLiteral("close")}));
+        // Long after the old 0.4 s the dialog and the window are still there.
+        QSignalSpy finished(&dialog, &LayerWidget::finished);
+        QVERIFY(!finished.wait(1500));
         QCOMPARE(quits, 0);
-        QTRY_COMPARE(quits, 1);
-        QVERIFY(!window.top.isVisible());
-        QTest::qWait(50);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(window.top.isVisible());
+        QVERIFY(!qApp->property(UpdateDialog::kUpdatingProperty).toBool());
+
+        QTest::mouseClick(dialog.showFolderButton(), Qt::LeftButton);
+        QCOMPARE(desktop.urls.last(), QUrl::fromLocalFile(QFileInfo(saved).absolutePath()));
+        QCOMPARE(quits, 0);
+
+        QTest::mouseClick(dialog.quitButton(), Qt::LeftButton);
         QCOMPARE(quits, 1);
+        QVERIFY(qApp->property(UpdateDialog::kUpdatingProperty).toBool());
+        QVERIFY(!window.top.isVisible());
+    }
+
+    void optionalSavedDialogCloses()
+    {
+        const QByteArray body = payload(1000);
+        HttpServer server;
+        server.route("/LumivexPlayer-4.3.0.dmg", HttpResponse::ok(body));
+        DesktopCatcher desktop;
+        DialogTestWindow window;
+        ApiClient::AppUpdate update = offer(false);
+        update.url = server.url("/LumivexPlayer-4.3.0.dmg").toString();
+        update.sha256 = sha(body);
+        UpdateDialog dialog(update, &window.top);
+        int quits = 0;
+        dialog.setQuitFunction([&quits] { ++quits; });
+        QSignalSpy finished(&dialog, &LayerWidget::finished);
+        dialog.show();
+        QTRY_VERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.updateNowButton(), Qt::LeftButton);
+        QTRY_COMPARE(int(dialog.phase()), int(UpdateDialog::Saved));
+        QTest::mouseClick(dialog.header()->closeButton(), Qt::LeftButton);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(quits, 0);
+        QVERIFY(window.top.isVisible());
+        QVERIFY(!qApp->property(UpdateDialog::kUpdatingProperty).toBool());
     }
 
     void browserDownload_data()

@@ -8,6 +8,7 @@
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/theme/ThemeTable.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/ColorSchemePicker.h"
 #include "ui/kit/widgets/GappedComboBox.h"
@@ -24,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QVector3D>
 
 using namespace xui;
 
@@ -303,6 +305,71 @@ private slots:
         QVERIFY(parental::lockedIdentities(QStringLiteral("pl-a"), true).isEmpty());
         QVERIFY(parental::lockedIdentities(QStringLiteral("pl-b"), true).isEmpty());
         QVERIFY(dialog.parentalExtraRows()->isHidden());
+    }
+
+    // In every dark theme the Apply button of the real dialog reads as not
+    // available while nothing changed: its fill is no faded accent (a blend
+    // of the accent into the footer lies on the line between the two colours;
+    // the disabled fill stands well off it), it still stands out from the
+    // footer, and its label is dimmed where the enabled one is white.
+    void disabledButtonLooksDisabledInDarkThemes_data()
+    {
+        QTest::addColumn<QString>("theme");
+        const theme::Theme *table = theme::themeTable();
+        for (int i = 0; i < theme::kThemeCount; ++i) {
+            if (table[i].appearance == 1)
+                QTest::newRow(table[i].key) << QString::fromLatin1(table[i].key);
+        }
+    }
+    void disabledButtonLooksDisabledInDarkThemes()
+    {
+        QFETCH(QString, theme);
+        theme::previewThemeSelection(theme);
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        dialog.show();
+        Button *apply = dialog.applyButton();
+        QTRY_VERIFY(apply->isVisible());
+        QVERIFY(!apply->isEnabled());
+        QWidget *window = apply->window();
+        // The button and 4 px of the footer to its left, from the dialog as drawn.
+        const auto picture = [&] {
+            return window
+                ->grab(QRect(apply->mapTo(window, QPoint(0, 0)) - QPoint(4, 0), apply->size() + QSize(4, 0)))
+                .toImage();
+        };
+        const auto brightest = [](const QImage &image) {
+            int best = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 4; x < image.width(); ++x)
+                    best = std::max(best, qGray(image.pixel(x, y)));
+            }
+            return best;
+        };
+        const QImage disabled = picture();
+        dialog.appearanceDefaultsButton()->click();
+        QVERIFY(apply->isEnabled());
+        const QImage enabled = picture();
+
+        const int middle = disabled.height() / 2;
+        const QColor footer = disabled.pixelColor(1, middle);
+        const QColor disabledFill = disabled.pixelColor(8, middle);
+        const QColor enabledFill = enabled.pixelColor(8, middle);
+        const QVector3D f(footer.red(), footer.green(), footer.blue());
+        const QVector3D d = QVector3D(disabledFill.red(), disabledFill.green(), disabledFill.blue()) - f;
+        const QVector3D e = QVector3D(enabledFill.red(), enabledFill.green(), enabledFill.blue()) - f;
+        QVERIFY(e.length() > 100);
+        const float offLine = (d - e.normalized() * QVector3D::dotProduct(d, e.normalized())).length();
+        const QString colours = QStringLiteral("fill %1, footer %2, enabled %3")
+                                    .arg(disabledFill.name(), footer.name(), enabledFill.name());
+        QVERIFY2(offLine > 20, qPrintable(colours));
+        QVERIFY2(d.length() > 20, qPrintable(colours));
+        QVERIFY2(
+            brightest(disabled) + 40 < brightest(enabled),
+            qPrintable(QStringLiteral("label %1 against %2")
+                           .arg(QString::number(brightest(disabled)), QString::number(brightest(enabled)))));
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 
     // Pictures of every pane for people to look at, light and dark.

@@ -127,7 +127,7 @@ void VlcController::addRenderer(libvlc_renderer_item_t *item, const QString &nam
     }
     QString displayName = name;
     for (int n = 2; m_renderers.contains(displayName); ++n)
-        displayName = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        displayName = QStringLiteral("%1 (%2)").arg(name, QString::number(n));
     m_renderers.insert(displayName, item);
     qCInfo(lcPlayer).noquote() << QStringLiteral("cast device available name=%1 flags=%2")
                                       .arg(util::logValue(displayName), QString::number(flags));

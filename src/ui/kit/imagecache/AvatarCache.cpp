@@ -51,7 +51,7 @@ void put(const QString &url, const QImage &image)
     // URL goes all the same, so get() never answers with a stale avatar.
     cache().remove(url);
     cache().insert(url, new QImage(image), cost);
-    trace(QStringLiteral("cached url=%1 size=%2KB").arg(logger::safeUrl(QUrl(url))).arg(cost));
+    trace(QStringLiteral("cached url=%1 size=%2KB").arg(logger::safeUrl(QUrl(url)), QString::number(cost)));
 }
 
 } // namespace avatarCache

@@ -287,9 +287,7 @@ void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
     remember(key, image);
     if (tracing())
         trace(QStringLiteral("fetched url=%1 size=%2x%3")
-                  .arg(logUrl(url))
-                  .arg(image.width())
-                  .arg(image.height()));
+                  .arg(logUrl(url), QString::number(image.width()), QString::number(image.height())));
     Q_EMIT imageReady(url, image, kind);
 }
 

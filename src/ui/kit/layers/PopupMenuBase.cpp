@@ -1,11 +1,14 @@
 #include "ui/kit/layers/PopupMenuBase.h"
 
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/platform/Compositing.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -119,7 +122,9 @@ PopupMenuBase::PopupMenuBase(const QString &objectName, int minimumContentWidth,
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
     setObjectName(objectName);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_translucent = win_compositing::translucentWindowsComposed();
+    if (m_translucent)
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMinimumWidth(minimumContentWidth + 2 * kShadowMargin);
     m_layout = new QVBoxLayout(this);
@@ -171,6 +176,18 @@ int PopupMenuBase::shadowAlpha(int ring)
     return int(std::lround(18.0 * t * t));
 }
 
+void PopupMenuBase::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_translucent)
+        return;
+    // Opaque: the window is cut to the card's rounded shape, so neither the
+    // shadow margin nor the corners hide what lies below.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(cardRect()), kCardRadius, kCardRadius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
 void PopupMenuBase::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -178,7 +195,7 @@ void PopupMenuBase::paintEvent(QPaintEvent *)
     kit::setKitRenderHints(painter);
     const QRectF card(cardRect());
     painter.setPen(Qt::NoPen);
-    for (int n = kShadowMargin; n >= 1; --n) {
+    for (int n = m_translucent ? kShadowMargin : 0; n >= 1; --n) {
         const int alpha = shadowAlpha(n);
         if (alpha < 1)
             continue;

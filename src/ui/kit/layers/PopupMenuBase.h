@@ -62,12 +62,18 @@ public:
     QRect cardRect() const;
     // The alpha of the shadow ring n px outside the card (n from 1 to 8).
     static int shadowAlpha(int ring);
+    // Whether the menu is a translucent window with a soft shadow; false on a
+    // desktop without a compositor, where it is an opaque card cut to its
+    // rounded shape instead (a translucent window would show black there).
+    bool drawsTranslucent() const { return m_translucent; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QVBoxLayout *m_layout = nullptr;
+    bool m_translucent = true;
 };
 
 // A popup menu with nothing of its own, filled by pages as their context menu.

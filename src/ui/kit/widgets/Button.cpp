@@ -85,18 +85,25 @@ QString Button::styleSheetFor(Variant variant, int radius, int padding, int lead
             .arg(paddingText)
             .arg(qss(kit::accentSoftStrong()), qss(kit::accentSoft()), qss(t->textDisabled));
     case Variant::Filled:
-    default:
+    default: {
+        // A dark theme shows the accent's focus tint, under white text, much
+        // like the enabled accent: a disabled button there takes a neutral
+        // fill and muted text instead, so it reads as not available.
+        const bool dark = t->appearance == 1;
+        const QString disabledFill = qss(dark ? t->fillPressed : kit::accentFocusRing());
+        const QString disabledText = qss(dark ? t->textTertiary : t->textOnAccent);
         return QStringLiteral(
                    "QPushButton {  background: %1;  color: %6;  border: 1px solid %1;  "
                    "border-radius: %2px;  padding: %3;  outline: none;}"
                    "QPushButton:hover    { background: %4; border-color: %4; }"
                    "QPushButton:pressed  { background: %5; border-color: %5; }"
-                   "QPushButton:disabled { background: %7; border-color: transparent; color: %6; }")
+                   "QPushButton:disabled { background: %7; border-color: transparent; color: %8; }")
             .arg(qss(kit::accent()))
             .arg(radius)
             .arg(paddingText)
-            .arg(qss(kit::accentHover()), qss(kit::accentPressed()), qss(t->textOnAccent),
-                 qss(kit::accentFocusRing()));
+            .arg(qss(kit::accentHover()), qss(kit::accentPressed()), qss(t->textOnAccent), disabledFill,
+                 disabledText);
+    }
     }
 }
 

@@ -127,10 +127,17 @@ void CategoryBrowserView::recomputeParentalFilter()
                         continue;
                     const QString identity =
                         parental::categoryIdentity(row.type, row.xtreamId, row.name, true);
-                    if (lockedSet.contains(identity))
+                    // Items are linked by provider id, so the id stays in
+                    // the item filter; the category itself is known by its
+                    // row, never by an id it shares with other such categories.
+                    if (lockedSet.contains(identity)) {
                         kind.locked->insert(row.xtreamId);
-                    if (hiddenSet.contains(identity))
+                        filter.lockedNamed.insert(row.id);
+                    }
+                    if (hiddenSet.contains(identity)) {
                         kind.hidden->insert(row.xtreamId);
+                        filter.hiddenNamed.insert(row.id);
+                    }
                 }
             }
         }

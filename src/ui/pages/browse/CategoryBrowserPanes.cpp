@@ -21,6 +21,7 @@
 #include "ui/pages/browse/PolishedListDelegate.h"
 #include "ui/pages/browse/SearchView.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
+#include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
 
 #include "ui/settings/AccountView.h"
@@ -173,6 +174,9 @@ void CategoryBrowserView::setLiveEpgShiftHours(int hours)
 {
     if (m_guideDrawer)
         m_guideDrawer->setEpgShiftHours(hours);
+    // The now/next strip under the player keeps the guide's clock.
+    if (EpgNowNextStrip *strip = m_livePane->nowNextStrip())
+        strip->setEpgShiftHours(hours);
 }
 
 void CategoryBrowserView::setSettingsScope(const QString &scope)

@@ -233,8 +233,8 @@ void FavoritesView::clearAll(const QString &kind, const QString &label)
         qCDebug(lcDatabase()).noquote() << QStringLiteral("favorites clear cancelled");
         return;
     }
-    qCInfo(lcDatabase()).noquote()
-        << QStringLiteral("favorites cleared type=%1 count=%2").arg(util::logValue(label)).arg(rows.size());
+    qCInfo(lcDatabase()).noquote() << QStringLiteral("favorites cleared type=%1 count=%2")
+                                          .arg(util::logValue(label), QString::number(rows.size()));
     // Exactly the rows listed before the dialog, all at once.
     m_db->removeFavorites(rows);
     refresh();

@@ -347,8 +347,13 @@ void SearchView::positionTimingLabel()
 
 QString SearchView::resultLabel(int count) const
 {
+    // A column gets at most kMaxChipsPerColumn chips: the label counts what
+    // the column shows, and says so whenever more were found.
+    const int shown = std::min(count, int(kMaxChipsPerColumn));
     if (m_resultLimit >= 1 && count >= m_resultLimit)
-        return tr("First %1 of many").arg(m_resultLimit);
+        return tr("First %1 of many").arg(shown);
+    if (count > shown)
+        return tr("First %1 of %2").arg(QString::number(shown), QString::number(count));
     return tr("%n results", nullptr, count);
 }
 

@@ -41,8 +41,8 @@ class SearchView : public QWidget
 public:
     static constexpr int kDebounceMs = 700;
     static constexpr int kChipsPerTick = 3;
-    // A column never holds more chips than a person can use; hits beyond it
-    // are counted in the column's label but get no chip.
+    // A column never holds more chips than a person can use; when more hits
+    // come back the column's label says how many of them it shows.
     static constexpr int kMaxChipsPerColumn = 300;
 
     SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);

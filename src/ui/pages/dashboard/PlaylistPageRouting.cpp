@@ -8,6 +8,7 @@
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "session/streams/StreamUrls.h"
+#include "storage/PlaylistDb.h"
 #include "ui/kit/layers/Toast.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
@@ -38,8 +39,14 @@ void PlaylistDetailPage::handleContentSelected(const storage::ContentRow &row)
     playLiveRow(row);
 }
 
-void PlaylistDetailPage::playLiveRow(const storage::ContentRow &row)
+void PlaylistDetailPage::playLiveRow(const storage::ContentRow &chosen)
 {
+    // A favourite or a search hit carries only kind, id and name: take the
+    // guide id and archive fields from the stored channel, so the player
+    // shows now/next and the guide as it does for the same channel from the list.
+    storage::PlaylistDb *db = m_session->database();
+    const storage::ContentRow row =
+        chosen.epgChannelId.isEmpty() && db ? db->withLiveChannelFields(chosen) : chosen;
     const QString url = m_session->buildStreamUrl(row, app::StreamKind::Live);
     if (url.isEmpty()) {
         qCWarning(lcPlayer).noquote() << QStringLiteral("empty URL name=%1").arg(util::logValue(row.name));
@@ -104,9 +111,8 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qint64 targetUtcSec)
     ctx.settingsScope = m_session->currentPlaylist().publicId;
     ctx.mediaOptions = m_session->mediaOptions();
     qCInfo(lcPlayer).noquote() << QStringLiteral("timeshift seek name=%1 startUtc=%2 serverOffsetSec=%3")
-                                      .arg(util::logValue(m_lastLiveRow.name))
-                                      .arg(targetUtcSec)
-                                      .arg(offset);
+                                      .arg(util::logValue(m_lastLiveRow.name), QString::number(targetUtcSec),
+                                           QString::number(offset));
     closeAllDetails();
     if (m_browser)
         m_browser->playInlinePreview(ctx, m_lastLiveRow);
@@ -116,8 +122,8 @@ void PlaylistDetailPage::playCatchup(const storage::ContentRow &channel, qint64 
 {
     if (channel.id <= 0)
         return;
-    qCInfo(lcPlayer).noquote()
-        << QStringLiteral("catchup name=%1 startUtc=%2").arg(util::logValue(channel.name)).arg(startUtc);
+    qCInfo(lcPlayer).noquote() << QStringLiteral("catchup name=%1 startUtc=%2")
+                                      .arg(util::logValue(channel.name), QString::number(startUtc));
     m_lastLiveRow = channel;
     onTimeshiftSeekRequested(startUtc);
 }
@@ -150,10 +156,10 @@ void PlaylistDetailPage::playRowInMultiScreen(const storage::ContentRow &row)
         return;
     switch (m_multiScreenSink(request)) {
     case 0:
+        // One arg() call: a "%2" inside the channel name stays as written.
         showToast(tr("Playing \"%1\" in Multi Screen (%2/%3).")
-                      .arg(row.name)
-                      .arg(m_multiScreenCount ? m_multiScreenCount() : 0)
-                      .arg(kMultiScreenLimit),
+                      .arg(row.name, QString::number(m_multiScreenCount ? m_multiScreenCount() : 0),
+                           QString::number(kMultiScreenLimit)),
                   Toast::Success);
         break;
     case 1:

@@ -1,6 +1,7 @@
 #include "ui/pages/live/EpgNowNextStrip.h"
 
 #include "core/i18n/Language.h"
+#include "session/guide/EpgTime.h"
 #include "ui/kit/draw/RenderHintsGuard.h"
 #include "ui/kit/fonts/TypeScale.h"
 #include "ui/kit/theme/ThemedStyleSheet.h"
@@ -59,10 +60,18 @@ QSize EpgNowNextStrip::sizeHint() const
     return QSize(0, m_next.valid ? 54 : 30);
 }
 
-QString EpgNowNextStrip::nextLineText(const Slot &next)
+void EpgNowNextStrip::setEpgShiftHours(int hours)
+{
+    if (hours == m_shiftHours)
+        return;
+    m_shiftHours = hours;
+    update();
+}
+
+QString EpgNowNextStrip::nextLineText(const Slot &next, int shiftHours)
 {
     const QString time =
-        QDateTime::fromSecsSinceEpoch(next.startUtc).toLocalTime().toString(QStringLiteral("HH:mm"));
+        guide::epg_time::formatHhMm(next.startUtc, shiftHours, guide::epg_time::globalTzOffsetMinutes());
     return time + QStringLiteral("  ") + next.title;
 }
 
@@ -123,7 +132,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
         painter.setPen(tok::textSecondary());
         painter.drawText(lead(QRect(x, 38, remaining, 16)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(nextLineText(m_next), Qt::ElideRight, remaining));
+                         metrics.elidedText(nextLine(), Qt::ElideRight, remaining));
     }
 }
 

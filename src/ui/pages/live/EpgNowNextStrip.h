@@ -33,8 +33,16 @@ public:
     const Slot &current() const { return m_current; }
     const Slot &next() const { return m_next; }
     QString nextLabel() const { return m_nextLabel; }
-    // The next line's text: local "HH:mm", two spaces, the title.
-    static QString nextLineText(const Slot &next);
+    // The guide's whole-hour shift of the playlist; the next start time is
+    // shown on the same clock as the guide drawer.
+    void setEpgShiftHours(int hours);
+    int epgShiftHours() const { return m_shiftHours; }
+    // The next line's text: "HH:mm" on the guide's display clock (the shift,
+    // and the playlist's fixed offset or else the local zone), two spaces,
+    // the title.
+    static QString nextLineText(const Slot &next, int shiftHours = 0);
+    // The next line as painted.
+    QString nextLine() const { return nextLineText(m_next, m_shiftHours); }
     // Width of the progress bar for a title in a strip of `width`.
     static int barWidth(const QString &title, int width);
 
@@ -47,6 +55,7 @@ private:
     Slot m_current;
     Slot m_next;
     QString m_nextLabel;
+    int m_shiftHours = 0;
 };
 
 } // namespace xui

@@ -291,6 +291,10 @@ void LiveChannelOverlay::reloadCategories()
     // out of every listing (hidden ones, and locked ones not unlocked).
     const storage::PlaylistDb::ParentalHidden &filter = m_db->parentalHidden();
     auto filteredOut = [&filter](const storage::CategoryRow &category) {
+        // A provider category without a usable id shares the id 0 with the
+        // others of its kind: it is matched by its row instead.
+        if (filter.xtreamKind && category.xtreamId <= 0)
+            return filter.hiddenNamed.contains(category.id) || filter.lockedNamed.contains(category.id);
         if (filter.xtreamKind)
             return filter.hiddenLive.contains(category.xtreamId) ||
                    filter.lockedLive.contains(category.xtreamId);

@@ -447,6 +447,9 @@ void LivePane::updateNowNextEpg()
         m_strip->clear();
         return;
     }
+    // The strip shows its times on the guide drawer's clock.
+    if (m_drawer)
+        m_strip->setEpgShiftHours(m_drawer->epgShiftHours());
     EpgNowNextStrip::Slot now_;
     now_.valid = true;
     now_.title = current->title;

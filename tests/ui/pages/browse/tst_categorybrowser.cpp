@@ -6,18 +6,33 @@
 #include "core/cathide/CategoryHide.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/secrets/SecretStore.h"
+#include "player/ui/Player.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
+#include "ui/kit/layers/PopupMenuBase.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/ResultChip.h"
+#include "ui/pages/browse/SearchResultLimit.h"
+#include "ui/pages/browse/SearchView.h"
+#include "ui/pages/live/LiveChannelOverlay.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -460,6 +475,138 @@ private slots:
         f.tab(QStringLiteral("live"));
         f.tab(QStringLiteral("vod"));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // Provider categories without a usable id (the sync stores none for
+    // them) are told apart by their row: hiding one leaves the others in the
+    // category list and in the live player's channel switcher.
+    void nameOnlyCategoriesHideOneByOne()
+    {
+        ProviderDb data;
+        {
+            QSqlDatabase side =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nameonly"));
+            side.setDatabaseName(data.db.dbPath());
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES "
+                                          "(NULL, 'live', 'Radio', 5), (NULL, 'live', 'Local', 6)")));
+            q.finish();
+            side.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("nameonly"));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        QVERIFY(f.listed().contains(QStringLiteral("Radio")));
+        f.browser->toggleCategoryHidden(f.row(QStringLiteral("Radio")));
+        QVERIFY(!f.listed().contains(QStringLiteral("Radio")));
+        QVERIFY(f.listed().contains(QStringLiteral("Local")));
+
+        LivePane *live = f.browser->livePane();
+        f.click(QStringLiteral("News"));
+        QTRY_VERIFY(!live->appendedRows().isEmpty());
+        const storage::ContentRow channel = live->appendedRows().at(0);
+        player::PlaybackContext ctx;
+        ctx.url = QStringLiteral("http://127.0.0.1:9/none.ts");
+        ctx.title = channel.name;
+        live->playInlinePreview(ctx, channel);
+        Q_EMIT live->inlinePlayer()->channelListRequested();
+        LiveChannelOverlay *overlay = live->channelOverlay();
+        QVERIFY(overlay);
+        QStringList names;
+        for (const storage::CategoryRow &category : overlay->listedCategories())
+            names << category.name;
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("News"), QStringLiteral("Sport"), QStringLiteral("Local")}));
+        f.browser->releasePlayback();
+    }
+
+    // More hits than a search column shows: the column's label says how many
+    // it shows of how many, and every hit it counts as shown has a chip.
+    void searchSaysHowManyItShows_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("no limit") << 0 << QStringLiteral("First 300 of 350");
+        QTest::newRow("the 500 the settings offer") << 500 << QStringLiteral("First 300 of 350");
+        QTest::newRow("the 200 the settings offer") << 200 << QStringLiteral("First 200 of many");
+    }
+    void searchSaysHowManyItShows()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, label);
+        QSettings().setValue(QLatin1String(kSearchResultLimitKey), limit);
+        ProviderDb data;
+        QList<browsetest::MovieSpec> many;
+        for (int i = 1; i <= 350; ++i)
+            many << browsetest::MovieSpec{1000 + i, QStringLiteral("Zeta %1").arg(i), {}, 0, 0, 42};
+        QVERIFY(browsetest::addMovies(data.db, many));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("search"));
+        SearchView *search = f.browser->searchView();
+        search->searchField()->setFocus();
+        QTest::keyClicks(search->searchField(), QStringLiteral("zeta"));
+        QTRY_COMPARE_WITH_TIMEOUT(search->moviesColumn().countLabel->text(), label, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(search->pendingChips() == 0, 20000);
+        const int shown = label.section(QLatin1Char(' '), 1, 1).toInt();
+        QCOMPARE(search->moviesColumn().scroll->widget()->findChildren<ResultChip *>().size(), shown);
+        QSettings().remove(QLatin1String(kSearchResultLimitKey));
+    }
+
+    // The category menu on a desktop without a compositor (the test X
+    // server runs none): what the screen shows around the card is the page
+    // below, never the black a translucent window turns into there, and the
+    // card itself is drawn.
+    void categoryMenuWithoutCompositorShowsThePageAround()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server (run under Xvfb)");
+        ProviderDb data;
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        QListWidget *list = f.browser->categoryList();
+        const QRect item = list->visualItemRect(list->item(f.rowOf(QStringLiteral("Kids"))));
+        const QPoint at = item.center();
+        QScreen *screen = QGuiApplication::primaryScreen();
+        // The page as the screen shows it once it has settled: two grabs alike.
+        QImage before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (before = screen->grabWindow(0).toImage(), before == screen->grabWindow(0).toImage()), 10000);
+
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        auto *menu = list->findChild<InlinePopupMenu *>();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(!menu->drawsTranslucent());
+
+        const QRect card = menu->cardRect().translated(menu->geometry().topLeft());
+        const QColor cardColour = kit::color(theme::roles()->surfaceCard);
+        // A point on the card inside its padding, and points outside it: the
+        // shadow margin at the corners and beside the middle of each side.
+        const QPoint onCard(card.left() + 6, card.center().y());
+        const QList<QPoint> around{menu->geometry().topLeft() + QPoint(1, 1), card.topLeft() + QPoint(1, 1),
+                                   card.bottomRight() - QPoint(1, 1),
+                                   QPoint(menu->geometry().left() + 2, card.center().y()),
+                                   QPoint(card.center().x(), menu->geometry().bottom() - 2)};
+        QImage shown;
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <=
+                   12;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shown = screen->grabWindow(0).toImage(), near(shown.pixelColor(onCard), cardColour)), 10000);
+        for (const QPoint &p : around) {
+            QVERIFY2(near(shown.pixelColor(p), before.pixelColor(p)),
+                     qPrintable(QStringLiteral("at %1,%2 the screen shows %3 where the page showed %4")
+                                    .arg(QString::number(p.x()), QString::number(p.y()),
+                                         shown.pixelColor(p).name(), before.pixelColor(p).name())));
+        }
+        menu->close();
     }
 
     void accountTabShowsAfterOneTurn()

@@ -271,7 +271,8 @@ private Q_SLOTS:
         QCOMPARE(view.resultLimit(), 0);
         QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
         QCOMPARE(view.resultLabel(0), QStringLiteral("0 results"));
-        QCOMPARE(view.resultLabel(5000), QStringLiteral("5000 results"));
+        QCOMPARE(view.resultLabel(300), QStringLiteral("300 results"));
+        QCOMPARE(view.resultLabel(5000), QStringLiteral("First 300 of 5000"));
         waitRendered(view);
         searchNow(view, QStringLiteral("beta"));
         QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("2 results"));
@@ -280,7 +281,9 @@ private Q_SLOTS:
         QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("100 results"));
     }
 
-    void unlimitedSearchCapsTheChips()
+    // More hits than a column holds chips: the label counts the chips shown
+    // and the hits found, never the hits alone.
+    void unlimitedSearchSaysHowManyShow()
     {
         setLimit(0);
         SearchView view(m_db.get());
@@ -289,9 +292,15 @@ private Q_SLOTS:
         // Read on the worker: nothing shows before its outcome comes back.
         QVERIFY(!view.isSearched());
         QVERIFY(!view.spinner()->isHidden());
-        QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("350 results"));
+        QTRY_COMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("First 300 of 350"));
         waitRendered(view);
         QCOMPARE(chipsOf(view.moviesColumn()).size(), SearchView::kMaxChipsPerColumn);
+        // The 500 limit the settings offer: what the column shows, of many.
+        setLimit(500);
+        searchNow(view, QStringLiteral("zeta"));
+        QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("First 300 of 350"));
+        waitRendered(view);
+        QCOMPARE(view.resultLabel(500), QStringLiteral("First 300 of many"));
     }
 
     void staleUnlimitedOutcomesNeverShow_data()

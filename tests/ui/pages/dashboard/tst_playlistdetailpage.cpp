@@ -475,15 +475,24 @@ private slots:
     void multiScreenResults_data()
     {
         QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("added") << 0 << QStringLiteral("Playing \"News\" in Multi Screen (2/4).");
-        QTest::newRow("already") << 1 << QStringLiteral("\"News\" is already playing in Multi Screen.");
-        QTest::newRow("full") << 2
+        QTest::newRow("added") << 0 << "News" << QStringLiteral("Playing \"News\" in Multi Screen (2/4).");
+        QTest::newRow("already") << 1 << "News"
+                                 << QStringLiteral("\"News\" is already playing in Multi Screen.");
+        QTest::newRow("full") << 2 << "News"
                               << QStringLiteral("Multi Screen is full (4 streams). Close one there first.");
+        // A name with place markers of its own is shown as written.
+        QTest::newRow("added, markers in the name")
+            << 0 << "Sport %2 %1 100%"
+            << QStringLiteral("Playing \"Sport %2 %1 100%\" in Multi Screen (2/4).");
+        QTest::newRow("already, markers in the name")
+            << 1 << "Sport %2 %1" << QStringLiteral("\"Sport %2 %1\" is already playing in Multi Screen.");
     }
     void multiScreenResults()
     {
         QFETCH(int, result);
+        QFETCH(QString, name);
         QFETCH(QString, toast);
         testsupport::TestHome home;
         PlaylistDetailPage page(nullptr);
@@ -499,11 +508,11 @@ private slots:
         storage::ContentRow row;
         row.kind = QStringLiteral("live");
         row.id = 4;
-        row.name = QStringLiteral("News");
+        row.name = name;
         row.url = QStringLiteral("http://127.0.0.1:1/news.ts");
         page.playRowInMultiScreen(row);
         QCOMPARE(sent.url, row.url);
-        QCOMPARE(sent.name, QStringLiteral("News"));
+        QCOMPARE(sent.name, name);
         QCOMPARE(toastTexts(&page), QStringList{toast});
     }
 

@@ -2,19 +2,27 @@
 // streams are a real clip, opened, browsed and played into the live pane's
 // player; and the movie detail overlays floating over the page.
 
+#include "core/config/EpgConfig.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "session/PlaylistSession.h"
+#include "session/guide/EpgTime.h"
+#include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 #include "support/XtreamStandIn.h"
 #include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/FavoritesView.h"
 #include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/detail/DetailPage.h"
+#include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
 
 #include <QGraphicsOpacityEffect>
@@ -26,6 +34,7 @@
 #include <QTimer>
 
 using namespace xui;
+using testsupport::XtreamCatalogueSpec;
 using testsupport::XtreamStandIn;
 
 namespace {
@@ -121,6 +130,68 @@ private slots:
 
         page->releaseActivePlaylist();
         QCOMPARE(page->browser()->livePane()->inlinePlayer()->state() == player::Player::Playing, false);
+        live->inlinePlayer()->shutdownEngine();
+    }
+
+    // A live channel started from Favourites shows what the same channel
+    // from the list shows: the now/next strip and the guide button; the
+    // strip's next start time is on the guide's clock (the playlist's shift
+    // and fixed offset), not the local one.
+    void favouriteChannelShowsNowNextOnTheGuideClock()
+    {
+        testsupport::TestHome home;
+        // Programmes of an hour each, the first begun half an hour ago.
+        XtreamCatalogueSpec spec;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        spec.guideStart = QDateTime::fromSecsSinceEpoch(now - 1800, Qt::UTC);
+        XtreamStandIn provider(spec);
+        guide::epg_config::Settings guide;
+        guide.shiftHours = 2;
+        guide.tzOffsetMinutes = 0;
+        guide::epg_config::save(kId, guide);
+
+        QWidget window;
+        window.resize(1400, 900);
+        auto *page = new PlaylistDetailPage(nullptr, &window);
+        page->overlayHost = &window;
+        page->resize(window.size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        QCOMPARE(page->phase(), PlaylistDetailPage::Phase::Browser);
+
+        LivePane *live = page->browser()->livePane();
+        QTRY_VERIFY(!live->appendedRows().isEmpty());
+        const storage::ContentRow listed = live->appendedRows().at(0);
+        QVERIFY(!listed.epgChannelId.isEmpty());
+        storage::PlaylistDb *db = page->playlistSession()->database();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            db->nextProgrammeFor(listed.epgChannelId, QDateTime::currentSecsSinceEpoch()), 30000);
+        const auto next = db->nextProgrammeFor(listed.epgChannelId, QDateTime::currentSecsSinceEpoch());
+
+        // The heart a person clicks stores the row the list shows.
+        QVERIFY(db->addFavorite(listed));
+        page->browser()->tabControl()->setValue(QStringLiteral("favorites"));
+        Q_EMIT page->browser()->tabControl()->valueChanged(QStringLiteral("favorites"));
+        ResultChip *chip = nullptr;
+        QTRY_VERIFY((chip = page->browser()->favoritesView()->findChild<ResultChip *>()) != nullptr);
+        QTRY_VERIFY(chip->isVisible());
+        QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+        QTRY_COMPARE(page->lastLiveRow().id, listed.id);
+
+        EpgNowNextStrip *strip = live->nowNextStrip();
+        QTRY_VERIFY(strip->current().valid);
+        QVERIFY(strip->next().valid);
+        QTRY_VERIFY(!live->guideButton()->isHidden());
+        QCOMPARE(strip->nextLine(),
+                 guide::epg_time::formatHhMm(next->startUtc, 2, 0) + QStringLiteral("  ") + next->title);
+        QCOMPARE(strip->nextLine().left(5), QDateTime::fromSecsSinceEpoch(next->startUtc + 2 * 3600, Qt::UTC)
+                                                .toString(QStringLiteral("HH:mm")));
+
+        page->releaseActivePlaylist();
         live->inlinePlayer()->shutdownEngine();
     }
 
