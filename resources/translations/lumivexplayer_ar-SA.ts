@@ -5096,6 +5096,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 ساعات</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 ساعة</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ساعة</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 أيام</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>كل ساعة</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>كل 3 ساعات</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>كل 6 ساعات</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>كل 12 ساعة</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>كل 24 ساعة (يوميًا)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>كل يومين</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>كل 3 أيام</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>تلقائي (المنطقة الزمنية للنظام)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>

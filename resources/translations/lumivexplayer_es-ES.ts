@@ -5004,6 +5004,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 días</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>Cada 3 horas</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>Cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>Cada 12 horas</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>Cada 24 horas (diario)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Cada 2 días</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Cada 3 días</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Automático (zona horaria del sistema)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>

@@ -5004,6 +5004,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 heures</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 jours</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>Toutes les 3 heures</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>Toutes les 6 heures</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>Toutes les 12 heures</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>Toutes les 24 heures (quotidien)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Tous les 2 jours</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Tous les 3 jours</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Auto (fuseau horaire du système)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>

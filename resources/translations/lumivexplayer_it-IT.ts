@@ -5004,6 +5004,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 ore</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 ore</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ore</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 giorni</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>Ogni 3 ore</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>Ogni 6 ore</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>Ogni 12 ore</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>Ogni 24 ore (giornaliero)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Ogni 2 giorni</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Ogni 3 giorni</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Ogni settimana</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Automatico (fuso orario di sistema)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>

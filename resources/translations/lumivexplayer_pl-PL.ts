@@ -5027,6 +5027,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 godzin</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 godzin</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 godziny</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 dni</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Co godzinę</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>Co 3 godziny</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>Co 6 godzin</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>Co 12 godzin</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>Co 24 godziny (codziennie)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Co 2 dni</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Co 3 dni</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Automatycznie (strefa czasowa systemu)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>

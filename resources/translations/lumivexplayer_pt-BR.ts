@@ -5004,6 +5004,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 dias</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>A cada hora</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>A cada 3 horas</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>A cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>A cada 12 horas</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>A cada 24 horas (diário)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>A cada 2 dias</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>A cada 3 dias</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Toda semana</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Automático (fuso horário do sistema)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>

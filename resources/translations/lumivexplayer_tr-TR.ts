@@ -4981,6 +4981,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 saat</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 saat</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 saat</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 gün</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Asla</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Her saat</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>3 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>6 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>12 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>24 saatte bir (günlük)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>2 günde bir</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>3 günde bir</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Her hafta</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Otomatik (sistem saat dilimi)</translation>
+    </message>
 </context>
 <context>
     <name>xui::detail</name>
