@@ -335,6 +335,11 @@ void Sidebar::followLayoutDirection()
     m_closeButton->setSvgIcon(rtl ? QStringLiteral(":/icons/chevron-right.svg")
                                   : QStringLiteral(":/icons/chevron-left.svg"),
                               16, [] { return kit::color(theme::roles()->textSecondary); });
+    // A label aligns by the direction of its text, so a Latin name would sit
+    // at the left of a right to left menu: the menu's side decides instead.
+    const Qt::Alignment side = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    m_nameLabel->setAlignment(side);
+    m_emailLabel->setAlignment(side);
     if (isOpen())
         layoutGeometry();
 }
