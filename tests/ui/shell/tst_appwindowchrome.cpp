@@ -9,10 +9,13 @@
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
+#include "ui/dialogs/SpeedTestDialog.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/draw/Avatar.h"
+#include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/layers/SlideOverDrawer.h"
 #include "ui/kit/widgets/Avatar.h"
+#include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/ScreenshotButton.h"
 #include "ui/kit/widgets/Section.h"
@@ -29,6 +32,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -289,6 +293,45 @@ private slots:
         QVERIFY2(expected > 0, "no section title found in the settings");
         QVERIFY2(std::abs(strongest - expected) <= 6,
                  qPrintable(QStringLiteral("title alpha %1, expected %2").arg(strongest).arg(expected)));
+    }
+
+    // The speed test is kept for the life of the window: a language change
+    // while it is open, or while it is put away, reaches its texts.
+    void speedTestFollowsTheLanguage()
+    {
+        Fixture f;
+        openSignedIn(f);
+        const auto german = [](const char *source) {
+            return QCoreApplication::translate("xui::SpeedTestDialog", source);
+        };
+        QStringList whileOpen;
+        bool shown = false;
+        QTimer watcher;
+        watcher.setInterval(20);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            xui::SpeedTestDialog *dialog = f.window->speedTestDialog();
+            if (shown || !dialog || !dialog->isVisible())
+                return;
+            shown = true;
+            i18n::load(QStringLiteral("de-DE"));
+            whileOpen = {dialog->startButton()->text(), dialog->statusLine()->text(),
+                         dialog->header()->titleLabel()->text()};
+            dialog->reject();
+        });
+        watcher.start();
+        emit f.window->sidebar()->speedTestTriggered();
+        QTRY_VERIFY(shown);
+        watcher.stop();
+        QVERIFY2(german("Start test") != QLatin1String("Start test"), "the German catalogue is not loaded");
+        QCOMPARE(whileOpen,
+                 QStringList({german("Start test"), german("Ready when you are"), german("Speed test")}));
+
+        // Put away in German, back in English: the kept dialog follows.
+        i18n::load(QStringLiteral("en-US"));
+        xui::SpeedTestDialog *dialog = f.window->speedTestDialog();
+        QCOMPARE(dialog->startButton()->text(), QStringLiteral("Start test"));
+        QCOMPARE(dialog->header()->titleLabel()->text(), QStringLiteral("Speed test"));
+        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Ready when you are"));
     }
 
     // Right to left the side menu comes in from the right, where its button
