@@ -158,16 +158,17 @@ QStringList choicesOutsideTheCatalogue(QWidget *root)
     return outside;
 }
 
-// Whether the badge's line reads as the same text set left to right (the
-// number before its unit), whatever the layout direction.
+// Whether the badge's line on screen reads as the same text set left to
+// right (the number before its unit), whatever the layout direction. The
+// window's picture is compared, since the badge mirrors only in place.
 bool readsLeftToRight(xui::LatencyBadge *badge)
 {
     const int band = QFontMetrics(badge->font()).height();
-    QImage shown(badge->size(), QImage::Format_ARGB32_Premultiplied);
-    shown.fill(Qt::transparent);
-    badge->render(&shown, QPoint(), QRegion(0, 0, badge->width(), band), QWidget::DrawChildren);
-    QImage expected(badge->size(), QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::transparent);
+    const QRect place(badge->mapTo(badge->window(), QPoint()), QSize(badge->width(), band));
+    const QImage shown = badge->window()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(shown.pixelColor(0, 0));
     {
         QPainter painter(&expected);
         ui::enableSmoothHints(painter);
@@ -177,10 +178,16 @@ bool readsLeftToRight(xui::LatencyBadge *badge)
         painter.drawText(QRect(0, 0, badge->width(), band), Qt::AlignRight | Qt::AlignVCenter, badge->text());
     }
     int differing = 0;
-    for (int y = 0; y < band; ++y)
-        for (int x = 0; x < badge->width(); ++x)
-            differing += std::abs(qAlpha(shown.pixel(x, y)) - qAlpha(expected.pixel(x, y))) > 40 ? 1 : 0;
-    return differing < 4;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                     std::abs(a.blue() - b.blue()) >
+                                 90
+                             ? 1
+                             : 0;
+        }
+    return differing < 6;
 }
 
 void settle(int ms)
