@@ -425,6 +425,86 @@
         <source>System</source>
         <translation>النظام</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>ورق</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>ضباب</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>مريمية</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>سوسن</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized فاتح</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>لاتيه</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>فجر</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox فاتح</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>ثلج</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>منتصف الليل</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>مضيق</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>موكا</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>هاوية</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized داكن</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4932,6 +5012,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>وضع %1</translation>
     </message>
 </context>
 <context>

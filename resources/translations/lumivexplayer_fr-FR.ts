@@ -421,6 +421,86 @@
         <source>System</source>
         <translation>Système</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Brume</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Sauge</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized clair</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Latte</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Aube</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox clair</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Minuit</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Fjord</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Moka</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Abysse</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized sombre</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4840,6 +4920,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Mode %1</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,86 @@
         <source>System</source>
         <translation>Systemowy</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Mgła</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Szałwia</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Irys</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized jasny</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Latte</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Świt</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox jasny</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Śnieg</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Północ</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Fiord</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Mokka</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Otchłań</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized ciemny</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4863,6 +4943,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Tryb: %1</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,86 @@
         <source>System</source>
         <translation>Системная</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Туман</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Шалфей</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Ирис</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized светлая</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Латте</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Рассвет</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox светлая</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Снег</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Полночь</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Фьорд</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Мокко</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Бездна</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized тёмная</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4863,6 +4943,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Режим: %1</translation>
     </message>
 </context>
 <context>

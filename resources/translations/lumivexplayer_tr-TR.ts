@@ -420,6 +420,86 @@
         <source>System</source>
         <translation>Sistem</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Sis</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Adaçayı</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>İris</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized Açık</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Latte</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Şafak</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox Açık</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Kar</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Gece Yarısı</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Fiyort</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Mocha</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Uçurum</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized Koyu</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4817,6 +4897,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>%1 modu</translation>
     </message>
 </context>
 <context>

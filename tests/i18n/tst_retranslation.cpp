@@ -307,6 +307,9 @@ void TstRetranslation::init()
     // Each page starts in English, also after a page that failed midway.
     if (i18n::currentCode() != QLatin1String("en-US"))
         i18n::load(QStringLiteral("en-US"));
+    // Nor does the settings dialog of a failed page cover the next one.
+    if (m_window && m_window->settingsDialog() && m_window->settingsDialog()->isVisible())
+        m_window->settingsDialog()->reject();
 }
 
 bool TstRetranslation::showBrowserTab(xui::CategoryBrowserView::Type type)
@@ -396,6 +399,14 @@ bool TstRetranslation::reach(const QString &pageName)
             },
             10000);
     }
+    if (pageName == QLatin1String("appearance settings")) {
+        // The settings dialog as it stands after its own page, on the pane
+        // that lists the themes.
+        if (!reach(QStringLiteral("settings dialog")))
+            return false;
+        window->settingsDialog()->openPane(xui::SettingsDialog::Appearance);
+        return waitFor([&] { return window->settingsDialog()->isVisible(); }, 10000);
+    }
     if (pageName == QLatin1String("settings dialog")) {
         // Shown without its modal loop (the start-up builds it in advance).
         if (!waitFor([&] { return window->settingsDialog() != nullptr; }, 10000))
@@ -425,9 +436,9 @@ QStringList TstRetranslation::stillEnglish(const QStringList &texts) const
 void TstRetranslation::pageFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("page");
-    for (const char *page :
-         {"sign-in", "dashboard", "sync summary", "live", "movies", "series", "favourites", "search",
-          "account", "guide settings", "playlist settings", "movie detail", "settings dialog"})
+    for (const char *page : {"sign-in", "dashboard", "sync summary", "live", "movies", "series", "favourites",
+                             "search", "account", "guide settings", "playlist settings", "movie detail",
+                             "settings dialog", "appearance settings"})
         QTest::newRow(page) << QString::fromLatin1(page);
 }
 
@@ -474,7 +485,7 @@ void TstRetranslation::pageFollowsTheLanguage()
             remaining.append(text);
     QVERIFY2(remaining.isEmpty(),
              qPrintable(QStringLiteral("still translated after the way back:\n") + remaining.join(u'\n')));
-    if (page == QLatin1String("settings dialog"))
+    if (page == QLatin1String("settings dialog") || page == QLatin1String("appearance settings"))
         m_window->settingsDialog()->reject();
 }
 
