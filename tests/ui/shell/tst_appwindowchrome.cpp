@@ -334,6 +334,45 @@ private slots:
         QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Ready when you are"));
     }
 
+    // Right to left a row of cards wider than the window starts at its right
+    // end: the first card is shown there, the last ones wait off screen, and
+    // the arrow at the right is the one that can no longer scroll.
+    void rightToLeftLongCardRowStartsAtTheRight()
+    {
+        Fixture f;
+        QJsonArray playlists;
+        for (int id = 1; id <= 14; ++id)
+            playlists.append(
+                testsupport::AccountStandIn::samplePlaylist(id, QStringLiteral("pl_%1").arg(id)));
+        f.account.standIn.answer(
+            "GET", QStringLiteral("/v1/playlists"),
+            testsupport::AccountAnswer::data(QJsonObject{{QStringLiteral("playlists"), playlists}}));
+        i18n::load(QStringLiteral("ar-SA"));
+        openSignedIn(f);
+        xui::PlaylistCarousel *carousel = f.window->dashboardPage()->playlistCarousel();
+        QTRY_COMPARE_WITH_TIMEOUT(carousel->cardList().size(), 14, kStartupTimeoutMs);
+        QTRY_VERIFY(carousel->rightArrowButton()->isVisible());
+        const QList<xui::PlaylistCard *> cards = carousel->cardList();
+        const QRect strip(carousel->mapTo(f.window.get(), QPoint()), carousel->size());
+        const auto onScreen = [&](xui::PlaylistCard *card) {
+            return card->isVisible() &&
+                   strip.intersects(QRect(card->mapTo(f.window.get(), QPoint()), card->size()));
+        };
+        QTRY_VERIFY(onScreen(cards.first()));
+        QVERIFY(cards.first()->mapTo(f.window.get(), QPoint()).x() > strip.center().x());
+        QVERIFY(!onScreen(cards.last()));
+        QVERIFY(!cards.last()->isVisible());
+        // The start arrow sits at the right and is spent; the other scrolls on.
+        xui::IconButton *start = carousel->leftArrowButton();
+        xui::IconButton *end = carousel->rightArrowButton();
+        QTRY_VERIFY(start->mapTo(f.window.get(), QPoint()).x() > end->mapTo(f.window.get(), QPoint()).x());
+        QVERIFY(!start->isEnabled());
+        QVERIFY(end->isEnabled());
+        end->click();
+        QTRY_VERIFY(start->isEnabled());
+        QTRY_VERIFY(!onScreen(cards.first()) || cards.at(4)->isVisible());
+    }
+
     // Right to left the side menu comes in from the right, where its button
     // is, with the name and address on the same side as the avatar and the
     // entries; the playlist cards start at the right.
