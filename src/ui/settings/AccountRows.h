@@ -57,6 +57,8 @@ struct TzPreset
 
 inline constexpr int kTzAuto = -2147483647 - 1;
 
+// The labels are marked for the catalogues and translated in the
+// "xui::account" context where they are shown.
 inline constexpr HoursPreset kCacheTtlPresets[] = {
     {6, QT_TRANSLATE_NOOP("xui::account", "6 hours"), ":/icons/clock.svg"},
     {12, QT_TRANSLATE_NOOP("xui::account", "12 hours"), ":/icons/clock.svg"},
