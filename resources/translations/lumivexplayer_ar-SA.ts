@@ -425,6 +425,86 @@
         <source>System</source>
         <translation>النظام</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>ورق</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>ضباب</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>مريمية</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>سوسن</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized فاتح</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>لاتيه</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>فجر</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox فاتح</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>ثلج</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>منتصف الليل</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>مضيق</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>موكا</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>هاوية</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized داكن</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4939,6 +5019,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
 </context>
 <context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>وضع %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -5111,6 +5198,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Save</source>
         <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 ساعات</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 ساعة</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ساعة</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 أيام</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>كل ساعة</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>كل 3 ساعات</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>كل 6 ساعات</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>كل 12 ساعة</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>كل 24 ساعة (يوميًا)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>كل يومين</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>كل 3 أيام</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>كل أسبوع</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>تلقائي (المنطقة الزمنية للنظام)</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,86 @@
         <source>System</source>
         <translation>Systemowy</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Mgła</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Szałwia</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Irys</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized jasny</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Latte</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Świt</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox jasny</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Śnieg</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Północ</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Fiord</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Mokka</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Otchłań</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized ciemny</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4870,6 +4950,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
 </context>
 <context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Tryb: %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -5042,6 +5129,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Save</source>
         <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 godzin</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 godzin</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 godziny</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 dni</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dni</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Co godzinę</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>Co 3 godziny</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>Co 6 godzin</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>Co 12 godzin</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>Co 24 godziny (codziennie)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Co 2 dni</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Co 3 dni</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Co tydzień</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Automatycznie (strefa czasowa systemu)</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,86 @@
         <source>System</source>
         <translation>Sistema</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Névoa</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Sálvia</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Íris</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized claro</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Latte</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox claro</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Meia-noite</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Fiorde</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Moca</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Abismo</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized escuro</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4847,6 +4927,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
 </context>
 <context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Modo %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -5019,6 +5106,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 dias</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>A cada hora</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>A cada 3 horas</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>A cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>A cada 12 horas</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>A cada 24 horas (diário)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>A cada 2 dias</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>A cada 3 dias</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Toda semana</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Automático (fuso horário do sistema)</translation>
     </message>
 </context>
 <context>

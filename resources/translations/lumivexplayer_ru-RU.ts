@@ -422,6 +422,86 @@
         <source>System</source>
         <translation>Системная</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Туман</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Шалфей</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Ирис</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized светлая</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Латте</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Рассвет</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox светлая</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Снег</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Полночь</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Фьорд</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Мокко</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Бездна</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized тёмная</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4870,6 +4950,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
 </context>
 <context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Режим: %1</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -5042,6 +5129,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 часов</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 часов</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 часа</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 дня</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 дней</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 дней</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Каждый час</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>Каждые 3 часа</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>Каждые 6 часов</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>Каждые 12 часов</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>Каждые 24 часа (ежедневно)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>Каждые 2 дня</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>Каждые 3 дня</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Каждую неделю</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Авто (часовой пояс системы)</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,86 @@
         <source>System</source>
         <translation>Sistem</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Sis</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>Adaçayı</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>İris</translation>
+    </message>
+    <message>
+        <source>Solarized Light</source>
+        <translation>Solarized Açık</translation>
+    </message>
+    <message>
+        <source>Latte</source>
+        <translation>Latte</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Şafak</translation>
+    </message>
+    <message>
+        <source>Gruvbox Light</source>
+        <translation>Gruvbox Açık</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Kar</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Gece Yarısı</translation>
+    </message>
+    <message>
+        <source>Fjord</source>
+        <translation>Fiyort</translation>
+    </message>
+    <message>
+        <source>Mocha</source>
+        <translation>Mocha</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <translation>Uçurum</translation>
+    </message>
+    <message>
+        <source>Dracula</source>
+        <translation>Dracula</translation>
+    </message>
+    <message>
+        <source>Tokyo Night</source>
+        <translation>Tokyo Night</translation>
+    </message>
+    <message>
+        <source>Catppuccin</source>
+        <translation>Catppuccin</translation>
+    </message>
+    <message>
+        <source>Gruvbox</source>
+        <translation>Gruvbox</translation>
+    </message>
+    <message>
+        <source>Solarized Dark</source>
+        <translation>Solarized Koyu</translation>
+    </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
@@ -4824,6 +4904,13 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
 </context>
 <context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>%1 modu</translation>
+    </message>
+</context>
+<context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
@@ -4996,6 +5083,70 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Save</source>
         <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 saat</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 saat</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 saat</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 gün</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Asla</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Her saat</translation>
+    </message>
+    <message>
+        <source>Every 3 hours</source>
+        <translation>3 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 6 hours</source>
+        <translation>6 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 12 hours</source>
+        <translation>12 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 24 hours (daily)</source>
+        <translation>24 saatte bir (günlük)</translation>
+    </message>
+    <message>
+        <source>Every 2 days</source>
+        <translation>2 günde bir</translation>
+    </message>
+    <message>
+        <source>Every 3 days</source>
+        <translation>3 günde bir</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Her hafta</translation>
+    </message>
+    <message>
+        <source>Auto (system timezone)</source>
+        <translation>Otomatik (sistem saat dilimi)</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,10 @@
 #include "core/log/Logger.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "ui/kit/draw/RenderHintsGuard.h"
 #include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/SegmentedControl.h"
@@ -28,7 +30,10 @@
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/detail/DetailPage.h"
+#include "ui/pages/live/LatencyBadge.h"
 #include "ui/pages/live/LivePane.h"
+#include "ui/pages/live/LiveTokens.h"
+#include "ui/settings/AccountView.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
@@ -43,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -124,6 +130,66 @@ QStringList visibleTexts(QWidget *root)
     return texts;
 }
 
+// The choices of the shown drop-downs that read as English words yet came
+// from no catalogue: under the pseudo catalogue every translated text is in
+// "[[ ]]", so a choice with a word of three letters or more outside it was
+// built without tr(). Time zone offsets ("UTC +01:00") and the names of the
+// languages (never translated, so each can be found) are the same in every
+// language.
+QStringList choicesOutsideTheCatalogue(QWidget *root)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    static const QRegularExpression sameEverywhere(QStringLiteral("^UTC [+-]"));
+    QStringList names;
+    for (const i18n::Language &language : i18n::availableLanguages())
+        names.append(language.displayName);
+    QStringList outside;
+    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+        if (!combo->isVisible())
+            continue;
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            if (text.contains(QLatin1String(kOpen)) || !text.contains(word) ||
+                text.contains(sameEverywhere) || names.contains(text))
+                continue;
+            outside.append(text);
+        }
+    }
+    return outside;
+}
+
+// Whether the badge's line on screen reads as the same text set left to
+// right (the number before its unit), whatever the layout direction. The
+// window's picture is compared, since the badge mirrors only in place.
+bool readsLeftToRight(xui::LatencyBadge *badge)
+{
+    const int band = QFontMetrics(badge->font()).height();
+    const QRect place(badge->mapTo(badge->window(), QPoint()), QSize(badge->width(), band));
+    const QImage shown = badge->window()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(shown.pixelColor(0, 0));
+    {
+        QPainter painter(&expected);
+        ui::enableSmoothHints(painter);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setFont(badge->font());
+        painter.setPen(xui::live_tokens::textTertiary());
+        painter.drawText(QRect(0, 0, badge->width(), band), Qt::AlignRight | Qt::AlignVCenter, badge->text());
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                     std::abs(a.blue() - b.blue()) >
+                                 90
+                             ? 1
+                             : 0;
+        }
+    return differing < 6;
+}
+
 void settle(int ms)
 {
     QElapsedTimer timer;
@@ -176,6 +242,7 @@ private slots:
     void init();
     void pageFollowsTheLanguage_data();
     void pageFollowsTheLanguage();
+    void browserMirrorsRightToLeft();
 
 private:
     // Brings the window to a page; false (with a failed check) when it could not.
@@ -240,6 +307,9 @@ void TstRetranslation::init()
     // Each page starts in English, also after a page that failed midway.
     if (i18n::currentCode() != QLatin1String("en-US"))
         i18n::load(QStringLiteral("en-US"));
+    // Nor does the settings dialog of a failed page cover the next one.
+    if (m_window && m_window->settingsDialog() && m_window->settingsDialog()->isVisible())
+        m_window->settingsDialog()->reject();
 }
 
 bool TstRetranslation::showBrowserTab(xui::CategoryBrowserView::Type type)
@@ -303,6 +373,17 @@ bool TstRetranslation::reach(const QString &pageName)
         return showBrowserTab(Type::Search);
     if (pageName == QLatin1String("account"))
         return showBrowserTab(Type::Account);
+    if (pageName == QLatin1String("guide settings") || pageName == QLatin1String("playlist settings")) {
+        showBrowserTab(Type::Account);
+        xui::AccountView *account = playlistPage()->browser()->accountView();
+        const auto kind = pageName == QLatin1String("guide settings") ? xui::AccountView::EpgSettings
+                                                                      : xui::AccountView::PlaylistSettings;
+        const int tab = int(account->tabKinds().indexOf(kind));
+        if (tab < 0)
+            return false;
+        QTest::mouseClick(account->tabBar(), Qt::LeftButton, {}, account->tabBar()->tabRect(tab).center());
+        return waitFor([&] { return account->panel(kind) && account->panel(kind)->isVisible(); }, 10000);
+    }
     if (pageName == QLatin1String("movie detail")) {
         showBrowserTab(Type::Vod);
         xui::GridPane *grid = playlistPage()->browser()->movieGrid();
@@ -317,6 +398,14 @@ bool TstRetranslation::reach(const QString &pageName)
                 return false;
             },
             10000);
+    }
+    if (pageName == QLatin1String("appearance settings")) {
+        // The settings dialog as it stands after its own page, on the pane
+        // that lists the themes.
+        if (!reach(QStringLiteral("settings dialog")))
+            return false;
+        window->settingsDialog()->openPane(xui::SettingsDialog::Appearance);
+        return waitFor([&] { return window->settingsDialog()->isVisible(); }, 10000);
     }
     if (pageName == QLatin1String("settings dialog")) {
         // Shown without its modal loop (the start-up builds it in advance).
@@ -348,7 +437,8 @@ void TstRetranslation::pageFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("page");
     for (const char *page : {"sign-in", "dashboard", "sync summary", "live", "movies", "series", "favourites",
-                             "search", "account", "movie detail", "settings dialog"})
+                             "search", "account", "guide settings", "playlist settings", "movie detail",
+                             "settings dialog", "appearance settings"})
         QTest::newRow(page) << QString::fromLatin1(page);
 }
 
@@ -372,6 +462,9 @@ void TstRetranslation::pageFollowsTheLanguage()
              qPrintable(QStringLiteral("still English after the switch:\n") + left.join(u'\n')));
     QVERIFY(std::any_of(translated.cbegin(), translated.cend(),
                         [](const QString &t) { return t.contains(QLatin1String(kOpen)); }));
+    const QStringList untranslatable = choicesOutsideTheCatalogue(window);
+    QVERIFY2(untranslatable.isEmpty(),
+             qPrintable(QStringLiteral("choices built outside tr():\n") + untranslatable.join(u'\n')));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 
     // Arabic: the same texts, the layout mirrored; a picture to look at.
@@ -392,8 +485,46 @@ void TstRetranslation::pageFollowsTheLanguage()
             remaining.append(text);
     QVERIFY2(remaining.isEmpty(),
              qPrintable(QStringLiteral("still translated after the way back:\n") + remaining.join(u'\n')));
-    if (page == QLatin1String("settings dialog"))
+    if (page == QLatin1String("settings dialog") || page == QLatin1String("appearance settings"))
         m_window->settingsDialog()->reject();
+}
+
+// Right to left the playlist page mirrors: the first tab of the browser at
+// the right end, the account view's tabs likewise, and a playing channel's
+// latency still reads "3506 ms", not "ms 3506".
+void TstRetranslation::browserMirrorsRightToLeft()
+{
+    QVERIFY(reach(QStringLiteral("live")));
+    xui::LivePane *pane = playlistPage()->browser()->livePane();
+    const QRect first = pane->channelList()->visualItemRect(pane->channelList()->item(0));
+    QTest::mouseClick(pane->channelList()->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(pane->channelList()->viewport(), Qt::LeftButton, {}, first.center());
+    QVERIFY(waitFor([&] { return pane->inlinePlayer()->state() == player::Player::Playing; }, 30000));
+    xui::LatencyBadge *badge = pane->latencyBadge();
+    QVERIFY(
+        waitFor([&] { return badge->isVisible() && badge->text().endsWith(QLatin1String(" ms")); }, 30000));
+
+    i18n::load(QStringLiteral("ar-SA"));
+    settle(400);
+    QVERIFY(m_window->isRightToLeft());
+    const auto &segments = playlistPage()->browser()->tabControl()->segments();
+    QVERIFY(segments.size() >= 2);
+    QVERIFY2(segments.at(0).rect.x() > segments.at(1).rect.x(),
+             "the browser's tabs keep left to right order");
+    QVERIFY(badge->isRightToLeft());
+    QVERIFY2(readsLeftToRight(badge), qPrintable(badge->text()));
+    QVERIFY(m_window->grab().save(QDir(screensFolder()).filePath(QStringLiteral("ar-live-playing.png"))));
+
+    QVERIFY(reach(QStringLiteral("guide settings")));
+    xui::TabBar *accountTabs = playlistPage()->browser()->accountView()->tabBar();
+    QVERIFY(accountTabs->tabRect(0).x() > accountTabs->tabRect(1).x());
+    QVERIFY(m_window->grab().save(QDir(screensFolder()).filePath(QStringLiteral("ar-guide-settings.png"))));
+
+    i18n::load(QStringLiteral("en-US"));
+    settle(300);
+    QVERIFY(segments.at(0).rect.x() < segments.at(1).rect.x());
+    QVERIFY(accountTabs->tabRect(0).x() < accountTabs->tabRect(1).x());
+    pane->inlinePlayer()->stop();
 }
 
 QTEST_MAIN(TstRetranslation)

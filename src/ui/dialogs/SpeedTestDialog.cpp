@@ -1,5 +1,6 @@
 #include "ui/dialogs/SpeedTestDialog.h"
 
+#include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "ui/dialogs/SpeedGauge.h"
 #include "ui/kit/KitTheme.h"
@@ -99,10 +100,10 @@ void SpeedTestDialog::buildUi()
     bodyLayout->addSpacing(4);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(12);
-    tiles->addWidget(makeResultTile(tr("DOWNLOAD"), &m_downloadValue, &m_downloadUnit), 1);
-    tiles->addWidget(makeResultTile(tr("UPLOAD"), &m_uploadValue, &m_uploadUnit), 1);
-    tiles->addWidget(makeResultTile(tr("PING"), &m_pingValue, &m_pingUnit), 1);
-    tiles->addWidget(makeResultTile(tr("JITTER"), &m_jitterValue, &m_jitterUnit), 1);
+    tiles->addWidget(makeResultTile(&m_downloadCaption, &m_downloadValue, &m_downloadUnit), 1);
+    tiles->addWidget(makeResultTile(&m_uploadCaption, &m_uploadValue, &m_uploadUnit), 1);
+    tiles->addWidget(makeResultTile(&m_pingCaption, &m_pingValue, &m_pingUnit), 1);
+    tiles->addWidget(makeResultTile(&m_jitterCaption, &m_jitterValue, &m_jitterUnit), 1);
     bodyLayout->addLayout(tiles);
     root->addWidget(body);
 
@@ -140,15 +141,63 @@ void SpeedTestDialog::buildUi()
     root->addWidget(m_footer);
 
     resetUi();
+    retranslateUi();
+    // Kept for the life of the window, so it follows a language change while
+    // open or hidden.
+    i18n::connectLanguage(this, [this] { retranslateUi(); });
 }
 
-QWidget *SpeedTestDialog::makeResultTile(const QString &caption, Text **value, Text **unit)
+void SpeedTestDialog::retranslateUi()
+{
+    setWindowTitle(tr("Speed test"));
+    m_header->setTitle(tr("Speed test"));
+    m_downloadCaption->setText(tr("DOWNLOAD"));
+    m_uploadCaption->setText(tr("UPLOAD"));
+    m_pingCaption->setText(tr("PING"));
+    m_jitterCaption->setText(tr("JITTER"));
+    m_stopButton->setText(tr("Stop test"));
+    for (Text *unit : {m_pingUnit, m_jitterUnit})
+        if (!unit->text().isEmpty())
+            unit->setText(tr("ms"));
+    for (Text *unit : {m_downloadUnit, m_uploadUnit})
+        if (!unit->text().isEmpty())
+            unit->setText(tr("Mbps"));
+    switch (m_outcome) {
+    case Outcome::Ready:
+        m_status->setText(tr("Ready when you are"));
+        m_startButton->setText(tr("Start test"));
+        break;
+    case Outcome::Running:
+        m_startButton->setText(tr("Start test"));
+        if (m_phase == net::SpeedTest::Ping)
+            m_status->setText(tr("Measuring latency…"));
+        else if (m_phase == net::SpeedTest::Download)
+            m_status->setText(tr("Testing download…"));
+        else if (m_phase == net::SpeedTest::Upload)
+            m_status->setText(tr("Testing upload…"));
+        break;
+    case Outcome::Done:
+        m_status->setText(tr("Done"));
+        m_startButton->setText(tr("Test again"));
+        break;
+    case Outcome::Failed:
+        // The server line then holds the failure's own reason.
+        m_status->setText(tr("Test failed"));
+        m_startButton->setText(tr("Try again"));
+        break;
+    }
+    if (m_outcome != Outcome::Failed)
+        showServerLine(serverText(), false);
+}
+
+QWidget *SpeedTestDialog::makeResultTile(Text **caption, Text **value, Text **unit)
 {
     QFrame *card = makeCard(this, nullptr, theme::surface::sunken, theme::border::defaultBd, 8);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(2);
-    auto *captionText = new Text(caption, Text::Variant::Overline, Text::Tone::Tertiary, card);
+    auto *captionText = new Text(QString(), Text::Variant::Overline, Text::Tone::Tertiary, card);
+    *caption = captionText;
     *value = new Text(QStringLiteral("—"), Text::Variant::HeadlineSmall, Text::Tone::Primary, card);
     *unit = new Text(QString(), Text::Variant::Caption, Text::Tone::Secondary, card);
     for (Text *text : {captionText, *value, *unit}) {
@@ -185,6 +234,7 @@ void SpeedTestDialog::startTest()
 {
     qCInfo(lcNetwork) << "speed test starting";
     resetUi();
+    m_outcome = Outcome::Running;
     setRunning(true);
     m_test->start();
 }
@@ -194,6 +244,7 @@ void SpeedTestDialog::cancelTest()
     qCInfo(lcNetwork) << "speed test cancelled";
     m_test->cancel();
     m_phase = net::SpeedTest::Idle;
+    m_outcome = Outcome::Ready;
     resetUi();
     m_status->setText(tr("Ready when you are"));
     m_startButton->setText(tr("Start test"));
@@ -253,6 +304,7 @@ void SpeedTestDialog::onFinished(const net::SpeedTest::Result &result)
                                        .arg(result.downloadMbps)
                                        .arg(result.uploadMbps)
                                        .arg(result.pingMs);
+    m_outcome = Outcome::Done;
     m_startButton->setText(tr("Test again"));
     setRunning(false);
     m_status->setText(tr("Done"));
@@ -264,6 +316,7 @@ void SpeedTestDialog::onFinished(const net::SpeedTest::Result &result)
 void SpeedTestDialog::onFailed(const QString &reason)
 {
     qCWarning(lcNetwork).noquote() << QStringLiteral("speed test failed reason=%1").arg(reason);
+    m_outcome = Outcome::Failed;
     m_startButton->setText(tr("Try again"));
     setRunning(false);
     m_status->setText(tr("Test failed"));

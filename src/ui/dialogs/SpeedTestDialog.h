@@ -50,7 +50,9 @@ public:
 
 private:
     void buildUi();
-    QWidget *makeResultTile(const QString &caption, Text **value, Text **unit);
+    QWidget *makeResultTile(Text **caption, Text **value, Text **unit);
+    // Every text for the language in force, for the state the dialog is in.
+    void retranslateUi();
     void resetUi();
     void setRunning(bool running);
     void showServerLine(const QString &text, bool failure);
@@ -63,10 +65,17 @@ private:
 
     net::SpeedTest *m_test = nullptr;
     net::SpeedTest::Phase m_phase = net::SpeedTest::Idle;
+    // What the status line and the start button say.
+    enum class Outcome { Ready, Running, Done, Failed };
+    Outcome m_outcome = Outcome::Ready;
     DialogHeader *m_header = nullptr;
     SpeedGauge *m_gauge = nullptr;
     Text *m_status = nullptr;
     Text *m_server = nullptr;
+    Text *m_downloadCaption = nullptr;
+    Text *m_uploadCaption = nullptr;
+    Text *m_pingCaption = nullptr;
+    Text *m_jitterCaption = nullptr;
     Text *m_downloadValue = nullptr;
     Text *m_downloadUnit = nullptr;
     Text *m_uploadValue = nullptr;

@@ -62,7 +62,7 @@ template <typename Table> QString labelIn(const Table &table, int number)
         if (row.hours == number)
             return tr(row.label);
     }
-    return QString::fromLatin1(table[0].label);
+    return tr(table[0].label);
 }
 
 } // namespace
@@ -286,7 +286,7 @@ QString tzPresetLabel(int minutes)
         if (row.minutes == minutes)
             return tr(row.label);
     }
-    return QString::fromLatin1(kTzPresets[0].label);
+    return tr(kTzPresets[0].label);
 }
 
 GappedComboBox *makeSettingsCombo(QObject *wheelGuard, bool icons)

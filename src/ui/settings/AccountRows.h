@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 class QLabel;
 class QObject;
@@ -56,26 +57,31 @@ struct TzPreset
 
 inline constexpr int kTzAuto = -2147483647 - 1;
 
+// The labels are marked for the catalogues and translated in the
+// "xui::account" context where they are shown.
 inline constexpr HoursPreset kCacheTtlPresets[] = {
-    {6, "6 hours", ":/icons/clock.svg"},     {12, "12 hours", ":/icons/clock.svg"},
-    {24, "24 hours", ":/icons/clock.svg"},   {72, "3 days", ":/icons/calendar.svg"},
-    {168, "7 days", ":/icons/calendar.svg"}, {720, "30 days", ":/icons/calendar.svg"},
-    {-1, "Never", ":/icons/infinity.svg"},
+    {6, QT_TRANSLATE_NOOP("xui::account", "6 hours"), ":/icons/clock.svg"},
+    {12, QT_TRANSLATE_NOOP("xui::account", "12 hours"), ":/icons/clock.svg"},
+    {24, QT_TRANSLATE_NOOP("xui::account", "24 hours"), ":/icons/clock.svg"},
+    {72, QT_TRANSLATE_NOOP("xui::account", "3 days"), ":/icons/calendar.svg"},
+    {168, QT_TRANSLATE_NOOP("xui::account", "7 days"), ":/icons/calendar.svg"},
+    {720, QT_TRANSLATE_NOOP("xui::account", "30 days"), ":/icons/calendar.svg"},
+    {-1, QT_TRANSLATE_NOOP("xui::account", "Never"), ":/icons/infinity.svg"},
 };
 
 inline constexpr HoursPreset kEpgRefreshOptions[] = {
-    {1, "Every hour", ":/icons/clock.svg"},
-    {3, "Every 3 hours", ":/icons/clock.svg"},
-    {6, "Every 6 hours", ":/icons/clock.svg"},
-    {12, "Every 12 hours", ":/icons/clock.svg"},
-    {24, "Every 24 hours (daily)", ":/icons/clock.svg"},
-    {48, "Every 2 days", ":/icons/calendar.svg"},
-    {72, "Every 3 days", ":/icons/calendar.svg"},
-    {168, "Every week", ":/icons/calendar.svg"},
+    {1, QT_TRANSLATE_NOOP("xui::account", "Every hour"), ":/icons/clock.svg"},
+    {3, QT_TRANSLATE_NOOP("xui::account", "Every 3 hours"), ":/icons/clock.svg"},
+    {6, QT_TRANSLATE_NOOP("xui::account", "Every 6 hours"), ":/icons/clock.svg"},
+    {12, QT_TRANSLATE_NOOP("xui::account", "Every 12 hours"), ":/icons/clock.svg"},
+    {24, QT_TRANSLATE_NOOP("xui::account", "Every 24 hours (daily)"), ":/icons/clock.svg"},
+    {48, QT_TRANSLATE_NOOP("xui::account", "Every 2 days"), ":/icons/calendar.svg"},
+    {72, QT_TRANSLATE_NOOP("xui::account", "Every 3 days"), ":/icons/calendar.svg"},
+    {168, QT_TRANSLATE_NOOP("xui::account", "Every week"), ":/icons/calendar.svg"},
 };
 
 inline constexpr TzPreset kTzPresets[] = {
-    {kTzAuto, "Auto (system timezone)"},
+    {kTzAuto, QT_TRANSLATE_NOOP("xui::account", "Auto (system timezone)")},
     {-720, "UTC -12:00"},
     {-660, "UTC -11:00"},
     {-600, "UTC -10:00"},

@@ -13,6 +13,7 @@
 #include "ui/kit/layers/Toast.h"
 #include "ui/kit/platform/ModalStackWarmup.h"
 #include "ui/kit/platform/WindowChrome.h"
+#include "ui/kit/widgets/ScreenshotButton.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/shell/AppChromeBar.h"
@@ -131,6 +132,10 @@ AppWindow::AppWindow(QWidget *parent)
     m_layerHost = new xui::LayerHost(m_content);
     m_transitionOverlay = new xui::TransitionOverlay(QString(), m_content);
     m_transitionOverlay->hide();
+    // The optional capture button floats over every page, so it is a child of
+    // the window itself and stays above its siblings.
+    m_screenshotButton = new xui::ScreenshotButton(this);
+    m_screenshotButton->raise();
 
     connect(m_loginPage, &LoginWindow::signedIn, this, &AppWindow::onSignedIn);
     connect(m_api, &ApiClient::sessionInvalidated, this, &AppWindow::onSessionInvalidated);

@@ -27,6 +27,7 @@ class LayerHost;
 class PlaylistDetailPage;
 class SettingsDialog;
 class Sidebar;
+class ScreenshotButton;
 class SpeedTestDialog;
 class TransitionOverlay;
 } // namespace xui
@@ -100,6 +101,7 @@ public:
     xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
     xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
     xui::SpeedTestDialog *speedTestDialog() const { return m_speedTestDialog; }
+    xui::ScreenshotButton *screenshotButton() const { return m_screenshotButton; }
     xui::SettingsDialog *settingsDialog() const { return m_settingsDialog; }
     xui::PlaylistDetailPage *playlistPage() const { return m_playlistPage; }
     bool reviewPromptedThisRun() const { return m_reviewPromptedThisRun; }
@@ -226,6 +228,7 @@ private:
     UpdateGatePage *m_updateGatePage = nullptr;
     xui::LayerHost *m_layerHost = nullptr;
     xui::TransitionOverlay *m_transitionOverlay = nullptr;
+    xui::ScreenshotButton *m_screenshotButton = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QAction *m_trayShowAction = nullptr;
     QAction *m_trayQuitAction = nullptr;

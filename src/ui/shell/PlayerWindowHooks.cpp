@@ -5,6 +5,7 @@
 #include "player/ui/windows/PipPlaceholder.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/ui/windows/PlayerWindowMoves.h"
+#include "ui/kit/layers/SlideOverDrawer.h"
 #include "ui/shell/PlayerMoves.h"
 
 void installPlayerWindowHooks(PlayerMoves *moves)
@@ -39,4 +40,29 @@ void installPlayerWindowHooks(PlayerMoves *moves)
         return player && player->config().keyboardShortcuts;
     };
     PlayerMoves::setPlayerHooks(hooks);
+    installDrawerPlayerHooks();
+}
+
+void installDrawerPlayerHooks()
+{
+    xui::SlideOverDrawer::PlayerHooks hooks;
+    hooks.isActivePlayer = [](QWidget *widget) {
+        auto *player = qobject_cast<player::Player *>(widget);
+        if (!player)
+            return false;
+        switch (player->state()) {
+        case player::Player::Connecting:
+        case player::Player::Playing:
+        case player::Player::Paused:
+        case player::Player::Buffering:
+            return true;
+        default:
+            return false;
+        }
+    };
+    hooks.primeVideoFrames = [](QWidget *widget, int count) {
+        if (auto *player = qobject_cast<player::Player *>(widget))
+            player->primeVideoFrames(count);
+    };
+    xui::SlideOverDrawer::setPlayerHooks(hooks);
 }

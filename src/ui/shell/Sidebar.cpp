@@ -6,6 +6,7 @@
 #include "core/net/Profiles.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/imagecache/AvatarCache.h"
+#include "ui/kit/widgets/Avatar.h"
 #include "ui/kit/widgets/Divider.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/Link.h"
@@ -28,67 +29,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace xui {
-
-// The round picture of the user: the downloaded image, else initials on the
-// accent colour.
-class SidebarAvatar : public QWidget
-{
-public:
-    explicit SidebarAvatar(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(Sidebar::kAvatarSide, Sidebar::kAvatarSide);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        theme::connectAppearance(this, [this] { update(); });
-    }
-
-    void setIdentity(const QString &identity)
-    {
-        QString initials;
-        const QStringList words = identity.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString &word : words) {
-            if (initials.size() == 2)
-                break;
-            initials.append(word.at(0).toUpper());
-        }
-        m_initials = initials;
-        update();
-    }
-    void setImage(const QImage &image)
-    {
-        m_image = image;
-        update();
-    }
-    QImage image() const { return m_image; }
-    QString initials() const { return m_initials; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        xui::kit::setKitRenderHints(painter);
-        QPainterPath circle;
-        circle.addEllipse(QRectF(rect()));
-        if (!m_image.isNull()) {
-            painter.setClipPath(circle);
-            const QSize target = m_image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-            const QRect place(QPoint((width() - target.width()) / 2, (height() - target.height()) / 2),
-                              target);
-            painter.drawImage(place, m_image);
-            return;
-        }
-        painter.fillPath(circle, xui::kit::color(xui::kit::accent()));
-        QFont font = ui::type::titleMedium();
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(xui::kit::color(theme::roles()->textOnAccent));
-        painter.drawText(rect(), Qt::AlignCenter, m_initials);
-    }
-
-private:
-    QImage m_image;
-    QString m_initials;
-};
 
 namespace {
 
@@ -219,8 +159,6 @@ Sidebar::Sidebar(QWidget *host)
     topRow->addStretch();
     m_closeButton = new IconButton(content());
     m_closeButton->setFixedSide(28);
-    m_closeButton->setSvgIcon(QStringLiteral(":/icons/chevron-left.svg"), 16,
-                              [] { return kit::color(theme::roles()->textSecondary); });
     theme::applyThemedStyleSheet(m_closeButton, [this] { return roundButtonStyle(m_closeButton); });
     connect(m_closeButton, &QPushButton::clicked, this, &Sidebar::closeDrawer);
     topRow->addWidget(m_closeButton, 0, Qt::AlignTop);
@@ -235,6 +173,7 @@ Sidebar::Sidebar(QWidget *host)
     buildFooter();
 
     m_avatarNetwork = new QNetworkAccessManager(this);
+    followLayoutDirection();
 
     retranslateUi();
     i18n::connectLanguage(this, [this] { retranslateUi(); });
@@ -245,7 +184,9 @@ void Sidebar::buildHeader()
     m_contentColumn->addSpacing(16);
     auto *avatarRow = new QHBoxLayout;
     avatarRow->setContentsMargins(-3, 0, 0, 0);
-    m_avatarView = new SidebarAvatar(content());
+    // Not interactive: the header only shows who is signed in.
+    m_avatarView = new Avatar(kAvatarSide, content());
+    m_avatarView->setInteractive(false);
     avatarRow->addWidget(m_avatarView);
     avatarRow->addStretch();
     m_contentColumn->addLayout(avatarRow);
@@ -385,6 +326,31 @@ void Sidebar::buildFooter()
     });
 }
 
+void Sidebar::followLayoutDirection()
+{
+    // The menu comes in from the edge its button sits on (the chrome bar
+    // mirrors right to left), and its close chevron points back there.
+    const bool rtl = isRightToLeft();
+    setSide(rtl ? Right : Left);
+    m_closeButton->setSvgIcon(rtl ? QStringLiteral(":/icons/chevron-right.svg")
+                                  : QStringLiteral(":/icons/chevron-left.svg"),
+                              16, [] { return kit::color(theme::roles()->textSecondary); });
+    // A label aligns by the direction of its text, so a Latin name would sit
+    // at the left of a right to left menu: the menu's side decides instead.
+    const Qt::Alignment side = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
+    m_nameLabel->setAlignment(side);
+    m_emailLabel->setAlignment(side);
+    if (isOpen())
+        layoutGeometry();
+}
+
+void Sidebar::changeEvent(QEvent *event)
+{
+    SlideOverDrawer::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followLayoutDirection();
+}
+
 void Sidebar::closeThen(void (Sidebar::*signal)())
 {
     closeDrawer();
@@ -434,7 +400,7 @@ void Sidebar::setUser(const ApiClient::UserFull &user)
     m_emailLabel->setVisible(!fullName.isEmpty() && !m_email.isEmpty());
 
     if (m_avatarUrl.isEmpty()) {
-        m_avatarView->setImage({});
+        m_avatarView->clearImage();
         return;
     }
     const QImage cached = avatarCache::get(m_avatarUrl);
@@ -459,7 +425,7 @@ QImage Sidebar::avatarImage() const
 
 QString Sidebar::avatarInitials() const
 {
-    return m_avatarView->initials();
+    return Avatar::initialsOf(m_avatarView->identity());
 }
 
 void Sidebar::fetchRemoteAvatar(const QString &url)

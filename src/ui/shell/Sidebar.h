@@ -13,9 +13,10 @@ namespace xui {
 class IconButton;
 class Link;
 class Text;
-class SidebarAvatar;
+class Avatar;
 
-// The main window's side menu: slides in from the left over the window's
+// The main window's side menu: slides in from the left (from the right,
+// right to left) over the window's
 // content with a dimming scrim, shows the signed-in user and offers the
 // top-level destinations. It acts on nothing itself: every entry closes the
 // menu first and then emits its signal, so a receiver always finds the menu
@@ -72,7 +73,11 @@ signals:
     void reportIssueTriggered();
     void rateAppTriggered();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void followLayoutDirection();
     void buildHeader();
     void buildMenu();
     void buildFooter();
@@ -83,7 +88,7 @@ private:
 
     QVBoxLayout *m_contentColumn = nullptr;
     IconButton *m_closeButton = nullptr;
-    SidebarAvatar *m_avatarView = nullptr;
+    Avatar *m_avatarView = nullptr;
     Text *m_nameLabel = nullptr;
     Text *m_emailLabel = nullptr;
     QPushButton *m_playlistsItem = nullptr;

@@ -1,17 +1,20 @@
 // Pictures of the main window for people to look at: the sign-in page, the
-// main page with its chrome bar after sign-in, and the side menu open over
-// it, in a light and a dark theme. Written to shell-screens/<theme>/ in the
-// build folder; the test checks the window's layout while it takes them.
+// main page with its chrome bar and capture button after sign-in, and the
+// side menu open over it, in a light and a dark theme and right to left in
+// Arabic. Written to shell-screens/<theme>/ in the build folder; the test
+// checks the window's layout while it takes them.
+#include "core/i18n/Language.h"
 #include "core/secrets/SecretStore.h"
 #include "support/AccountTestFixture.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/ScreenshotButton.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
+#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
@@ -56,19 +59,33 @@ class TestMainWindowScreens : public QObject
 private slots:
     void initTestCase() { secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File); }
     void cleanupTestCase() { theme::previewThemeSelection(QStringLiteral("light")); }
+    void cleanup() { i18n::load(QStringLiteral("en-US")); }
 
     void mainWindow_data()
     {
         QTest::addColumn<QString>("theme");
-        QTest::newRow("light") << "light";
-        QTest::newRow("dark") << "dark";
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("light") << "light"
+                               << "en-US"
+                               << "light";
+        QTest::newRow("dark") << "dark"
+                              << "en-US"
+                              << "dark";
+        QTest::newRow("arabic") << "light"
+                                << "ar-SA"
+                                << "light-ar-SA";
     }
     void mainWindow()
     {
         QFETCH(QString, theme);
+        QFETCH(QString, language);
+        QFETCH(QString, folder);
         theme::previewThemeSelection(theme);
+        i18n::load(language);
         testsupport::AccountTestFixture account;
         QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
+        xui::ScreenshotButton::setCaptureEnabled(true);
         AppWindow window;
         window.setQuitFunction([] {});
         window.show();
@@ -76,7 +93,7 @@ private slots:
         QTRY_VERIFY(window.firstPageChosen());
         QTRY_COMPARE(window.windowOpacity(), 1.0);
         QVERIFY(window.chromeBar()->isHidden());
-        save(&window, theme, QStringLiteral("main-signin"));
+        save(&window, folder, QStringLiteral("main-signin"));
 
         // The stand-in offers a newer optional version: its dialog comes up
         // over the main page once the playlists are listed; it is pictured
@@ -91,7 +108,7 @@ private slots:
                     continue;
                 watcher.stop();
                 offered = true;
-                save(&window, theme, QStringLiteral("main-update-offer"));
+                save(&window, folder, QStringLiteral("main-update-offer"));
                 dialog->laterButton()->click();
             }
         });
@@ -107,14 +124,17 @@ private slots:
         QVERIFY(window.chromeBar()->isVisible());
         QCOMPARE(window.chromeBar()->width(), window.width());
         QCOMPARE(window.dashboardPage()->mapTo(&window, QPoint()).y(), window.chromeBar()->height());
-        save(&window, theme, QStringLiteral("main-dashboard"));
+        QVERIFY(window.screenshotButton()->isVisible());
+        save(&window, folder, QStringLiteral("main-dashboard"));
 
         window.chromeBar()->menuRequested();
         QTRY_VERIFY(window.sidebar()->isOpen() && !window.sidebar()->isSliding());
-        QCOMPARE(window.sidebar()->x(), 0);
+        // The menu comes in from the side its button is on.
+        QCOMPARE(window.sidebar()->x(),
+                 window.isRightToLeft() ? window.contentWidget()->width() - window.sidebar()->width() : 0);
         QCOMPARE(window.sidebar()->width(), std::max(272, int(window.width() * 0.21)));
         QCOMPARE(window.sidebar()->height(), window.contentWidget()->height());
-        save(&window, theme, QStringLiteral("main-sidemenu"));
+        save(&window, folder, QStringLiteral("main-sidemenu"));
     }
 };
 

@@ -31,6 +31,7 @@ public:
     void setImage(const QImage &image);
     void clearImage();
     bool hasImage() const { return !m_image.isNull(); }
+    QImage image() const { return m_image; }
     void setInteractive(bool interactive);
     bool isInteractive() const { return m_interactive; }
     void setHoverProgress(double progress);

@@ -1,6 +1,9 @@
 #include "ui/kit/widgets/IconButton.h"
 
+#include "core/i18n/Language.h"
 #include "ui/kit/KitTheme.h"
+
+#include <QCoreApplication>
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -188,6 +191,7 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int side, int iconSize)
     connect(this, &QPushButton::clicked, this,
             [] { theme::setThemeSelection(QString::fromUtf8(theme::themeAt(nextThemeIndex())->key)); });
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &ThemeToggleButton::refresh);
+    i18n::connectLanguage(this, [this] { refresh(); });
 }
 
 int ThemeToggleButton::nextThemeIndex()
@@ -208,7 +212,8 @@ void ThemeToggleButton::refresh()
     setSvgIcon(QString::fromUtf8(next->icon), m_iconSize, [hovered] {
         return kit::color(hovered ? theme::roles()->textPrimary : theme::roles()->textSecondary);
     });
-    setToolTip(QStringLiteral("%1 mode").arg(QString::fromUtf8(next->name)));
+    // The theme names are translated where the settings list them.
+    setToolTip(tr("%1 mode").arg(QCoreApplication::translate("SettingsDialog", next->name)));
 }
 
 void ThemeToggleButton::enterEvent(QEnterEvent *event)

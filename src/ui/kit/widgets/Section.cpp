@@ -81,6 +81,9 @@ void Section::applyTitleColor()
         palette.setColor(group, QPalette::Text, color);
     }
     m_titleLabel->setPalette(palette);
+    // The label's tone style sheet would paint over the palette at full
+    // strength; it carries the same opacity.
+    m_titleLabel->setToneOpacity(kTitleAlpha);
 }
 
 void Section::setTitle(const QString &title)

@@ -202,6 +202,9 @@ void SegmentedControl::relayoutSegments()
     for (int i = 0; i < n; ++i) {
         Segment &segment = m_segments[i];
         segment.rect = segmentRect(i, n, width(), height());
+        // Right to left the first segment sits at the right end.
+        if (isRightToLeft())
+            segment.rect.moveLeft(width() - segment.rect.x() - segment.rect.width());
         segment.anchor->setGeometry(segment.rect);
     }
 }
@@ -451,6 +454,9 @@ void SegmentedControl::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange) {
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        relayoutSegments();
+        syncPill(false);
     }
 }
 
@@ -471,17 +477,19 @@ void SegmentedControl::paintSegmentContent(QPainter &painter, int index, bool on
         const double iw = icon.width() / icon.devicePixelRatio();
         const double ih = icon.height() / icon.devicePixelRatio();
         x0 = centre.x() - (t + iw + 6) / 2;
-        const QPointF iconPos(x0, cy - ih / 2 + segment.iconNudgeY);
+        // Right to left the icon follows the label, on its right.
+        const double iconX = isRightToLeft() ? x0 + t + 6 : x0;
+        const QPointF iconPos(iconX, cy - ih / 2 + segment.iconNudgeY);
         const bool playing = index != m_current && m_nowPlayingKeys.contains(segment.value.toString());
         if (playing) {
             const double barsWidth = 0.84 * iw;
             const double barsHeight = 0.78 * ih;
-            const QRectF bars(x0 + (iw - barsWidth) / 2, baseline - barsHeight, barsWidth, barsHeight);
+            const QRectF bars(iconX + (iw - barsWidth) / 2, baseline - barsHeight, barsWidth, barsHeight);
             NowPlayingIndicator::paintBars(&painter, bars, m_nowPlayingPhase, kit::color(kit::accent()));
         } else {
             painter.drawPixmap(iconPos, icon);
         }
-        textX = x0 + iw + 6;
+        textX = isRightToLeft() ? x0 : x0 + iw + 6;
     }
     painter.setPen(textColor);
     painter.setFont(font());

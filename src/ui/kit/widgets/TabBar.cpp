@@ -110,16 +110,22 @@ QRect TabBar::tabRect(int index) const
 {
     if (index < 0 || index >= m_tabs.size())
         return QRect();
+    QRect tab;
     if (m_distribution == Distribution::Stretched) {
         const int w = width() / int(m_tabs.size());
         const int x = w * index;
         const int tabWidth = index == m_tabs.size() - 1 ? width() - x : w;
-        return QRect(x, 0, tabWidth, m_barHeight);
+        tab = QRect(x, 0, tabWidth, m_barHeight);
+    } else {
+        int x = 0;
+        for (int i = 0; i < index; ++i)
+            x += labelAdvance(i) + kTabPadding;
+        tab = QRect(x, 0, labelAdvance(index) + kTabPadding, m_barHeight);
     }
-    int x = 0;
-    for (int i = 0; i < index; ++i)
-        x += labelAdvance(i) + kTabPadding;
-    return QRect(x, 0, labelAdvance(index) + kTabPadding, m_barHeight);
+    // Right to left the first tab sits at the right end.
+    if (isRightToLeft())
+        tab.moveLeft(width() - tab.x() - tab.width());
+    return tab;
 }
 
 QRect TabBar::indicatorRectForTab(int index) const
@@ -217,6 +223,15 @@ void TabBar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_animation->state() != QAbstractAnimation::Running)
         syncIndicatorToCurrent(false);
+}
+
+void TabBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        m_animation->stop();
+        syncIndicatorToCurrent(false);
+    }
 }
 
 void TabBar::paintEvent(QPaintEvent *)

@@ -51,11 +51,30 @@ void Text::setRichText(bool rich)
     setTextFormat(rich ? Qt::RichText : Qt::PlainText);
 }
 
+void Text::setToneOpacity(double opacity)
+{
+    if (qFuzzyCompare(opacity, m_toneOpacity))
+        return;
+    m_toneOpacity = opacity;
+    registerToneStyle();
+}
+
 void Text::registerToneStyle()
 {
     const Tone tone = m_tone;
-    theme::applyThemedStyleSheet(this, [tone] {
-        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colorTextFor(tone));
+    const double opacity = m_toneOpacity;
+    theme::applyThemedStyleSheet(this, [tone, opacity] {
+        QString color = colorTextFor(tone);
+        if (opacity < 1.0) {
+            QColor faded = theme::toColor(color.toLatin1().constData());
+            faded.setAlphaF(faded.alphaF() * opacity);
+            color = QStringLiteral("rgba(%1, %2, %3, %4)")
+                        .arg(faded.red())
+                        .arg(faded.green())
+                        .arg(faded.blue())
+                        .arg(faded.alphaF(), 0, 'f', 3);
+        }
+        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(color);
     });
 }
 

@@ -57,6 +57,10 @@ public:
     Variant variant() const { return m_variant; }
     void setTone(Tone tone);
     Tone tone() const { return m_tone; }
+    // Draws the tone's colour at this opacity (1 = as the theme gives it).
+    // Through the style sheet, which would otherwise win over a palette.
+    void setToneOpacity(double opacity);
+    double toneOpacity() const { return m_toneOpacity; }
     // Rich text only for the caller's own markup; the default is plain text.
     void setRichText(bool rich);
 
@@ -70,6 +74,7 @@ private:
 
     Variant m_variant = Variant::BodyMedium;
     Tone m_tone = Tone::Primary;
+    double m_toneOpacity = 1.0;
 };
 
 } // namespace xui

@@ -114,8 +114,7 @@ IconButton *PlaylistCarousel::makeArrowButton(const QString &iconPath)
 
 void PlaylistCarousel::retranslateUi()
 {
-    m_leftArrow->setToolTip(tr("Scroll left"));
-    m_rightArrow->setToolTip(tr("Scroll right"));
+    applyDirection();
     retranslateCards();
 }
 
@@ -142,9 +141,12 @@ void PlaylistCarousel::updateCardVisibility()
     // Only the cards in or next to the visible part of the strip are shown:
     // a long list then costs the styling and painting of a screenful, and the
     // rest come into view as the strip scrolls.
-    const int left = m_scrollArea->horizontalScrollBar()->value() - kVisibilityMargin;
-    const int right =
-        m_scrollArea->horizontalScrollBar()->value() + m_scrollArea->viewport()->width() + kVisibilityMargin;
+    const int value = m_scrollArea->horizontalScrollBar()->value();
+    const int viewport = m_scrollArea->viewport()->width();
+    // Right to left the scroll area shows the track's right end at 0.
+    const int start = isRightToLeft() ? m_track->width() - viewport - value : value;
+    const int left = start - kVisibilityMargin;
+    const int right = start + viewport + kVisibilityMargin;
     for (PlaylistCard *card : std::as_const(m_cards)) {
         if (!card)
             continue;
@@ -194,6 +196,40 @@ void PlaylistCarousel::setPlaylists(const QList<ApiClient::Playlist> &playlists)
     relayout(false);
 }
 
+QPoint PlaylistCarousel::cardPosition(const geometry::Layout &layout, int index, int cardWidth) const
+{
+    const QPoint position = layout.cardPosition(index);
+    // Right to left the first card sits at the right end of the track (the
+    // scroll area starts there too).
+    if (!isRightToLeft())
+        return position;
+    return {layout.track.width() - position.x() - cardWidth, position.y()};
+}
+
+void PlaylistCarousel::applyDirection()
+{
+    // The arrow at the start of the row always points outwards: right to
+    // left the start is the right-hand side.
+    const bool rtl = isRightToLeft();
+    m_leftArrow->setSvgIcon(rtl ? QStringLiteral(":/icons/chevron-right.svg")
+                                : QStringLiteral(":/icons/chevron-left.svg"),
+                            18, [] { return kit::color(theme::roles()->textPrimary); });
+    m_rightArrow->setSvgIcon(rtl ? QStringLiteral(":/icons/chevron-left.svg")
+                                 : QStringLiteral(":/icons/chevron-right.svg"),
+                             18, [] { return kit::color(theme::roles()->textPrimary); });
+    m_leftArrow->setToolTip(rtl ? tr("Scroll right") : tr("Scroll left"));
+    m_rightArrow->setToolTip(rtl ? tr("Scroll left") : tr("Scroll right"));
+}
+
+void PlaylistCarousel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_scrollArea) {
+        applyDirection();
+        relayout(false);
+    }
+}
+
 void PlaylistCarousel::relayout(bool animated)
 {
     const int cardWidth =
@@ -207,7 +243,7 @@ void PlaylistCarousel::relayout(bool animated)
     if (!animated) {
         for (int i = 0; i < m_cards.size(); ++i) {
             if (m_cards[i])
-                m_cards[i]->move(layout.cardPosition(i));
+                m_cards[i]->move(cardPosition(layout, i, cardWidth));
         }
         updateCardVisibility();
         updateArrowState();
@@ -217,7 +253,7 @@ void PlaylistCarousel::relayout(bool animated)
     m_moves.clear();
     for (int i = 0; i < m_cards.size(); ++i) {
         if (m_cards[i])
-            m_moves.append({m_cards[i], m_cards[i]->pos(), layout.cardPosition(i)});
+            m_moves.append({m_cards[i], m_cards[i]->pos(), cardPosition(layout, i, cardWidth)});
     }
     if (!m_relayoutAnimation) {
         m_relayoutAnimation = new QVariantAnimation(this);

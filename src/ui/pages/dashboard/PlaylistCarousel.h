@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
+#include "ui/pages/dashboard/CarouselGeometry.h"
 
 #include <QList>
 #include <QPoint>
@@ -37,6 +38,8 @@ public:
 
     void setPlaylists(const QList<ApiClient::Playlist> &playlists);
     void relayout(bool animated);
+    // Where a card of the layout goes, mirrored right to left.
+    QPoint cardPosition(const carousel_geometry::Layout &layout, int index, int cardWidth) const;
     void updateArrowState();
     void retranslateUi();
     void retranslateCards();
@@ -67,6 +70,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Arrow icons and tooltips for the layout direction in force.
+    void applyDirection();
 
 private:
     struct Move

@@ -133,6 +133,9 @@ void LatencyBadge::paintEvent(QPaintEvent *)
     ui::enableSmoothHints(painter);
     painter.setFont(font());
     painter.setPen(tok::textTertiary());
+    // A number and its unit read left to right in every language: a right to
+    // left layout would put the unit first ("ms 3506").
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QRect(0, 0, width(), fontMetrics().height()), Qt::AlignRight | Qt::AlignVCenter, text());
     QPainterPath track;
     track.addRoundedRect(QRectF(0, height() - 3, width(), 3), 1.5, 1.5);

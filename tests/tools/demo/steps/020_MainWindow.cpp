@@ -42,6 +42,9 @@ void mainWindow(tour::Tour &tour)
 
     // The side menu with the account's name, and closed again for the next step.
     QVERIFY(tour.openSideMenu());
+    // The menu comes in from the side its button is on: the right, right to left.
+    xui::Sidebar *menu = window->sidebar();
+    QCOMPARE(menu->x(), window->isRightToLeft() ? window->contentWidget()->width() - menu->width() : 0);
     QVERIFY(!tour.shot(QStringLiteral("020-side-menu")).isNull());
     cut = tour::look::cutTexts(window->sidebar());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

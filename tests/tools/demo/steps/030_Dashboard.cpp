@@ -22,6 +22,9 @@ void dashboardAndPlaylist(tour::Tour &tour)
     DashboardPage *dashboard = window->dashboardPage();
     QVERIFY(dashboard);
     QTRY_COMPARE_WITH_TIMEOUT(dashboard->playlistCarousel()->cardList().size(), 4, 10000);
+    // The first card leads: at the left, or at the right right to left.
+    const auto cards = dashboard->playlistCarousel()->cardList();
+    QCOMPARE(cards.at(0)->x() > cards.at(1)->x(), window->isRightToLeft());
     QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("030-dashboard"))));
     QStringList cut = tour::look::cutTexts(dashboard);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

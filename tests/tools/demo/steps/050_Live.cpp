@@ -8,15 +8,20 @@
 #include "player/video/VideoSurface.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
+#include "ui/kit/draw/RenderHintsGuard.h"
 #include "ui/kit/widgets/FavoriteButton.h"
+#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
+#include "ui/pages/live/LatencyBadge.h"
 #include "ui/pages/live/LivePane.h"
+#include "ui/pages/live/LiveTokens.h"
 #include "ui/shell/AppWindow.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +40,35 @@ void fetchGuideNow(xui::PlaylistDetailPage *page)
     QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
 }
 
+// Whether the latency badge's line on screen reads as its text set left to
+// right ("3506 ms", never "ms 3506"), whatever the layout direction.
+bool readsLeftToRight(xui::LatencyBadge *badge)
+{
+    const int band = QFontMetrics(badge->font()).height();
+    const QRect place(badge->mapTo(badge->window(), QPoint()), QSize(badge->width(), band));
+    const QImage shown = badge->window()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    expected.fill(shown.pixelColor(0, 0));
+    {
+        QPainter painter(&expected);
+        ui::enableSmoothHints(painter);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setFont(badge->font());
+        painter.setPen(xui::live_tokens::textTertiary());
+        painter.drawText(QRect(0, 0, badge->width(), band), Qt::AlignRight | Qt::AlignVCenter, badge->text());
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                             std::abs(a.blue() - b.blue()) >
+                         90;
+        }
+    return differing < 6;
+}
+
 void live(tour::Tour &tour)
 {
     xui::PlaylistDetailPage *page = tour.playlistPage();
@@ -50,6 +84,13 @@ void live(tour::Tour &tour)
     QTest::mouseClick(pane->channelList()->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(pane->channelList()->viewport(), Qt::LeftButton, {}, first.center());
     QTRY_COMPARE_WITH_TIMEOUT(pane->inlinePlayer()->state(), player::Player::Playing, 20000);
+    // The browser's first tab leads (at the right, right to left), and the
+    // open latency reads as a number and its unit in every direction.
+    const auto &segments = page->browser()->tabControl()->segments();
+    QCOMPARE(segments.at(0).rect.x() > segments.at(1).rect.x(), page->isRightToLeft());
+    xui::LatencyBadge *badge = pane->latencyBadge();
+    QTRY_VERIFY_WITH_TIMEOUT(badge->isVisible() && badge->text().endsWith(QLatin1String(" ms")), 10000);
+    QVERIFY2(readsLeftToRight(badge), qPrintable(badge->text()));
     const QString still = tour::look::movingPictures(pane->inlinePlayer()->surface()->renderWidget());
     QVERIFY2(still.isEmpty(), qPrintable(still));
     // The demo guide covers every channel: the programme on air and the next.
