@@ -7,16 +7,21 @@
 #include "AppWindowFixture.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
+#include "player/ui/windows/MultiScreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerShutdown.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -179,6 +184,26 @@ PlayerPage playerPage(Fixture &f, testsupport::HttpServer &server)
     return p;
 }
 
+// Counts the requests to end the event loop that reach the application
+// directly (QCoreApplication::quit sends one), bypassing the window's quit.
+class QuitRequestWatch : public QObject
+{
+public:
+    QuitRequestWatch() { qApp->installEventFilter(this); }
+    ~QuitRequestWatch() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            ++count;
+            return true; // the test's event loop keeps running
+        }
+        return false;
+    }
+};
+
 QWidget *visibleBalloon()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -298,6 +323,81 @@ private slots:
 
     // Signing out keeps the players for the next sign-in: the floating one
     // comes back to its page, nothing is shut down, the sign-in page shows.
+    // "Restart now" in the settings dialog ends this instance through the
+    // window's ordered quit: the picture-in-picture player comes home and the
+    // multi-screen window with a stream closes, instead of both refusing an
+    // event-loop quit and leaving this copy running beside the new one.
+    void restartNowQuitsPastFloatingWindows()
+    {
+        Fixture f;
+        f.open();
+        PlayerPage p = playerPage(f, *m_server);
+        if (QTest::currentTestFailed())
+            return;
+        f.window->onPipRequested(p.watched);
+        QVERIFY(f.window->playerMoves()->isPipActive());
+        player::MultiScreenTicket ticket;
+        ticket.url = m_server->url(QStringLiteral("/tile.ts")).toString();
+        ticket.name = QStringLiteral("screen one");
+        QCOMPARE(player::MultiScreenWindow::addStream(ticket), 0);
+        QPointer<player::MultiScreenWindow> screens = player::MultiScreenWindow::instance();
+        QVERIFY(screens);
+        QVERIFY(QTest::qWaitForWindowExposed(screens));
+        QCOMPARE(player::MultiScreenWindow::streamCount(), 1);
+
+        // The dialog changes an engine start option (casting) and applies; the restart
+        // question is answered "Restart now"; the relaunch stands in for the
+        // new process. Once the window has quit (or long after, when it never
+        // does) the dialog is put away so that its loop returns.
+        int relaunches = 0;
+        bool applied = false;
+        bool asked = false;
+        QElapsedTimer sinceApply;
+        QTimer drive;
+        drive.setInterval(20);
+        connect(&drive, &QTimer::timeout, this, [&] {
+            xui::SettingsDialog *dialog = f.window->settingsDialog();
+            if (!dialog || (!applied && !dialog->isVisible()))
+                return;
+            if (!applied) {
+                applied = true;
+                dialog->setRestartFunction([&relaunches] {
+                    ++relaunches;
+                    return true;
+                });
+                dialog->castSwitch()->setChecked(!dialog->castSwitch()->isChecked());
+                f.answerConfirmation(true, &asked);
+                sinceApply.start();
+                QMetaObject::invokeMethod(dialog->applyButton(), &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+                return;
+            }
+            if (f.quits > 0 || sinceApply.elapsed() > kPlaybackTimeoutMs) {
+                drive.stop();
+                dialog->done(0);
+            }
+        });
+        drive.start();
+        QuitRequestWatch bareQuits;
+        testsupport::LogCapture log;
+        f.window->openSettings();
+        drive.stop();
+        qApp->setProperty("lumivex/restarting", QVariant());
+
+        QVERIFY(asked);
+        QCOMPARE(relaunches, 1);
+        // The instance ends through the window's quit alone: a bare request to
+        // the event loop would be refused by whichever floating window Qt
+        // asked before the main one.
+        QCOMPARE(bareQuits.count, 0);
+        QCOMPARE(f.quits, 1);
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(!f.window->playerMoves()->isPipActive());
+        QCOMPARE(p.watched->parentWidget(), p.page);
+        QVERIFY(!screens || !screens->isVisible());
+        QVERIFY(log.contains(QStringLiteral("shutdown all complete")));
+    }
+
     void signOutBringsAPlayerInPipHomeAndKeepsItsEngine()
     {
         Fixture f;
