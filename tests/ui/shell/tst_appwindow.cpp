@@ -375,12 +375,13 @@ private slots:
         f.open();
         if (signedIn)
             QTRY_VERIFY_WITH_TIMEOUT(f.current() == f.window->dashboardPage(), kStartupTimeoutMs);
-        QCOMPARE(generalSwitchesShown(f.window.get()), applied);
+        const GeneralSwitches shown = generalSwitchesShown(f.window.get());
 
         bool asked = false;
         f.answerConfirmation(false, &asked);
         const bool closed = f.window->close();
         QCOMPARE(asked, closeAsks);
+        QCOMPARE(shown, applied);
         QCOMPARE(closed, !closeAsks);
         QCOMPARE(f.quits, closeAsks ? 0 : 1);
     }

@@ -13,6 +13,7 @@
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
+#include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerShutdown.h"
@@ -321,14 +322,20 @@ private slots:
         QCOMPARE(f.quits, 1);
     }
 
-    // Signing out keeps the players for the next sign-in: the floating one
-    // comes back to its page, nothing is shut down, the sign-in page shows.
-    // "Restart now" in the settings dialog ends this instance through the
-    // window's ordered quit: the picture-in-picture player comes home and the
-    // multi-screen window with a stream closes, instead of both refusing an
-    // event-loop quit and leaving this copy running beside the new one.
+    // "Restart now" ends this instance through the window's ordered quit,
+    // whichever setting asked for it: the picture-in-picture player comes
+    // home and the multi-screen window with a stream closes, instead of both
+    // refusing an event-loop quit and leaving this copy running beside the
+    // new one.
+    void restartNowQuitsPastFloatingWindows_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("engine settings") << "settings dialog";
+        QTest::newRow("subtitle styling") << "player settings";
+    }
     void restartNowQuitsPastFloatingWindows()
     {
+        QFETCH(QString, path);
         Fixture f;
         f.open();
         PlayerPage p = playerPage(f, *m_server);
@@ -345,43 +352,55 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(screens));
         QCOMPARE(player::MultiScreenWindow::streamCount(), 1);
 
-        // The dialog changes an engine start option (casting) and applies; the restart
-        // question is answered "Restart now"; the relaunch stands in for the
-        // new process. Once the window has quit (or long after, when it never
-        // does) the dialog is put away so that its loop returns.
+        // A setting that needs a restart changes and is saved; the question
+        // is answered "Restart now"; the relaunch stands in for the new
+        // process.
         int relaunches = 0;
-        bool applied = false;
+        const auto relaunch = [&relaunches] {
+            ++relaunches;
+            return true;
+        };
         bool asked = false;
-        QElapsedTimer sinceApply;
-        QTimer drive;
-        drive.setInterval(20);
-        connect(&drive, &QTimer::timeout, this, [&] {
-            xui::SettingsDialog *dialog = f.window->settingsDialog();
-            if (!dialog || (!applied && !dialog->isVisible()))
-                return;
-            if (!applied) {
-                applied = true;
-                dialog->setRestartFunction([&relaunches] {
-                    ++relaunches;
-                    return true;
-                });
-                dialog->castSwitch()->setChecked(!dialog->castSwitch()->isChecked());
-                f.answerConfirmation(true, &asked);
-                sinceApply.start();
-                QMetaObject::invokeMethod(dialog->applyButton(), &QAbstractButton::click,
-                                          Qt::QueuedConnection);
-                return;
-            }
-            if (f.quits > 0 || sinceApply.elapsed() > kPlaybackTimeoutMs) {
-                drive.stop();
-                dialog->done(0);
-            }
-        });
-        drive.start();
         QuitRequestWatch bareQuits;
         testsupport::LogCapture log;
-        f.window->openSettings();
-        drive.stop();
+        if (path == "settings dialog") {
+            // The dialog runs its own loop: once the window has quit (or long
+            // after, when it never does) the dialog is put away.
+            bool applied = false;
+            QElapsedTimer sinceApply;
+            QTimer drive;
+            drive.setInterval(20);
+            connect(&drive, &QTimer::timeout, this, [&] {
+                xui::SettingsDialog *dialog = f.window->settingsDialog();
+                if (!dialog || (!applied && !dialog->isVisible()))
+                    return;
+                if (!applied) {
+                    applied = true;
+                    dialog->setRestartFunction(relaunch);
+                    dialog->castSwitch()->setChecked(!dialog->castSwitch()->isChecked());
+                    f.answerConfirmation(true, &asked);
+                    sinceApply.start();
+                    QMetaObject::invokeMethod(dialog->applyButton(), &QAbstractButton::click,
+                                              Qt::QueuedConnection);
+                    return;
+                }
+                if (f.quits > 0 || sinceApply.elapsed() > kPlaybackTimeoutMs) {
+                    drive.stop();
+                    dialog->done(0);
+                }
+            });
+            drive.start();
+            f.window->openSettings();
+        } else {
+            auto *panel = new xui::PlayerSettingsPanel(p.page);
+            p.layout->addWidget(panel);
+            panel->setRestartFunction(relaunch);
+            panel->customSwitch()->setChecked(!panel->customSwitch()->isChecked());
+            f.answerConfirmation(true, &asked);
+            QMetaObject::invokeMethod(panel->appearanceFooter().save, &QAbstractButton::click,
+                                      Qt::QueuedConnection);
+            QTRY_VERIFY_WITH_TIMEOUT(f.quits > 0, kPlaybackTimeoutMs);
+        }
         qApp->setProperty("lumivex/restarting", QVariant());
 
         QVERIFY(asked);
@@ -398,6 +417,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("shutdown all complete")));
     }
 
+    // Signing out keeps the players for the next sign-in: the floating one
+    // comes back to its page, nothing is shut down, the sign-in page shows.
     void signOutBringsAPlayerInPipHomeAndKeepsItsEngine()
     {
         Fixture f;

@@ -130,6 +130,15 @@ storage::PlaylistDb::ContentCountsByType counts(int live, int vod, int series)
     return c;
 }
 
+// Offline mode for the scope's lifetime, also when a check leaves early.
+struct OfflineScope
+{
+    OfflineScope() { app::OfflineMode::instance()->setActive(true); }
+    ~OfflineScope() { app::OfflineMode::instance()->setActive(false); }
+    OfflineScope(const OfflineScope &) = delete;
+    OfflineScope &operator=(const OfflineScope &) = delete;
+};
+
 } // namespace
 
 // Stands in for the main window's page stack, which the page recognises by
@@ -235,12 +244,13 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
                                   qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
 
-        app::OfflineMode::instance()->setActive(true);
         testsupport::LogCapture log;
         QSignalSpy failed(page.playlistSession(), &app::PlaylistSession::failed);
-        page.setPlaylist(playlist, false);
-        QTRY_COMPARE_WITH_TIMEOUT(page.phase(), PlaylistDetailPage::Phase::Browser, 20000);
-        app::OfflineMode::instance()->setActive(false);
+        {
+            const OfflineScope offline;
+            page.setPlaylist(playlist, false);
+            QTRY_COMPARE_WITH_TIMEOUT(page.phase(), PlaylistDetailPage::Phase::Browser, 20000);
+        }
 
         QCOMPARE(failed.count(), 0);
         QVERIFY(!log.contains(QStringLiteral("metadata changed")));
