@@ -2,7 +2,11 @@
 // stored token, sign-in to the dashboard and back, the window's fit and
 // restored geometry, and what closing asks and saves.
 #include "AppWindowFixture.h"
+#include "session/PlaylistSession.h"
+#include "session/offline/OfflineMode.h"
+#include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
+#include "support/XtreamStandIn.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/SpeedTestDialog.h"
 #include "ui/dialogs/UpdateDialog.h"
@@ -14,6 +18,7 @@
 #include "ui/kit/widgets/TextField.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
@@ -24,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
@@ -384,6 +390,66 @@ private slots:
         QCOMPARE(shown, applied);
         QCOMPARE(closed, !closeAsks);
         QCOMPARE(f.quits, closeAsks ? 0 : 1);
+    }
+
+    // An Xtream Codes playlist opened online with a favourite marked, then,
+    // the account service out of reach, opened again after "Continue
+    // offline" (the dashboard has no provider answer, so it opens with the
+    // API flag off): the window serves the stored copy as it is instead of
+    // wiping it as a change of kind.
+    void offlineOpenServesTheStoredXtreamCopy()
+    {
+        Fixture f;
+        testsupport::XtreamStandIn provider;
+        QJsonObject listed = testsupport::AccountStandIn::samplePlaylist(1, QStringLiteral("pl_one"));
+        listed.insert(QStringLiteral("url"), provider.playlistUrl());
+        f.account.standIn.answer(
+            "GET", QStringLiteral("/v1/playlists"),
+            testsupport::AccountAnswer::data(QJsonObject{{QStringLiteral("playlists"), QJsonArray{listed}}}));
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        DashboardPage *dashboard = f.window->dashboardPage();
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard->findById(1), kStartupTimeoutMs);
+
+        dashboard->openPlaylistById(1);
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->playlistPage() && f.window->playlistPage()->phase() ==
+                                                                 xui::PlaylistDetailPage::Phase::Summary,
+                                 kStartupTimeoutMs);
+        xui::PlaylistDetailPage *page = f.window->playlistPage();
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        QCOMPARE(page->phase(), xui::PlaylistDetailPage::Phase::Browser);
+        storage::PlaylistDb *db = page->playlistSession()->database();
+        const int channels = db->contentCountsByType().live;
+        QVERIFY(channels > 0);
+        storage::ContentRow favourite;
+        favourite.kind = QStringLiteral("live");
+        favourite.id = 1;
+        favourite.name = QStringLiteral("First channel");
+        QVERIFY(db->addFavorite(favourite));
+
+        // Back to the list, which the account service no longer gives.
+        Q_EMIT page->backToListRequested();
+        QTRY_COMPARE(f.current(), static_cast<QWidget *>(dashboard));
+        f.account.standIn.answerAll(testsupport::AccountAnswer::stalled());
+        dashboard->showConnectionError();
+        QVERIFY(dashboard->offlineButtonWidget()->isVisible());
+        struct OfflineEnds
+        {
+            ~OfflineEnds() { app::OfflineMode::instance()->setActive(false); }
+        } offlineEnds;
+        dashboard->offlineButtonWidget()->click();
+        QVERIFY(app::OfflineMode::instance()->isActive());
+
+        testsupport::LogCapture log;
+        dashboard->openPlaylistById(1);
+        QVERIFY(log.waitFor(QStringLiteral("offline mode serving cached content"), kStartupTimeoutMs));
+        QTRY_COMPARE(page->phase(), xui::PlaylistDetailPage::Phase::Browser);
+        QCOMPARE(f.current(), static_cast<QWidget *>(page));
+        QVERIFY(!log.contains(QStringLiteral("metadata changed")));
+        QVERIFY(page->playlistSession()->isXtream());
+        db = page->playlistSession()->database();
+        QCOMPARE(db->contentCountsByType().live, channels);
+        QVERIFY(db->isFavorite(QStringLiteral("live"), 1));
     }
 
     void quitPathsThatNeverAsk_data()
