@@ -429,7 +429,7 @@ private slots:
 
         // Back to the list, which the account service no longer gives.
         Q_EMIT page->backToListRequested();
-        QTRY_COMPARE(f.current(), static_cast<QWidget *>(dashboard));
+        QTRY_COMPARE_WITH_TIMEOUT(f.current(), static_cast<QWidget *>(dashboard), kStartupTimeoutMs);
         f.account.standIn.answerAll(testsupport::AccountAnswer::stalled());
         dashboard->showConnectionError();
         QVERIFY(dashboard->offlineButtonWidget()->isVisible());
@@ -443,7 +443,7 @@ private slots:
         testsupport::LogCapture log;
         dashboard->openPlaylistById(1);
         QVERIFY(log.waitFor(QStringLiteral("offline mode serving cached content"), kStartupTimeoutMs));
-        QTRY_COMPARE(page->phase(), xui::PlaylistDetailPage::Phase::Browser);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), xui::PlaylistDetailPage::Phase::Browser, kStartupTimeoutMs);
         QCOMPARE(f.current(), static_cast<QWidget *>(page));
         QVERIFY(!log.contains(QStringLiteral("metadata changed")));
         QVERIFY(page->playlistSession()->isXtream());

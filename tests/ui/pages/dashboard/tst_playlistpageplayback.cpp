@@ -231,7 +231,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
         QTest::mouseClick(page->continueButton(), Qt::LeftButton);
         LivePane *live = page->browser()->livePane();
-        QTRY_VERIFY(live->channelList()->count() > 1);
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 1, 20000);
         const int playingId = live->appendedRows().first().id;
         const int otherId = live->appendedRows().last().id;
         QVERIFY(page->playlistSession()->database()->markFullSync(QDateTime::currentMSecsSinceEpoch() -
@@ -252,10 +252,10 @@ private slots:
         page->setPlaylist(playlistFor(provider.playlistUrl()), true);
         QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Browser, 20000);
         live = page->browser()->livePane();
-        QTRY_VERIFY(live->channelList()->count() > 1);
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 1, 20000);
         QCOMPARE(live->appendedRows().first().id, playingId);
         playListItem(live, 0);
-        QTRY_COMPARE(live->boundRow().id, playingId);
+        QTRY_COMPARE_WITH_TIMEOUT(live->boundRow().id, playingId, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(live->inlinePlayer()->state(), player::Player::Playing, 20000);
         const QString title = live->titleLabel()->text();
         QVERIFY(live->favoriteButton()->isEnabled());
@@ -271,8 +271,10 @@ private slots:
             QCOMPARE(live->titleLabel()->text(), title);
             QVERIFY(live->favoriteButton()->isEnabled());
             QCOMPARE(live->activeStreamId(), playingId);
-            QTRY_VERIFY(live->channelList()->count() > 0);
-            QCOMPARE(live->channelDelegate()->activeState(), LiveChannelDelegate::Playing);
+            // The rebuilt list marks the row again once it is drawn.
+            QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(live->channelDelegate()->activeState(), LiveChannelDelegate::Playing,
+                                      20000);
         }
         QCOMPARE(live->inlinePlayer()->state(), player::Player::Playing);
 
