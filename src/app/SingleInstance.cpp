@@ -3,11 +3,11 @@
 #include "app/RuntimeFolder.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "ui/shell/settings/GeneralSettings.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QSettings>
 #include <QThread>
 
 namespace app::single_instance {
@@ -35,14 +35,7 @@ void acceptPending(QLocalServer *server, QObject *context, const std::function<v
 
 bool isEnabled()
 {
-    const QString key = QString::fromLatin1(xui::SettingsDialog::kSingleInstanceKey);
-    QSettings settings;
-    if (settings.contains(key))
-        return settings.value(key).toBool();
-    // Qt's INI writer stores a group named "general" as "[%General]", which
-    // reads back as "General": a value saved by an earlier run sits there.
-    const QString iniSpelling = QStringLiteral("General") + key.mid(int(qstrlen("general")));
-    return settings.value(iniSpelling, true).toBool();
+    return xui::general_settings::value(xui::SettingsDialog::kSingleInstanceKey, true);
 }
 
 QString serverPath()

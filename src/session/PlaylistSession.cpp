@@ -155,9 +155,9 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
     m_silent = false;
 
     const QUrlQuery query(QUrl(m_playlist.url).query());
-    const bool xtream = withApiSupport && !query.queryItemValue(QStringLiteral("username")).isEmpty() &&
-                        !query.queryItemValue(QStringLiteral("password")).isEmpty();
-    const QString kind = xtream ? QStringLiteral("xtream") : QStringLiteral("m3u");
+    bool xtream = withApiSupport && !query.queryItemValue(QStringLiteral("username")).isEmpty() &&
+                  !query.queryItemValue(QStringLiteral("password")).isEmpty();
+    QString kind = xtream ? QStringLiteral("xtream") : QStringLiteral("m3u");
 
     if (m_playlist.publicId.isEmpty()) {
         qCWarning(lcPlaylists).noquote() << QStringLiteral("open failed reason=missing-publicId name=%1")
@@ -187,6 +187,16 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
     }
 
     const storage::PlaylistMetaSnapshot stored = m_db->meta();
+    // Offline nobody asked the provider, so the caller's flag says nothing
+    // about the playlist's kind: the stored copy decides, and is never wiped
+    // for a difference that only means "no answer".
+    const bool offline = OfflineMode::instance()->isActive();
+    if (offline && !stored.kind.isEmpty() && stored.kind != kind) {
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("offline keeping stored kind=%1 name=%2")
+                                             .arg(stored.kind, util::logValue(m_playlist.name));
+        kind = stored.kind;
+        xtream = kind == QLatin1String("xtream");
+    }
     const bool kindChanged = !stored.kind.isEmpty() && stored.kind != kind;
     const bool urlChanged = !stored.url.isEmpty() && stored.url != m_playlist.url;
     if (kindChanged || urlChanged) {

@@ -370,8 +370,11 @@ void Player::maybeFinishOpening()
 void Player::applyStoppedCleanup()
 {
     hideCard(Card::AutoNext);
-    // A finite title that dropped before its end keeps its place for resuming.
-    if (m_errorKind != 3) {
+    // A finite title that dropped before its end keeps its place for resuming;
+    // one that ended keeps its final place, since the Ended report that
+    // follows is judged by it (a title watched to its end is forgotten). The
+    // next play starts both from 0 again.
+    if (m_errorKind != 3 && m_state != Ended) {
         m_position = 0;
         m_duration = 0;
     }

@@ -2,11 +2,11 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
-#include "core/util/Restart.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
+#include "ui/kit/platform/AppRestart.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/ColorPickerField.h"
 #include "ui/kit/widgets/Divider.h"
@@ -493,15 +493,8 @@ void PlayerSettingsPanel::offerRestart()
                                    "playback. Restart now?"),
                                 MessageDialog::Info, tr("Restart now"), tr("Later")))
         return;
-    const bool relaunched = m_restart ? m_restart() : util::restartApplication();
-    if (!relaunched) {
-        qCWarning(lcSystem).noquote() << QStringLiteral("app restart failed");
-        Toast::show(toastHost(), tr("Please close and reopen the app manually."), Toast::Warning, 3000);
-        return;
-    }
-    qCInfo(lcSystem).noquote() << QStringLiteral("restarting app for subtitle styling");
-    qApp->setProperty("lumivex/restarting", true);
-    QTimer::singleShot(kRestartQuitDelayMs, qApp, &QCoreApplication::quit);
+    if (app_restart::restartNow(toastHost(), tr("Please close and reopen the app manually."), m_restart))
+        qCInfo(lcSystem).noquote() << QStringLiteral("restarting app for subtitle styling");
 }
 
 void PlayerSettingsPanel::restoreAppearanceDefaults()

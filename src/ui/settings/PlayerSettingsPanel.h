@@ -34,7 +34,6 @@ class PlayerSettingsPanel : public QWidget
 public:
     using Pairs = QList<QPair<QString, QString>>;
     using RestartFunction = std::function<bool()>;
-    static constexpr int kRestartQuitDelayMs = 200;
 
     explicit PlayerSettingsPanel(QWidget *parent = nullptr);
 

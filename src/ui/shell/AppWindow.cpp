@@ -11,6 +11,7 @@
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
+#include "ui/kit/platform/AppRestart.h"
 #include "ui/kit/platform/ModalStackWarmup.h"
 #include "ui/kit/platform/WindowChrome.h"
 #include "ui/kit/widgets/ScreenshotButton.h"
@@ -28,12 +29,15 @@
 #include "ui/shell/TotpDialog.h"
 #include "ui/shell/TransitionOverlay.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/settings/GeneralSettings.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSystemTrayIcon>
@@ -44,8 +48,6 @@ namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
-const QString kCloseToTrayKey = QStringLiteral("general/close_to_tray");
-const QString kConfirmQuitKey = QStringLiteral("general/confirm_before_quit");
 constexpr const char *kTrayHideProperty = "xui/trayHide";
 constexpr int kTrayMessageMs = 4000;
 
@@ -94,6 +96,15 @@ AppWindow::AppWindow(QWidget *parent)
             QTimer::singleShot(delayMs, this, std::move(step));
         },
         QString::fromLatin1(kRunningVersion));
+
+    // Every "Restart now" ends this instance through the window's own quit,
+    // which closes the floating player windows that would refuse a bare one.
+    xui::app_restart::setRestartQuit([self = QPointer<AppWindow>(this)] {
+        if (self)
+            self->quitForRestart();
+        else
+            QCoreApplication::quit();
+    });
 
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Lumivex Player"));
@@ -617,8 +628,9 @@ void AppWindow::closeEvent(QCloseEvent *event)
 {
     QSettings settings;
     shell::CloseInputs inputs;
-    inputs.closeToTray = settings.value(kCloseToTrayKey, false).toBool();
-    inputs.confirmBeforeQuit = settings.value(kConfirmQuitKey, true).toBool();
+    inputs.closeToTray = xui::general_settings::value(settings, xui::SettingsDialog::kCloseToTrayKey, false);
+    inputs.confirmBeforeQuit =
+        xui::general_settings::value(settings, xui::SettingsDialog::kConfirmBeforeQuitKey, true);
     inputs.restarting = qApp->property("lumivex/restarting").toBool();
     inputs.updating = qApp->property("lumivex/updating").toBool();
     inputs.quitRequested = m_quitRequested;

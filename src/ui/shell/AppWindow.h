@@ -63,7 +63,8 @@ public:
     void quitFromTray();
     void performQuit();
     // Quits for a restart: marks the application as restarting and closes the
-    // window, so that the ordered quit runs (no tray, no question).
+    // window, so that the ordered quit runs (no tray, no question). Every
+    // "Restart now" ends the instance here (see app_restart::restartNow).
     void quitForRestart();
     void returnToLogin();
 

@@ -2,26 +2,37 @@
 // stored token, sign-in to the dashboard and back, the window's fit and
 // restored geometry, and what closing asks and saves.
 #include "AppWindowFixture.h"
+#include "session/PlaylistSession.h"
+#include "session/offline/OfflineMode.h"
+#include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
+#include "support/XtreamStandIn.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/SpeedTestDialog.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/dialogs/UpdateGatePage.h"
+#include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
+#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/TotpDialog.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -68,6 +79,53 @@ ApiClient::AppUpdate forcedOffer()
     update.latest = QStringLiteral("5.0.0");
     update.force = true;
     return update;
+}
+
+// The General switches in the order the settings dialog lists them: close to
+// tray, confirm before quit, single instance.
+using GeneralSwitches = QList<bool>;
+constexpr char kEarlierRunEnv[] = "LUMIVEX_GENERAL_SETTINGS_RUN";
+
+GeneralSwitches switchesOf(const xui::SettingsDialog *dialog)
+{
+    return {dialog->closeToTraySwitch()->isChecked(), dialog->confirmQuitSwitch()->isChecked(),
+            dialog->singleInstanceSwitch()->isChecked()};
+}
+
+// Opens the window's settings dialog the way its menu entry does and reads
+// the General switches it shows.
+GeneralSwitches generalSwitchesShown(AppWindow *window)
+{
+    GeneralSwitches shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, window, [&] {
+        xui::SettingsDialog *dialog = window->settingsDialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        shown = switchesOf(dialog);
+        dialog->done(0);
+    });
+    poll.start();
+    window->openSettings();
+    return shown;
+}
+
+// Runs this program again as an earlier run of the application on the same
+// home: its settings dialog sets the General switches and applies them.
+bool applyInAnEarlierRun(const GeneralSwitches &wanted)
+{
+    QStringList encoded;
+    for (bool on : wanted)
+        encoded << (on ? QStringLiteral("1") : QStringLiteral("0"));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kEarlierRunEnv), encoded.join(QLatin1Char(',')));
+    run.setProcessEnvironment(env);
+    run.start(QCoreApplication::applicationFilePath(), {});
+    return run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
 } // namespace
@@ -295,6 +353,105 @@ private slots:
         QVERIFY(f.window->isVisible());
     }
 
+    // What the settings dialog applies in one run is what the next run shows
+    // and acts on, for every General switch: the second process reads the
+    // INI file as Qt wrote it.
+    void generalSettingsSurviveARestart_data()
+    {
+        QTest::addColumn<GeneralSwitches>("applied");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("closeAsks");
+        // No tray on this display: a wanted hide asks before quitting, even
+        // on the sign-in page.
+        QTest::newRow("close to tray on") << GeneralSwitches{true, true, true} << false << true;
+        QTest::newRow("quit confirmation off") << GeneralSwitches{false, false, true} << true << false;
+        QTest::newRow("single instance off") << GeneralSwitches{false, true, false} << true << true;
+    }
+    void generalSettingsSurviveARestart()
+    {
+        QFETCH(GeneralSwitches, applied);
+        QFETCH(bool, signedIn);
+        QFETCH(bool, closeAsks);
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this display has a system tray");
+        Fixture f;
+        QVERIFY(applyInAnEarlierRun(applied));
+        if (signedIn)
+            f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        if (signedIn)
+            QTRY_VERIFY_WITH_TIMEOUT(f.current() == f.window->dashboardPage(), kStartupTimeoutMs);
+        const GeneralSwitches shown = generalSwitchesShown(f.window.get());
+
+        bool asked = false;
+        f.answerConfirmation(false, &asked);
+        const bool closed = f.window->close();
+        QCOMPARE(asked, closeAsks);
+        QCOMPARE(shown, applied);
+        QCOMPARE(closed, !closeAsks);
+        QCOMPARE(f.quits, closeAsks ? 0 : 1);
+    }
+
+    // An Xtream Codes playlist opened online with a favourite marked, then,
+    // the account service out of reach, opened again after "Continue
+    // offline" (the dashboard has no provider answer, so it opens with the
+    // API flag off): the window serves the stored copy as it is instead of
+    // wiping it as a change of kind.
+    void offlineOpenServesTheStoredXtreamCopy()
+    {
+        Fixture f;
+        testsupport::XtreamStandIn provider;
+        QJsonObject listed = testsupport::AccountStandIn::samplePlaylist(1, QStringLiteral("pl_one"));
+        listed.insert(QStringLiteral("url"), provider.playlistUrl());
+        f.account.standIn.answer(
+            "GET", QStringLiteral("/v1/playlists"),
+            testsupport::AccountAnswer::data(QJsonObject{{QStringLiteral("playlists"), QJsonArray{listed}}}));
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.open();
+        DashboardPage *dashboard = f.window->dashboardPage();
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard->findById(1), kStartupTimeoutMs);
+
+        dashboard->openPlaylistById(1);
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->playlistPage() && f.window->playlistPage()->phase() ==
+                                                                 xui::PlaylistDetailPage::Phase::Summary,
+                                 kStartupTimeoutMs);
+        xui::PlaylistDetailPage *page = f.window->playlistPage();
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        QCOMPARE(page->phase(), xui::PlaylistDetailPage::Phase::Browser);
+        storage::PlaylistDb *db = page->playlistSession()->database();
+        const int channels = db->contentCountsByType().live;
+        QVERIFY(channels > 0);
+        storage::ContentRow favourite;
+        favourite.kind = QStringLiteral("live");
+        favourite.id = 1;
+        favourite.name = QStringLiteral("First channel");
+        QVERIFY(db->addFavorite(favourite));
+
+        // Back to the list, which the account service no longer gives.
+        Q_EMIT page->backToListRequested();
+        QTRY_COMPARE_WITH_TIMEOUT(f.current(), static_cast<QWidget *>(dashboard), kStartupTimeoutMs);
+        f.account.standIn.answerAll(testsupport::AccountAnswer::stalled());
+        dashboard->showConnectionError();
+        QVERIFY(dashboard->offlineButtonWidget()->isVisible());
+        struct OfflineEnds
+        {
+            ~OfflineEnds() { app::OfflineMode::instance()->setActive(false); }
+        } offlineEnds;
+        dashboard->offlineButtonWidget()->click();
+        QVERIFY(app::OfflineMode::instance()->isActive());
+
+        testsupport::LogCapture log;
+        dashboard->openPlaylistById(1);
+        QVERIFY(log.waitFor(QStringLiteral("offline mode serving cached content"), kStartupTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), xui::PlaylistDetailPage::Phase::Browser, kStartupTimeoutMs);
+        QCOMPARE(f.current(), static_cast<QWidget *>(page));
+        QVERIFY(!log.contains(QStringLiteral("metadata changed")));
+        QVERIFY(page->playlistSession()->isXtream());
+        db = page->playlistSession()->database();
+        QCOMPARE(db->contentCountsByType().live, channels);
+        QVERIFY(db->isFavorite(QStringLiteral("live"), 1));
+    }
+
     void quitPathsThatNeverAsk_data()
     {
         QTest::addColumn<QString>("how");
@@ -431,5 +588,45 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppWindow)
+// The earlier run of generalSettingsSurviveARestart: on the home it inherits,
+// the real settings dialog turns the General switches as asked and applies.
+class EarlierRunOfTheSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void applyTheGeneralSwitches()
+    {
+        testsupport::applyApplicationIdentity();
+        const QStringList wanted =
+            qEnvironmentVariable(kEarlierRunEnv).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QCOMPARE(wanted.size(), 3);
+        QWidget top;
+        top.resize(1100, 800);
+        new xui::LayerHost(&top);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        xui::SettingsDialog dialog(&top);
+        dialog.loadFromSettings();
+        const QList<xui::ToggleSwitch *> switches{dialog.closeToTraySwitch(), dialog.confirmQuitSwitch(),
+                                                  dialog.singleInstanceSwitch()};
+        for (int i = 0; i < switches.size(); ++i)
+            switches.at(i)->setChecked(wanted.at(i) == QLatin1String("1"));
+        QVERIFY(dialog.applyButton()->isEnabled());
+        dialog.applyButton()->click();
+        QVERIFY(!dialog.applyButton()->isEnabled());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (qEnvironmentVariableIsSet(kEarlierRunEnv)) {
+        EarlierRunOfTheSettings earlier;
+        return QTest::qExec(&earlier, 1, argv);
+    }
+    TestAppWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_appwindow.moc"

@@ -7,16 +7,22 @@
 #include "AppWindowFixture.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
+#include "player/ui/windows/MultiScreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "ui/kit/widgets/ToggleSwitch.h"
+#include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerShutdown.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -179,6 +185,26 @@ PlayerPage playerPage(Fixture &f, testsupport::HttpServer &server)
     return p;
 }
 
+// Counts the requests to end the event loop that reach the application
+// directly (QCoreApplication::quit sends one), bypassing the window's quit.
+class QuitRequestWatch : public QObject
+{
+public:
+    QuitRequestWatch() { qApp->installEventFilter(this); }
+    ~QuitRequestWatch() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            ++count;
+            return true; // the test's event loop keeps running
+        }
+        return false;
+    }
+};
+
 QWidget *visibleBalloon()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -294,6 +320,101 @@ private slots:
         };
         QCOMPARE(journal, expected);
         QCOMPARE(f.quits, 1);
+    }
+
+    // "Restart now" ends this instance through the window's ordered quit,
+    // whichever setting asked for it: the picture-in-picture player comes
+    // home and the multi-screen window with a stream closes, instead of both
+    // refusing an event-loop quit and leaving this copy running beside the
+    // new one.
+    void restartNowQuitsPastFloatingWindows_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("engine settings") << "settings dialog";
+        QTest::newRow("subtitle styling") << "player settings";
+    }
+    void restartNowQuitsPastFloatingWindows()
+    {
+        QFETCH(QString, path);
+        Fixture f;
+        f.open();
+        PlayerPage p = playerPage(f, *m_server);
+        if (QTest::currentTestFailed())
+            return;
+        f.window->onPipRequested(p.watched);
+        QVERIFY(f.window->playerMoves()->isPipActive());
+        player::MultiScreenTicket ticket;
+        ticket.url = m_server->url(QStringLiteral("/tile.ts")).toString();
+        ticket.name = QStringLiteral("screen one");
+        QCOMPARE(player::MultiScreenWindow::addStream(ticket), 0);
+        QPointer<player::MultiScreenWindow> screens = player::MultiScreenWindow::instance();
+        QVERIFY(screens);
+        QVERIFY(QTest::qWaitForWindowExposed(screens));
+        QCOMPARE(player::MultiScreenWindow::streamCount(), 1);
+
+        // A setting that needs a restart changes and is saved; the question
+        // is answered "Restart now"; the relaunch stands in for the new
+        // process.
+        int relaunches = 0;
+        const auto relaunch = [&relaunches] {
+            ++relaunches;
+            return true;
+        };
+        bool asked = false;
+        QuitRequestWatch bareQuits;
+        testsupport::LogCapture log;
+        if (path == "settings dialog") {
+            // The dialog runs its own loop: once the window has quit (or long
+            // after, when it never does) the dialog is put away.
+            bool applied = false;
+            QElapsedTimer sinceApply;
+            QTimer drive;
+            drive.setInterval(20);
+            connect(&drive, &QTimer::timeout, this, [&] {
+                xui::SettingsDialog *dialog = f.window->settingsDialog();
+                if (!dialog || (!applied && !dialog->isVisible()))
+                    return;
+                if (!applied) {
+                    applied = true;
+                    dialog->setRestartFunction(relaunch);
+                    dialog->castSwitch()->setChecked(!dialog->castSwitch()->isChecked());
+                    f.answerConfirmation(true, &asked);
+                    sinceApply.start();
+                    QMetaObject::invokeMethod(dialog->applyButton(), &QAbstractButton::click,
+                                              Qt::QueuedConnection);
+                    return;
+                }
+                if (f.quits > 0 || sinceApply.elapsed() > kPlaybackTimeoutMs) {
+                    drive.stop();
+                    dialog->done(0);
+                }
+            });
+            drive.start();
+            f.window->openSettings();
+        } else {
+            auto *panel = new xui::PlayerSettingsPanel(p.page);
+            p.layout->addWidget(panel);
+            panel->setRestartFunction(relaunch);
+            panel->customSwitch()->setChecked(!panel->customSwitch()->isChecked());
+            f.answerConfirmation(true, &asked);
+            QMetaObject::invokeMethod(panel->appearanceFooter().save, &QAbstractButton::click,
+                                      Qt::QueuedConnection);
+            QTRY_VERIFY_WITH_TIMEOUT(f.quits > 0, kPlaybackTimeoutMs);
+        }
+        qApp->setProperty("lumivex/restarting", QVariant());
+
+        QVERIFY(asked);
+        QCOMPARE(relaunches, 1);
+        // The instance ends through the window's quit alone: a bare request to
+        // the event loop would be refused by whichever floating window Qt
+        // asked before the main one.
+        QCOMPARE(bareQuits.count, 0);
+        QCOMPARE(f.quits, 1);
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(!f.window->playerMoves()->isPipActive());
+        QCOMPARE(p.watched->parentWidget(), p.page);
+        QVERIFY(!screens || !screens->isVisible());
+        QVERIFY(log.contains(QStringLiteral("shutdown all complete")));
     }
 
     // Signing out keeps the players for the next sign-in: the floating one

@@ -15,6 +15,7 @@
 #include "ui/kit/widgets/KeyValueEditor.h"
 #include "ui/kit/widgets/TextField.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
+#include "ui/shell/settings/GeneralSettings.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
 #include <QDir>
@@ -142,8 +143,8 @@ private slots:
         QVERIFY(!dialog.confirmQuitRow()->isEnabled());
         QVERIFY(dialog.confirmQuitSwitch()->isChecked());
         dialog.saveToSettings();
-        QCOMPARE(QSettings().value(QStringLiteral("general/close_to_tray")).toBool(), true);
-        QCOMPARE(QSettings().value(QStringLiteral("general/confirm_before_quit")).toBool(), true);
+        QCOMPARE(general_settings::value(SettingsDialog::kCloseToTrayKey, false), true);
+        QCOMPARE(general_settings::value(SettingsDialog::kConfirmBeforeQuitKey, false), true);
     }
 
     void restartIsAskedOnlyForEngineStartOptions_data()

@@ -8,6 +8,7 @@
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 
 #include <QApplication>
@@ -368,7 +369,11 @@ void CategoryBrowserView::refreshCurrent()
     if (m_playlistId <= 0)
         return;
     if (isContentType(m_currentType)) {
+        // The rows are rebuilt from the refreshed store; the channel that
+        // plays stays bound to the player column.
+        const LivePane::BoundChannel bound = m_livePane->boundChannel();
         open(m_playlistId, m_currentType);
+        m_livePane->rebindChannel(bound);
     } else if (m_currentType == Favorites) {
         refreshFavoritesView();
         refreshFavoriteState();

@@ -206,8 +206,13 @@ void DashboardPage::connectSignals()
 
     connect(m_carousel, &xui::PlaylistCarousel::deleteRequested, this, &DashboardPage::onDeleteRequested);
     connect(m_carousel, &xui::PlaylistCarousel::editRequested, this, &DashboardPage::onEditRequested);
+    // A reload clears the cached content and fetches it again: offline the
+    // fetch cannot happen, so the offline copy would be lost.
     connect(m_carousel, &xui::PlaylistCarousel::reloadCacheRequested, this,
-            &DashboardPage::reloadCacheRequested);
+            [this](int playlistId, const QString &publicId) {
+                if (!refuseWhileOffline())
+                    emit reloadCacheRequested(playlistId, publicId);
+            });
     connect(m_carousel, &xui::PlaylistCarousel::deleteCacheRequested, this,
             &DashboardPage::deleteCacheRequested);
     // Deleting a playlist's settings removes its parental locks too, so it is

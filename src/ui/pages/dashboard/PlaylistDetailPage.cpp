@@ -12,6 +12,7 @@
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
+#include "session/offline/OfflineMode.h"
 #include "ui/dialogs/StreamProbeDialog.h"
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/layers/Toast.h"
@@ -431,7 +432,9 @@ void PlaylistDetailPage::enterBrowser()
     guide::EpgManager *epg = m_session->epg();
     m_browser->setApiSupport(m_session->isXtream());
     m_browser->setEpgManager(epg, db);
-    m_browser->setAccountContext(playlist.publicId, m_apiSupport, m_session->accountInformation(),
+    // Offline the opener knew no kind; the session took it from the stored copy.
+    const bool apiSupport = app::OfflineMode::instance()->isActive() ? m_session->isXtream() : m_apiSupport;
+    m_browser->setAccountContext(playlist.publicId, apiSupport, m_session->accountInformation(),
                                  playlist.url);
     m_browser->setLiveEpgShiftHours(epg ? epg->epgShiftHours() : 0);
     m_browser->setSettingsScope(playlist.publicId);

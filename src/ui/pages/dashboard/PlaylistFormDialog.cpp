@@ -282,6 +282,16 @@ ApiClient::Playlist PlaylistFormDialog::result() const
     r.notes = m_notesField->text();
     r.lockPassword = m_lockField->text();
     r.apiSupport = m_apiToggle->isChecked() && urlSupportsApi();
+    if (m_mode == Mode::Edit) {
+        // The form does not show the guide and stream values: an update sends
+        // back what the account holds, or a rename would blank them there.
+        r.epgUrl = m_initial.epgUrl;
+        r.epgSource = m_initial.epgSource;
+        r.streamFormat = m_initial.streamFormat;
+        r.epgRefreshHours = m_initial.epgRefreshHours;
+        r.epgShiftHours = m_initial.epgShiftHours;
+        return r;
+    }
     r.epgUrl = QString();
     r.epgSource = QStringLiteral("internal");
     r.streamFormat = QStringLiteral("ts");

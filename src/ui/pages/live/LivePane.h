@@ -75,6 +75,19 @@ public:
     void reset();
     void clearBrowseState();
 
+    // The channel the player column is bound to, kept across a rebuild of
+    // the rows (a background sync replaces them while the video plays on).
+    struct BoundChannel
+    {
+        storage::ContentRow row;
+        bool active = false; // its row carries the playback state
+        bool previewStopped = false;
+    };
+    BoundChannel boundChannel() const;
+    // After reset(): binds the channel again, found by its stream id among
+    // the new rows; only when it is gone does the pane stay idle.
+    void rebindChannel(const BoundChannel &bound);
+
     // Player column (browser operations).
     void playInlinePreview(const player::PlaybackContext &ctx, const storage::ContentRow &row);
     void stopInlinePreview();

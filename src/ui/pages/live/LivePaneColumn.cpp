@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace xui {
 
 namespace tok = live_tokens;
@@ -525,6 +527,47 @@ void LivePane::reset()
     m_favoriteButton->setFavorite(false);
     m_favoriteButton->setEnabled(false);
     updateEpgGuideButton();
+}
+
+LivePane::BoundChannel LivePane::boundChannel() const
+{
+    BoundChannel bound;
+    bound.row = m_currentRow;
+    bound.active = m_currentRow.id > 0 && m_activeStreamId == m_currentRow.id;
+    bound.previewStopped = m_previewStopped;
+    return bound;
+}
+
+void LivePane::rebindChannel(const BoundChannel &bound)
+{
+    if (bound.row.id < 1 || !m_db)
+        return;
+    const auto sameStream = [&bound](const storage::ContentRow &row) { return row.id == bound.row.id; };
+    // Its own category first (the row keeps its place there), then every channel.
+    QList<storage::ContentRow> rows;
+    if (bound.row.categoryId >= 1)
+        rows = m_db->contentFor(bound.row.categoryId, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
+    auto found = std::find_if(rows.cbegin(), rows.cend(), sameStream);
+    if (found == rows.cend()) {
+        rows = m_db->contentFor(-1, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
+        found = std::find_if(rows.cbegin(), rows.cend(), sameStream);
+    }
+    if (found == rows.cend()) {
+        qCInfo(lcUi()).noquote()
+            << QStringLiteral("bound channel gone after refresh name=%1").arg(util::logValue(bound.row.name));
+        return;
+    }
+    storage::ContentRow row = *found;
+    if (row.categoryId == bound.row.categoryId)
+        row.categoryName = bound.row.categoryName;
+    m_previewStopped = bound.previewStopped;
+    bindLiveRow(row);
+    if (bound.active) {
+        m_activeStreamId = row.id;
+        reapplyActiveLiveIcon();
+    }
+    qCDebug(lcUi()).noquote()
+        << QStringLiteral("bound channel kept after refresh name=%1").arg(util::logValue(row.name));
 }
 
 void LivePane::retranslateUi()

@@ -3,11 +3,11 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/PlatformHooks.h"
-#include "core/util/Restart.h"
 #include "ui/kit/fonts/TypeScale.h"
 #include "ui/kit/layers/DialogHeader.h"
 #include "ui/kit/layers/MessageDialog.h"
 #include "ui/kit/layers/Toast.h"
+#include "ui/kit/platform/AppRestart.h"
 #include "ui/kit/svg/TintedSvg.h"
 #include "ui/kit/theme/SharedStyleSheets.h"
 #include "ui/kit/theme/Theme.h"
@@ -43,7 +43,6 @@ constexpr int kWidth = 760;
 constexpr int kMinHeight = 560;
 constexpr int kIconPathRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
-constexpr int kRestartQuitDelayMs = 200;
 
 QString dialogStyle()
 {
@@ -417,14 +416,7 @@ void SettingsDialog::finishApply(const PlaybackChanges &changes)
                "Restart now?"),
             MessageDialog::Info, tr("Restart now"), tr("Later")))
         return;
-    const bool relaunched = m_restart ? m_restart() : util::restartApplication();
-    if (relaunched) {
-        qApp->setProperty("lumivex/restarting", true);
-        QTimer::singleShot(kRestartQuitDelayMs, qApp, &QCoreApplication::quit);
-    } else {
-        qCWarning(lcSystem).noquote() << QStringLiteral("app restart failed");
-        Toast::show(this, tr("Please close and reopen the app manually."), Toast::Warning, 3000);
-    }
+    app_restart::restartNow(this, tr("Please close and reopen the app manually."), m_restart);
 }
 
 void SettingsDialog::retranslateUi()

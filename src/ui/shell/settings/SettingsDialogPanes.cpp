@@ -14,6 +14,7 @@
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/shell/AppWindow.h"
+#include "ui/shell/settings/GeneralSettings.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -211,11 +212,9 @@ void SettingsDialog::loadCacheGeneralAppearance()
     selectByData(m_ramCombo, settings.value(QString::fromLatin1(kImageRamMbKey), 256).toInt(), 0);
     selectByData(m_diskCombo, settings.value(QString::fromLatin1(kImageDiskMbKey), 2048).toInt(), 0);
 
-    m_closeToTray->setCheckedSilent(settings.value(QString::fromLatin1(kCloseToTrayKey), false).toBool());
-    m_confirmQuit->setCheckedSilent(
-        settings.value(QString::fromLatin1(kConfirmBeforeQuitKey), true).toBool());
-    m_singleInstance->setCheckedSilent(
-        settings.value(QString::fromLatin1(kSingleInstanceKey), true).toBool());
+    m_closeToTray->setCheckedSilent(general_settings::value(settings, kCloseToTrayKey, false));
+    m_confirmQuit->setCheckedSilent(general_settings::value(settings, kConfirmBeforeQuitKey, true));
+    m_singleInstance->setCheckedSilent(general_settings::value(settings, kSingleInstanceKey, true));
     m_screenshot->setCheckedSilent(ScreenshotButton::isCaptureEnabled());
     m_confirmQuitRow->setEnabled(!m_closeToTray->isChecked());
 
@@ -236,9 +235,9 @@ void SettingsDialog::applyCacheGeneralAppearance()
         cache->pruneDiskCache();
     }
 
-    settings.setValue(QString::fromLatin1(kCloseToTrayKey), m_closeToTray->isChecked());
-    settings.setValue(QString::fromLatin1(kConfirmBeforeQuitKey), m_confirmQuit->isChecked());
-    settings.setValue(QString::fromLatin1(kSingleInstanceKey), m_singleInstance->isChecked());
+    general_settings::setValue(settings, kCloseToTrayKey, m_closeToTray->isChecked());
+    general_settings::setValue(settings, kConfirmBeforeQuitKey, m_confirmQuit->isChecked());
+    general_settings::setValue(settings, kSingleInstanceKey, m_singleInstance->isChecked());
     ScreenshotButton::setCaptureEnabled(m_screenshot->isChecked());
 
     theme::setThemeSelection(m_themeCombo->currentData().toString());

@@ -15,6 +15,8 @@
 #include "ui/pages/dashboard/PlaylistFormDialog.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -206,6 +208,53 @@ private slots:
         QVERIFY(!f.page->listRefreshButtonWidget()->isSpinning());
     }
 
+    // An M3U playlist whose guide came with the account, renamed in the edit
+    // form: the update sends back the guide and stream values the account
+    // holds, which the form does not show.
+    void renameKeepsTheAccountsGuideSettings()
+    {
+        DashboardFixture f;
+        QJsonObject guided = DashboardFixture::playlistJson(1, QStringLiteral("Living room"),
+                                                            QStringLiteral("http://tv.example.com/list.m3u"));
+        guided.insert(QStringLiteral("api_support"), false);
+        guided.insert(QStringLiteral("epg_url"), QStringLiteral("http://guide.example.com/epg.xml.gz"));
+        guided.insert(QStringLiteral("epg_source"), QStringLiteral("external"));
+        guided.insert(QStringLiteral("stream_format"), QStringLiteral("m3u8"));
+        guided.insert(QStringLiteral("epg_refresh_hours"), 12);
+        guided.insert(QStringLiteral("epg_shift_hours"), -2);
+        f.serveList(QJsonArray{guided});
+        QVERIFY(f.loadList());
+        QJsonObject renamed = guided;
+        renamed.insert(QStringLiteral("name"), QStringLiteral("Kitchen"));
+        f.account.standIn.answer(
+            "PATCH", QStringLiteral("/v1/playlists/*"),
+            testsupport::AccountAnswer::data(QJsonObject{{QStringLiteral("playlist"), renamed}}));
+        f.serveList(QJsonArray{renamed});
+        QTimer::singleShot(0, &f.window, [&f] {
+            auto *form = qobject_cast<xui::PlaylistFormDialog *>(f.host->layers().value(0));
+            QVERIFY(form);
+            form->nameInput()->setText(QStringLiteral("Kitchen"));
+            form->saveButtonWidget()->click();
+        });
+        f.page->onEditRequested(1);
+        QTRY_COMPARE(f.page->playlistCarousel()->cardForId(1)->playlist().name, QStringLiteral("Kitchen"));
+
+        QList<testsupport::HttpRequest> patches;
+        for (const testsupport::HttpRequest &request :
+             f.account.standIn.requests(QStringLiteral("/v1/playlists/1")))
+            if (request.method == "PATCH")
+                patches.append(request);
+        QCOMPARE(patches.size(), 1);
+        const QJsonObject sent = QJsonDocument::fromJson(patches.first().body).object();
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Kitchen"));
+        QCOMPARE(sent.value(QStringLiteral("epg_url")).toString(),
+                 QStringLiteral("http://guide.example.com/epg.xml.gz"));
+        QCOMPARE(sent.value(QStringLiteral("epg_source")).toString(), QStringLiteral("external"));
+        QCOMPARE(sent.value(QStringLiteral("stream_format")).toString(), QStringLiteral("m3u8"));
+        QCOMPARE(sent.value(QStringLiteral("epg_refresh_hours")).toInt(), 12);
+        QCOMPARE(sent.value(QStringLiteral("epg_shift_hours")).toInt(), -2);
+    }
+
     // Deleting a playlist's settings removes its parental locks: with a
     // parental password set, the password is asked first.
     void deleteSettingsAsksForTheParentalPassword()
@@ -242,21 +291,35 @@ private slots:
         parental::setPassword(QString());
     }
 
-    void cacheRequestsPassStraightThrough()
+    // Online both cache requests pass straight through. Offline, deleting the
+    // cache still does, but a reload is refused: it would clear the offline
+    // copy and then could not fetch it again.
+    void cacheRequests_data()
     {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("online") << false;
+        QTest::newRow("offline") << true;
+    }
+    void cacheRequests()
+    {
+        QFETCH(bool, offline);
         DashboardFixture f;
         f.serveList(DashboardFixture::playlistsJson(1));
         QVERIFY(f.loadList());
-        app::OfflineMode::instance()->setActive(true);
+        app::OfflineMode::instance()->setActive(offline);
         QSignalSpy reload(f.page, &DashboardPage::reloadCacheRequested);
         QSignalSpy cache(f.page, &DashboardPage::deleteCacheRequested);
         xui::PlaylistCard *card = f.page->playlistCarousel()->cardForId(1);
         emit card->reloadCacheRequested(1, QStringLiteral("pl_1"));
         emit card->deleteCacheRequested(1, QStringLiteral("pl_1"));
-        QCOMPARE(reload.size(), 1);
+        QCOMPARE(reload.size(), offline ? 0 : 1);
         QCOMPARE(cache.size(), 1);
         QCOMPARE(cache.first().at(1).toString(), QStringLiteral("pl_1"));
         QVERIFY(f.host->layers().isEmpty());
+        const QList<xui::Toast *> shown = toasts(f.page);
+        QCOMPARE(shown.size(), offline ? 1 : 0);
+        if (offline)
+            QCOMPARE(shown.first()->text(), QStringLiteral("Not available in offline mode."));
     }
 };
 

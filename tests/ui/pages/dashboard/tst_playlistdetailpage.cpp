@@ -1,8 +1,10 @@
 // The playlist page against a real session: a loopback Xtream Codes provider
 // (and its M3U playlist), real SQLite databases, real widgets.
 
+#include "core/config/ConnectionConfig.h"
 #include "core/secrets/SecretStore.h"
 #include "session/PlaylistSession.h"
+#include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -128,6 +130,15 @@ storage::PlaylistDb::ContentCountsByType counts(int live, int vod, int series)
     return c;
 }
 
+// Offline mode for the scope's lifetime, also when a check leaves early.
+struct OfflineScope
+{
+    OfflineScope() { app::OfflineMode::instance()->setActive(true); }
+    ~OfflineScope() { app::OfflineMode::instance()->setActive(false); }
+    OfflineScope(const OfflineScope &) = delete;
+    OfflineScope &operator=(const OfflineScope &) = delete;
+};
+
 } // namespace
 
 // Stands in for the main window's page stack, which the page recognises by
@@ -195,6 +206,59 @@ private slots:
         QCOMPARE(page.phase(), PlaylistDetailPage::Phase::Browser);
         QCOMPARE(settledSpy.count(), 1);
         QCOMPARE(syncSpy.count(), 1);
+        page.releaseActivePlaylist();
+        QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
+                                  qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
+    }
+
+    // An Xtream Codes playlist synced online, opened again in offline mode
+    // the way the dashboard opens it there (with no API answer, so with the
+    // API flag off): the stored copy is served as it is, with its favourite
+    // and its per-playlist settings, and never wiped as a change of kind.
+    void offlineOpenKeepsTheStoredXtreamCopy()
+    {
+        testsupport::TestHome home;
+        XtreamStandIn provider;
+        PlaylistDetailPage page(nullptr);
+        quickTimings(page);
+        page.resize(1280, 800);
+        page.show();
+        const ApiClient::Playlist playlist = playlistFor(provider.playlistUrl());
+
+        page.setPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+        QCOMPARE(page.phase(), PlaylistDetailPage::Phase::Browser);
+        storage::PlaylistDb *db = page.playlistSession()->database();
+        storage::ContentRow favourite;
+        favourite.kind = QStringLiteral("live");
+        favourite.id = 1;
+        favourite.name = QStringLiteral("First channel");
+        QVERIFY(db->addFavorite(favourite));
+        iptv::connection_config::Settings connection;
+        connection.streamFormat = QStringLiteral("m3u8");
+        iptv::connection_config::save(kId, connection);
+        const int channelsBefore = db->contentCountsByType().live;
+        QVERIFY(channelsBefore > 0);
+        page.releaseActivePlaylist();
+        QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
+                                  qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
+
+        testsupport::LogCapture log;
+        QSignalSpy failed(page.playlistSession(), &app::PlaylistSession::failed);
+        {
+            const OfflineScope offline;
+            page.setPlaylist(playlist, false);
+            QTRY_COMPARE_WITH_TIMEOUT(page.phase(), PlaylistDetailPage::Phase::Browser, 20000);
+        }
+
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!log.contains(QStringLiteral("metadata changed")));
+        QVERIFY(page.playlistSession()->isXtream());
+        db = page.playlistSession()->database();
+        QCOMPARE(db->contentCountsByType().live, channelsBefore);
+        QVERIFY(db->isFavorite(QStringLiteral("live"), 1));
+        QCOMPARE(iptv::connection_config::load(kId).streamFormat, QStringLiteral("m3u8"));
         page.releaseActivePlaylist();
         QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
                                   qPrintable(openDatabaseFiles(kId).join(u',')), 30000);

@@ -2,10 +2,12 @@
 // streams are a real clip, opened, browsed and played into the live pane's
 // player; and the movie detail overlays floating over the page.
 
+#include "core/config/CacheConfig.h"
 #include "core/config/EpgConfig.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
+#include "player/ui/ResumeOverlay.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgTime.h"
 #include "storage/PlaylistDb.h"
@@ -14,8 +16,10 @@
 #include "support/TestMedia.h"
 #include "support/XtreamStandIn.h"
 #include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/SegmentedControl.h"
+#include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/FavoritesView.h"
 #include "ui/pages/browse/GutterListWidget.h"
@@ -24,6 +28,12 @@
 #include "ui/pages/detail/DetailPage.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -66,6 +76,71 @@ storage::ContentRow movie(int id, const QString &name)
     row.id = id;
     row.name = name;
     return row;
+}
+
+// A 64 s clip: long enough that the detail page keeps a resume position for it.
+QString longClip()
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("long-64s"),
+        {QStringLiteral("-f"),        QStringLiteral("lavfi"),
+         QStringLiteral("-i"),        QStringLiteral("testsrc=size=160x120:rate=10"),
+         QStringLiteral("-f"),        QStringLiteral("lavfi"),
+         QStringLiteral("-i"),        QStringLiteral("sine=frequency=440:sample_rate=22050"),
+         QStringLiteral("-t"),        QStringLiteral("64"),
+         QStringLiteral("-c:v"),      QStringLiteral("libx264"),
+         QStringLiteral("-g"),        QStringLiteral("10"),
+         QStringLiteral("-pix_fmt"),  QStringLiteral("yuv420p"),
+         QStringLiteral("-c:a"),      QStringLiteral("aac"),
+         QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+        QStringLiteral("mp4"));
+}
+
+// Every live stream of the provider is the short test clip, every movie the long one.
+void serveClips(XtreamStandIn &provider, const QString &movieClip = {})
+{
+    provider.http().setFallback([movieClip](const testsupport::HttpRequest &request) {
+        if (request.path.startsWith(QLatin1String("/live/")))
+            return testsupport::HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
+        if (request.path.startsWith(QLatin1String("/movie/")) && !movieClip.isEmpty())
+            return testsupport::HttpResponse::file(movieClip, "video/mp4");
+        testsupport::HttpResponse missing;
+        missing.status = 404;
+        return missing;
+    });
+}
+
+// The provider's live streams without the one of streamId.
+QByteArray liveStreamsWithout(const XtreamStandIn &provider, int streamId)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("username"), provider.account().username);
+    query.addQueryItem(QStringLiteral("password"), provider.account().password);
+    query.addQueryItem(QStringLiteral("action"), QStringLiteral("get_live_streams"));
+    const QJsonArray all =
+        QJsonDocument::fromJson(provider.normalBody(QStringLiteral("/player_api.php"), query)).array();
+    QJsonArray kept;
+    for (const QJsonValue &stream : all) {
+        if (stream.toObject().value(QStringLiteral("stream_id")).toVariant().toInt() != streamId)
+            kept.append(stream);
+    }
+    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
+}
+
+// Plays a channel of the live list as a person does: a click, then a double click.
+void playListItem(LivePane *live, int row)
+{
+    QListWidgetItem *item = live->channelList()->item(row);
+    const QRect rect = live->channelList()->visualItemRect(item);
+    QTest::mouseClick(live->channelList()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(live->channelList()->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void useDummyAudio()
+{
+    player::VlcEngineConfig::setGlobalParams(
+        player::VlcEngineConfig::defaultGlobalParams() +
+        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
 }
 
 } // namespace
@@ -193,6 +268,148 @@ private slots:
 
         page->releaseActivePlaylist();
         live->inlinePlayer()->shutdownEngine();
+    }
+
+    // A background sync that finds changes while a channel plays: the live
+    // pane keeps the channel bound (found again by its stream id in the new
+    // rows) with its title, favourite button and row state; only when the
+    // sync removed the channel does the pane go idle.
+    void silentSyncKeepsThePlayingChannel_data()
+    {
+        QTest::addColumn<bool>("playingRemoved");
+        QTest::newRow("another channel removed") << false;
+        QTest::newRow("the playing channel removed") << true;
+    }
+    void silentSyncKeepsThePlayingChannel()
+    {
+        QFETCH(bool, playingRemoved);
+        testsupport::TestHome home;
+        useDummyAudio();
+        XtreamStandIn provider;
+        serveClips(provider);
+        testsupport::LogCapture log;
+        QWidget window;
+        window.resize(1400, 900);
+        auto *page = new PlaylistDetailPage(nullptr, &window);
+        page->overlayHost = &window;
+        page->resize(window.size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // A first, visible sync fills the store.
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        LivePane *live = page->browser()->livePane();
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 1, 20000);
+        const int playingId = live->appendedRows().first().id;
+        const int otherId = live->appendedRows().last().id;
+        QVERIFY(page->playlistSession()->database()->markFullSync(QDateTime::currentMSecsSinceEpoch() -
+                                                                  2 * 3600 * 1000));
+        iptv::cache_config::Settings cache;
+        cache.refreshHours = 1;
+        cache.silentSync = true;
+        iptv::cache_config::save(kId, cache);
+        page->releaseActivePlaylist();
+
+        // The next open serves the stored rows and syncs in the background;
+        // the provider now lists one channel less and holds that answer
+        // until a channel plays.
+        testsupport::XtreamFault changed;
+        changed.body = liveStreamsWithout(provider, playingRemoved ? playingId : otherId);
+        changed.hold = true;
+        provider.setFault(QStringLiteral("get_live_streams"), changed);
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Browser, 20000);
+        live = page->browser()->livePane();
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 1, 20000);
+        QCOMPARE(live->appendedRows().first().id, playingId);
+        playListItem(live, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(live->boundRow().id, playingId, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(live->inlinePlayer()->state(), player::Player::Playing, 20000);
+        const QString title = live->titleLabel()->text();
+        QVERIFY(live->favoriteButton()->isEnabled());
+
+        provider.http().release();
+        QVERIFY(log.waitFor(QStringLiteral("silent sync finished changed=true"), 60000));
+        if (playingRemoved) {
+            QCOMPARE(live->boundRow().id, 0);
+            QCOMPARE(live->titleLabel()->text(), QStringLiteral("Select a channel"));
+            QVERIFY(!live->favoriteButton()->isEnabled());
+        } else {
+            QCOMPARE(live->boundRow().id, playingId);
+            QCOMPARE(live->titleLabel()->text(), title);
+            QVERIFY(live->favoriteButton()->isEnabled());
+            QCOMPARE(live->activeStreamId(), playingId);
+            // The rebuilt list marks the row again once it is drawn.
+            QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(live->channelDelegate()->activeState(), LiveChannelDelegate::Playing,
+                                      20000);
+        }
+        QCOMPARE(live->inlinePlayer()->state(), player::Player::Playing);
+
+        page->releaseActivePlaylist();
+        live->inlinePlayer()->shutdownEngine();
+    }
+
+    // A movie resumed near its end and played to it: the player reports the
+    // end with the title's final position, and the detail page forgets the
+    // title instead of offering it for resume again.
+    void movieWatchedToItsEndIsNoLongerInProgress()
+    {
+        testsupport::TestHome home;
+        useDummyAudio();
+        const QString clip = longClip();
+        QVERIFY(!clip.isEmpty());
+        XtreamStandIn provider;
+        serveClips(provider, clip);
+        QWidget window;
+        window.resize(1400, 900);
+        auto *page = new PlaylistDetailPage(nullptr, &window);
+        page->overlayHost = &window;
+        page->resize(window.size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+
+        storage::PlaylistDb *db = page->playlistSession()->database();
+        const QList<storage::ContentRow> movies =
+            db->contentFor(-1, QStringLiteral("movie"), storage::ContentSort(0), 0, 1);
+        QCOMPARE(movies.size(), 1);
+        const storage::ContentRow title = movies.first();
+        // An earlier viewing stopped at 0:55 of 1:04.
+        QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), title.id, 0, 55, 64));
+
+        page->handleContentSelected(title);
+        QCOMPARE(page->detailOverlays().size(), size_t(1));
+        player::Player *moviePlayer = page->detailOverlays().front().page->player();
+        double endedPosition = -1;
+        double endedDuration = -1;
+        connect(moviePlayer, &player::Player::playbackStateChanged, this,
+                [&](player::Player::PlaybackState state) {
+                    if (state != player::Player::Ended)
+                        return;
+                    endedPosition = moviePlayer->position();
+                    endedDuration = moviePlayer->duration();
+                });
+        // The poster's play button, then the resume offer's "Continue".
+        Q_EMIT moviePlayer->playRequested();
+        player::ResumeOverlay *offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (offer = moviePlayer->findChild<player::ResumeOverlay *>()) && offer->isVisible(), 20000);
+        offer->continueButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(moviePlayer->state(), player::Player::Ended, 60000);
+
+        QVERIFY2(endedDuration >= 60, qPrintable(QString::number(endedDuration)));
+        QVERIFY2(endedPosition >= 0.95 * endedDuration, qPrintable(QString::number(endedPosition)));
+        QVERIFY(!db->watchProgress(QStringLiteral("movie"), title.id).has_value());
+
+        page->releaseActivePlaylist();
+        moviePlayer->shutdownEngine();
     }
 
     void detailOverlays()
