@@ -111,6 +111,11 @@ void measureSearch(xui::SearchView &view, const QString &query, const QString &n
     while (view.pendingChips() > 0 || !view.timingLabel()->isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double total = clock.nsecsElapsed() / 1e6;
+    // The chips may paint only after the last one is placed.
+    QElapsedTimer cap;
+    cap.start();
+    while (paints.firstChipPaintMs < 0 && cap.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     meter.stop();
     bench::printFigure(qPrintable(name + QStringLiteral("_queries_ms")), view.elapsedMs(), "ms");
     bench::printFigure(qPrintable(name + QStringLiteral("_to_first_chip_painted_ms")),
