@@ -2,6 +2,7 @@
 
 #include "storage/GuideOnAir.h"
 #include "storage/SqliteStatement.h"
+#include "storage/TableIndexes.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +64,9 @@ bool GuideStore::begin(QString *error)
 bool GuideStore::commit(QString *error)
 {
     m_onAir.reset(); // what it collected belongs to this transaction
+    // A guide is never committed without its indexes.
+    if (m_droppedIndexes && !rebuildIndexes(error))
+        return false;
     if (m_db.commit())
         return true;
     if (error)
@@ -74,6 +78,7 @@ void GuideStore::rollback()
 {
     m_insert.reset();
     m_onAir.reset();
+    m_droppedIndexes.reset(); // the roll-back restores them
     m_db.rollback();
 }
 
@@ -84,6 +89,16 @@ bool GuideStore::deleteProgrammes(QString *error)
     if (!q.exec(QStringLiteral("DELETE FROM epg_programmes")))
         return fail(q, error);
     q.finish();
+    if (!m_droppedIndexes) {
+        auto indexes =
+            std::make_unique<TableIndexes>(TableIndexes::of(m_db, QStringLiteral("epg_programmes")));
+        if (!indexes->dropAll(m_db)) {
+            if (error)
+                *error = QStringLiteral("programme indexes not dropped");
+            return false;
+        }
+        m_droppedIndexes = std::move(indexes);
+    }
     if (!guide_on_air::clear(m_db, error))
         return false;
     m_onAir = std::make_unique<guide_on_air::Builder>();
@@ -118,6 +133,19 @@ bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
     return true;
 }
 
+bool GuideStore::rebuildIndexes(QString *error)
+{
+    if (!m_droppedIndexes)
+        return true;
+    m_insert.reset(); // no statement of this store stays open across the schema change
+    const std::unique_ptr<TableIndexes> indexes = std::move(m_droppedIndexes);
+    if (indexes->rebuildAll(m_db))
+        return true;
+    if (error)
+        *error = QStringLiteral("programme indexes not rebuilt");
+    return false;
+}
+
 bool GuideStore::rebuildOnAir(QString *error)
 {
     m_insert.reset(); // no statement of this store stays open across the rebuild
@@ -129,6 +157,7 @@ void GuideStore::checkpointAndOptimize()
 {
     m_insert.reset();
     m_onAir.reset();
+    m_droppedIndexes.reset();
     if (!m_db.isOpen())
         return;
     QSqlQuery q(m_db);

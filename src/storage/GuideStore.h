@@ -10,6 +10,7 @@
 namespace storage {
 
 class SqliteStatement;
+class TableIndexes;
 namespace guide_on_air {
 class Builder;
 }
@@ -41,12 +42,20 @@ public:
     void rollback();
 
     // Inside the caller's transaction: every programme and the on-air tables.
+    // The programme indexes are dropped with them: rebuilt in one pass after
+    // the new programmes are in (rebuildIndexes), they cost far less than
+    // updated row by row.
     bool deleteProgrammes(QString *error = nullptr);
 
     // Inside the caller's transaction: appends one programme (prepared once
     // per store, bound straight to SQLite: over a million programmes the
     // driver's binding would cost more than the insert).
     bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
+
+    // Inside the caller's transaction, after the programmes are written: the
+    // programme indexes deleteProgrammes() dropped, created again from their
+    // own statements. Nothing to do when none were dropped.
+    bool rebuildIndexes(QString *error = nullptr);
 
     // Inside the caller's transaction, after the programmes are written: the
     // tables the read of the programme on air on every channel relies on,
@@ -64,6 +73,8 @@ private:
     // The on-air tables of the programmes inserted since they were all
     // deleted; absent when the store has not seen every programme.
     std::unique_ptr<guide_on_air::Builder> m_onAir;
+    // The programme indexes dropped in this transaction, to be rebuilt.
+    std::unique_ptr<TableIndexes> m_droppedIndexes;
 };
 
 } // namespace storage

@@ -152,6 +152,17 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
     programmes.clear();
 
+    // The programme indexes, dropped with the old programmes, built in one
+    // pass over the new ones.
+    {
+        QString error;
+        if (!store->rebuildIndexes(&error)) {
+            qCCritical(lcEpg).noquote()
+                << QStringLiteral("index rebuild failed error=%1").arg(util::logValue(error));
+            return failInside(error);
+        }
+    }
+
     // The tables the read of what is on air on every channel relies on;
     // without them that read takes the slower plain statement.
     {
