@@ -77,6 +77,8 @@ bool GuideStore::commit(QString *error)
 void GuideStore::rollback()
 {
     m_insert.reset();
+    m_lastChannelBytes.clear();
+    m_lastChannel.clear();
     m_onAir.reset();
     m_droppedIndexes.reset(); // the roll-back restores them
     m_db.rollback();
@@ -105,14 +107,33 @@ bool GuideStore::deleteProgrammes(QString *error)
     return true;
 }
 
-bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
+bool GuideStore::prepareInsert()
 {
     if (!m_insert) {
         m_insert = std::make_unique<SqliteStatement>(
             m_db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
                                  "description) VALUES (?, ?, ?, ?, ?)"));
     }
-    bool inserted = m_insert->isValid();
+    return m_insert->isValid();
+}
+
+bool GuideStore::finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc,
+                              bool inserted, QString *error)
+{
+    if (!inserted) {
+        if (error)
+            *error = m_insert ? m_insert->lastError() : QString();
+        m_onAir.reset();
+        return false;
+    }
+    if (m_onAir)
+        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
+    return true;
+}
+
+bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
+{
+    bool inserted = prepareInsert();
     if (inserted) {
         m_insert->add(row.channelId);
         m_insert->add(row.startUtc);
@@ -121,16 +142,32 @@ bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
         m_insert->add(row.description);
         inserted = m_insert->exec();
     }
-    if (!inserted) {
-        if (error)
-            *error = m_insert->lastError();
-        m_onAir.reset();
-        return false;
+    return finishInsert(row.channelId, row.startUtc, row.stopUtc, inserted, error);
+}
+
+bool GuideStore::insertProgramme(const ProgrammeBytes &row, QString *error)
+{
+    const QByteArrayView channel(row.channelId, row.channelIdSize);
+    if (QByteArrayView(m_lastChannelBytes) != channel) {
+        m_lastChannelBytes = channel.toByteArray();
+        m_lastChannel = QString::fromUtf8(channel);
     }
-    if (m_onAir)
-        m_onAir->add(row.channelId, row.startUtc, row.stopUtc,
-                     sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
-    return true;
+    bool inserted = prepareInsert();
+    if (inserted) {
+        m_insert->addBorrowedUtf8(row.channelId, row.channelIdSize);
+        m_insert->add(row.startUtc);
+        m_insert->add(row.stopUtc);
+        if (row.titleNull)
+            m_insert->addNull();
+        else
+            m_insert->addBorrowedUtf8(row.title, row.titleSize);
+        if (row.hasDescription)
+            m_insert->addBorrowedUtf8(row.description, row.descriptionSize);
+        else
+            m_insert->addNull();
+        inserted = m_insert->exec();
+    }
+    return finishInsert(m_lastChannel, row.startUtc, row.stopUtc, inserted, error);
 }
 
 bool GuideStore::rebuildIndexes(QString *error)

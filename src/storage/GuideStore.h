@@ -2,12 +2,30 @@
 
 #include "storage/EpgProgrammeRow.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace storage {
+
+// One programme as UTF-8 bytes held by the caller (the packed form the guide
+// import keeps between parse and insert), bound without a copy.
+struct ProgrammeBytes
+{
+    const char *channelId = nullptr;
+    qsizetype channelIdSize = 0;
+    qint64 startUtc = 0;
+    std::optional<qint64> stopUtc;
+    bool titleNull = false; // no title element: NULL, unlike a blank title
+    const char *title = nullptr;
+    qsizetype titleSize = 0;
+    bool hasDescription = false;
+    const char *description = nullptr;
+    qsizetype descriptionSize = 0;
+};
 
 class SqliteStatement;
 class TableIndexes;
@@ -51,6 +69,10 @@ public:
     // per store, bound straight to SQLite: over a million programmes the
     // driver's binding would cost more than the insert).
     bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
+    // The same from UTF-8 bytes, without turning them into text and back.
+    bool insertProgramme(const ProgrammeBytes &row, QString *error = nullptr);
+    // The channel of the last programme inserted from bytes.
+    const QString &lastChannel() const { return m_lastChannel; }
 
     // Inside the caller's transaction, after the programmes are written: the
     // programme indexes deleteProgrammes() dropped, created again from their
@@ -68,6 +90,10 @@ public:
     void checkpointAndOptimize();
 
 private:
+    bool prepareInsert();
+    bool finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc, bool inserted,
+                      QString *error);
+
     QSqlDatabase m_db;
     std::unique_ptr<SqliteStatement> m_insert;
     // The on-air tables of the programmes inserted since they were all
@@ -75,6 +101,10 @@ private:
     std::unique_ptr<guide_on_air::Builder> m_onAir;
     // The programme indexes dropped in this transaction, to be rebuilt.
     std::unique_ptr<TableIndexes> m_droppedIndexes;
+    // The channel of the last programme inserted from bytes, as bytes and as
+    // text: a guide lists a channel's programmes in a run.
+    QByteArray m_lastChannelBytes;
+    QString m_lastChannel;
 };
 
 } // namespace storage

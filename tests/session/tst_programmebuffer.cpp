@@ -1,7 +1,8 @@
 // The packed programme buffer between the guide's parse and its import: what
 // goes in comes out unchanged and in order, across block boundaries, with
 // texts longer than a block, non-Latin and astral characters, and absent
-// against empty values; a buffer taken whole leaves an empty one.
+// against empty values, as texts and as the bytes the import binds; a buffer
+// taken whole leaves an empty one.
 #include "session/guide/ProgrammeBuffer.h"
 
 #include <QTest>
@@ -72,6 +73,31 @@ private slots:
             compareRows(row, programme(i));
         }
         QVERIFY(!reader.next(row));
+    }
+
+    // The byte views the import binds read the same values as the texts.
+    void bytesMatchTheTexts()
+    {
+        ProgrammeBuffer buffer;
+        const int count = 30000;
+        for (int i = 0; i < count; ++i)
+            buffer.append(programme(i));
+        ProgrammeBuffer::Reader reader(buffer);
+        storage::ProgrammeBytes bytes;
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(reader.next(bytes));
+            const EpgProgrammeRow expected = programme(i);
+            QCOMPARE(QString::fromUtf8(bytes.channelId, bytes.channelIdSize), expected.channelId);
+            QCOMPARE(bytes.startUtc, expected.startUtc);
+            QCOMPARE(bytes.stopUtc, expected.stopUtc);
+            QCOMPARE(bytes.titleNull, expected.title.isNull());
+            if (!bytes.titleNull)
+                QCOMPARE(QString::fromUtf8(bytes.title, bytes.titleSize), expected.title);
+            QCOMPARE(bytes.hasDescription, expected.description.has_value());
+            if (bytes.hasDescription)
+                QCOMPARE(QString::fromUtf8(bytes.description, bytes.descriptionSize), *expected.description);
+        }
+        QVERIFY(!reader.next(bytes));
     }
 
     void textLongerThanABlock()

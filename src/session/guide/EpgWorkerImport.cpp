@@ -99,6 +99,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // The channels of the guide, kept with it so the settings page never
     // counts the programme table on the GUI thread.
     QSet<QString> channels;
+    QString lastChannel;
     int done = 0;
     int total = -1; // known once the parse has ended
     const auto abortOnCancel = [&] {
@@ -116,7 +117,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // already reported.
     const auto write = [&](const ProgrammeBuffer &buffer, bool &ok) {
         ProgrammeBuffer::Reader reader(buffer);
-        storage::EpgProgrammeRow row;
+        storage::ProgrammeBytes row;
         while (reader.next(row)) {
             if (isCanceled()) {
                 ok = abortOnCancel();
@@ -130,7 +131,11 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                 ok = failInside(error);
                 return;
             }
-            channels.insert(row.channelId);
+            // A guide lists a channel's programmes in a run: one insert per run.
+            if (done == 0 || store->lastChannel() != lastChannel) {
+                lastChannel = store->lastChannel();
+                channels.insert(lastChannel);
+            }
             ++done;
             if (total >= 0 && done % 5000 == 0)
                 emit saveProgress(done, total);

@@ -42,6 +42,20 @@ qsizetype textBound(const QString &text)
     return qsizetype(sizeof(quint32)) + 3 * text.size();
 }
 
+// The bytes of the next text, without turning them into a QString.
+const char *takeBytes(const char *data, qsizetype size, qsizetype &pos, qsizetype &length)
+{
+    const quint32 len = take<quint32>(data, size, pos);
+    if (pos + qsizetype(len) > size) {
+        length = 0;
+        return data + pos;
+    }
+    const char *bytes = data + pos;
+    length = len;
+    pos += len;
+    return bytes;
+}
+
 } // namespace
 
 ProgrammeBuffer::ProgrammeBuffer(ProgrammeBuffer &&other) noexcept
@@ -158,6 +172,34 @@ bool ProgrammeBuffer::Reader::next(storage::EpgProgrammeRow &row)
     }
     row.description =
         (flags & HasDescription) ? std::optional<QString>(takeText(data, size, m_pos)) : std::nullopt;
+    return true;
+}
+
+bool ProgrammeBuffer::Reader::next(storage::ProgrammeBytes &row)
+{
+    const std::vector<Block> &blocks = m_buffer.m_blocks;
+    while (m_block < blocks.size() && m_pos >= blocks[m_block].used) {
+        ++m_block;
+        m_pos = 0;
+    }
+    if (m_block >= blocks.size())
+        return false;
+    const char *data = blocks[m_block].data.get();
+    const qsizetype size = blocks[m_block].used;
+    const quint8 flags = take<quint8>(data, size, m_pos);
+    row.channelId = takeBytes(data, size, m_pos, row.channelIdSize);
+    row.startUtc = take<qint64>(data, size, m_pos);
+    row.stopUtc = (flags & HasStop) ? std::optional<qint64>(take<qint64>(data, size, m_pos)) : std::nullopt;
+    row.titleNull = flags & TitleNull;
+    row.title = nullptr;
+    row.titleSize = 0;
+    if (!row.titleNull)
+        row.title = takeBytes(data, size, m_pos, row.titleSize);
+    row.hasDescription = flags & HasDescription;
+    row.description = nullptr;
+    row.descriptionSize = 0;
+    if (row.hasDescription)
+        row.description = takeBytes(data, size, m_pos, row.descriptionSize);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/EpgProgrammeRow.h"
+#include "storage/GuideStore.h"
 
 #include <QStringEncoder>
 
@@ -42,6 +43,9 @@ public:
             : m_buffer(buffer)
         {}
         bool next(storage::EpgProgrammeRow &row);
+        // The next programme as views of the buffer's own bytes: valid while
+        // the buffer lives and is not cleared.
+        bool next(storage::ProgrammeBytes &row);
 
     private:
         const ProgrammeBuffer &m_buffer;
