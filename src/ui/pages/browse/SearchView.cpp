@@ -348,6 +348,9 @@ void SearchView::placeChip(list_column::Column &column, const storage::ContentRo
             guard->setFavorite(!wasFavorite);
     });
     column.list->insertWidget(list_column::insertionIndex(column), chip);
+    // Shown (and so polished) here rather than in a later pass the layout
+    // posts: each pass's time budget then holds the chips' whole cost.
+    chip->show();
 }
 
 void SearchView::cancelPendingRender()
