@@ -197,6 +197,8 @@ int main(int argc, char **argv)
     bench::printFigure("guide_download_inflate_hash_seconds", (tDownloaded - tStarted) / 1000.0, "s");
     bench::printFigure("guide_parse_seconds", (tParsed - tDownloaded) / 1000.0, "s");
     bench::printFigure("guide_import_seconds", (tDone - tParsed) / 1000.0, "s");
+    // Parse and import overlap: from the end of the download to the commit.
+    bench::printFigure("guide_parse_and_import_seconds", (tDone - tDownloaded) / 1000.0, "s");
     bench::printFigure("guide_total_seconds", tDone / 1000.0, "s");
     bench::printFigure("guide_programmes_per_second", programmes / (tDone / 1000.0), "programmes/s");
     bench::printFigure("guide_gui_read_longest_ms", longestReadNs / 1e6, "ms");

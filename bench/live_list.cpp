@@ -46,7 +46,8 @@ double medianOf(QList<double> values)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testsupport::TestHome home;
     QRandomGenerator rng(4242);
@@ -162,6 +163,10 @@ int main(int argc, char **argv)
     }
     report(QStringLiteral("live_list_category_20k_first_rows"), medianOf(firstRows), "ms");
     report(QStringLiteral("live_list_category_20k_rest_next_turn"), medianOf(rests), "ms");
+    // The first render reads the guide on a connection that has not read it
+    // yet: what a person meets on a freshly opened playlist.
+    report(QStringLiteral("live_list_category_20k_rest_next_turn_first"), rests.first(), "ms");
+    report(QStringLiteral("live_list_filter_rest_next_turn_first"), searchRests.first(), "ms");
     report(QStringLiteral("live_list_chunk_tick_30_rows"), medianOf(ticks), "ms");
     report(QStringLiteral("live_list_all_channels_page_at_199k"), medianOf(pages), "ms");
     report(QStringLiteral("live_list_filter_keystroke_all_channels"), medianOf(keystrokes), "ms");

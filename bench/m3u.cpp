@@ -91,7 +91,70 @@ QByteArray makeAttributePlaylist(int entries, int groups)
     return out;
 }
 
-// Parses one generated playlist ("plain" or "attributes") one way, in a
+// A playlist as real providers serve it, 200k entries of about 400 bytes:
+// CRLF line ends, signed token URLs with long query strings, "|" options after
+// a URL (user agent, referrer), #KODIPROP and #EXTVLCOPT lines before some
+// entries, catch-up attributes, titles in Cyrillic, Arabic, Greek and CJK
+// scripts next to Latin ones, and a group that changes every few entries.
+QByteArray makeRealPlaylist(int entries)
+{
+    QByteArray out;
+    out.reserve(qsizetype(entries) * 420);
+    out +=
+        "#EXTM3U x-tvg-url=\"https://epg.example.net/guide.xml.gz\" catchup=\"append\" refresh=\"3600\"\r\n";
+    static const char *const
+        titles[] = {"\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB2\xD1\x8B\xD0\xB9 "
+                    "\xD0\xBA\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xBB", // Первый канал
+                    "\xD9\x82\xD9\x86\xD8\xA7\xD8\xA9 "
+                    "\xD8\xA7\xD9\x84\xD8\xA3\xD8\xAE\xD8\xA8\xD8\xA7\xD8\xB1", // قناة الأخبار
+                    "\xCE\x95\xCE\xA1\xCE\xA4 "
+                    "\xCE\x95\xCE\xB9\xCE\xB4\xCE\xAE\xCF\x83\xCE\xB5\xCE\xB9\xCF\x82", // ΕΡΤ Ειδήσεις
+                    "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x82\xB9", // 東京ニュース
+                    "Sport Premium",
+                    "Cin\xC3\xA9ma Fran\xC3\xA7"
+                    "ais",
+                    "Kinder & Familie",
+                    "Deportes M\xC3\xA1s"};
+    static const char *const groups[] = {"\xD0\xA0\xD0\xBE\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F | HD",
+                                         "AR | News",
+                                         "GR | General",
+                                         "JP | Drama",
+                                         "UK | Sports",
+                                         "FR | Cin\xC3\xA9ma",
+                                         "DE | Kids",
+                                         "ES | Deportes",
+                                         "VIP | 4K",
+                                         "PPV | Events"};
+    for (int i = 0; i < entries; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const int t = i % 8;
+        const int g = (i / 3 + i / 7) % 10; // changes every few lines
+        const QByteArray title =
+            QByteArray(titles[t]) + " " + n + (i % 4 ? " FHD" : " \xE2\x93\x97\xE2\x93\x93");
+        const QByteArray token =
+            QByteArray::number(quint64(i) * 2654435761u % 4294967291u, 16).rightJustified(16, '0');
+        if (i % 9 == 0)
+            out += "#KODIPROP:inputstream.adaptive.manifest_type=hls\r\n"
+                   "#KODIPROP:inputstream.adaptive.license_type=clearkey\r\n";
+        if (i % 5 == 0)
+            out +=
+                "#EXTVLCOPT:http-user-agent=Mozilla/5.0 (SMART-TV; Linux; Tizen 6.0) AppleWebKit/537.36\r\n";
+        out += "#EXTINF:-1 tvg-id=\"ch" + n + ".provider.tv\" tvg-name=\"" + title +
+               "\" tvg-logo=\"https://cdn" + QByteArray::number(i % 4) + ".logos.example.net/l/" + token +
+               ".png?w=256\" group-title=\"" + groups[g] + "\" catchup=\"" + (i % 2 ? "append" : "shift") +
+               "\" catchup-days=\"" + QByteArray::number(1 + i % 7) +
+               "\" catchup-source=\"?utc={utc}&lutc={lutc}&token=" + token + "\"," + title + "\r\n";
+        out += "https://edge" + QByteArray::number(i % 16) + ".stream.example.net:8443/live/" + n +
+               "/index.m3u8?token=" + token + token + "&expires=1767225600&sig=" + token.toBase64() +
+               "&uid=98765";
+        if (i % 3 == 0)
+            out += "|User-Agent=VLC/3.0.18 LibVLC/3.0.18&Referer=https://portal.example.net/";
+        out += "\r\n";
+    }
+    return out;
+}
+
+// Parses one generated playlist ("plain", "attributes" or "real") one way, in a
 // process of its own so that its peak-memory mark owes nothing to an earlier
 // parse: "string" decodes the whole text first, "device" reads the bytes from
 // a device, "pieces" takes the download's pieces as the M3U load hands them
@@ -103,8 +166,14 @@ QByteArray makeAttributePlaylist(int entries, int groups)
 qsizetype measureParse(const QString &playlist, const QString &way, int entries)
 {
     const bool attributes = playlist == u"attributes";
-    QByteArray body = attributes ? makeAttributePlaylist(entries, 2000) : makePlaylist(entries, 2000);
-    const QByteArray prefix = QByteArray(attributes ? "m3u_attr_" : "m3u_") + "parse_" + way.toLatin1();
+    const bool real = playlist == u"real";
+    QByteArray body = real         ? makeRealPlaylist(entries)
+                      : attributes ? makeAttributePlaylist(entries, 2000)
+                                   : makePlaylist(entries, 2000);
+    const QByteArray prefix = QByteArray(real         ? "m3u_real_"
+                                         : attributes ? "m3u_attr_"
+                                                      : "m3u_") +
+                              "parse_" + way.toLatin1();
     const auto figure = [&prefix](const char *part, double value, const char *unit) {
         bench::printFigure((prefix + part).constData(), value, unit);
     };
@@ -188,7 +257,8 @@ int main(int argc, char **argv)
     bench::printFigure("m3u_rss_before_parse", bench::statusKb("VmRSS:") / 1024.0, "MB");
     bench::printFigure("m3u_attr_body_size",
                        double(makeAttributePlaylist(entries, 2000).size()) / (1024 * 1024), "MB");
-    for (const char *playlist : {"plain", "attributes"}) {
+    bench::printFigure("m3u_real_body_size", double(makeRealPlaylist(entries).size()) / (1024 * 1024), "MB");
+    for (const char *playlist : {"plain", "attributes", "real"}) {
         for (const char *way : {"string", "device", "pieces"}) {
             if (bench::runSelf({QStringLiteral("--parse"), QString::fromLatin1(playlist),
                                 QString::fromLatin1(way)}) != 0) {

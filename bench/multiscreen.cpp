@@ -6,6 +6,8 @@
 // standby animation included), how long each engine stop of the background
 // drain took, and the time until every engine was stopped.
 //
+// Pictures drawn are also counted against the source's 25 per second.
+//
 // Goals: no lost pictures on three tiles of four at least, each stop under
 // 500 ms, the close under 2 s.
 //
@@ -34,13 +36,24 @@ using namespace player;
 namespace {
 
 constexpr int kClipSeconds = 10;
+constexpr int kClipFps = 25;
+
+// The pictures a tile's player put on screen, and when the first and the
+// last came.
+struct Presented
+{
+    QElapsedTimer clock;
+    int count = 0;
+    qint64 firstNs = 0;
+    qint64 lastNs = 0;
+};
 
 QString clip()
 {
     return testsupport::TestMedia::make(
         QStringLiteral("bench-multiscreen-1080p25"),
         {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=25"),
+         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kClipFps),
          QStringLiteral("-f"),       QStringLiteral("lavfi"),
          QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
          QStringLiteral("-t"),       QString::number(kClipSeconds),
@@ -100,7 +113,7 @@ int main(int argc, char **argv)
     }
 
     QList<std::shared_ptr<StatsSnapshot>> stats;
-    QList<std::shared_ptr<int>> presented;
+    QList<std::shared_ptr<Presented>> presented;
     for (int i = 1; i <= 4; ++i) {
         MultiScreenTicket t;
         t.url = server.url(QStringLiteral("/live/ch%1.ts").arg(i)).toString();
@@ -118,8 +131,14 @@ int main(int argc, char **argv)
         QObject::connect(tile->player()->surface(), &VideoSurface::statsChanged, window,
                          [latest](const StatsSnapshot &s) { *latest = s; });
         stats.append(latest);
-        auto frames = std::make_shared<int>(0);
-        QObject::connect(tile->player(), &Player::framePresented, window, [frames] { ++*frames; });
+        auto frames = std::make_shared<Presented>();
+        QObject::connect(tile->player(), &Player::framePresented, window, [frames] {
+            const qint64 now = frames->clock.nsecsElapsed();
+            if (frames->count++ == 0)
+                frames->firstNs = now;
+            frames->lastNs = now;
+        });
+        frames->clock.start();
         presented.append(frames);
     }
 
@@ -137,7 +156,16 @@ int main(int argc, char **argv)
     for (int i = 0; i < 4; ++i) {
         const StatsSnapshot &s = *stats.at(i);
         std::printf("tile%d displayed pictures: %d pictures\n", i + 1, s.displayedPictures);
-        std::printf("tile%d frames drawn: %.1f fps\n", i + 1, *presented.at(i) / double(seconds));
+        const Presented &p = *presented.at(i);
+        std::printf("tile%d frames drawn: %.1f fps\n", i + 1, p.count / double(seconds));
+        // Pictures drawn against what the source sends while the tile plays
+        // (first to last picture drawn): the pictures a person never saw,
+        // whoever dropped them.
+        const double playedSeconds = double(p.lastNs - p.firstNs) / 1e9;
+        const int expected = p.count > 0 ? int(playedSeconds * kClipFps) + 1 : 0;
+        std::printf("tile%d pictures not drawn: %d pictures\n", i + 1, std::max(0, expected - p.count));
+        std::printf("tile%d drawn of source rate: %.1f %%\n", i + 1,
+                    expected > 0 ? 100.0 * p.count / expected : 0.0);
         std::printf("tile%d lost pictures: %d pictures\n", i + 1, s.lostPictures);
         if (s.valid && s.displayedPictures > 0 && s.lostPictures == 0)
             ++cleanTiles;

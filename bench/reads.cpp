@@ -207,6 +207,27 @@ int main(int argc, char **argv)
         }
     }
 
+    // The first search on a connection that has not searched yet: what the
+    // first keystroke after opening a playlist costs (the search builds its
+    // own copy of the names first). It runs on the GUI thread with a limit, so
+    // its goal is that of any GUI event: under 50 ms.
+    {
+        QList<double> firstSearchMs;
+        for (int i = 0; i < 3; ++i) {
+            PlaylistDb fresh;
+            if (!fresh.open(1, QStringLiteral("bench_reads")))
+                return 1;
+            fresh.setParentalHidden(hidden);
+            QElapsedTimer first;
+            first.start();
+            for (const QString &kind : kinds)
+                fresh.searchContent(QStringLiteral("riv"), kind, 500);
+            firstSearchMs << first.nsecsElapsed() / 1e6;
+        }
+        std::sort(firstSearchMs.begin(), firstSearchMs.end());
+        report(QStringLiteral("search_3kinds_riv_limit500_new_connection"), firstSearchMs.at(1), "ms");
+    }
+
     // Where the time of an unlimited search goes, kind by kind.
     for (const QString &kind : kinds) {
         report(QStringLiteral("search_riv_limit-1_%1").arg(kind),

@@ -19,6 +19,7 @@
 #include "ui/pages/browse/SearchView.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLayoutItem>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -29,6 +30,37 @@
 using browsebench::StallMeter;
 
 namespace {
+
+// Counts the paint events the window's widgets receive, and which classes.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QElapsedTimer *clock)
+        : m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+    int windowPaints = 0;
+    double firstChipPaintMs = -1; // since the clock's start
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                ++windowPaints;
+            if (firstChipPaintMs < 0 && watched->inherits("xui::ResultChip"))
+                firstChipPaintMs = m_clock->nsecsElapsed() / 1e6;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer *m_clock;
+};
 
 constexpr int kMovies = 200000;
 constexpr int kLive = 50000;
@@ -71,6 +103,7 @@ void measureSearch(xui::SearchView &view, const QString &query, const QString &n
     browsebench::pump(100);
     meter.start();
     QElapsedTimer clock;
+    PaintCounter paints(&clock);
     clock.start();
     view.searchField()->setText(query);
     view.debounceTimer()->stop(); // the wait for typing to end is not measured
@@ -78,10 +111,21 @@ void measureSearch(xui::SearchView &view, const QString &query, const QString &n
     while (view.pendingChips() > 0 || !view.timingLabel()->isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double total = clock.nsecsElapsed() / 1e6;
+    // The chips may paint only after the last one is placed.
+    QElapsedTimer cap;
+    cap.start();
+    while (paints.firstChipPaintMs < 0 && cap.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     meter.stop();
     bench::printFigure(qPrintable(name + QStringLiteral("_queries_ms")), view.elapsedMs(), "ms");
+    bench::printFigure(qPrintable(name + QStringLiteral("_to_first_chip_painted_ms")),
+                       paints.firstChipPaintMs, "ms");
+    bench::printFigure(qPrintable(name + QStringLiteral("_first_chip_painted_after_queries_ms")),
+                       paints.firstChipPaintMs - view.elapsedMs(), "ms");
     bench::printFigure(qPrintable(name + QStringLiteral("_to_last_chip_ms")), total, "ms");
     meter.print(name);
+    bench::printFigure(qPrintable(name + QStringLiteral("_paint_events")), paints.paints, "events");
+    bench::printFigure(qPrintable(name + QStringLiteral("_window_paints")), paints.windowPaints, "paints");
     // The movie column's count line, and the chips it holds.
     int chips = 0;
     for (int i = 0; i < view.moviesColumn().list->count(); ++i)

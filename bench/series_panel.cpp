@@ -7,6 +7,7 @@
 //
 // Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen bench/series_panel
 #include "BenchSupport.h"
+#include "BrowseBench.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "ui/kit/imagecache/Service.h"
@@ -92,6 +93,10 @@ int main(int argc, char **argv)
     content.reset(xui::DetailContentPanel::Kind::Series, row);
     flush(content);
 
+    // The longest time the GUI thread is away from its loop from the render
+    // to the last card of the sixth season.
+    browsebench::StallMeter meter;
+    meter.start();
     QElapsedTimer t;
     t.start();
     content.renderSeries(info);
@@ -117,6 +122,8 @@ int main(int argc, char **argv)
         completes << t.nsecsElapsed() / 1e6;
     }
 
+    meter.stop();
+
     QList<double> changes;
     for (int i = 0; i < 20; ++i) {
         t.restart();
@@ -138,6 +145,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("series_panel_first_render: %.1f ms\n", firstRender);
+    meter.print(QStringLiteral("series_panel_seasons"));
     std::printf("series_panel_first_season_all_cards: %.1f ms\n", firstSeasonComplete);
     std::printf("series_panel_season_switch_shown: %.1f ms\n",
                 *std::max_element(switches.begin(), switches.end()));

@@ -28,16 +28,24 @@ struct OpenRun
     int live = 0;
     bool ok = false;
     QList<QPair<QString, qint64>> phases; // title, ms since open
+    qint64 pausedMs = 0;                  // the prescribed pauses, run as zero
+    int pauses = 0;
 };
 
 OpenRun openOnce(const QString &url)
 {
     app::PlaylistSession session(nullptr);
+    OpenRun run;
     app::PlaylistSession::Timings timings;
-    timings.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    // The pauses run as zero so the figures are the load's own work; what
+    // they would have added is summed, for what a person waits.
+    timings.schedulePause = [&run](int ms, std::function<void()> step) {
+        run.pausedMs += ms;
+        ++run.pauses;
+        QTimer::singleShot(0, step);
+    };
     session.setTimings(timings);
 
-    OpenRun run;
     QEventLoop loop;
     QObject::connect(&session, &app::PlaylistSession::finished,
                      [&](const auto &, const auto &after, const storage::SyncContentDiff &diff, qint64, bool,
@@ -129,6 +137,13 @@ int main(int argc, char **argv)
                         static_cast<long long>(phase.second));
         }
     }
-    std::printf("pauses_left_out: %d ms\n", 6 * 800);
+    for (const auto *run : {&first, &second}) {
+        const char *which = run == &first ? "first" : "second";
+        std::printf("%s_open_pauses: %d count\n", which, run->pauses);
+        std::printf("%s_open_pauses_left_out: %lld ms\n", which, static_cast<long long>(run->pausedMs));
+        // What a person waits: the work and the pauses the load prescribes.
+        std::printf("%s_open_person_waits: %lld ms\n", which,
+                    static_cast<long long>(run->toFinishedMs + run->pausedMs));
+    }
     return 0;
 }

@@ -107,5 +107,12 @@ int main(int argc, char **argv)
     std::printf("speed_test_gui_latency_upload_p99: %.1f ms\n", upload.percentile(0.99));
     std::printf("speed_test_gui_latency_upload_max: %.1f ms\n", upload.max());
     std::printf("speed_test_upload_memory_growth: %.1f MB\n", (peakUploadKb - rssBeforeUploadKb) / 1024.0);
+    // A run in which a phase moved nothing measured nothing: it fails rather
+    // than report rates and latencies of an idle loop.
+    if (server.sunkBytes() <= 0 || result.uploadMbps <= 0 || result.downloadMbps <= 0) {
+        std::fprintf(stderr, "speed test moved no bytes in a phase: upload %lld bytes received\n",
+                     static_cast<long long>(server.sunkBytes()));
+        return 1;
+    }
     return 0;
 }

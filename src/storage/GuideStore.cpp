@@ -2,6 +2,7 @@
 
 #include "storage/GuideOnAir.h"
 #include "storage/SqliteStatement.h"
+#include "storage/TableIndexes.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +64,9 @@ bool GuideStore::begin(QString *error)
 bool GuideStore::commit(QString *error)
 {
     m_onAir.reset(); // what it collected belongs to this transaction
+    // A guide is never committed without its indexes.
+    if (m_droppedIndexes && !rebuildIndexes(error))
+        return false;
     if (m_db.commit())
         return true;
     if (error)
@@ -73,7 +77,10 @@ bool GuideStore::commit(QString *error)
 void GuideStore::rollback()
 {
     m_insert.reset();
+    m_lastChannelBytes.clear();
+    m_lastChannel.clear();
     m_onAir.reset();
+    m_droppedIndexes.reset(); // the roll-back restores them
     m_db.rollback();
 }
 
@@ -84,20 +91,49 @@ bool GuideStore::deleteProgrammes(QString *error)
     if (!q.exec(QStringLiteral("DELETE FROM epg_programmes")))
         return fail(q, error);
     q.finish();
+    if (!m_droppedIndexes) {
+        auto indexes =
+            std::make_unique<TableIndexes>(TableIndexes::of(m_db, QStringLiteral("epg_programmes")));
+        if (!indexes->dropAll(m_db)) {
+            if (error)
+                *error = QStringLiteral("programme indexes not dropped");
+            return false;
+        }
+        m_droppedIndexes = std::move(indexes);
+    }
     if (!guide_on_air::clear(m_db, error))
         return false;
     m_onAir = std::make_unique<guide_on_air::Builder>();
     return true;
 }
 
-bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
+bool GuideStore::prepareInsert()
 {
     if (!m_insert) {
         m_insert = std::make_unique<SqliteStatement>(
             m_db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
                                  "description) VALUES (?, ?, ?, ?, ?)"));
     }
-    bool inserted = m_insert->isValid();
+    return m_insert->isValid();
+}
+
+bool GuideStore::finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc,
+                              bool inserted, QString *error)
+{
+    if (!inserted) {
+        if (error)
+            *error = m_insert ? m_insert->lastError() : QString();
+        m_onAir.reset();
+        return false;
+    }
+    if (m_onAir)
+        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
+    return true;
+}
+
+bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
+{
+    bool inserted = prepareInsert();
     if (inserted) {
         m_insert->add(row.channelId);
         m_insert->add(row.startUtc);
@@ -106,16 +142,45 @@ bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
         m_insert->add(row.description);
         inserted = m_insert->exec();
     }
-    if (!inserted) {
-        if (error)
-            *error = m_insert->lastError();
-        m_onAir.reset();
-        return false;
+    return finishInsert(row.channelId, row.startUtc, row.stopUtc, inserted, error);
+}
+
+bool GuideStore::insertProgramme(const ProgrammeBytes &row, QString *error)
+{
+    const QByteArrayView channel(row.channelId, row.channelIdSize);
+    if (QByteArrayView(m_lastChannelBytes) != channel) {
+        m_lastChannelBytes = channel.toByteArray();
+        m_lastChannel = QString::fromUtf8(channel);
     }
-    if (m_onAir)
-        m_onAir->add(row.channelId, row.startUtc, row.stopUtc,
-                     sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
-    return true;
+    bool inserted = prepareInsert();
+    if (inserted) {
+        m_insert->addBorrowedUtf8(row.channelId, row.channelIdSize);
+        m_insert->add(row.startUtc);
+        m_insert->add(row.stopUtc);
+        if (row.titleNull)
+            m_insert->addNull();
+        else
+            m_insert->addBorrowedUtf8(row.title, row.titleSize);
+        if (row.hasDescription)
+            m_insert->addBorrowedUtf8(row.description, row.descriptionSize);
+        else
+            m_insert->addNull();
+        inserted = m_insert->exec();
+    }
+    return finishInsert(m_lastChannel, row.startUtc, row.stopUtc, inserted, error);
+}
+
+bool GuideStore::rebuildIndexes(QString *error)
+{
+    if (!m_droppedIndexes)
+        return true;
+    m_insert.reset(); // no statement of this store stays open across the schema change
+    const std::unique_ptr<TableIndexes> indexes = std::move(m_droppedIndexes);
+    if (indexes->rebuildAll(m_db))
+        return true;
+    if (error)
+        *error = QStringLiteral("programme indexes not rebuilt");
+    return false;
 }
 
 bool GuideStore::rebuildOnAir(QString *error)
@@ -129,6 +194,7 @@ void GuideStore::checkpointAndOptimize()
 {
     m_insert.reset();
     m_onAir.reset();
+    m_droppedIndexes.reset();
     if (!m_db.isOpen())
         return;
     QSqlQuery q(m_db);

@@ -2,14 +2,33 @@
 
 #include "storage/EpgProgrammeRow.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace storage {
 
+// One programme as UTF-8 bytes held by the caller (the packed form the guide
+// import keeps between parse and insert), bound without a copy.
+struct ProgrammeBytes
+{
+    const char *channelId = nullptr;
+    qsizetype channelIdSize = 0;
+    qint64 startUtc = 0;
+    std::optional<qint64> stopUtc;
+    bool titleNull = false; // no title element: NULL, unlike a blank title
+    const char *title = nullptr;
+    qsizetype titleSize = 0;
+    bool hasDescription = false;
+    const char *description = nullptr;
+    qsizetype descriptionSize = 0;
+};
+
 class SqliteStatement;
+class TableIndexes;
 namespace guide_on_air {
 class Builder;
 }
@@ -41,12 +60,24 @@ public:
     void rollback();
 
     // Inside the caller's transaction: every programme and the on-air tables.
+    // The programme indexes are dropped with them: rebuilt in one pass after
+    // the new programmes are in (rebuildIndexes), they cost far less than
+    // updated row by row.
     bool deleteProgrammes(QString *error = nullptr);
 
     // Inside the caller's transaction: appends one programme (prepared once
     // per store, bound straight to SQLite: over a million programmes the
     // driver's binding would cost more than the insert).
     bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
+    // The same from UTF-8 bytes, without turning them into text and back.
+    bool insertProgramme(const ProgrammeBytes &row, QString *error = nullptr);
+    // The channel of the last programme inserted from bytes.
+    const QString &lastChannel() const { return m_lastChannel; }
+
+    // Inside the caller's transaction, after the programmes are written: the
+    // programme indexes deleteProgrammes() dropped, created again from their
+    // own statements. Nothing to do when none were dropped.
+    bool rebuildIndexes(QString *error = nullptr);
 
     // Inside the caller's transaction, after the programmes are written: the
     // tables the read of the programme on air on every channel relies on,
@@ -59,11 +90,21 @@ public:
     void checkpointAndOptimize();
 
 private:
+    bool prepareInsert();
+    bool finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc, bool inserted,
+                      QString *error);
+
     QSqlDatabase m_db;
     std::unique_ptr<SqliteStatement> m_insert;
     // The on-air tables of the programmes inserted since they were all
     // deleted; absent when the store has not seen every programme.
     std::unique_ptr<guide_on_air::Builder> m_onAir;
+    // The programme indexes dropped in this transaction, to be rebuilt.
+    std::unique_ptr<TableIndexes> m_droppedIndexes;
+    // The channel of the last programme inserted from bytes, as bytes and as
+    // text: a guide lists a channel's programmes in a run.
+    QByteArray m_lastChannelBytes;
+    QString m_lastChannel;
 };
 
 } // namespace storage

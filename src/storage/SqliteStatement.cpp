@@ -83,6 +83,13 @@ void SqliteStatement::addBorrowed(const QString &text)
     ++m_next;
 }
 
+void SqliteStatement::addBorrowedUtf8(const char *bytes, qsizetype size)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, m_next, size > 0 ? bytes : "", int(size), SQLITE_STATIC);
+    ++m_next;
+}
+
 void SqliteStatement::addNull()
 {
     if (m_stmt)

@@ -37,6 +37,9 @@ public:
     // exec() or the last next() of this run. A null QString binds NULL.
     void addBorrowed(const QString &text);
     void addNull();
+    // Binds UTF-8 bytes without copying them, under the same rule as
+    // addBorrowed().
+    void addBorrowedUtf8(const char *bytes, qsizetype size);
     template <typename T> void add(const std::optional<T> &value)
     {
         if (value)

@@ -91,6 +91,18 @@ public:
     std::unique_ptr<QSignalSpy> started, completed, failed, canceled, saveProgress;
 };
 
+// The programme table's indexes as the schema states them, by name.
+QStringList programmeIndexes(const QSqlDatabase &db)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                          "'epg_programmes' AND sql IS NOT NULL ORDER BY name"));
+    while (q.next())
+        out << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    return out;
+}
+
 QStringList methodsSeen(const HttpServer &server, const QString &path)
 {
     QStringList out;
@@ -135,6 +147,7 @@ private slots:
     void importProgressSteps_data();
     void importProgressSteps();
     void cancelDuringInsertRollsBack();
+    void importRebuildsTheProgrammeIndexes();
     void insertFailureRollsBack();
     void writeLockHeldTooLongFails();
 
@@ -827,6 +840,42 @@ void TestEpgWorker::cancelDuringInsertRollsBack()
     QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
     QCOMPARE(st.meta("epg_content_hash").toString(), oldHash);
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed")); // as before the download
+    // The indexes the import dropped come back with the roll-back.
+    QCOMPARE(programmeIndexes(st.db()).size(), 2);
+}
+
+// The import writes the programmes without their indexes and builds them
+// after the rows are in: the schema ends as it began, and every programme is
+// stored in document order, across the buffer's blocks.
+void TestEpgWorker::importRebuildsTheProgrammeIndexes()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    const QStringList before = programmeIndexes(st.db());
+    QCOMPARE(before.size(), 2);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed")); // so the check downloads again
+    const int count = 30000;
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(count), "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(programmeIndexes(st.db()), before);
+    QSqlQuery q(st.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT channel_id, title, description FROM epg_programmes ORDER BY id")));
+    int i = 0;
+    while (q.next()) {
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ch%1").arg(i % 3));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("Show %1").arg(i));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("About %1").arg(i));
+        ++i;
+    }
+    QCOMPARE(i, count);
+    // The reads of a channel's programmes use the rebuilt index.
+    QVERIFY(q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM epg_programmes WHERE channel_id = 'ch1' "
+                                  "AND start_utc > 0")));
+    QVERIFY(q.next());
+    QVERIFY2(q.value(3).toString().contains(QStringLiteral("INDEX")), qPrintable(q.value(3).toString()));
 }
 
 void TestEpgWorker::insertFailureRollsBack()

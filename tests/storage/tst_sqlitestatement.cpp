@@ -73,6 +73,23 @@ private Q_SLOTS:
         QCOMPARE(m_side->scalar(QStringLiteral("SELECT s IS NULL FROM t WHERE id = 2")).toInt(), 1);
     }
 
+    // UTF-8 bytes bound as they are: text, and '' (never NULL) for no bytes.
+    void borrowedUtf8BindsTextEvenWhenEmpty()
+    {
+        SqliteStatement insert(m_side->db(), QStringLiteral("INSERT INTO t (id, s) VALUES (?, ?)"));
+        const QByteArray name = QStringLiteral("Ünïcode ✓ 東京").toUtf8();
+        insert.add(1);
+        insert.addBorrowedUtf8(name.constData(), name.size());
+        QVERIFY(insert.exec());
+        insert.add(2);
+        insert.addBorrowedUtf8(nullptr, 0);
+        QVERIFY(insert.exec());
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT s FROM t WHERE id = 1")).toString(),
+                 QStringLiteral("Ünïcode ✓ 東京"));
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT s IS NULL FROM t WHERE id = 2")).toInt(), 0);
+        QCOMPARE(m_side->scalar(QStringLiteral("SELECT length(s) FROM t WHERE id = 2")).toInt(), 0);
+    }
+
     void failedExecReportsAndStaysUsable()
     {
         SqliteStatement insert(m_side->db(), QStringLiteral("INSERT INTO t (id, s) VALUES (?, ?)"));

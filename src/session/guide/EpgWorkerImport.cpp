@@ -3,6 +3,7 @@
 #include "core/util/LogValue.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/ProgrammeBuffer.h"
+#include "session/guide/ProgrammePipe.h"
 #include "session/guide/XmlRepairDevice.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/GuideStore.h"
@@ -11,7 +12,21 @@
 #include <QElapsedTimer>
 #include <QSet>
 
+#include <functional>
+#include <thread>
+
 namespace guide {
+
+namespace {
+
+// A parsed buffer goes to the writer once it holds this much; at most
+// kQueuedBuffers of them wait, so the parse runs ahead of the writes by a
+// few megabytes and the guide is never held whole.
+constexpr qsizetype kHandOffBytes = 4 * ProgrammeBuffer::kBlockBytes;
+constexpr std::size_t kQueuedBuffers = 8;
+
+} // namespace
+
 bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
                                            const QString &signature, qint64 contentLength)
 {
@@ -19,76 +34,11 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     QElapsedTimer parseTimer;
     parseTimer.start();
 
-    // The programmes are packed while they are read, so the parsed guide is
-    // never held as a list of records next to the document.
-    ProgrammeBuffer programmes;
-    const std::shared_ptr<std::atomic_bool> flag = m_cancelFlag;
-    const CancelPredicate cancel = [flag]() { return flag && flag->load(); };
-    // Read through the repair: a stray byte or a bare "&" costs one character,
-    // not the guide.
-    XmlRepairDevice repaired(document, net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes);
-    XmltvParseResult parsed = parseXmltv(
-        repaired, cancel, [&programmes](storage::EpgProgrammeRow &&row) { programmes.append(row); });
-    if (!repaired.error().isEmpty())
-        parsed.xmlError = repaired.error(); // the reader only saw the document end early
-    if (repaired.repair().bytesReplaced() > 0 || repaired.repair().ampersandsEscaped() > 0) {
-        qCInfo(lcEpg).noquote() << QStringLiteral(
-                                       "guide repaired bytesReadAsWindows1252=%1 bareAmpersands=%2")
-                                       .arg(repaired.repair().bytesReplaced())
-                                       .arg(repaired.repair().ampersandsEscaped());
-    }
-    if (parsed.canceled)
-        programmes.clear();
-
-    qCInfo(lcEpg).noquote() << QStringLiteral("parsed programmes=%1 elapsed=%2 ms")
-                                   .arg(programmes.size())
-                                   .arg(parseTimer.elapsed());
-    if (programmes.isEmpty() && documentSize > 0)
-        qCWarning(lcEpg).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(documentSize);
-    if (parsed.skippedTimezoneLess > 0) {
-        qCWarning(lcEpg).noquote() << QStringLiteral(
-                                          "skipped programmes with timezone-less timestamps count=%1")
-                                          .arg(parsed.skippedTimezoneLess);
-    }
-    if (parsed.skippedUnparseable > 0) {
-        qCWarning(lcEpg).noquote() << QStringLiteral(
-                                          "skipped programmes with unparseable timestamps count=%1")
-                                          .arg(parsed.skippedUnparseable);
-    }
-    if (isCanceled()) {
-        qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested right after parsing, rolling back");
-        restoreStatusAfterAbort();
-        emit canceled();
-        return false;
-    }
-
-    // A document that is cut, malformed or holds no programme (an error page
-    // delivered with status 200, a guide still being written on the server)
-    // must never replace the guide the user has.
-    if (!parsed.xmlError.isEmpty()) {
-        // A repair that gave up says why in a sentence of its own.
-        const QString message =
-            !repaired.error().isEmpty()
-                ? repaired.error()
-                : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
-        qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=%1 programmes=%2")
-                                          .arg(util::logValue(parsed.xmlError),
-                                               QString::number(programmes.size()));
-        rememberRejectedDocument(hash, message);
-        finalizeFailure(message);
-        emit failed(message);
-        return false;
-    }
-    if (programmes.isEmpty()) {
-        const QString message = QStringLiteral("Program guide contains no programmes.");
-        qCWarning(lcEpg).noquote()
-            << QStringLiteral("guide rejected, no programmes size=%1").arg(documentSize);
-        rememberRejectedDocument(hash, message);
-        finalizeFailure(message);
-        emit failed(message);
-        return false;
-    }
-
+    // The new programmes are written while the document is still being read:
+    // the parse runs on a thread of its own and hands its programmes over a
+    // few blocks at a time. They go into one transaction that is committed
+    // only once the whole document has read well, so a document that is cut
+    // or broken rolls back and never replaces the guide the user has.
     qCDebug(lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
     storage::GuideStore *store = m_store.get();
     QString beginError = QStringLiteral("database not open");
@@ -116,41 +66,181 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         }
     }
 
-    const int total = int(programmes.size());
+    ProgrammePipe pipe(kQueuedBuffers);
+    const std::shared_ptr<std::atomic_bool> flag = m_cancelFlag;
+    const CancelPredicate cancel = [flag, &pipe]() { return (flag && flag->load()) || pipe.isAbandoned(); };
+    // Read through the repair: a stray byte or a bare "&" costs one character,
+    // not the guide.
+    XmlRepairDevice repaired(document, net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes);
+    XmltvParseResult parsed;
+    std::thread parser([&] {
+        ProgrammeBuffer pending;
+        parsed = parseXmltv(repaired, cancel, [&pending, &pipe](storage::EpgProgrammeRow &&row) {
+            pending.append(row);
+            if (pending.capacityBytes() >= kHandOffBytes)
+                pipe.push(pending.takeAll());
+        });
+        pipe.push(pending.takeAll());
+        pipe.close();
+    });
+    // Every way out of here stops the parse first: nothing of it outlives
+    // this call.
+    const auto stopParser = [&pipe, &parser] {
+        pipe.abandon();
+        if (parser.joinable())
+            parser.join();
+    };
+    struct ParserGuard
+    {
+        std::function<void()> stop;
+        ~ParserGuard() { stop(); }
+    } parserGuard{stopParser};
+
     // The channels of the guide, kept with it so the settings page never
     // counts the programme table on the GUI thread.
     QSet<QString> channels;
-    qCDebug(lcEpg).noquote() << QStringLiteral("inserting programmes count=%1").arg(total);
-    {
-        emit saveProgress(0, total);
-        ProgrammeBuffer::Reader reader(programmes);
-        storage::EpgProgrammeRow row;
-        int done = 0;
+    QString lastChannel;
+    int done = 0;
+    int total = -1; // known once the parse has ended
+    const auto abortOnCancel = [&] {
+        qCInfo(lcEpg).noquote() << QStringLiteral(
+                                       "cancel requested during insert done=%1 total=%2 rolling back")
+                                       .arg(done)
+                                       .arg(total >= 0 ? total : int(pipe.pushedCount()));
+        stopParser();
+        store->rollback();
+        restoreStatusAfterAbort();
+        emit canceled();
+        return false;
+    };
+    // Writes one handed-over buffer; false after a cancel or a failure, both
+    // already reported.
+    const auto write = [&](const ProgrammeBuffer &buffer, bool &ok) {
+        ProgrammeBuffer::Reader reader(buffer);
+        storage::ProgrammeBytes row;
         while (reader.next(row)) {
             if (isCanceled()) {
-                qCInfo(lcEpg).noquote()
-                    << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back")
-                           .arg(done)
-                           .arg(total);
-                store->rollback();
-                restoreStatusAfterAbort();
-                emit canceled();
-                return false;
+                ok = abortOnCancel();
+                return;
             }
             QString error;
             if (!store->insertProgramme(row, &error)) {
                 qCCritical(lcEpg).noquote() << QStringLiteral("insert failed row=%1 error=%2")
                                                    .arg(QString::number(done), util::logValue(error));
-                return failInside(error);
+                stopParser();
+                ok = failInside(error);
+                return;
             }
-            channels.insert(row.channelId);
+            // A guide lists a channel's programmes in a run: one insert per run.
+            if (done == 0 || store->lastChannel() != lastChannel) {
+                lastChannel = store->lastChannel();
+                channels.insert(lastChannel);
+            }
             ++done;
-            if (done % 5000 == 0)
+            if (total >= 0 && done % 5000 == 0)
                 emit saveProgress(done, total);
         }
-        emit saveProgress(total, total);
+        ok = true;
+    };
+
+    // While the parse runs: every buffer it hands over.
+    ProgrammeBuffer buffer;
+    while (!pipe.isClosed() && pipe.pop(buffer)) {
+        bool ok = true;
+        write(buffer, ok);
+        if (!ok)
+            return false;
+        buffer.clear();
     }
-    programmes.clear();
+    parser.join();
+
+    if (!repaired.error().isEmpty())
+        parsed.xmlError = repaired.error(); // the reader only saw the document end early
+    if (repaired.repair().bytesReplaced() > 0 || repaired.repair().ampersandsEscaped() > 0) {
+        qCInfo(lcEpg).noquote() << QStringLiteral(
+                                       "guide repaired bytesReadAsWindows1252=%1 bareAmpersands=%2")
+                                       .arg(repaired.repair().bytesReplaced())
+                                       .arg(repaired.repair().ampersandsEscaped());
+    }
+    const int parsedCount = parsed.canceled ? 0 : int(pipe.pushedCount());
+    qCInfo(lcEpg).noquote()
+        << QStringLiteral("parsed programmes=%1 elapsed=%2 ms").arg(parsedCount).arg(parseTimer.elapsed());
+    if (parsedCount == 0 && documentSize > 0)
+        qCWarning(lcEpg).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(documentSize);
+    if (parsed.skippedTimezoneLess > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral(
+                                          "skipped programmes with timezone-less timestamps count=%1")
+                                          .arg(parsed.skippedTimezoneLess);
+    }
+    if (parsed.skippedUnparseable > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral(
+                                          "skipped programmes with unparseable timestamps count=%1")
+                                          .arg(parsed.skippedUnparseable);
+    }
+    if (parsed.canceled || isCanceled()) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested right after parsing, rolling back");
+        store->rollback();
+        restoreStatusAfterAbort();
+        emit canceled();
+        return false;
+    }
+
+    // A document that is cut, malformed or holds no programme (an error page
+    // delivered with status 200, a guide still being written on the server)
+    // must never replace the guide the user has.
+    if (!parsed.xmlError.isEmpty()) {
+        store->rollback();
+        // A repair that gave up says why in a sentence of its own.
+        const QString message =
+            !repaired.error().isEmpty()
+                ? repaired.error()
+                : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
+        qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=%1 programmes=%2")
+                                          .arg(util::logValue(parsed.xmlError), QString::number(parsedCount));
+        rememberRejectedDocument(hash, message);
+        finalizeFailure(message);
+        emit failed(message);
+        return false;
+    }
+    if (parsedCount == 0) {
+        store->rollback();
+        const QString message = QStringLiteral("Program guide contains no programmes.");
+        qCWarning(lcEpg).noquote()
+            << QStringLiteral("guide rejected, no programmes size=%1").arg(documentSize);
+        rememberRejectedDocument(hash, message);
+        finalizeFailure(message);
+        emit failed(message);
+        return false;
+    }
+
+    // The count is known now: the progress of the rows already written, then
+    // of the rest.
+    total = parsedCount;
+    qCDebug(lcEpg).noquote() << QStringLiteral("inserting programmes count=%1").arg(total);
+    emit saveProgress(0, total);
+    for (int step = 5000; step <= done; step += 5000)
+        emit saveProgress(step, total);
+    while (pipe.pop(buffer)) {
+        bool ok = true;
+        write(buffer, ok);
+        if (!ok)
+            return false;
+        buffer.clear();
+    }
+    emit saveProgress(total, total);
+    if (done != total)
+        return failInside(QStringLiteral("Program guide was not written whole."));
+
+    // The programme indexes, dropped with the old programmes, built in one
+    // pass over the new ones.
+    {
+        QString error;
+        if (!store->rebuildIndexes(&error)) {
+            qCCritical(lcEpg).noquote()
+                << QStringLiteral("index rebuild failed error=%1").arg(util::logValue(error));
+            return failInside(error);
+        }
+    }
 
     // The tables the read of what is on air on every channel relies on;
     // without them that read takes the slower plain statement.

@@ -24,6 +24,8 @@ namespace {
 constexpr int kToastMs = 3000;
 // How long the "Switching" cover shows before another playlist loads.
 constexpr int kSwitchCoverMs = 500;
+// The pause between two parts of one pre-warm step: one turn of the loop.
+constexpr int kPrewarmTurnMs = 1;
 } // namespace
 
 void AppWindow::buildPlaylistPage()
@@ -37,13 +39,23 @@ void AppWindow::buildPlaylistPage()
     setReviewPromptPage(m_playlistPage);
 }
 
+// The pre-warm builds one large part per turn of the event loop, so the
+// start-up logo keeps animating between them: the browser, then its panes;
+// the detail page, then the warm-up of its player. The second part waits for
+// a timer, not a posted call: a posted call would run in the same pass as
+// the first part's timer, before the logo's own due timers.
 void AppWindow::buildPlaylistBrowser()
 {
     if (!m_playlistPage)
         return;
-    StartupStepScope step(this, "browser");
-    m_playlistPage->buildBrowser();
-    m_playlistPage->prewarmPanes();
+    {
+        StartupStepScope step(this, "browser");
+        m_playlistPage->buildBrowser();
+    }
+    QTimer::singleShot(kPrewarmTurnMs, m_playlistPage, [this] {
+        StartupStepScope step(this, "browser panes");
+        m_playlistPage->prewarmPanes();
+    });
 }
 
 void AppWindow::buildDetailPageAndWarmPlayer()
@@ -54,8 +66,10 @@ void AppWindow::buildDetailPageAndWarmPlayer()
         StartupStepScope step(this, "detail page");
         m_playlistPage->buildDetailPage();
     }
-    StartupStepScope step(this, "player warm-up");
-    m_playlistPage->warmupPlayer();
+    QTimer::singleShot(kPrewarmTurnMs, m_playlistPage, [this] {
+        StartupStepScope step(this, "player warm-up");
+        m_playlistPage->warmupPlayer();
+    });
 }
 
 void AppWindow::completePlaylistPage()

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -172,6 +173,32 @@ private slots:
         QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 1);
         QVERIFY(!f.window->dashboardPage()->isStartupLogoVisible());
         QVERIFY(!f.window->sidebar()->nameLabel()->text().isEmpty());
+    }
+
+    // The pre-warm behind the start-up logo builds one large part per turn:
+    // the logo's timers run between the browser and its panes and between
+    // the detail page and the warm-up of its player.
+    void preWarmLetsTimersRunBetweenItsParts()
+    {
+        int ticks = 0;
+        QHash<QString, int> began, ended;
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start();
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.create();
+        f.window->setStartupStepObserver([&](const char *step, bool begin) {
+            (begin ? began : ended).insert(QString::fromLatin1(step), ticks);
+        });
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(began.contains(QStringLiteral("player warm-up")) &&
+                                     began.contains(QStringLiteral("browser panes")),
+                                 kStartupTimeoutMs);
+        QVERIFY(began.value(QStringLiteral("browser panes")) > ended.value(QStringLiteral("browser")));
+        QVERIFY(began.value(QStringLiteral("player warm-up")) > ended.value(QStringLiteral("detail page")));
+        f.window->setStartupStepObserver({});
     }
 
     void signInLeadsToTheDashboardAndSignOutBack()

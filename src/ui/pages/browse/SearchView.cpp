@@ -85,6 +85,11 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
     m_secondDivider = new VerticalGradientDivider(this);
     m_firstDivider->setFixedHeight(list_column::kDividerHeight);
     m_secondDivider->setFixedHeight(list_column::kDividerHeight);
+    for (list_column::Column *column : columns()) {
+        // Chips are only ever added below the ones placed: growing the list
+        // repaints just the new area, not the chips already on screen.
+        column->scroll->widget()->setAttribute(Qt::WA_StaticContents);
+    }
     row->addWidget(m_live.root);
     row->addWidget(m_firstDivider, 0, Qt::AlignVCenter);
     row->addWidget(m_movies.root);
@@ -258,10 +263,30 @@ void SearchView::renderResults(const QList<storage::ContentRow> &live,
         if (i < seriesChips)
             m_queue.append({&m_series, series.at(i)});
     }
+    m_firstScreen = firstScreenEntries(liveChips, movieChips, seriesChips);
     if (m_queue.isEmpty())
         finishRender();
     else
         scheduleRenderTick();
+}
+
+int SearchView::firstScreenEntries(int live, int movies, int series) const
+{
+    // The queue interleaves the columns row by row, so the first rows of all
+    // three columns are the front of the queue.
+    int viewport = 0;
+    for (const list_column::Column *column : {&m_live, &m_movies, &m_series})
+        viewport = std::max(viewport, column->scroll ? column->scroll->viewport()->height() : 0);
+    const int rows = std::max(1, viewport / (ResultChip::kHeight + m_live.list->spacing()) + 1);
+    return std::min(live, rows) + std::min(movies, rows) + std::min(series, rows);
+}
+
+void SearchView::showPlacedChips()
+{
+    for (list_column::Column *column : columns()) {
+        if (!column->scroll->updatesEnabled())
+            column->scroll->setUpdatesEnabled(true);
+    }
 }
 
 void SearchView::scheduleRenderTick()
@@ -278,9 +303,23 @@ void SearchView::renderTick(int generation)
         finishRender();
         return;
     }
-    for (int placed = 0; placed < kChipsPerTick && !m_queue.isEmpty(); ++placed) {
-        const auto entry = m_queue.takeFirst();
-        placeChip(*entry.first, entry.second);
+    QElapsedTimer clock;
+    clock.start();
+    if (m_firstScreen > 0) {
+        // What a person sees first goes on screen in this one pass.
+        const int count = std::min<int>(m_firstScreen, int(m_queue.size()));
+        for (int i = 0; i < count; ++i)
+            placeChip(*m_queue.at(i).first, m_queue.at(i).second);
+        m_queue.remove(0, count);
+        m_firstScreen = 0;
+        showPlacedChips();
+    } else {
+        int placed = 0;
+        while (!m_queue.isEmpty() && (placed < kChipsPerTick || clock.elapsed() < kTickBudgetMs)) {
+            const auto entry = m_queue.takeFirst();
+            placeChip(*entry.first, entry.second);
+            ++placed;
+        }
     }
     if (m_queue.isEmpty())
         finishRender();
@@ -309,22 +348,22 @@ void SearchView::placeChip(list_column::Column &column, const storage::ContentRo
             guard->setFavorite(!wasFavorite);
     });
     column.list->insertWidget(list_column::insertionIndex(column), chip);
+    // Shown (and so polished) here rather than in a later pass the layout
+    // posts: each pass's time budget then holds the chips' whole cost.
+    chip->show();
 }
 
 void SearchView::cancelPendingRender()
 {
     ++m_generation;
     m_queue.clear();
-    for (list_column::Column *column : columns()) {
-        if (!column->scroll->updatesEnabled())
-            column->scroll->setUpdatesEnabled(true);
-    }
+    m_firstScreen = 0;
+    showPlacedChips();
 }
 
 void SearchView::finishRender()
 {
-    for (list_column::Column *column : columns())
-        column->scroll->setUpdatesEnabled(true);
+    showPlacedChips();
     m_spinner->stop();
     m_spinner->hide();
     m_timingLabel->setText(QStringLiteral("%1 ms").arg(m_elapsedMs));

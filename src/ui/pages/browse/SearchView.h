@@ -27,9 +27,12 @@ class VerticalGradientDivider;
 // The search tab of the category browser: one field searches the open
 // playlist's live channels, movies and series at once, 700 ms after the last
 // keystroke and from 2 characters on, and shows the hits in three columns of
-// result chips. Chips are placed at most three per pass of the event loop so
-// the window keeps painting; every pass carries a generation number, so a
-// newer search silently stops the placing of an older one. A heart on a chip
+// result chips. The first pass of the event loop after the queries places
+// what fills the columns' visible height and shows it; the chips below the
+// fold follow in passes of a few milliseconds each, so the window keeps
+// painting and a repaint of the whole window is paid a handful of times, not
+// once every three chips. Every pass carries a generation number, so a newer
+// search silently stops the placing of an older one. A heart on a chip
 // changes the favourite in the database directly. Items of locked or hidden
 // categories never show: the database leaves them out of every search once
 // the browser has handed it the filter. Built and owned by the category
@@ -40,7 +43,10 @@ class SearchView : public QWidget
 
 public:
     static constexpr int kDebounceMs = 700;
+    // A pass below the fold places at least this many chips, and more while
+    // it has run for less than kTickBudgetMs.
     static constexpr int kChipsPerTick = 3;
+    static constexpr int kTickBudgetMs = 8;
     // A column never holds more chips than a person can use; when more hits
     // come back the column's label says how many of them it shows.
     static constexpr int kMaxChipsPerColumn = 300;
@@ -85,6 +91,8 @@ private:
     void renderTick(int generation);
     void cancelPendingRender();
     void finishRender();
+    int firstScreenEntries(int live, int movies, int series) const;
+    void showPlacedChips();
     void applyIdleEmptyStates();
     void refreshResultLabels();
     void positionTimingLabel();
@@ -105,6 +113,9 @@ private:
     QString m_pendingQuery;
     QList<QPair<list_column::Column *, storage::ContentRow>> m_queue;
     int m_generation = 0;
+    // Queue entries the first pass places: the chips of every column's
+    // visible height.
+    int m_firstScreen = 0;
     qint64 m_elapsedMs = 0;
     QHash<QString, QSet<int>> m_favoriteKeys;
     int m_liveCount = 0;

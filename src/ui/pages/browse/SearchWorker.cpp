@@ -30,6 +30,17 @@ public:
         return outcome;
     }
 
+    OnAirOutcome onAir(const QString &dbPath, quint64 generation, qint64 nowUtc)
+    {
+        OnAirOutcome outcome;
+        outcome.generation = generation;
+        if (!openFor(dbPath))
+            return outcome;
+        outcome.programmes = m_db->currentProgrammesForAllChannels(nowUtc);
+        outcome.ok = true;
+        return outcome;
+    }
+
 private:
     bool openFor(const QString &dbPath)
     {
@@ -58,6 +69,7 @@ SearchWorker::SearchWorker(QObject *parent)
     , m_newest(std::make_shared<std::atomic_int>(0))
 {
     qRegisterMetaType<xui::SearchOutcome>();
+    qRegisterMetaType<xui::OnAirOutcome>();
     m_thread.setObjectName(QStringLiteral("search"));
     m_reader = new Reader;
     m_reader->moveToThread(&m_thread);
@@ -87,6 +99,19 @@ void SearchWorker::search(const QString &dbPath, const SearchRequest &request)
             // Back on the owner's thread; dropped there when the worker is gone.
             QMetaObject::invokeMethod(
                 this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void SearchWorker::readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc)
+{
+    Reader *reader = m_reader;
+    QMetaObject::invokeMethod(
+        reader,
+        [this, reader, dbPath, generation, nowUtc] {
+            const OnAirOutcome outcome = reader->onAir(dbPath, generation, nowUtc);
+            QMetaObject::invokeMethod(
+                this, [this, outcome] { emit onAirRead(outcome); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "storage/ContentRecords.h"
+#include "storage/EpgProgrammeRow.h"
 #include "storage/PlaylistDb.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -34,10 +36,19 @@ struct SearchOutcome
     qint64 elapsedMs = 0;
 };
 
-// Runs the searches of the search view on a thread of its own, over a
-// reading connection of its own to the same playlist file, so a search
-// without a limit over a large catalogue never holds up the window. Requests
-// run in order; one that a newer request has overtaken before it started is
+// The programme on air of every channel, read for the live pane.
+struct OnAirOutcome
+{
+    quint64 generation = 0;
+    bool ok = false;
+    QHash<QString, storage::EpgProgrammeRow> programmes;
+};
+
+// Runs the searches of the search view, and the live pane's read of what is
+// on air on every channel, on a thread of its own, over a reading connection
+// of its own to the same playlist file, so a search without a limit over a
+// large catalogue or the on-air table of a large guide never holds up the
+// window. Search requests run in order; one that a newer request has overtaken before it started is
 // skipped, and its owner drops any outcome whose generation is not its
 // newest. The outcome arrives on the owner's thread through finished().
 class SearchWorker : public QObject
@@ -52,9 +63,13 @@ public:
     // Searches the playlist database at `dbPath` (the path of a database
     // opened by the playlist page).
     void search(const QString &dbPath, const SearchRequest &request);
+    // Reads the programme on air at `nowUtc` on every channel; the answer
+    // comes through onAirRead() with the same generation.
+    void readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc);
 
 signals:
     void finished(const xui::SearchOutcome &outcome);
+    void onAirRead(const xui::OnAirOutcome &outcome);
 
 private:
     class Reader;
@@ -67,3 +82,4 @@ private:
 } // namespace xui
 
 Q_DECLARE_METATYPE(xui::SearchOutcome)
+Q_DECLARE_METATYPE(xui::OnAirOutcome)

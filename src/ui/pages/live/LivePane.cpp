@@ -16,6 +16,7 @@
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/LiveChannelRole.h"
 
@@ -235,7 +236,7 @@ void LivePane::completeCategoryRows()
     m_categoryRows =
         m_db->contentFor(m_currentCategory.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
     m_categoryRowsComplete = true;
-    refreshCurrentEpgCache();
+    requestOnAirTable();
     m_pendingRows = m_categoryRows.mid(shown);
     if (!m_pendingRows.isEmpty())
         m_chunkTimer.start();
@@ -258,7 +259,7 @@ void LivePane::renderLiveAll()
     const QString needle = m_filterText.trimmed();
     m_searchedText.clear();
     if (needle.isEmpty()) {
-        refreshCurrentEpgCache();
+        requestOnAirTable();
         m_allPaging = true;
         fetchNextLiveAllBatch(kAllPageSize);
     } else {
@@ -289,7 +290,7 @@ void LivePane::completeLiveSearch()
     if (!m_db || m_currentCategory.id != -1 || m_searchedText.isEmpty())
         return;
     const QList<storage::ContentRow> all = m_db->searchContent(m_searchedText, QStringLiteral("live"), -1);
-    refreshCurrentEpgCache();
+    requestOnAirTable();
     m_pendingRows = all.mid(m_rows.size());
     if (!m_pendingRows.isEmpty())
         m_chunkTimer.start();
@@ -489,6 +490,7 @@ void LivePane::onItemActivated(QListWidgetItem *item)
 
 void LivePane::refreshCurrentEpgCache()
 {
+    ++m_programmesGeneration;
     m_programmesComplete = true;
     m_programmesAbsent.clear();
     if (!m_showEpgOnCards || !m_db)
@@ -501,9 +503,39 @@ void LivePane::refreshCurrentEpgCache()
 // its own (a handful of rows costs less than the table of every channel).
 void LivePane::useLazyEpgCache()
 {
+    ++m_programmesGeneration;
     m_programmes.clear();
     m_programmesAbsent.clear();
     m_programmesComplete = !m_showEpgOnCards || !m_db;
+}
+
+// The table of every channel's programme on air, read by the worker on its
+// own connection: a large guide takes a few hundred milliseconds to read.
+// Until it arrives each row shown reads its own programme as with the first
+// rows; a database without a file of its own is read here.
+void LivePane::requestOnAirTable()
+{
+    if (!m_showEpgOnCards || !m_db || m_db->dbPath().isEmpty()) {
+        refreshCurrentEpgCache();
+        return;
+    }
+    if (m_programmesComplete)
+        useLazyEpgCache();
+    if (!m_onAirWorker) {
+        m_onAirWorker = new SearchWorker(this);
+        connect(m_onAirWorker, &SearchWorker::onAirRead, this, [this](const OnAirOutcome &outcome) {
+            if (outcome.generation != m_programmesGeneration || m_programmesComplete)
+                return; // the table changed meanwhile
+            if (!outcome.ok) {
+                refreshCurrentEpgCache();
+                return;
+            }
+            m_programmes = outcome.programmes;
+            m_programmesAbsent.clear();
+            m_programmesComplete = true;
+        });
+    }
+    m_onAirWorker->readOnAir(m_db->dbPath(), m_programmesGeneration, nowUtc());
 }
 
 std::optional<storage::EpgProgrammeRow> LivePane::programmeOnAir(const QString &epgChannelId)

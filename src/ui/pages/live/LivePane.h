@@ -32,6 +32,7 @@ class Badge;
 class EmptyState;
 class EpgGuideDrawer;
 class EpgNowNextStrip;
+class SearchWorker;
 class FavoriteButton;
 class GradientDivider;
 class GradientLineEdit;
@@ -166,6 +167,7 @@ private:
     void onItemActivated(QListWidgetItem *item);
     void refreshCurrentEpgCache();
     void useLazyEpgCache();
+    void requestOnAirTable();
     std::optional<storage::EpgProgrammeRow> programmeOnAir(const QString &epgChannelId);
     void showFirstRows(const QList<storage::ContentRow> &first, int total);
     void completeCategoryRows();
@@ -227,6 +229,10 @@ private:
     // rows of a render); the deferred rest of the render loads it whole.
     bool m_programmesComplete = true;
     QSet<QString> m_programmesAbsent;
+    // Reads the whole on-air table off the GUI thread; made on first use.
+    SearchWorker *m_onAirWorker = nullptr;
+    // Counts changes of the table, so an older answer of the worker is dropped.
+    quint64 m_programmesGeneration = 0;
     // The rendered category's rows are all in m_categoryRows.
     bool m_categoryRowsComplete = true;
     // Counts renders, so deferred completions of an older one do nothing.

@@ -1,5 +1,6 @@
 // The search view over a real playlist database: the debounce, the idle
-// state, interleaved chip placing three per pass, cancellation by a newer
+// state, the first screen of chips in one pass and the rest after it,
+// cancellation by a newer
 // search, the result labels for each limit, hearts and focus.
 #include "ui/pages/browse/SearchView.h"
 
@@ -205,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(view.timingLabel()->isHidden());
     }
 
-    void chipsInterleaveThreePerPass()
+    void chipsInterleaveRowByRow()
     {
         SearchView view(m_db.get());
         view.show();
@@ -216,16 +217,50 @@ private Q_SLOTS:
         QVERIFY(chipsOf(view.liveColumn()).isEmpty());
         QVERIFY(!view.spinner()->isHidden());
         waitRendered(view);
-        // Interleaved row by row, at most three chips per tick.
+        // Interleaved row by row; nine chips fit the first screen, so one
+        // pass places them all.
         const QString all = order.order.join(QString());
         QCOMPARE(QString(all).remove(QLatin1Char('|')), QStringLiteral("LMSLMSLSL"));
         const QStringList ticks = all.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        QCOMPARE(ticks, (QStringList{"LMS", "LMS", "LSL"}));
+        QCOMPARE(ticks, (QStringList{"LMSLMSLSL"}));
         QCOMPARE(titlesOf(view.liveColumn()),
                  (QStringList{"Beta Channel 1", "Beta Channel 2", "Beta Channel 3", "Beta Channel 4"}));
         QCOMPARE(view.liveColumn().countLabel->text(), QStringLiteral("4 results"));
         QVERIFY(view.spinner()->isHidden());
         QVERIFY(!view.timingLabel()->isHidden());
+    }
+
+    // The first pass after the queries fills the columns' visible height and
+    // lets them paint; the chips below the fold follow, and every hit of the
+    // limit gets its chip in the end.
+    void firstScreenShowsInOnePass()
+    {
+        QWidget window;
+        window.resize(1200, 800);
+        auto *layout = new QVBoxLayout(&window);
+        auto *view = new SearchView(m_db.get(), &window);
+        layout->addWidget(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        searchNow(*view, QStringLiteral("alpha"));
+        QCOMPARE(view->pendingChips(), 200);
+        QCoreApplication::sendPostedEvents(view, QEvent::MetaCall); // one pass
+        const int viewport = view->moviesColumn().scroll->viewport()->height();
+        QVERIFY(viewport > ResultChip::kHeight);
+        const int placed = int(chipsOf(view->moviesColumn()).size());
+        const int pitch = ResultChip::kHeight + view->moviesColumn().list->spacing();
+        QVERIFY2(placed * pitch >= viewport, qPrintable(QString::number(placed)));
+        QVERIFY(view->pendingChips() > 0);
+        for (const list_column::Column *column :
+             {&view->liveColumn(), &view->moviesColumn(), &view->seriesColumn()})
+            QVERIFY(column->scroll->updatesEnabled());
+        QCOMPARE(chipsOf(view->liveColumn()).size(), 1);
+        waitRendered(*view);
+        const QStringList movies = titlesOf(view->moviesColumn());
+        QCOMPARE(movies.size(), 100);
+        QCOMPARE(QSet<QString>(movies.begin(), movies.end()).size(), 100);
+        QCOMPARE(chipsOf(view->seriesColumn()).size(), 99);
+        QCOMPARE(view->moviesColumn().countLabel->text(), QStringLiteral("First 100 of many"));
     }
 
     void newerSearchDropsTheOlderTicks()

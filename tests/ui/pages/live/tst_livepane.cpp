@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "ui/kit/imagecache/Service.h"
 #include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LivePane.h"
@@ -185,6 +186,35 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(pane.channelList()->count(), 0);
         QVERIFY(!pane.chunkTimer()->isActive());
+    }
+
+    // The table of every channel's programme on air is read by the worker on
+    // its own connection, after the first rows; the rows placed before and
+    // after its answer all show their programme.
+    void onAirTableReadOffTheWindowThread()
+    {
+        LiveDb data;
+        const int cat = data.addCategory(10, QStringLiteral("News"));
+        QVERIFY(data.addChannels(10, 1, 200));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QList<livetest::Programme> programmes;
+        for (int i = 1; i <= 200; ++i)
+            programmes << livetest::Programme{
+                QStringLiteral("ch%1").arg(i), now - 600, now + 3600, QStringLiteral("Show %1").arg(i), {}};
+        QVERIFY(data.addProgrammes(programmes));
+        LivePane pane(data.db.get());
+        pane.renderCategory(data.category(cat));
+        QCOMPARE(pane.channelList()->count(), 50);
+        QTRY_VERIFY(pane.findChild<SearchWorker *>());
+        QSignalSpy answered(pane.findChild<SearchWorker *>(), &SearchWorker::onAirRead);
+        QVERIFY(answered.wait(10000));
+        const auto outcome = answered.first().first().value<OnAirOutcome>();
+        QVERIFY(outcome.ok);
+        QCOMPARE(outcome.programmes.size(), 200);
+        QTRY_COMPARE(pane.channelList()->count(), 200);
+        for (int row = 0; row < 200; ++row)
+            QCOMPARE(pane.channelList()->item(row)->data(ProgrammeTitleRole).toString(),
+                     QStringLiteral("Show %1").arg(row + 1));
     }
 
     void revealBeforeTheRestArrived()
