@@ -12,6 +12,9 @@
 #include "ui/pages/browse/ListColumn.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/TotpDialog.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -47,8 +50,14 @@ void restart(tour::Tour &tour)
     QVERIFY2(tour.services().portNotices().isEmpty(),
              qPrintable(tour.services().portNotices().join(QLatin1Char(' '))));
 
+    // Still signed in: the first page is not the sign-in page.
+    QVERIFY(QTest::qWaitForWindowExposed(tour.window()));
+    QTRY_VERIFY_WITH_TIMEOUT(tour.window()->firstPageChosen(), 20000);
+    QVERIFY(tour::currentPage(tour.window()) != tour.window()->loginPage());
+    const int signIns = tour.services().accountService().requestCount(QStringLiteral("/v1/auth/login"));
     xui::PlaylistDetailPage *page = tour.openDemoTv(&why);
     QVERIFY2(page, qPrintable(why));
+    QCOMPARE(tour.services().accountService().requestCount(QStringLiteral("/v1/auth/login")), signIns);
     // No sync: the catalogue was not asked for again.
     const QStringList asked = tour.services().provider().standIn().actions();
     for (const QString &list : {QStringLiteral("get_live_streams"), QStringLiteral("get_vod_streams"),

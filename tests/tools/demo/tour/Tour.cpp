@@ -282,12 +282,12 @@ bool Tour::ensureSignedIn()
     }
     if (!waitFor([this] { return m_window->firstPageChosen(); }, 20000))
         return false;
-    if (m_window->sidebar()->isOpen()) {
+    if (m_window->sidebar() && m_window->sidebar()->isOpen()) {
         m_window->sidebar()->closeDrawer();
         waitFor([this] { return !m_window->sidebar()->isOpen() && !m_window->sidebar()->isSliding(); }, 5000);
     }
     LoginWindow *login = m_window->loginPage();
-    if (currentPage(m_window.get()) == login) {
+    if (login && currentPage(m_window.get()) == login) {
         waitFor([&] { return login->submitButton()->isEnabled(); }, 10000);
         QTest::mouseClick(login->submitButton(), Qt::LeftButton);
     }
