@@ -27,9 +27,9 @@
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
-#include "ui/shell/TotpDialog.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
+#include "ui/shell/TotpDialog.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -344,11 +344,16 @@ xui::PlaylistDetailPage *Tour::openDemoTv(QString *why)
             return fail(QStringLiteral("Demo TV did not enter its browser"));
     }
     // Detail pages left open by a step before are closed without a question.
+    QList<QPointer<xui::DetailPage>> open;
     for (const auto &overlay : page->detailOverlays()) {
-        if (overlay.mode == xui::PlaylistDetailPage::DetailMode::Closed)
+        if (overlay.mode != xui::PlaylistDetailPage::DetailMode::Closed)
+            open.append(overlay.page);
+    }
+    for (const QPointer<xui::DetailPage> &detail : open) {
+        if (!detail)
             continue;
-        overlay.page->stopPlayback();
-        QTest::keyClick(overlay.page, Qt::Key_Escape);
+        detail->stopPlayback();
+        QTest::keyClick(detail, Qt::Key_Escape);
     }
     if (!waitFor(
             [&] {
