@@ -161,11 +161,10 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(
         QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
 
-    demo::DemoServices services(demo::DemoCatalogueSize{}, 0);
-    demo::DemoProvider &provider = services.provider();
-    const QList<int> channels = provider.firstChannelsOfFirstCategory(changes + 1);
-    // Making the clips is ffmpeg's time, not zapping: done before the clock runs.
-    provider.warmLiveClips(channels);
+    // The clips are made before the clock runs, as the demo makes them before its window opens.
+    demo::DemoServices services(home.path(), home.path() + QStringLiteral("/clips"));
+    if (!services.prepareClips())
+        return fail("the demo's clips could not be made");
 
     // A returning user: no first-run welcome over the window.
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
@@ -181,9 +180,6 @@ int main(int argc, char **argv)
     auto *list = pane->channelList();
     if (!QTest::qWaitFor([&] { return list->count() > changes; }, 20000))
         return fail("the live list has too few channels");
-    provider.waitForWarmUp();
-    if (pane->appendedRows().value(0).name != provider.catalogue().liveName(channels.first()))
-        std::fprintf(stderr, "demo_zap: the list does not start with the warmed channels\n");
     Player *player = pane->inlinePlayer();
 
     double frameAt = -1;

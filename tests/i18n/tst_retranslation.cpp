@@ -279,8 +279,10 @@ void TstRetranslation::initTestCase()
     player::VlcEngineConfig::setGlobalParams(
         player::VlcEngineConfig::defaultGlobalParams() +
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    m_services = std::make_unique<demo::DemoServices>(smallCatalogue(), 0);
+    m_services = std::make_unique<demo::DemoServices>(
+        m_home->path(), QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-clips"), smallCatalogue());
     QVERIFY(m_services->isRunning());
+    QVERIFY(m_services->prepareClips());
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     m_window = std::make_unique<AppWindow>();
     m_window->setQuitFunction([] {});
@@ -296,8 +298,6 @@ void TstRetranslation::cleanupTestCase()
 {
     i18n::load(QStringLiteral("en-US"));
     m_window.reset();
-    if (m_services)
-        m_services->provider().waitForWarmUp();
     m_services.reset();
     logger::shutdown();
 }

@@ -190,6 +190,20 @@ public:
         return m_server->serverPort();
     }
 
+    // Listens on `port` instead; 0 (and the old port kept) when it is taken.
+    quint16 moveTo(const QHostAddress &address, quint16 port)
+    {
+        auto *server = new QTcpServer(this);
+        if (!server->listen(address, port)) {
+            delete server;
+            return 0;
+        }
+        QObject::connect(server, &QTcpServer::newConnection, this, [this] { accept(); });
+        // The old one only stops listening: sockets it accepted are its children.
+        std::exchange(m_server, server)->close();
+        return m_server->serverPort();
+    }
+
     void stop()
     {
         const QList<Connection *> connections = std::exchange(m_connections, {});
@@ -606,6 +620,20 @@ HttpServer::~HttpServer()
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
+}
+
+bool HttpServer::moveToPort(quint16 port)
+{
+    if (port == m_port)
+        return true;
+    quint16 moved = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [this, port, &moved] { moved = m_worker->moveTo(m_address, port); },
+        Qt::BlockingQueuedConnection);
+    if (moved == 0)
+        return false;
+    m_port = moved;
+    return true;
 }
 
 QUrl HttpServer::baseUrl() const

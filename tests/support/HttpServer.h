@@ -95,6 +95,10 @@ public:
 
     bool isListening() const { return m_port != 0; }
     quint16 port() const { return m_port; }
+    // Listens on this loopback port instead of the one chosen at construction
+    // (a program that keeps its addresses from run to run). False, with the
+    // old port kept, when another program holds it.
+    bool moveToPort(quint16 port);
     QUrl baseUrl() const; // "http://127.0.0.1:<port>" (or the address given)
     // baseUrl() followed by the path (and query) given, e.g. url("/player_api.php?action=x").
     QUrl url(const QString &pathAndQuery) const;

@@ -395,7 +395,12 @@ QByteArray XtreamCatalogue::vodInfoJson(int vodId) const
     out += ",\"duration\":\"01:30:00\",\"rating\":\"" + QByteArray::number(double(r % 100) / 10.0) + '"';
     const QByteArray images = m_spec.imageBase.toUtf8();
     out += ",\"movie_image\":\"" + images + "/poster/" + QByteArray::number(vodId) + ".jpg\"";
-    out += ",\"backdrop_path\":[\"" + images + "/backdrop/" + QByteArray::number(vodId) + ".jpg\"]}";
+    out += ",\"backdrop_path\":[\"" + images + "/backdrop/" + QByteArray::number(vodId) + ".jpg\"]";
+    if (m_spec.movieTrailers.contains(index)) {
+        out += ",\"youtube_trailer\":";
+        appendJsonString(out, m_spec.movieTrailers.value(index));
+    }
+    out += '}';
     out += ",\"movie_data\":{\"stream_id\":" + QByteArray::number(vodId) + ",\"name\":";
     appendJsonString(out, movieName(index));
     out += ",\"added\":\"1600000000\",\"category_id\":\"" + QByteArray::number(vodCategoryOf(index)) + '"';

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,9 @@ struct XtreamCatalogueSpec
     bool shortEpgFromNow = false;
     // The M3U header names the XMLTV guide of the same account (url-tvg).
     bool m3uGuideHeader = false;
+    // Trailer addresses by movie index, given as "youtube_trailer" in the
+    // movie's information; other movies have none.
+    QHash<int, QString> movieTrailers;
 };
 
 // A deterministic provider catalogue: the same spec always gives the same

@@ -1,6 +1,7 @@
 #include "DemoApp.h"
 
 #include "DemoAccount.h"
+#include "DemoServices.h"
 
 #include "app/AppResources.h"
 #include "app/DesktopSeams.h"
@@ -20,8 +21,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace demo::app {
 
@@ -67,11 +71,28 @@ private:
 
 } // namespace
 
+QString clipsFolder(const QString &home)
+{
+    return QDir(home).filePath(QStringLiteral("clips"));
+}
+
 QString prepareHome(const QString &folder, bool fresh)
 {
     QDir home(folder);
-    if (fresh && home.exists() && !home.removeRecursively())
-        return {};
+    if (fresh && home.exists()) {
+        // Everything a run stored goes; the clips are the demo's own, made once.
+        const QString keep = QFileInfo(clipsFolder(home.absolutePath())).fileName();
+        for (const QFileInfo &entry :
+             home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (entry.fileName() == keep)
+                continue;
+            const bool removed = entry.isDir() && !entry.isSymLink()
+                                     ? QDir(entry.filePath()).removeRecursively()
+                                     : QFile::remove(entry.filePath());
+            if (!removed)
+                return {};
+        }
+    }
     if (!QDir().mkpath(folder))
         return {};
     const QString root = home.absolutePath();
@@ -80,6 +101,22 @@ QString prepareHome(const QString &folder, bool fresh)
     setPrivateEnv("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
     setPrivateEnv("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
     return root;
+}
+
+bool prepareClips(DemoServices &services)
+{
+    const int missing = services.clips().missing();
+    if (missing == 0)
+        return true;
+    std::printf("  Making the demo's clips once, into %s\n", qPrintable(services.clips().folder()));
+    std::fflush(stdout);
+    const bool made = services.prepareClips([](int done, int total) {
+        std::printf("\r  Clips            %d of %d made", done, total);
+        std::fflush(stdout);
+    });
+    std::printf("\n");
+    std::fflush(stdout);
+    return made;
 }
 
 void setUpApplication()

@@ -4,14 +4,26 @@
 
 class AppWindow;
 
+namespace demo {
+class DemoServices;
+}
+
 // Setting up the demo program around the real main window.
 namespace demo::app {
 
 // Points the program's folders (settings, data, cache, runtime) at a private
 // demo home, so the demo never touches a person's own settings, playlists or
-// secret store; `fresh` empties it first. Call before the application object
-// exists. Returns the folder, or an empty string when it cannot be made.
+// secret store; `fresh` empties it first but for its clips. Call before the
+// application object exists. Returns the folder, or an empty string when it
+// cannot be made.
 QString prepareHome(const QString &folder, bool fresh);
+
+// Where a demo home keeps the clips its streams play.
+QString clipsFolder(const QString &home);
+
+// Makes the clips that are missing, with a progress line on the terminal.
+// False when one could not be made.
+bool prepareClips(DemoServices &services);
 
 // The steps the shipping program takes once the application object exists:
 // identity, private folders, log, theme, language, fonts. The log goes to

@@ -1,13 +1,19 @@
 #include "DemoClips.h"
 
-#include "support/TestMedia.h"
-
+#include <QAtomicInt>
 #include <QColor>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMutex>
+#include <QProcess>
 #include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
-namespace demo::clips {
+namespace demo {
 
 namespace {
 
@@ -30,42 +36,32 @@ QString fontOption(const QString &file)
     return QFile::exists(file) ? QStringLiteral("fontfile=%1:").arg(filterValue(file)) : QString();
 }
 
-// The label goes through a file: no text of a catalogue has to survive the
-// escaping rules of a filter graph.
-QString labelFile(const QString &label)
+QString digestOf(const QStringList &arguments)
 {
-    const QByteArray utf8 = label.toUtf8();
-    const QString path =
-        QStringLiteral("%1/demo-label-%2.txt")
-            .arg(testsupport::TestMedia::cacheDir(),
-                 QString::fromLatin1(
-                     QCryptographicHash::hash(utf8, QCryptographicHash::Sha1).toHex().left(12)));
-    if (!QFile::exists(path)) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(utf8);
-            file.commit();
-        }
-    }
-    return path;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(arguments.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(10));
 }
 
-QStringList recipe(int streamId, const QString &label, int seconds)
+// The picture is still but for the clock and the square: the bars are drawn
+// once a second and repeated, which keeps a 3-minute clip cheap to make.
+QStringList recipe(int variant, int fps, const QString &labelFile, int seconds)
 {
-    const QColor band = QColor::fromHsv((streamId * 47) % 360, 160, 170);
-    const int tone = 220 + (streamId % 16) * 40;
-    // A white square runs along the bars: the picture moves everywhere, not
-    // only in the clock's digits.
+    const QColor band = QColor::fromHsv((variant * 83 + 200) % 360, 160, 170);
+    const int tone = 330 + variant * 110;
     const QString filters =
-        QStringLiteral("[0:v][2:v]overlay=x='mod(t*150,W-w)':y=H*0.62-h-6,"
-                       "drawbox=x=0:y=ih*0.62:w=iw:h=ih*0.38:color=0x%1:t=fill,"
-                       "drawtext=%2textfile=%3:fontcolor=white:fontsize=24:x=(w-tw)/2:y=h*0.67,"
-                       "drawtext=%4text='%{pts\\:hms}':fontcolor=white:fontsize=22:x=(w-tw)/2:y=h*0.84[v]")
-            .arg(band.name().mid(1), fontOption(kBold), filterValue(labelFile(label)), fontOption(kMono));
+        QStringLiteral("[0:v]fps=%1[bg];"
+                       "[bg][2:v]overlay=x='mod(t*150,W-w)':y=H*0.62-h-6:shortest=1,"
+                       "drawbox=x=0:y=ih*0.62:w=iw:h=ih*0.38:color=0x%2:t=fill,"
+                       "drawtext=%3textfile=%4:fontcolor=white:fontsize=24:x=(w-tw)/2:y=h*0.67,"
+                       "drawtext=%5text='%{pts\\:hms}':fontcolor=white:fontsize=22:x=(w-tw)/2:y=h*0.84[v]")
+            .arg(QString::number(fps), band.name().mid(1), fontOption(kBold), filterValue(labelFile),
+                 fontOption(kMono));
     return {QStringLiteral("-f"),
             QStringLiteral("lavfi"),
             QStringLiteral("-i"),
-            QStringLiteral("smptehdbars=size=480x270:rate=25"),
+            QStringLiteral("smptehdbars=size=480x270:rate=1"),
             QStringLiteral("-f"),
             QStringLiteral("lavfi"),
             QStringLiteral("-i"),
@@ -73,7 +69,7 @@ QStringList recipe(int streamId, const QString &label, int seconds)
             QStringLiteral("-f"),
             QStringLiteral("lavfi"),
             QStringLiteral("-i"),
-            QStringLiteral("color=c=white:size=36x36:rate=25"),
+            QStringLiteral("color=c=white:size=36x36:rate=%1").arg(fps),
             QStringLiteral("-filter_complex"),
             filters,
             QStringLiteral("-map"),
@@ -89,7 +85,7 @@ QStringList recipe(int streamId, const QString &label, int seconds)
             QStringLiteral("-pix_fmt"),
             QStringLiteral("yuv420p"),
             QStringLiteral("-g"),
-            QStringLiteral("25"),
+            QString::number(fps),
             QStringLiteral("-c:a"),
             QStringLiteral("aac"),
             QStringLiteral("-b:a"),
@@ -98,18 +94,139 @@ QStringList recipe(int streamId, const QString &label, int seconds)
 
 } // namespace
 
-QString live(int streamId, const QString &label)
+DemoClips::DemoClips(const QString &folder)
+    : m_folder(QDir(folder).absolutePath())
 {
-    return testsupport::TestMedia::make(QStringLiteral("demo-live-%1").arg(streamId),
-                                        recipe(streamId, label, 12), QStringLiteral("ts"));
+    QDir().mkpath(m_folder);
+    for (int i = 0; i < kLiveVariants; ++i)
+        m_live.append(liveClip(i));
+    for (int i = 0; i < kOnDemandVariants; ++i)
+        m_onDemand.append(onDemandClip(i));
 }
 
-QString onDemand(int streamId, const QString &label)
+QString DemoClips::labelFile(const QString &label) const
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("demo-vod-%1").arg(streamId),
-        recipe(streamId, label, 30) + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")},
-        QStringLiteral("mp4"));
+    // The label goes through a file: no text has to survive the escaping
+    // rules of a filter graph.
+    const QByteArray utf8 = label.toUtf8();
+    const QString path =
+        QStringLiteral("%1/label-%2.txt")
+            .arg(m_folder, QString::fromLatin1(
+                               QCryptographicHash::hash(utf8, QCryptographicHash::Sha1).toHex().left(12)));
+    if (QFileInfo(path).size() != utf8.size()) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(utf8);
+            file.commit();
+        }
+    }
+    return path;
 }
 
-} // namespace demo::clips
+DemoClips::Clip DemoClips::liveClip(int variant) const
+{
+    Clip clip;
+    clip.arguments = recipe(variant, 25, labelFile(QStringLiteral("Lumivex demo - live %1").arg(variant + 1)),
+                            kLiveSeconds);
+    clip.path =
+        QStringLiteral("%1/live-%2-%3.ts").arg(m_folder).arg(variant + 1).arg(digestOf(clip.arguments));
+    return clip;
+}
+
+DemoClips::Clip DemoClips::onDemandClip(int variant) const
+{
+    Clip clip;
+    clip.arguments =
+        recipe(variant + kLiveVariants, 15,
+               labelFile(QStringLiteral("Lumivex demo - film %1").arg(variant + 1)), kOnDemandSeconds) +
+        QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")};
+    clip.path =
+        QStringLiteral("%1/film-%2-%3.mp4").arg(m_folder).arg(variant + 1).arg(digestOf(clip.arguments));
+    return clip;
+}
+
+QList<DemoClips::Clip> DemoClips::all() const
+{
+    // The long ones first: they take the most time, started at once.
+    return m_onDemand + m_live;
+}
+
+int DemoClips::missing() const
+{
+    int count = 0;
+    for (const Clip &clip : all())
+        count += QFileInfo(clip.path).size() > 0 ? 0 : 1;
+    return count;
+}
+
+bool DemoClips::make(const Clip &clip)
+{
+    QLockFile lock(clip.path + QStringLiteral(".lock"));
+    // A busy machine may take minutes over a clip another program makes.
+    lock.setStaleLockTime(600000);
+    if (!lock.lock()) {
+        qWarning("demo clips: cannot lock %s", qPrintable(clip.path));
+        return false;
+    }
+    if (QFileInfo(clip.path).size() > 0)
+        return true;
+    // Written beside the final name, then renamed: a reader never sees half a clip.
+    const QString partial = clip.path + QStringLiteral(".part.") + QFileInfo(clip.path).suffix();
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                             QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")} +
+                     clip.arguments + QStringList{partial});
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0) {
+        qWarning("demo clips: ffmpeg failed for %s: %s", qPrintable(clip.path),
+                 ffmpeg.error() == QProcess::FailedToStart ? "ffmpeg is not installed"
+                                                           : ffmpeg.readAll().constData());
+        QFile::remove(partial);
+        return false;
+    }
+    QFile::remove(clip.path);
+    return QFile::rename(partial, clip.path);
+}
+
+bool DemoClips::prepare(const Progress &progress) const
+{
+    QList<Clip> todo;
+    for (const Clip &clip : all()) {
+        if (QFileInfo(clip.path).size() <= 0)
+            todo.append(clip);
+    }
+    if (todo.isEmpty())
+        return true;
+    QAtomicInt made = 0;
+    QAtomicInt failed = 0;
+    QMutex report;
+    const int total = int(todo.size());
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    QtConcurrent::blockingMap(&pool, todo, [&](const Clip &clip) {
+        if (!make(clip))
+            failed.fetchAndAddRelaxed(1);
+        const int done = made.fetchAndAddRelaxed(1) + 1;
+        if (progress) {
+            QMutexLocker lock(&report);
+            progress(done, total);
+        }
+    });
+    return failed.loadRelaxed() == 0;
+}
+
+QString DemoClips::live(int streamId) const
+{
+    const QString &path = m_live.at(std::abs(streamId) % kLiveVariants).path;
+    return QFileInfo(path).size() > 0 ? path : QString();
+}
+
+QString DemoClips::onDemand(int streamId) const
+{
+    const QString &path = m_onDemand.at(std::abs(streamId) % kOnDemandVariants).path;
+    return QFileInfo(path).size() > 0 ? path : QString();
+}
+
+} // namespace demo

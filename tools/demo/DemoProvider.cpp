@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QtConcurrent/QtConcurrentRun>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -19,7 +18,8 @@ namespace {
 constexpr int kProgrammeMinutes = 180;
 constexpr int kGuideDays = 9;
 
-testsupport::XtreamCatalogueSpec specFor(const QString &artworkBase, const DemoCatalogueSize &size)
+testsupport::XtreamCatalogueSpec specFor(const QString &artworkBase, const DemoCatalogueSize &size,
+                                         const QHash<int, QString> &trailers)
 {
     testsupport::XtreamCatalogueSpec spec;
     spec.seed = 2026;
@@ -38,6 +38,7 @@ testsupport::XtreamCatalogueSpec specFor(const QString &artworkBase, const DemoC
     spec.richTexts = true;
     spec.shortEpgFromNow = true;
     spec.m3uGuideHeader = true;
+    spec.movieTrailers = trailers;
     return spec;
 }
 
@@ -51,9 +52,11 @@ int idOf(const QString &segment)
 
 } // namespace
 
-DemoProvider::DemoProvider(const QString &artworkBase, const DemoCatalogueSize &size)
-    : m_standIn(std::make_unique<testsupport::XtreamStandIn>(specFor(artworkBase, size)))
-    , m_liveBodies(8)
+DemoProvider::DemoProvider(const QString &artworkBase, const DemoClips &clips, const DemoCatalogueSize &size,
+                           const QHash<int, QString> &trailers)
+    : m_standIn(std::make_unique<testsupport::XtreamStandIn>(specFor(artworkBase, size, trailers)))
+    , m_clips(clips)
+    , m_liveBodies(DemoClips::kLiveVariants)
 {
     testsupport::XtreamAccount account;
     account.username = kProviderUser;
@@ -63,14 +66,9 @@ DemoProvider::DemoProvider(const QString &artworkBase, const DemoCatalogueSize &
     account.message = QStringLiteral("Welcome to the Lumivex demo provider");
     m_standIn->setAccount(account);
     m_standIn->http().setFallback([this](const HttpRequest &request) { return stream(request); });
-    m_warmPool.setMaxThreadCount(2);
 }
 
-DemoProvider::~DemoProvider()
-{
-    m_warmPool.clear();
-    m_warmPool.waitForDone();
-}
+DemoProvider::~DemoProvider() = default;
 
 QString DemoProvider::base() const
 {
@@ -79,57 +77,19 @@ QString DemoProvider::base() const
 
 QString DemoProvider::liveClipOf(int channelIndex) const
 {
-    const int id = catalogue().liveStreamId(channelIndex);
-    return clips::live(id, catalogue().liveName(channelIndex));
-}
-
-QString DemoProvider::episodeLabel(int streamId) const
-{
-    const auto &spec = catalogue().spec();
-    const int perSeason = std::max(1, spec.episodesPerSeason);
-    const int perSeries = std::max(1, spec.seasonsPerSeries * perSeason);
-    const int offset = streamId - spec.liveStreams - spec.movies - 1;
-    const int seriesIndex = offset / perSeries;
-    const int season = offset % perSeries / perSeason + 1;
-    const int episode = offset % perSeason + 1;
-    return QStringLiteral("%1 S%2E%3")
-        .arg(catalogue().seriesName(seriesIndex))
-        .arg(season, 2, 10, QLatin1Char('0'))
-        .arg(episode, 2, 10, QLatin1Char('0'));
+    if (channelIndex < 0 || channelIndex >= catalogue().spec().liveStreams)
+        return {};
+    return m_clips.live(catalogue().liveStreamId(channelIndex));
 }
 
 QString DemoProvider::onDemandClipOf(int streamId) const
 {
     const auto &spec = catalogue().spec();
     const int movieIndex = streamId - spec.liveStreams - 1;
-    if (movieIndex >= 0 && movieIndex < spec.movies)
-        return clips::onDemand(streamId, catalogue().movieName(movieIndex));
     const int episodes = spec.series * spec.seasonsPerSeries * spec.episodesPerSeason;
-    if (movieIndex >= spec.movies && movieIndex < spec.movies + episodes)
-        return clips::onDemand(streamId, episodeLabel(streamId));
-    return {};
-}
-
-void DemoProvider::warmLiveClips(const QList<int> &channelIndices)
-{
-    for (int index : channelIndices)
-        m_warmPool.start([this, index] { liveClipOf(index); });
-}
-
-QList<int> DemoProvider::firstChannelsOfFirstCategory(int count) const
-{
-    QList<int> out;
-    const int first = catalogue().liveCategoryId(0);
-    for (int i = 0; i < catalogue().spec().liveStreams && out.size() < count; ++i) {
-        if (catalogue().liveCategoryOf(i) == first)
-            out.append(i);
-    }
-    return out;
-}
-
-void DemoProvider::waitForWarmUp()
-{
-    m_warmPool.waitForDone();
+    if (movieIndex < 0 || movieIndex >= spec.movies + episodes)
+        return {};
+    return m_clips.onDemand(streamId);
 }
 
 HttpResponse DemoProvider::liveStream(int streamId)
@@ -137,19 +97,22 @@ HttpResponse DemoProvider::liveStream(int streamId)
     const int index = streamId - 1;
     if (index < 0 || index >= catalogue().spec().liveStreams)
         return HttpResponse::withStatus(404, "no such channel");
+    const QString clip = liveClipOf(index);
+    if (clip.isEmpty())
+        return HttpResponse::withStatus(503, "the channel's clip is not made yet");
     QByteArray body;
     {
         QMutexLocker lock(&m_mutex);
-        if (const QByteArray *cached = m_liveBodies.object(streamId))
+        if (const QByteArray *cached = m_liveBodies.object(clip))
             body = *cached;
     }
     if (body.isEmpty()) {
-        QFile file(liveClipOf(index));
+        QFile file(clip);
         if (!file.open(QIODevice::ReadOnly))
-            return HttpResponse::withStatus(503, "the channel's clip could not be made");
+            return HttpResponse::withStatus(503, "the channel's clip cannot be read");
         body = file.readAll();
         QMutexLocker lock(&m_mutex);
-        m_liveBodies.insert(streamId, new QByteArray(body));
+        m_liveBodies.insert(clip, new QByteArray(body));
     }
     // A live channel never ends: the loop is sent again and again, without a length.
     HttpResponse response = HttpResponse::ok(body, "video/mp2t");
@@ -176,9 +139,13 @@ HttpResponse DemoProvider::stream(const HttpRequest &request)
     const int id = idOf(parts.last());
     if (kind == QLatin1String("live") || kind == QLatin1String("timeshift"))
         return liveStream(id);
+    const auto &spec = catalogue().spec();
+    const int index = id - spec.liveStreams - 1;
+    if (index < 0 || index >= spec.movies + spec.series * spec.seasonsPerSeries * spec.episodesPerSeason)
+        return HttpResponse::withStatus(404, "no such title");
     const QString clip = onDemandClipOf(id);
     if (clip.isEmpty())
-        return HttpResponse::withStatus(404, "no such title");
+        return HttpResponse::withStatus(503, "the title's clip is not made yet");
     // Whatever container the catalogue names, the file is an MP4: players
     // look at the bytes, not at the extension.
     return HttpResponse::file(clip, "video/mp4");

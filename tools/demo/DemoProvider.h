@@ -3,10 +3,12 @@
 #include "support/XtreamStandIn.h"
 
 #include <QCache>
+#include <QHash>
 #include <QMutex>
-#include <QThreadPool>
 
 namespace demo {
+
+class DemoClips;
 
 // How big the demo provider's catalogue is; the defaults are the demo's own,
 // tests may ask for less.
@@ -32,11 +34,14 @@ struct DemoCatalogueSize
 //   /timeshift/<user>/<password>/<minutes>/<start>/<id>.ts   catch-up
 //   /movie/<user>/<password>/<id>.<ext>         movie, seekable file
 //   /series/<user>/<password>/<id>.<ext>        episode, seekable file
-// Requests with other credentials get 401, unknown ids 404.
+// Requests with other credentials get 401, unknown ids 404. Streams play the
+// demo's shared clips; one that is not made yet gets 503.
 class DemoProvider
 {
 public:
-    DemoProvider(const QString &artworkBase, const DemoCatalogueSize &size = {});
+    // trailers: trailer addresses by movie index, in the movies' information.
+    DemoProvider(const QString &artworkBase, const DemoClips &clips, const DemoCatalogueSize &size = {},
+                 const QHash<int, QString> &trailers = {});
     ~DemoProvider();
 
     testsupport::XtreamStandIn &standIn() { return *m_standIn; }
@@ -44,27 +49,19 @@ public:
     QString base() const; // "http://127.0.0.1:<port>"
 
     // The live clip of a channel (0-based index) and the on-demand clip of a
-    // movie or episode id; made on first use.
+    // movie or episode id; empty for unknown ones and while not made.
     QString liveClipOf(int channelIndex) const;
     QString onDemandClipOf(int streamId) const;
-    // Makes the clips of these channels in the background, so that the first
-    // channels a person opens start at once.
-    void warmLiveClips(const QList<int> &channelIndices);
-    // The first channels of the first live category, in list order.
-    QList<int> firstChannelsOfFirstCategory(int count) const;
-    // Waits for the background clip making (tests, shutdown).
-    void waitForWarmUp();
 
 private:
     testsupport::HttpResponse stream(const testsupport::HttpRequest &request);
     testsupport::HttpResponse liveStream(int streamId);
-    QString episodeLabel(int streamId) const;
 
     std::unique_ptr<testsupport::XtreamStandIn> m_standIn;
+    const DemoClips &m_clips;
     mutable QMutex m_mutex;
-    // Endless answers repeat a body held in memory: the last clips sent.
-    QCache<int, QByteArray> m_liveBodies;
-    QThreadPool m_warmPool;
+    // Endless answers repeat a body held in memory: the clips sent, by path.
+    QCache<QString, QByteArray> m_liveBodies;
 };
 
 } // namespace demo

@@ -1,13 +1,46 @@
 #include "DemoServices.h"
 
+#include "DemoPorts.h"
+
+#include "support/AccountTestValues.h"
+
 namespace demo {
 
-DemoServices::DemoServices(const DemoCatalogueSize &size, int warmChannels)
-    : m_artwork(std::make_unique<DemoArtwork>())
-    , m_provider(std::make_unique<DemoProvider>(m_artwork->base(), size))
+namespace {
+
+// The trailer's page and film on the artwork server.
+const QString kTrailerPage = QStringLiteral("/trailer/demo.html");
+const QString kTrailerFilm = QStringLiteral("/trailer/demo.mp4");
+
+} // namespace
+
+DemoServices::DemoServices(const QString &home, const QString &clipsFolder, const DemoCatalogueSize &size)
+    : m_clips(clipsFolder)
+    , m_artwork(std::make_unique<DemoArtwork>())
 {
+    DemoPorts ports(home);
+    auto keep = [this](const QString &notice) {
+        if (!notice.isEmpty())
+            m_portNotices.append(notice);
+    };
+    // Ports first: the addresses below carry them.
+    keep(ports.settle(QStringLiteral("account"), QStringLiteral("account service"),
+                      m_accountService.server()));
+    keep(ports.settle(QStringLiteral("artwork"), QStringLiteral("artwork server"), m_artwork->server()));
+    m_provider = std::make_unique<DemoProvider>(
+        m_artwork->base(), m_clips, size,
+        QHash<int, QString>{{kTrailerMovie, m_artwork->base() + kTrailerPage}});
+    const QString providerNotice = ports.settle(QStringLiteral("provider"), QStringLiteral("Xtream provider"),
+                                                m_provider->standIn().http());
+    if (!providerNotice.isEmpty()) {
+        keep(providerNotice +
+             QStringLiteral(" The playlists' addresses change with it, so they load their content again."));
+    }
+
     m_account = std::make_unique<DemoAccount>(m_accountService, m_provider->base());
-    m_accountService.makeDefault();
+    serveSpeedTest();
+    makeCurrent();
+    serveTrailer();
     const testsupport::XtreamCatalogue *catalogue = &m_provider->catalogue();
     m_artwork->setNamer([catalogue](const QString &kind, const QString &id) {
         const auto &spec = catalogue->spec();
@@ -22,13 +55,50 @@ DemoServices::DemoServices(const DemoCatalogueSize &size, int warmChannels)
         const int index = id.toInt() - spec.liveStreams - 1;
         return index >= 0 && index < spec.movies ? catalogue->movieName(index) : QString();
     });
-    // The channels a person meets first start without waiting for ffmpeg.
-    m_provider->warmLiveClips(m_provider->firstChannelsOfFirstCategory(warmChannels));
 }
 
 DemoServices::~DemoServices()
 {
     m_artwork.reset();
+}
+
+void DemoServices::serveSpeedTest()
+{
+    // The maker's speed-test service, as the program asks it: small pings, a
+    // download that never ends (held to about 100 Mbit/s, so the gauge shows
+    // a speed a line could have) and an upload that is counted and dropped.
+    testsupport::HttpServer &server = m_accountService.server();
+    server.route(QStringLiteral("/ping"), testsupport::HttpResponse::ok({}));
+    testsupport::HttpResponse down =
+        testsupport::HttpResponse::ok(QByteArray(64 * 1024, '\0'), "application/octet-stream");
+    down.endless = true;
+    down.chunkSize = 64 * 1024;
+    down.bytesPerSecond = 12'500'000;
+    server.route(QStringLiteral("/down"), down);
+    server.sinkBodies(QStringLiteral("/up"));
+    server.route(QStringLiteral("/up"), testsupport::HttpResponse::ok({}));
+}
+
+void DemoServices::makeCurrent()
+{
+    m_accountService.makeDefault();
+    testsupport::accountTestValues().speedTestOrigin = m_accountService.base();
+}
+
+void DemoServices::serveTrailer()
+{
+    const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Trailer</title>"
+                            "<style>html,body{margin:0;height:100%;background:#000}"
+                            "video{width:100%;height:100%}</style></head><body>"
+                            "<video src=\"demo.mp4\" controls autoplay></video></body></html>";
+    m_artwork->server().route(kTrailerPage, testsupport::HttpResponse::ok(page, "text/html; charset=utf-8"));
+    const DemoClips *clips = &m_clips;
+    m_artwork->server().route(kTrailerFilm, [clips](const testsupport::HttpRequest &) {
+        const QString film = clips->onDemand(kTrailerMovie);
+        if (film.isEmpty())
+            return testsupport::HttpResponse::withStatus(503, "the trailer is not made yet");
+        return testsupport::HttpResponse::file(film, "video/mp4");
+    });
 }
 
 bool DemoServices::isRunning() const
@@ -42,9 +112,11 @@ QStringList DemoServices::banner() const
     return {
         QStringLiteral("Lumivex Player demo: everything runs on this machine."),
         QStringLiteral("  Sign in with   e-mail: %1   password: %2").arg(kDemoEmail, kDemoPassword),
-        QStringLiteral("  Account service  %1").arg(m_accountService.base()),
+        QStringLiteral("  Account service  %1  (speed test too)").arg(m_accountService.base()),
         QStringLiteral("  Xtream provider  %1  (user %2, password %3)")
             .arg(m_provider->base(), kProviderUser, kProviderPassword),
+        QStringLiteral("  Artwork          %1  (and the trailer of \"%2\")")
+            .arg(m_artwork->base(), m_provider->catalogue().movieName(kTrailerMovie)),
         QStringLiteral("  Catalogue        %1 live channels in %2 categories, %3 movies, %4 series")
             .arg(spec.liveStreams)
             .arg(spec.liveCategories)

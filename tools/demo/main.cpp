@@ -3,9 +3,10 @@
 // the player can be tried on a machine that reaches neither.
 //
 // Usage: lumivex-demo [--fresh] [--home <folder>]
-//   --fresh   forget what earlier demo runs stored (sign-in, playlists, settings)
-//   --home    where the demo keeps its settings and data (default: demo-home
-//             in the build folder)
+//   --fresh   forget what earlier demo runs stored (sign-in, playlists,
+//             settings, favourites, positions); the clips stay
+//   --home    where the demo keeps its settings, data, ports and clips
+//             (default: demo-home in the build folder)
 #include "DemoApp.h"
 #include "DemoServices.h"
 
@@ -48,8 +49,9 @@ int main(int argc, char **argv)
 
     if (hasSwitch(argc, argv, "--help") || hasSwitch(argc, argv, "-h")) {
         std::printf("Usage: lumivex-demo [--fresh] [--home <folder>]\n"
-                    "  --fresh          forget what earlier demo runs stored (sign-in, playlists, settings)\n"
-                    "  --home <folder>  where the demo keeps its settings and data\n"
+                    "  --fresh          forget what earlier demo runs stored (sign-in, playlists,\n"
+                    "                   settings, favourites, positions); the clips stay\n"
+                    "  --home <folder>  where the demo keeps its settings, data, ports and clips\n"
                     "                   (default: demo-home in the build folder)\n");
         return 0;
     }
@@ -66,7 +68,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     demo::app::setUpApplication();
 
-    demo::DemoServices services;
+    demo::DemoServices services(home, demo::app::clipsFolder(home));
     if (!services.isRunning()) {
         std::fprintf(stderr, "lumivex-demo: the loopback servers could not start\n");
         return 1;
@@ -74,7 +76,13 @@ int main(int argc, char **argv)
     for (const QString &line : services.banner())
         std::printf("%s\n", qPrintable(line));
     std::printf("  Demo folder      %s\n", qPrintable(home));
+    for (const QString &notice : services.portNotices())
+        std::printf("  Note: %s\n", qPrintable(notice));
     std::fflush(stdout);
+    // Every clip is made before the window opens, once per demo home: no
+    // play waits for ffmpeg.
+    if (!demo::app::prepareClips(services))
+        std::fprintf(stderr, "lumivex-demo: some clips could not be made; their streams do not play\n");
 
     auto window = std::make_unique<AppWindow>();
     demo::app::prefillSignIn(window.get());

@@ -6,6 +6,7 @@
 #include "DemoServices.h"
 
 #include "backend/ApiClient.h"
+#include "backend/SpeedTest.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
@@ -18,8 +19,11 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -73,6 +77,27 @@ QByteArray firstBytes(const QString &url, qint64 count)
     return bytes;
 }
 
+// Shared by the test programs of the build: the clips are the same for all.
+QString clipsFolder()
+{
+    return QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-clips");
+}
+
+// The length of a media file in seconds, as ffprobe reads it; -1 when it cannot.
+double durationOf(const QString &file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=duration"), QStringLiteral("-of"),
+                 QStringLiteral("default=noprint_wrappers=1:nokey=1"), file});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
 demo::DemoCatalogueSize smallSize()
 {
     demo::DemoCatalogueSize size;
@@ -112,6 +137,11 @@ private slots:
     void moviesAreSeekable();
     void artworkDecodesInVariedSizes();
     void catalogueReadsLikeAProvider();
+    void titlesPlayClipsMinutesLong();
+    void portsStayWithTheDemoHome();
+    void aTakenPortIsReplacedAndSaid();
+    void speedTestRunsAgainstTheDemo();
+    void oneMovieHasALocalTrailer();
 
 private:
     QString providerUrl(const QString &pathAndQuery) const
@@ -132,13 +162,15 @@ private:
 void TestDemoServices::initTestCase()
 {
     m_home = std::make_unique<testsupport::TestHome>();
-    m_services = std::make_unique<demo::DemoServices>(smallSize(), 0);
+    m_services = std::make_unique<demo::DemoServices>(m_home->path(), clipsFolder(), smallSize());
     QVERIFY(m_services->isRunning());
+    // Every clip before the first play.
+    QVERIFY(m_services->prepareClips());
+    QCOMPARE(m_services->clips().missing(), 0);
 }
 
 void TestDemoServices::cleanupTestCase()
 {
-    m_services->provider().waitForWarmUp();
     m_services.reset();
     m_home.reset();
 }
@@ -448,6 +480,130 @@ void TestDemoServices::catalogueReadsLikeAProvider()
     QVERIFY(outsideLatin >= 3);
     QVERIFY(ratings.size() >= 5);
     QVERIFY(series.first().toObject().value("plot").toString().size() > 40);
+}
+
+void TestDemoServices::titlesPlayClipsMinutesLong()
+{
+    // Long enough for the resume rules: positions past the first half
+    // minute and short of the last twentieth are kept.
+    const auto &catalogue = m_services->provider().catalogue();
+    for (const int id :
+         {catalogue.movieStreamId(0), catalogue.movieStreamId(1), catalogue.episodeId(1, 1, 1)}) {
+        const QString clip = m_services->provider().onDemandClipOf(id);
+        QVERIFY(!clip.isEmpty());
+        QVERIFY2(durationOf(clip) >= 150, qPrintable(clip));
+    }
+    // Live stays a short loop sent without end.
+    QVERIFY(durationOf(m_services->provider().liveClipOf(0)) < 30);
+}
+
+void TestDemoServices::portsStayWithTheDemoHome()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QString provider;
+    QString account;
+    QString artwork;
+    {
+        demo::DemoServices first(home.path(), clipsFolder(), smallSize());
+        QVERIFY(first.isRunning());
+        provider = first.provider().base();
+        account = first.accountService().base();
+        artwork = first.artwork().base();
+    }
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("ports.ini"))));
+    {
+        demo::DemoServices again(home.path(), clipsFolder(), smallSize());
+        QVERIFY(again.isRunning());
+        QCOMPARE(again.provider().base(), provider);
+        QCOMPARE(again.accountService().base(), account);
+        QCOMPARE(again.artwork().base(), artwork);
+        QVERIFY(again.portNotices().isEmpty());
+        // The playlists carry the same address as before.
+        QVERIFY(again.account().playlists().first().toObject().value("url").toString().startsWith(provider));
+    }
+    m_services->makeCurrent();
+}
+
+void TestDemoServices::aTakenPortIsReplacedAndSaid()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    quint16 stored = 0;
+    {
+        demo::DemoServices first(home.path(), clipsFolder(), smallSize());
+        stored = first.provider().standIn().http().port();
+    }
+    // Another program takes the provider's port while the demo is away.
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, stored));
+    quint16 replacement = 0;
+    {
+        demo::DemoServices second(home.path(), clipsFolder(), smallSize());
+        QVERIFY(second.isRunning());
+        replacement = second.provider().standIn().http().port();
+        QVERIFY(replacement != stored);
+        QCOMPARE(second.portNotices().size(), 1);
+        QVERIFY(second.portNotices().first().contains(QString::number(stored)));
+        QVERIFY(second.portNotices().first().contains(QString::number(replacement)));
+    }
+    other.close();
+    // The new port is the one kept from now on.
+    {
+        demo::DemoServices third(home.path(), clipsFolder(), smallSize());
+        QCOMPARE(third.provider().standIn().http().port(), replacement);
+        QVERIFY(third.portNotices().isEmpty());
+    }
+    m_services->makeCurrent();
+}
+
+void TestDemoServices::speedTestRunsAgainstTheDemo()
+{
+    QCOMPARE(net::SpeedTest::endpoint().port(), m_services->accountService().server().port());
+    net::SpeedTest test;
+    net::SpeedTest::Timing timing = test.timing();
+    timing.pingCount = 4;
+    timing.pingPauseMs = 10;
+    timing.sampleIntervalMs = 200;
+    timing.keepAfterMs = 200;
+    timing.stopAfterMs = 1500;
+    test.setTiming(timing);
+    QSignalSpy finished(&test, &net::SpeedTest::finished);
+    QSignalSpy failed(&test, &net::SpeedTest::failed);
+    test.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), 60000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    const net::SpeedTest::Result result = test.result();
+    QVERIFY(result.pingMs > 0);
+    QVERIFY(result.downloadMbps > 0);
+    QVERIFY(result.uploadMbps > 0);
+}
+
+void TestDemoServices::oneMovieHasALocalTrailer()
+{
+    const auto &catalogue = m_services->provider().catalogue();
+    auto trailerOf = [&](int movieIndex) {
+        const Answer info = get(api(QStringLiteral("get_vod_info"),
+                                    QStringLiteral("&vod_id=%1").arg(catalogue.movieStreamId(movieIndex))));
+        return QJsonDocument::fromJson(info.body)
+            .object()
+            .value("info")
+            .toObject()
+            .value("youtube_trailer")
+            .toString();
+    };
+    const QString trailer = trailerOf(demo::DemoServices::kTrailerMovie);
+    QVERIFY(trailer.startsWith(m_services->artwork().base() + QStringLiteral("/")));
+    QVERIFY(trailerOf(demo::DemoServices::kTrailerMovie + 1).isEmpty());
+    const Answer page = get(trailer);
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.contentType.startsWith("text/html"));
+    const QRegularExpression source(QStringLiteral("<video src=\"([^\"]+)\""));
+    const QRegularExpressionMatch match = source.match(QString::fromUtf8(page.body));
+    QVERIFY(match.hasMatch());
+    const Answer film = get(QUrl(trailer).resolved(QUrl(match.captured(1))).toString());
+    QCOMPARE(film.status, 200);
+    QCOMPARE(film.body.mid(4, 4), QByteArray("ftyp"));
 }
 
 QTEST_MAIN(TestDemoServices)

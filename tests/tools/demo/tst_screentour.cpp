@@ -17,6 +17,7 @@ private slots:
             QSKIP("needs an X server with OpenGL (run under Xvfb)");
         QVERIFY(!tour::steps().isEmpty());
         m_tour = std::make_unique<tour::Tour>();
+        QVERIFY2(m_tour->clipsReady(), "the demo's clips could not be made (is ffmpeg installed?)");
     }
 
     void cleanupTestCase() { m_tour.reset(); }

@@ -18,6 +18,7 @@ namespace {
 void mainWindow(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
+    QVERIFY2(tour.ensureSignedIn(), "the demo account could not sign in");
     QTRY_VERIFY_WITH_TIMEOUT(window->cascade().networkStarted(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window->sidebar()->nameLabel()->text(), QStringLiteral("Demo Viewer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(

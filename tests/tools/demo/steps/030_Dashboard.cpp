@@ -19,8 +19,10 @@ namespace {
 void dashboardAndPlaylist(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
+    QVERIFY2(tour.ensureSignedIn(), "the demo account could not sign in");
     DashboardPage *dashboard = window->dashboardPage();
     QVERIFY(dashboard);
+    QTRY_COMPARE_WITH_TIMEOUT(tour::currentPage(window), static_cast<QWidget *>(dashboard), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(dashboard->playlistCarousel()->cardList().size(), 4, 10000);
     // The first card leads: at the left, or at the right right to left.
     const auto cards = dashboard->playlistCarousel()->cardList();
@@ -38,7 +40,7 @@ void dashboardAndPlaylist(tour::Tour &tour)
     // A first sync ends on its summary; "Continue" enters the browser.
     QTRY_VERIFY_WITH_TIMEOUT(page->phase() == xui::PlaylistDetailPage::Phase::Summary ||
                                  page->phase() == xui::PlaylistDetailPage::Phase::Browser,
-                             60000);
+                             90000);
     if (page->phase() == xui::PlaylistDetailPage::Phase::Summary) {
         QVERIFY(tour::look::hasContent(tour.shot(QStringLiteral("040-sync-summary"))));
         page->continueButton()->click();

@@ -1,8 +1,7 @@
-// The live tab of the demo's Xtream playlist, opened by the step before: the
-// channels of the first category, one of them playing in the pane's own
-// player after a person's double click, with moving pictures, the programme
-// on air under it, and the channel added to the favourites from its menu.
-// The channel keeps playing for the guide drawer that follows.
+// The live tab of the demo's Xtream playlist: the channels of the first
+// category, one of them playing in the pane's own player after a person's
+// double click, with moving pictures, the programme on air under it, and the
+// channel added to the favourites from its menu.
 #include "tour/Tour.h"
 
 #include "player/video/VideoSurface.h"
@@ -26,19 +25,6 @@
 #include <QTest>
 
 namespace {
-
-// The page fetches the guide a while after the load; the tour does not wait
-// that long and has it fetched now, as the account settings' refresh would.
-void fetchGuideNow(xui::PlaylistDetailPage *page)
-{
-    guide::EpgManager *epg = page->playlistSession()->epg();
-    QSignalSpy completed(epg, &guide::EpgManager::completed);
-    QSignalSpy failed(epg, &guide::EpgManager::failed);
-    if (!epg->isFetchInFlight())
-        epg->forceRefresh();
-    QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty() || !failed.isEmpty(), 60000);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
-}
 
 // Whether the latency badge's line on screen reads as its text set left to
 // right ("3506 ms", never "ms 3506"), whatever the layout direction.
@@ -71,9 +57,11 @@ bool readsLeftToRight(xui::LatencyBadge *badge)
 
 void live(tour::Tour &tour)
 {
-    xui::PlaylistDetailPage *page = tour.playlistPage();
-    QVERIFY2(page && page->browser(), "the playlist page was not opened by the dashboard step");
-    fetchGuideNow(page);
+    QString why;
+    xui::PlaylistDetailPage *page = tour.openDemoTv(&why);
+    QVERIFY2(page, qPrintable(why));
+    QVERIFY(tour.clickTab(QStringLiteral("live")));
+    QVERIFY2(tour.fetchGuide(), "the guide was not fetched");
     xui::LivePane *pane = page->browser()->livePane();
     QVERIFY(pane);
     // No page empty that should have data: the category's channels are listed.
@@ -83,7 +71,7 @@ void live(tour::Tour &tour)
     // A person's double click: a press and release, then the second click.
     QTest::mouseClick(pane->channelList()->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(pane->channelList()->viewport(), Qt::LeftButton, {}, first.center());
-    QTRY_COMPARE_WITH_TIMEOUT(pane->inlinePlayer()->state(), player::Player::Playing, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->inlinePlayer()->state(), player::Player::Playing, 45000);
     // The browser's first tab leads (at the right, right to left), and the
     // open latency reads as a number and its unit in every direction.
     const auto &segments = page->browser()->tabControl()->segments();

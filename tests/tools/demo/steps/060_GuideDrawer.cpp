@@ -1,8 +1,10 @@
-// The programme guide of the playing channel: the guide button beside the
-// player opens the drawer over the right edge with the day tabs and today's
-// programmes, the one on air marked. Escape closes it again.
+// The programme guide of the playing channel (the first one, started here
+// unless it plays): the guide button beside the player opens the drawer over
+// the right edge with the day tabs and today's programmes, the one on air
+// marked. Escape closes it again.
 #include "tour/Tour.h"
 
+#include "player/ui/Player.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
@@ -17,9 +19,14 @@ namespace {
 
 void guideDrawer(tour::Tour &tour)
 {
+    QString why;
+    QVERIFY2(tour.openDemoTv(&why), qPrintable(why));
+    QVERIFY(tour.clickTab(QStringLiteral("live")));
     xui::CategoryBrowserView *browser = tour.browser();
-    QVERIFY2(browser, "the playlist page was not opened");
     xui::LivePane *pane = browser->livePane();
+    if (pane->inlinePlayer()->state() != player::Player::Playing)
+        QVERIFY2(tour.playChannel(0), "the first channel did not start");
+    QVERIFY2(tour.fetchGuide(), "the guide was not fetched");
     xui::EpgGuideDrawer *drawer = browser->guideDrawer();
     QVERIFY(drawer);
     QTRY_VERIFY_WITH_TIMEOUT(pane->guideButton()->isVisible(), 10000);

@@ -14,7 +14,8 @@ namespace {
 
 void moviesGrid(tour::Tour &tour)
 {
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    QVERIFY2(tour.openDemoTv(&why), qPrintable(why));
     QVERIFY(tour.clickTab(QStringLiteral("vod")));
     xui::GridPane *grid = tour.browser()->movieGrid();
     QVERIFY(grid);

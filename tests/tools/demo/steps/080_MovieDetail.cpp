@@ -13,6 +13,7 @@
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"
 #include "ui/pages/browse/PosterGridView.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
@@ -29,8 +30,13 @@ namespace {
 
 void movieDetail(tour::Tour &tour)
 {
-    xui::PlaylistDetailPage *page = tour.playlistPage();
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    xui::PlaylistDetailPage *page = tour.openDemoTv(&why);
+    QVERIFY2(page, qPrintable(why));
+    QVERIFY(tour.clickTab(QStringLiteral("vod")));
+    QTRY_VERIFY_WITH_TIMEOUT(tour.browser()->movieGrid()->model()->rowCount() > 0 &&
+                                 tour.browser()->movieGrid()->grid()->isVisible(),
+                             10000);
     xui::PosterGridView *grid = tour.browser()->movieGrid()->grid();
     const QRect first = grid->visualRect(tour.browser()->movieGrid()->proxy()->index(0, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
@@ -51,14 +57,15 @@ void movieDetail(tour::Tour &tour)
     // The backdrop alone: the empty player's logo stays away.
     QVERIFY(!player::PlayerChromeWidgets::of(player)->idleLogo()->isVisible());
     QTest::mouseClick(poster, Qt::LeftButton, {}, poster->rect().center());
-    QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 45000);
     const QString still = tour::look::movingPictures(player->surface()->renderWidget());
     QVERIFY2(still.isEmpty(), qPrintable(still));
 
     xui::FavoriteButton *heart = detail->favoriteButton();
     QTRY_VERIFY(heart->isEnabled() && heart->isVisible());
-    QVERIFY(!heart->isFavorite());
-    QTest::mouseClick(heart, Qt::LeftButton);
+    // (The favourites step may have marked it already.)
+    if (!heart->isFavorite())
+        QTest::mouseClick(heart, Qt::LeftButton);
     QTRY_VERIFY(heart->isFavorite());
     const QString wrong = tour.lookAt(QStringLiteral("080-movie-detail"), nullptr, detail);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -26,8 +26,9 @@ namespace {
 
 void seriesDetail(tour::Tour &tour)
 {
-    xui::PlaylistDetailPage *page = tour.playlistPage();
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    xui::PlaylistDetailPage *page = tour.openDemoTv(&why);
+    QVERIFY2(page, qPrintable(why));
     QVERIFY(tour.clickTab(QStringLiteral("series")));
     xui::GridPane *pane = tour.browser()->seriesGrid();
     QTRY_VERIFY_WITH_TIMEOUT(pane->model()->rowCount() > 0 && pane->grid()->isVisible(), 10000);

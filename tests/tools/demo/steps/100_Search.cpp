@@ -19,7 +19,8 @@ int chipsIn(const xui::list_column::Column &column)
 
 void search(tour::Tour &tour)
 {
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    QVERIFY2(tour.openDemoTv(&why), qPrintable(why));
     QVERIFY(tour.clickTab(QStringLiteral("search")));
     xui::SearchView *view = tour.browser()->searchView();
     QVERIFY(view);

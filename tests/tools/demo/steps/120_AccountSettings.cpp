@@ -26,7 +26,8 @@ QString slug(const QString &label)
 
 void accountSettings(tour::Tour &tour)
 {
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    QVERIFY2(tour.openDemoTv(&why), qPrintable(why));
     QVERIFY(tour.clickTab(QStringLiteral("account")));
     xui::AccountView *view = tour.browser()->accountView();
     QVERIFY(view);

@@ -57,6 +57,7 @@ void walkPanes(tour::Tour &tour, bool &walked)
 void appSettings(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
+    QVERIFY2(tour.ensureSignedIn(), "the demo account could not sign in");
     QVERIFY(tour.openSideMenu());
     bool walked = false;
     const auto done = tour::onNextLayer<xui::SettingsDialog>([&](xui::SettingsDialog *dialog) {

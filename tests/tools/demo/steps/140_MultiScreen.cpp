@@ -18,7 +18,8 @@ namespace {
 
 void multiScreen(tour::Tour &tour)
 {
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    QVERIFY2(tour.openDemoTv(&why), qPrintable(why));
     QVERIFY(tour.clickTab(QStringLiteral("live")));
     xui::LivePane *pane = tour.browser()->livePane();
     QTRY_VERIFY_WITH_TIMEOUT(pane->channelList()->count() >= 4, 10000);

@@ -21,14 +21,8 @@ namespace {
 
 void pictureInPicture(tour::Tour &tour)
 {
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
-    xui::LivePane *pane = tour.browser()->livePane();
-    QVERIFY(pane->isVisible());
-    const QRect second = pane->channelList()->visualItemRect(pane->channelList()->item(1));
-    QTest::mouseClick(pane->channelList()->viewport(), Qt::LeftButton, {}, second.center());
-    QTest::mouseDClick(pane->channelList()->viewport(), Qt::LeftButton, {}, second.center());
-    player::Player *player = pane->inlinePlayer();
-    QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
+    player::Player *player = tour.playChannel(1);
+    QVERIFY2(player, "the second channel did not start");
 
     // The pointer over the player shows its controls; then the button.
     player->showChrome();

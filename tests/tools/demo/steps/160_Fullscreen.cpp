@@ -20,10 +20,13 @@ namespace {
 
 void fullscreen(tour::Tour &tour)
 {
-    QVERIFY2(tour.browser(), "the playlist page was not opened");
+    QString why;
+    QVERIFY2(tour.openDemoTv(&why), qPrintable(why));
+    QVERIFY(tour.clickTab(QStringLiteral("live")));
     xui::LivePane *pane = tour.browser()->livePane();
     player::Player *player = pane->inlinePlayer();
-    QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
+    if (player->state() != player::Player::Playing)
+        QVERIFY2(tour.playChannel(1), "the second channel did not start");
 
     player->showChrome();
     player::PlayerChromeWidgets *chrome = player::PlayerChromeWidgets::of(player);

@@ -17,6 +17,7 @@ namespace {
 void logViewer(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
+    QVERIFY2(tour.ensureSignedIn(), "the demo account could not sign in");
     QVERIFY(tour.openSideMenu());
     QTest::mouseClick(window->sidebar()->logsItem(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(xui::LogsDialog::openInstance() && xui::LogsDialog::openInstance()->isVisible(),

@@ -21,6 +21,7 @@ namespace {
 void signOut(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
+    QVERIFY2(tour.ensureSignedIn(), "the demo account could not sign in");
     QVERIFY(tour.openSideMenu());
     QTest::mouseClick(window->sidebar()->logoutItem(), Qt::LeftButton);
     LoginWindow *login = window->loginPage();

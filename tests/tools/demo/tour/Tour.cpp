@@ -7,18 +7,29 @@
 #include "core/log/Logger.h"
 #include "core/secrets/SecretStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
+#include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
 #include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/kit/theme/ThemeSelection.h"
+#include "ui/kit/widgets/Button.h"
 #include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistCarousel.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/detail/DetailPage.h"
+#include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
+#include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 #include "ui/shell/Sidebar.h"
+#include "ui/shell/TotpDialog.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -75,6 +86,43 @@ QList<Step> steps()
     return list;
 }
 
+QString Tour::home() const
+{
+    return m_home->path();
+}
+
+namespace {
+
+// The clips are made once for every test program of the build: they are
+// the same for every run.
+QString clipsFolder()
+{
+    return QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-clips");
+}
+
+} // namespace
+
+void Tour::startDemo()
+{
+    m_services = std::make_unique<demo::DemoServices>(m_home->path(), clipsFolder(), tourSize());
+    m_window = std::make_unique<AppWindow>();
+    m_window->setQuitFunction([] {});
+    demo::app::prefillSignIn(m_window.get());
+}
+
+void Tour::restart()
+{
+    // The person's quit: every player stops, the page stores its position.
+    m_window->quitFromTray();
+    settle(200);
+    m_session.reset();
+    m_window.reset();
+    settle(100);
+    m_services.reset();
+    startDemo();
+    m_window->show();
+}
+
 Tour::Tour()
     : m_home(std::make_unique<testsupport::TestHome>())
 {
@@ -90,12 +138,12 @@ Tour::Tour()
     // right to left) when the run names one.
     if (!language().isEmpty())
         i18n::load(language());
-    m_services = std::make_unique<demo::DemoServices>(tourSize(), 0);
+    // Every clip exists before the first play, as the demo makes them
+    // before its window opens.
+    m_clipsReady = demo::DemoClips(clipsFolder()).prepare();
     // The tour walks a returning user's screens: no first-run welcome.
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
-    m_window = std::make_unique<AppWindow>();
-    m_window->setQuitFunction([] {});
-    demo::app::prefillSignIn(m_window.get());
+    startDemo();
     theme::previewThemeSelection(QStringLiteral("light"));
     QDir().mkpath(folder());
 }
@@ -104,7 +152,6 @@ Tour::~Tour()
 {
     m_session.reset();
     m_window.reset();
-    m_services->provider().waitForWarmUp();
     m_services.reset();
     logger::shutdown();
 }
@@ -224,6 +271,157 @@ bool Tour::openSideMenu()
     m_window->chromeBar()->menuRequested();
     return waitFor([this] { return m_window->sidebar()->isOpen() && !m_window->sidebar()->isSliding(); },
                    5000);
+}
+
+bool Tour::ensureSignedIn()
+{
+    if (!m_window->isVisible()) {
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+    }
+    if (!waitFor([this] { return m_window->firstPageChosen(); }, 20000))
+        return false;
+    if (m_window->sidebar() && m_window->sidebar()->isOpen()) {
+        m_window->sidebar()->closeDrawer();
+        waitFor([this] { return !m_window->sidebar()->isOpen() && !m_window->sidebar()->isSliding(); }, 5000);
+    }
+    LoginWindow *login = m_window->loginPage();
+    if (login && currentPage(m_window.get()) == login) {
+        waitFor([&] { return login->submitButton()->isEnabled(); }, 10000);
+        QTest::mouseClick(login->submitButton(), Qt::LeftButton);
+    }
+    return waitFor([&] { return currentPage(m_window.get()) != login; }, 20000);
+}
+
+bool Tour::fetchGuide()
+{
+    xui::PlaylistDetailPage *page = playlistPage();
+    if (!page || !page->playlistSession())
+        return false;
+    guide::EpgManager *epg = page->playlistSession()->epg();
+    QSignalSpy completed(epg, &guide::EpgManager::completed);
+    QSignalSpy failed(epg, &guide::EpgManager::failed);
+    if (!epg->isFetchInFlight())
+        epg->forceRefresh();
+    return waitFor([&] { return !completed.isEmpty() || !failed.isEmpty(); }, 90000) && failed.isEmpty();
+}
+
+xui::PlaylistDetailPage *Tour::openDemoTv(QString *why)
+{
+    auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return static_cast<xui::PlaylistDetailPage *>(nullptr);
+    };
+    if (!ensureSignedIn())
+        return fail(QStringLiteral("the demo account is not signed in"));
+    xui::PlaylistDetailPage *page = m_window->playlistPage();
+    const bool browsing = page && currentPage(m_window.get()) == page &&
+                          page->phase() == xui::PlaylistDetailPage::Phase::Browser && page->browser();
+    if (!browsing) {
+        DashboardPage *dashboard = m_window->dashboardPage();
+        if (!dashboard || !waitFor([&] { return currentPage(m_window.get()) == dashboard; }, 20000))
+            return fail(QStringLiteral("neither the playlist page nor the dashboard shows"));
+        if (!waitFor([&] { return !dashboard->playlistCarousel()->cardList().isEmpty(); }, 20000))
+            return fail(QStringLiteral("the dashboard lists no playlist"));
+        xui::PlaylistCard *demoTv = dashboard->playlistCarousel()->cardList().first();
+        QTest::mouseClick(demoTv, Qt::LeftButton, {}, demoTv->rect().center());
+        if (!waitFor(
+                [&] {
+                    page = m_window->playlistPage();
+                    return page && currentPage(m_window.get()) == page &&
+                           (page->phase() == xui::PlaylistDetailPage::Phase::Summary ||
+                            page->phase() == xui::PlaylistDetailPage::Phase::Browser);
+                },
+                90000))
+            return fail(QStringLiteral("Demo TV did not load"));
+        if (page->phase() == xui::PlaylistDetailPage::Phase::Summary)
+            page->continueButton()->click();
+        if (!waitFor(
+                [&] { return page->phase() == xui::PlaylistDetailPage::Phase::Browser && page->browser(); },
+                20000))
+            return fail(QStringLiteral("Demo TV did not enter its browser"));
+    }
+    // Detail pages left open by a step before are closed without a question.
+    QList<QPointer<xui::DetailPage>> open;
+    for (const auto &overlay : page->detailOverlays()) {
+        if (overlay.mode != xui::PlaylistDetailPage::DetailMode::Closed)
+            open.append(overlay.page);
+    }
+    for (const QPointer<xui::DetailPage> &detail : open) {
+        if (!detail)
+            continue;
+        detail->stopPlayback();
+        QTest::keyClick(detail, Qt::Key_Escape);
+    }
+    if (!waitFor(
+            [&] {
+                return std::all_of(page->detailOverlays().cbegin(), page->detailOverlays().cend(),
+                                   [](const auto &overlay) {
+                                       return overlay.mode == xui::PlaylistDetailPage::DetailMode::Closed;
+                                   });
+            },
+            10000))
+        return fail(QStringLiteral("a detail page stays open"));
+    return page;
+}
+
+player::Player *Tour::playChannel(int row)
+{
+    if (!openDemoTv() || !clickTab(QStringLiteral("live")))
+        return nullptr;
+    xui::LivePane *pane = browser()->livePane();
+    if (!waitFor([&] { return pane->channelList()->count() > row; }, 20000))
+        return nullptr;
+    const QRect rect = pane->channelList()->visualItemRect(pane->channelList()->item(row));
+    // A person's double click: a press and release, then the second click.
+    QTest::mouseClick(pane->channelList()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(pane->channelList()->viewport(), Qt::LeftButton, {}, rect.center());
+    player::Player *player = pane->inlinePlayer();
+    if (!waitFor([&] { return player->state() == player::Player::Playing; }, 45000))
+        return nullptr;
+    return player;
+}
+
+bool Tour::favouriteChannel(int row)
+{
+    if (!openDemoTv() || !clickTab(QStringLiteral("live")))
+        return false;
+    xui::LivePane *pane = browser()->livePane();
+    if (!waitFor([&] { return pane->channelList()->count() > row; }, 20000))
+        return false;
+    const QRect rect = pane->channelList()->visualItemRect(pane->channelList()->item(row));
+    storage::PlaylistDb *db = playlistPage()->playlistSession()->database();
+    if (!db)
+        return false;
+    const qsizetype before = db->favoriteKeys(QStringLiteral("live")).size();
+    const QString add = QCoreApplication::translate("xui::LivePane", "Add to favorites");
+    const QString remove = QCoreApplication::translate("xui::LivePane", "Remove from favorites");
+    // The menu offers one of the two: adding is only needed when it offers that.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, rect.center(),
+                            pane->channelList()->viewport()->mapToGlobal(rect.center()));
+    QCoreApplication::sendEvent(pane->channelList()->viewport(), &event);
+    xui::MenuItemButton *found = nullptr;
+    waitFor(
+        [&] {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *button = qobject_cast<xui::MenuItemButton *>(widget);
+                if (button && button->isVisible() && (button->text() == add || button->text() == remove))
+                    found = button;
+            }
+            return found != nullptr;
+        },
+        5000);
+    if (!found)
+        return false;
+    if (found->text() == remove) {
+        QTest::keyClick(found->window(), Qt::Key_Escape);
+        waitFor([&] { return !found->isVisible(); }, 5000);
+        return true;
+    }
+    QTest::mouseClick(found, Qt::LeftButton);
+    return waitFor([&] { return db->favoriteKeys(QStringLiteral("live")).size() > before; }, 10000);
 }
 
 QString Tour::lookAt(const QString &name, QWidget *widget, QWidget *textRoot)
@@ -383,34 +581,38 @@ QString movingPictures(const QList<QWidget *> &videoWidgets)
             return QStringLiteral("no video widget");
         videos.append(video);
     }
-    auto grabAll = [&] {
-        QList<QImage> images;
-        for (QOpenGLWidget *video : videos)
-            images.append(video->grabFramebuffer());
-        return images;
-    };
-    auto anyBlack = [](const QList<QImage> &images) {
-        return std::any_of(images.cbegin(), images.cend(),
-                           [](const QImage &image) { return darkShare(image) > 0.5; });
-    };
-    // Playing is reported before the first picture reaches the screen; on a
-    // busy machine that takes a while, so wait for it (up to 15 s).
-    QList<QImage> first;
-    for (int waited = 0; waited <= 15000; waited += 200) {
-        Tour::settle(200);
-        first = grabAll();
-        if (!anyBlack(first))
-            break;
+    // Playing is reported before the first picture reaches the screen, and a
+    // busy machine shows the next one late: each video is watched until it
+    // showed a picture that is not black and then another one, for as long
+    // as a loaded machine may need, not for a fixed window.
+    constexpr int kDeadlineMs = 60000;
+    QList<QImage> first(videos.size());
+    QList<bool> moved(videos.size(), false);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kDeadlineMs &&
+           std::any_of(moved.cbegin(), moved.cend(), [](bool done) { return !done; })) {
+        Tour::settle(250);
+        for (int i = 0; i < videos.size(); ++i) {
+            if (moved.at(i))
+                continue;
+            const QImage now = videos.at(i)->grabFramebuffer();
+            if (darkShare(now) > 0.5)
+                continue;
+            if (first.at(i).isNull())
+                first[i] = now;
+            // A clip's running clock and its moving square change a few per cent.
+            else if (changedShare(first.at(i), now) >= 0.002)
+                moved[i] = true;
+        }
     }
-    Tour::settle(1000);
-    const QList<QImage> second = grabAll();
     for (int i = 0; i < videos.size(); ++i) {
         const QString which = videos.size() > 1 ? QStringLiteral("video %1: ").arg(i + 1) : QString();
-        if (darkShare(first.at(i)) > 0.5 || darkShare(second.at(i)) > 0.5)
-            return which + QStringLiteral("the video area is mostly black");
-        // A clip's running clock and its moving square change a few per cent.
-        if (changedShare(first.at(i), second.at(i)) < 0.002)
-            return which + QStringLiteral("the picture does not move");
+        if (first.at(i).isNull())
+            return which +
+                   QStringLiteral("the video area stayed mostly black for %1 s").arg(kDeadlineMs / 1000);
+        if (!moved.at(i))
+            return which + QStringLiteral("the picture did not move in %1 s").arg(kDeadlineMs / 1000);
     }
     return {};
 }

@@ -17,6 +17,9 @@ class QWidget;
 namespace app {
 class PlaylistSession;
 }
+namespace player {
+class Player;
+}
 namespace demo {
 class DemoServices;
 enum class DemoPlaylist;
@@ -35,15 +38,19 @@ class PlaylistDetailPage;
 //
 // Each screen is one step in a file of its own under steps/, registered with
 // a tour::Registration; steps run in the order of their `order` number and
-// share one Tour, so a step starts where the one before it left the window.
+// share one Tour. A step sets up what it needs itself (openDemoTv,
+// playChannel, ...) instead of counting on the step before: one step that
+// fails does not take the rest with it.
 // A step that needs a screen the program does not have yet is added by the
 // work that builds that screen. The order numbers keep the walk a person's:
 //   10 sign-in, 20 main window, 30 dashboard, 40 playlist page (Xtream),
 //   50 live tab playing a channel, 60 guide drawer, 70 movies grid,
-//   80 movie detail playing, 90 series detail, 100 search, 110 favourites,
-//   120 account settings tabs, 130 application settings, 140 multi-screen
-//   with four tiles, 150 picture-in-picture, 160 fullscreen, 170 log viewer,
-//   900 and above: screens reached without a page (the player on its own).
+//   80 movie detail playing, 87 a trailer, 88 the resume offer, 90 series detail,
+//   100 search, 110 favourites, 120 account settings tabs, 130 application
+//   settings, 135 speed test, 140 multi-screen with four tiles,
+//   150 picture-in-picture, 160 fullscreen, 170 log viewer, 180 the demo
+//   started again, 900 and above: screens reached without a page (the player
+//   on its own).
 // Pictures are named "<order>-<screen>.png" so the folder lists in walk order.
 namespace tour {
 
@@ -55,6 +62,16 @@ public:
 
     demo::DemoServices &services() { return *m_services; }
     AppWindow *window() const { return m_window.get(); }
+    // Whether the demo's clips were made (or found made) before the walk.
+    bool clipsReady() const { return m_clipsReady; }
+    // Where the demo keeps what survives a restart (settings, data, ports).
+    QString home() const;
+
+    // Quits the demo the way a person does (the quit of the tray menu) and
+    // starts it again on the same demo home: new loopback services, a new
+    // main window, shown. Whatever the first run stored is all that links
+    // the two.
+    void restart();
     // Where the pictures go.
     // The interface language of the run (LUMIVEX_TOUR_LANGUAGE), empty for English.
     static QString language();
@@ -87,6 +104,25 @@ public:
     // Opens the side menu from the chrome bar and waits until it is still;
     // false when it did not open.
     bool openSideMenu();
+    // Shows the window and, when the sign-in page shows, signs in with the
+    // demo account (filled in); false when no page after it came.
+    bool ensureSignedIn();
+    // Has the guide of the open playlist fetched now, as the account
+    // settings' refresh would (the page fetches it a while after the load);
+    // false when it failed.
+    bool fetchGuide();
+    // Brings the window to the browser of "Demo TV", whatever the steps
+    // before left: signs in when the sign-in page shows, opens the playlist
+    // from the dashboard (through its summary after a first sync), closes
+    // detail pages. Null when it could not; the reason is in `why`.
+    xui::PlaylistDetailPage *openDemoTv(QString *why = nullptr);
+    // The live tab of "Demo TV" with a channel of the list playing in the
+    // pane's player after a person's double click on its row; null when it
+    // did not start.
+    player::Player *playChannel(int row);
+    // Marks the channel of this row of the live list a favourite from its
+    // menu, unless it is one already; false when that did not take.
+    bool favouriteChannel(int row);
     // Writes the picture (see shot) and says what a person would notice at
     // once: a picture of one flat colour, or single-line texts cut short
     // under `textRoot` (the widget itself when null). Empty when it looks
@@ -102,7 +138,10 @@ public:
     template <typename Page> Page *waitForPage(int timeoutMs = 10000);
 
 private:
+    void startDemo();
+
     std::unique_ptr<testsupport::TestHome> m_home;
+    bool m_clipsReady = false;
     std::unique_ptr<demo::DemoServices> m_services;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<app::PlaylistSession> m_session;
@@ -179,8 +218,10 @@ double changedShare(const QImage &a, const QImage &b);
 // Whether the picture shows more than one flat colour: a page that drew
 // nothing is one colour.
 bool hasContent(const QImage &image);
-// Moving pictures in a video widget (the player's render widget): two grabs
-// a little apart differ and are not black. Empty when they are; else why not.
+// Moving pictures in a video widget (the player's render widget): a picture
+// that is not black, then a later one that differs from it. Waits for each
+// as long as a busy machine may need (a minute), not for a fixed time. Empty
+// when they came; else why not.
 QString movingPictures(QWidget *videoWidget);
 // The same for several video widgets at once (one wait for all of them).
 QString movingPictures(const QList<QWidget *> &videoWidgets);
