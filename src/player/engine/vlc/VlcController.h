@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,18 @@ public:
     // media player. Null before a successful load or initialize.
     const VlcApi *api() const { return m_api.get(); }
     libvlc_media_player_t *mediaPlayer() const { return m_mediaPlayer; }
+
+    // The picture as libVLC knows it now: its visible size (libVLC's padding
+    // excluded) and the sample aspect of the current video track. libVLC
+    // learns both for some containers (MPEG-TS) only once pictures flow, so
+    // the video widget asks again after the first picture. Empty size and
+    // sampleAspect 0 while unknown. GUI thread.
+    struct PictureGeometry
+    {
+        QSize size;
+        double sampleAspect = 0.0;
+    };
+    PictureGeometry pictureGeometry() const;
 
     QString currentUrl() const { return m_currentUrl; }
     QString castingDevice() const { return m_castingDevice; }
