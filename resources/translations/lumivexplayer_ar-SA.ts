@@ -1231,6 +1231,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>تعذّر الوصول إلى الجهاز. تمت العودة إلى التشغيل المحلي.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1219,6 +1219,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Das Gerät ist nicht erreichbar. Zurück zur lokalen Wiedergabe.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

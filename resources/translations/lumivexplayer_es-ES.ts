@@ -1219,6 +1219,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>No se ha podido contactar con el dispositivo. Se vuelve a la reproducción local.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

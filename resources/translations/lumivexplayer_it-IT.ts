@@ -1219,6 +1219,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Dispositivo non raggiungibile. Si torna alla riproduzione locale.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

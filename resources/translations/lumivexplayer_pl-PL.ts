@@ -1222,6 +1222,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Nie można połączyć się z urządzeniem. Powrót do odtwarzania lokalnego.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1219,6 +1219,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Não foi possível acessar o dispositivo. Voltando à reprodução local.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

@@ -1216,6 +1216,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Cihaza ulaşılamadı. Yerel oynatmaya dönüldü.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>

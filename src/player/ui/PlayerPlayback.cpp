@@ -107,6 +107,10 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_paused = false;
     m_openProgressSeen = false;
     m_awaitingFirstFrame = true;
+    m_pictureStalled = false;
+    m_pictureStallTimer->stop();
+    m_decodedVideoSeen = 0;
+    m_decodedAudioSeen = 0;
     m_openingPhase = true;
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -346,6 +350,7 @@ void Player::markFirstFramePresented()
     m_awaitingFirstFrame = false;
     m_reconnectInProgress = false;
     m_stableSinceMs = nowMs();
+    armPictureStallWatch();
     maybeFinishOpening();
     updateBufferingVisibility();
     applyAudioOutputSettings();
@@ -394,6 +399,8 @@ void Player::applyStoppedCleanup()
     m_openingPhase = false;
     m_openProgressSeen = false;
     m_engineBuffering = false;
+    m_pictureStalled = false;
+    m_pictureStallTimer->stop();
     updateBufferingVisibility();
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -436,6 +443,10 @@ void Player::onErrorMessage(const QString &message)
 
 void Player::onConnectWatchdog()
 {
+    if (m_pictureStalled && m_state == Buffering) {
+        onPictureStallDeadline();
+        return;
+    }
     const bool stalledBeforeFirstFrame = m_awaitingFirstFrame && !m_surface->isPlaying();
     if (m_state != Buffering && m_state != Connecting && !stalledBeforeFirstFrame)
         return;
@@ -477,6 +488,10 @@ void Player::onPausedChanged(bool p)
         m_state == Error)
         return;
     m_paused = p;
+    if (p)
+        m_pictureStallTimer->stop();
+    else
+        armPictureStallWatch();
     if (p && (m_state == Playing || m_state == Buffering))
         setPlaybackState(Paused);
     else if (!p && m_state == Paused)
@@ -520,7 +535,7 @@ bool Player::finiteEndIsEarly() const
     return m_duration > 1.0 && m_position < kEndedShare * m_duration;
 }
 
-void Player::showDroppedConnectionError()
+void Player::showDroppedConnectionError(const QString &detail)
 {
     qCWarning(lcPlayer).noquote() << QStringLiteral(
                                          "stream dropped before its end position=%1 duration=%2 %3")
@@ -528,7 +543,7 @@ void Player::showDroppedConnectionError()
                                          .arg(m_duration)
                                          .arg(statsSummary());
     m_errorKind = 3;
-    m_errorDetail = tr("The connection closed before the end of the title.");
+    m_errorDetail = detail.isEmpty() ? tr("The connection closed before the end of the title.") : detail;
     refreshPlayerErrorOverlay();
     m_chrome->layoutChildren();
     m_awaitingFirstFrame = false;
@@ -637,6 +652,7 @@ void Player::onStatsChanged(const StatsSnapshot &stats)
         return;
     m_stats = stats;
     m_bufferPercent = stats.bufferPercent;
+    notePictureProgress(stats);
     if (cardVisible(Card::StreamInfo)) {
         m_chrome->setStreamInfoStats(stats);
         m_chrome->setStreamInfoBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);
