@@ -85,6 +85,7 @@ void VlcVideoWidget::attachToPlayer()
     if (!api || !player || !api->libvlc_video_set_format_callbacks || !api->libvlc_video_set_callbacks)
         return;
     m_sizePlayer = player;
+    m_formatController = m_controller;
     m_getSize = api->libvlc_video_get_size;
     api->libvlc_video_set_format_callbacks(player, &VlcVideoWidget::formatCb, &VlcVideoWidget::cleanupCb);
     api->libvlc_video_set_callbacks(player, &VlcVideoWidget::lockCb, nullptr, &VlcVideoWidget::displayCb,
@@ -203,6 +204,8 @@ unsigned VlcVideoWidget::formatCb(void **opaque, char *chroma, unsigned *width, 
 {
     VlcVideoWidget *self = widgetOf(*opaque);
     if (isHardwareChroma(chroma)) {
+        if (self->m_formatController)
+            self->m_formatController->noteRefusedVideoFormat();
         qCDebug(lcPlayer).noquote()
             << QStringLiteral("video format refused chroma=%1").arg(QString::fromLatin1(chroma, 4));
         return 0;

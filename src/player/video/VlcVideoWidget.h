@@ -90,6 +90,7 @@ private:
     // What the format callback asks libVLC for the picture size; set
     // on attaching, before the callbacks are installed.
     libvlc_media_player_t *m_sizePlayer = nullptr;
+    VlcController *m_formatController = nullptr; // told of refused formats
     int (*m_getSize)(libvlc_media_player_t *, unsigned, unsigned *, unsigned *) = nullptr;
 
     std::unique_ptr<YuvRenderer> m_renderer;
