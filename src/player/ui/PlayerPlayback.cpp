@@ -105,6 +105,7 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_reconnectInProgress = false;
     m_engineBuffering = false;
     m_paused = false;
+    m_chrome->setPaused(false);
     m_openProgressSeen = false;
     m_awaitingFirstFrame = true;
     m_pictureStalled = false;
@@ -339,6 +340,9 @@ void Player::setPlaybackState(PlaybackState s)
     syncEndedOverlay();
     if (m_chrome->hasControlBar() && m_config.controlBar.restartOnEnd)
         m_chrome->setPlayPauseRestartMode(s == Stopped || s == Ended || s == Error);
+    // Nothing plays while idle: the button offers Play, not Pause.
+    if (s == Idle)
+        m_chrome->setPaused(true);
     emit playbackStateChanged(s);
 }
 

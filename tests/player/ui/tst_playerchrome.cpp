@@ -826,6 +826,47 @@ private slots:
         theme::previewThemeSelection(QStringLiteral("light"));
     }
 
+    void inlineLookAfterPictureInPicture()
+    {
+        // The live preview has no top bar inline; picture-in-picture has one.
+        make(Player::Config::makeForLivePreview());
+        playing(0);
+        QVERIFY(!m_chrome->topChrome()->isVisible());
+        m_player->setPipChrome(true);
+        QTRY_VERIFY(m_chrome->topChrome()->isVisible());
+        // Back inline with the chrome still shown: the top bar goes.
+        m_player->setPipChrome(false);
+        QVERIFY(!m_chrome->topChrome()->isVisible());
+        QVERIFY(!m_chrome->closeButton()->isVisible());
+    }
+
+    void closingMovesThePlayerToIdle()
+    {
+        make(Player::Config::makeForMultiScreen());
+        playing(0);
+        QCOMPARE(m_player->state(), Player::Playing);
+        QVERIFY(m_chrome->closeButton()->isVisible());
+        m_chrome->closeButton()->click();
+        QCOMPARE(m_player->state(), Player::Idle);
+        QCOMPARE(m_player->displayMode(), Player::Hidden);
+    }
+
+    void idlePlayerOffersPlay()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(2);
+        emit m_player->surface()->pausedChanged(false);
+        QVERIFY(!m_chrome->controlBar()->isPaused());
+        // A playlist switch resets the player: nothing plays, the button
+        // offers Play.
+        m_player->resetToIdle();
+        QCOMPARE(m_player->state(), Player::Idle);
+        QVERIFY(m_chrome->controlBar()->isPaused());
+        // A new play shows Pause at once.
+        playing(2);
+        QVERIFY(!m_chrome->controlBar()->isPaused());
+    }
+
     void fullscreenLookScalesTheCards()
     {
         make(Player::Config::makeForDetailPage());
