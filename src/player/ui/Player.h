@@ -103,6 +103,8 @@ public:
         // the player shows buffering; the connect watchdog then sets the
         // deadline for the recovery.
         int pictureStallMs = 4000;
+        // The volume is stored once the slider rested this long.
+        int volumeSaveMs = 500;
     };
 
     explicit Player(const Config &config, QWidget *parent = nullptr);
@@ -328,6 +330,9 @@ private:
     void showLiveSourceClosedError();
     void recoverLivePlaybackIfNeeded();
 
+    // Writes a volume change waiting for the slider to rest.
+    void saveVolumeNow();
+
     // Pictures that stop coming while playing.
     void armPictureStallWatch();
     void notePictureProgress(const StatsSnapshot &stats);
@@ -422,6 +427,8 @@ private:
     QTimer *m_skipStepResetTimer = nullptr;
     QTimer *m_skipButtonsDelayTimer = nullptr;
     QTimer *m_pictureStallTimer = nullptr;
+    QTimer *m_volumeSaveTimer = nullptr;
+    bool m_volumeSavePending = false;
     QPropertyAnimation *m_chromeFade = nullptr;
 };
 

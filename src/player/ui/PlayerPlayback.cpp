@@ -281,10 +281,20 @@ void Player::onVolumeSliderChanged(int percent)
     m_volume = std::clamp(percent, 0, 125);
     if (percent > 0) {
         m_restoreVolume = m_volume;
-        QSettings().setValue(QStringLiteral("player/volume"), m_volume);
+        m_volumeSavePending = true;
+        m_volumeSaveTimer->start();
     }
     m_muted = m_volume == 0;
     applyAudioOutputSettings();
+}
+
+void Player::saveVolumeNow()
+{
+    if (!m_volumeSavePending)
+        return;
+    m_volumeSaveTimer->stop();
+    m_volumeSavePending = false;
+    QSettings().setValue(QStringLiteral("player/volume"), m_restoreVolume);
 }
 
 void Player::setPlaybackState(PlaybackState s)

@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +56,7 @@ private slots:
     void presets();
     void storedVolume_data();
     void storedVolume();
+    void volumeStoredOnceTheSliderRests();
     void topBadgeOnlyWhereThePresetShowsIt();
     void quickPlaysOpenOnlyTheLast();
     void playThenStopOpensNothing();
@@ -227,6 +230,33 @@ void TestPlayerStates::storedVolume()
     p->toggleMute();
     QCOMPARE(p->volume(), muted ? 0 : volume);
     QCOMPARE(p->isMuted(), muted);
+}
+
+void TestPlayerStates::volumeStoredOnceTheSliderRests()
+{
+    QSettings().setValue(QStringLiteral("player/volume"), 40);
+    QSettings().sync();
+    Player *p = makePlayer();
+    const QString file = QSettings().fileName();
+    const auto stored = [&file] {
+        return QSettings(file, QSettings::IniFormat).value(QStringLiteral("player/volume"));
+    };
+    const QDateTime before = QFileInfo(file).lastModified();
+    // A drag: many steps in a row, the player follows each at once...
+    for (int v = 41; v <= 90; ++v)
+        p->onVolumeSliderChanged(v);
+    QCOMPARE(p->volume(), 90);
+    // ...and the settings file is not rewritten for each of them.
+    QCOMPARE(stored().toInt(), 40);
+    QCOMPARE(QFileInfo(file).lastModified(), before);
+    QTRY_COMPARE(stored().toInt(), 90);
+
+    // A step just before the player goes is not lost.
+    p->onVolumeSliderChanged(70);
+    m_player = nullptr;
+    m_chrome = nullptr;
+    m_host.reset();
+    QCOMPARE(stored().toInt(), 70);
 }
 
 void TestPlayerStates::topBadgeOnlyWhereThePresetShowsIt()
