@@ -4703,6 +4703,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>يطابق النطاق المحدود (16-235) فيديو البث التلفزيوني. لا يطبّقه إلا محركا 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مع القناة التالية.</translation>
     </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>xui::Sidebar</name>

@@ -4611,6 +4611,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Begrenzt (16–235) entspricht Broadcast-Video. Nur die Engines 2.2 und 3.0 wenden dies an; bei 4.0 entscheidet die GPU. Wird beim nächsten Sender wirksam.</translation>
     </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>xui::Sidebar</name>

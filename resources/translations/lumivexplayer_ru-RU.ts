@@ -4634,6 +4634,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Ограниченный (16–235) соответствует телевизионному видео. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу со следующего канала.</translation>
     </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>xui::Sidebar</name>

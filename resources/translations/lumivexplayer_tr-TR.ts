@@ -4588,6 +4588,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Sınırlı (16-235) yayın videosuyla eşleşir. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
     </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>xui::Sidebar</name>

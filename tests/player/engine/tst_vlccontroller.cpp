@@ -190,7 +190,8 @@ void TestVlcController::initializeWithFullArguments()
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
                          QStringLiteral("instance args=\"%1\"").arg(expected.join(' '))));
     QVERIFY(log.contains(QStringLiteral("initialized libvlc=3.")));
-    QVERIFY(log.contains(QStringLiteral("version=3.0.23")));
+    // No folder of ours under the engine root: the system's libVLC plays.
+    QVERIFY(log.contains(QStringLiteral(" engine=system")));
 }
 
 void TestVlcController::initializeTwiceKeepsInstance()
@@ -269,7 +270,7 @@ void TestVlcController::engineFolderSetsPluginPathOnce()
     testsupport::LogCapture log;
     VlcController first;
     QVERIFY(first.initialize());
-    QVERIFY(log.contains(QStringLiteral("version=3.0.24")));
+    QVERIFY(log.contains(QStringLiteral("engine=vlc-3.0.24")));
     QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
 
     // The environment is set once per process: a later engine leaves it alone.

@@ -184,9 +184,13 @@ bool VlcController::initialize()
         startRendererDiscovery();
 
     const char *version = m_api->libvlc_get_version ? m_api->libvlc_get_version() : nullptr;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("initialized libvlc=%1 version=%2")
+    // The engine that plays: a folder of ours, or the system's libVLC when
+    // the chosen version has no folder.
+    qCInfo(lcPlayer).noquote() << QStringLiteral("initialized libvlc=%1 engine=%2")
                                       .arg(QString::fromUtf8(version ? version : ""),
-                                           VlcEngineConfig::selectedVersion());
+                                           engineDir.isEmpty()
+                                               ? QStringLiteral("system")
+                                               : QStringLiteral("vlc-") + VlcEngineConfig::selectedVersion());
     return true;
 }
 
