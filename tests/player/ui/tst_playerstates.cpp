@@ -8,6 +8,7 @@
 #include "support/TestHome.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
@@ -17,6 +18,8 @@
 
 using player::PlaybackContext;
 using player::Player;
+using player::StatsSnapshot;
+using player::VideoSurface;
 using playertest::RecordingChrome;
 using Card = player::PlayerChrome::Card;
 
@@ -57,6 +60,8 @@ private slots:
     void storedVolume_data();
     void storedVolume();
     void volumeStoredOnceTheSliderRests();
+    void pictureStallFollowsTheDecoder_data();
+    void pictureStallFollowsTheDecoder();
     void topBadgeOnlyWhereThePresetShowsIt();
     void quickPlaysOpenOnlyTheLast();
     void playThenStopOpensNothing();
@@ -257,6 +262,84 @@ void TestPlayerStates::volumeStoredOnceTheSliderRests()
     m_chrome = nullptr;
     m_host.reset();
     QCOMPARE(stored().toInt(), 70);
+}
+
+void TestPlayerStates::pictureStallFollowsTheDecoder_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("stalls");
+    // libVLC shows its last picture again and again while it waits: shown
+    // pictures alone are no progress.
+    QTest::newRow("only repeated pictures") << "frames" << true;
+    QTest::newRow("nothing at all") << "" << true;
+    // A still picture with its sound playing is a stream that is alive.
+    QTest::newRow("sound still decoded") << "audio" << false;
+    QTest::newRow("paused") << "pause" << false;
+}
+
+void TestPlayerStates::pictureStallFollowsTheDecoder()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, stalls);
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.connectWatchdogMs = 5000;
+    t.seekDetectionMs = 20;
+    t.liveClockMs = 20;
+    t.bufferingHideMs = 40;
+    t.skipButtonsDelayMs = 10;
+    t.pictureStallMs = 300;
+    p->setTimingForTesting(t);
+    openAndWait(contextOf(0));
+    VideoSurface *s = p->surface();
+    emit s->playingStarted();
+    emit s->framePresented();
+    StatsSnapshot stats;
+    stats.valid = true;
+    for (int i = 1; i <= 5; ++i) {
+        stats.decodedVideo = i * 25;
+        stats.decodedAudio = i * 40;
+        emit s->statsChanged(stats);
+        QTest::qWait(30);
+    }
+    QCOMPARE(p->state(), Player::Playing);
+
+    // The decoder gets nothing more for longer than the stall time.
+    if (meanwhile == QLatin1String("pause"))
+        emit s->pausedChanged(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1200) {
+        if (meanwhile == QLatin1String("frames"))
+            emit s->framePresented();
+        if (meanwhile == QLatin1String("audio")) {
+            stats.decodedAudio += 40;
+            emit s->statsChanged(stats);
+        }
+        QTest::qWait(30);
+    }
+    if (!stalls) {
+        QVERIFY(p->state() != Player::Buffering);
+        QVERIFY(!m_chrome->visible.contains(Card::Buffering));
+        return;
+    }
+    QCOMPARE(p->state(), Player::Buffering);
+    QVERIFY(m_chrome->visible.contains(Card::Buffering));
+    QVERIFY(m_log->contains(QStringLiteral("no new picture for 300ms, buffering live=true")));
+
+    // Decoding resumes: playing again, and the spinner goes while it goes on.
+    stats.decodedVideo += 25;
+    emit s->statsChanged(stats);
+    QCOMPARE(p->state(), Player::Playing);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            stats.decodedVideo += 1;
+            emit s->statsChanged(stats);
+            return !m_chrome->visible.contains(Card::Buffering);
+        },
+        5000));
+    QCOMPARE(p->state(), Player::Playing);
+    QVERIFY(m_log->contains(QStringLiteral("pictures resumed after a stall")));
 }
 
 void TestPlayerStates::topBadgeOnlyWhereThePresetShowsIt()
