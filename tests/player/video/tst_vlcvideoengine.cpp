@@ -255,6 +255,9 @@ void VlcVideoEngineTest::hardwareChromasAreRefusedQuietly()
     const QStringList lines = log.messages(QStringLiteral("player"));
     QVERIFY(lines.filter(QStringLiteral("Failed to create video converter")).isEmpty());
     QVERIFY(lines.filter(QStringLiteral("Too high level of recursion")).isEmpty());
+    // A refusal is expected: libVLC's lines about it stay out too.
+    QVERIFY(lines.filter(QStringLiteral("video output creation failed")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("video format setup failure")).isEmpty());
     engine->prepareDestroy();
 }
 

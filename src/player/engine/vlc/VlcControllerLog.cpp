@@ -106,6 +106,9 @@ void VlcController::logEngineLine(int level, const char *module, const QString &
 
 void VlcController::setLogUrl(const QString &url)
 {
+    // Refusals are counted per stream: lines that a log level filtered out
+    // must not keep real failures of the next stream out of the log.
+    m_refusedOutputLines.store(0, std::memory_order_release);
     QStringList summaries;
     {
         std::lock_guard<std::mutex> lock(m_log->mutex);
