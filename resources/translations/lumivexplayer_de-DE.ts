@@ -1299,6 +1299,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Das Gerät ist nicht erreichbar. Zurück zur lokalen Wiedergabe.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -4690,6 +4694,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Begrenzt (16–235) entspricht Broadcast-Video. Nur die Engines 2.2 und 3.0 wenden dies an; bei 4.0 entscheidet die GPU. Wird beim nächsten Sender wirksam.</translation>
+    </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

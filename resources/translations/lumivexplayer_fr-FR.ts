@@ -1299,6 +1299,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Appareil injoignable. Retour à la lecture locale.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -4690,6 +4694,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Limitée (16–235) correspond à la vidéo de diffusion. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
+    </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

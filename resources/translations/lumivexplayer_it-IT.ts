@@ -1299,6 +1299,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Dispositivo non raggiungibile. Si torna alla riproduzione locale.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -4690,6 +4694,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Limitato (16–235) corrisponde al video broadcast. Solo i motori 2.2 e 3.0 lo applicano; con 4.0 decide la GPU. Ha effetto dal canale successivo.</translation>
+    </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1302,6 +1302,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Nie można połączyć się z urządzeniem. Powrót do odtwarzania lokalnego.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -4713,6 +4717,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Ograniczony (16–235) odpowiada wideo telewizyjnemu. Stosują go tylko silniki 2.2 i 3.0; w 4.0 decyduje GPU. Działa od następnego kanału.</translation>
+    </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

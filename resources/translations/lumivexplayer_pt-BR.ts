@@ -1299,6 +1299,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Não foi possível acessar o dispositivo. Voltando à reprodução local.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -4690,6 +4694,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Limitada (16–235) corresponde ao vídeo de transmissão. Apenas os motores 2.2 e 3.0 aplicam isso; no 4.0 quem decide é a GPU. Passa a valer no próximo canal.</translation>
+    </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1296,6 +1296,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Cihaza ulaşılamadı. Yerel oynatmaya dönüldü.</translation>
     </message>
+    <message>
+        <source>The stream stopped sending data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
@@ -4667,6 +4671,14 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
         <translation>Sınırlı (16-235) yayın videosuyla eşleşir. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
+    </message>
+    <message>
+        <source>System libVLC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System libVLC %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

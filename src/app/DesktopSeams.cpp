@@ -2,6 +2,8 @@
 
 #include "core/system/DisplayFacts.h"
 #include "core/system/UrlOpener.h"
+#include "player/engine/config/SubtitleAppearanceConfig.h"
+#include "ui/kit/fonts/FontFamilies.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -30,6 +32,9 @@ void installDesktopSeams()
 {
     desktop::setUrlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); });
     desktop::setDisplayLister(screenFacts);
+    // The subtitle font picker offers what every font picker offers: no
+    // symbol or icon fonts.
+    player::SubtitleAppearanceConfig::setFontFamiliesProvider(&util::fonts::systemUiFamilies);
 }
 
 } // namespace app

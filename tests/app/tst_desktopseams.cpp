@@ -2,7 +2,9 @@
 #include "core/system/DisplayFacts.h"
 #include "core/system/StartupReport.h"
 #include "core/system/UrlOpener.h"
+#include "player/engine/config/SubtitleAppearanceConfig.h"
 #include "support/LogCapture.h"
+#include "ui/kit/fonts/FontFamilies.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -48,6 +50,15 @@ private Q_SLOTS:
         for (const QString &l : log.messages(QStringLiteral("system")))
             lines += l.startsWith(QStringLiteral("display ")) ? 1 : 0;
         QCOMPARE(lines, screens.size());
+    }
+
+    void subtitleFontsAreThePickersFamilies()
+    {
+        const QStringList offered = player::SubtitleAppearanceConfig::fontFamilies();
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(offered, util::fonts::systemUiFamilies());
+        for (const QString &family : offered)
+            QVERIFY2(!util::fonts::isBlockedFontFamily(family), qPrintable(family));
     }
 
 public Q_SLOTS:

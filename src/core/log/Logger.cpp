@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -31,42 +32,66 @@ namespace {
 
 Q_GLOBAL_STATIC(NotifierHolder, g_notifier)
 
-// The newest entries in a fixed circular buffer: appending to a full ring
-// overwrites the oldest slot, so eviction costs the same at any size.
+// The newest entries, in two queues: the media engine's own lines (libVLC's,
+// "vlc ..." in the player category) and everything else. Engine lines may
+// fill at most a fifth of the ring, so a burst of them never pushes the
+// program's own lines out; past that share the oldest engine line goes.
 class Ring
 {
 public:
-    // Appends a copy of `entry`; when full, the oldest entry moves to
+    static constexpr std::size_t kEngineShare = std::size_t(kRingCapacity) / 5;
+
+    // Appends a copy of `entry`; when full, the entry dropped moves to
     // `evicted` so that the caller can free it outside the lock.
     void push(const Entry &entry, Entry *evicted)
     {
-        if (m_slots.size() < std::size_t(kRingCapacity)) {
-            m_slots.push_back(entry);
-            return;
+        const bool engine = isEngineLine(entry);
+        std::deque<Entry> &own = engine ? m_engine : m_program;
+        if (engine && m_engine.size() >= kEngineShare) {
+            *evicted = std::move(m_engine.front());
+            m_engine.pop_front();
+        } else if (m_engine.size() + m_program.size() >= std::size_t(kRingCapacity)) {
+            // The older of the two oldest entries goes.
+            std::deque<Entry> &from =
+                m_program.empty() ||
+                        (!m_engine.empty() && m_engine.front().sequence < m_program.front().sequence)
+                    ? m_engine
+                    : m_program;
+            *evicted = std::move(from.front());
+            from.pop_front();
         }
-        *evicted = std::move(m_slots[m_head]);
-        m_slots[m_head] = entry;
-        m_head = (m_head + 1) % m_slots.size();
+        own.push_back(entry);
     }
 
     QList<Entry> toList() const
     {
         QList<Entry> list;
-        list.reserve(qsizetype(m_slots.size()));
-        for (std::size_t i = 0; i < m_slots.size(); ++i)
-            list.append(m_slots[(m_head + i) % m_slots.size()]);
+        list.reserve(qsizetype(m_engine.size() + m_program.size()));
+        auto e = m_engine.cbegin();
+        auto p = m_program.cbegin();
+        while (e != m_engine.cend() || p != m_program.cend()) {
+            if (p == m_program.cend() || (e != m_engine.cend() && e->sequence < p->sequence))
+                list.append(*e++);
+            else
+                list.append(*p++);
+        }
         return list;
     }
 
     void clear()
     {
-        m_slots.clear();
-        m_head = 0;
+        m_engine.clear();
+        m_program.clear();
     }
 
 private:
-    std::vector<Entry> m_slots;
-    std::size_t m_head = 0; // index of the oldest entry once the ring is full
+    static bool isEngineLine(const Entry &entry)
+    {
+        return entry.category == QLatin1String("player") && entry.message.startsWith(QLatin1String("vlc "));
+    }
+
+    std::deque<Entry> m_engine;
+    std::deque<Entry> m_program;
 };
 
 enum class Output {

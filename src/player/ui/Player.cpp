@@ -205,6 +205,12 @@ Player::Player(const Config &config, QWidget *parent)
     connect(m_liveClockTimer, &QTimer::timeout, this, &Player::updateLiveElapsed);
     m_connectWatchdog = makeTimer(this, "connectWatchdog", m_timing.connectWatchdogMs, true);
     connect(m_connectWatchdog, &QTimer::timeout, this, &Player::onConnectWatchdog);
+    // Every slider step would rewrite (and sync) the settings file on this
+    // thread; the volume is stored once the slider rests.
+    m_volumeSaveTimer = makeTimer(this, "volumeSaveTimer", m_timing.volumeSaveMs, true);
+    connect(m_volumeSaveTimer, &QTimer::timeout, this, &Player::saveVolumeNow);
+    m_pictureStallTimer = makeTimer(this, "pictureStallTimer", m_timing.pictureStallMs, true);
+    connect(m_pictureStallTimer, &QTimer::timeout, this, &Player::onPictureStall);
     m_skipStepResetTimer = makeTimer(this, "skipStepResetTimer", m_timing.skipChainMs, true);
     connect(m_skipStepResetTimer, &QTimer::timeout, this, [this] {
         m_chainDirection = 0;
@@ -244,6 +250,8 @@ Player::~Player()
         power::releaseDisplay();
     }
     shutdownEngine();
+    // A change still waiting for the slider to rest is not lost.
+    saveVolumeNow();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
@@ -263,6 +271,8 @@ void Player::setTimingForTesting(const Timing &timing)
     m_connectWatchdog->setInterval(timing.connectWatchdogMs);
     m_skipStepResetTimer->setInterval(timing.skipChainMs);
     m_skipButtonsDelayTimer->setInterval(timing.skipButtonsDelayMs);
+    m_pictureStallTimer->setInterval(timing.pictureStallMs);
+    m_volumeSaveTimer->setInterval(timing.volumeSaveMs);
     if (m_bufferingHideTimer)
         m_bufferingHideTimer->setInterval(timing.bufferingHideMs);
 }
@@ -394,7 +404,8 @@ void Player::shutdownEngine()
     qCInfo(lcPlayer).noquote() << QStringLiteral("shutdown engine") << this;
     m_shutDown = true;
     for (QTimer *t : {m_chromeHideTimer, m_connectWatchdog, m_castTransitionTimer, m_skipButtonsDelayTimer,
-                      m_bufferingHideTimer, m_skipStepResetTimer, m_seekDetectionTimer, m_liveClockTimer}) {
+                      m_bufferingHideTimer, m_skipStepResetTimer, m_seekDetectionTimer, m_liveClockTimer,
+                      m_pictureStallTimer}) {
         if (t)
             t->stop();
     }

@@ -99,6 +99,12 @@ public:
         int skipButtonsDelayMs = 1000;
         int skipChainMs = 1500;
         int resyncAfterResumeMs = 350;
+        // No new picture for this long while playing: the stream stalled and
+        // the player shows buffering; the connect watchdog then sets the
+        // deadline for the recovery.
+        int pictureStallMs = 4000;
+        // The volume is stored once the slider rested this long.
+        int volumeSaveMs = 500;
     };
 
     explicit Player(const Config &config, QWidget *parent = nullptr);
@@ -300,7 +306,7 @@ private:
     void onConnectWatchdog();
     void resetStats();
     bool finiteEndIsEarly() const;
-    void showDroppedConnectionError();
+    void showDroppedConnectionError(const QString &detail = QString());
     void onCastTransitionTimeout();
 
     // Status cards.
@@ -323,6 +329,16 @@ private:
                       const QList<QString> &options);
     void showLiveSourceClosedError();
     void recoverLivePlaybackIfNeeded();
+
+    // Writes a volume change waiting for the slider to rest.
+    void saveVolumeNow();
+
+    // Pictures that stop coming while playing.
+    void armPictureStallWatch();
+    void notePictureProgress(const StatsSnapshot &stats);
+    void onPictureStall();
+    void endPictureStall();
+    void onPictureStallDeadline();
     bool presentedAsFinite() const { return m_seekResolved && m_seekFinite; }
 
     Config m_config;
@@ -354,6 +370,9 @@ private:
     double m_pendingSeekSeconds = -1;
     bool m_resumeOfferPending = false;
     bool m_reconnectInProgress = false;
+    bool m_pictureStalled = false;
+    int m_decodedVideoSeen = 0;
+    int m_decodedAudioSeen = 0;
     int m_reconnectAttempts = 0;
     bool m_seekResolved = false;
     bool m_seekFinite = false;
@@ -407,6 +426,9 @@ private:
     QTimer *m_bufferingHideTimer = nullptr;
     QTimer *m_skipStepResetTimer = nullptr;
     QTimer *m_skipButtonsDelayTimer = nullptr;
+    QTimer *m_pictureStallTimer = nullptr;
+    QTimer *m_volumeSaveTimer = nullptr;
+    bool m_volumeSavePending = false;
     QPropertyAnimation *m_chromeFade = nullptr;
 };
 

@@ -142,7 +142,8 @@ void PlayerChromeWidgets::closePlayer()
     qCInfo(lcPlayer).noquote() << QStringLiteral("close requested");
     m_errorOverlay->clear();
     m_player->blackOut();
-    m_player->stop();
+    // A closed player holds nothing: it goes back to Idle, cards cleared.
+    m_player->resetToIdle();
     cancelChromeHide();
     if (m_player->displayMode() != Player::Hidden)
         m_player->setDisplayMode(Player::Hidden);

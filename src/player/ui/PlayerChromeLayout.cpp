@@ -362,6 +362,10 @@ void PlayerChromeWidgets::setPipChrome(bool on)
         m_playlistRow->setVisible(m_episodesRowAllowed && m_fullscreenLook);
     updateAutoNextButton();
     refreshCloseButtonTip();
+    // The top bar belongs to the picture-in-picture look: back inline, the
+    // player's own look decides again even when the chrome is already shown
+    // (showChrome then changes nothing).
+    applyChromeOpacity(m_player->chromeOpacity());
     m_player->showChrome();
     if (on)
         m_player->scheduleChromeHide();

@@ -1,6 +1,7 @@
 // Construction of the player's chrome, the small widgets of its own and the
 // calls through which the player drives it.
 #include "player/ui/PlayerChromeWidgets.h"
+#include "player/ui/OverlayStyle.h"
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
@@ -175,10 +176,13 @@ void PlayerChromeWidgets::buildChrome()
     auto *row = new QHBoxLayout(m_topChrome);
     row->setContentsMargins(20, 0, 12, 112);
     row->setSpacing(12);
-    m_titleLabel = new xui::Text(m_topChrome);
-    m_titleLabel->setVariant(xui::Text::Variant::TitleMedium);
-    m_titleLabel->setTone(xui::Text::Tone::Inverse);
+    // Drawn over the video's dark gradient: the fixed overlay text colour,
+    // light in every theme (a theme's own text tones are dark in dark themes
+    // where they are meant for light surfaces).
+    m_titleLabel = new QLabel(m_topChrome);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(ui::type::titleStrong());
+    theme::applyThemedStyleSheet(m_titleLabel, &overlay::titleLabelQss);
     row->addWidget(m_titleLabel, 1);
     m_badgeLabel = new QLabel(m_topChrome);
     m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));

@@ -222,7 +222,7 @@ public:
 
     // The widgets, for the player's tests, the gallery and the benchmark.
     QFrame *topChrome() const { return m_topChrome; }
-    xui::Text *titleLabel() const { return m_titleLabel; }
+    QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *badgeLabel() const { return m_badgeLabel; }
     xui::IconButton *closeButton() const { return m_closeButton; }
     PlayerControlBar *controlBar() const { return m_controlBar; }
@@ -283,7 +283,7 @@ private:
 
     Player *m_player = nullptr;
     TopChromeFrame *m_topChrome = nullptr;
-    xui::Text *m_titleLabel = nullptr;
+    QLabel *m_titleLabel = nullptr;
     QLabel *m_badgeLabel = nullptr;
     xui::IconButton *m_closeButton = nullptr;
     QGraphicsOpacityEffect *m_topChromeEffect = nullptr;

@@ -105,8 +105,13 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_reconnectInProgress = false;
     m_engineBuffering = false;
     m_paused = false;
+    m_chrome->setPaused(false);
     m_openProgressSeen = false;
     m_awaitingFirstFrame = true;
+    m_pictureStalled = false;
+    m_pictureStallTimer->stop();
+    m_decodedVideoSeen = 0;
+    m_decodedAudioSeen = 0;
     m_openingPhase = true;
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -276,10 +281,20 @@ void Player::onVolumeSliderChanged(int percent)
     m_volume = std::clamp(percent, 0, 125);
     if (percent > 0) {
         m_restoreVolume = m_volume;
-        QSettings().setValue(QStringLiteral("player/volume"), m_volume);
+        m_volumeSavePending = true;
+        m_volumeSaveTimer->start();
     }
     m_muted = m_volume == 0;
     applyAudioOutputSettings();
+}
+
+void Player::saveVolumeNow()
+{
+    if (!m_volumeSavePending)
+        return;
+    m_volumeSaveTimer->stop();
+    m_volumeSavePending = false;
+    QSettings().setValue(QStringLiteral("player/volume"), m_restoreVolume);
 }
 
 void Player::setPlaybackState(PlaybackState s)
@@ -335,6 +350,9 @@ void Player::setPlaybackState(PlaybackState s)
     syncEndedOverlay();
     if (m_chrome->hasControlBar() && m_config.controlBar.restartOnEnd)
         m_chrome->setPlayPauseRestartMode(s == Stopped || s == Ended || s == Error);
+    // Nothing plays while idle: the button offers Play, not Pause.
+    if (s == Idle)
+        m_chrome->setPaused(true);
     emit playbackStateChanged(s);
 }
 
@@ -346,6 +364,7 @@ void Player::markFirstFramePresented()
     m_awaitingFirstFrame = false;
     m_reconnectInProgress = false;
     m_stableSinceMs = nowMs();
+    armPictureStallWatch();
     maybeFinishOpening();
     updateBufferingVisibility();
     applyAudioOutputSettings();
@@ -397,6 +416,8 @@ void Player::applyStoppedCleanup()
     m_openingPhase = false;
     m_openProgressSeen = false;
     m_engineBuffering = false;
+    m_pictureStalled = false;
+    m_pictureStallTimer->stop();
     updateBufferingVisibility();
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -439,6 +460,10 @@ void Player::onErrorMessage(const QString &message)
 
 void Player::onConnectWatchdog()
 {
+    if (m_pictureStalled && m_state == Buffering) {
+        onPictureStallDeadline();
+        return;
+    }
     const bool stalledBeforeFirstFrame = m_awaitingFirstFrame && !m_surface->isPlaying();
     if (m_state != Buffering && m_state != Connecting && !stalledBeforeFirstFrame)
         return;
@@ -480,6 +505,10 @@ void Player::onPausedChanged(bool p)
         m_state == Error)
         return;
     m_paused = p;
+    if (p)
+        m_pictureStallTimer->stop();
+    else
+        armPictureStallWatch();
     if (p && (m_state == Playing || m_state == Buffering))
         setPlaybackState(Paused);
     else if (!p && m_state == Paused)
@@ -523,7 +552,7 @@ bool Player::finiteEndIsEarly() const
     return m_duration > 1.0 && m_position < kEndedShare * m_duration;
 }
 
-void Player::showDroppedConnectionError()
+void Player::showDroppedConnectionError(const QString &detail)
 {
     qCWarning(lcPlayer).noquote() << QStringLiteral(
                                          "stream dropped before its end position=%1 duration=%2 %3")
@@ -531,7 +560,7 @@ void Player::showDroppedConnectionError()
                                          .arg(m_duration)
                                          .arg(statsSummary());
     m_errorKind = 3;
-    m_errorDetail = tr("The connection closed before the end of the title.");
+    m_errorDetail = detail.isEmpty() ? tr("The connection closed before the end of the title.") : detail;
     refreshPlayerErrorOverlay();
     m_chrome->layoutChildren();
     m_awaitingFirstFrame = false;
@@ -640,6 +669,7 @@ void Player::onStatsChanged(const StatsSnapshot &stats)
         return;
     m_stats = stats;
     m_bufferPercent = stats.bufferPercent;
+    notePictureProgress(stats);
     if (cardVisible(Card::StreamInfo)) {
         m_chrome->setStreamInfoStats(stats);
         m_chrome->setStreamInfoBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);

@@ -17,7 +17,7 @@ bool Player::bufferingConditionHolds() const
 {
     if (cardVisible(Card::Error))
         return false;
-    return m_engineBuffering || m_awaitingFirstFrame || m_openingPhase;
+    return m_engineBuffering || m_awaitingFirstFrame || m_openingPhase || m_pictureStalled;
 }
 
 void Player::updateBufferingVisibility()

@@ -6,16 +6,14 @@ namespace player {
 
 VideoFrameStore::VideoFrameStore() = default;
 
-I420Layout VideoFrameStore::negotiate(const QSize &padded, const QSize &visible)
+I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture)
 {
-    const I420Layout layout = I420Layout::forSize(padded.width(), padded.height());
-    // libVLC decodes into rows and lines rounded up for the codec; only the
-    // part it reports as the picture is drawn.
-    const bool fits = visible.width() > 0 && visible.height() > 0 && visible.width() <= layout.width &&
-                      visible.height() <= layout.height;
+    const I420Layout layout = I420Layout::forSize(buffer.width(), buffer.height());
     QMutexLocker lock(&m_mutex);
     m_layout = layout;
-    m_visible = fits ? visible : QSize(layout.width, layout.height);
+    m_picture = picture.width() > 0 && picture.height() > 0 ? picture : QSize(layout.width, layout.height);
+    m_sourceAspect = 0.0f;
+    m_geometryChecked = false;
     m_back.resize(layout.bufferSize());
     m_front.resize(layout.bufferSize());
     m_hasFrame = false;
@@ -49,6 +47,26 @@ void VideoFrameStore::clearFrame()
 {
     QMutexLocker lock(&m_mutex);
     m_hasFrame = false;
+}
+
+bool VideoFrameStore::needsGeometryCheck() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_geometryChecked;
+}
+
+bool VideoFrameStore::confirmGeometry(const QSize &picture, double sampleAspect)
+{
+    QMutexLocker lock(&m_mutex);
+    m_geometryChecked = true;
+    const QSize size = picture.width() > 0 && picture.height() > 0 ? picture : m_picture;
+    float aspect = 0.0f;
+    if (size.width() > 0 && size.height() > 0)
+        aspect = float(size.width() * (sampleAspect > 0.0 ? sampleAspect : 1.0) / size.height());
+    const bool changed = size != m_picture || aspect != m_sourceAspect;
+    m_picture = size;
+    m_sourceAspect = aspect;
+    return changed;
 }
 
 void VideoFrameStore::setSuspended(bool suspended)
@@ -96,7 +114,7 @@ void VideoFrameStore::setColor(const QString &colorSpace, const QString &colorRa
 QSize VideoFrameStore::videoSize() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_visible.isValid() ? m_visible : QSize(0, 0);
+    return m_picture.isValid() ? m_picture : QSize(0, 0);
 }
 
 bool VideoFrameStore::hasFrame() const
@@ -139,13 +157,18 @@ VideoFrameStore::View VideoFrameStore::viewLocked() const
 {
     View v;
     v.layout = m_layout;
-    v.visible = m_visible;
-    v.aspect = m_aspect;
+    v.visible = QSize(m_layout.width, m_layout.height);
+    if (m_aspect > 0.0f)
+        v.aspect = m_aspect;
+    else if (m_sourceAspect > 0.0f)
+        v.aspect = m_sourceAspect;
+    else if (m_picture.width() > 0 && m_picture.height() > 0)
+        v.aspect = float(m_picture.width()) / float(m_picture.height());
     v.adjust = m_adjust;
     v.serial = m_serial;
     v.frontVersion = m_frontVersion;
-    v.drawable = !m_suspended && m_hasFrame && m_layout.width > 0 && m_layout.height > 0 &&
-                 m_front.size() >= m_layout.bufferSize();
+    v.drawable = !m_suspended && m_hasFrame && m_geometryChecked && m_layout.width > 0 &&
+                 m_layout.height > 0 && m_front.size() >= m_layout.bufferSize();
     if (v.drawable) {
         const uchar *base = reinterpret_cast<const uchar *>(m_front.constData());
         v.y = base;

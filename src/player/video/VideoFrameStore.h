@@ -28,9 +28,9 @@ public:
         const uchar *y = nullptr;
         const uchar *u = nullptr;
         const uchar *v = nullptr;
-        I420Layout layout;   // the buffers' (possibly padded) geometry
-        QSize visible;       // the part of the picture that is shown
-        float aspect = 0.0f; // 0: the visible size's own ratio
+        I420Layout layout;   // the buffers' geometry
+        QSize visible;       // what is drawn: the whole buffer
+        float aspect = 0.0f; // display aspect; 0 only before any negotiation
         PictureAdjust adjust;
         quint64 serial = 0; // counts marked deliveries
         // Changes whenever the front buffer may hold other bytes.
@@ -40,10 +40,11 @@ public:
     VideoFrameStore();
 
     // --- libVLC's video output thread ---
-    // Format negotiation: `padded` is the size libVLC decodes into, `visible`
-    // the part that holds picture (an invalid or larger size means all of it).
+    // Format negotiation: `buffer` is the size the widget answered, into
+    // which libVLC scales the whole picture; `picture` the stream's own
+    // picture size when libVLC knows it already (invalid: the buffer's).
     // Sizes both buffers and clears the marked picture.
-    I420Layout negotiate(const QSize &padded, const QSize &visible);
+    I420Layout negotiate(const QSize &buffer, const QSize &picture);
     // Plane addresses inside the back buffer, without the mutex.
     void backPlanes(void **planes);
     // Swaps the buffers; returns true when the picture is to be shown (and so
@@ -51,8 +52,16 @@ public:
     bool deliver();
     // libVLC stopped its output: nothing is marked any more.
     void clearFrame();
+    // True while the picture geometry of the current negotiation has not been
+    // checked on the GUI thread yet; such pictures are not drawn.
+    bool needsGeometryCheck() const;
 
     // --- GUI thread ---
+    // The picture geometry libVLC reports once pictures flow: the stream's
+    // picture size (invalid: keep the one known) and its sample aspect (0:
+    // square pixels). The buffer is drawn at that picture's display aspect.
+    // Marks the geometry as checked either way; true when it changed.
+    bool confirmGeometry(const QSize &picture, double sampleAspect);
     void setSuspended(bool suspended);
     void setDiscardFrames(bool discard);
     void blank();
@@ -60,7 +69,7 @@ public:
     void setAdjustEnabled(bool on);
     void setAdjustOption(int option, double value);
     void setColor(const QString &colorSpace, const QString &colorRange);
-    // The visible picture size (0x0 before the first negotiation).
+    // The stream's picture size (0x0 before the first negotiation).
     QSize videoSize() const;
     bool hasFrame() const;
     // Pictures marked for display so far.
@@ -82,8 +91,10 @@ private:
     bool m_discard = false;
     bool m_suspended = false;
     I420Layout m_layout;
-    QSize m_visible;
-    float m_aspect = 0.0f;
+    QSize m_picture;
+    float m_aspect = 0.0f;       // chosen by the user; 0 for the picture's own
+    float m_sourceAspect = 0.0f; // the picture's own, sample aspect included
+    bool m_geometryChecked = false;
     PictureAdjust m_adjust;
     quint64 m_serial = 0;
     quint64 m_frontVersion = 0;

@@ -24,6 +24,23 @@ VlcVideoWidget *widgetOf(void *opaque)
     return static_cast<VlcVideoWidget *>(opaque);
 }
 
+// Chromas of pictures that stay in a graphics card's memory (VA-API, VDPAU,
+// DXVA, Direct3D 11, VideoToolbox, MediaCodec, MMAL). libVLC offers them
+// first when a hardware decoder might be used; no converter turns them into
+// I420, so answering I420 makes libVLC fail to build its converter chain (and
+// log it hundreds of times) before its software decoder takes over. Refusing
+// them lets the software decoder start at once.
+bool isHardwareChroma(const char *chroma)
+{
+    static constexpr const char *kPrefixes[] = {"VAO", "VDV", "VDO",  "DXA", "DX1",
+                                                "D3D", "CVP", "ANOP", "MMAL"};
+    for (const char *prefix : kPrefixes) {
+        if (std::strncmp(chroma, prefix, std::strlen(prefix)) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString rendererDisplayName()
@@ -68,6 +85,7 @@ void VlcVideoWidget::attachToPlayer()
     if (!api || !player || !api->libvlc_video_set_format_callbacks || !api->libvlc_video_set_callbacks)
         return;
     m_sizePlayer = player;
+    m_formatController = m_controller;
     m_getSize = api->libvlc_video_get_size;
     api->libvlc_video_set_format_callbacks(player, &VlcVideoWidget::formatCb, &VlcVideoWidget::cleanupCb);
     api->libvlc_video_set_callbacks(player, &VlcVideoWidget::lockCb, nullptr, &VlcVideoWidget::displayCb,
@@ -148,31 +166,74 @@ quint64 VlcVideoWidget::deliveredFrameCount() const
     return m_store.deliveredCount();
 }
 
-QSize VlcVideoWidget::visibleSizeFromPlayer(const QSize &padded) const
+QSize VlcVideoWidget::pictureSizeFromPlayer() const
 {
-    // libVLC decodes into a size rounded up for the codec (1920x1090 for
-    // 1080p H.264) but reports the stream's own picture size here.
     unsigned w = 0;
     unsigned h = 0;
-    if (m_getSize && m_sizePlayer && m_getSize(m_sizePlayer, 0, &w, &h) == 0)
+    if (m_getSize && m_sizePlayer && m_getSize(m_sizePlayer, 0, &w, &h) == 0 && w != 0 && h != 0)
         return QSize(int(w), int(h));
-    return padded;
+    return {};
+}
+
+void VlcVideoWidget::checkGeometry()
+{
+    // A new negotiation asks anew; a size libVLC did not know yet is asked
+    // for again with the next pictures.
+    if (m_store.needsGeometryCheck())
+        m_geometryTries = 0;
+    else if (m_geometryTries == 0 || m_geometryTries >= kGeometryTries)
+        return;
+    ++m_geometryTries;
+    VlcController::PictureGeometry g;
+    if (m_controller)
+        g = m_controller->pictureGeometry();
+    const bool known = !g.size.isEmpty() || !m_controller;
+    if (known)
+        m_geometryTries = kGeometryTries;
+    if (m_store.confirmGeometry(g.size, g.sampleAspect) || known) {
+        const QSize size = m_store.videoSize();
+        qCDebug(lcPlayer).noquote() << QStringLiteral("picture geometry size=%1x%2 sar=%3")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(g.sampleAspect, 0, 'f', 3);
+    }
 }
 
 unsigned VlcVideoWidget::formatCb(void **opaque, char *chroma, unsigned *width, unsigned *height,
                                   unsigned *pitches, unsigned *lines)
 {
     VlcVideoWidget *self = widgetOf(*opaque);
-    const unsigned w = *width;
-    const unsigned h = *height;
+    if (isHardwareChroma(chroma)) {
+        if (self->m_formatController)
+            self->m_formatController->noteRefusedVideoFormat();
+        qCDebug(lcPlayer).noquote()
+            << QStringLiteral("video format refused chroma=%1").arg(QString::fromLatin1(chroma, 4));
+        return 0;
+    }
+    // libVLC offers its decoder's buffer size (1920x1090 for 1080p H.264)
+    // and scales the whole picture into whatever size is answered. Where the
+    // picture's own size is known already (MP4) the answer is that size, so
+    // the picture arrives exactly; where it is not (MPEG-TS), the offered size
+    // holds the whole picture, scaled, and is drawn at the picture's aspect
+    // once libVLC reports it (checkGeometry).
+    const QSize offered(static_cast<int>(*width), static_cast<int>(*height));
+    const QSize picture = self->pictureSizeFromPlayer();
+    const QSize answer = picture.isValid() ? picture : offered;
+    const unsigned w = unsigned(answer.width());
+    const unsigned h = unsigned(answer.height());
+    *width = w;
+    *height = h;
     std::memcpy(chroma, "I420", 4);
     pitches[0] = w;
     pitches[1] = pitches[2] = (w + 1) / 2;
     lines[0] = h;
     lines[1] = lines[2] = (h + 1) / 2;
-    const QSize padded(static_cast<int>(w), static_cast<int>(h));
-    self->m_store.negotiate(padded, self->visibleSizeFromPlayer(padded));
-    qCDebug(lcPlayer).noquote() << QStringLiteral("video format chroma=I420 size=%1x%2").arg(w).arg(h);
+    self->m_store.negotiate(answer, picture);
+    qCDebug(lcPlayer).noquote() << QStringLiteral("video format chroma=I420 size=%1x%2 offered=%3x%4")
+                                       .arg(w)
+                                       .arg(h)
+                                       .arg(offered.width())
+                                       .arg(offered.height());
     return 1;
 }
 
@@ -195,6 +256,7 @@ void VlcVideoWidget::displayCb(void *opaque, void *)
     QMetaObject::invokeMethod(
         self,
         [self] {
+            self->checkGeometry();
             self->update();
             // A picture blanked since it was queued (a new stream began) is
             // not going to be shown.

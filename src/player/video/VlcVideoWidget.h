@@ -49,7 +49,7 @@ public:
     void blankUntilNextFrame();
     // Delivered pictures are swapped in but neither marked nor repainted.
     void setDiscardFrames(bool discard);
-    // The visible picture size (libVLC's padding excluded); 0x0 before any.
+    // The stream's picture size as libVLC reports it; 0x0 before any.
     QSize videoSize() const;
     // "W:H"; anything else shows the picture's own ratio.
     void setAspectRatio(const QString &ratio);
@@ -78,14 +78,19 @@ protected:
 
 private:
     void releaseResources();
-    QSize visibleSizeFromPlayer(const QSize &padded) const;
+    // The stream's picture size as libVLC reports it; invalid while unknown.
+    QSize pictureSizeFromPlayer() const;
+    // After a delivered picture, on the GUI thread: takes the visible size
+    // and sample aspect that libVLC knows once pictures flow.
+    void checkGeometry();
 
     QPointer<VlcController> m_controller;
     bool m_attached = false;
     VideoFrameStore m_store;
-    // What the format callback asks libVLC for the visible picture size; set
+    // What the format callback asks libVLC for the picture size; set
     // on attaching, before the callbacks are installed.
     libvlc_media_player_t *m_sizePlayer = nullptr;
+    VlcController *m_formatController = nullptr; // told of refused formats
     int (*m_getSize)(libvlc_media_player_t *, unsigned, unsigned *, unsigned *) = nullptr;
 
     std::unique_ptr<YuvRenderer> m_renderer;
@@ -94,6 +99,10 @@ private:
     quint64 m_drawnSerial = 0;
     quint64 m_drawnFrames = 0;
     bool m_firstFrameLogged = false;
+    // Pictures after a negotiation for which libVLC is asked for the picture
+    // geometry, until it knows it.
+    static constexpr int kGeometryTries = 50;
+    int m_geometryTries = 0;
 };
 
 // The rendering backend as the settings dialog names it.

@@ -8,6 +8,9 @@
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
+#include "core/log/LogCategories.h"
+#include "core/log/Logger.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
@@ -120,6 +123,10 @@ private slots:
     void engineLogForwarded_data();
     void engineLogForwarded();
     void engineLogCutAndTrimmed();
+    void engineLogFoldsRepeats();
+    void refusedFormatLinesStayOut();
+    void engineLinesMaskTheStreamUrl();
+    void engineFloodKeepsTheProgramLines();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -183,7 +190,8 @@ void TestVlcController::initializeWithFullArguments()
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
                          QStringLiteral("instance args=\"%1\"").arg(expected.join(' '))));
     QVERIFY(log.contains(QStringLiteral("initialized libvlc=3.")));
-    QVERIFY(log.contains(QStringLiteral("version=3.0.23")));
+    // No folder of ours under the engine root: the system's libVLC plays.
+    QVERIFY(log.contains(QStringLiteral(" engine=system")));
 }
 
 void TestVlcController::initializeTwiceKeepsInstance()
@@ -262,7 +270,7 @@ void TestVlcController::engineFolderSetsPluginPathOnce()
     testsupport::LogCapture log;
     VlcController first;
     QVERIFY(first.initialize());
-    QVERIFY(log.contains(QStringLiteral("version=3.0.24")));
+    QVERIFY(log.contains(QStringLiteral("engine=vlc-3.0.24")));
     QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
 
     // The environment is set once per process: a later engine leaves it alone.
@@ -574,6 +582,122 @@ void TestVlcController::engineLogCutAndTrimmed()
     const QStringList lines = log.messages(QStringLiteral("player"));
     QVERIFY(lines.contains(QStringLiteral("vlc lvl=4 module=? msg=\"%1\"").arg(QString(1023, 'x'))));
     QVERIFY(lines.contains(QStringLiteral("vlc lvl=4 module=? msg=\"ends with a newline\"")));
+}
+
+void TestVlcController::engineLogFoldsRepeats()
+{
+    VlcEngineConfig::setLogLevel(2);
+    testsupport::LogCapture log;
+    VlcController c;
+    // Two lines in turn, a hundred times each, as libVLC writes them when it
+    // cannot build a converter; a third line once in between.
+    for (int i = 0; i < 100; ++i) {
+        VlcControllerAccess::log(&c, 4, nullptr, "Failed to create video converter");
+        VlcControllerAccess::log(&c, 4, nullptr, "Too high level of recursion (%d)", 3);
+        if (i == 50)
+            VlcControllerAccess::log(&c, 3, nullptr, "picture is too late");
+    }
+    QStringList engine = log.messages(QStringLiteral("player")).filter(QStringLiteral("vlc lvl="));
+    QCOMPARE(engine, (QStringList{
+                         QStringLiteral("vlc lvl=4 module=? msg=\"Failed to create video converter\""),
+                         QStringLiteral("vlc lvl=4 module=? msg=\"Too high level of recursion (3)\""),
+                         QStringLiteral("vlc lvl=3 module=? msg=\"picture is too late\""),
+                     }));
+    // The counts are written when the stream ends.
+    c.prepareDestroy();
+    engine = log.messages(QStringLiteral("player")).filter(QStringLiteral("vlc lvl="));
+    QCOMPARE(engine.size(), 5);
+    QVERIFY(engine.contains(QStringLiteral(
+        "vlc lvl=4 module=? msg=\"Failed to create video converter\" \u2026 repeated 99 times")));
+    QVERIFY(engine.contains(QStringLiteral(
+        "vlc lvl=4 module=? msg=\"Too high level of recursion (3)\" \u2026 repeated 99 times")));
+}
+
+void TestVlcController::refusedFormatLinesStayOut()
+{
+    VlcEngineConfig::setLogLevel(2);
+    testsupport::LogCapture log;
+    VlcController c;
+    // The widget refused a hardware chroma: libVLC's three lines about it are
+    // expected; the same lines without a refusal are real failures.
+    c.noteRefusedVideoFormat();
+    for (const char *text : {"video format setup failure (no pictures)", "video output creation failed",
+                             "failed to create video output"})
+        VlcControllerAccess::log(&c, 4, nullptr, "%s", text);
+    QVERIFY(log.messages(QStringLiteral("player")).filter(QStringLiteral("vlc lvl=")).isEmpty());
+    VlcControllerAccess::log(&c, 4, nullptr, "video output creation failed");
+    QCOMPARE(log.messages(QStringLiteral("player")).filter(QStringLiteral("vlc lvl=")),
+             QStringList{QStringLiteral("vlc lvl=4 module=? msg=\"video output creation failed\"")});
+}
+
+void TestVlcController::engineLinesMaskTheStreamUrl()
+{
+    // The log of the program, with its file and ring, as the app installs it.
+    logger::install();
+    QVERIFY(QFile::exists(logger::logFilePath()));
+    testsupport::HttpServer server; // every path answers 404
+    QVERIFY(server.isListening());
+    testsupport::LogCapture log;
+    QList<logger::Entry> ring;
+    {
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy failed(&c, &VlcController::errorMessage);
+        const QString url = server.url(QStringLiteral("/live/jane.doe/s3cret%20pw/9.ts")).toString();
+        c.openUrl(url);
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("unable to open the MRL")), 10000);
+        c.prepareDestroy();
+    }
+    logger::flush();
+    ring = logger::snapshot();
+    QFile file(logger::logFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    logger::shutdown();
+
+    // libVLC named the stream in its own lines, with the credentials masked.
+    QVERIFY(written.contains(QStringLiteral("unable to open the MRL")));
+    bool inRing = false;
+    for (const logger::Entry &e : std::as_const(ring)) {
+        QVERIFY2(!e.message.contains(QLatin1String("jane.doe")) &&
+                     !e.message.contains(QLatin1String("s3cret")),
+                 qPrintable(e.message));
+        inRing = inRing || e.message.contains(QLatin1String("unable to open the MRL"));
+    }
+    QVERIFY(inRing);
+    QVERIFY2(!written.contains(QLatin1String("jane.doe")) && !written.contains(QLatin1String("s3cret")),
+             qPrintable(written));
+}
+
+void TestVlcController::engineFloodKeepsTheProgramLines()
+{
+    logger::install();
+    logger::clear();
+    VlcEngineConfig::setLogLevel(2);
+    for (int i = 0; i < 200; ++i)
+        qCInfo(lcPlayer).noquote() << QStringLiteral("program line %1").arg(i);
+    {
+        // More distinct engine lines than the whole ring holds.
+        VlcController c;
+        for (int i = 0; i < logger::kRingCapacity + 1000; ++i)
+            VlcControllerAccess::log(&c, 4, nullptr, "engine line %d", i);
+    }
+    const QList<logger::Entry> ring = logger::snapshot();
+    logger::shutdown();
+    int program = 0;
+    int engine = 0;
+    quint64 previous = 0;
+    for (const logger::Entry &e : ring) {
+        QVERIFY(e.sequence > previous); // oldest first
+        previous = e.sequence;
+        program += e.message.startsWith(QLatin1String("program line")) ? 1 : 0;
+        engine += e.message.startsWith(QLatin1String("vlc ")) ? 1 : 0;
+    }
+    QCOMPARE(program, 200);
+    QCOMPARE(engine, logger::kRingCapacity / 5);
+    // The newest engine lines are the ones kept.
+    QVERIFY(ring.last().message.contains(QStringLiteral("engine line %1").arg(logger::kRingCapacity + 999)));
 }
 
 QTEST_GUILESS_MAIN(TestVlcController)

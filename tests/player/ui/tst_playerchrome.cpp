@@ -16,10 +16,14 @@
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
+#include "ui/kit/theme/Theme.h"
+#include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/StepperField.h"
 
 #include <QCursor>
+#include <QLabel>
+
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 using namespace player;
 
@@ -47,6 +52,20 @@ QList<PlaylistSeasonGroup> series(int episodes)
     for (int i = 1; i <= episodes; ++i)
         s.episodes.append({i, i, QStringLiteral("Chapter %1").arg(i)});
     return {s};
+}
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto lin = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -757,6 +776,95 @@ private slots:
         QVERIFY(m_chrome->hasCard(PlayerChrome::Card::Resume));
         QVERIFY(m_chrome->hasCard(PlayerChrome::Card::ActionMenu));
         QVERIFY(m_chrome->hasCard(PlayerChrome::Card::SkipButtons));
+    }
+
+    void titleReadableInDarkThemes_data()
+    {
+        QTest::addColumn<QString>("themeKey");
+        QTest::addColumn<int>("preset");
+        for (int i = 0; i < theme::themeCount(); ++i) {
+            const theme::Theme *t = theme::themeAt(i);
+            if (t->appearance != 1)
+                continue;
+            QTest::addRow("%s multi-screen", t->key) << QString::fromLatin1(t->key) << 1;
+            QTest::addRow("%s fullscreen", t->key) << QString::fromLatin1(t->key) << 2;
+        }
+    }
+    void titleReadableInDarkThemes()
+    {
+        QFETCH(QString, themeKey);
+        QFETCH(int, preset);
+        theme::previewThemeSelection(themeKey);
+        QCOMPARE(QString::fromLatin1(theme::roles()->key), themeKey);
+        make(preset == 1 ? Player::Config::makeForMultiScreen() : Player::Config::makeForDetailPage());
+        if (preset == 2)
+            m_player->setDisplayMode(Player::Fullscreen);
+        m_player->setTitle(QStringLiteral("News"));
+        QTRY_VERIFY(m_chrome->topChrome()->isVisible());
+        QTest::qWait(0);
+
+        // What the viewer sees: the chrome drawn over the (black) video.
+        QLabel *title = m_chrome->titleLabel();
+        QVERIFY(QTest::qWaitForWindowExposed(m_player->window()));
+        const QImage shot = m_player->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r(title->mapTo(m_player, QPoint(0, 0)), title->size());
+        // The gradient behind the title, where no glyph is (the label is wider
+        // than its text), and the text colour the label paints with.
+        const QColor behind = shot.pixelColor(r.right() - 2, r.center().y());
+        title->ensurePolished();
+        const QColor text = title->palette().color(QPalette::WindowText);
+        const double ratio = contrastRatio(text, behind);
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(
+                     QStringLiteral("%1 on %2: %3:1").arg(text.name(), behind.name()).arg(ratio, 0, 'f', 2)));
+        // The glyphs really are drawn in that colour somewhere in the label.
+        bool drawn = false;
+        for (int y = r.top(); y <= r.bottom() && !drawn; ++y)
+            for (int x = r.left(); x < r.left() + r.width() / 2 && !drawn; ++x)
+                drawn = contrastRatio(shot.pixelColor(x, y), text) < 1.2;
+        QVERIFY(drawn);
+        theme::previewThemeSelection(QStringLiteral("light"));
+    }
+
+    void inlineLookAfterPictureInPicture()
+    {
+        // The live preview has no top bar inline; picture-in-picture has one.
+        make(Player::Config::makeForLivePreview());
+        playing(0);
+        QVERIFY(!m_chrome->topChrome()->isVisible());
+        m_player->setPipChrome(true);
+        QTRY_VERIFY(m_chrome->topChrome()->isVisible());
+        // Back inline with the chrome still shown: the top bar goes.
+        m_player->setPipChrome(false);
+        QVERIFY(!m_chrome->topChrome()->isVisible());
+        QVERIFY(!m_chrome->closeButton()->isVisible());
+    }
+
+    void closingMovesThePlayerToIdle()
+    {
+        make(Player::Config::makeForMultiScreen());
+        playing(0);
+        QCOMPARE(m_player->state(), Player::Playing);
+        QVERIFY(m_chrome->closeButton()->isVisible());
+        m_chrome->closeButton()->click();
+        QCOMPARE(m_player->state(), Player::Idle);
+        QCOMPARE(m_player->displayMode(), Player::Hidden);
+    }
+
+    void idlePlayerOffersPlay()
+    {
+        make(Player::Config::makeForDetailPage());
+        playing(2);
+        emit m_player->surface()->pausedChanged(false);
+        QVERIFY(!m_chrome->controlBar()->isPaused());
+        // A playlist switch resets the player: nothing plays, the button
+        // offers Play.
+        m_player->resetToIdle();
+        QCOMPARE(m_player->state(), Player::Idle);
+        QVERIFY(m_chrome->controlBar()->isPaused());
+        // A new play shows Pause at once.
+        playing(2);
+        QVERIFY(!m_chrome->controlBar()->isPaused());
     }
 
     void fullscreenLookScalesTheCards()

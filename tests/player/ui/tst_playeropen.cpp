@@ -10,6 +10,7 @@
 #include "support/TestMedia.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QOpenGLWidget>
 #include <QSignalSpy>
@@ -36,6 +37,37 @@ HttpResponse clipThenDrop()
     return r;
 }
 
+// Ten seconds of a moving TS picture; a stall after a third of it falls in
+// the middle of steady playback.
+QString longTs()
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("long-ts"),
+        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=320x240:rate=25"),
+         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+         QStringLiteral("-t"),       QStringLiteral("10"),
+         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),       QStringLiteral("25"),
+         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+        QStringLiteral("ts"));
+}
+
+// The clip's first third, then nothing more with the connection left open:
+// a server that stopped sending.
+HttpResponse stallingClip()
+{
+    HttpResponse r;
+    r.bodyFile = longTs();
+    r.omitContentLength = true;
+    r.stallAfterBytes = QFileInfo(r.bodyFile).size() / 3 / 188 * 188;
+    r.header("Content-Type", "video/mp2t");
+    return r;
+}
+
 } // namespace
 
 // The player on the real engine: libVLC plays clips from a loopback server
@@ -55,6 +87,8 @@ private slots:
     void stablePlaybackRenewsTheBudget();
     void dropBeforeTheFirstFrameIsNoReconnect();
     void equalizerPresetsOnTheEngine();
+    void stalledLiveStreamIsRecovered();
+    void stalledTitleEndsInItsErrorCard();
 
 private:
     Player *makePlayer();
@@ -260,6 +294,59 @@ void TestPlayerOpen::equalizerPresetsOnTheEngine()
     QCOMPARE(m_chrome->eqBands, chosen.eqBands);
     p->saveMediaSettings();
     QCOMPARE(player::settingsstore::load(QStringLiteral("pl-eq")), chosen);
+}
+
+void TestPlayerOpen::stalledLiveStreamIsRecovered()
+{
+    QVERIFY(!longTs().isEmpty());
+    player::LiveReconnectConfig::save({true, 1, 300});
+    m_server->route(QStringLiteral("/stall.ts"), stallingClip());
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.pictureStallMs = 1500;
+    t.connectWatchdogMs = 4000;
+    p->setTimingForTesting(t);
+    p->play(live(QStringLiteral("/stall.ts")));
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 15000);
+
+    // The frozen picture is not "Playing": buffering shows...
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_log->contains(QStringLiteral("no new picture for 1500ms, buffering live=true")), 20000);
+    QCOMPARE(p->state(), Player::Buffering);
+    QVERIFY(m_chrome->visible.contains(Card::Buffering));
+    // ...and at the deadline the live recovery reconnects; the new connection
+    // stalls as well, and with the budget spent the error card ends it.
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/stall.ts")), 2);
+    QVERIFY(m_log->contains(QStringLiteral("live stream stalled, recovering")));
+    QVERIFY(m_log->contains(QStringLiteral("live source interrupted, reconnecting attempt=1 max=1")));
+    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
+    QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
+    QTRY_VERIFY(!m_chrome->visible.contains(Card::Buffering));
+}
+
+void TestPlayerOpen::stalledTitleEndsInItsErrorCard()
+{
+    QVERIFY(!longTs().isEmpty());
+    m_server->route(QStringLiteral("/movie.ts"), stallingClip());
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.pictureStallMs = 1500;
+    t.connectWatchdogMs = 4000;
+    p->setTimingForTesting(t);
+    PlaybackContext movie = live(QStringLiteral("/movie.ts"));
+    movie.kind = 1;
+    p->play(movie);
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_log->contains(QStringLiteral("no new picture for 1500ms, buffering live=false")), 20000);
+    QCOMPARE(p->state(), Player::Buffering);
+    QVERIFY(m_chrome->visible.contains(Card::Buffering));
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 20000);
+    // A title gets no reconnect: its error card, which keeps the place.
+    QCOMPARE(m_server->requestCount(QStringLiteral("/movie.ts")), 1);
+    QCOMPARE(p->errorKind(), 3);
+    QCOMPARE(m_chrome->errorDetail, QStringLiteral("The stream stopped sending data."));
 }
 
 QTEST_MAIN(TestPlayerOpen)

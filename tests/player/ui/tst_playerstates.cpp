@@ -7,6 +7,9 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +18,8 @@
 
 using player::PlaybackContext;
 using player::Player;
+using player::StatsSnapshot;
+using player::VideoSurface;
 using playertest::RecordingChrome;
 using Card = player::PlayerChrome::Card;
 
@@ -54,6 +59,9 @@ private slots:
     void presets();
     void storedVolume_data();
     void storedVolume();
+    void volumeStoredOnceTheSliderRests();
+    void pictureStallFollowsTheDecoder_data();
+    void pictureStallFollowsTheDecoder();
     void topBadgeOnlyWhereThePresetShowsIt();
     void quickPlaysOpenOnlyTheLast();
     void playThenStopOpensNothing();
@@ -232,6 +240,111 @@ void TestPlayerStates::storedVolume()
     p->toggleMute();
     QCOMPARE(p->volume(), muted ? 0 : volume);
     QCOMPARE(p->isMuted(), muted);
+}
+
+void TestPlayerStates::volumeStoredOnceTheSliderRests()
+{
+    QSettings().setValue(QStringLiteral("player/volume"), 40);
+    QSettings().sync();
+    Player *p = makePlayer();
+    const QString file = QSettings().fileName();
+    const auto stored = [&file] {
+        return QSettings(file, QSettings::IniFormat).value(QStringLiteral("player/volume"));
+    };
+    const QDateTime before = QFileInfo(file).lastModified();
+    // A drag: many steps in a row, the player follows each at once...
+    for (int v = 41; v <= 90; ++v)
+        p->onVolumeSliderChanged(v);
+    QCOMPARE(p->volume(), 90);
+    // ...and the settings file is not rewritten for each of them.
+    QCOMPARE(stored().toInt(), 40);
+    QCOMPARE(QFileInfo(file).lastModified(), before);
+    QTRY_COMPARE(stored().toInt(), 90);
+
+    // A step just before the player goes is not lost.
+    p->onVolumeSliderChanged(70);
+    m_player = nullptr;
+    m_chrome = nullptr;
+    m_host.reset();
+    QCOMPARE(stored().toInt(), 70);
+}
+
+void TestPlayerStates::pictureStallFollowsTheDecoder_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("stalls");
+    // libVLC shows its last picture again and again while it waits: shown
+    // pictures alone are no progress.
+    QTest::newRow("only repeated pictures") << "frames" << true;
+    QTest::newRow("nothing at all") << "" << true;
+    // A still picture with its sound playing is a stream that is alive.
+    QTest::newRow("sound still decoded") << "audio" << false;
+    QTest::newRow("paused") << "pause" << false;
+}
+
+void TestPlayerStates::pictureStallFollowsTheDecoder()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, stalls);
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.connectWatchdogMs = 5000;
+    t.seekDetectionMs = 20;
+    t.liveClockMs = 20;
+    t.bufferingHideMs = 40;
+    t.skipButtonsDelayMs = 10;
+    t.pictureStallMs = 300;
+    p->setTimingForTesting(t);
+    openAndWait(contextOf(0));
+    VideoSurface *s = p->surface();
+    emit s->playingStarted();
+    emit s->framePresented();
+    StatsSnapshot stats;
+    stats.valid = true;
+    for (int i = 1; i <= 5; ++i) {
+        stats.decodedVideo = i * 25;
+        stats.decodedAudio = i * 40;
+        emit s->statsChanged(stats);
+        QTest::qWait(30);
+    }
+    QCOMPARE(p->state(), Player::Playing);
+
+    // The decoder gets nothing more for longer than the stall time.
+    if (meanwhile == QLatin1String("pause"))
+        emit s->pausedChanged(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1200) {
+        if (meanwhile == QLatin1String("frames"))
+            emit s->framePresented();
+        if (meanwhile == QLatin1String("audio")) {
+            stats.decodedAudio += 40;
+            emit s->statsChanged(stats);
+        }
+        QTest::qWait(30);
+    }
+    if (!stalls) {
+        QVERIFY(p->state() != Player::Buffering);
+        QVERIFY(!m_chrome->visible.contains(Card::Buffering));
+        return;
+    }
+    QCOMPARE(p->state(), Player::Buffering);
+    QVERIFY(m_chrome->visible.contains(Card::Buffering));
+    QVERIFY(m_log->contains(QStringLiteral("no new picture for 300ms, buffering live=true")));
+
+    // Decoding resumes: playing again, and the spinner goes while it goes on.
+    stats.decodedVideo += 25;
+    emit s->statsChanged(stats);
+    QCOMPARE(p->state(), Player::Playing);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            stats.decodedVideo += 1;
+            emit s->statsChanged(stats);
+            return !m_chrome->visible.contains(Card::Buffering);
+        },
+        5000));
+    QCOMPARE(p->state(), Player::Playing);
+    QVERIFY(m_log->contains(QStringLiteral("pictures resumed after a stall")));
 }
 
 void TestPlayerStates::topBadgeOnlyWhereThePresetShowsIt()

@@ -38,6 +38,47 @@ inline QString flatGrey1080()
         QStringLiteral("mp4"));
 }
 
+// H.264 of flat grey with white bands along the left, right and bottom
+// edges (a twentieth of the picture each): the edges of the visible picture
+// are white, so padding rows or a wrong aspect show as a missing band or a
+// black bar where the probe expects white. `sar` is the sample aspect
+// ("1" for square pixels); `extension` the container ("ts", "mp4").
+inline QString framedClip(int width, int height, const QString &sar, const QString &extension)
+{
+    const QString filter = QStringLiteral("drawbox=x=0:y=ih-ih/20:w=iw:h=ih/20:color=white:t=fill,"
+                                          "drawbox=x=0:y=0:w=iw/20:h=ih:color=white:t=fill,"
+                                          "drawbox=x=iw-iw/20:y=0:w=iw/20:h=ih:color=white:t=fill,setsar=%1")
+                               .arg(sar);
+    return testsupport::TestMedia::make(
+        QStringLiteral("framed%1x%2sar%3")
+            .arg(width)
+            .arg(height)
+            .arg(QString(sar).replace(QLatin1Char('/'), QLatin1Char('_'))),
+        {QStringLiteral("-f"),
+         QStringLiteral("lavfi"),
+         QStringLiteral("-i"),
+         QStringLiteral("color=c=0x808080:size=%1x%2:rate=25").arg(width).arg(height),
+         QStringLiteral("-f"),
+         QStringLiteral("lavfi"),
+         QStringLiteral("-i"),
+         QStringLiteral("sine=frequency=440"),
+         QStringLiteral("-t"),
+         QStringLiteral("3"),
+         QStringLiteral("-vf"),
+         filter,
+         QStringLiteral("-c:v"),
+         QStringLiteral("libx264"),
+         QStringLiteral("-preset"),
+         QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"),
+         QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),
+         QStringLiteral("25"),
+         QStringLiteral("-c:a"),
+         QStringLiteral("aac")},
+        extension);
+}
+
 inline bool near(const QColor &a, const QColor &b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&

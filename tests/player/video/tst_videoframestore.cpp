@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 using namespace player;
@@ -17,6 +18,8 @@ private slots:
     void planeLayout();
     void visibleSize_data();
     void visibleSize();
+    void userAspectWinsOverThePicture();
+    void pictureWaitsForTheGeometryCheck();
     void deliverySwapsWithoutCopying();
     void discardSwapsButDoesNotMark();
     void suspendedIsNotDrawable();
@@ -76,36 +79,89 @@ void VideoFrameStoreTest::planeLayout()
 
 void VideoFrameStoreTest::visibleSize_data()
 {
-    QTest::addColumn<QSize>("padded");
+    QTest::addColumn<QSize>("buffer");
+    QTest::addColumn<QSize>("atNegotiation");
     QTest::addColumn<QSize>("reported");
-    QTest::addColumn<QSize>("visible");
-    // libVLC decodes 1080p H.264 into 1090 lines; the picture is 1080.
-    QTest::newRow("1080p crop") << QSize(1920, 1090) << QSize(1920, 1080) << QSize(1920, 1080);
-    QTest::newRow("odd crop") << QSize(1920, 1088) << QSize(1919, 1079) << QSize(1919, 1079);
-    QTest::newRow("nothing reported") << QSize(1280, 720) << QSize() << QSize(1280, 720);
-    QTest::newRow("larger than decoded") << QSize(1280, 720) << QSize(1920, 1080) << QSize(1280, 720);
-    QTest::newRow("zero width") << QSize(640, 480) << QSize(0, 480) << QSize(640, 480);
+    QTest::addColumn<double>("sar");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<double>("aspect");
+    // libVLC scales the whole picture into the buffer; the buffer is drawn
+    // at the picture's display aspect, never cropped.
+    QTest::newRow("known at negotiation")
+        << QSize(1920, 1080) << QSize(1920, 1080) << QSize() << 0.0 << QSize(1920, 1080) << 16.0 / 9.0;
+    QTest::newRow("ts 1080 known later")
+        << QSize(1920, 1090) << QSize() << QSize(1920, 1080) << 1.0 << QSize(1920, 1080) << 16.0 / 9.0;
+    QTest::newRow("ts 270 known later")
+        << QSize(480, 290) << QSize() << QSize(480, 270) << 1.0 << QSize(480, 270) << 16.0 / 9.0;
+    QTest::newRow("anamorphic 576") << QSize(720, 578) << QSize() << QSize(720, 576) << 64.0 / 45.0
+                                    << QSize(720, 576) << 16.0 / 9.0;
+    QTest::newRow("never reported") << QSize(1280, 720) << QSize() << QSize() << 0.0 << QSize(1280, 720)
+                                    << 16.0 / 9.0;
+    QTest::newRow("zero width reported")
+        << QSize(640, 480) << QSize() << QSize(0, 480) << 0.0 << QSize(640, 480) << 4.0 / 3.0;
 }
 
 void VideoFrameStoreTest::visibleSize()
 {
-    QFETCH(QSize, padded);
+    QFETCH(QSize, buffer);
+    QFETCH(QSize, atNegotiation);
     QFETCH(QSize, reported);
-    QFETCH(QSize, visible);
+    QFETCH(double, sar);
+    QFETCH(QSize, picture);
+    QFETCH(double, aspect);
     VideoFrameStore store;
     QCOMPARE(store.videoSize(), QSize(0, 0));
-    store.negotiate(padded, reported);
-    QCOMPARE(store.videoSize(), visible);
+    store.negotiate(buffer, atNegotiation);
+    QVERIFY(store.needsGeometryCheck());
+    store.confirmGeometry(reported, sar);
+    QVERIFY(!store.needsGeometryCheck());
+    QCOMPARE(store.videoSize(), picture);
     QMutexLocker lock(&store.mutex());
-    // The buffers keep the decoded size: libVLC writes every padded row.
-    QCOMPARE(store.viewLocked().layout.width, padded.width());
-    QCOMPARE(store.viewLocked().layout.height, padded.height());
+    const VideoFrameStore::View view = store.viewLocked();
+    // The whole buffer is drawn: libVLC wrote the picture into every row.
+    QCOMPARE(view.layout.width, buffer.width());
+    QCOMPARE(view.layout.height, buffer.height());
+    QCOMPARE(view.visible, buffer);
+    QVERIFY2(std::abs(view.aspect - aspect) < 1e-3, QByteArray::number(view.aspect));
+}
+
+void VideoFrameStoreTest::userAspectWinsOverThePicture()
+{
+    VideoFrameStore store;
+    store.negotiate(QSize(720, 578), QSize());
+    store.confirmGeometry(QSize(720, 576), 64.0 / 45.0);
+    store.setAspect(4.0f / 3.0f);
+    {
+        QMutexLocker lock(&store.mutex());
+        QCOMPARE(store.viewLocked().aspect, 4.0f / 3.0f);
+    }
+    store.setAspect(0.0f);
+    QMutexLocker lock(&store.mutex());
+    QVERIFY(std::abs(store.viewLocked().aspect - 16.0f / 9.0f) < 1e-3f);
+}
+
+void VideoFrameStoreTest::pictureWaitsForTheGeometryCheck()
+{
+    // Until the GUI thread has asked libVLC for the picture's geometry, a
+    // delivered picture is not drawn (it could be drawn at a wrong aspect).
+    VideoFrameStore store;
+    store.negotiate(QSize(4, 2), QSize());
+    decode(store, 1, 1, 1);
+    QVERIFY(store.deliver());
+    {
+        QMutexLocker lock(&store.mutex());
+        QVERIFY(!store.viewLocked().drawable);
+    }
+    store.confirmGeometry(QSize(), 0.0);
+    QMutexLocker lock(&store.mutex());
+    QVERIFY(store.viewLocked().drawable);
 }
 
 void VideoFrameStoreTest::deliverySwapsWithoutCopying()
 {
     VideoFrameStore store;
     store.negotiate(QSize(4, 2), QSize(4, 2));
+    store.confirmGeometry(QSize(), 0.0);
     void *first[3] = {};
     store.backPlanes(first);
     decode(store, 10, 20, 30);
@@ -132,6 +188,7 @@ void VideoFrameStoreTest::discardSwapsButDoesNotMark()
 {
     VideoFrameStore store;
     store.negotiate(QSize(2, 2), QSize(2, 2));
+    store.confirmGeometry(QSize(), 0.0);
     store.setDiscardFrames(true);
     decode(store, 1, 1, 1);
     QVERIFY(!store.deliver());
@@ -162,6 +219,7 @@ void VideoFrameStoreTest::suspendedIsNotDrawable()
 {
     VideoFrameStore store;
     store.negotiate(QSize(2, 2), QSize(2, 2));
+    store.confirmGeometry(QSize(), 0.0);
     store.setSuspended(true);
     decode(store, 5, 5, 5);
     QVERIFY(store.deliver());

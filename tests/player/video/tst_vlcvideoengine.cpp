@@ -27,7 +27,10 @@ private slots:
     void engineForVersion_data();
     void engineForVersion();
     void uninitialisedEngineIsHarmless();
-    void paddedPictureIsCroppedToVisibleSize();
+    void knownPictureSizeIsAnsweredExactly();
+    void pictureGeometryIsExact_data();
+    void pictureGeometryIsExact();
+    void hardwareChromasAreRefusedQuietly();
     void picturesWaitForPlayingStarted();
     void teardownMidPlaybackDetachesFirst();
     void controlsAfterTeardownDoNothing();
@@ -133,11 +136,12 @@ void VlcVideoEngineTest::uninitialisedEngineIsHarmless()
     QCOMPARE(widget->videoSize(), QSize(0, 0));
 }
 
-void VlcVideoEngineTest::paddedPictureIsCroppedToVisibleSize()
+void VlcVideoEngineTest::knownPictureSizeIsAnsweredExactly()
 {
     // 640x400 is taller than 16:9: a 1920x1080 picture fills 640x360 with
-    // 20-pixel bars above and below. Taking the decoded 1920x1090 instead
-    // would both change the bars and show libVLC's padding rows as a stripe.
+    // 20-pixel bars above and below. libVLC offers its decoder's 1920x1090
+    // and scales the picture into whatever is answered: an MP4 tells the
+    // picture size before the first picture, so the answer is exactly that.
     QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
     testsupport::LogCapture log;
     Vlc3xEngineBase *engine = startEngine(makeHost(QSize(640, 400)));
@@ -148,10 +152,10 @@ void VlcVideoEngineTest::paddedPictureIsCroppedToVisibleSize()
 
     auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
     QCOMPARE(widget->videoSize(), QSize(1920, 1080));
-    // The decoder's rows really were padded; only the visible ones are drawn.
     const QString format =
         log.messages(QStringLiteral("player")).filter(QStringLiteral("chroma=I420")).value(0);
-    QVERIFY2(format.contains(QStringLiteral("size=1920x")) && !format.endsWith(QStringLiteral("x1080")),
+    QVERIFY2(format.contains(QStringLiteral("size=1920x1080 offered=1920x")) &&
+                 !format.endsWith(QStringLiteral("offered=1920x1080")),
              qPrintable(format));
 
     const QImage image = grab(engine);
@@ -163,6 +167,97 @@ void VlcVideoEngineTest::paddedPictureIsCroppedToVisibleSize()
         const QColor want = picture ? grey : QColor(Qt::black);
         QVERIFY2(near(c, want, 3), "row " + QByteArray::number(y) + ": " + describe(c));
     }
+    engine->prepareDestroy();
+}
+
+void VlcVideoEngineTest::pictureGeometryIsExact_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("sar");
+    // MPEG-TS tells libVLC the picture size only once pictures flow; before
+    // that libVLC offers its decoder's buffer size (1920x1090, 1280x738,
+    // 640x386, 480x290) and scales the whole picture into it.
+    QTest::newRow("ts 1080") << "ts" << QSize(1920, 1080) << "1";
+    QTest::newRow("ts 720") << "ts" << QSize(1280, 720) << "1";
+    QTest::newRow("ts 576 anamorphic 16:9") << "ts" << QSize(720, 576) << "64/45";
+    QTest::newRow("ts 360") << "ts" << QSize(640, 360) << "1";
+    QTest::newRow("ts 270") << "ts" << QSize(480, 270) << "1";
+    QTest::newRow("mp4 1080") << "mp4" << QSize(1920, 1080) << "1";
+    QTest::newRow("mp4 576 anamorphic 16:9") << "mp4" << QSize(720, 576) << "64/45";
+}
+
+void VlcVideoEngineTest::pictureGeometryIsExact()
+{
+    QFETCH(QString, container);
+    QFETCH(QSize, size);
+    QFETCH(QString, sar);
+    const QString clip = framedClip(size.width(), size.height(), sar, container);
+    QVERIFY(!clip.isEmpty());
+
+    // Every clip shows at 16:9, so in a 16:9 widget the picture touches all
+    // four edges: the white bands are at the left, right and bottom edge and
+    // there is no bar anywhere. Cropping the scaled buffer to the picture's
+    // row count would cut off the bottom band, drawing it at the buffer's
+    // own ratio would add side bars, and a missed sample aspect would
+    // pillarbox the 576-row clip by a fifth of the width.
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(640, 360)));
+    QVERIFY(engine);
+    auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(clip), {});
+    QVERIFY(presented.wait(15000));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->videoSize(), size, 10000);
+
+    const QImage image = grab(engine);
+    if (qEnvironmentVariableIsSet("LUMIVEX_SNAPSHOT_DIR"))
+        image.save(qEnvironmentVariable("LUMIVEX_SNAPSHOT_DIR") +
+                   QStringLiteral("/geometry-%1.png")
+                       .arg(QString::fromLatin1(QTest::currentDataTag())
+                                .replace(QLatin1Char(' '), QLatin1Char('_'))));
+    const QColor grey = image.pixelColor(320, 160);
+    QVERIFY2(near(grey, QColor(128, 128, 128), 8), describe(grey));
+    struct Probe
+    {
+        QPoint at;
+        QColor want;
+        const char *what;
+    };
+    const QList<Probe> probes = {
+        {{1, 160}, Qt::white, "left edge"},
+        {{638, 160}, Qt::white, "right edge"},
+        {{320, 355}, Qt::white, "bottom rows"},
+        {{320, 348}, Qt::white, "bottom band"},
+        {{320, 1}, grey, "top row"},
+        {{60, 160}, grey, "inside the left band"},
+        {{580, 160}, grey, "inside the right band"},
+        {{320, 330}, grey, "above the bottom band"},
+    };
+    for (const Probe &p : probes) {
+        const QColor got = image.pixelColor(p.at);
+        QVERIFY2(near(got, p.want, 12), QByteArray(p.what) + ": " + describe(got));
+    }
+    engine->prepareDestroy();
+}
+
+void VlcVideoEngineTest::hardwareChromasAreRefusedQuietly()
+{
+    // libVLC first offers the chromas of hardware decoders; answering I420
+    // to those made it fail to build a converter hundreds of times per start.
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    testsupport::LogCapture log;
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
+    QVERIFY(engine);
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(framedClip(1920, 1080, QStringLiteral("1"), QStringLiteral("ts"))), {});
+    QVERIFY(presented.wait(15000));
+    QVERIFY(presented.wait(5000));
+    const QStringList lines = log.messages(QStringLiteral("player"));
+    QVERIFY(lines.filter(QStringLiteral("Failed to create video converter")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("Too high level of recursion")).isEmpty());
+    // A refusal is expected: libVLC's lines about it stay out too.
+    QVERIFY(lines.filter(QStringLiteral("video output creation failed")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("video format setup failure")).isEmpty());
     engine->prepareDestroy();
 }
 

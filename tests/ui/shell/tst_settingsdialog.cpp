@@ -4,6 +4,7 @@
 // Apply, and the parental password pane acts at once.
 #include "core/parental/ParentalLocks.h"
 #include "player/engine/config/VlcEngineConfig.h"
+#include "player/engine/vlc/VlcLibraryLoader.h"
 #include "support/TestHome.h"
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/layers/MessageDialog.h"
@@ -105,6 +106,28 @@ private slots:
         for (int i = 0; i < dialog.engineCombo()->count(); ++i)
             items << dialog.engineCombo()->itemText(i);
         QCOMPARE(items, (QStringList{"vlc-3.0.23", "vlc-2.2.8"}));
+    }
+
+    void withoutEngineFoldersTheSystemEngineIsNamed()
+    {
+        // No engine folder at all: the system's libVLC plays, whatever
+        // version the settings name.
+        const QString empty = QDir(m_home->path()).filePath(QStringLiteral("no-engines"));
+        QVERIFY(QDir().mkpath(empty));
+        player::VlcEngineConfig::setEngineRootsOverride({empty});
+        player::VlcApi api;
+        QVERIFY(player::vlc_loader::loadVlcApi(api, QByteArray()));
+        const QString playing = QString::fromUtf8(api.libvlc_get_version()).section(QLatin1Char(' '), 0, 0);
+        QVERIFY(!playing.isEmpty());
+
+        Window w;
+        SettingsDialog dialog(&w.top);
+        QStringList items;
+        for (int i = 0; i < dialog.engineCombo()->count(); ++i)
+            items << dialog.engineCombo()->itemText(i);
+        QCOMPARE(items, QStringList{QStringLiteral("System libVLC %1").arg(playing)});
+        // The choice stored stays the version the settings hold.
+        QCOMPARE(dialog.engineCombo()->currentData().toString(), player::VlcEngineConfig::selectedVersion());
     }
 
     void aReloadDropsUnappliedEdits()

@@ -4,6 +4,7 @@
 #include "core/util/LogValue.h"
 #include "player/engine/config/TrackDelayStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
+#include "player/engine/vlc/EngineLogFolder.h"
 #include "player/engine/vlc/VlcLibraryLoader.h"
 
 #include <QMetaType>
@@ -11,7 +12,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -62,6 +62,7 @@ libvlc_instance_t *newInstance(const VlcApi &api, const QStringList &args)
 
 VlcController::VlcController(QObject *parent)
     : QObject(parent)
+    , m_log(std::make_unique<EngineLogState>())
 {
     qRegisterMetaType<AudioTrack>("player::AudioTrack");
     qRegisterMetaType<QList<AudioTrack>>("QList<player::AudioTrack>");
@@ -80,6 +81,13 @@ VlcController::VlcController(QObject *parent)
         applyAudioDelayFromSettings();
         applySubtitleDelayFromSettings();
     });
+
+    // Counted engine lines are summed up now and then, not only when a new
+    // stream starts.
+    m_logFoldTimer = new QTimer(this);
+    m_logFoldTimer->setInterval(kEngineLogTickMs);
+    connect(m_logFoldTimer, &QTimer::timeout, this, &VlcController::tickEngineLog);
+    m_logFoldTimer->start();
 
     m_tracksTimer = new QTimer(this);
     m_tracksTimer->setSingleShot(true);
@@ -176,40 +184,14 @@ bool VlcController::initialize()
         startRendererDiscovery();
 
     const char *version = m_api->libvlc_get_version ? m_api->libvlc_get_version() : nullptr;
-    qCInfo(lcPlayer).noquote() << QStringLiteral("initialized libvlc=%1 version=%2")
+    // The engine that plays: a folder of ours, or the system's libVLC when
+    // the chosen version has no folder.
+    qCInfo(lcPlayer).noquote() << QStringLiteral("initialized libvlc=%1 engine=%2")
                                       .arg(QString::fromUtf8(version ? version : ""),
-                                           VlcEngineConfig::selectedVersion());
+                                           engineDir.isEmpty()
+                                               ? QStringLiteral("system")
+                                               : QStringLiteral("vlc-") + VlcEngineConfig::selectedVersion());
     return true;
-}
-
-void VlcController::onVlcLog(void *data, int level, const libvlc_log_t *ctx, const char *fmt, va_list args)
-{
-    auto *self = static_cast<VlcController *>(data);
-    if (!self || level < VlcEngineConfig::logThreshold())
-        return;
-    // Nothing is formatted when the category would drop the line anyway.
-    const QLoggingCategory &category = lcPlayer();
-    if (level < LIBVLC_WARNING ? !category.isInfoEnabled() : !category.isWarningEnabled())
-        return;
-
-    const char *module = nullptr;
-    if (ctx && self->m_api->libvlc_log_get_context) {
-        const char *file = nullptr;
-        unsigned line = 0;
-        self->m_api->libvlc_log_get_context(ctx, &module, &file, &line);
-    }
-    char buffer[1024];
-    buffer[0] = '\0';
-    if (fmt)
-        std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    const QString message = QString::fromUtf8(buffer).trimmed();
-    const QString line =
-        QStringLiteral("vlc lvl=%1 module=%2 msg=%3")
-            .arg(QString::number(level), QString::fromUtf8(module ? module : "?"), util::logValue(message));
-    if (level < LIBVLC_WARNING)
-        qCInfo(lcPlayer).noquote() << line;
-    else
-        qCWarning(lcPlayer).noquote() << line;
 }
 
 void VlcController::prepareDestroy()
@@ -229,6 +211,7 @@ void VlcController::prepareDestroy()
         detachEvents();
         m_api->libvlc_media_player_stop(m_mediaPlayer);
     }
+    flushEngineLog();
     stopRendererDiscovery();
     releaseAllRenderers();
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ class QThread;
 class QTimer;
 
 namespace player {
+
+struct EngineLogState;
 
 // Owns one libVLC instance and one media player for one video engine, and is
 // the only code that calls libVLC (through its function table, loaded at run
@@ -65,6 +68,23 @@ public:
     // media player. Null before a successful load or initialize.
     const VlcApi *api() const { return m_api.get(); }
     libvlc_media_player_t *mediaPlayer() const { return m_mediaPlayer; }
+
+    // The picture as libVLC knows it now: its visible size (libVLC's padding
+    // excluded) and the sample aspect of the current video track. libVLC
+    // learns both for some containers (MPEG-TS) only once pictures flow, so
+    // the video widget asks again after the first picture. Empty size and
+    // sampleAspect 0 while unknown. GUI thread.
+    struct PictureGeometry
+    {
+        QSize size;
+        double sampleAspect = 0.0;
+    };
+    PictureGeometry pictureGeometry() const;
+
+    // The video widget refused a video format libVLC offered (a hardware
+    // chroma): the three error lines libVLC writes about the output it could
+    // not open are expected and stay out of the log.
+    void noteRefusedVideoFormat();
 
     QString currentUrl() const { return m_currentUrl; }
     QString castingDevice() const { return m_castingDevice; }
@@ -121,6 +141,13 @@ private:
     friend struct VlcControllerAccess; // tests: install a prepared function table
 
     static void onVlcLog(void *data, int level, const libvlc_log_t *ctx, const char *fmt, va_list args);
+    // libVLC's threads: one engine line, masked, folded and written.
+    void logEngineLine(int level, const char *module, const QString &message);
+    // The URLs engine lines are masked with; set when a stream is opened.
+    void setLogUrl(const QString &url);
+    // Writes the counts of folded lines (tick: the window stays; flush: it empties).
+    void tickEngineLog();
+    void flushEngineLog();
     static void onEvent(const libvlc_event_t *event, void *data);
 
     bool isCurrent(quint64 request) const;
@@ -157,6 +184,12 @@ private:
     QString m_currentUrl;
     QStringList m_currentOptions;
     QThread *m_swapThread = nullptr;
+    // Engine log lines arrive on libVLC's threads: folding and the URLs to
+    // mask with live behind their own mutex.
+    static constexpr int kEngineLogTickMs = 10000;
+    std::unique_ptr<EngineLogState> m_log;
+    std::atomic<int> m_refusedOutputLines{0};
+    QTimer *m_logFoldTimer = nullptr;
     QObject *m_swapWorker = nullptr;
     std::atomic<quint64> m_generation{0};
     std::atomic<bool> m_tearingDown{false};

@@ -48,6 +48,7 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
         return;
     m_currentUrl = url;
     m_currentOptions = mediaOptions;
+    setLogUrl(url);
     const quint64 request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
     ensureSwapThread();
     QMetaObject::invokeMethod(

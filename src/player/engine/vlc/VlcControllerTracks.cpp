@@ -144,6 +144,33 @@ void VlcController::refreshTracks()
     emit trackDetailsChanged(out);
 }
 
+VlcController::PictureGeometry VlcController::pictureGeometry() const
+{
+    PictureGeometry out;
+    if (!m_api || !m_mediaPlayer || isTearingDown())
+        return out;
+    unsigned w = 0;
+    unsigned h = 0;
+    if (m_api->libvlc_video_get_size && m_api->libvlc_video_get_size(m_mediaPlayer, 0, &w, &h) == 0 &&
+        w != 0 && h != 0)
+        out.size = QSize(int(w), int(h));
+    if (!m_currentMedia || !m_api->libvlc_media_tracks_get || !m_api->libvlc_media_tracks_release)
+        return out;
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = m_api->libvlc_media_tracks_get(m_currentMedia, &tracks);
+    for (unsigned i = 0; i < count && tracks; ++i) {
+        const libvlc_media_track_t *t = tracks[i];
+        if (t && t->i_type == libvlc_track_video && t->video && t->video->i_sar_num != 0 &&
+            t->video->i_sar_den != 0) {
+            out.sampleAspect = double(t->video->i_sar_num) / double(t->video->i_sar_den);
+            break;
+        }
+    }
+    if (tracks)
+        m_api->libvlc_media_tracks_release(tracks, count);
+    return out;
+}
+
 void VlcController::refreshStats()
 {
     if (m_api && m_mediaPlayer && m_currentMedia && !isTearingDown() && m_api->libvlc_media_get_stats) {

@@ -3,6 +3,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "player/engine/sleep/SleepTimer.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenLayout.h"
@@ -161,6 +162,23 @@ MultiScreenWindow::MultiScreenWindow()
     restoreSavedGeometry();
     qCInfo(lcPlayer).noquote() << QStringLiteral("window created");
     i18n::connectLanguage(this, [this] { retranslateUi(); });
+    connect(app::SleepTimer::instance(), &app::SleepTimer::fired, this,
+            &MultiScreenWindow::stopTilesForSleep);
+}
+
+void MultiScreenWindow::stopTilesForSleep()
+{
+    // The sleep timer stops everything that plays, the tiles of this window
+    // as well as the pages' players.
+    for (MultiScreenTile *tile : std::as_const(m_tiles)) {
+        Player *p = tile->player();
+        if (tile->isShutDown() || !p || p->isStoppedState())
+            continue;
+        qCInfo(lcPlayer).noquote()
+            << QStringLiteral("sleep timer stopping tile title=%1").arg(util::logValue(tile->ticket().name));
+        p->stop();
+        tile->showStoppedPlaceholder();
+    }
 }
 
 MultiScreenWindow::~MultiScreenWindow()

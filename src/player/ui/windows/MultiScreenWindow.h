@@ -88,6 +88,8 @@ public slots:
     void finishStandbyClose();
     void hideAllPlayers();
     void shutdownAllTiles();
+    // The sleep timer ran out: every tile that plays stops.
+    void stopTilesForSleep();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -3,6 +3,7 @@
 
 #include "core/log/LogCategories.h"
 #include "player/engine/config/VlcEngineConfig.h"
+#include "player/engine/vlc/EngineVersion.h"
 #include "player/video/VlcVideoWidget.h"
 #include "ui/kit/fonts/TypeScale.h"
 #include "ui/kit/theme/Theme.h"
@@ -15,6 +16,7 @@
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
@@ -78,9 +80,17 @@ QWidget *SettingsDialog::buildPlaybackPane()
     m_engineCombo = newCombo();
     const QStringList versions = player::VlcEngineConfig::availableVersions();
     for (const QString &version : versions) {
-        if (!version.startsWith(QLatin1Char('4')))
-            m_engineCombo->addIconItem(QStringLiteral(":/icons/airplay.svg"),
-                                       QStringLiteral("vlc-") + version, version);
+        if (version.startsWith(QLatin1Char('4')))
+            continue;
+        // A version without its folder plays on the system's libVLC: the
+        // list names that one, not a folder that does not exist.
+        const QString dir = player::VlcEngineConfig::engineDir(version);
+        const bool folder = !dir.isEmpty() && QFileInfo(dir).isDir();
+        const QString systemVersion = folder ? QString() : player::engineVersion(QString());
+        const QString label = folder                    ? QStringLiteral("vlc-") + version
+                              : systemVersion.isEmpty() ? tr("System libVLC")
+                                                        : tr("System libVLC %1").arg(systemVersion);
+        m_engineCombo->addIconItem(QStringLiteral(":/icons/airplay.svg"), label, version);
     }
     addRow(
         rows, QT_TR_NOOP("Video engine"), QT_TR_NOOP("Which libVLC generation decodes and renders video."),

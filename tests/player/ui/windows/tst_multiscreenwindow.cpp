@@ -4,6 +4,7 @@
 // and minimum sizes, presenting without raising a visible window, tile
 // fullscreen, removal, the standby close with its background drain, and the
 // immediate close of quitting.
+#include "player/engine/sleep/SleepTimer.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenDrain.h"
@@ -179,6 +180,29 @@ private slots:
         QCOMPARE(tile->player()->title(), QStringLiteral("A"));
         QTRY_COMPARE(m_opens.size(), 1);
         QCOMPARE(m_opens.at(0), QStringLiteral("A ") + ticket(QStringLiteral("A")).url);
+    }
+
+    void sleepTimerStopsTheTiles()
+    {
+        MultiScreenWindow::addStream(ticket(QStringLiteral("A")));
+        MultiScreenWindow::addStream(ticket(QStringLiteral("B")));
+        QTRY_COMPARE(m_opens.size(), 2);
+        const QList<MultiScreenTile *> tiles = MultiScreenWindow::instance()->tiles();
+        QCOMPARE(tiles.size(), 2);
+        for (MultiScreenTile *tile : tiles)
+            QVERIFY(!tile->player()->isStoppedState());
+
+        // The one sleep timer of the program runs out.
+        app::SleepTimer *sleep = app::SleepTimer::instance();
+        sleep->setMinuteLengthMs(20);
+        sleep->start(1);
+        QTRY_VERIFY(!sleep->isActive());
+        sleep->setMinuteLengthMs(60000);
+        for (MultiScreenTile *tile : tiles) {
+            QCOMPARE(tile->player()->state(), player::Player::Stopped);
+            QVERIFY(tile->stoppedPlaceholder() && tile->stoppedPlaceholder()->isVisibleTo(tile));
+        }
+        QCOMPARE(m_log->count(QStringLiteral("sleep timer stopping tile title=")), 2);
     }
 
     void aVisibleWindowIsNotRaisedByAnAdd()

@@ -1,0 +1,30 @@
+#include "player/engine/vlc/EngineVersion.h"
+
+#include "player/engine/vlc/VlcLibraryLoader.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <memory>
+
+namespace player {
+
+QString engineVersion(const QString &engineDir)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> known;
+    QMutexLocker lock(&mutex);
+    const auto it = known.constFind(engineDir);
+    if (it != known.constEnd())
+        return *it;
+    QString version;
+    auto api = std::make_unique<VlcApi>();
+    if (vlc_loader::loadVlcApi(*api, engineDir.toUtf8()) && api->libvlc_get_version) {
+        const char *text = api->libvlc_get_version();
+        version = QString::fromUtf8(text ? text : "").section(QLatin1Char(' '), 0, 0);
+    }
+    known.insert(engineDir, version);
+    return version;
+}
+
+} // namespace player
