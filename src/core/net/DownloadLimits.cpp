@@ -38,6 +38,17 @@ DownloadLimits builtIn(DownloadKind kind)
         limits.maxInflatedBytes = 2 * kGiB;
         limits.deadlineMs = 60 * kMinute;
         break;
+    case DownloadKind::Artwork:
+        // Six downloads share the artwork slots: an endless body, a live
+        // stream named as a logo or a server that drips a byte now and then
+        // must give its slot back soon. A real image of this size arrives in
+        // seconds on any line that can play video.
+        limits.maxWireBytes = 16 * kMiB;
+        limits.maxInflatedBytes = 16 * kMiB;
+        limits.deadlineMs = 60 * 1000;
+        limits.rateWindowMs = 10 * 1000;
+        limits.minBytesPerWindow = 16 * 1024;
+        break;
     }
     return limits;
 }

@@ -28,6 +28,8 @@ enum class DownloadKind {
     Playlist,       // an M3U playlist
     Guide,          // an XMLTV guide
     Update,         // an update installer (capped at its announced size as well)
+    Artwork,        // a poster, thumbnail, backdrop or channel icon (the image
+                    // cache caps each image kind lower still)
 };
 
 // The limits in force for a kind: generous for real catalogues and guides.
