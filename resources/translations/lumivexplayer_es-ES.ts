@@ -1659,6 +1659,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>VLC playback error</source>
         <translation>Error de reproducción de VLC</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1659,6 +1659,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>VLC playback error</source>
         <translation>Errore di riproduzione VLC</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1662,6 +1662,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>VLC playback error</source>
         <translation>Błąd odtwarzania VLC</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1662,6 +1662,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>VLC playback error</source>
         <translation>Ошибка воспроизведения VLC</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
