@@ -1006,6 +1006,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>Téléchargement arrêté&#xa0;: une fois décompressé, il a dépassé %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>

@@ -1006,6 +1006,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>Download interrotto: una volta decompresso ha superato %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>

@@ -1008,6 +1008,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>Pobieranie zatrzymano: po rozpakowaniu przekroczyło %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>

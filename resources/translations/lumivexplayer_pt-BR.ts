@@ -1006,6 +1006,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>O download foi interrompido: depois de descompactado, ultrapassou %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>

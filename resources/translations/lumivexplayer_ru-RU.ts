@@ -1008,6 +1008,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>Загрузка остановлена: после распаковки размер превысил %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>

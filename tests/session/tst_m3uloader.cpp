@@ -127,6 +127,7 @@ private slots:
     void limitsStopTheDownload_data();
     void limitsStopTheDownload();
     void overLongLinesAreNotKept();
+    void dripAboveTheFloorMeetsTheScaledDeadline();
     void refusesLocalSchemes_data();
     void refusesLocalSchemes();
     void resetDuringDownloadIsSilent();
@@ -500,6 +501,36 @@ void TestM3uLoader::overLongLinesAreNotKept()
     // The three entries before it and the last one; nothing of the long line.
     QVERIFY2(m_db->contentCount() >= 4 && m_db->contentCount() <= 5,
              qPrintable(QString::number(m_db->contentCount())));
+}
+
+// A server that sends just above the rate floor would run the whole total
+// deadline; the deadline scaled to the size seen stops it once the average
+// falls short, and the stored catalogue stays.
+void TestM3uLoader::dripAboveTheFloorMeetsTheScaledDeadline()
+{
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Playlist);
+    limits.rateWindowMs = 500;
+    limits.minBytesPerWindow = 1024;             // the floor: 2 KB a second
+    limits.averageGraceMs = 1500;                // then at least
+    limits.minAverageBytesPerSecond = 32 * 1024; // 32 KB a second on average
+    net::setDownloadLimits(net::DownloadKind::Playlist, limits);
+    const auto reset = qScopeGuard([] { net::resetDownloadLimits(); });
+
+    HttpResponse drip = HttpResponse::ok(playlistBody(5000), "audio/x-mpegurl");
+    drip.bytesPerSecond = 8 * 1024; // four times the floor
+    drip.chunkSize = 512;
+    m_server->route(QStringLiteral("/list.m3u"), drip);
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    startLoad(loader, QStringLiteral("/list.m3u"));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 30000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QVERIFY2(trace.message.startsWith(QStringLiteral("The download was stopped: at ")) &&
+                 trace.message.endsWith(QStringLiteral(" a second it came in too slowly for its size.")),
+             qPrintable(trace.message));
+    QCOMPARE(trace.technical, QStringLiteral("deadline"));
+    QCOMPARE(m_db->contentCount(), 0);
 }
 
 void TestM3uLoader::refusesLocalSchemes_data()

@@ -26,6 +26,10 @@ DownloadLimits builtIn(DownloadKind kind)
         limits.maxWireBytes = kGiB;
         limits.maxInflatedBytes = kGiB;
         limits.deadlineMs = 30 * kMinute;
+        // 8 KiB a second on average (a 100 MB playlist in under 3.5 hours,
+        // so the 30 minutes above still bind large ones on slow lines).
+        limits.averageGraceMs = int(2 * kMinute);
+        limits.minAverageBytesPerSecond = 8 * 1024;
         break;
     case DownloadKind::Guide:
         limits.maxWireBytes = 2 * kGiB;
