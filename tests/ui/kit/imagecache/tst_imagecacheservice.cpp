@@ -790,11 +790,11 @@ private Q_SLOTS:
     void credentialsWithBlanksOrQuotesNeverReachTheLog_data()
     {
         QTest::addColumn<QString>("query");
-        QTest::addColumn<QString>("secret");
-        QTest::newRow("blank") << QStringLiteral("username=viewer&password=hunter%202")
-                               << QStringLiteral("hunter 2");
-        QTest::newRow("quote") << QStringLiteral("username=viewer&password=hun%22ter2")
-                               << QStringLiteral("hun\"ter2");
+        QTest::addColumn<QString>("secret"); // a part of the password no line may hold
+        QTest::newRow("blank") << QStringLiteral("username=viewer&password=top%20hushword")
+                               << QStringLiteral("hushword");
+        QTest::newRow("quote") << QStringLiteral("username=viewer&password=ab%22cdhushword")
+                               << QStringLiteral("cdhushword");
         QTest::newRow("path") << QString() << QStringLiteral("pass word");
     }
 
