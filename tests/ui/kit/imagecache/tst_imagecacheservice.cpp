@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using imagecache::Kind;
 using imagecache::Service;
 using testsupport::HttpResponse;
@@ -903,6 +905,8 @@ private Q_SLOTS:
         QTest::newRow("absolute path") << QStringLiteral("%1") << false;
         QTest::newRow("file url") << QStringLiteral("file://%1") << false;
         QTest::newRow("relative path") << QStringLiteral("local.png") << false;
+        // A path that blocks on read: a decode that followed it would never return.
+        QTest::newRow("fifo") << QStringLiteral("%4") << false;
         QTest::newRow("svg in data url") << QStringLiteral("data:image/svg+xml;base64,%2") << false;
         QTest::newRow("png in data url") << QStringLiteral("data:image/png;base64,%3") << true;
         QTest::newRow("own fragment") << QStringLiteral("#shape") << true;
@@ -917,6 +921,8 @@ private Q_SLOTS:
         QImage red(64, 64, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(local, "PNG"));
+        const QString fifo = f.home.path() + QStringLiteral("/blocking.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const QByteArray nested =
             QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
                        "width='64' height='64'><image width='64' height='64' xlink:href='") +
