@@ -1094,6 +1094,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>أُوقف التنزيل: تجاوز حجمه %1 بعد فك الضغط.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -1754,6 +1758,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>VLC playback error</source>
         <translation>خطأ في تشغيل VLC</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1086,6 +1086,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>Der Download wurde abgebrochen: Entpackt wurde er größer als %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -1742,6 +1746,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>VLC playback error</source>
         <translation>VLC-Wiedergabefehler</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1086,6 +1086,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>O download foi interrompido: depois de descompactado, ultrapassou %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -1742,6 +1746,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>VLC playback error</source>
         <translation>Erro de reprodução do VLC</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

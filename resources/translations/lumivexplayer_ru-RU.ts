@@ -1088,6 +1088,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>Загрузка остановлена: после распаковки размер превысил %1.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -1745,6 +1749,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>VLC playback error</source>
         <translation>Ошибка воспроизведения VLC</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

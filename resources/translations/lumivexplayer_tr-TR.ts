@@ -1084,6 +1084,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download was stopped: once unpacked it grew past %1.</source>
         <translation>İndirme durduruldu: açıldıktan sonra %1 boyutunu aştı.</translation>
     </message>
+    <message>
+        <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -1739,6 +1743,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>VLC playback error</source>
         <translation>VLC oynatma hatası</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -380,4 +380,18 @@ QStringList PlaylistSession::mediaOptions() const
     return player::VlcEngineConfig::buildMediaOptions(m_playlist.publicId);
 }
 
+QStringList PlaylistSession::mediaOptions(const storage::ContentRow &row) const
+{
+    // The entry's own options come last, so that they win over the
+    // playlist's where both set the same option.
+    QStringList options = mediaOptions();
+    // Only M3U entries carry options of their own; their ids are the
+    // m3u_channels ids.
+    if (m_db && m_db->meta().kind == QLatin1String("m3u")) {
+        if (const auto entry = m_db->m3uChannel(row.id))
+            options += stream_urls::entryOptions(*entry);
+    }
+    return options;
+}
+
 } // namespace app

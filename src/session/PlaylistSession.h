@@ -80,6 +80,9 @@ public:
     iptv::stream_url::Endpoint resolvedEndpoint() const;
     QString buildStreamUrl(const storage::ContentRow &row, StreamKind kind) const;
     QStringList mediaOptions() const;
+    // The playlist's media options followed by those the entry itself carries
+    // (its User-Agent, Referer and other allowed request headers).
+    QStringList mediaOptions(const storage::ContentRow &row) const;
 
     // What the pages read of the open playlist.
     const CloudPlaylist &currentPlaylist() const { return m_playlist; }

@@ -40,10 +40,12 @@ QList<storage::CategoryRow> toCategoryRows(const QList<xtreamcodes::Category> &c
     return rows;
 }
 
-// An answer that was an empty JSON list, written so by the provider.
+// An answer that was an empty JSON list, written so by the provider: "[]"
+// itself. A list of nulls ("[null]") or of entries that did not parse is no
+// statement that the catalogue is empty.
 template <typename T> bool isExplicitEmptyList(const xtreamcodes::ApiResult<QList<T>> &answer)
 {
-    return answer.value.isEmpty() && answer.warnings.isEmpty();
+    return answer.value.isEmpty() && answer.literalEmptyList;
 }
 
 int storedCategories(const storage::PlaylistDb::ContentCountsByType &counts, const QString &type)

@@ -102,6 +102,8 @@ public:
     QList<VodStreamRow> vodStreamsFor(int categoryId, ContentSort sort, int offset, int limit);
     QList<SeriesRow> seriesFor(int categoryId, ContentSort sort, int offset, int limit);
     QList<M3uChannelRow> m3uChannelsFor(int categoryId, int offset, int limit);
+    // The stored M3U entry of that id (with its request headers), if any.
+    std::optional<M3uChannelRow> m3uChannel(int id);
     int contentCountFor(int categoryId, const QString &type);
     QHash<int, int> categoryContentCountsFor(const QString &type);
     int contentCount();

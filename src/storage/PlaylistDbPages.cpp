@@ -299,6 +299,19 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int 
         offset, limit, rowsql::readM3uRow, "m3uChannelsFor failed error=%1");
 }
 
+std::optional<M3uChannelRow> PlaylistDb::m3uChannel(int id)
+{
+    if (!isOpen() || id < 1)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id, %1 FROM m3u_channels WHERE id = ?")
+                      .arg(selectColumns(rowsql::kM3uColumns, QString())));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return rowsql::readM3uRow(query);
+}
+
 QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, ContentSort sort, int offset,
                                          int limit)
 {

@@ -109,6 +109,7 @@ private slots:
     void bomAndBanner();
     void lineFormat_data();
     void lineFormat();
+    void formatCharactersAreEscapedAndLongLinesCut();
     void filterRules_data();
     void filterRules();
     void categoryLabels();
@@ -207,6 +208,28 @@ void TstLog::lineFormat()
     QCOMPARE(entry.category, category);
     QCOMPARE(entry.message, message);
     QCOMPARE(entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), m.captured(1));
+}
+
+// Outside text reaches messages: a right-to-left override would make the
+// rest of the line read backwards in the file and the viewer, and a message
+// of megabytes would be one line of megabytes.
+void TstLog::formatCharactersAreEscapedAndLongLinesCut()
+{
+    const QString reversed =
+        QStringLiteral("stream name=\"evil\u202Egpj.exe\" next\u2066x\u2069 sep\u2028end");
+    logAt(categoryByName(QStringLiteral("app")), QtInfoMsg, reversed);
+    logger::flush();
+    const QString expected =
+        QStringLiteral("stream name=\"evil\\u202egpj.exe\" next\\u2066x\\u2069 sep\\u2028end");
+    QVERIFY2(lastLine().endsWith(expected), qPrintable(lastLine()));
+    QCOMPARE(logger::snapshot().constLast().message, expected);
+
+    const QString huge = QStringLiteral("answer=") + QString(200000, u'y');
+    logAt(categoryByName(QStringLiteral("app")), QtInfoMsg, huge);
+    logger::flush();
+    const QString line = lastLine();
+    QVERIFY2(line.size() < 17 * 1024, qPrintable(QString::number(line.size())));
+    QVERIFY(line.endsWith(QStringLiteral(" \u2026 (cut, 200007 characters in all)")));
 }
 
 void TstLog::filterRules_data()

@@ -3,8 +3,10 @@
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTest>
 
@@ -45,9 +47,28 @@ private slots:
         QLockFile runningLock(m_appLog + QStringLiteral(".lock"));
         QVERIFY(runningLock.tryLock(0));
 
+        // Side files of eight earlier processes that found the lock held.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < 8; ++i) {
+            QFile side(logger::folderPath() + QStringLiteral("/app-%1.log").arg(100 + i));
+            QVERIFY(side.open(QIODevice::WriteOnly));
+            side.write("an earlier run\n");
+            side.flush();
+            QVERIFY(side.setFileTime(now.addSecs(-3600 + 60 * i), QFileDevice::FileModificationTime));
+        }
+
         logger::install(logger::InstallMode::StderrOnly);
         qCInfo(lcSystem) << "starting";
         QVERIFY(logger::openFile());
+        // The five newest earlier side files stay beside this process's own.
+        QStringList sides = QDir(logger::folderPath()).entryList({QStringLiteral("app-*.log")}, QDir::Files);
+        sides.sort();
+        QStringList expected;
+        for (int i = 3; i < 8; ++i)
+            expected << QStringLiteral("app-%1.log").arg(100 + i);
+        expected << QStringLiteral("app-%1.log").arg(QCoreApplication::applicationPid());
+        expected.sort();
+        QCOMPARE(sides, expected);
         qCInfo(lcApp) << "after the open";
         logger::flush();
 
@@ -55,6 +76,8 @@ private slots:
         const QString own =
             logger::folderPath() + QStringLiteral("/app-%1.log").arg(QCoreApplication::applicationPid());
         QCOMPARE(logger::logFilePath(), own);
+        QCOMPARE(QFileInfo(own).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
         const QByteArray bytes = readFile(own);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF" + QByteArray(80, '=')));
         const QString text = QString::fromUtf8(bytes);

@@ -126,6 +126,8 @@ private slots:
     void bodyEndsAreChecked();
     void limitsStopTheDownload_data();
     void limitsStopTheDownload();
+    void overLongLinesAreNotKept();
+    void dripAboveTheFloorMeetsTheScaledDeadline();
     void refusesLocalSchemes_data();
     void refusesLocalSchemes();
     void resetDuringDownloadIsSilent();
@@ -340,11 +342,29 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     QTest::newRow("gzip corrupt") << coded(QByteArray(4000, 'x'), "gzip", false) << -1
                                   << "Decompression failed: incorrect header check";
 
-    // Close-delimited and cut inside the 68th entry's URL: the cut URL is not a channel.
+    // Close-delimited and cut: inside the 68th entry's URL, right after its
+    // #EXTINF line, or at a line end inside its directives. A part of the
+    // catalogue never replaces the stored one.
     const qsizetype cutAt = body.indexOf("/live/u/p/67.ts") + 8;
-    HttpResponse cutPlain = HttpResponse::ok(body.left(cutAt), "audio/x-mpegurl");
-    cutPlain.omitContentLength = true;
-    QTest::newRow("plain cut, close-delimited") << cutPlain << 67 << QString();
+    auto closeDelimited = [](const QByteArray &bytes) {
+        HttpResponse r = HttpResponse::ok(bytes, "audio/x-mpegurl");
+        r.omitContentLength = true;
+        return r;
+    };
+    QTest::newRow("plain cut inside a line, close-delimited")
+        << closeDelimited(body.left(cutAt)) << -1
+        << "The body ended inside a line; its end could not be verified.";
+    const qsizetype urlLine = body.lastIndexOf('\n', body.indexOf("/live/u/p/67.ts")) + 1;
+    QTest::newRow("plain cut after an #EXTINF, close-delimited")
+        << closeDelimited(body.left(urlLine)) << -1
+        << "The body ended inside an entry; its end could not be verified.";
+    QTest::newRow("plain cut after an entry's directive, close-delimited")
+        << closeDelimited(body.left(urlLine) + "#EXTVLCOPT:http-user-agent=Box\r\n\n") << -1
+        << "The body ended inside an entry; its end could not be verified.";
+    QTest::newRow("plain whole, close-delimited") << closeDelimited(body) << 200 << QString();
+    QTest::newRow("plain whole without final line end, close-delimited")
+        << closeDelimited(body.chopped(1)) << -1
+        << "The body ended inside a line; its end could not be verified.";
     // With a length the end is known: a last line without a line end is an entry.
     QTest::newRow("plain whole without final line end")
         << HttpResponse::ok(body.chopped(1), "audio/x-mpegurl") << 200 << QString();
@@ -447,6 +467,69 @@ void TestM3uLoader::limitsStopTheDownload()
         const qint64 growth = memory::peakResidentBytes() - before;
         QVERIFY2(growth < 112 * 1024 * 1024, qPrintable(QString::number(growth)));
     }
+    QCOMPARE(m_db->contentCount(), 0);
+}
+
+// A line of 48 MB (a playlist that is one endless line, or an entry with a
+// monstrous attribute) is dropped as it arrives: memory stays far below the
+// line's size, and the entries around it load.
+void TestM3uLoader::overLongLinesAreNotKept()
+{
+    const QByteArray head = playlistBody(3);
+    QByteArray body = head + "#EXTINF:-1 tvg-logo=\"" + QByteArray(48 * 1024 * 1024, 'x') +
+                      "\",Long\nhttp://h/long.ts\n#EXTINF:-1,Last\nhttp://h/last.ts\n";
+    HttpResponse r = HttpResponse::ok(body, "audio/x-mpegurl");
+    body.clear();
+    m_server->route(QStringLiteral("/list.m3u"), r);
+    r = {};
+
+    namespace memory = testsupport::process_memory;
+    const bool peakReset = memory::resetPeak();
+    const qint64 before = memory::residentBytes();
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    startLoad(loader, QStringLiteral("/list.m3u"));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 30000));
+    QVERIFY2(trace.events.contains(QStringLiteral("finished")), qPrintable(trace.message));
+    if (peakReset && before > 0) {
+        // The server's copy of the body is already counted in `before`.
+        const qint64 growth = memory::peakResidentBytes() - before;
+        QVERIFY2(growth < 40 * 1024 * 1024, qPrintable(QString::number(growth)));
+    }
+    drainWorker();
+    // The three entries before it and the last one; nothing of the long line.
+    QVERIFY2(m_db->contentCount() >= 4 && m_db->contentCount() <= 5,
+             qPrintable(QString::number(m_db->contentCount())));
+}
+
+// A server that sends just above the rate floor would run the whole total
+// deadline; the deadline scaled to the size seen stops it once the average
+// falls short, and the stored catalogue stays.
+void TestM3uLoader::dripAboveTheFloorMeetsTheScaledDeadline()
+{
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Playlist);
+    limits.rateWindowMs = 500;
+    limits.minBytesPerWindow = 1024;             // the floor: 2 KB a second
+    limits.averageGraceMs = 1500;                // then at least
+    limits.minAverageBytesPerSecond = 32 * 1024; // 32 KB a second on average
+    net::setDownloadLimits(net::DownloadKind::Playlist, limits);
+    const auto reset = qScopeGuard([] { net::resetDownloadLimits(); });
+
+    HttpResponse drip = HttpResponse::ok(playlistBody(5000), "audio/x-mpegurl");
+    drip.bytesPerSecond = 8 * 1024; // four times the floor
+    drip.chunkSize = 512;
+    m_server->route(QStringLiteral("/list.m3u"), drip);
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    startLoad(loader, QStringLiteral("/list.m3u"));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 30000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QVERIFY2(trace.message.startsWith(QStringLiteral("The download was stopped: at ")) &&
+                 trace.message.endsWith(QStringLiteral(" a second it came in too slowly for its size.")),
+             qPrintable(trace.message));
+    QCOMPARE(trace.technical, QStringLiteral("deadline"));
     QCOMPARE(m_db->contentCount(), 0);
 }
 

@@ -643,6 +643,9 @@ void TestPlaylistSession::wrongShapeAnswerKeepsKind_data()
         {"empty object", "{}", "The provider answered with an empty object instead of a list."},
         // A list whose entries carry neither a name nor an id: nothing usable.
         {"no usable entry", "[{\"num\":1},{\"num\":2}]", "holds no usable entry"},
+        // A list of nulls is no statement that the kind is empty.
+        {"list of null", "[null]", "holds no usable entry"},
+        {"list of nulls", " [ null , null ]\n", "holds no usable entry"},
     };
     for (const auto &[action, sql] : kinds) {
         for (const auto &[label, body, words] : answers) {
@@ -653,6 +656,9 @@ void TestPlaylistSession::wrongShapeAnswerKeepsKind_data()
     QTest::newRow("get_vod_streams explicit empty list")
         << QStringLiteral("get_vod_streams") << QByteArray("[]") << QString()
         << QStringLiteral("SELECT COUNT(*) FROM vod_streams");
+    QTest::newRow("get_live_categories explicit empty list with blanks")
+        << QStringLiteral("get_live_categories") << QByteArray(" [ \r\n ] ") << QString()
+        << QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = 'live'");
 }
 
 void TestPlaylistSession::wrongShapeAnswerKeepsKind()

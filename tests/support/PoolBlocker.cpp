@@ -4,18 +4,19 @@
 
 namespace testsupport {
 
-PoolBlocker::PoolBlocker()
-    : m_previousMax(QThreadPool::globalInstance()->maxThreadCount())
+PoolBlocker::PoolBlocker(QThreadPool *pool)
+    : m_pool(pool ? pool : QThreadPool::globalInstance())
+    , m_previousMax(m_pool->maxThreadCount())
 {
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    m_pool->setMaxThreadCount(1);
+    m_pool->start([this] { m_gate.acquire(); });
 }
 
 PoolBlocker::~PoolBlocker()
 {
     unblock();
-    QThreadPool::globalInstance()->waitForDone();
-    QThreadPool::globalInstance()->setMaxThreadCount(m_previousMax);
+    m_pool->waitForDone();
+    m_pool->setMaxThreadCount(m_previousMax);
 }
 
 void PoolBlocker::unblock()

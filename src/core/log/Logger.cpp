@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
 #include <QLoggingCategory>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -103,6 +105,10 @@ enum class Output {
 // Buffered text is written to the file once it grows past this size, even
 // before the next timer tick.
 constexpr qsizetype kWriteThreshold = 64 * 1024;
+// The longest message a line keeps; the rest is cut with a count.
+constexpr qsizetype kMaxMessageChars = 16 * 1024;
+// Side files ("app-<pid>.log") of earlier processes kept beside app.log.
+constexpr int kKeptSideFiles = 5;
 
 struct State
 {
@@ -217,6 +223,58 @@ void appendTime(QByteArray &out, const QDateTime &time)
     appendPadded(out, t.msec(), 3);
 }
 
+// Characters that would change how a line reads or where it ends: format
+// characters (bidirectional overrides and isolates, zero-width joiners),
+// controls other than line feed and tab, and line or paragraph separators.
+bool needsEscape(QChar c)
+{
+    if (c == u'\n' || c == u'\t')
+        return false;
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Format || category == QChar::Other_Control ||
+           category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
+
+// A message as the log keeps it: such characters as "\uXXXX" and at most
+// kMaxMessageChars of it. Outside text reaches messages (names, answers of
+// servers); in the file and the viewer it must neither reverse what follows
+// it nor fill the disk with one line.
+QString loggable(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && !needsEscape(text.at(first)))
+        ++first;
+    if (first == text.size() && text.size() <= kMaxMessageChars)
+        return text;
+    QString out = text.left(std::min(first, kMaxMessageChars));
+    qsizetype i = out.size();
+    for (; i < text.size() && out.size() < kMaxMessageChars; ++i) {
+        const QChar c = text.at(i);
+        if (needsEscape(c))
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    if (i < text.size())
+        out += QStringLiteral(" \u2026 (cut, %1 characters in all)").arg(text.size());
+    return out;
+}
+
+// Deletes the side files of earlier processes but the newest few; `own` is
+// this process's and stays.
+void pruneSideFiles(const QString &own)
+{
+    QDir folder(folderPath());
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("app-*.log")}, QDir::Files, QDir::Time);
+    int kept = 0;
+    for (const QFileInfo &file : files) {
+        if (file.absoluteFilePath() == QFileInfo(own).absoluteFilePath())
+            continue;
+        if (++kept > kKeptSideFiles)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 QByteArray formatLine(const Entry &entry)
 {
     const QByteArray message = entry.message.toUtf8();
@@ -306,7 +364,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     entry.time = localNow();
     entry.severity = severityOf(type);
     entry.category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
-    entry.message = text;
+    entry.message = loggable(text);
     const QByteArray line = formatLine(entry);
 
     Output output;
@@ -409,6 +467,10 @@ bool openFileLocked(State &s, bool withRingEntries)
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
+    // The log names the user's playlists and servers: for the user alone.
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!lock)
+        pruneSideFiles(path);
     const QByteArray rule(80, '=');
     QByteArray head("\xEF\xBB\xBF");
     head += rule + '\n';

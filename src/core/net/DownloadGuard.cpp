@@ -25,6 +25,7 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
         // start answering is the transfer time-out's to judge.
         if (m_window && !m_window->isActive() && !stopped()) {
             m_receivedAtWindowStart = m_received;
+            m_sinceAnswer.start();
             m_window->start();
         }
     });
@@ -69,6 +70,17 @@ void DownloadGuard::onWindow()
         return;
     }
     m_receivedAtWindowStart = m_received;
+    if (m_limits.minAverageBytesPerSecond > 0 && m_sinceAnswer.isValid()) {
+        const qint64 elapsedMs = m_sinceAnswer.elapsed();
+        if (elapsedMs > m_limits.averageGraceMs &&
+            m_received * 1000 < m_limits.minAverageBytesPerSecond * elapsedMs) {
+            stop(QStringLiteral("deadline"),
+                 QCoreApplication::translate("net::DownloadGuard",
+                                             "The download was stopped: at %1 a second it came in too slowly "
+                                             "for its size.")
+                     .arg(fmt::formatBytes(m_received * 1000 / std::max<qint64>(1, elapsedMs))));
+        }
+    }
 }
 
 bool DownloadGuard::countInflated(qint64 bytes)

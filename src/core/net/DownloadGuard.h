@@ -50,6 +50,7 @@ private:
     qint64 m_kept = 0;
     qint64 m_inflated = 0;
     qint64 m_receivedAtWindowStart = 0;
+    QElapsedTimer m_sinceAnswer;
     QString m_reason;
     QString m_message;
 };

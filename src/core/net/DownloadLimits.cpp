@@ -26,6 +26,10 @@ DownloadLimits builtIn(DownloadKind kind)
         limits.maxWireBytes = kGiB;
         limits.maxInflatedBytes = kGiB;
         limits.deadlineMs = 30 * kMinute;
+        // 8 KiB a second on average (a 100 MB playlist in under 3.5 hours,
+        // so the 30 minutes above still bind large ones on slow lines).
+        limits.averageGraceMs = int(2 * kMinute);
+        limits.minAverageBytesPerSecond = 8 * 1024;
         break;
     case DownloadKind::Guide:
         limits.maxWireBytes = 2 * kGiB;
@@ -37,6 +41,17 @@ DownloadLimits builtIn(DownloadKind kind)
         limits.maxWireBytes = 2 * kGiB;
         limits.maxInflatedBytes = 2 * kGiB;
         limits.deadlineMs = 60 * kMinute;
+        break;
+    case DownloadKind::Artwork:
+        // Six downloads share the artwork slots: an endless body, a live
+        // stream named as a logo or a server that drips a byte now and then
+        // must give its slot back soon. A real image of this size arrives in
+        // seconds on any line that can play video.
+        limits.maxWireBytes = 16 * kMiB;
+        limits.maxInflatedBytes = 16 * kMiB;
+        limits.deadlineMs = 60 * 1000;
+        limits.rateWindowMs = 10 * 1000;
+        limits.minBytesPerWindow = 16 * 1024;
         break;
     }
     return limits;

@@ -19,6 +19,12 @@ struct DownloadLimits
     // which only needs one byte now and then).
     int rateWindowMs = 0;
     qint64 minBytesPerWindow = 0;
+    // A deadline that grows with the size seen: after averageGraceMs from the
+    // answer's headers on, the bytes received must average at least
+    // minAverageBytesPerSecond (checked at each rate window). A server that
+    // drips just above the rate floor is stopped long before deadlineMs.
+    int averageGraceMs = 0;
+    qint64 minAverageBytesPerSecond = 0;
     // One run of guide text without markup (the guide kind only).
     qint64 maxTextTokenBytes = 0;
 };
@@ -28,6 +34,8 @@ enum class DownloadKind {
     Playlist,       // an M3U playlist
     Guide,          // an XMLTV guide
     Update,         // an update installer (capped at its announced size as well)
+    Artwork,        // a poster, thumbnail, backdrop or channel icon (the image
+                    // cache caps each image kind lower still)
 };
 
 // The limits in force for a kind: generous for real catalogues and guides.

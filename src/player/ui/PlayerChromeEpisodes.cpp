@@ -8,6 +8,7 @@
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/video/VideoSurface.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -73,7 +74,7 @@ void PlayerChromeWidgets::setPill(QPushButton *pill, const std::optional<Playlis
     const QString text =
         episode->number >= 1 ? Player::tr("Episode %1").arg(episode->number) : episode->title;
     pill->setText(QFontMetrics(pill->font()).elidedText(text, Qt::ElideRight, 150));
-    pill->setToolTip(episode->title);
+    pill->setToolTip(xui::plainToolTip(episode->title));
 }
 
 void PlayerChromeWidgets::updateEpisodeNav()
@@ -128,7 +129,7 @@ void PlayerChromeWidgets::updateAutoNextButton()
     if (show) {
         m_autoNextButton->setText(next->number >= 1 ? Player::tr("Next episode %1").arg(next->number)
                                                     : Player::tr("Next episode"));
-        m_autoNextButton->setToolTip(next->title);
+        m_autoNextButton->setToolTip(xui::plainToolTip(next->title));
         qCDebug(lcPlayer).noquote() << QStringLiteral("auto-next prompt shown label=%1")
                                            .arg(util::logValue(m_autoNextButton->text()));
         layoutAutoNextButton();

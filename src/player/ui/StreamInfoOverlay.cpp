@@ -1,4 +1,5 @@
 #include "player/ui/StreamInfoOverlay.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
 #include "core/log/SafeUrl.h"
@@ -264,7 +265,7 @@ void StreamInfoOverlay::setRowValue(ElidedValue *label, const QString &text)
         return;
     const QString shown = text.isEmpty() ? dash() : text;
     label->setText(shown);
-    label->setToolTip(shown == dash() ? QString() : shown);
+    label->setToolTip(shown == dash() ? QString() : xui::plainToolTip(shown));
     label->updateGeometry();
     label->update();
 }

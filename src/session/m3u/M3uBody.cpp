@@ -3,12 +3,53 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace playlist {
 namespace {
 
 constexpr qsizetype kPiece = 1 << 20;
 constexpr int kOutChunk = 64 * 1024;
+
+// How a line of the body bears on whether its last entry is whole: an entry
+// is its #EXTINF line, any further directive lines and then its URL line.
+enum class Verdict { Undecided, Whole, MidEntry };
+
+Verdict verdictOf(QByteArrayView line)
+{
+    line = line.trimmed();
+    if (line.isEmpty())
+        return Verdict::Undecided;
+    if (line.startsWith('#')) {
+        return line.size() >= 7 && QByteArrayView(line.first(7)).compare("#EXTINF", Qt::CaseInsensitive) == 0
+                   ? Verdict::MidEntry
+                   : Verdict::Undecided;
+    }
+    return Verdict::Whole;
+}
+
+// Whether the body's last entry lacks its URL line: the last line that is
+// not blank and not a directive of its own decides, read from the end.
+bool endsMidEntry(const QList<QByteArray> &pieces)
+{
+    QByteArray carry; // the start of a line that went on in the next piece
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+        const QByteArray chunk = pieces.at(i) + carry;
+        qsizetype end = chunk.size();
+        for (;;) {
+            const qsizetype lineEnd = end > 0 ? chunk.lastIndexOf('\n', end - 1) : -1;
+            if (lineEnd < 0) {
+                carry = chunk.left(end);
+                break;
+            }
+            const Verdict verdict = verdictOf(QByteArrayView(chunk).sliced(lineEnd + 1, end - lineEnd - 1));
+            if (verdict != Verdict::Undecided)
+                return verdict == Verdict::MidEntry;
+            end = lineEnd;
+        }
+    }
+    return verdictOf(carry) == Verdict::MidEntry;
+}
 
 } // namespace
 
@@ -66,6 +107,29 @@ bool M3uBody::keep(const char *data, qsizetype size)
         fail(QString());
         return false;
     }
+    qsizetype pos = 0;
+    while (pos < size) {
+        const auto *lineEnd = static_cast<const char *>(std::memchr(data + pos, '\n', size_t(size - pos)));
+        const qsizetype end = lineEnd ? qsizetype(lineEnd - data) + 1 : size;
+        const qsizetype segment = end - pos;
+        if (m_skippingLine) {
+            m_skippingLine = !lineEnd;
+        } else if (m_lineBytes + segment - (lineEnd ? 1 : 0) > kMaxLineBytes) {
+            dropTail(m_lineBytes);
+            m_lineBytes = 0;
+            m_skippingLine = !lineEnd;
+            ++m_droppedLongLines;
+        } else {
+            append(data + pos, segment);
+            m_lineBytes = lineEnd ? 0 : m_lineBytes + segment;
+        }
+        pos = end;
+    }
+    return true;
+}
+
+void M3uBody::append(const char *data, qsizetype size)
+{
     if (m_pieces.isEmpty() || m_pieces.last().size() >= kPiece) {
         QByteArray piece;
         piece.reserve(std::max(kPiece, size));
@@ -73,7 +137,19 @@ bool M3uBody::keep(const char *data, qsizetype size)
     }
     m_pieces.last().append(data, size);
     m_size += size;
-    return true;
+}
+
+void M3uBody::dropTail(qsizetype bytes)
+{
+    while (bytes > 0 && !m_pieces.isEmpty()) {
+        QByteArray &last = m_pieces.last();
+        const qsizetype cut = std::min(bytes, last.size());
+        last.chop(cut);
+        m_size -= cut;
+        bytes -= cut;
+        if (last.isEmpty())
+            m_pieces.removeLast();
+    }
 }
 
 bool M3uBody::inflateChunk(const char *data, qsizetype size)
@@ -125,20 +201,17 @@ bool M3uBody::finish()
         return false;
     }
     const bool verified = m_endVerified || m_coding != Coding::Plain;
-    if (!verified && !m_pieces.isEmpty() && !m_pieces.last().endsWith('\n')) {
-        // Drop from the last line end on, across pieces if need be.
-        while (!m_pieces.isEmpty()) {
-            QByteArray &last = m_pieces.last();
-            const qsizetype lineEnd = last.lastIndexOf('\n');
-            if (lineEnd >= 0) {
-                m_size -= last.size() - (lineEnd + 1);
-                last.truncate(lineEnd + 1);
-                break;
-            }
-            m_size -= last.size();
-            m_pieces.removeLast();
-        }
-        m_droppedLine = true;
+    if (verified)
+        return true;
+    // A close-delimited body that stops inside a line or an entry was cut:
+    // storing what came would replace the catalogue with a part of it.
+    if (!m_pieces.isEmpty() && !m_pieces.last().endsWith('\n')) {
+        fail(QStringLiteral("The body ended inside a line; its end could not be verified."));
+        return false;
+    }
+    if (endsMidEntry(m_pieces)) {
+        fail(QStringLiteral("The body ended inside an entry; its end could not be verified."));
+        return false;
     }
     return true;
 }

@@ -18,12 +18,18 @@ namespace playlist {
 // layer, which takes a coded stream cut short for a complete one: a missing
 // stream end fails the body. A body whose end cannot be verified (no
 // Content-Length, not chunked, not a coded stream that ended) may have been
-// cut anywhere: its last line, when it has no line end, is not kept, since a
-// cut URL would be stored as a channel.
+// cut anywhere: one that ends inside a line (no final line end) or inside an
+// entry (an #EXTINF whose URL line never came) fails as cut, so that the
+// catalogue stored before stays rather than being replaced by a part of it.
+//
+// A line longer than kMaxLineBytes is not kept (no real entry comes near it):
+// a body of one endless line would otherwise be held, and then parsed, whole.
 class M3uBody
 {
 public:
     enum class Coding { Plain, Gzip, Deflate };
+
+    static constexpr qsizetype kMaxLineBytes = 1024 * 1024;
 
     // `keep` is asked before bytes are kept (their count after inflation);
     // false stops the body with that failure.
@@ -43,12 +49,15 @@ public:
 
     bool failed() const { return m_failed; }
     QString error() const { return m_error; }
-    bool droppedUnterminatedLine() const { return m_droppedLine; }
+    // Lines not kept for being longer than kMaxLineBytes.
+    int droppedLongLines() const { return m_droppedLongLines; }
     qint64 size() const { return m_size; }
     QList<QByteArray> takePieces();
 
 private:
     bool keep(const char *data, qsizetype size);
+    void append(const char *data, qsizetype size);
+    void dropTail(qsizetype bytes);
     bool inflateChunk(const char *data, qsizetype size);
     void fail(const QString &message);
 
@@ -61,7 +70,9 @@ private:
     QList<QByteArray> m_pieces;
     qint64 m_size = 0;
     bool m_failed = false;
-    bool m_droppedLine = false;
+    qsizetype m_lineBytes = 0;   // of the line being kept, so far
+    bool m_skippingLine = false; // the rest of an over-long line is dropped
+    int m_droppedLongLines = 0;
     QString m_error;
 };
 

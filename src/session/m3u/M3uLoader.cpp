@@ -193,10 +193,11 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
     receive(reply);
     if (!m_body->finish() && failedDownload(reply))
         return;
-    if (m_body->droppedUnterminatedLine()) {
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("m3u body end unverified, unterminated last line dropped name=%1")
-                   .arg(util::logValue(m_name));
+    if (m_body->droppedLongLines() > 0) {
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("m3u long lines dropped count=%1 max=%2 name=%3")
+                                                .arg(m_body->droppedLongLines())
+                                                .arg(M3uBody::kMaxLineBytes)
+                                                .arg(util::logValue(m_name));
     }
     const qint64 size = m_body->size();
     QList<QByteArray> body = m_body->takePieces();

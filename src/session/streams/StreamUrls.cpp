@@ -3,6 +3,10 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "player/engine/config/MediaOptionPolicy.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QStringList>
 #include <QUrl>
@@ -69,6 +73,23 @@ QString buildStreamUrl(const PlaylistContext &playlist, const storage::ContentRo
                                          .arg(util::logValue(scheme.left(32), util::LogQuotes::WhenNeeded),
                                               util::logValue(row.name, util::LogQuotes::WhenNeeded));
     return {};
+}
+
+QStringList entryOptions(const storage::M3uChannelRow &row)
+{
+    QList<QPair<QString, QString>> options;
+    if (!row.httpUserAgent.isEmpty())
+        options.append({QStringLiteral("http-user-agent"), row.httpUserAgent});
+    if (!row.httpReferrer.isEmpty())
+        options.append({QStringLiteral("http-referrer"), row.httpReferrer});
+    if (!row.httpCookie.isEmpty())
+        options.append({QStringLiteral("http-cookie"), row.httpCookie});
+    if (!row.httpHeadersJson.isEmpty()) {
+        const QJsonObject headers = QJsonDocument::fromJson(row.httpHeadersJson.toUtf8()).object();
+        for (auto it = headers.constBegin(); it != headers.constEnd(); ++it)
+            options.append({it.key(), it.value().toString()});
+    }
+    return options.isEmpty() ? QStringList() : player::media_option_policy::optionsFromPlaylist(options);
 }
 
 bool isNetworkUrl(const QString &url)

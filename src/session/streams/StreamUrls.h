@@ -1,11 +1,13 @@
 #pragma once
 
 #include "session/streams/StreamKind.h"
+#include "storage/CatalogueRows.h"
 #include "storage/ContentRecords.h"
 #include "xtreamcodes/records/GeneralInformation.h"
 #include "xtreamcodes/urls/StreamUrl.h"
 
 #include <QString>
+#include <QStringList>
 
 // Playable addresses of stored rows. The session answers the pages with these;
 // they read the playlist's connection settings on every call, so a change of
@@ -27,6 +29,12 @@ iptv::stream_url::Endpoint resolvedEndpoint(const PlaylistContext &playlist);
 // built for the kind. Empty when nothing can be built or when the result is
 // not a network address (see isNetworkUrl).
 QString buildStreamUrl(const PlaylistContext &playlist, const storage::ContentRow &row, StreamKind kind);
+
+// The media options the playlist gave this entry (M3U option lines, "|"
+// suffixes): its User-Agent, Referer, cookie and other request headers as
+// libVLC options. Only the HTTP request options the player allows from a
+// playlist pass; other keys are dropped.
+QStringList entryOptions(const storage::M3uChannelRow &entry);
 
 // Whether the player may open the URL: its scheme is one of http, https,
 // rtsp, rtmp, rtmps, rtp, udp, mms or mmsh.

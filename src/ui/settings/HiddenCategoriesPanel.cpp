@@ -1,4 +1,5 @@
 #include "ui/settings/HiddenCategoriesPanel.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "core/cathide/CategoryHide.h"
 #include "core/i18n/Language.h"
@@ -62,7 +63,7 @@ public:
         setFixedHeight(52);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
-        setToolTip(name);
+        setToolTip(plainToolTip(name));
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(14, 8, 14, 8);
         layout->setSpacing(10);

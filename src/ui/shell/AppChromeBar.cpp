@@ -1,4 +1,5 @@
 #include "ui/shell/AppChromeBar.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
 #include "ui/kit/KitTheme.h"
@@ -100,7 +101,7 @@ void AppChromeBar::setPlaylists(const QList<std::pair<int, QString>> &playlists,
     m_playlistButton->setText(QStringLiteral(" ") + shown);
     // The name is the account's own text: escaped inside markup of our own,
     // so the tooltip shows it as typed whatever it contains.
-    m_playlistButton->setToolTip(QStringLiteral("<qt>%1</qt>").arg(name.toHtmlEscaped()));
+    m_playlistButton->setToolTip(plainToolTip(name));
     m_playlistButton->show();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/shell/LegacyImportDialog.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "backend/ApiClient.h"
 #include "core/config/PlaylistMode.h"
@@ -295,7 +296,7 @@ void LegacyImportDialog::handleFailed(const QString &message)
     setRowStatus(m_currentIndex, RowState::Failed, tr("Failed"));
     Row &row = m_rows[m_currentIndex];
     if (!message.isEmpty())
-        row.statusText->setToolTip(message);
+        row.statusText->setToolTip(plainToolTip(message));
     qCWarning(lcPlaylists).noquote() << QStringLiteral("legacy import: create failed for")
                                      << util::logValue(row.name) << util::logValue(message);
     processNext();

@@ -5,6 +5,7 @@
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/imagecache/ArtworkFormat.h"
 #include "ui/kit/imagecache/AvatarCache.h"
 #include "ui/kit/widgets/Avatar.h"
 #include "ui/kit/widgets/Divider.h"
@@ -124,10 +125,16 @@ Link *makeServiceLink(const QString &iconPath, QWidget *parent)
 // worker thread: it touches nothing but its arguments.
 QImage decodeAvatar(const QByteArray &bytes, qreal dpr)
 {
+    // Raster formats, or an SVG that names nothing outside itself: a picture
+    // from a server never makes the decoder read a local file.
+    const QByteArray format = imagecache::artworkFormat(bytes);
+    if (format.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > Sidebar::kAvatarMaxSide || size.height() > Sidebar::kAvatarMaxSide)
         return {};

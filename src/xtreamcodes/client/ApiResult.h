@@ -19,6 +19,10 @@ template <typename T> struct ApiResult
     int statusCode = 0;              // 200 for every delivered result
     QHash<QString, QString> headers; // the response's headers
     qint64 elapsedMs = 0;            // HTTP duration measured by the fetcher
+    // The body was literally an empty JSON list ("[]", blanks aside). Only
+    // such an answer says "nothing here": a list of nulls or of entries that
+    // did not parse also gives an empty value.
+    bool literalEmptyList = false;
 };
 
 } // namespace xtreamcodes

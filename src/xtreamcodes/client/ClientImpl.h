@@ -62,7 +62,7 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
             ParseContext context;
             context.options = options;
             T record = parseBody<T>(body, context, parser);
-            return ParseResult<T>{std::move(record), std::move(context.warnings)};
+            return ParseResult<T>{std::move(record), std::move(context.warnings), isLiteralEmptyList(body)};
         };
         const FailureLine parseFailure{category, true, "parse failed endpoint=%1 error=%2"};
         const bool onPool = parseOnPool(options.executionMode, response.bodySize, options.jsonInlineLimit);
@@ -73,8 +73,10 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
                 deliverParsed(
                     parsed, guard, promise, endpoint, parseFailure, signal, [&](ParseResult<T> parsedResult) {
                         const qsizetype warningCount = parsedResult.warnings.size();
+                        const bool literalEmptyList = parsedResult.literalEmptyList;
                         ApiResult<T> result =
                             makeResult(std::move(parsedResult.value), std::move(parsedResult.warnings), meta);
+                        result.literalEmptyList = literalEmptyList;
                         const qint64 now = nowMs();
                         if (category().isDebugEnabled()) {
                             qCDebug(category).noquote()

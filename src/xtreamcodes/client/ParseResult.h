@@ -12,6 +12,7 @@ template <typename T> struct ParseResult
 {
     T value{};
     QList<ParseWarning> warnings;
+    bool literalEmptyList = false; // see ApiResult
 };
 
 } // namespace xtreamcodes

@@ -32,6 +32,19 @@ bool parseOnPool(int executionMode, int bodySize, int inlineLimit)
     return false;
 }
 
+bool isLiteralEmptyList(const QByteArray &body)
+{
+    // Only a short body can be one.
+    if (body.size() > 256)
+        return false;
+    QByteArray compact;
+    for (const char c : body) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            compact.append(c);
+    }
+    return compact == "[]";
+}
+
 void rejectNonJson(const ParseContext &context)
 {
     for (const ParseWarning &warning : context.warnings) {

@@ -47,6 +47,10 @@ std::optional<QString> exceptionMessage(const std::exception_ptr &error);
 // always, mode 1 from the limit up, any other mode never.
 bool parseOnPool(int executionMode, int bodySize, int inlineLimit);
 
+// Whether the body is literally an empty JSON list: "[" and "]" with nothing
+// but JSON blanks around and between them.
+bool isLiteralEmptyList(const QByteArray &body);
+
 // Throws a RequestError when the body was no JSON at all: such an answer (an
 // error page, a captive portal, a cut body) fails the request rather than
 // passing for an empty catalogue.

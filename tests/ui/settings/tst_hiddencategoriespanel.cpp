@@ -4,6 +4,7 @@
 #include "support/TestHome.h"
 #include "ui/kit/widgets/EmptyState.h"
 #include "ui/kit/widgets/IconButton.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/settings/HiddenCategoriesPanel.h"
@@ -14,6 +15,8 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 using namespace xui;
@@ -125,6 +128,28 @@ private slots:
         QCOMPARE(chips.size(), 1);
         chips.first()->findChild<ToggleSwitch *>()->setChecked(false);
         QCOMPARE(cathide::hiddenIdentities(kId, api), QStringList{identity});
+    }
+
+    // A category name is provider text: its chip's tool tip shows markup as
+    // text (no image of a local file, no nested tables), cut to length.
+    void categoryNamesArePlainToolTips()
+    {
+        QString nested;
+        for (int i = 0; i < 16; ++i)
+            nested += QStringLiteral("<table><tr><td>");
+        const QString name =
+            QStringLiteral("<img src=\"/etc/x.png\"><b>Bold</b>") + nested + QString(900, u'x');
+        addCategories(m_db->dbPath(), QStringLiteral("live"), 1, 1, name);
+        auto panel = makePanel(true);
+        const auto chips = chipsIn(panel->column(0));
+        QCOMPARE(chips.size(), 1);
+        const QString tip = chips.first()->toolTip();
+        QTextDocument shown;
+        shown.setHtml(tip);
+        QVERIFY(Qt::mightBeRichText(tip));
+        QVERIFY(shown.rootFrame()->childFrames().isEmpty()); // no table
+        QVERIFY(shown.toPlainText().startsWith(QStringLiteral("<img src=\"/etc/x.png\"><b>Bold</b><table>")));
+        QCOMPARE(shown.toPlainText().size(), xui::kToolTipMaxChars + 1);
     }
 
     void toggleOneOfTwelve()

@@ -15,6 +15,7 @@
 #include "ui/kit/layers/LayerHost.h"
 #include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/widgets/Button.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 #include "ui/kit/widgets/IconButton.h"
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
@@ -319,7 +320,8 @@ private slots:
         QCOMPARE(f.row(0).statusText->tone(), xui::Text::Tone::Success);
         QCOMPARE(f.row(1).statusText->text(), QStringLiteral("Failed"));
         QCOMPARE(f.row(1).statusText->tone(), xui::Text::Tone::Danger);
-        QCOMPARE(f.row(1).statusText->toolTip(), QStringLiteral("That playlist address is not reachable."));
+        QCOMPARE(f.row(1).statusText->toolTip(),
+                 xui::plainToolTip(QStringLiteral("That playlist address is not reachable.")));
         QVERIFY(f.row(0).statusIcon->isVisible());
         QVERIFY(f.row(1).statusIcon->isVisible());
         QVERIFY(!f.row(1).statusIcon->pixmap().isNull());

@@ -1,6 +1,7 @@
 // The log viewer's list: the 5000-entry cap with counts that follow, the
 // severity mask and the search of the filter, and the row painting's
 // message column and tooltip.
+#include "ui/kit/widgets/PlainToolTip.h"
 #include "ui/shell/logs/LogDelegate.h"
 #include "ui/shell/logs/LogFilterProxy.h"
 #include "ui/shell/logs/LogModel.h"
@@ -168,7 +169,7 @@ private slots:
         option.rect = row;
         QVERIFY(delegate.helpEvent(&help, &view, option, model.index(0, 0)));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), longMessage);
+        QCOMPARE(QToolTip::text(), xui::plainToolTip(longMessage)); // escaped, shown as written
         option.rect = view.visualRect(model.index(1, 0));
         QVERIFY(delegate.helpEvent(&help, &view, option, model.index(1, 0)));
         QTRY_VERIFY(!QToolTip::isVisible());

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -190,6 +191,9 @@ private slots:
                     .hasMatch());
         const QByteArray saved = readAll(target);
         QVERIFY(saved.contains("a line to save"));
+        QCOMPARE(QFileInfo(target).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
         QVERIFY(readAll(logger::logFilePath()).startsWith(saved.left(saved.size() - 200)));
 
         // The live log file as destination is refused and left whole.

@@ -9,11 +9,22 @@
 #include "ui/shell/Sidebar.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+// A picture file of this machine that no avatar may show.
+QString localPicture()
+{
+    return QDir::tempPath() +
+           QStringLiteral("/lumivex-sidebar-local-%1.png").arg(QCoreApplication::applicationPid());
+}
 
 QByteArray pngOf(const QColor &color, QSize size = QSize(64, 64))
 {
@@ -152,10 +163,21 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("not an image") << QByteArray("<html>nope</html>");
         QTest::newRow("huge picture") << pngOf(Qt::green, QSize(xui::Sidebar::kAvatarMaxSide + 1, 8));
+        // An SVG whose picture is a file of this machine (written by the test).
+        QTest::newRow("svg naming a local file")
+            << QByteArray(
+                   "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                   "width='64' height='64'><image width='64' height='64' xlink:href='") +
+                   QFile::encodeName(localPicture()) + "'/></svg>";
     }
     void oversizedAndBrokenAvatarsKeepTheInitials()
     {
         QFETCH(QByteArray, body);
+        QFile local(localPicture());
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write(pngOf(Qt::red, QSize(64, 64)));
+        local.close();
+        const auto removeLocal = qScopeGuard([] { QFile::remove(localPicture()); });
         testsupport::TestHome home;
         testsupport::HttpServer server;
         server.route(QStringLiteral("/a.png"), testsupport::HttpResponse::ok(body, "image/png"));

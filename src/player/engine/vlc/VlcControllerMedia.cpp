@@ -4,6 +4,8 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/RedirectCheck.h"
+#include "core/util/LogValue.h"
 #include "player/engine/vlc/GuiThreadPost.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,28 @@ constexpr libvlc_event_e kPlayerEvents[] = {
     libvlc_MediaPlayerSeekableChanged,  libvlc_MediaPlayerAudioVolume, libvlc_MediaPlayerMuted,
     libvlc_MediaPlayerUnmuted,          libvlc_MediaPlayerESAdded,     libvlc_MediaPlayerESDeleted,
 };
+// How long one hop of the redirect check may take to answer.
+constexpr int kRedirectCheckMs = 8000;
+
+// The request headers libVLC will send for these media options, so that the
+// redirect check is answered as libVLC would be.
+QList<QPair<QByteArray, QByteArray>> requestHeaders(const QStringList &options)
+{
+    QList<QPair<QByteArray, QByteArray>> headers;
+    for (const QString &option : options) {
+        const qsizetype eq = option.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = option.left(eq).trimmed().remove(QLatin1Char(':')).toLower();
+        const QByteArray value = option.mid(eq + 1).toUtf8();
+        if (key == QLatin1String("http-user-agent"))
+            headers.append({"User-Agent", value});
+        else if (key == QLatin1String("http-referrer") || key == QLatin1String("http-referer"))
+            headers.append({"Referer", value});
+    }
+    return headers;
+}
+
 } // namespace
 
 bool VlcController::isCurrent(quint64 request) const
@@ -73,7 +97,27 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         return;
     if (!m_api || !m_instance || !m_mediaPlayer)
         return;
-    libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
+    // libVLC follows a server's redirect to any scheme it knows, a local file
+    // included: the redirects of a web address are followed first, every hop
+    // must stay on the network, and libVLC gets the address they end at.
+    const net::redirects::Resolution resolved =
+        net::redirects::resolve(QUrl(url), requestHeaders(options), kRedirectCheckMs);
+    if (isTearingDown() || !isCurrent(request))
+        return;
+    if (resolved.refused) {
+        qCWarning(lcPlayer).noquote()
+            << QStringLiteral("stream redirect refused reason=%1 scheme=%2 url=%3")
+                   .arg(resolved.reason,
+                        util::logValue(resolved.url.scheme().left(32), util::LogQuotes::WhenNeeded),
+                        logger::safeUrl(QUrl(url)));
+        gui_thread::post(this, [](VlcController *c) {
+            emit c->errorMessage(
+                tr("The stream's server sent the player to an address that is not a network stream."));
+        });
+        return;
+    }
+    const QString target = resolved.hops > 0 ? resolved.url.toString(QUrl::FullyEncoded) : url;
+    libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData());
     if (!media) {
         gui_thread::post(this, [](VlcController *c) {
             emit c->errorMessage(QStringLiteral("libvlc_media_new_location failed"));

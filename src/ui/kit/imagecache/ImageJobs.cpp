@@ -2,9 +2,10 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/imagecache/Kind.h"
+#include "ui/kit/imagecache/ArtworkFormat.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -41,46 +42,73 @@ bool writeImage(const QImage &image, const QString &path, const char *format, in
     return file.commit();
 }
 
-} // namespace
-
-QImage readCacheFile(const QString &path)
+// Decoders stop at this many megabytes for one image, whatever its header
+// claims; the kind's pixel limit at four bytes a pixel.
+int allocationLimitMb(Kind kind)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return int(qMax<qint64>(1, maxSourcePixels(kind) * 4 / (1024 * 1024)));
 }
 
-QImage decodeAndStore(const QByteArray &body, const QString &path, int targetHeight, bool png)
+// Reads through `reader` at the kind's bounded size. The scaled read lets the
+// JPEG decoder skip most of the work for large images; other formats are
+// scaled as they are read, and scaled again here when a decoder ignored it.
+QImage readBounded(QImageReader &reader, Kind kind)
 {
-    QBuffer buffer;
-    buffer.setData(body);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(allocationLimitMb(kind));
     const QSize source = reader.size();
-    const QSize target = scaledSize(source, targetHeight);
-    // Scaled reading lets the JPEG decoder skip most of the work for large
-    // images; other formats are scaled as they are read.
+    if (source.isValid() && qint64(source.width()) * source.height() > maxSourcePixels(kind))
+        return {};
+    const QSize target = boundedSize(source, kind);
     if (source.isValid() && target != source)
         reader.setScaledSize(target);
     QImage image = reader.read();
     if (image.isNull())
         return {};
+    const QSize bounded = boundedSize(image.size(), kind);
+    if (bounded != image.size())
+        image = image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace
+
+QImage readCacheFile(const QString &path, Kind kind)
+{
+    QImageReader reader(path, isPngKind(kind) ? "png" : "jpeg");
+    return readBounded(reader, kind);
+}
+
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind)
+{
+    const QByteArray format = artworkFormat(body);
+    if (format.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(body);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer, format);
+    QImage image = readBounded(reader, kind);
+    if (image.isNull())
+        return {};
+    const bool png = isPngKind(kind);
 
     if (!png && image.hasAlphaChannel())
         image = flattened(image);
     if (path.isEmpty()) // no disk cache
-        return image;
+        return {image, 0};
     bool saved = false;
     if (png) {
         saved = writeImage(image, path, "PNG", -1);
     } else {
         saved = writeImage(image, path, "JPEG", kJpegQuality);
     }
-    if (!saved)
+    if (!saved) {
         qCWarning(lcNetwork).noquote() << QStringLiteral("save failed path=%1").arg(util::logValue(path));
-    return image;
+        return {image, 0};
+    }
+    return {image, QFileInfo(path).size()};
 }
 
 } // namespace imagecache::jobs

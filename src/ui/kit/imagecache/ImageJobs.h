@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/imagecache/Kind.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -11,16 +13,28 @@ namespace imagecache::jobs {
 // The JPEG quality of the scaled poster, thumbnail and backdrop files.
 inline constexpr int kJpegQuality = 85;
 
-// Loads a cache file, the format taken from its content; a null image when
-// the file is missing, unreadable or not an image.
-QImage readCacheFile(const QString &path);
+// Loads a cache file of the kind, read only as the kind's own file type; a
+// null image when the file is missing, unreadable, not of that type or larger
+// than the kind allows.
+QImage readCacheFile(const QString &path, Kind kind);
 
-// Decodes a downloaded body directly at the target height (never enlarging),
-// then stores the result at `path`: as PNG with its transparency when `png`,
-// otherwise as JPEG, transparent areas first flattened onto black. A body that
-// does not decode gives a null image and writes nothing. A failed save is
-// logged and the decoded image is returned all the same. The file is replaced
-// whole, so a reader never meets a half-written image.
-QImage decodeAndStore(const QByteArray &body, const QString &path, int targetHeight, bool png);
+// What decodeAndStore gives back: the image (null when the body was refused
+// or did not decode) and the bytes of the file written (0 when none).
+struct Stored
+{
+    QImage image;
+    qint64 fileBytes = 0;
+};
+
+// Decodes a downloaded body directly at the kind's bounded size (its height
+// and maximum width, never enlarging), then stores the result at `path`: as
+// PNG with its transparency for the icon kind, otherwise as JPEG, transparent
+// areas first flattened onto black. Only the formats artworkFormat() allows
+// are decoded, and a source with more pixels than the kind allows is refused
+// undecoded. A body that does not decode gives a null image and writes
+// nothing. A failed save is logged and the decoded image is returned all the
+// same. The file is replaced whole, so a reader never meets a half-written
+// image.
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind);
 
 } // namespace imagecache::jobs

@@ -20,6 +20,15 @@ Q_ENUM_NS(Kind)
 
 // Values outside the enumeration are treated as Poster.
 int targetHeight(Kind kind);
+// The widest a stored image of the kind may be: a strip of outside art
+// thousands of pixels wide is narrowed (keeping its aspect ratio) rather than
+// stored at full width.
+int maxWidth(Kind kind);
+// The most pixels a downloaded image of the kind may have before it is
+// scaled; a larger one is refused without being decoded.
+qint64 maxSourcePixels(Kind kind);
+// The most bytes a download of the kind may bring.
+qint64 maxDownloadBytes(Kind kind);
 QString folderName(Kind kind);
 bool isPngKind(Kind kind);
 QString fileExtension(Kind kind); // ".jpg" or ".png"
@@ -39,5 +48,10 @@ QString diskPath(const QString &root, const QString &url, Kind kind);
 // the nearest pixel, at least 1). Images not taller than the target, and
 // invalid sizes, keep their size: nothing is enlarged.
 QSize scaledSize(const QSize &source, int targetHeight);
+
+// The size an image of `source` size is stored at as `kind`: the largest size
+// of the same aspect ratio (rounded, at least 1 x 1) that fits both the kind's
+// height and its maximum width. Nothing is enlarged; invalid sizes stay.
+QSize boundedSize(const QSize &source, Kind kind);
 
 } // namespace imagecache

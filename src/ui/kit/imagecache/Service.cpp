@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "core/util/LogValue.h"
@@ -18,11 +19,13 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace imagecache {
 namespace {
@@ -100,6 +103,8 @@ Service::Service(const QString &rootDir, QObject *parent)
     : QObject(parent)
     , m_rootDir(rootDir)
 {
+    m_decodePool.setObjectName(QStringLiteral("imagecache-decode"));
+    m_decodePool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
     createFolders();
     QSettings settings;
     setMaxRamMb(settings.value(QLatin1String(kSettingsKey), kDefaultRamMb).toInt());
@@ -184,7 +189,7 @@ void Service::fetch(const QString &url, Kind kind)
             watcher->deleteLater();
             onDiskRead(url, kind, image);
         });
-        watcher->setFuture(QtConcurrent::run(&jobs::readCacheFile, path));
+        watcher->setFuture(QtConcurrent::run(&m_decodePool, &jobs::readCacheFile, path, kind));
         return;
     }
 
@@ -238,17 +243,34 @@ void Service::startFetch(const QString &url, Kind kind)
     request.setRawHeader("Referer", QByteArray(""));
     QNetworkReply *reply = client->manager()->get(request);
     m_inFlight.insert(cacheKey(url, kind), reply);
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, url, kind] { onReplyFinished(reply, url, kind); });
+    // The artwork limits, capped lower still by what the kind may weigh.
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Artwork);
+    for (qint64 *cap : {&limits.maxWireBytes, &limits.maxInflatedBytes})
+        *cap = *cap > 0 ? qMin(*cap, maxDownloadBytes(kind)) : maxDownloadBytes(kind);
+    auto *guard = new net::DownloadGuard(reply, limits);
+    // The body is taken as it comes, so that bytes Qt inflated count too and
+    // nothing past the cap is kept.
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::readyRead, this, [reply, guard, body] {
+        const QByteArray chunk = reply->readAll();
+        if (!guard->stopped() && guard->countKept(chunk.size()))
+            body->append(chunk);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, body, url, kind] {
+        if (!guard->stopped())
+            body->append(reply->readAll());
+        onReplyFinished(reply, guard, *body, url, kind);
+    });
 }
 
-void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind)
+void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *guard,
+                              const QByteArray &received, const QString &url, Kind kind)
 {
     const QString key = cacheKey(url, kind);
     m_inFlight.remove(key);
     reply->deleteLater();
-    const bool failed = reply->error() != QNetworkReply::NoError;
-    const QByteArray body = failed ? QByteArray() : reply->readAll();
+    const bool failed = reply->error() != QNetworkReply::NoError || guard->stopped();
+    const QByteArray body = failed ? QByteArray() : received;
     // The body's decode counts towards the pool backlog from here on. The
     // freed slot goes to the next waiting download before this result is
     // worked on.
@@ -257,21 +279,47 @@ void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kin
     drainPending();
 
     if (failed) {
-        qCWarning(lcNetwork).noquote()
-            << QStringLiteral("fetch failed url=%1 error=%2")
-                   .arg(logUrl(url), util::logValue(fmt::sanitizeCredentials(reply->errorString())));
+        if (guard->stopped()) {
+            qCWarning(lcNetwork).noquote()
+                << QStringLiteral("fetch stopped url=%1 reason=%2").arg(logUrl(url), guard->reason());
+        } else {
+            // Qt prints the URL decoded: a credential with a blank or a quote
+            // is only masked by replacing the URL's printed forms.
+            qCWarning(lcNetwork).noquote()
+                << QStringLiteral("fetch failed url=%1 error=%2")
+                       .arg(logUrl(url),
+                            util::logValue(fmt::maskRequestUrl(reply->errorString(), QUrl(url))));
+        }
         Q_EMIT imageFailed(url, kind);
         return;
     }
 
-    auto *watcher = new QFutureWatcher<QImage>(this);
+    auto *watcher = new QFutureWatcher<jobs::Stored>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, kind] {
-        const QImage image = watcher->result();
+        const jobs::Stored stored = watcher->result();
         watcher->deleteLater();
-        onDecoded(url, kind, image);
+        countWritten(stored.fileBytes);
+        onDecoded(url, kind, stored.image);
     });
-    watcher->setFuture(QtConcurrent::run(&jobs::decodeAndStore, body, diskPathFor(url, kind),
-                                         targetHeight(kind), isPngKind(kind)));
+    watcher->setFuture(
+        QtConcurrent::run(&m_decodePool, &jobs::decodeAndStore, body, diskPathFor(url, kind), kind));
+}
+
+void Service::countWritten(qint64 bytes)
+{
+    m_writtenSincePrune += qMax<qint64>(0, bytes);
+    pruneIfOverBudget();
+}
+
+void Service::pruneIfOverBudget()
+{
+    // Before the first prune has measured the folder, that prune (or its
+    // rerun) takes care of what is written meanwhile.
+    // Only new files ask for a prune: files a prune could not delete must not
+    // start another run.
+    if (m_maxDiskBytes > 0 && m_diskUsed >= 0 && m_writtenSincePrune > 0 &&
+        m_diskUsed + m_writtenSincePrune > m_maxDiskBytes)
+        schedulePruneDiskCache();
 }
 
 void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
@@ -293,7 +341,7 @@ void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
 
 bool Service::poolBacklogFull() const
 {
-    const int limit = qMax(kMaxDownloads, 2 * QThreadPool::globalInstance()->maxThreadCount());
+    const int limit = qMax(kMaxDownloads, 2 * m_decodePool.maxThreadCount());
     return m_diskBusy.size() >= limit;
 }
 
@@ -396,16 +444,20 @@ void Service::runPruneAsync()
     // The job works on copies and touches nothing of the service; the watcher
     // is the service's child, so a service destroyed meanwhile drops the
     // finish step while the job completes its deletions.
+    // Files written from here on may be missed by this prune's listing: they
+    // count on top of what it leaves.
+    m_writtenSincePrune = 0;
     auto *watcher = new QFutureWatcher<PruneResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        finishPruneAsync();
+        finishPruneAsync(watcher->result().usedAfter);
     });
     watcher->setFuture(QtConcurrent::run(&pruneDiskCacheAt, m_rootDir, m_maxDiskBytes));
 }
 
-void Service::finishPruneAsync()
+void Service::finishPruneAsync(qint64 usedAfter)
 {
+    m_diskUsed = usedAfter;
     if (m_pruneRerun.exchange(false)) {
         qCDebug(lcNetwork).noquote() << QStringLiteral("prune rerun reason=coalesced");
         runPruneAsync(); // with the values current now; still running
@@ -413,6 +465,8 @@ void Service::finishPruneAsync()
     }
     m_pruneRunning.store(false);
     Q_EMIT pruneFinished();
+    // Written while the last run listed the folder and already past the budget.
+    pruneIfOverBudget();
 }
 
 } // namespace imagecache

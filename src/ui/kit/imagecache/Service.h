@@ -10,10 +10,15 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 
 #include <atomic>
 
 class QNetworkReply;
+
+namespace net {
+class DownloadGuard;
+}
 
 namespace imagecache {
 
@@ -26,11 +31,13 @@ namespace imagecache {
 // instance() is created on first use as a child of the application object and
 // lives as long as it does. All bookkeeping, the memory cache and the signals
 // live on the GUI thread; reading cache files, decoding with scaling and
-// saving, and pruning the disk run on the global thread pool and report back
-// through future watchers. What keeps it consistent: a key is in at most one
-// of pending, inFlight and diskBusy at a time, and fetch() never starts a
-// second load of a key that is in any of them, so no two pool jobs ever write
-// the same file.
+// saving run on the service's own small thread pool (outside data never
+// takes a thread that loaders on the global pool need), pruning the disk on
+// the global pool; both report back through future watchers. Every download
+// is held to the artwork limits (net::DownloadGuard) and its kind's size cap,
+// so a body without end, or a server that drips, frees its slot. What keeps it consistent: a key is in at
+// most one of pending, inFlight and diskBusy at a time, and fetch() never starts a second load of a key that
+// is in any of them, so no two pool jobs ever write the same file.
 //
 // Receivers connect before calling fetch(): a memory hit is reported before
 // fetch() returns. Call tryGet() first and fetch() only on a miss.
@@ -112,6 +119,8 @@ public:
     int downloadsWaiting() const { return int(m_pending.size()); }
     // Disk reads and decodes handed to the thread pool and not yet back.
     int poolJobsRunning() const { return int(m_diskBusy.size()); }
+    // The pool that reads and decodes images.
+    QThreadPool *decodePool() { return &m_decodePool; }
 
 Q_SIGNALS:
     void imageReady(const QString &url, const QImage &image, imagecache::Kind kind);
@@ -130,7 +139,8 @@ private:
     void createFolders();
     void fetchNetwork(const QString &url, Kind kind);
     void startFetch(const QString &url, Kind kind);
-    void onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind);
+    void onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *guard, const QByteArray &received,
+                         const QString &url, Kind kind);
     void onDiskRead(const QString &url, Kind kind, const QImage &image);
     void onDecoded(const QString &url, Kind kind, const QImage &image);
     // Downloads finish faster than the pool decodes on a fast network; past
@@ -140,19 +150,29 @@ private:
     void drainPending();
     void remember(const QString &key, const QImage &image);
     void runPruneAsync();
-    void finishPruneAsync();
+    void finishPruneAsync(qint64 usedAfter);
+    // Counts a file just written; past the disk budget a prune is asked for,
+    // so that the budget holds during the session and not only at start.
+    void countWritten(qint64 bytes);
+    void pruneIfOverBudget();
 
     std::atomic<bool> m_pruneRunning{false};
     std::atomic<bool> m_pruneRerun{false};
     QString m_rootDir;
     QString m_activePlaylist;
     qint64 m_maxDiskBytes = 0;
+    // Bytes on disk as the last prune left them (-1 before the first one
+    // ended), and bytes written since that prune started.
+    qint64 m_diskUsed = -1;
+    qint64 m_writtenSincePrune = 0;
     // Mutable: a lookup through tryGet() makes the entry the most recent.
     mutable QCache<QString, QImage> m_ram;
     QHash<QString, QPointer<QNetworkReply>> m_inFlight;
     QSet<QString> m_diskBusy;
     QList<Pending> m_pending;
     QSet<QString> m_queuedKeys;
+    // Last member: destroyed first, so its jobs end while the rest is alive.
+    QThreadPool m_decodePool;
 };
 
 } // namespace imagecache

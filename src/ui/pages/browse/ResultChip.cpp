@@ -1,4 +1,5 @@
 #include "ui/pages/browse/ResultChip.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "ui/kit/KitTheme.h"
 #include "ui/kit/imagecache/Service.h"
@@ -38,12 +39,6 @@ qreal applicationRatio()
 int deviceSide(int logical, qreal ratio)
 {
     return int(std::lround(logical * ratio));
-}
-
-// Provider text as a tool tip that is never read as markup.
-QString plainToolTip(const QString &text)
-{
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 } // namespace

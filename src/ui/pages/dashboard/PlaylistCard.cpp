@@ -1,4 +1,5 @@
 #include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
 #include "storage/PlaylistDb.h"
@@ -424,7 +425,7 @@ void PlaylistCard::updateNotesDisplay()
     if (!m_playlist.notes.isEmpty()) {
         changed |= m_notes.setText(
             m_notes.fontMetrics().elidedText(m_playlist.notes, Qt::ElideRight, kNotesElideWidth));
-        m_notes.setToolTip(m_playlist.notes.toHtmlEscaped());
+        m_notes.setToolTip(plainToolTip(m_playlist.notes));
         changed |= m_notes.setTone(Text::Tone::Secondary);
     } else {
         changed |= m_notes.setText(tr("Add notes"));
@@ -732,9 +733,7 @@ bool PlaylistCard::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (!m_notes.toolTip().isEmpty() && m_notes.geometry().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(),
-                               Qt::convertFromPlainText(m_playlist.notes, Qt::WhiteSpaceNormal), this,
-                               m_notes.geometry());
+            QToolTip::showText(help->globalPos(), m_notes.toolTip(), this, m_notes.geometry());
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -62,7 +62,7 @@ void PlaylistDetailPage::playLiveRow(const storage::ContentRow &chosen)
     ctx.dvrEnabled = row.tvArchive;
     ctx.dvrArchiveDays = row.tvArchiveDuration;
     ctx.settingsScope = m_session->currentPlaylist().publicId;
-    ctx.mediaOptions = m_session->mediaOptions();
+    ctx.mediaOptions = m_session->mediaOptions(row);
     qCInfo(lcPlayer).noquote()
         << QStringLiteral("play name=%1 dvr=%2").arg(util::logValue(row.name), boolText(row.tvArchive));
     closeAllDetails();
@@ -109,7 +109,7 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qint64 targetUtcSec)
     ctx.dvrArchiveDays = m_lastLiveRow.tvArchiveDuration;
     ctx.timeshiftStartUtc = targetUtcSec;
     ctx.settingsScope = m_session->currentPlaylist().publicId;
-    ctx.mediaOptions = m_session->mediaOptions();
+    ctx.mediaOptions = m_session->mediaOptions(m_lastLiveRow);
     qCInfo(lcPlayer).noquote() << QStringLiteral("timeshift seek name=%1 startUtc=%2 serverOffsetSec=%3")
                                       .arg(util::logValue(m_lastLiveRow.name), QString::number(targetUtcSec),
                                            QString::number(offset));
@@ -150,7 +150,7 @@ void PlaylistDetailPage::playRowInMultiScreen(const storage::ContentRow &row)
     request.name = row.name;
     request.playlist = m_session->currentPlaylist().name;
     request.settingsScope = m_session->currentPlaylist().publicId;
-    request.mediaOptions = m_session->mediaOptions();
+    request.mediaOptions = m_session->mediaOptions(row);
     qCInfo(lcPlayer).noquote() << QStringLiteral("multiscreen sending name=%1").arg(util::logValue(row.name));
     if (!m_multiScreenSink)
         return;

@@ -10,12 +10,14 @@ namespace xui::detail {
 
 QImage placeholderPoster()
 {
-    static const bool registered = [] {
+    // Decoded once, as the PNG it is: every detail page shows it while its
+    // artwork loads, and a decode on each opening would take Qt's image
+    // reader on the GUI thread each time.
+    static const QImage placeholder = [] {
         initDetailImages();
-        return true;
+        return QImage(QStringLiteral(":/images/preview.png"), "PNG");
     }();
-    Q_UNUSED(registered);
-    return QImage(QStringLiteral(":/images/preview.png"));
+    return placeholder;
 }
 
 } // namespace xui::detail

@@ -101,7 +101,7 @@ void DetailPage::startMoviePlayback(double positionSecs, bool autoResume)
     ctx.kind = 1;
     ctx.autoResume = autoResume;
     ctx.settingsScope = publicId();
-    ctx.mediaOptions = m_session->mediaOptions();
+    ctx.mediaOptions = m_session->mediaOptions(row);
     m_currentEpisodeId = 0;
     m_playingType = QStringLiteral("movie");
     m_playingId = row.id;
@@ -142,7 +142,7 @@ void DetailPage::requestPlayEpisode(const xtreamcodes::Episode &episode, bool fr
     ctx.kind = 2;
     ctx.autoResume = false;
     ctx.settingsScope = publicId();
-    ctx.mediaOptions = m_session->mediaOptions();
+    ctx.mediaOptions = m_session->mediaOptions(row);
     m_currentEpisodeId = episode.id.value_or(0);
     m_playingType = QStringLiteral("episode");
     m_playingId = row.id;

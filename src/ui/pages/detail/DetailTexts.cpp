@@ -1,4 +1,5 @@
 #include "ui/pages/detail/DetailTexts.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -91,9 +92,7 @@ QString seasonDisplayLabel(int number, const QString &name)
 
 QString plainToolTip(const QString &text)
 {
-    if (text.isEmpty())
-        return {};
-    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+    return xui::plainToolTip(text);
 }
 
 } // namespace xui::detail

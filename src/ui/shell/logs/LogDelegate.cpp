@@ -1,4 +1,5 @@
 #include "ui/shell/logs/LogDelegate.h"
+#include "ui/kit/widgets/PlainToolTip.h"
 
 #include "ui/kit/fonts/TypeScale.h"
 #include "ui/shell/logs/LogModel.h"
@@ -111,7 +112,7 @@ bool LogDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QS
     const auto entry = index.data(LogModel::EntryRole).value<logger::Entry>();
     const int full = QFontMetrics(ui::type::codeSmall()).horizontalAdvance(entry.message);
     if (full > option.rect.width() - (kFixedColumnsWidth - 1))
-        QToolTip::showText(event->globalPos(), entry.message, view);
+        QToolTip::showText(event->globalPos(), plainToolTip(entry.message), view);
     else
         QToolTip::hideText();
     return true;

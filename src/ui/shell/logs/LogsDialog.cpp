@@ -569,7 +569,9 @@ void LogsDialog::saveToFile()
         QFile in(source);
         QSaveFile out(target);
         if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-            bool ok = true;
+            // A log names the user's playlists and servers: the copy is the
+            // user's alone, like the log it copies.
+            bool ok = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             while (ok && !in.atEnd()) {
                 const QByteArray chunk = in.read(1 << 16);
                 ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();

@@ -11,23 +11,30 @@
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
 #include "support/SslTestServer.h"
+#include "support/TestDownloadLimits.h"
 #include "support/TestHome.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using imagecache::Kind;
 using imagecache::Service;
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
@@ -279,7 +286,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             urls << f.url(QStringLiteral("/p%1.jpg").arg(i));
         {
-            testsupport::PoolBlocker pool; // one pool thread, kept busy
+            testsupport::PoolBlocker pool(f.service->decodePool()); // one decode thread, kept busy
             for (const QString &url : std::as_const(urls))
                 f.service->fetch(url, Kind::Poster);
             QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 10000);
@@ -598,40 +605,112 @@ private Q_SLOTS:
     void leastRecentlyUsedLeavesMemoryFirst()
     {
         Fixture f;
-        // Each decoded backdrop takes about 23 MB: three do not fit in 64 MB.
-        f.server.setFallback([bytes = testimages::jpeg({12000, 504})](const testsupport::HttpRequest &) {
+        // Each decoded backdrop takes 1344 x 504 x 4 bytes (about 2.6 MB):
+        // 24 fit in 64 MB, 25 do not.
+        f.server.setFallback([bytes = testimages::jpeg({1344, 504})](const testsupport::HttpRequest &) {
             return imageResponse(bytes);
         });
-        f.service->setMaxRamMb(64);
-        const QString a = f.url("/a.jpg"), b = f.url("/b.jpg"), c = f.url("/c.jpg");
+        f.service->setMaxRamMb(128);
+        const QString a = f.url("/a.jpg"), b = f.url("/b.jpg");
         f.service->fetch(a, Kind::Backdrop);
         f.service->fetch(b, Kind::Backdrop);
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 2, 20000);
         QVERIFY(!f.service->tryGet(a, Kind::Backdrop).isNull()); // a becomes the most recent
-        f.service->fetch(c, Kind::Backdrop);
-        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 3, 20000);
-        QVERIFY(!f.service->tryGet(a, Kind::Backdrop).isNull());
-        QVERIFY(f.service->tryGet(b, Kind::Backdrop).isNull());
-        QVERIFY(!f.service->tryGet(c, Kind::Backdrop).isNull());
+        QStringList more;
+        for (int i = 0; i < 23; ++i)
+            more << f.url(QStringLiteral("/more%1.jpg").arg(i));
+        for (const QString &url : std::as_const(more))
+            f.service->fetch(url, Kind::Backdrop);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 25, 30000);
+        QVERIFY(!f.service->tryGet(a, Kind::Backdrop).isNull()); // b is the least recent now
 
         // Lowering the budget evicts at once, least recent first.
-        f.service->setMaxRamMb(1);
-        QVERIFY(!f.service->tryGet(c, Kind::Backdrop).isNull());
         f.service->setMaxRamMb(64);
-        QVERIFY(!f.service->tryGet(c, Kind::Backdrop).isNull());
+        QVERIFY(!f.service->tryGet(a, Kind::Backdrop).isNull());
+        QVERIFY(f.service->tryGet(b, Kind::Backdrop).isNull());
+        for (const QString &url : std::as_const(more))
+            QVERIFY(!f.service->tryGet(url, Kind::Backdrop).isNull());
     }
 
-    void imageDearerThanTheBudgetIsDeliveredNotKept()
+    // Outside art of any shape is stored within its kind's box: a strip
+    // thousands of pixels wide is narrowed, keeping its aspect ratio, both in
+    // memory and on disk; a source with more pixels than the kind allows is
+    // refused undecoded.
+    void bothDimensionsAreBoundedPerKind_data()
     {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QSize>("stored");
+        QTest::newRow("wide png poster")
+            << QSize(60000, 352) << QByteArray("PNG") << Kind::Poster << QSize(704, 4);
+        QTest::newRow("wide jpeg backdrop")
+            << QSize(34000, 504) << QByteArray("JPEG") << Kind::Backdrop << QSize(1344, 20);
+        QTest::newRow("wide icon") << QSize(4000, 200) << QByteArray("PNG") << Kind::Icon << QSize(384, 19);
+        QTest::newRow("ordinary poster")
+            << QSize(600, 900) << QByteArray("JPEG") << Kind::Poster << QSize(235, 352);
+        QTest::newRow("too many pixels") << QSize(9000, 5000) << QByteArray("JPEG") << Kind::Icon << QSize();
+    }
+
+    void bothDimensionsAreBoundedPerKind()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QByteArray, format);
+        QFETCH(Kind, kind);
+        QFETCH(QSize, stored);
         Fixture f;
-        f.service->setMaxRamMb(64);
-        f.server.route("/wide.jpg", imageResponse(testimages::jpeg({34000, 504}))); // about 65 MB decoded
-        const QString url = f.url("/wide.jpg");
-        f.service->fetch(url, Kind::Backdrop);
+        QImage art(source, QImage::Format_RGB32);
+        art.fill(Qt::darkCyan);
+        f.server.route("/art", imageResponse(testimages::encode(art, format.constData()), "image/png"));
+        const QString url = f.url("/art");
+        f.service->fetch(url, kind);
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 30000);
+        const QString path = f.service->diskPathFor(url, kind);
+        if (!stored.isValid()) {
+            QVERIFY(!f.rec->outcomes[0].ready);
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
         QVERIFY(f.rec->outcomes[0].ready);
-        QCOMPARE(f.rec->outcomes[0].image.size(), QSize(34000, 504));
-        QVERIFY(f.service->tryGet(url, Kind::Backdrop).isNull());
+        QCOMPARE(f.rec->outcomes[0].image.size(), stored);
+        QCOMPARE(fileImageSize(path), stored);
+        QVERIFY(QFileInfo(path).size() < 512 * 1024);
+    }
+
+    // The disk budget holds during the session: files written past it are
+    // pruned while the program runs, not only at the next start.
+    void diskBudgetHoldsDuringTheSession()
+    {
+        Fixture f(false);
+        QSettings().setValue(QLatin1String(Service::kDiskSettingsKey), 1); // 1 MB
+        f.startService();
+        QSignalSpy pruned(f.service.get(), &Service::pruneFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.service->isPruning(), 10000);
+        // Noise does not compress: each backdrop file is well over 100 KB.
+        f.server.setFallback([](const testsupport::HttpRequest &request) {
+            QImage noise(1000, 504, QImage::Format_RGB32);
+            quint32 seed = quint32(qHash(request.path));
+            for (int y = 0; y < noise.height(); ++y) {
+                auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+                for (int x = 0; x < noise.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    line[x] = 0xff000000u | (seed >> 8);
+                }
+            }
+            return imageResponse(testimages::encode(noise, "JPEG", 95));
+        });
+        for (int i = 0; i < 20; ++i)
+            f.service->fetch(f.url(QStringLiteral("/n%1.jpg").arg(i)), Kind::Backdrop);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 20, 60000);
+        for (const Outcome &o : std::as_const(f.rec->outcomes))
+            QVERIFY(o.ready);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.service->isPruning() && pruned.count() >= 2, 20000);
+        qint64 used = 0;
+        QDirIterator it(f.root(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            used += QFileInfo(it.next()).size();
+        QVERIFY2(used <= 1024 * 1024, qPrintable(QString::number(used)));
+        QVERIFY(used > 0);
     }
 
     void certificatesAreCheckedUnlessThePlaylistAllowsInvalidOnes_data()
@@ -706,6 +785,196 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("password=***")));
         for (const QString &line : log.messages())
             QVERIFY2(!line.contains(QLatin1String("hunter2")), qPrintable(line));
+    }
+
+    // Qt prints the URL of a failed request decoded: a password with a blank
+    // or a quote must be masked in the error text as well.
+    void credentialsWithBlanksOrQuotesNeverReachTheLog_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("secret"); // a part of the password no line may hold
+        QTest::newRow("blank") << QStringLiteral("username=viewer&password=top%20hushword")
+                               << QStringLiteral("hushword");
+        QTest::newRow("quote") << QStringLiteral("username=viewer&password=ab%22cdhushword")
+                               << QStringLiteral("cdhushword");
+        QTest::newRow("path") << QString() << QStringLiteral("pass word");
+    }
+
+    void credentialsWithBlanksOrQuotesNeverReachTheLog()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, secret);
+        Fixture f;
+        f.server.setFallback([](const testsupport::HttpRequest &) { return HttpResponse::withStatus(404); });
+        const QString url = query.isEmpty() ? f.url(QStringLiteral("/live/viewer/pass%20word/9.png"))
+                                            : f.url(QStringLiteral("/p.jpg?") + query);
+        testsupport::LogCapture log;
+        f.service->fetch(url, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
+        QVERIFY(log.contains(QStringLiteral("fetch failed")));
+        const QString escaped = QString(secret).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        for (const QString &line : log.messages()) {
+            QVERIFY2(!line.contains(secret), qPrintable(line));
+            QVERIFY2(!line.contains(escaped), qPrintable(line));
+        }
+    }
+
+    // Artwork downloads are held to limits: a body without end, a drip, a
+    // stall and a steady trickle each end as a failure with the reason in the
+    // log, and each frees its slot so that other artwork still loads.
+    void hostileDownloadsFreeTheirSlots_data()
+    {
+        QTest::addColumn<HttpResponse>("hostile");
+        QTest::addColumn<QString>("reason");
+        HttpResponse endless = HttpResponse::ok("0123456789abcdef", "image/png");
+        endless.endless = true;
+        QTest::newRow("endless body") << endless << QStringLiteral("size");
+        HttpResponse drip = endless;
+        drip.chunkSize = 8;
+        drip.bytesPerSecond = 40;
+        QTest::newRow("a byte now and then") << drip << QStringLiteral("rate");
+        HttpResponse stall = HttpResponse::ok(testimages::jpeg({400, 600}), "image/jpeg");
+        stall.stallAfterBytes = 100;
+        QTest::newRow("stalled") << stall << QStringLiteral("rate");
+        HttpResponse steady = endless;
+        steady.chunkSize = 16 * 1024;
+        steady.bytesPerSecond = 192 * 1024;
+        QTest::newRow("steady above the floor") << steady << QStringLiteral("deadline");
+    }
+
+    void hostileDownloadsFreeTheirSlots()
+    {
+        QFETCH(HttpResponse, hostile);
+        QFETCH(QString, reason);
+        // 3 s in all, at least 64 KB a second; the icon kind caps at 2 MB.
+        testsupport::TestDownloadLimits limits(net::DownloadKind::Artwork, 32 * 1024 * 1024);
+        Fixture f;
+        f.server.setFallback([hostile](const testsupport::HttpRequest &) { return hostile; });
+        f.server.route("/good.png", imageResponse(testimages::transparentPng({64, 64}), "image/png"));
+        testsupport::LogCapture log;
+        QStringList bad;
+        for (int i = 0; i < Service::kMaxDownloads; ++i) {
+            bad << f.url(QStringLiteral("/logo%1.png").arg(i));
+            f.service->fetch(bad.constLast(), Kind::Icon);
+        }
+        const QString good = f.url("/good.png");
+        f.service->fetch(good, Kind::Icon); // waits for a slot
+        QCOMPARE(f.service->downloadsWaiting(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), Service::kMaxDownloads + 1, 30000);
+        for (const Outcome &o : std::as_const(f.rec->outcomes))
+            QCOMPARE(o.ready, o.url == good);
+        QCOMPARE(log.count(QStringLiteral(" reason=") + reason), Service::kMaxDownloads);
+        for (const QString &url : std::as_const(bad))
+            QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Icon)));
+        QCOMPARE(f.service->downloadsRunning(), 0);
+    }
+
+    // The cap follows the kind: a poster of more than 2 MB loads, the same file as an icon
+    // (capped at 2 MB) does not.
+    void sizeCapIsPerKind()
+    {
+        Fixture f;
+        QImage noise(1400, 2000, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        const QByteArray big = testimages::encode(noise, "JPEG", 95);
+        QVERIFY2(big.size() > 2 * 1024 * 1024 && big.size() < 8 * 1024 * 1024,
+                 qPrintable(QString::number(big.size())));
+        f.server.route("/big.jpg", imageResponse(big));
+        const QString url = f.url("/big.jpg");
+        f.service->fetch(url, Kind::Poster);
+        f.service->fetch(url, Kind::Icon);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 2, 30000);
+        for (const Outcome &o : std::as_const(f.rec->outcomes))
+            QCOMPARE(o.ready, o.kind == Kind::Poster);
+    }
+
+    // SVG artwork may name nothing outside itself: an <image> naming a local
+    // file (or another SVG inside a data: URL) is refused, and nothing of the
+    // local file is cached or shown. A self-contained SVG still loads.
+    void svgArtworkNeverReadsLocalFiles_data()
+    {
+        QTest::addColumn<QString>("reference"); // %1: the local file's path
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("absolute path") << QStringLiteral("%1") << false;
+        QTest::newRow("file url") << QStringLiteral("file://%1") << false;
+        QTest::newRow("relative path") << QStringLiteral("local.png") << false;
+        // A path that blocks on read: a decode that followed it would never return.
+        QTest::newRow("fifo") << QStringLiteral("%4") << false;
+        QTest::newRow("svg in data url") << QStringLiteral("data:image/svg+xml;base64,%2") << false;
+        QTest::newRow("png in data url") << QStringLiteral("data:image/png;base64,%3") << true;
+        QTest::newRow("own fragment") << QStringLiteral("#shape") << true;
+    }
+
+    void svgArtworkNeverReadsLocalFiles()
+    {
+        QFETCH(QString, reference);
+        QFETCH(bool, loads);
+        Fixture f;
+        const QString local = f.home.path() + QStringLiteral("/local.png");
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(local, "PNG"));
+        const QString fifo = f.home.path() + QStringLiteral("/blocking.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QByteArray nested =
+            QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                       "width='64' height='64'><image width='64' height='64' xlink:href='") +
+            local.toUtf8() + "'/></svg>";
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        const QString href = QString(reference)
+                                 .replace(QLatin1String("%1"), local)
+                                 .replace(QLatin1String("%2"), QString::fromLatin1(nested.toBase64()))
+                                 .replace(QLatin1String("%3"),
+                                          QString::fromLatin1(testimages::encode(blue, "PNG").toBase64()));
+        const QByteArray svg =
+            QByteArray(
+                "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                "width='64' height='64'><defs><rect id='shape' width='64' height='64' fill='blue'/></defs>") +
+            (href.startsWith(u'#') ? QByteArray("<use xlink:href='")
+                                   : QByteArray("<image width='64' height='64' xlink:href='")) +
+            href.toUtf8() + "'/></svg>";
+        f.server.route("/logo.svg", imageResponse(svg, "image/svg+xml"));
+        const QString url = f.url("/logo.svg");
+        const QString previousDir = QDir::currentPath();
+        QDir::setCurrent(f.home.path()); // where a relative reference would point
+        f.service->fetch(url, Kind::Icon);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
+        QDir::setCurrent(previousDir);
+        QCOMPARE(f.rec->outcomes[0].ready, loads);
+        QCOMPARE(QFileInfo::exists(f.service->diskPathFor(url, Kind::Icon)), loads);
+        if (loads) {
+            const QImage image = f.rec->outcomes[0].image;
+            QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::blue));
+        }
+    }
+
+    // Outside data is decoded on the cache's own threads: with every thread
+    // of the global pool taken (loaders of a playlist, say), artwork loads.
+    void artworkLoadsWhileTheGlobalPoolIsBusy()
+    {
+        Fixture f;
+        f.server.route("/p.jpg", imageResponse(testimages::jpeg({400, 600})));
+        const QString url = f.url("/p.jpg");
+        testsupport::PoolBlocker global;
+        f.service->fetch(url, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
+        QVERIFY(f.rec->outcomes[0].ready);
+        global.unblock();
+        // And a cache file is read there too.
+        f.startService();
+        testsupport::PoolBlocker again;
+        f.service->fetch(url, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
+        QVERIFY(f.rec->outcomes[0].ready);
+        again.unblock();
     }
 
     void cacheFoldersArePrivate()

@@ -1,0 +1,115 @@
+// A stream address whose server redirects: the player follows web redirects
+// and refuses every hop that leads off the network (a local file above all),
+// through the real engine playing a real clip.
+
+#include "HeadlessEngine.h"
+#include "player/engine/config/VlcEngineConfig.h"
+#include "player/engine/vlc/VlcController.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using player::VlcController;
+using player::VlcEngineConfig;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+HttpResponse redirectTo(const QByteArray &location)
+{
+    return HttpResponse::withStatus(302).header("Location", location);
+}
+
+} // namespace
+
+class tst_StreamRedirect : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_home = std::make_unique<testsupport::TestHome>();
+        VlcEngineConfig::setEngineRootsOverride({m_home->path() + QStringLiteral("/engine")});
+        testsupport::useHeadlessEngine();
+    }
+
+    void cleanup()
+    {
+        VlcEngineConfig::setEngineRootsOverride({});
+        m_home.reset();
+    }
+
+    // A redirect to a local clip, to a local file named without a scheme
+    // change the server could make, or round in a loop never plays.
+    void redirectsOffTheNetworkAreRefused_data()
+    {
+        QTest::addColumn<QString>("location"); // %1: the local clip's path
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file url") << QStringLiteral("file://%1") << QStringLiteral("scheme");
+        QTest::newRow("file url after a web hop") << QStringLiteral("/hop") << QStringLiteral("scheme");
+        QTest::newRow("loop") << QStringLiteral("/live/u/p/9.ts") << QStringLiteral("loop");
+    }
+
+    void redirectsOffTheNetworkAreRefused()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, reason);
+        const QString clip = testsupport::TestMedia::mpegTs();
+        QVERIFY(!clip.isEmpty());
+        HttpServer server;
+        const QByteArray target = QString(location).replace(QLatin1String("%1"), clip).toUtf8();
+        server.route(QStringLiteral("/live/u/p/9.ts"), redirectTo(target));
+        server.route(QStringLiteral("/hop"), redirectTo(QUrl::fromLocalFile(clip).toEncoded()));
+        testsupport::LogCapture log;
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy started(&c, &VlcController::playingStarted);
+        QSignalSpy errors(&c, &VlcController::errorMessage);
+        c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+        QVERIFY(log.contains(QStringLiteral("stream redirect refused reason=") + reason));
+        // The clip would start within a second or two; nothing starts.
+        QDeadlineTimer quiet(3000);
+        while (!quiet.hasExpired() && started.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QVERIFY(started.isEmpty());
+        QVERIFY(!log.contains(QStringLiteral("load media")));
+        for (const QString &line : log.messages())
+            QVERIFY2(!line.contains(QLatin1String("/u/p/")), qPrintable(line));
+    }
+
+    // Web redirects still play, with the playlist's request headers on every
+    // hop; the engine is given the address the redirects end at.
+    void webRedirectsPlay()
+    {
+        const QString clip = testsupport::TestMedia::mpegTs();
+        QVERIFY(!clip.isEmpty());
+        HttpServer server;
+        server.route(QStringLiteral("/live/u/p/9.ts"), redirectTo("/balancer/9.ts"));
+        server.route(QStringLiteral("/balancer/9.ts"), HttpResponse::file(clip, "video/mp2t"));
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy started(&c, &VlcController::playingStarted);
+        c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(),
+                  {QStringLiteral(":http-user-agent=Box/2.1")});
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
+        QCOMPARE(server.requestCount(QStringLiteral("/live/u/p/9.ts")), 1);
+        QVERIFY(server.requestCount(QStringLiteral("/balancer/9.ts")) >= 2);
+        for (const testsupport::HttpRequest &request : server.requests())
+            QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
+    }
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+};
+
+QTEST_MAIN(tst_StreamRedirect)
+#include "tst_streamredirect.moc"
