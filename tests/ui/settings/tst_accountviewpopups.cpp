@@ -219,10 +219,11 @@ private slots:
         Fixture f;
         auto *epg = f.openTab<EpgSettingsPanel>(AccountView::EpgSettings);
         QVERIFY(epg);
-        // The info button beside the time zone row's title.
+        // The info button beside the refresh interval row's title (away from the
+        // device clock, which changes every second).
         IconButton *info = nullptr;
         for (IconButton *button : epg->findChildren<IconButton *>()) {
-            if (button->parentWidget() == epg->timeZoneCombo()->parentWidget())
+            if (button->parentWidget() == epg->refreshCombo()->parentWidget())
                 info = button;
         }
         QVERIFY(info);
