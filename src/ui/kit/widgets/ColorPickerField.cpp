@@ -2,12 +2,16 @@
 
 #include "core/i18n/Language.h"
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/platform/Compositing.h"
 #include "ui/kit/widgets/ColorEditor.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -18,6 +22,9 @@ namespace {
 constexpr int kSide = 36;
 constexpr int kGap = 6;
 constexpr int kScreenMargin = 8;
+// Space around the panel inside the pop-up window, and the panel's corners.
+constexpr int kPanelMargin = 10;
+constexpr int kPanelRadius = 12;
 
 QColor opaqueOrWhite(const QColor &color)
 {
@@ -99,9 +106,11 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
     : QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , m_field(field)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_translucent = win_compositing::translucentWindowsComposed();
+    if (m_translucent)
+        setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
     layout->setSpacing(0);
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("ColorPickerPopupPanel"));
@@ -110,7 +119,7 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
         return QStringLiteral("QFrame#ColorPickerPopupPanel {  background: %1;  border: 1px solid %2;  "
                               "border-radius: %3px;}")
             .arg(kit::qss(t->surfaceCard), kit::qss(t->borderSubtle))
-            .arg(12);
+            .arg(kPanelRadius);
     });
     auto *panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(12, 12, 12, 12);
@@ -118,6 +127,19 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
     panelLayout->addWidget(m_editor);
     layout->addWidget(m_panel);
     connect(m_editor, &ColorEditor::colorChanged, field, &ColorPickerField::applyPickerColor);
+}
+
+void ColorPickerPopup::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_translucent)
+        return;
+    // Opaque (no compositor): the window is cut to the panel's rounded shape,
+    // so the margin around it shows what lies below instead of black.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect().adjusted(kPanelMargin, kPanelMargin, -kPanelMargin, -kPanelMargin)),
+                         kPanelRadius, kPanelRadius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
 QPoint ColorPickerPopup::placement(const QRect &anchorGlobal, const QSize &size, const QRect &available)

@@ -64,9 +64,16 @@ public:
     // Top-left of a popup `size` for an anchor at `anchorGlobal` (its global
     // rectangle) on a screen with the available geometry `available`.
     static QPoint placement(const QRect &anchorGlobal, const QSize &size, const QRect &available);
+    // Whether the pop-up is a translucent window; false on a desktop without
+    // a compositor, where it is cut to its panel's rounded shape instead.
+    bool drawsTranslucent() const { return m_translucent; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     ColorPickerField *m_field;
+    bool m_translucent = true;
     QFrame *m_panel = nullptr;
     ColorEditor *m_editor = nullptr;
 };

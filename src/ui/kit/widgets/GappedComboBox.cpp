@@ -1,6 +1,7 @@
 #include "ui/kit/widgets/GappedComboBox.h"
 
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/platform/Compositing.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -128,7 +129,15 @@ void GappedComboBox::showPopup()
     QWidget *container = list ? list->parentWidget() : nullptr;
     if (!list || !container)
         return;
-    container->setAttribute(Qt::WA_TranslucentBackground);
+    // Only a compositor shows a translucent window's clear pixels as what lies
+    // below; without one they are black, so the list stays opaque and the
+    // mask alone rounds its corners.
+    if (win_compositing::translucentWindowsComposed()) {
+        container->setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        container->setAttribute(Qt::WA_TranslucentBackground, false);
+        container->setAttribute(Qt::WA_NoSystemBackground, false);
+    }
     if (auto *frame = qobject_cast<QFrame *>(container))
         frame->setFrameShape(QFrame::NoFrame);
     list->setFrameShape(QFrame::NoFrame);

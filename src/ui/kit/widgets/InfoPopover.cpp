@@ -1,11 +1,15 @@
 #include "ui/kit/widgets/InfoPopover.h"
 
 #include "ui/kit/KitTheme.h"
+#include "ui/kit/platform/Compositing.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -16,6 +20,7 @@ namespace xui {
 
 namespace {
 
+constexpr int kBubbleRadius = 12;
 constexpr char kTextProperty[] = "_xuiInfoPopoverText";
 constexpr char kHookProperty[] = "_xuiInfoPopoverHook";
 
@@ -25,7 +30,9 @@ InfoPopover::InfoPopover(QWidget *parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
     setObjectName(QStringLiteral("InfoPopover"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_translucent = win_compositing::translucentWindowsComposed();
+    if (m_translucent)
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(26, 22, 26, 22);
@@ -128,6 +135,23 @@ void InfoPopover::attachToButton(QPushButton *button, const QString &text)
     });
 }
 
+QRect InfoPopover::bubbleRect() const
+{
+    return rect().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
+}
+
+void InfoPopover::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_translucent)
+        return;
+    // Opaque: the window is cut to the bubble's rounded shape, so neither the
+    // shadow margin nor the corners hide what lies below.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(bubbleRect()), kBubbleRadius, kBubbleRadius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
 void InfoPopover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -136,7 +160,7 @@ void InfoPopover::paintEvent(QPaintEvent *)
     const int w = width();
     const int h = height();
     painter.setPen(Qt::NoPen);
-    for (int n = 10; n >= 1; --n) {
+    for (int n = m_translucent ? 10 : 0; n >= 1; --n) {
         const int alpha = shadowAlpha(n);
         if (alpha <= 0)
             continue;
@@ -148,13 +172,17 @@ void InfoPopover::paintEvent(QPaintEvent *)
     }
     const theme::Theme *t = theme::roles();
     QColor fill = kit::color(t->surfaceInverse);
-    fill.setAlpha(200);
+    // Over a compositor the page shows faintly through; without one the
+    // window has nothing below it to blend with.
+    if (m_translucent)
+        fill.setAlpha(200);
     QColor outline = kit::color(t->borderDefault);
     outline.setAlpha(26);
     painter.setBrush(fill);
     painter.setPen(QPen(outline, 1));
     painter.drawRoundedRect(
-        QRectF(kShadowMargin, kShadowMargin, w - 2 * kShadowMargin, h - 2 * kShadowMargin), 12, 12);
+        QRectF(kShadowMargin, kShadowMargin, w - 2 * kShadowMargin, h - 2 * kShadowMargin), kBubbleRadius,
+        kBubbleRadius);
 }
 
 } // namespace xui

@@ -35,15 +35,23 @@ public:
                             bool haveScreen);
     // Alpha of shadow ring n (1..10): round(22 x (1 - n / 10)^2).
     static int shadowAlpha(int ring);
+    // Whether the bubble is a translucent window with a soft shadow; false on
+    // a desktop without a compositor, where it is an opaque bubble cut to its
+    // rounded shape instead (a translucent window would show black there).
+    bool drawsTranslucent() const { return m_translucent; }
+    // The bubble inside the shadow margin.
+    QRect bubbleRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitLabel();
 
     QLabel *m_label = nullptr;
     int m_maxWidth = kDefaultMaxWidth;
+    bool m_translucent = true;
 };
 
 } // namespace xui

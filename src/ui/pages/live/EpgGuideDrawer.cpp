@@ -17,6 +17,7 @@
 #include "ui/pages/live/LiveTokens.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QListView>
@@ -172,9 +173,24 @@ EpgGuideDrawer::EpgGuideDrawer(QWidget *parent)
 
     retranslateUi();
     i18n::connectLanguage(this, [this] { retranslateUi(); });
+    followLayoutDirection();
 }
 
 EpgGuideDrawer::~EpgGuideDrawer() = default;
+
+void EpgGuideDrawer::followLayoutDirection()
+{
+    // The guide comes in from the window's far edge, opposite the side menu:
+    // the right one, the left one when the layout runs right to left.
+    setSide(isRightToLeft() ? Left : Right);
+}
+
+void EpgGuideDrawer::changeEvent(QEvent *event)
+{
+    SlideOverDrawer::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followLayoutDirection();
+}
 
 void EpgGuideDrawer::setDb(storage::PlaylistDb *db)
 {

@@ -74,10 +74,12 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void onDrawerOpened();
     void retranslateUi();
+    void followLayoutDirection();
     void rebuildDayTabs();
     void onDayPicked(const QVariant &value);
     void renderDay(qint64 dayStartUtc);

@@ -1,0 +1,3 @@
+# The pane holds the inline player, whose video surface is an OpenGL widget:
+# runs on the X server the test script provides (Xvfb), not offscreen.
+set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true")
