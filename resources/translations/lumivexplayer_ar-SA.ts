@@ -1096,7 +1096,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التنزيل: بمعدل %1 في الثانية كان يصل ببطء شديد بالنسبة إلى حجمه.</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1317,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف البث عن إرسال البيانات.</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>وجّه خادم البث المشغّل إلى عنوان ليس بثًا عبر الشبكة.</translation>
     </message>
 </context>
 <context>
@@ -4797,11 +4797,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC الخاصة بالنظام</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC الخاصة بالنظام %1</translation>
     </message>
 </context>
 <context>

@@ -1088,7 +1088,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde abgebrochen: Mit %1 pro Sekunde kam er für seine Größe zu langsam an.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stream sendet keine Daten mehr.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1749,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server des Streams hat den Player an eine Adresse verwiesen, die kein Netzwerkstream ist.</translation>
     </message>
 </context>
 <context>
@@ -4705,11 +4705,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>System-libVLC</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>System-libVLC %1</translation>
     </message>
 </context>
 <context>

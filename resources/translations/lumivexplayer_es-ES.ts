@@ -1088,7 +1088,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga se detuvo: a %1 por segundo llegaba demasiado despacio para su tamaño.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La emisión dejó de enviar datos.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1749,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de la emisión envió el reproductor a una dirección que no es una emisión de red.</translation>
     </message>
 </context>
 <context>
@@ -4705,11 +4705,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC del sistema</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC del sistema %1</translation>
     </message>
 </context>
 <context>

@@ -1088,7 +1088,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a été arrêté : à %1 par seconde, il arrivait trop lentement pour sa taille.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux n'envoie plus de données.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1749,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse qui n'est pas un flux réseau.</translation>
     </message>
 </context>
 <context>
@@ -4705,11 +4705,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC du système</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC du système %1</translation>
     </message>
 </context>
 <context>

@@ -1088,7 +1088,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato interrotto: a %1 al secondo arrivava troppo lentamente per le sue dimensioni.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stream ha smesso di inviare dati.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1749,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dello stream ha indirizzato il lettore a un indirizzo che non è uno stream di rete.</translation>
     </message>
 </context>
 <context>
@@ -4705,11 +4705,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC di sistema</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC di sistema %1</translation>
     </message>
 </context>
 <context>

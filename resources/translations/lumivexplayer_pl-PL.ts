@@ -1090,7 +1090,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zostało przerwane: przy %1 na sekundę napływało zbyt wolno jak na swój rozmiar.</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1308,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumień przestał wysyłać dane.</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1752,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer strumienia skierował odtwarzacz pod adres, który nie jest strumieniem sieciowym.</translation>
     </message>
 </context>
 <context>
@@ -4728,11 +4728,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowa biblioteka libVLC</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowa biblioteka libVLC %1</translation>
     </message>
 </context>
 <context>

@@ -1088,7 +1088,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download foi interrompido: a %1 por segundo, ele chegava devagar demais para o seu tamanho.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1305,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transmissão parou de enviar dados.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1749,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor da transmissão enviou o player para um endereço que não é uma transmissão de rede.</translation>
     </message>
 </context>
 <context>
@@ -4705,11 +4705,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC do sistema</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>libVLC do sistema %1</translation>
     </message>
 </context>
 <context>

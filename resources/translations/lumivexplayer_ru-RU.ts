@@ -1090,7 +1090,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка остановлена: при скорости %1 в секунду она шла слишком медленно для своего размера.</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1308,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток перестал передавать данные.</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1752,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер потока перенаправил плеер на адрес, который не является сетевым потоком.</translation>
     </message>
 </context>
 <context>
@@ -4728,11 +4728,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная libVLC</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная libVLC %1</translation>
     </message>
 </context>
 <context>

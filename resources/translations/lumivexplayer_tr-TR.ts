@@ -1086,7 +1086,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme durduruldu: saniyede %1 hızla, boyutuna göre çok yavaş geliyordu.</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1302,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın veri göndermeyi durdurdu.</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1746,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayının sunucusu oynatıcıyı ağ yayını olmayan bir adrese yönlendirdi.</translation>
     </message>
 </context>
 <context>
@@ -4682,11 +4682,11 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>System libVLC</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem libVLC</translation>
     </message>
     <message>
         <source>System libVLC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem libVLC %1</translation>
     </message>
 </context>
 <context>
