@@ -236,6 +236,7 @@ void Player::handleLiveInterruption()
                    .arg(rs.maxAttempts)
                    .arg(rs.delayMs);
         m_awaitingFirstFrame = true;
+        m_reconnectDelayRunning = true;
         m_openingPhase = true;
         setPlaybackState(Buffering);
         updateBufferingVisibility();

@@ -78,6 +78,7 @@ private slots:
     void liveInterruptionIgnored();
     void closedBeforeFirstFrameEndsInTimeOut();
     void reconnectBudget();
+    void lateFrameOfTheInterruptedStreamIsNoReconnect();
     void livenessFromKindOrEngine_data();
     void livenessFromKindOrEngine();
     void chainedSkips_data();
@@ -655,6 +656,30 @@ void TestPlayerStates::closedBeforeFirstFrameEndsInTimeOut()
     emit p->surface()->streamStopped();
     emit p->surface()->framePresented();
     QTest::qWait(300);
+    QCOMPARE(p->state(), Player::Playing);
+}
+
+void TestPlayerStates::lateFrameOfTheInterruptedStreamIsNoReconnect()
+{
+    player::LiveReconnectConfig::save({true, 1, 500});
+    Player *p = makePlayer();
+    openAndWait(contextOf(0));
+    emit p->surface()->playingStarted();
+    emit p->surface()->framePresented();
+    const int opened = int(m_opened.size());
+    // The source closes; on a busy machine a picture still buffered from the
+    // closed stream is drawn, and its stop comes after it, while the
+    // reconnect waits for its delay.
+    emit p->surface()->streamEndReached();
+    QCOMPARE(p->state(), Player::Buffering);
+    emit p->surface()->framePresented();
+    emit p->surface()->streamStopped();
+    QCOMPARE(p->reconnectAttempts(), 1);
+    QVERIFY(!m_log->contains(QStringLiteral("live reconnect exhausted")));
+    // The reconnect still opens the stream, and its own picture ends the wait.
+    QTRY_COMPARE(m_opened.size(), opened + 1);
+    emit p->surface()->playingStarted();
+    emit p->surface()->framePresented();
     QCOMPARE(p->state(), Player::Playing);
 }
 
