@@ -26,6 +26,10 @@ using Card = player::PlayerChrome::Card;
 
 namespace {
 
+// Every start asks the address once, read to its headers, to follow its
+// redirects before the engine opens it: two requests per start.
+constexpr int kRequestsPerStart = 2;
+
 // A TS clip sent whole and then the connection closed, without a length:
 // to a player of a live channel it is a source that dropped.
 HttpResponse clipThenDrop()
@@ -212,7 +216,7 @@ void TestPlayerOpen::liveSourceReconnectsThreeTimes()
     p->play(live(QStringLiteral("/live.ts")));
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
     // One open and three reconnects, each with a picture of its own.
-    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 4);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 4 * kRequestsPerStart);
     QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 4);
     QCOMPARE(latency.count(), 4);
     for (int attempt = 1; attempt <= 3; ++attempt)
@@ -240,7 +244,7 @@ void TestPlayerOpen::stablePlaybackRenewsTheBudget()
     // With a budget of one attempt, three reconnects in a row need the budget back each time.
     QTRY_VERIFY_WITH_TIMEOUT(
         m_log->count(QStringLiteral("live playback stable, reconnect budget reset")) >= 3, 40000);
-    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4);
+    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4 * kRequestsPerStart);
     QVERIFY(p->state() != Player::Error);
     QVERIFY(!m_log->contains(QStringLiteral("live reconnect exhausted")));
 }
@@ -317,7 +321,7 @@ void TestPlayerOpen::stalledLiveStreamIsRecovered()
     // ...and at the deadline the live recovery reconnects; the new connection
     // stalls as well, and with the budget spent the error card ends it.
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
-    QCOMPARE(m_server->requestCount(QStringLiteral("/stall.ts")), 2);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/stall.ts")), 2 * kRequestsPerStart);
     QVERIFY(m_log->contains(QStringLiteral("live stream stalled, recovering")));
     QVERIFY(m_log->contains(QStringLiteral("live source interrupted, reconnecting attempt=1 max=1")));
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
@@ -344,7 +348,7 @@ void TestPlayerOpen::stalledTitleEndsInItsErrorCard()
     QVERIFY(m_chrome->visible.contains(Card::Buffering));
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 20000);
     // A title gets no reconnect: its error card, which keeps the place.
-    QCOMPARE(m_server->requestCount(QStringLiteral("/movie.ts")), 1);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/movie.ts")), 1 * kRequestsPerStart);
     QCOMPARE(p->errorKind(), 3);
     QCOMPARE(m_chrome->errorDetail, QStringLiteral("The stream stopped sending data."));
 }
