@@ -51,6 +51,7 @@ private slots:
     void quickPlaysReachTheSurfaceOnce();
     void playThenStopRequestsNothing();
     void liveSourceReconnectsThreeTimes();
+    void lateFrameOfTheDroppedStreamIsNoReconnect();
     void stablePlaybackRenewsTheBudget();
     void dropBeforeTheFirstFrameIsNoReconnect();
     void equalizerPresetsOnTheEngine();
@@ -193,6 +194,26 @@ void TestPlayerOpen::liveSourceReconnectsThreeTimes()
                 .arg(attempt)));
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=3")));
     QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
+}
+
+void TestPlayerOpen::lateFrameOfTheDroppedStreamIsNoReconnect()
+{
+    player::LiveReconnectConfig::save({true, 1, 500});
+    m_server->route(QStringLiteral("/live.ts"), clipThenDrop());
+    Player *p = makePlayer();
+    p->play(live(QStringLiteral("/live.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_log->contains(QStringLiteral("live source interrupted, reconnecting attempt=1 max=1")), 40000);
+    // On a busy machine the dropped stream's last picture and its stop come
+    // after the reconnect was scheduled: they neither end the reconnect nor
+    // start a second one.
+    emit p->surface()->framePresented();
+    emit p->surface()->streamStopped();
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 2);
+    QCOMPARE(m_log->count(QStringLiteral("live source interrupted, reconnecting")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 2);
+    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
 }
 
 void TestPlayerOpen::stablePlaybackRenewsTheBudget()
