@@ -106,8 +106,8 @@ function(lumivex_tests dir area_lib)
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(folder ${src} DIRECTORY)
-    add_executable(${name} ${src} ${CMAKE_SOURCE_DIR}/tests/support/AccountTestValues.cpp)
-    target_link_libraries(${name} PRIVATE ${area_lib} lumivex_test_support)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE ${area_lib} lumivex_test_support lumivex_test_account_values)
     lumivex_precompile(${name} REUSE_FROM ${pch})
     lumivex_apply_common(${name})
     lumivex_register_test_program(${name})
@@ -120,5 +120,53 @@ function(lumivex_tests dir area_lib)
       set(TEST_SOURCE_DIR ${folder})
       include(${folder}/${name}.cmake)
     endif()
+    lumivex_test_moc(${name} ${src})
   endforeach()
+endfunction()
+
+# The moc output of a test program's own source (the "tst_<name>.moc" it
+# includes), made by one moc run instead of a CMake AUTOMOC step, which for
+# every test program would also start CMake, query the compiler for its
+# predefined macros and compile an empty mocs_compilation.cpp. A test whose
+# .cmake adds sources of its own keeps AUTOMOC, which handles any layout.
+function(lumivex_test_moc target src)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|cc|cxx|h|hpp)$" AND NOT source STREQUAL src)
+      get_source_file_property(generated ${source} GENERATED)
+      if(NOT generated)
+        return()
+      endif()
+    endif()
+  endforeach()
+  # The compiler's predefined macros, as AUTOMOC gives them to moc: one file
+  # for every test program, written when the build is configured.
+  set(predefs ${CMAKE_BINARY_DIR}/tests/lumivex_test_moc_predefs.h)
+  if(NOT EXISTS ${predefs})
+    execute_process(
+      COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -o ${predefs}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  get_filename_component(base ${src} NAME_WE)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  set(out ${dir}/${base}.moc)
+  # moc reads the program's include paths and definitions from a parameter
+  # file, one per line, so values with spaces or quotes pass unchanged.
+  set(params ${dir}/moc_parameters)
+  # (Not the folder of the output itself, so the dependency file moc writes
+  # never names the output.)
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,/${target}_moc$>")
+  set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  file(GENERATE OUTPUT ${params} CONTENT
+    "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>\n>")
+  add_custom_command(OUTPUT ${out}
+    COMMAND Qt6::moc --include ${predefs} --output-dep-file --dep-file-path ${out}.d @${params} -o ${out} ${src}
+    DEPENDS ${src} ${params}
+    DEPFILE ${out}.d
+    COMMENT "moc ${base}.cpp"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+  set_source_files_properties(${out} PROPERTIES HEADER_FILE_ONLY ON SKIP_AUTOMOC ON)
+  target_include_directories(${target} PRIVATE ${dir})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()

@@ -370,9 +370,6 @@ private:
     double m_pendingSeekSeconds = -1;
     bool m_resumeOfferPending = false;
     bool m_reconnectInProgress = false;
-    // Between an interruption and the reconnect's own open: pictures still
-    // drawn from the interrupted stream's buffers are not the reconnect's.
-    bool m_reconnectDelayRunning = false;
     bool m_pictureStalled = false;
     int m_decodedVideoSeen = 0;
     int m_decodedAudioSeen = 0;

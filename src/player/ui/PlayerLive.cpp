@@ -236,8 +236,11 @@ void Player::handleLiveInterruption()
                    .arg(rs.maxAttempts)
                    .arg(rs.delayMs);
         m_awaitingFirstFrame = true;
-        m_reconnectDelayRunning = true;
         m_openingPhase = true;
+        // The dropped stream's last pictures and events can still arrive (late
+        // on a busy machine); they must not pass for the reconnect's first
+        // frame, which would end the reconnect before it opened.
+        m_openPending = true;
         setPlaybackState(Buffering);
         updateBufferingVisibility();
         const qint64 generation = m_playGeneration;

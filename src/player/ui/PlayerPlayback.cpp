@@ -103,7 +103,6 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_userStopped = false;
     m_endReached = false;
     m_reconnectInProgress = false;
-    m_reconnectDelayRunning = false;
     m_engineBuffering = false;
     m_paused = false;
     m_chrome->setPaused(false);
@@ -359,7 +358,7 @@ void Player::setPlaybackState(PlaybackState s)
 
 void Player::markFirstFramePresented()
 {
-    if (!m_awaitingFirstFrame || m_reconnectDelayRunning)
+    if (!m_awaitingFirstFrame)
         return;
     qCInfo(lcPlayer) << "first frame presented";
     m_awaitingFirstFrame = false;

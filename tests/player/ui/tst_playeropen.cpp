@@ -9,7 +9,6 @@
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QOpenGLWidget>
@@ -88,6 +87,7 @@ private slots:
     void quickPlaysReachTheSurfaceOnce();
     void playThenStopRequestsNothing();
     void liveSourceReconnectsThreeTimes();
+    void lateFrameOfTheDroppedStreamIsNoReconnect();
     void stablePlaybackRenewsTheBudget();
     void dropBeforeTheFirstFrameIsNoReconnect();
     void equalizerPresetsOnTheEngine();
@@ -165,12 +165,12 @@ void TestPlayerOpen::quickPlaysReachTheSurfaceOnce()
     QVERIFY(QTest::qWaitForWindowExposed(p));
     QSignalSpy frames(p, &Player::framePresented);
     QSignalSpy latency(p, &Player::openLatencyMeasured);
-    QElapsedTimer gap;
     p->play(live(QStringLiteral("/first.ts")));
-    gap.start();
-    QTest::qWait(20);
+    // What the event loop runs between two clicks, short of the open itself:
+    // the second play lands while the first open is pending, at any speed.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(p->isOpenPending());
     p->play(live(QStringLiteral("/second.ts")));
-    QVERIFY2(gap.elapsed() < 50, "the event loop stalled between the two plays");
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(latency.count(), 1, 10000);
     QCOMPARE(p->state(), Player::Playing);
@@ -199,9 +199,16 @@ void TestPlayerOpen::playThenStopRequestsNothing()
     m_server->route(QStringLiteral("/a.ts"), HttpResponse::file(testsupport::TestMedia::mpegTs()));
     Player *p = makePlayer();
     p->play(live(QStringLiteral("/a.ts")));
-    QTest::qWait(30);
+    // The stop comes while the open is still pending (posted events run as
+    // between two clicks; the open's own timer cannot have fired yet).
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(p->isOpenPending());
     p->stop();
-    QTest::qWait(500);
+    QVERIFY(!p->isOpenPending());
+    // The pending open comes due and is dropped: no request ever goes out.
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("play dispatch superseded title=\"a.ts\"")),
+                             20000);
+    QCOMPARE(m_log->count(QStringLiteral("surface play title=")), 0);
     QCOMPARE(m_server->requestCount(), 0);
     QCOMPARE(p->state(), Player::Stopped);
     QVERIFY(!p->surface()->isInitialized());
@@ -225,6 +232,26 @@ void TestPlayerOpen::liveSourceReconnectsThreeTimes()
                 .arg(attempt)));
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=3")));
     QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
+}
+
+void TestPlayerOpen::lateFrameOfTheDroppedStreamIsNoReconnect()
+{
+    player::LiveReconnectConfig::save({true, 1, 500});
+    m_server->route(QStringLiteral("/live.ts"), clipThenDrop());
+    Player *p = makePlayer();
+    p->play(live(QStringLiteral("/live.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_log->contains(QStringLiteral("live source interrupted, reconnecting attempt=1 max=1")), 40000);
+    // On a busy machine the dropped stream's last picture and its stop come
+    // after the reconnect was scheduled: they neither end the reconnect nor
+    // start a second one.
+    emit p->surface()->framePresented();
+    emit p->surface()->streamStopped();
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
+    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 2);
+    QCOMPARE(m_log->count(QStringLiteral("live source interrupted, reconnecting")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 2);
+    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
 }
 
 void TestPlayerOpen::stablePlaybackRenewsTheBudget()

@@ -12,6 +12,22 @@
 using Preset = std::function<QFont()>;
 Q_DECLARE_METATYPE(Preset)
 
+namespace {
+
+// Whether a font draws the narrowest and the widest letters with one advance:
+// what makes a face usable for code, read from the glyphs themselves. (The
+// font database's fixed-pitch flag is not: Qt reports some monospace faces,
+// such as Noto Sans Mono, as proportional.)
+bool drawsEqualAdvances(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int narrow = metrics.horizontalAdvance(QStringLiteral("iiii"));
+    return narrow > 0 && metrics.horizontalAdvance(QStringLiteral("WWWW")) == narrow &&
+           metrics.horizontalAdvance(QStringLiteral("0000")) == narrow;
+}
+
+} // namespace
+
 class FontsTest : public QObject
 {
     Q_OBJECT
@@ -77,7 +93,9 @@ private slots:
         const QStringList families = ui::type::code().families();
         QCOMPARE(families.value(0), util::fonts::monoFamily());
         QCOMPARE(families.mid(1), ui::fonts::uiFamilies());
-        QVERIFY(QFontInfo(ui::type::code()).fixedPitch());
+        // The face drawn is the monospace one, not a text family behind it.
+        QCOMPARE(QFontInfo(ui::type::code()).family(), util::fonts::monoFamily());
+        QVERIFY(drawsEqualAdvances(ui::type::code()));
         QCOMPARE(ui::type::bodyMedium().families(), ui::fonts::uiFamilies());
     }
 
@@ -99,7 +117,7 @@ private slots:
         }
         QCOMPARE(util::fonts::monoFamily(),
                  QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
-        QVERIFY(QFontInfo(QFont(util::fonts::monoFamily())).fixedPitch());
+        QVERIFY(drawsEqualAdvances(QFont(util::fonts::monoFamily())));
     }
 
     void scalingMultipliesSizeAndAbsoluteSpacing()

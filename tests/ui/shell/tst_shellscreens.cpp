@@ -144,6 +144,22 @@ struct Shell
     }
 };
 
+// The pictures this test writes. Other screen tests (the main window, the
+// dialogs) write beside them into the same folders and may run at the same
+// time, so only these are cleared before a run.
+const QStringList kOwnPictures = {QStringLiteral("signin*.png"), QStringLiteral("totp*.png"),
+                                  QStringLiteral("chrome-bar*.png"), QStringLiteral("switching-cover*.png")};
+
+void removeOwnPictures()
+{
+    const QDir screens(kFolder);
+    for (const QString &theme : screens.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir folder(screens.filePath(theme));
+        for (const QString &file : folder.entryList(kOwnPictures, QDir::Files))
+            folder.remove(file);
+    }
+}
+
 void save(const QImage &image, const QString &theme, const QString &name)
 {
     const QString folder = QDir(kFolder).filePath(theme);
@@ -162,7 +178,7 @@ private slots:
     void initTestCase()
     {
         secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
-        QDir(kFolder).removeRecursively();
+        removeOwnPictures();
     }
 
     void cleanupTestCase() { theme::previewThemeSelection(QStringLiteral("light")); }
