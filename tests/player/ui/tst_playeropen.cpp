@@ -25,9 +25,15 @@ using Card = player::PlayerChrome::Card;
 
 namespace {
 
-// Every start asks the address once, read to its headers, to follow its
-// redirects before the engine opens it: two requests per start.
-constexpr int kRequestsPerStart = 2;
+// How many times the engine was handed the stream, and that each of those
+// reached the server. Every start first asks the address itself, read to its
+// headers, to follow its redirects; the server therefore sees at least two
+// requests per start, and the engine's own reconnects may add more.
+bool startedTimes(const testsupport::LogCapture &log, const testsupport::HttpServer &server,
+                  const QString &path, int starts)
+{
+    return log.count(QStringLiteral("load media url=")) == starts && server.requestCount(path) >= 2 * starts;
+}
 
 // A TS clip sent whole and then the connection closed, without a length:
 // to a player of a live channel it is a source that dropped.
@@ -223,7 +229,7 @@ void TestPlayerOpen::liveSourceReconnectsThreeTimes()
     p->play(live(QStringLiteral("/live.ts")));
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
     // One open and three reconnects, each with a picture of its own.
-    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 4 * kRequestsPerStart);
+    QVERIFY(startedTimes(*m_log, *m_server, QStringLiteral("/live.ts"), 4));
     QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 4);
     QCOMPARE(latency.count(), 4);
     for (int attempt = 1; attempt <= 3; ++attempt)
@@ -248,7 +254,7 @@ void TestPlayerOpen::lateFrameOfTheDroppedStreamIsNoReconnect()
     emit p->surface()->framePresented();
     emit p->surface()->streamStopped();
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
-    QCOMPARE(m_server->requestCount(QStringLiteral("/live.ts")), 2);
+    QVERIFY(startedTimes(*m_log, *m_server, QStringLiteral("/live.ts"), 2));
     QCOMPARE(m_log->count(QStringLiteral("live source interrupted, reconnecting")), 1);
     QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 2);
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
@@ -271,7 +277,7 @@ void TestPlayerOpen::stablePlaybackRenewsTheBudget()
     // With a budget of one attempt, three reconnects in a row need the budget back each time.
     QTRY_VERIFY_WITH_TIMEOUT(
         m_log->count(QStringLiteral("live playback stable, reconnect budget reset")) >= 3, 40000);
-    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4 * kRequestsPerStart);
+    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4 * 2);
     QVERIFY(p->state() != Player::Error);
     QVERIFY(!m_log->contains(QStringLiteral("live reconnect exhausted")));
 }
@@ -348,7 +354,7 @@ void TestPlayerOpen::stalledLiveStreamIsRecovered()
     // ...and at the deadline the live recovery reconnects; the new connection
     // stalls as well, and with the budget spent the error card ends it.
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 40000);
-    QCOMPARE(m_server->requestCount(QStringLiteral("/stall.ts")), 2 * kRequestsPerStart);
+    QVERIFY(startedTimes(*m_log, *m_server, QStringLiteral("/stall.ts"), 2));
     QVERIFY(m_log->contains(QStringLiteral("live stream stalled, recovering")));
     QVERIFY(m_log->contains(QStringLiteral("live source interrupted, reconnecting attempt=1 max=1")));
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
@@ -375,7 +381,7 @@ void TestPlayerOpen::stalledTitleEndsInItsErrorCard()
     QVERIFY(m_chrome->visible.contains(Card::Buffering));
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 20000);
     // A title gets no reconnect: its error card, which keeps the place.
-    QCOMPARE(m_server->requestCount(QStringLiteral("/movie.ts")), 1 * kRequestsPerStart);
+    QVERIFY(startedTimes(*m_log, *m_server, QStringLiteral("/movie.ts"), 1));
     QCOMPARE(p->errorKind(), 3);
     QCOMPARE(m_chrome->errorDetail, QStringLiteral("The stream stopped sending data."));
 }
