@@ -16,6 +16,7 @@
 #include "player/ui/Player.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "tools/demo/tour/BadgeLook.h"
 #include "ui/kit/draw/RenderHintsGuard.h"
 #include "ui/kit/theme/ThemeSelection.h"
 #include "ui/kit/widgets/Button.h"
@@ -156,38 +157,6 @@ QStringList choicesOutsideTheCatalogue(QWidget *root)
         }
     }
     return outside;
-}
-
-// Whether the badge's line on screen reads as the same text set left to
-// right (the number before its unit), whatever the layout direction. The
-// window's picture is compared, since the badge mirrors only in place.
-bool readsLeftToRight(xui::LatencyBadge *badge)
-{
-    const int band = QFontMetrics(badge->font()).height();
-    const QRect place(badge->mapTo(badge->window(), QPoint()), QSize(badge->width(), band));
-    const QImage shown = badge->window()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-    QImage expected(shown.size(), QImage::Format_RGB32);
-    expected.setDevicePixelRatio(shown.devicePixelRatio());
-    expected.fill(shown.pixelColor(0, 0));
-    {
-        QPainter painter(&expected);
-        ui::enableSmoothHints(painter);
-        painter.setLayoutDirection(Qt::LeftToRight);
-        painter.setFont(badge->font());
-        painter.setPen(xui::live_tokens::textTertiary());
-        painter.drawText(QRect(0, 0, badge->width(), band), Qt::AlignRight | Qt::AlignVCenter, badge->text());
-    }
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
-            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                                     std::abs(a.blue() - b.blue()) >
-                                 90
-                             ? 1
-                             : 0;
-        }
-    return differing < 6;
 }
 
 void settle(int ms)
@@ -512,7 +481,7 @@ void TstRetranslation::browserMirrorsRightToLeft()
     QVERIFY2(segments.at(0).rect.x() > segments.at(1).rect.x(),
              "the browser's tabs keep left to right order");
     QVERIFY(badge->isRightToLeft());
-    QVERIFY2(readsLeftToRight(badge), qPrintable(badge->text()));
+    QVERIFY2(tour::look::badgeReadsLeftToRight(badge), qPrintable(badge->text()));
     QVERIFY(m_window->grab().save(QDir(screensFolder()).filePath(QStringLiteral("ar-live-playing.png"))));
 
     QVERIFY(reach(QStringLiteral("guide settings")));

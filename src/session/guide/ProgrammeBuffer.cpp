@@ -148,7 +148,7 @@ ProgrammeBuffer ProgrammeBuffer::takeAll()
     return taken;
 }
 
-bool ProgrammeBuffer::Reader::next(storage::EpgProgrammeRow &row)
+bool ProgrammeBuffer::Reader::nextRecord(const char *&data, qsizetype &size)
 {
     const std::vector<Block> &blocks = m_buffer.m_blocks;
     while (m_block < blocks.size() && m_pos >= blocks[m_block].used) {
@@ -157,8 +157,17 @@ bool ProgrammeBuffer::Reader::next(storage::EpgProgrammeRow &row)
     }
     if (m_block >= blocks.size())
         return false;
-    const char *data = blocks[m_block].data.get();
-    const qsizetype size = blocks[m_block].used;
+    data = blocks[m_block].data.get();
+    size = blocks[m_block].used;
+    return true;
+}
+
+bool ProgrammeBuffer::Reader::next(storage::EpgProgrammeRow &row)
+{
+    const char *data = nullptr;
+    qsizetype size = 0;
+    if (!nextRecord(data, size))
+        return false;
     const quint8 flags = take<quint8>(data, size, m_pos);
     row.channelId = takeText(data, size, m_pos);
     row.startUtc = take<qint64>(data, size, m_pos);
@@ -177,15 +186,10 @@ bool ProgrammeBuffer::Reader::next(storage::EpgProgrammeRow &row)
 
 bool ProgrammeBuffer::Reader::next(storage::ProgrammeBytes &row)
 {
-    const std::vector<Block> &blocks = m_buffer.m_blocks;
-    while (m_block < blocks.size() && m_pos >= blocks[m_block].used) {
-        ++m_block;
-        m_pos = 0;
-    }
-    if (m_block >= blocks.size())
+    const char *data = nullptr;
+    qsizetype size = 0;
+    if (!nextRecord(data, size))
         return false;
-    const char *data = blocks[m_block].data.get();
-    const qsizetype size = blocks[m_block].used;
     const quint8 flags = take<quint8>(data, size, m_pos);
     row.channelId = takeBytes(data, size, m_pos, row.channelIdSize);
     row.startUtc = take<qint64>(data, size, m_pos);

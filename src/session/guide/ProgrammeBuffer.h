@@ -48,6 +48,10 @@ public:
         bool next(storage::ProgrammeBytes &row);
 
     private:
+        // Moves to the block holding the next record: its bytes and their
+        // size, false at the end of the buffer.
+        bool nextRecord(const char *&data, qsizetype &size);
+
         const ProgrammeBuffer &m_buffer;
         std::size_t m_block = 0;
         qsizetype m_pos = 0;

@@ -13,7 +13,15 @@
 #include <cstdio>
 
 namespace player {
+
 namespace {
+
+// The folder's "… repeated N times" lines, written outside its lock.
+void logSummaries(const QStringList &summaries)
+{
+    for (const QString &s : summaries)
+        qCWarning(lcPlayer).noquote() << s;
+}
 
 // What libVLC writes, as errors, after a video format was refused: the video
 // output module, then the core twice.
@@ -98,8 +106,7 @@ void VlcController::logEngineLine(int level, const char *module, const QString &
         if (write)
             message = line;
     }
-    for (const QString &s : std::as_const(summaries))
-        qCWarning(lcPlayer).noquote() << s;
+    logSummaries(summaries);
     if (write)
         writeLine(level, message);
 }
@@ -118,8 +125,7 @@ void VlcController::setLogUrl(const QString &url)
             m_log->urls[0] = url;
         }
     }
-    for (const QString &s : std::as_const(summaries))
-        qCWarning(lcPlayer).noquote() << s;
+    logSummaries(summaries);
 }
 
 void VlcController::tickEngineLog()
@@ -129,8 +135,7 @@ void VlcController::tickEngineLog()
         std::lock_guard<std::mutex> lock(m_log->mutex);
         summaries = m_log->folder.takeCounts();
     }
-    for (const QString &s : std::as_const(summaries))
-        qCWarning(lcPlayer).noquote() << s;
+    logSummaries(summaries);
 }
 
 void VlcController::flushEngineLog()
@@ -140,8 +145,7 @@ void VlcController::flushEngineLog()
         std::lock_guard<std::mutex> lock(m_log->mutex);
         summaries = m_log->folder.flush();
     }
-    for (const QString &s : std::as_const(summaries))
-        qCWarning(lcPlayer).noquote() << s;
+    logSummaries(summaries);
 }
 
 } // namespace player

@@ -2,6 +2,7 @@
 // category, one of them playing in the pane's own player after a person's
 // double click, with moving pictures, the programme on air under it, and the
 // channel added to the favourites from its menu.
+#include "tour/BadgeLook.h"
 #include "tour/Tour.h"
 
 #include "player/video/VideoSurface.h"
@@ -26,35 +27,6 @@
 
 namespace {
 
-// Whether the latency badge's line on screen reads as its text set left to
-// right ("3506 ms", never "ms 3506"), whatever the layout direction.
-bool readsLeftToRight(xui::LatencyBadge *badge)
-{
-    const int band = QFontMetrics(badge->font()).height();
-    const QRect place(badge->mapTo(badge->window(), QPoint()), QSize(badge->width(), band));
-    const QImage shown = badge->window()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-    QImage expected(shown.size(), QImage::Format_RGB32);
-    expected.setDevicePixelRatio(shown.devicePixelRatio());
-    expected.fill(shown.pixelColor(0, 0));
-    {
-        QPainter painter(&expected);
-        ui::enableSmoothHints(painter);
-        painter.setLayoutDirection(Qt::LeftToRight);
-        painter.setFont(badge->font());
-        painter.setPen(xui::live_tokens::textTertiary());
-        painter.drawText(QRect(0, 0, badge->width(), band), Qt::AlignRight | Qt::AlignVCenter, badge->text());
-    }
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
-            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                             std::abs(a.blue() - b.blue()) >
-                         90;
-        }
-    return differing < 6;
-}
-
 void live(tour::Tour &tour)
 {
     QString why;
@@ -78,7 +50,7 @@ void live(tour::Tour &tour)
     QCOMPARE(segments.at(0).rect.x() > segments.at(1).rect.x(), page->isRightToLeft());
     xui::LatencyBadge *badge = pane->latencyBadge();
     QTRY_VERIFY_WITH_TIMEOUT(badge->isVisible() && badge->text().endsWith(QLatin1String(" ms")), 10000);
-    QVERIFY2(readsLeftToRight(badge), qPrintable(badge->text()));
+    QVERIFY2(tour::look::badgeReadsLeftToRight(badge), qPrintable(badge->text()));
     const QString still = tour::look::movingPictures(pane->inlinePlayer()->surface()->renderWidget());
     QVERIFY2(still.isEmpty(), qPrintable(still));
     // The demo guide covers every channel: the programme on air and the next.
