@@ -5,10 +5,10 @@
 #include "BenchSupport.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/SegmentedControl.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
-#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "BenchSupport.h"
 #include "backend/ApiClient.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/theme/ThemeSelection.h"
 #include "support/TestHome.h"
-#include "ui/kit/theme/ThemeSelection.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 
 #include <QApplication>

@@ -15,8 +15,8 @@
 // Arguments: [--seconds N] playback length per level (default 60).
 #include "BenchSupport.h"
 #include "core/log/Logger.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 

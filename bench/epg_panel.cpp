@@ -8,11 +8,11 @@
 //
 // Runs on the offscreen platform: bench/epg_panel
 #include "BenchSupport.h"
+#include "kit/widgets/Text.h"
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/settings/EpgSettingsPanel.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // programmes (about 4000 rows): opening the guide (day tabs and the first
 // day) and switching days, measured as the GUI thread's CPU time from the
 // request until the day's programmes are in the model (painting left out).
+#include "kit/widgets/SegmentedControl.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
-#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/EpgProgrammeModel.h"
 

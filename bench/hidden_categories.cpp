@@ -6,9 +6,9 @@
 //
 // Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen bench/hidden_categories
 #include "BenchSupport.h"
+#include "kit/widgets/IconButton.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/IconButton.h"
 #include "ui/settings/HiddenCategoriesPanel.h"
 
 #include <QApplication>

@@ -7,11 +7,11 @@
 // the worst stall a user would feel.
 #include "BenchSupport.h"
 #include "core/net/HttpClient.h"
+#include "imagecache/DiskPrune.h"
+#include "imagecache/Service.h"
+#include "imagecache/TestImages.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/DiskPrune.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/imagecache/TestImages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,7 +14,7 @@
 // Usage: multiscreen [--seconds N]
 
 #include "BenchSupport.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenTile.h"

@@ -6,10 +6,10 @@
 // OpenGL. The argument "dialog" measures the dialog alone.
 #include "BenchSupport.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/layers/LayerHost.h"
 #include "session/PlaylistSession.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
-#include "ui/kit/layers/LayerHost.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/dashboard/SyncChangesDialog.h"
 

@@ -5,10 +5,10 @@
 // throughout: its longest gap is the worst stall a user would feel.
 #include "BrowseBench.h"
 
+#include "imagecache/Service.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/Service.h"
 #include "ui/pages/browse/BrowseTestSupport.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"

@@ -4,10 +4,10 @@
 //
 // Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen bench/scene_dialog
 #include "BenchSupport.h"
+#include "kit/layers/LayerHost.h"
 #include "support/TestHome.h"
 #include "ui/dialogs/SceneCell.h"
 #include "ui/dialogs/ScenePreviewDialog.h"
-#include "ui/kit/layers/LayerHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 // Goals: the sheet under 3 s; a cancel honoured in under 200 ms.
 //
 // Arguments: [--runs N] sheets measured (default 5).
-#include "player/engine/media/SceneSheetWorker.h"
+#include "engine/media/SceneSheetWorker.h"
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
 

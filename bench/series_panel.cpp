@@ -8,9 +8,9 @@
 // Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen bench/series_panel
 #include "BenchSupport.h"
 #include "BrowseBench.h"
+#include "imagecache/Service.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/Service.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailSeriesPanel.h"
 

@@ -10,8 +10,8 @@
 
 #include "BenchSupport.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/widgets/TextField.h"
 #include "support/AccountTestFixture.h"
-#include "ui/kit/widgets/TextField.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/TotpDialog.h"

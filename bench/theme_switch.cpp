@@ -6,12 +6,12 @@
 // windows' repaint) and how often each window painted per switch.
 
 #include "BenchSupport.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/SharedStyleSheets.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/SharedStyleSheets.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 // Usage: video_path [--seconds N] [--snapshot file.png]
 
 #include "BenchSupport.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
 #include "player/video/VideoSurface.h"
 #include "player/video/Vlc3xEngineBase.h"
 #include "player/video/VlcVideoWidget.h"

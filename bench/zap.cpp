@@ -8,7 +8,7 @@
 // Usage: zap [--rounds N]
 
 #include "BenchSupport.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"

@@ -10,7 +10,7 @@
 
 #include "BenchSupport.h"
 #include "core/log/Logger.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"

@@ -9,9 +9,9 @@
 #include "core/log/Logger.h"
 #include "core/net/ClientInfo.h"
 #include "core/secrets/SecretStore.h"
-#include "ui/kit/TextInputMenus.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/theme/ApplicationDefaults.h"
+#include "kit/TextInputMenus.h"
+#include "kit/fonts/Fonts.h"
+#include "kit/theme/ApplicationDefaults.h"
 #include "ui/shell/AppWindow.h"
 
 #include <QApplication>

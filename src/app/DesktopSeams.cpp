@@ -2,8 +2,8 @@
 
 #include "core/system/DisplayFacts.h"
 #include "core/system/UrlOpener.h"
-#include "player/engine/config/SubtitleAppearanceConfig.h"
-#include "ui/kit/fonts/FontFamilies.h"
+#include "engine/config/SubtitleAppearanceConfig.h"
+#include "kit/fonts/FontFamilies.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
-#include "player/engine/media/FrameGrabber.h"
-#include "player/engine/media/MediaProbe.h"
+#include "engine/media/FrameGrabber.h"
+#include "engine/media/MediaProbe.h"
 
 #include <QDir>
 #include <QElapsedTimer>

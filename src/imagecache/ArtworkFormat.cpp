@@ -1,4 +1,4 @@
-#include "ui/kit/imagecache/ArtworkFormat.h"
+#include "imagecache/ArtworkFormat.h"
 
 #include <QBuffer>
 #include <QImageReader>

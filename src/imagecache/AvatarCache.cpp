@@ -1,4 +1,4 @@
-#include "ui/kit/imagecache/AvatarCache.h"
+#include "imagecache/AvatarCache.h"
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"

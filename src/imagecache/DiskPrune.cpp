@@ -1,4 +1,4 @@
-#include "ui/kit/imagecache/DiskPrune.h"
+#include "imagecache/DiskPrune.h"
 
 #include "core/log/LogCategories.h"
 

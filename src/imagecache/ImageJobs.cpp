@@ -1,8 +1,8 @@
-#include "ui/kit/imagecache/ImageJobs.h"
+#include "imagecache/ImageJobs.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/imagecache/ArtworkFormat.h"
+#include "imagecache/ArtworkFormat.h"
 
 #include <QBuffer>
 #include <QFileInfo>

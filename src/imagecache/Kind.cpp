@@ -1,4 +1,4 @@
-#include "ui/kit/imagecache/Kind.h"
+#include "imagecache/Kind.h"
 
 #include <QCryptographicHash>
 

@@ -1,4 +1,4 @@
-#include "ui/kit/imagecache/Service.h"
+#include "imagecache/Service.h"
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
@@ -7,8 +7,8 @@
 #include "core/net/Profiles.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
-#include "ui/kit/imagecache/DiskPrune.h"
-#include "ui/kit/imagecache/ImageJobs.h"
+#include "imagecache/DiskPrune.h"
+#include "imagecache/ImageJobs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/imagecache/Kind.h"
+#include "imagecache/Kind.h"
 
 #include <QCache>
 #include <QHash>

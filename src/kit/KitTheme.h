@@ -4,15 +4,15 @@
 // active record's tokens, the accent palette of the current scheme, colour
 // conversion, style-sheet registration, icons and the type scale.
 
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/SharedStyleSheets.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/SharedStyleSheets.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/kit/TextInputMenus.h"
+#include "kit/TextInputMenus.h"
 
-#include "ui/kit/layers/TextInputMenu.h"
+#include "kit/layers/TextInputMenu.h"
 
 #include <QApplication>
 #include <QChildEvent>

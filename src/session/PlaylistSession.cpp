@@ -7,14 +7,14 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "imagecache/Service.h"
 #include "session/guide/EpgManager.h"
 #include "session/guide/EpgTime.h"
 #include "session/m3u/M3uLoader.h"
 #include "session/offline/OfflineMode.h"
 #include "session/streams/StreamUrls.h"
 #include "storage/SyncWorker.h"
-#include "ui/kit/imagecache/Service.h"
 #include "xtreamcodes/client/Client.h"
 
 #include <QDateTime>

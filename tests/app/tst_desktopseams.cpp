@@ -2,9 +2,9 @@
 #include "core/system/DisplayFacts.h"
 #include "core/system/StartupReport.h"
 #include "core/system/UrlOpener.h"
-#include "player/engine/config/SubtitleAppearanceConfig.h"
+#include "engine/config/SubtitleAppearanceConfig.h"
+#include "kit/fonts/FontFamilies.h"
 #include "support/LogCapture.h"
-#include "ui/kit/fonts/FontFamilies.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "app/AppResources.h"
 #include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
+#include "kit/TextInputMenus.h"
+#include "kit/fonts/Fonts.h"
+#include "kit/theme/ApplicationDefaults.h"
 #include "support/TestHome.h"
-#include "ui/kit/TextInputMenus.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/theme/ApplicationDefaults.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/settings/SettingsDialog.h"
 

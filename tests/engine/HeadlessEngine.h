@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,7 +1,7 @@
 // A stand-in engine library for loader tests: it exports every libVLC name
 // the player resolves as an empty function. Each build of it hides one name
 // through its linker version script, to act as an engine that lacks it.
-#include "player/engine/vlc/VlcFunctionList.h"
+#include "engine/vlc/VlcFunctionList.h"
 
 #define LUMIVEX_VLC_STUB(name)                                                                               \
     extern "C" __attribute__((visibility("default"))) void name() {}

@@ -1,5 +1,5 @@
-#include "player/engine/media/FrameDecode.h"
-#include "player/engine/media/FrameGrabber.h"
+#include "engine/media/FrameDecode.h"
+#include "engine/media/FrameGrabber.h"
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
 

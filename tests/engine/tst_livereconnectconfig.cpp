@@ -1,4 +1,4 @@
-#include "player/engine/config/LiveReconnectConfig.h"
+#include "engine/config/LiveReconnectConfig.h"
 #include "support/TestHome.h"
 
 #include <QSettings>

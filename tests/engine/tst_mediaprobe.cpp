@@ -1,4 +1,4 @@
-#include "player/engine/media/MediaProbe.h"
+#include "engine/media/MediaProbe.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SslTestServer.h"

@@ -1,4 +1,4 @@
-#include "player/engine/config/SettingsStore.h"
+#include "engine/config/SettingsStore.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 

@@ -3,8 +3,8 @@
 // through the real engine playing a real clip.
 
 #include "HeadlessEngine.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"

@@ -1,4 +1,4 @@
-#include "player/engine/config/SubtitleAppearanceConfig.h"
+#include "engine/config/SubtitleAppearanceConfig.h"
 #include "support/TestHome.h"
 
 #include <QGuiApplication>

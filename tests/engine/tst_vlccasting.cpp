@@ -1,5 +1,5 @@
 #include "VlcControllerAccess.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 

@@ -1,8 +1,8 @@
 #include "core/config/ForcedUserAgents.h"
 #include "core/net/UserAgent.h"
-#include "player/engine/config/MediaOptionPolicy.h"
-#include "player/engine/config/SettingsStore.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/MediaOptionPolicy.h"
+#include "engine/config/SettingsStore.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 

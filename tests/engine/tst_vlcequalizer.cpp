@@ -1,6 +1,6 @@
 #include "HeadlessEngine.h"
 #include "VlcControllerAccess.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"

@@ -1,7 +1,7 @@
 #include "VlcControllerAccess.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcController.h"
-#include "player/engine/vlc/VlcLibraryLoader.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
+#include "engine/vlc/VlcLibraryLoader.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 

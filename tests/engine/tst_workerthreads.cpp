@@ -1,4 +1,4 @@
-#include "player/engine/media/WorkerThreads.h"
+#include "engine/media/WorkerThreads.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The in-memory cache of account avatars.
 
-#include "ui/kit/imagecache/AvatarCache.h"
+#include "imagecache/AvatarCache.h"
 
 #include "core/log/SafeUrl.h"
 #include "support/LogCapture.h"

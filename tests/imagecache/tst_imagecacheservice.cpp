@@ -1,7 +1,7 @@
 // The artwork loader: memory, disk and network paths, the download limit,
 // scaling and file rules, failures, budgets and the playlist's request profile.
 
-#include "ui/kit/imagecache/Service.h"
+#include "imagecache/Service.h"
 
 #include "TestImages.h"
 #include "core/config/ConnectionConfig.h"

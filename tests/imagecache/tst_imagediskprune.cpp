@@ -1,8 +1,8 @@
 // Keeping the image disk cache within its budget: oldest files first, on the
 // thread pool, with requests made during a run folded into one more run.
 
-#include "ui/kit/imagecache/DiskPrune.h"
-#include "ui/kit/imagecache/Service.h"
+#include "imagecache/DiskPrune.h"
+#include "imagecache/Service.h"
 
 #include "TestImages.h"
 #include "support/LogCapture.h"

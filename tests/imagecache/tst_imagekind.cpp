@@ -1,6 +1,6 @@
 // The rules a request's kind fixes: scaled size, cache key and file path.
 
-#include "ui/kit/imagecache/Kind.h"
+#include "imagecache/Kind.h"
 
 #include <QTest>
 

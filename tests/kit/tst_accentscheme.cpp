@@ -1,5 +1,5 @@
-#include "ui/kit/theme/AccentScheme.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/AccentScheme.h"
+#include "kit/theme/ToColor.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/draw/Avatar.h"
-#include "ui/kit/widgets/Avatar.h"
+#include "kit/KitTheme.h"
+#include "kit/draw/Avatar.h"
+#include "kit/widgets/Avatar.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/WatchProgressChip.h"
+#include "kit/KitTheme.h"
+#include "kit/fonts/Fonts.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/WatchProgressChip.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/ColorEditor.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/ColorEditor.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

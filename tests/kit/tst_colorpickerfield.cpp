@@ -1,6 +1,6 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/ColorEditor.h"
-#include "ui/kit/widgets/ColorPickerField.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/ColorEditor.h"
+#include "kit/widgets/ColorPickerField.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/ColorSchemePicker.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/ColorSchemePicker.h"
 
 #include <QImage>
 #include <QSignalSpy>

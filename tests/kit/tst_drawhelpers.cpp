@@ -1,13 +1,13 @@
-#include "ui/kit/draw/Avatar.h"
-#include "ui/kit/draw/ElideMultiline.h"
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/draw/RoundedFit.h"
-#include "ui/kit/draw/Shadows.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemePlatform.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/draw/Avatar.h"
+#include "kit/draw/ElideMultiline.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/draw/RoundedFit.h"
+#include "kit/draw/Shadows.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemePlatform.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ToColor.h"
 
 #include <QImage>
 #include <QPainter>

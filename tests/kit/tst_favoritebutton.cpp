@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/FavoriteButton.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/FavoriteButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

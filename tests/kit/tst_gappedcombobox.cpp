@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/GappedComboBox.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/GappedComboBox.h"
 
 #include <QAbstractItemView>
 #include <QScreen>

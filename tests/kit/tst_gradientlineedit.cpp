@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/GradientLineEdit.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/HCarousel.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/HCarousel.h"
+#include "kit/widgets/IconButton.h"
 
 #include <QHBoxLayout>
 #include <QPropertyAnimation>

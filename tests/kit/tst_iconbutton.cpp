@@ -1,6 +1,6 @@
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

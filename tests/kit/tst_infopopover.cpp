@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/InfoPopover.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/InfoPopover.h"
 
 #include <QApplication>
 #include <QLabel>

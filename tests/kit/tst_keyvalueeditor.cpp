@@ -1,9 +1,9 @@
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/KeyValueEditor.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/KeyValueEditor.h"
+#include "kit/widgets/TextField.h"
 
 #include <QLayout>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/kit/layers/LayerGeometry.h"
+#include "kit/layers/LayerGeometry.h"
 
 #include <QTest>
 #include <QWidget>

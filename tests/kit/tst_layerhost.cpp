@@ -1,5 +1,5 @@
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/layers/LayerWidget.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/kit/platform/ModalStackWarmup.h"
+#include "kit/platform/ModalStackWarmup.h"
 
 #include "support/LogCapture.h"
 

@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/PopupMenuBase.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/PopupMenuBase.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/AttentionBeacon.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
-#include "ui/kit/widgets/ProgressBar.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/AttentionBeacon.h"
+#include "kit/widgets/NowPlayingIndicator.h"
+#include "kit/widgets/ProgressBar.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/ScreenshotButton.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/ScreenshotButton.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/SegmentedControl.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/SegmentedControl.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>

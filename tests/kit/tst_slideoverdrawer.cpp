@@ -1,6 +1,6 @@
-#include "ui/kit/layers/DrawerGeometry.h"
-#include "ui/kit/layers/SlideOverDrawer.h"
-#include "ui/kit/theme/ThemeSelection.h"
+#include "kit/layers/DrawerGeometry.h"
+#include "kit/layers/SlideOverDrawer.h"
+#include "kit/theme/ThemeSelection.h"
 
 #include <QLabel>
 #include <QPushButton>

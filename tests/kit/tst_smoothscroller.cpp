@@ -1,4 +1,4 @@
-#include "ui/kit/widgets/SmoothScroller.h"
+#include "kit/widgets/SmoothScroller.h"
 
 #include <QPropertyAnimation>
 #include <QScrollArea>

@@ -1,4 +1,4 @@
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/widgets/Spinner.h"
 
 #include <QTest>
 

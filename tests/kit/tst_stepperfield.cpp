@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/StepperField.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/StepperField.h"
 
 #include <QLabel>
 #include <QPushButton>

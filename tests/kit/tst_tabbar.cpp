@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/TabBar.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/TabBar.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/Link.h"
-#include "ui/kit/widgets/Section.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/Link.h"
+#include "kit/widgets/Section.h"
+#include "kit/widgets/Text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "ui/kit/TextInputMenus.h"
-#include "ui/kit/layers/TextInputMenu.h"
+#include "kit/TextInputMenus.h"
+#include "kit/layers/TextInputMenu.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "ui/kit/theme/SharedStyleSheets.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ThemePlatform.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/SharedStyleSheets.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemePlatform.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemedStyleSheet.h"
 
 #include <QEvent>
 #include <QPointer>

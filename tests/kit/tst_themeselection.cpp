@@ -1,11 +1,11 @@
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/ApplicationDefaults.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemePlatform.h"
+#include "kit/theme/ThemeSelection.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/ApplicationDefaults.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ThemePlatform.h"
-#include "ui/kit/theme/ThemeSelection.h"
 
 #include <QApplication>
 #include <QPalette>

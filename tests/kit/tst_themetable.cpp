@@ -1,6 +1,6 @@
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ToColor.h"
 
 #include <QTest>
 

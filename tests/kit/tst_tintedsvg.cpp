@@ -1,8 +1,8 @@
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemePlatform.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemePlatform.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ToColor.h"
 
 #include <QFile>
 #include <QImage>

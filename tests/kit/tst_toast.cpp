@@ -1,5 +1,5 @@
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/layers/ToastGeometry.h"
+#include "kit/layers/Toast.h"
+#include "kit/layers/ToastGeometry.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/ToggleSwitch.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,9 +5,9 @@
 // the entry's User-Agent and Referer. Options a playlist may not set stay out.
 
 #include "backend/ApiClient.h"
-#include "player/engine/HeadlessEngine.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/HeadlessEngine.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"

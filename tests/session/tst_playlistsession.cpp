@@ -3,13 +3,13 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
 #include "core/log/SafeUrl.h"
+#include "imagecache/Service.h"
 #include "session/PlaylistSession.h"
 #include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
-#include "ui/kit/imagecache/Service.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/widgets/Text.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // window with the scene list and a theme switch.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/KitTheme.h"
+#include "kit/fonts/Fonts.h"
+#include "kit/widgets/IconButton.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "player/engine/config/MediaOptionPolicy.h"
+#include "engine/config/MediaOptionPolicy.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/HeaderValue.h"

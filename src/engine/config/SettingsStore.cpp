@@ -1,4 +1,4 @@
-#include "player/engine/config/SettingsStore.h"
+#include "engine/config/SettingsStore.h"
 
 #include "core/config/PlaylistKeys.h"
 #include "core/log/LogCategories.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/config/MediaSettings.h"
+#include "engine/config/MediaSettings.h"
 
 #include <QString>
 

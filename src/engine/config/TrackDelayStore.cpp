@@ -1,4 +1,4 @@
-#include "player/engine/config/TrackDelayStore.h"
+#include "engine/config/TrackDelayStore.h"
 
 namespace player {
 

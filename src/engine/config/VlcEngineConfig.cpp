@@ -1,4 +1,4 @@
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 
 #include "core/config/ForcedUserAgents.h"
 #include "core/config/PlaylistKeys.h"
@@ -7,8 +7,8 @@
 #include "core/util/HeaderValue.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
-#include "player/engine/config/MediaOptionPolicy.h"
-#include "player/engine/config/SubtitleAppearanceConfig.h"
+#include "engine/config/MediaOptionPolicy.h"
+#include "engine/config/SubtitleAppearanceConfig.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/config/VlcParam.h"
+#include "engine/config/VlcParam.h"
 
 #include <QList>
 #include <QString>

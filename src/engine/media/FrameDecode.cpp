@@ -1,4 +1,4 @@
-#include "player/engine/media/FrameDecode.h"
+#include "engine/media/FrameDecode.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

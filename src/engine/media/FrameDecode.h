@@ -3,7 +3,7 @@
 // FFmpeg-level building blocks shared by the frame grab and the scene sheet
 // worker. Everything here works on contexts the caller owns.
 
-#include "player/engine/media/OpenOptions.h"
+#include "engine/media/OpenOptions.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "player/engine/media/FrameGrabber.h"
+#include "engine/media/FrameGrabber.h"
 
-#include "player/engine/media/FrameDecode.h"
-#include "player/engine/media/MediaInit.h"
+#include "engine/media/FrameDecode.h"
+#include "engine/media/MediaInit.h"
 
 #include <algorithm>
 #include <numeric>

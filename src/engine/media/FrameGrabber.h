@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/media/GrabbedFrame.h"
-#include "player/engine/media/OpenOptions.h"
+#include "engine/media/GrabbedFrame.h"
+#include "engine/media/OpenOptions.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "player/engine/media/MediaInit.h"
+#include "engine/media/MediaInit.h"
 
 #include "core/log/LogCategories.h"
-#include "player/engine/media/MediaLogText.h"
+#include "engine/media/MediaLogText.h"
 
 #include <cstdarg>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "player/engine/media/MediaLogText.h"
+#include "engine/media/MediaLogText.h"
 
 #include "core/log/SafeUrl.h"
 

@@ -1,10 +1,10 @@
-#include "player/engine/media/MediaProbe.h"
+#include "engine/media/MediaProbe.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/media/FrameDecode.h"
-#include "player/engine/media/MediaInit.h"
-#include "player/engine/media/MediaLogText.h"
+#include "engine/media/FrameDecode.h"
+#include "engine/media/MediaInit.h"
+#include "engine/media/MediaLogText.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/media/OpenOptions.h"
-#include "player/engine/media/ProbeResult.h"
+#include "engine/media/OpenOptions.h"
+#include "engine/media/ProbeResult.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "player/engine/media/SceneSheetPositions.h"
+#include "engine/media/SceneSheetPositions.h"
 
 #include <QRandomGenerator64>
 

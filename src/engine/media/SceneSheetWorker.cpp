@@ -1,11 +1,11 @@
-#include "player/engine/media/SceneSheetWorker.h"
+#include "engine/media/SceneSheetWorker.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/media/FrameDecode.h"
-#include "player/engine/media/MediaInit.h"
-#include "player/engine/media/MediaLogText.h"
-#include "player/engine/media/SceneSheetPositions.h"
+#include "engine/media/FrameDecode.h"
+#include "engine/media/MediaInit.h"
+#include "engine/media/MediaLogText.h"
+#include "engine/media/SceneSheetPositions.h"
 
 #include <QRandomGenerator64>
 

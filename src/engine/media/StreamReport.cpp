@@ -1,6 +1,6 @@
-#include "player/engine/media/StreamReport.h"
+#include "engine/media/StreamReport.h"
 
-#include "player/engine/media/MediaLogText.h"
+#include "engine/media/MediaLogText.h"
 
 #include <QStringList>
 

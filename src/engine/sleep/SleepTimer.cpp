@@ -1,4 +1,4 @@
-#include "player/engine/sleep/SleepTimer.h"
+#include "engine/sleep/SleepTimer.h"
 
 #include "core/log/LogCategories.h"
 

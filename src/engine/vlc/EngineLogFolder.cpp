@@ -1,4 +1,4 @@
-#include "player/engine/vlc/EngineLogFolder.h"
+#include "engine/vlc/EngineLogFolder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "player/engine/vlc/EngineVersion.h"
+#include "engine/vlc/EngineVersion.h"
 
-#include "player/engine/vlc/VlcLibraryLoader.h"
+#include "engine/vlc/VlcLibraryLoader.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/vlc/VlcFunctionList.h"
+#include "engine/vlc/VlcFunctionList.h"
 
 #include <vlc/vlc.h>
 

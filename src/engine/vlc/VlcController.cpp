@@ -1,11 +1,11 @@
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/TrackDelayStore.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/EngineLogFolder.h"
-#include "player/engine/vlc/VlcLibraryLoader.h"
+#include "engine/config/TrackDelayStore.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/EngineLogFolder.h"
+#include "engine/vlc/VlcLibraryLoader.h"
 
 #include <QMetaType>
 #include <QSettings>

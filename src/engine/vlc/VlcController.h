@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/vlc/VlcApi.h"
-#include "player/engine/vlc/VlcTrackTypes.h"
+#include "engine/vlc/VlcApi.h"
+#include "engine/vlc/VlcTrackTypes.h"
 
 #include <QList>
 #include <QMap>

@@ -1,10 +1,10 @@
 // Renderer discovery and switching the player's output between the local
 // picture and a network renderer.
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/vlc/GuiThreadPost.h"
+#include "engine/vlc/GuiThreadPost.h"
 
 namespace player {
 namespace {

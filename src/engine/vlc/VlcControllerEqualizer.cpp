@@ -1,11 +1,11 @@
 // The controller's audio equalizer: libVLC's presets and bands, kept across
 // media and set again on every start of playback.
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcLibraryLoader.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcLibraryLoader.h"
 
 namespace player {
 

@@ -4,9 +4,9 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/EngineLogFolder.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/EngineLogFolder.h"
+#include "engine/vlc/VlcController.h"
 
 #include <QUrl>
 

@@ -1,12 +1,12 @@
 // Opening media on the swap thread, playback controls, and libVLC's player
 // events turned into the controller's signals.
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/RedirectCheck.h"
 #include "core/util/LogValue.h"
-#include "player/engine/vlc/GuiThreadPost.h"
+#include "engine/vlc/GuiThreadPost.h"
 
 #include <QCoreApplication>
 #include <QPointer>

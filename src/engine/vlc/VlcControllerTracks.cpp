@@ -1,10 +1,10 @@
 // Track lists, stream details, statistics, picture settings and the
 // per-stream delays of the controller.
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/TrackDelayStore.h"
+#include "engine/config/TrackDelayStore.h"
 
 namespace player {
 namespace {

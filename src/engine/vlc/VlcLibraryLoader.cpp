@@ -1,4 +1,4 @@
-#include "player/engine/vlc/VlcLibraryLoader.h"
+#include "engine/vlc/VlcLibraryLoader.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/vlc/VlcApi.h"
+#include "engine/vlc/VlcApi.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "ui/kit/draw/Avatar.h"
+#include "kit/draw/Avatar.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/fonts/Fonts.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ToColor.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/kit/draw/ElideMultiline.h"
+#include "kit/draw/ElideMultiline.h"
 
 #include <QFontMetrics>
 #include <QStringList>

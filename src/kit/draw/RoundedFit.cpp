@@ -1,6 +1,6 @@
-#include "ui/kit/draw/RoundedFit.h"
+#include "kit/draw/RoundedFit.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
+#include "kit/draw/RenderHintsGuard.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/kit/draw/Shadows.h"
+#include "kit/draw/Shadows.h"
 
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>

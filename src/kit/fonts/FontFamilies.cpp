@@ -1,4 +1,4 @@
-#include "ui/kit/fonts/FontFamilies.h"
+#include "kit/fonts/FontFamilies.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

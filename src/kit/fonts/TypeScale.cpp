@@ -1,6 +1,6 @@
-#include "ui/kit/fonts/TypeScale.h"
+#include "kit/fonts/TypeScale.h"
 
-#include "ui/kit/fonts/Fonts.h"
+#include "kit/fonts/Fonts.h"
 
 #include <algorithm>
 #include <cmath>

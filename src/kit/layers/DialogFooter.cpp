@@ -1,4 +1,4 @@
-#include "ui/kit/layers/DialogFooter.h"
+#include "kit/layers/DialogFooter.h"
 
 namespace xui {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/kit/layers/DialogHeader.h"
+#include "kit/layers/DialogHeader.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/kit/layers/DrawerGeometry.h"
+#include "kit/layers/DrawerGeometry.h"
 
 #include <algorithm>
 

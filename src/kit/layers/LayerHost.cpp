@@ -1,9 +1,9 @@
-#include "ui/kit/layers/LayerHost.h"
+#include "kit/layers/LayerHost.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/LayerGeometry.h"
-#include "ui/kit/layers/LayerWidget.h"
-#include "ui/kit/platform/WindowChrome.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/LayerGeometry.h"
+#include "kit/layers/LayerWidget.h"
+#include "kit/platform/WindowChrome.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "ui/kit/layers/LayerWidget.h"
+#include "kit/layers/LayerWidget.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/LayerGeometry.h"
-#include "ui/kit/layers/LayerHost.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/LayerGeometry.h"
+#include "kit/layers/LayerHost.h"
 
 #include <QEventLoop>
 #include <QGraphicsEffect>

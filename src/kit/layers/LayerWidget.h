@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/layers/LayerHost.h"
+#include "kit/layers/LayerHost.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "ui/kit/layers/MessageDialog.h"
+#include "kit/layers/MessageDialog.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogFooter.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogFooter.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/TextField.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

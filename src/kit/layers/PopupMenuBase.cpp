@@ -1,7 +1,7 @@
-#include "ui/kit/layers/PopupMenuBase.h"
+#include "kit/layers/PopupMenuBase.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/platform/Compositing.h"
+#include "kit/KitTheme.h"
+#include "kit/platform/Compositing.h"
 
 #include <QEvent>
 #include <QFontMetrics>

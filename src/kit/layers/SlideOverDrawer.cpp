@@ -1,8 +1,8 @@
-#include "ui/kit/layers/SlideOverDrawer.h"
+#include "kit/layers/SlideOverDrawer.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/draw/Shadows.h"
-#include "ui/kit/layers/DrawerGeometry.h"
+#include "kit/KitTheme.h"
+#include "kit/draw/Shadows.h"
+#include "kit/layers/DrawerGeometry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/kit/layers/TextInputMenu.h"
+#include "kit/layers/TextInputMenu.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "ui/kit/layers/Toast.h"
+#include "kit/layers/Toast.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>

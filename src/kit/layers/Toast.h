@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/layers/ToastGeometry.h"
+#include "kit/layers/ToastGeometry.h"
 
 #include <QPixmap>
 #include <QWidget>

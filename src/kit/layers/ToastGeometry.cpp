@@ -1,4 +1,4 @@
-#include "ui/kit/layers/ToastGeometry.h"
+#include "kit/layers/ToastGeometry.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "ui/kit/platform/AppRestart.h"
+#include "kit/platform/AppRestart.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/Restart.h"
-#include "ui/kit/layers/Toast.h"
+#include "kit/layers/Toast.h"
 
 #include <QCoreApplication>
 #include <QTimer>

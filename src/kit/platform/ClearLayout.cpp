@@ -1,4 +1,4 @@
-#include "ui/kit/platform/ClearLayout.h"
+#include "kit/platform/ClearLayout.h"
 
 #include <QLayout>
 #include <QWidget>

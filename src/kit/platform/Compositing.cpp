@@ -1,4 +1,4 @@
-#include "ui/kit/platform/Compositing.h"
+#include "kit/platform/Compositing.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

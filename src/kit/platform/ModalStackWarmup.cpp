@@ -1,7 +1,7 @@
-#include "ui/kit/platform/ModalStackWarmup.h"
+#include "kit/platform/ModalStackWarmup.h"
 
 #include "core/log/LogCategories.h"
-#include "ui/kit/platform/WindowChrome.h"
+#include "kit/platform/WindowChrome.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/kit/platform/WindowChrome.h"
+#include "kit/platform/WindowChrome.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

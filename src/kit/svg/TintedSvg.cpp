@@ -1,8 +1,8 @@
-#include "ui/kit/svg/TintedSvg.h"
+#include "kit/svg/TintedSvg.h"
 
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ToColor.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/kit/theme/AccentScheme.h"
+#include "kit/theme/AccentScheme.h"
 
 #include <QMetaType>
 

@@ -1,6 +1,6 @@
-#include "ui/kit/theme/ApplicationDefaults.h"
+#include "kit/theme/ApplicationDefaults.h"
 
-#include "ui/kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemeSelection.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,6 +1,6 @@
-#include "ui/kit/theme/SharedStyleSheets.h"
+#include "kit/theme/SharedStyleSheets.h"
 
-#include "ui/kit/theme/Theme.h"
+#include "kit/theme/Theme.h"
 
 #include <QColor>
 

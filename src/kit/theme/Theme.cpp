@@ -1,8 +1,8 @@
-#include "ui/kit/theme/Theme.h"
+#include "kit/theme/Theme.h"
 
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ThemeTable.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemeTable.h"
+#include "kit/theme/ToColor.h"
 
 #include <algorithm>
 

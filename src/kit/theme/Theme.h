@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/kit/theme/AccentScheme.h"
-#include "ui/kit/theme/ThemeTokens.h"
+#include "kit/theme/AccentScheme.h"
+#include "kit/theme/ThemeTokens.h"
 
 #include <QColor>
 #include <QString>

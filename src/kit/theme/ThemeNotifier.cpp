@@ -1,4 +1,4 @@
-#include "ui/kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemeNotifier.h"
 
 namespace theme {
 

@@ -1,4 +1,4 @@
-#include "ui/kit/theme/ThemePlatform.h"
+#include "kit/theme/ThemePlatform.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "ui/kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemeSelection.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ThemePlatform.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemePlatform.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/theme/AccentScheme.h"
+#include "kit/theme/AccentScheme.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/kit/theme/ThemeTable.h"
+#include "kit/theme/ThemeTable.h"
 
 #include <QtGlobal>
 

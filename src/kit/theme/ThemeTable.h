@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/theme/Theme.h"
+#include "kit/theme/Theme.h"
 
 namespace theme {
 

@@ -1,6 +1,6 @@
-#include "ui/kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ThemedStyleSheet.h"
 
-#include "ui/kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemeNotifier.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/ToColor.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/AttentionBeacon.h"
+#include "kit/widgets/AttentionBeacon.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QEasingCurve>
 #include <QPainter>

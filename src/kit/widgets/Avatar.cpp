@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/Avatar.h"
+#include "kit/widgets/Avatar.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/draw/Avatar.h"
+#include "kit/KitTheme.h"
+#include "kit/draw/Avatar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Badge.h"
+#include "kit/widgets/Badge.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/Button.h"
+#include "kit/widgets/Button.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Spinner.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

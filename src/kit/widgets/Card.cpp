@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Card.h"
+#include "kit/widgets/Card.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 class QFrame;
 class QWidget;

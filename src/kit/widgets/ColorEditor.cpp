@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/ColorEditor.h"
+#include "kit/widgets/ColorEditor.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QCursor>
 #include <QImage>

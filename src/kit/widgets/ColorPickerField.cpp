@@ -1,9 +1,9 @@
-#include "ui/kit/widgets/ColorPickerField.h"
+#include "kit/widgets/ColorPickerField.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/platform/Compositing.h"
-#include "ui/kit/widgets/ColorEditor.h"
+#include "kit/KitTheme.h"
+#include "kit/platform/Compositing.h"
+#include "kit/widgets/ColorEditor.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/ColorSchemePicker.h"
+#include "kit/widgets/ColorSchemePicker.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>

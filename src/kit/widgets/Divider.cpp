@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Divider.h"
+#include "kit/widgets/Divider.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QLinearGradient>
 #include <QPainter>

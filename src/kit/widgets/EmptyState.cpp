@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/EmptyState.h"
+#include "kit/widgets/EmptyState.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/FavoriteButton.h"
+#include "kit/widgets/FavoriteButton.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 namespace xui {
 

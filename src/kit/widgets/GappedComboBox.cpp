@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/GappedComboBox.h"
+#include "kit/widgets/GappedComboBox.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/platform/Compositing.h"
+#include "kit/KitTheme.h"
+#include "kit/platform/Compositing.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

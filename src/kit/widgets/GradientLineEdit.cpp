@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/GradientLineEdit.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QAction>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/GuidanceArrow.h"
+#include "kit/widgets/GuidanceArrow.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

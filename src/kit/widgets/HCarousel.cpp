@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/HCarousel.h"
+#include "kit/widgets/HCarousel.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/widgets/IconButton.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/InfoPopover.h"
+#include "kit/widgets/InfoPopover.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/platform/Compositing.h"
+#include "kit/KitTheme.h"
+#include "kit/platform/Compositing.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "ui/kit/widgets/KeyValueEditor.h"
+#include "kit/widgets/KeyValueEditor.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

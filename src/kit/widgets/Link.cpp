@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Link.h"
+#include "kit/widgets/Link.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/NowPlayingIndicator.h"
+#include "kit/widgets/NowPlayingIndicator.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QPainter>
 #include <QTimer>

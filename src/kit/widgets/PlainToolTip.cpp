@@ -1,4 +1,4 @@
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
 namespace xui {
 

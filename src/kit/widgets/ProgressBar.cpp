@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/ProgressBar.h"
+#include "kit/widgets/ProgressBar.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QEasingCurve>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/ScreenshotButton.h"
+#include "kit/widgets/ScreenshotButton.h"
 
 #include "core/log/LogCategories.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/Section.h"
+#include "kit/widgets/Section.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

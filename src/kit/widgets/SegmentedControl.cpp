@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/SegmentedControl.h"
+#include "kit/widgets/SegmentedControl.h"
 
 #include "core/log/LogCategories.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/NowPlayingIndicator.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/widgets/Spinner.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

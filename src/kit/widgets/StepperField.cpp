@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/StepperField.h"
+#include "kit/widgets/StepperField.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/TabBar.h"
+#include "kit/widgets/TabBar.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Text.h"
+#include "kit/widgets/Text.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 namespace xui {
 

@@ -1,8 +1,8 @@
-#include "ui/kit/widgets/TextField.h"
+#include "kit/widgets/TextField.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
 
 #include <QAction>
 #include <QHBoxLayout>

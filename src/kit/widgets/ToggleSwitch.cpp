@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/ToggleSwitch.h"
+#include "kit/widgets/ToggleSwitch.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

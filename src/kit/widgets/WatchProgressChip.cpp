@@ -1,7 +1,7 @@
-#include "ui/kit/widgets/WatchProgressChip.h"
+#include "kit/widgets/WatchProgressChip.h"
 
 #include "core/util/Format.h"
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "player/ui/ActionRow.h"
 
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/ThemeNotifier.h"
 #include "player/ui/OverlayCard.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/ThemeNotifier.h"
 
 #include <QMouseEvent>
 #include <QPainter>

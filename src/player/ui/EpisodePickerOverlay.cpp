@@ -3,12 +3,12 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/NowPlayingIndicator.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

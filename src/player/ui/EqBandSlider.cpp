@@ -1,7 +1,7 @@
 #include "player/ui/EqBandSlider.h"
 
+#include "kit/theme/ThemedStyleSheet.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
 
 #include <QMouseEvent>
 #include <QPainter>

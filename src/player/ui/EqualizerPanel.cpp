@@ -1,12 +1,12 @@
 #include "player/ui/EqualizerPanel.h"
 
 #include "core/i18n/Language.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "player/ui/EqBandSlider.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "player/ui/OverlayCard.h"
 
+#include "kit/fonts/TypeScale.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "player/ui/PlayPauseFlash.h"
 
+#include "kit/svg/TintedSvg.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/svg/TintedSvg.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "player/ui/PlaybackBadgeRow.h"
 
-#include "player/engine/config/TrackDelayStore.h"
+#include "engine/config/TrackDelayStore.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/widgets/Badge.h"
 #include "player/ui/Player.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/widgets/Badge.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/config/MediaSettings.h"
-#include "player/engine/vlc/VlcTrackTypes.h"
+#include "engine/config/MediaSettings.h"
+#include "engine/vlc/VlcTrackTypes.h"
 #include "player/ui/ControlBarOptions.h"
 #include "player/ui/PlaybackContext.h"
 #include "player/ui/PlayerChrome.h"

@@ -2,12 +2,12 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/StepperField.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/OverlayStyle.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/StepperField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // Episodes (pills, picker, auto-next) and casting of the player's chrome.
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/widgets/PlainToolTip.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
@@ -8,7 +9,6 @@
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/video/VideoSurface.h"
-#include "ui/kit/widgets/PlainToolTip.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

@@ -1,6 +1,9 @@
 // Visibility and geometry of the player's chrome: the opacity the chrome
 // follows, the looks, the seek bubble and where every child goes.
 #include "core/log/LogCategories.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
@@ -17,9 +20,6 @@
 #include "player/ui/VideoSettingsOverlay.h"
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -2,7 +2,8 @@
 // cards that sit over the video besides the pickers: the action menu, the
 // resume offer and the ended card. Construction, wiring and placement.
 #include "core/log/LogCategories.h"
-#include "player/engine/config/TrackDelayStore.h"
+#include "engine/config/TrackDelayStore.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerActionMenu.h"
@@ -11,7 +12,6 @@
 #include "player/ui/PlayerEndedOverlay.h"
 #include "player/ui/ResumeOverlay.h"
 #include "player/ui/SeekSkipButton.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

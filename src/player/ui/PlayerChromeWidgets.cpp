@@ -5,6 +5,11 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
@@ -20,11 +25,6 @@
 #include "player/ui/VideoSettingsOverlay.h"
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>

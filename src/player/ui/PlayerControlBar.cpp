@@ -1,11 +1,11 @@
 #include "player/ui/PlayerControlBar.h"
 
 #include "core/i18n/Language.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/VlcSeekBar.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "player/ui/PlayerEndedOverlay.h"
 
 #include "core/i18n/Language.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/PromptCardLayout.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
-#include "player/engine/config/LiveReconnectConfig.h"
+#include "engine/config/LiveReconnectConfig.h"
 #include "player/video/VideoSurface.h"
 
 #include <QPointer>

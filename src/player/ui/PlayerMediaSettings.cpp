@@ -4,7 +4,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/SettingsStore.h"
+#include "engine/config/SettingsStore.h"
 #include "player/video/VideoSurface.h"
 
 namespace player {

@@ -1,10 +1,10 @@
 #include "player/ui/PromptCardLayout.h"
 
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/OverlayCard.h"
 #include "player/ui/OverlayStyle.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

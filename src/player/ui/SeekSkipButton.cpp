@@ -1,8 +1,8 @@
 #include "player/ui/SeekSkipButton.h"
 
+#include "kit/fonts/Fonts.h"
+#include "kit/theme/ThemeNotifier.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/theme/ThemeNotifier.h"
 
 #include <QMouseEvent>
 #include <QPainter>

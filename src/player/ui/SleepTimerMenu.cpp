@@ -1,9 +1,9 @@
 #include "player/ui/SleepTimerMenu.h"
 
-#include "player/engine/sleep/SleepTimer.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
+#include "engine/sleep/SleepTimer.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
 
 #include <QBoxLayout>
 #include <QLabel>

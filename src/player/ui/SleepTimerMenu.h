@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/layers/PopupMenuBase.h"
+#include "kit/layers/PopupMenuBase.h"
 
 class QLabel;
 class QPushButton;

@@ -2,13 +2,13 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
 #include "player/ui/StreamInfoOverlay.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
 #include "core/log/SafeUrl.h"
+#include "kit/TextInputMenus.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemeNotifier.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/TextInputMenus.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemeNotifier.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QFrame>
 #include <QGridLayout>

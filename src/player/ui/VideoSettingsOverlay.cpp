@@ -2,16 +2,16 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/TabBar.h"
 #include "player/ui/EqualizerPanel.h"
 #include "player/ui/OverlayStyle.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/Vlc3xEngineBase.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/TabBar.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "player/ui/VlcSeekBar.h"
 
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/vlc/VlcTrackTypes.h"
+#include "engine/vlc/VlcTrackTypes.h"
 
 #include <QList>
 #include <QObject>

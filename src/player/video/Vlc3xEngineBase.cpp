@@ -1,8 +1,8 @@
 #include "player/video/Vlc3xEngineBase.h"
 
 #include "core/log/LogCategories.h"
-#include "player/engine/config/VlcEngineConfig.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
 #include "player/video/VlcVideoWidget.h"
 
 namespace player {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 #include "player/video/IVideoEngine.h"
 #include "player/video/VlcVideoWidget.h"
 

@@ -1,7 +1,7 @@
 #include "player/video/VlcVideoWidget.h"
 
 #include "core/log/LogCategories.h"
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
 #include "player/video/YuvRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/vlc/VlcController.h"
+#include "engine/vlc/VlcController.h"
 #include "player/video/VideoFrameStore.h"
 
 #include <QOpenGLWidget>

@@ -7,7 +7,7 @@
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/SettingsStore.h"
+#include "engine/config/SettingsStore.h"
 #include "storage/PlaylistDb.h"
 
 namespace app::playlist_maintenance {

@@ -3,7 +3,7 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/config/MediaOptionPolicy.h"
+#include "engine/config/MediaOptionPolicy.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

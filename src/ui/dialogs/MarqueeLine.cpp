@@ -1,6 +1,6 @@
 #include "ui/dialogs/MarqueeLine.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ReportScreenshot.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
+#include "kit/draw/RenderHintsGuard.h"
 
 #include <QOpenGLWidget>
 #include <QPainter>

@@ -2,14 +2,14 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogFooter.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
 #include "ui/dialogs/StarRatingWidget.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogFooter.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "kit/layers/LayerWidget.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/SceneCell.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/SceneCountMenu.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QLabel>
 #include <QPointer>

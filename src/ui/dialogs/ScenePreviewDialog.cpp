@@ -2,13 +2,13 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
-#include "player/engine/media/WorkerThreads.h"
+#include "engine/media/WorkerThreads.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Text.h"
 #include "ui/dialogs/MarqueeLine.h"
 #include "ui/dialogs/SceneCell.h"
 #include "ui/dialogs/SceneGrid.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/media/SceneSheetWorker.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "engine/media/SceneSheetWorker.h"
+#include "kit/layers/LayerWidget.h"
 
 #include <QList>
 #include <QPointer>

@@ -2,13 +2,13 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogFooter.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Text.h"
 #include "ui/dialogs/SpeedGauge.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogFooter.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

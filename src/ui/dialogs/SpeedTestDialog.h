@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/SpeedTest.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "kit/layers/LayerWidget.h"
 
 class QPushButton;
 class QWidget;

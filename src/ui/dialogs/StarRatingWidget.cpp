@@ -1,6 +1,6 @@
 #include "ui/dialogs/StarRatingWidget.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QMouseEvent>
 #include <QPainterPath>

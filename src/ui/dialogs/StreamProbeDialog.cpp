@@ -2,13 +2,13 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
-#include "player/engine/media/StreamInfoWorker.h"
-#include "player/engine/media/WorkerThreads.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
+#include "engine/media/StreamInfoWorker.h"
+#include "engine/media/WorkerThreads.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

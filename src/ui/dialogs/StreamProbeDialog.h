@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/media/StreamInfoWorker.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "engine/media/StreamInfoWorker.h"
+#include "kit/layers/LayerWidget.h"
 
 #include <QPointer>
 #include <QString>

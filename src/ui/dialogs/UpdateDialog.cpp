@@ -6,13 +6,13 @@
 #include "core/log/SafeUrl.h"
 #include "core/util/Format.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogFooter.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/ProgressBar.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogFooter.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/ProgressBar.h"
+#include "kit/widgets/Text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/UpdateGatePage.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

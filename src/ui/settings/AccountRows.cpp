@@ -1,16 +1,16 @@
 #include "ui/settings/AccountRows.h"
 
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/SharedStyleSheets.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/InfoPopover.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/SharedStyleSheets.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/InfoPopover.h"
+#include "kit/widgets/Text.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

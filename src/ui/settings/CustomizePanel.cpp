@@ -1,14 +1,14 @@
 #include "ui/settings/CustomizePanel.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/theme/SharedStyleSheets.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Section.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
+#include "kit/theme/SharedStyleSheets.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Section.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "ui/settings/PlaybackPreferences.h"
 
 #include <QEvent>

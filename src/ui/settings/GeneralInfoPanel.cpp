@@ -1,14 +1,14 @@
 #include "ui/settings/GeneralInfoPanel.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Section.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Section.h"
+#include "kit/widgets/Text.h"
 #include "ui/settings/AccountRows.h"
 
 #include <QHBoxLayout>

@@ -3,11 +3,11 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

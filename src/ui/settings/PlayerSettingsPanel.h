@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/config/LiveReconnectConfig.h"
-#include "player/engine/config/SubtitleAppearanceConfig.h"
+#include "engine/config/LiveReconnectConfig.h"
+#include "engine/config/SubtitleAppearanceConfig.h"
 #include "ui/settings/AccountRows.h"
 
 #include <QList>

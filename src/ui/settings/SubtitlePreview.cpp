@@ -1,9 +1,9 @@
 #include "ui/settings/SubtitlePreview.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/engine/config/SubtitleAppearanceConfig.h"
+#include "engine/config/SubtitleAppearanceConfig.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "ui/shell/AppChromeBar.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Spinner.h"
 #include "ui/shell/PlaylistNavMenu.h"
 
 #include <QEvent>

@@ -6,12 +6,12 @@
 
 #include "core/legacy/LegacyImport.h"
 #include "core/log/LogCategories.h"
+#include "kit/layers/LayerHost.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "session/offline/OfflineMode.h"
 #include "ui/dialogs/ReportIssueDialog.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/SpeedTestDialog.h"
-#include "ui/kit/layers/LayerHost.h"
 #include "ui/shell/LegacyImportDialog.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/WelcomeDialog.h"

@@ -5,10 +5,10 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/Toast.h"
 #include "session/maintenance/PlaylistMaintenance.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/Toast.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/shell/PageStack.h"

@@ -1,5 +1,5 @@
 #include "ui/shell/LegacyImportDialog.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
 #include "backend/ApiClient.h"
 #include "core/config/PlaylistMode.h"
@@ -7,15 +7,15 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/ToggleSwitch.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

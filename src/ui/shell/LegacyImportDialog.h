@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/legacy/LegacyImport.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "kit/layers/LayerWidget.h"
 
 #include <QList>
 #include <QMetaObject>

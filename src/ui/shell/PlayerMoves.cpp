@@ -1,9 +1,9 @@
 #include "ui/shell/PlayerMoves.h"
 
 #include "core/log/LogCategories.h"
+#include "kit/KitTheme.h"
+#include "kit/platform/WindowChrome.h"
 #include "player/ui/windows/MacWindowHelpers.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/platform/WindowChrome.h"
 #include "ui/pages/detail/DetailPage.h"
 #include "ui/pages/live/LivePane.h"
 

@@ -1,11 +1,11 @@
 #include "ui/shell/PlayerWindowHooks.h"
 
+#include "kit/layers/SlideOverDrawer.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipPlaceholder.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/ui/windows/PlayerWindowMoves.h"
-#include "ui/kit/layers/SlideOverDrawer.h"
 #include "ui/shell/PlayerMoves.h"
 
 void installPlayerWindowHooks(PlayerMoves *moves)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
-#include "ui/kit/layers/SlideOverDrawer.h"
+#include "kit/layers/SlideOverDrawer.h"
 
 #include <QImage>
 

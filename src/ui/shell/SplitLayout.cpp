@@ -1,7 +1,7 @@
 #include "ui/shell/SplitLayout.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogFooter.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogFooter.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/TextField.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

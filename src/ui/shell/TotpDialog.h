@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/layers/LayerWidget.h"
+#include "kit/layers/LayerWidget.h"
 
 namespace xui {
 

@@ -1,8 +1,8 @@
 #include "ui/shell/TransitionOverlay.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/platform/WindowChrome.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/KitTheme.h"
+#include "kit/platform/WindowChrome.h"
+#include "kit/widgets/Spinner.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,16 +1,16 @@
 #include "ui/shell/WelcomeDialog.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/theme/SharedStyleSheets.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/ColorSchemePicker.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/theme/SharedStyleSheets.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/ColorSchemePicker.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/Text.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

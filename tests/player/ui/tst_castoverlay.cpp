@@ -1,5 +1,5 @@
+#include "kit/widgets/Spinner.h"
 #include "player/ui/CastOverlay.h"
-#include "ui/kit/widgets/Spinner.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
+#include "kit/widgets/IconButton.h"
 #include "player/ui/EpisodePickerOverlay.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QPropertyAnimation>
 #include <QPushButton>

@@ -1,7 +1,7 @@
+#include "kit/widgets/ToggleSwitch.h"
 #include "player/ui/EqBandSlider.h"
 #include "player/ui/EqualizerPanel.h"
 #include "player/ui/VideoSettingsOverlay.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
+#include "kit/widgets/IconButton.h"
 #include "player/ui/OverlayCard.h"
 #include "player/ui/OverlayStyle.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -5,8 +5,13 @@
 // generated clip through libVLC; the pictures go to player-screens/<theme>/
 // in the build folder. The test checks that the picture under the cards is
 // the clip and that each card is where it belongs while it takes them.
-#include "player/engine/config/TrackDelayStore.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/TrackDelayStore.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/StepperField.h"
+#include "kit/widgets/TabBar.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/PlayPauseFlash.h"
 #include "player/ui/PlaybackBadgeRow.h"
@@ -22,11 +27,6 @@
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/StepperField.h"
-#include "ui/kit/widgets/TabBar.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
-#include "player/engine/config/TrackDelayStore.h"
+#include "engine/config/TrackDelayStore.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/widgets/Badge.h"
 #include "player/ui/PlaybackBadgeRow.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerActionMenu.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "support/TestHome.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/widgets/Badge.h"
 
 #include <QTest>
 

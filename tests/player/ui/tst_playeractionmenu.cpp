@@ -1,7 +1,7 @@
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/StepperField.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/PlayerActionMenu.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/StepperField.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>

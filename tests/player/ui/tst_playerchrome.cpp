@@ -1,4 +1,8 @@
-#include "player/engine/config/TrackDelayStore.h"
+#include "engine/config/TrackDelayStore.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/StepperField.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/PlayPauseFlash.h"
@@ -16,10 +20,6 @@
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/StepperField.h"
 
 #include <QCursor>
 #include <QLabel>

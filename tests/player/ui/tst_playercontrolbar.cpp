@@ -1,6 +1,6 @@
+#include "kit/widgets/IconButton.h"
 #include "player/ui/PlayerControlBar.h"
 #include "player/ui/VlcSeekBar.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QLabel>
 #include <QLayout>

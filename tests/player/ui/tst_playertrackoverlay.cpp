@@ -1,5 +1,5 @@
+#include "kit/widgets/TabBar.h"
 #include "player/ui/PlayerTrackOverlay.h"
-#include "ui/kit/widgets/TabBar.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,5 +1,5 @@
+#include "kit/widgets/IconButton.h"
 #include "player/ui/ResumeOverlay.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "player/engine/sleep/SleepTimer.h"
+#include "engine/sleep/SleepTimer.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
 #include "player/ui/SleepTimerMenu.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
 
 #include <QApplication>
 #include <QDir>

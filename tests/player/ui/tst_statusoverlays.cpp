@@ -1,6 +1,6 @@
+#include "kit/widgets/IconButton.h"
 #include "player/ui/PlayerTokens.h"
 #include "player/ui/StatusOverlays.h"
-#include "ui/kit/widgets/IconButton.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>

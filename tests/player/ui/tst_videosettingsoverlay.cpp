@@ -1,8 +1,8 @@
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/TabBar.h"
 #include "player/ui/VideoSettingsOverlay.h"
 #include "player/ui/VlcSeekBar.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/TabBar.h"
 
 #include <QLabel>
 #include <QPushButton>

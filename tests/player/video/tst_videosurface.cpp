@@ -1,5 +1,5 @@
 #include "VideoTestSupport.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/video/VideoSurface.h"
 #include "player/video/Vlc3xEngineBase.h"
 #include "player/video/VlcVideoWidget.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/layers/LayerWidget.h"
-#include "ui/kit/layers/MessageDialog.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/layers/LayerWidget.h"
+#include "kit/layers/MessageDialog.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,14 +2,14 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/TextField.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
 #include "ui/dialogs/ReportIssueDialog.h"
 #include "ui/dialogs/ReportLog.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/TextField.h"
 
 #include <QJsonDocument>
 #include <QLineEdit>

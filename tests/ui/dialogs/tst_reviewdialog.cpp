@@ -1,13 +1,13 @@
 #include "DialogTestWindow.h"
 
+#include "kit/KitTheme.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/StarRatingWidget.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QJsonDocument>
 #include <QPlainTextEdit>

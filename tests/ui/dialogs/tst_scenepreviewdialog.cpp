@@ -2,7 +2,8 @@
 // failed, a real capture with FFmpeg and choosing a scene, the count menu,
 // and closing during a stall.
 #include "DialogTestWindow.h"
-#include "player/engine/media/WorkerThreads.h"
+#include "engine/media/WorkerThreads.h"
+#include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -11,7 +12,6 @@
 #include "ui/dialogs/SceneCountMenu.h"
 #include "ui/dialogs/SceneGrid.h"
 #include "ui/dialogs/ScenePreviewDialog.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QElapsedTimer>
 #include <QScrollArea>

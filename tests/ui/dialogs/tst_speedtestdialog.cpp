@@ -1,14 +1,14 @@
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "support/AccountTestValues.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "ui/dialogs/SpeedGauge.h"
 #include "ui/dialogs/SpeedTestDialog.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QDeadlineTimer>
 #include <QPushButton>

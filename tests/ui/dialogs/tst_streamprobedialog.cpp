@@ -1,15 +1,15 @@
 // The stream information dialog with real FFmpeg: a report of a served clip,
 // copying it, a stream that cannot be read, and closing during a stall.
 #include "DialogTestWindow.h"
-#include "player/engine/media/WorkerThreads.h"
+#include "engine/media/WorkerThreads.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 #include "ui/dialogs/StreamProbeDialog.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

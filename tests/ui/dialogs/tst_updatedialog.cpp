@@ -2,16 +2,16 @@
 
 #include "backend/UpdateDownloader.h"
 #include "core/system/UrlOpener.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/ProgressBar.h"
+#include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "ui/dialogs/UpdateDialog.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/ProgressBar.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>

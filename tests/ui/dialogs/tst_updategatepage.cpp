@@ -1,6 +1,6 @@
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 #include "ui/dialogs/UpdateGatePage.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QLabel>
 #include <QPainter>

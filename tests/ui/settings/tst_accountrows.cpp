@@ -1,6 +1,6 @@
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "ui/settings/AccountRows.h"
 
 #include <QTest>

@@ -3,10 +3,10 @@
 // cut at the row's edge or bottom.
 
 #include "core/i18n/Language.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/widgets/TabBar.h"
+#include "kit/widgets/Text.h"
 #include "support/TestHome.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/widgets/TabBar.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/settings/AccountView.h"
 #include "ui/settings/EpgSettingsPanel.h"
 

@@ -1,13 +1,13 @@
 // One harness over every card with a Save / Restore defaults footer: dirty
 // exactly while the card differs from what was loaded or saved, Restore only
 // refills the fields, loading leaves the card clean.
+#include "kit/widgets/Button.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/SegmentedControl.h"
+#include "kit/widgets/StepperField.h"
+#include "kit/widgets/TextField.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/SegmentedControl.h"
-#include "ui/kit/widgets/StepperField.h"
-#include "ui/kit/widgets/TextField.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/settings/ConnectionsPanel.h"
 #include "ui/settings/CustomizePanel.h"
 #include "ui/settings/PlaylistSettingsPanel.h"

@@ -1,7 +1,7 @@
+#include "kit/widgets/Button.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/settings/CustomizePanel.h"
 
 #include <QSettings>

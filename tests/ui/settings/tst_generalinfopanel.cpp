@@ -1,6 +1,6 @@
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/settings/GeneralInfoPanel.h"
 
 #include <QTest>

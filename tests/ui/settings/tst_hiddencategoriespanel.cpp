@@ -1,12 +1,12 @@
 #include "core/cathide/CategoryHide.h"
+#include "kit/widgets/EmptyState.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/PlainToolTip.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/EmptyState.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/PlainToolTip.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/settings/HiddenCategoriesPanel.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 #include "support/LogCapture.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
 #include "ui/settings/ParentalGate.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemeSelection.h"
 #include "ui/settings/SubtitlePreview.h"
 
 #include <QImage>

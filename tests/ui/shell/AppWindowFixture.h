@@ -5,11 +5,11 @@
 // stand-in's offer closed as the installer taking over would, and the quit
 // counted instead of ending the test's event loop.
 
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/TextField.h"
 #include "support/AccountTestFixture.h"
 #include "ui/dialogs/UpdateDialog.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/TextField.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"

@@ -1,10 +1,10 @@
 // The top bar: the switcher button's name and visibility, the sync
 // indicator, and the playlist menu with its signals.
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/layers/PopupMenuBase.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/layers/PopupMenuBase.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Spinner.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlaylistNavMenu.h"
 

@@ -5,14 +5,14 @@
 // and the event passes between the phases; a stand-in system tray lets the
 // window hide to it.
 #include "AppWindowFixture.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlayerMoves.h"

@@ -7,8 +7,8 @@
 
 #include "AppWindowFixture.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/widgets/PlainToolTip.h"
 #include "support/XtreamStandIn.h"
-#include "ui/kit/widgets/PlainToolTip.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 
 #include <QAbstractItemView>

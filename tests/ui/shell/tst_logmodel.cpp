@@ -1,7 +1,7 @@
 // The log viewer's list: the 5000-entry cap with counts that follow, the
 // severity mask and the search of the filter, and the row painting's
 // message column and tooltip.
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 #include "ui/shell/logs/LogDelegate.h"
 #include "ui/shell/logs/LogFilterProxy.h"
 #include "ui/shell/logs/LogModel.h"

@@ -1,11 +1,11 @@
 // The side menu: who it shows, that every entry closes it before announcing
 // itself, and that of two avatar downloads only the newer one is applied.
+#include "imagecache/AvatarCache.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Link.h"
+#include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/AvatarCache.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Link.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/shell/Sidebar.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // The sign-in page's two-panel frame: widths at the window sizes it is shown
 // at, the floating corner widget, texts and accent colours.
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 #include "ui/shell/SplitLayout.h"
 
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The two-factor code dialog on a window's layer host: what can be typed,
 // when a code goes out, and how a rejection comes back.
 #include "core/i18n/Language.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 #include "support/LogCapture.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
 
 #include "ui/shell/TotpDialog.h"
 #include <QApplication>

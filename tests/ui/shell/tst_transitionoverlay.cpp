@@ -1,7 +1,7 @@
 // The switching cover: shows at once, fades out (optionally after a delay),
 // holds one override cursor and gives it back exactly once.
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Spinner.h"
 #include "ui/shell/TransitionOverlay.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // selected, hovered, with counts and lock marks.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/PolishedListDelegate.h"
 

@@ -1,12 +1,12 @@
 // Scenes of the push buttons, icon buttons, switches, spinners and links.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Link.h"
-#include "ui/kit/widgets/Spinner.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Link.h"
+#include "kit/widgets/Spinner.h"
+#include "kit/widgets/ToggleSwitch.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

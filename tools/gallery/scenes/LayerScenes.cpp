@@ -2,19 +2,19 @@
 // the text-input menu and the slide-over drawer.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/PopupMenuBase.h"
-#include "ui/kit/layers/SlideOverDrawer.h"
-#include "ui/kit/layers/TextInputMenu.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Link.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/PopupMenuBase.h"
+#include "kit/layers/SlideOverDrawer.h"
+#include "kit/layers/TextInputMenu.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Link.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 
 #include <QFrame>
 #include <QGridLayout>

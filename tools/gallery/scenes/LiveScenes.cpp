@@ -3,8 +3,8 @@
 // latency badge and the programme cards of the guide.
 #include "Gallery.h"
 
+#include "kit/KitTheme.h"
 #include "storage/EpgProgrammeRow.h"
-#include "ui/kit/KitTheme.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/EpgProgrammeDelegate.h"
 #include "ui/pages/live/EpgProgrammeModel.h"

@@ -1,7 +1,7 @@
 // Scene of the M3U URL generator dialog with its first field check shown.
 #include "Gallery.h"
 
-#include "ui/kit/widgets/TextField.h"
+#include "kit/widgets/TextField.h"
 #include "ui/pages/dashboard/M3uGeneratorDialog.h"
 
 using namespace xui;

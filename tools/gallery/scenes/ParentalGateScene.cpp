@@ -2,7 +2,7 @@
 // wrong password.
 #include "Gallery.h"
 
-#include "ui/kit/widgets/TextField.h"
+#include "kit/widgets/TextField.h"
 #include "ui/settings/ParentalGate.h"
 
 #include <QHBoxLayout>

@@ -3,17 +3,17 @@
 // editor and its popup, key-value editor.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/ColorEditor.h"
-#include "ui/kit/widgets/ColorPickerField.h"
-#include "ui/kit/widgets/ColorSchemePicker.h"
-#include "ui/kit/widgets/FavoriteButton.h"
-#include "ui/kit/widgets/GappedComboBox.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
-#include "ui/kit/widgets/KeyValueEditor.h"
-#include "ui/kit/widgets/SegmentedControl.h"
-#include "ui/kit/widgets/StepperField.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/ColorEditor.h"
+#include "kit/widgets/ColorPickerField.h"
+#include "kit/widgets/ColorSchemePicker.h"
+#include "kit/widgets/FavoriteButton.h"
+#include "kit/widgets/GappedComboBox.h"
+#include "kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/KeyValueEditor.h"
+#include "kit/widgets/SegmentedControl.h"
+#include "kit/widgets/StepperField.h"
+#include "kit/widgets/Text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

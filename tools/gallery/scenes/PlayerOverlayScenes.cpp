@@ -4,6 +4,8 @@
 // painted picture stands in for the video, as in the other player scenes.
 #include "Gallery.h"
 
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/TabBar.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/EqualizerPanel.h"
 #include "player/ui/PlayPauseFlash.h"
@@ -13,8 +15,6 @@
 #include "player/ui/ResumeOverlay.h"
 #include "player/ui/SeekSkipButton.h"
 #include "player/ui/VideoSettingsOverlay.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/TabBar.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>

@@ -4,6 +4,12 @@
 // place of the video surface.
 #include "Gallery.h"
 
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/TabBar.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/EpisodePickerOverlay.h"
 #include "player/ui/PlayerChromeWidgets.h"
@@ -13,12 +19,6 @@
 #include "player/ui/StreamInfoOverlay.h"
 #include "player/ui/VideoSettingsOverlay.h"
 #include "player/ui/VlcSeekBar.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/TabBar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 // columns with chips, an empty state and a count line.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/Text.h"
 #include "ui/pages/browse/ListColumn.h"
 #include "ui/pages/browse/ResultChip.h"
 

@@ -4,15 +4,15 @@
 
 #include "backend/ApiClient.h"
 #include "backend/UpdateDownloader.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
 #include "ui/dialogs/ReportIssueDialog.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/StarRatingWidget.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/dialogs/UpdateGatePage.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>

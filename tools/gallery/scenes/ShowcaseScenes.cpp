@@ -2,14 +2,14 @@
 // window screenshot button.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Avatar.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/HCarousel.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/InfoPopover.h"
-#include "ui/kit/widgets/ScreenshotButton.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Avatar.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/HCarousel.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/InfoPopover.h"
+#include "kit/widgets/ScreenshotButton.h"
+#include "kit/widgets/Text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include "Gallery.h"
 
 #include "backend/SpeedTest.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Text.h"
 #include "ui/dialogs/SpeedTestDialog.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,15 +2,15 @@
 // indicators, the empty state and the guidance arrow.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/AttentionBeacon.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/EmptyState.h"
-#include "ui/kit/widgets/GuidanceArrow.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
-#include "ui/kit/widgets/ProgressBar.h"
-#include "ui/kit/widgets/TabBar.h"
-#include "ui/kit/widgets/WatchProgressChip.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/AttentionBeacon.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/EmptyState.h"
+#include "kit/widgets/GuidanceArrow.h"
+#include "kit/widgets/NowPlayingIndicator.h"
+#include "kit/widgets/ProgressBar.h"
+#include "kit/widgets/TabBar.h"
+#include "kit/widgets/WatchProgressChip.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

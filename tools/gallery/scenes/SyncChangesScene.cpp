@@ -2,7 +2,7 @@
 // one tab per kind that changed.
 #include "Gallery.h"
 
-#include "ui/kit/widgets/Text.h"
+#include "kit/widgets/Text.h"
 #include "ui/pages/dashboard/SyncChangesDialog.h"
 
 #include <QVBoxLayout>

@@ -2,14 +2,14 @@
 // dialog header.
 #include "Gallery.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Card.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/Section.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Card.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/Section.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
+#include "kit/widgets/ToggleSwitch.h"
 
 #include <QFrame>
 #include <QGridLayout>

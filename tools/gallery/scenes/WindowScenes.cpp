@@ -5,13 +5,13 @@
 // stands in for the video, which is not the point here.
 #include "Gallery.h"
 
+#include "kit/theme/Theme.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipPlaceholder.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/ui/windows/StandbyOverlay.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "player/ui/windows/FullscreenWindow.h"
 
+#include "kit/platform/WindowChrome.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ToColor.h"
 #include "player/ui/windows/MacWindowHelpers.h"
-#include "ui/kit/platform/WindowChrome.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ToColor.h"
 
 #include <QCloseEvent>
 

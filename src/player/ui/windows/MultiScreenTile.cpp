@@ -2,14 +2,14 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerTokens.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,17 +3,17 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "player/engine/sleep/SleepTimer.h"
+#include "engine/sleep/SleepTimer.h"
+#include "kit/platform/WindowChrome.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/EmptyState.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenLayout.h"
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/StandbyOverlay.h"
-#include "ui/kit/platform/WindowChrome.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/EmptyState.h"
 
 #include <QCursor>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "player/ui/windows/PipPlaceholder.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/Text.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ToColor.h"
 #include "player/ui/windows/PipGeometry.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ToColor.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,10 +1,10 @@
 #include "player/ui/windows/PlayerWindowMoves.h"
 
+#include "kit/platform/WindowChrome.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "player/ui/windows/PipWindow.h"
-#include "ui/kit/platform/WindowChrome.h"
 
 namespace player::window_moves {
 

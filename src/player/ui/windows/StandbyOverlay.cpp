@@ -1,8 +1,8 @@
 #include "player/ui/windows/StandbyOverlay.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ToColor.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

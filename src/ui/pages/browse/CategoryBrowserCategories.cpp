@@ -6,10 +6,10 @@
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/util/LogValue.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/GradientLineEdit.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 
 #include <QListWidget>

@@ -6,9 +6,9 @@
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/util/LogValue.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/PopupMenuBase.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/settings/ParentalGate.h"
 

@@ -3,10 +3,10 @@
 // account view, and every call the browser makes into them.
 
 #include "core/log/LogCategories.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/SmoothScroller.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
-#include "ui/kit/widgets/SmoothScroller.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 
 #include <QLabel>

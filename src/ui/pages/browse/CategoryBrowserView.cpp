@@ -4,10 +4,10 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/SegmentedControl.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
-#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 

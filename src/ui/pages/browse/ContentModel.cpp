@@ -1,7 +1,7 @@
 #include "ui/pages/browse/ContentModel.h"
 
 #include "core/log/LogCategories.h"
-#include "ui/kit/imagecache/Service.h"
+#include "imagecache/Service.h"
 
 #include <algorithm>
 

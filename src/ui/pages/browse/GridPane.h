@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/layers/PopupMenuBase.h"
 #include "storage/ContentRecords.h"
-#include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/pages/browse/BrowseTypes.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "ui/pages/browse/ListColumn.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/browse/PolishedListDelegate.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/SmoothScroller.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/SmoothScroller.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "ui/pages/browse/PosterDelegate.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/Badge.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Badge.h"
 #include "ui/pages/browse/ContentModel.h"
 
 #include <QFontMetrics>

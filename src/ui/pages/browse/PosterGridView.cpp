@@ -1,6 +1,6 @@
 #include "ui/pages/browse/PosterGridView.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/PosterDelegate.h"
 

@@ -1,9 +1,9 @@
 #include "ui/pages/browse/ResultChip.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/Text.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

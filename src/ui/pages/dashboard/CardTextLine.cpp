@@ -1,6 +1,6 @@
 #include "ui/pages/dashboard/CardTextLine.h"
 
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/ToColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/widgets/Text.h"
+#include "kit/widgets/Text.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,6 +1,6 @@
 #include "ui/pages/dashboard/CenteredStatusPane.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

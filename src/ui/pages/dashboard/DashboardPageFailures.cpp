@@ -3,13 +3,13 @@
 #include "ui/pages/dashboard/DashboardPage.h"
 
 #include "core/log/LogCategories.h"
+#include "kit/widgets/AttentionBeacon.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/GuidanceArrow.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "session/offline/OfflineMode.h"
 #include "session/offline/PlaylistListCache.h"
-#include "ui/kit/widgets/AttentionBeacon.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/GuidanceArrow.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/dashboard/ListFailureText.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 

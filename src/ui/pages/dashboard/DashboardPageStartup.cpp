@@ -2,10 +2,10 @@
 // guidance that points at it while the list is empty.
 #include "ui/pages/dashboard/DashboardPage.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/AttentionBeacon.h"
-#include "ui/kit/widgets/GuidanceArrow.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/AttentionBeacon.h"
+#include "kit/widgets/GuidanceArrow.h"
+#include "kit/widgets/Spinner.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 
 #include <QEvent>

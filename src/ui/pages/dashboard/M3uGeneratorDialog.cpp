@@ -1,11 +1,11 @@
 #include "ui/pages/dashboard/M3uGeneratorDialog.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogFooter.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogFooter.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/TextField.h"
 #include "ui/pages/dashboard/M3uUrl.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/pages/dashboard/PasswordPrompt.h"
 
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/TextField.h"
 
 #include <QLineEdit>
 

@@ -1,15 +1,15 @@
 #include "ui/pages/dashboard/PlaylistCard.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
+#include "kit/KitTheme.h"
+#include "kit/draw/Shadows.h"
+#include "kit/fonts/Fonts.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Spinner.h"
+#include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/draw/Shadows.h"
-#include "ui/kit/fonts/Fonts.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Spinner.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/dashboard/PlaylistMenu.h"
 
 #include <QApplication>

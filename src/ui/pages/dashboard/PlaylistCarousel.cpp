@@ -1,8 +1,8 @@
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
 #include "ui/pages/dashboard/CarouselGeometry.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 

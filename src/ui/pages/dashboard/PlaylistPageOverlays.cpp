@@ -3,8 +3,8 @@
 // pill at its bottom right, and the rule that only one of them plays.
 
 #include "core/log/LogCategories.h"
+#include "kit/KitTheme.h"
 #include "player/ui/Player.h"
-#include "ui/kit/KitTheme.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/DetailOverlayGeometry.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"

@@ -5,11 +5,11 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/layers/Toast.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "session/streams/StreamUrls.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/layers/Toast.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/dashboard/TimeshiftRequest.h"

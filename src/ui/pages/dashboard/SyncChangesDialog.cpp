@@ -2,12 +2,12 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/TabBar.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/TabBar.h"
+#include "kit/widgets/Text.h"
 #include "ui/pages/dashboard/StableStackedWidget.h"
 #include "ui/pages/dashboard/SyncEntryDelegate.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/layers/LayerWidget.h"
+#include "kit/widgets/Badge.h"
 #include "storage/SyncDiff.h"
-#include "ui/kit/layers/LayerWidget.h"
-#include "ui/kit/widgets/Badge.h"
 
 #include <QString>
 

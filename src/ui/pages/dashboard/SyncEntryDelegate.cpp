@@ -1,7 +1,7 @@
 #include "ui/pages/dashboard/SyncEntryDelegate.h"
 
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "ui/pages/detail/DetailContentPanel.h"
 
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 #include "ui/pages/detail/DetailMoviePanel.h"
 #include "ui/pages/detail/DetailSeriesPanel.h"
 

@@ -1,6 +1,6 @@
 #include "ui/pages/detail/DetailDotPattern.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
+#include "kit/draw/RenderHintsGuard.h"
 
 #include <QPainter>
 

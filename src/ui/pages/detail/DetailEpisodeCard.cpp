@@ -1,13 +1,13 @@
 #include "ui/pages/detail/DetailEpisodeCard.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/draw/RoundedFit.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/WatchProgressChip.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
+#include "kit/draw/RoundedFit.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/NowPlayingIndicator.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/WatchProgressChip.h"
 #include "ui/pages/detail/DetailTexts.h"
 
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
 #include "ui/pages/detail/DetailInfoLayout.h"
 
-#include "ui/kit/draw/ElideMultiline.h"
-#include "ui/kit/draw/RoundedFit.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/FavoriteButton.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/WatchProgressChip.h"
+#include "kit/draw/ElideMultiline.h"
+#include "kit/draw/RoundedFit.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/FavoriteButton.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/WatchProgressChip.h"
 #include "ui/pages/detail/DetailTexts.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "ui/pages/detail/DetailMoviePanel.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 #include "ui/pages/detail/DetailDotPattern.h"
 #include "ui/pages/detail/DetailMovieInfoPanel.h"
 

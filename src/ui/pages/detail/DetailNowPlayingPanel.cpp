@@ -3,10 +3,10 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/draw/ElideMultiline.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/draw/ElideMultiline.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/Text.h"
 #include "ui/pages/detail/DetailTexts.h"
 
 #include <QFontMetrics>

@@ -4,11 +4,11 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/widgets/IconButton.h"
 #include "session/PlaylistSession.h"
 #include "ui/dialogs/SceneCountMenu.h"
 #include "ui/dialogs/ScenePreviewDialog.h"
 #include "ui/dialogs/StreamProbeDialog.h"
-#include "ui/kit/widgets/IconButton.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/TrailerWindow.h"
 

@@ -5,10 +5,10 @@
 #include "ui/pages/detail/DetailPage.h"
 
 #include "core/util/Format.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
-#include "ui/kit/widgets/ProgressBar.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/NowPlayingIndicator.h"
+#include "kit/widgets/ProgressBar.h"
+#include "kit/widgets/Text.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailGeometry.h"
 

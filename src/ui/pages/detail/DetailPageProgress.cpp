@@ -4,9 +4,9 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/Toast.h"
 #include "session/PlaylistSession.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/Toast.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/WatchProgressRules.h"
 #include "ui/settings/PlaybackPreferences.h"

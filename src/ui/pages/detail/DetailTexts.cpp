@@ -1,5 +1,5 @@
 #include "ui/pages/detail/DetailTexts.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Spinner.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Spinner.h"
 #include "ui/pages/detail/TrailerLinks.h"
 #include "ui/pages/detail/WebViewPage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/layers/SlideOverDrawer.h"
 #include "storage/ContentRecords.h"
-#include "ui/kit/layers/SlideOverDrawer.h"
 
 #include <QDate>
 #include <functional>

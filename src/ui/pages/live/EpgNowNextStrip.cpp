@@ -1,10 +1,10 @@
 #include "ui/pages/live/EpgNowNextStrip.h"
 
 #include "core/i18n/Language.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
 #include "session/guide/EpgTime.h"
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
 #include "ui/pages/live/LiveTokens.h"
 
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #include "ui/pages/live/EpgProgrammeDelegate.h"
 
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/theme/Theme.h"
 #include "session/guide/EpgTime.h"
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/theme/Theme.h"
 #include "ui/pages/live/EpgProgrammeModel.h"
 #include "ui/pages/live/LiveTokens.h"
 

@@ -1,8 +1,8 @@
 #include "ui/pages/live/LatencyBadge.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/theme/ThemedStyleSheet.h"
 #include "ui/pages/live/LiveTokens.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "ui/pages/live/LiveChannelDelegate.h"
 
-#include "ui/kit/draw/RenderHintsGuard.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/svg/TintedSvg.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
+#include "kit/draw/RenderHintsGuard.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/svg/TintedSvg.h"
+#include "kit/widgets/NowPlayingIndicator.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LiveTokens.h"
 

@@ -2,8 +2,8 @@
 // stop, multi-screen, stream information, programme guide and favourite.
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/layers/PopupMenuBase.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/LiveChannelRole.h"

@@ -4,9 +4,9 @@
 // live views' own vocabulary, mapped onto the kit's token record. Colours are
 // read at each call, so a theme or accent change shows at the next paint.
 
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ToColor.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ToColor.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #include "ui/shell/logs/LogDelegate.h"
-#include "ui/kit/widgets/PlainToolTip.h"
+#include "kit/widgets/PlainToolTip.h"
 
-#include "ui/kit/fonts/TypeScale.h"
+#include "kit/fonts/TypeScale.h"
 #include "ui/shell/logs/LogModel.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/engine/config/VlcParam.h"
-#include "ui/kit/layers/LayerWidget.h"
+#include "engine/config/VlcParam.h"
+#include "kit/layers/LayerWidget.h"
 
 #include <QList>
 #include <QPair>

@@ -5,11 +5,11 @@
 #include "backend/ApiClient.h"
 #include "core/log/LogCategories.h"
 #include "core/parental/ParentalLocks.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/Toast.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Section.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/Toast.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Section.h"
+#include "kit/widgets/TextField.h"
 #include "ui/shell/AppWindow.h"
 
 #include <QHBoxLayout>

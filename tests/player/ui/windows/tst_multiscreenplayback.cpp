@@ -3,7 +3,7 @@
 // fullscreen keeps playing without a new request; and both ways of closing
 // stop every tile's player exactly once.
 #include "WindowTestMedia.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenDrain.h"

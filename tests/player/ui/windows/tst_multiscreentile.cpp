@@ -3,12 +3,12 @@
 // restarts, the requests it relays, the one-time shutdown and the stopped
 // placeholder.
 #include "core/i18n/Language.h"
+#include "kit/theme/ThemeSelection.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/windows/MultiScreenTile.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/theme/ThemeSelection.h"
 
 #include <QGuiApplication>
 #include <QLabel>

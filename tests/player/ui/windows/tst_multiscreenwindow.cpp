@@ -4,7 +4,9 @@
 // and minimum sizes, presenting without raising a visible window, tile
 // fullscreen, removal, the standby close with its background drain, and the
 // immediate close of quitting.
-#include "player/engine/sleep/SleepTimer.h"
+#include "engine/sleep/SleepTimer.h"
+#include "kit/widgets/EmptyState.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenDrain.h"
@@ -13,8 +15,6 @@
 #include "player/ui/windows/StandbyOverlay.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/EmptyState.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The panel a page shows while its player is in picture-in-picture: its
 // layout, text and icon, and the rounded panel it paints in either theme.
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ToColor.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/windows/PipPlaceholder.h"
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ToColor.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QLabel>
 #include <QTest>

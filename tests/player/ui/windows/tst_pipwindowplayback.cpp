@@ -3,7 +3,7 @@
 // back to its page, playing a live loopback channel throughout without a new
 // play or a new request to the server.
 #include "WindowTestMedia.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/windows/FullscreenWindow.h"

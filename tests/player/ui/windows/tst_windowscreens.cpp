@@ -5,7 +5,11 @@
 // theme. Written to windows-screens/<theme>/ in the build folder; the test
 // checks while it takes them that the video shows where the window puts it.
 #include "WindowTestMedia.h"
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "kit/KitTheme.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/theme/ThemedStyleSheet.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/windows/FullscreenWindow.h"
@@ -16,10 +20,6 @@
 #include "player/ui/windows/StandbyOverlay.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/theme/ThemeSelection.h"
-#include "ui/kit/theme/ThemedStyleSheet.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 #include "DemoAccount.h"
 #include "DemoServices.h"
 
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/TextField.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"

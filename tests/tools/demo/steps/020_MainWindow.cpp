@@ -4,8 +4,8 @@
 
 #include "DemoServices.h"
 
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/Sidebar.h"

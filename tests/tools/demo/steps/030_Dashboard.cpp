@@ -3,7 +3,7 @@
 // catalogue and guide from the demo provider and enters the browser.
 #include "tour/Tour.h"
 
-#include "ui/kit/widgets/Button.h"
+#include "kit/widgets/Button.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlaylistCard.h"

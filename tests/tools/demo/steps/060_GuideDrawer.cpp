@@ -4,9 +4,9 @@
 // marked. Escape closes it again.
 #include "tour/Tour.h"
 
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/SegmentedControl.h"
 #include "player/ui/Player.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/EpgProgrammeModel.h"

@@ -5,13 +5,13 @@
 // question whether to stop the movie.
 #include "tour/Tour.h"
 
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/FavoriteButton.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/StatusOverlays.h"
 #include "player/video/VideoSurface.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/FavoriteButton.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"

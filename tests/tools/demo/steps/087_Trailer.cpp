@@ -6,7 +6,7 @@
 
 #include "DemoServices.h"
 
-#include "ui/kit/widgets/Button.h"
+#include "kit/widgets/Button.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"

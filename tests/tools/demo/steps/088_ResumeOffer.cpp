@@ -4,13 +4,13 @@
 // on from there.
 #include "tour/Tour.h"
 
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/ResumeOverlay.h"
 #include "player/ui/SeekSkipButton.h"
 #include "player/ui/StatusOverlays.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/Button.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"

@@ -3,10 +3,10 @@
 // first season as cards. Escape closes the page.
 #include "tour/Tour.h"
 
+#include "kit/widgets/SegmentedControl.h"
+#include "kit/widgets/Text.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/StatusOverlays.h"
-#include "ui/kit/widgets/SegmentedControl.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"

@@ -2,7 +2,7 @@
 // series of the demo catalogue, shown as chips in three columns.
 #include "tour/Tour.h"
 
-#include "ui/kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/GradientLineEdit.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ListColumn.h"
 #include "ui/pages/browse/ResultChip.h"

@@ -3,7 +3,7 @@
 // The step marks them itself unless an earlier step already did.
 #include "tour/Tour.h"
 
-#include "ui/kit/widgets/FavoriteButton.h"
+#include "kit/widgets/FavoriteButton.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/FavoritesView.h"

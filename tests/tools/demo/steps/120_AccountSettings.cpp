@@ -3,7 +3,7 @@
 // categories, customising), each tab chosen with a click as a person would.
 #include "tour/Tour.h"
 
-#include "ui/kit/widgets/TabBar.h"
+#include "kit/widgets/TabBar.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/settings/AccountView.h"
 

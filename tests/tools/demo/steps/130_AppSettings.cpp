@@ -3,8 +3,8 @@
 // in the sidebar; Cancel closes it.
 #include "tour/Tour.h"
 
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/settings/SettingsDialog.h"

@@ -4,11 +4,11 @@
 #include "tour/Tour.h"
 
 #include "backend/SpeedTest.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "ui/dialogs/SpeedGauge.h"
 #include "ui/dialogs/SpeedTestDialog.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/Sidebar.h"
 

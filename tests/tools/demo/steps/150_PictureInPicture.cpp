@@ -4,11 +4,11 @@
 // pane holds its place. Escape in the small window brings it home.
 #include "tour/Tour.h"
 
+#include "kit/widgets/IconButton.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
 #include "player/video/VideoSurface.h"
-#include "ui/kit/widgets/IconButton.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"

@@ -3,11 +3,11 @@
 // comes back into the pane on Escape.
 #include "tour/Tour.h"
 
+#include "kit/widgets/IconButton.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
 #include "player/video/VideoSurface.h"
-#include "ui/kit/widgets/IconButton.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"

@@ -5,7 +5,7 @@
 #include "DemoAccount.h"
 #include "DemoServices.h"
 
-#include "ui/kit/widgets/TextField.h"
+#include "kit/widgets/TextField.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"

@@ -3,7 +3,7 @@
 // never "ms 3506") whatever the layout direction. The window's picture is
 // compared, since the badge mirrors only in place.
 
-#include "ui/kit/draw/RenderHintsGuard.h"
+#include "kit/draw/RenderHintsGuard.h"
 #include "ui/pages/live/LatencyBadge.h"
 #include "ui/pages/live/LiveTokens.h"
 

@@ -8,11 +8,11 @@
 #include "ui/pages/browse/SearchView.h"
 
 #include "BrowseTestSupport.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/GradientLineEdit.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/PosterDelegate.h"
 #include "ui/pages/browse/PosterGridView.h"

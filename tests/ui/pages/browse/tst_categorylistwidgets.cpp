@@ -1,4 +1,4 @@
-#include "ui/kit/KitTheme.h"
+#include "kit/KitTheme.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/PolishedListDelegate.h"
 

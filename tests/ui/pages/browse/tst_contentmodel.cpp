@@ -2,9 +2,9 @@
 // warning, favourites through the id index, repaints for delivered posters.
 #include "ui/pages/browse/ContentModel.h"
 
+#include "imagecache/Service.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/Service.h"
 
 #include <QSignalSpy>
 #include <QTest>

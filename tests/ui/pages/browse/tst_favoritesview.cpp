@@ -4,16 +4,16 @@
 #include "ui/pages/browse/FavoritesView.h"
 
 #include "BrowseTestSupport.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Divider.h"
+#include "kit/widgets/EmptyState.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Divider.h"
-#include "ui/kit/widgets/EmptyState.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/ResultChip.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // block, clearing, the clear-all button and the divider rule.
 #include "ui/pages/browse/ListColumn.h"
 
+#include "kit/KitTheme.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QApplication>
 #include <QLabel>

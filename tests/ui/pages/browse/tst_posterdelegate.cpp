@@ -5,10 +5,10 @@
 #include "ui/pages/browse/PosterDelegate.h"
 
 #include "BrowseTestSupport.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/imagecache/Service.h"
 
 #include <QApplication>
 #include <QPainter>

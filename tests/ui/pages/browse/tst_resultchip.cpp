@@ -3,11 +3,11 @@
 #include "ui/pages/browse/ResultChip.h"
 
 #include "BrowseTestSupport.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/Text.h"
 
 #include <QApplication>
 #include <QLabel>

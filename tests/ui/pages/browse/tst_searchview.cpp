@@ -5,12 +5,12 @@
 #include "ui/pages/browse/SearchView.h"
 
 #include "BrowseTestSupport.h"
+#include "kit/widgets/GradientLineEdit.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Spinner.h"
+#include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
-#include "ui/kit/widgets/GradientLineEdit.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Spinner.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 

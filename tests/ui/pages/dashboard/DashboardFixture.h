@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/secrets/SecretStore.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/layers/Toast.h"
 #include "session/offline/OfflineMode.h"
 #include "support/AccountTestFixture.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/layers/Toast.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 
 #include <QJsonArray>

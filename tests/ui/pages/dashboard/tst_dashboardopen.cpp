@@ -3,10 +3,10 @@
 #include "DashboardFixture.h"
 
 #include "core/config/PlaylistMode.h"
+#include "kit/widgets/Spinner.h"
+#include "kit/widgets/TextField.h"
 #include "session/offline/PlaylistListCache.h"
 #include "support/XtreamStandIn.h"
-#include "ui/kit/widgets/Spinner.h"
-#include "ui/kit/widgets/TextField.h"
 #include "ui/pages/dashboard/AccountRefusal.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"

@@ -5,11 +5,11 @@
 // checks the placements the page is specified with while it takes them.
 #include "DashboardFixture.h"
 
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/GuidanceArrow.h"
+#include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/GuidanceArrow.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/dashboard/M3uGeneratorDialog.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"

@@ -1,9 +1,9 @@
 // The M3U URL generator: the URL it builds and the order of its field checks.
-#include "ui/kit/layers/DialogHeader.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/TextField.h"
+#include "kit/layers/DialogHeader.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/TextField.h"
 #include "ui/pages/dashboard/M3uGeneratorDialog.h"
 #include "ui/pages/dashboard/M3uUrl.h"
 

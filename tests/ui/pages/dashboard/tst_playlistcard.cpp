@@ -1,14 +1,14 @@
 // The playlist card: its sync-age text, pointer handling, validating and
 // deleting states, avatar and badges, and its menu.
 #include "core/secrets/SecretStore.h"
+#include "kit/KitTheme.h"
+#include "kit/layers/PopupMenuBase.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Spinner.h"
+#include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/layers/PopupMenuBase.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Spinner.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistMenu.h"
 

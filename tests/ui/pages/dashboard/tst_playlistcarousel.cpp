@@ -1,6 +1,6 @@
 // The playlist carousel: placing the cards, reusing them across list updates,
 // the arrows, scrolling, and removing a card with the animated relayout.
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/widgets/IconButton.h"
 #include "ui/pages/dashboard/CarouselGeometry.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"

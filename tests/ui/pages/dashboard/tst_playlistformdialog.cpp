@@ -3,14 +3,14 @@
 // way the dialog fits its host.
 #include "core/config/PlaylistMode.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/layers/LayerHost.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/TextField.h"
+#include "kit/widgets/ToggleSwitch.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
-#include "ui/kit/layers/LayerHost.h"
-#include "ui/kit/layers/MessageDialog.h"
-#include "ui/kit/widgets/Button.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/TextField.h"
-#include "ui/kit/widgets/ToggleSwitch.h"
 #include "ui/pages/dashboard/PlaylistFormDialog.h"
 
 #include <QApplication>

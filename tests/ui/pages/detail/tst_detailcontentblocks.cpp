@@ -1,12 +1,12 @@
 // The text blocks of the detail content: the movie information panel, the
 // episode card and the now-playing block, with their fallbacks.
 #include "DetailTestKit.h"
+#include "imagecache/Service.h"
+#include "kit/widgets/Badge.h"
+#include "kit/widgets/NowPlayingIndicator.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/WatchProgressChip.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/Badge.h"
-#include "ui/kit/widgets/NowPlayingIndicator.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/WatchProgressChip.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailEpisodeCard.h"
 #include "ui/pages/detail/DetailMovieInfoPanel.h"

@@ -3,9 +3,9 @@
 // compact pill, in the light and the dark theme. Written to
 // detail-screens/<theme>/ in the build folder.
 #include "DetailPageFixture.h"
-#include "ui/kit/KitTheme.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/Button.h"
+#include "imagecache/Service.h"
+#include "kit/KitTheme.h"
+#include "kit/widgets/Button.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailSeriesPanel.h"
 

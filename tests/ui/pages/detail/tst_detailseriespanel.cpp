@@ -1,11 +1,11 @@
 // The series half of the detail content: season order and entries, pages,
 // the now-playing mark, watch progress on the cards and the cover fallback.
 #include "DetailTestKit.h"
+#include "imagecache/Service.h"
+#include "kit/widgets/SegmentedControl.h"
+#include "kit/widgets/Text.h"
+#include "kit/widgets/WatchProgressChip.h"
 #include "support/TestHome.h"
-#include "ui/kit/imagecache/Service.h"
-#include "ui/kit/widgets/SegmentedControl.h"
-#include "ui/kit/widgets/Text.h"
-#include "ui/kit/widgets/WatchProgressChip.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailEpisodeCard.h"
 #include "ui/pages/detail/DetailSeriesInfoPanel.h"

@@ -1,10 +1,10 @@
 #include "LiveTestDb.h"
 
 #include "core/config/PlaylistKeys.h"
+#include "kit/fonts/TypeScale.h"
+#include "kit/widgets/SegmentedControl.h"
 #include "session/guide/EpgTime.h"
 #include "support/LogCapture.h"
-#include "ui/kit/fonts/TypeScale.h"
-#include "ui/kit/widgets/SegmentedControl.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/EpgProgrammeDelegate.h"
 #include "ui/pages/live/EpgProgrammeModel.h"

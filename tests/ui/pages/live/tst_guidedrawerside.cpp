@@ -5,7 +5,7 @@
 #include "LiveTestDb.h"
 
 #include "core/i18n/Language.h"
-#include "ui/kit/widgets/IconButton.h"
+#include "kit/widgets/IconButton.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/EpgGuideDrawer.h"

@@ -1,5 +1,5 @@
-#include "ui/kit/theme/Theme.h"
-#include "ui/kit/theme/ThemeSelection.h"
+#include "kit/theme/Theme.h"
+#include "kit/theme/ThemeSelection.h"
 #include "ui/pages/live/LiveChannelDelegate.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LiveTokens.h"

@@ -1,9 +1,9 @@
 #include "LiveTestDb.h"
 #include "LiveTestUtil.h"
 
+#include "imagecache/Service.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
-#include "ui/kit/imagecache/Service.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgNowNextStrip.h"

@@ -1,10 +1,10 @@
 #include "LiveTestDb.h"
 #include "LiveTestUtil.h"
 
+#include "kit/widgets/FavoriteButton.h"
+#include "kit/widgets/IconButton.h"
+#include "kit/widgets/Text.h"
 #include "support/LogCapture.h"
-#include "ui/kit/widgets/FavoriteButton.h"
-#include "ui/kit/widgets/IconButton.h"
-#include "ui/kit/widgets/Text.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LatencyBadge.h"

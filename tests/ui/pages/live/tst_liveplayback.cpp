@@ -1,10 +1,10 @@
 #include "LiveTestDb.h"
 
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "kit/layers/PopupMenuBase.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
-#include "ui/kit/layers/PopupMenuBase.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LatencyBadge.h"
 #include "ui/pages/live/LiveChannelRole.h"

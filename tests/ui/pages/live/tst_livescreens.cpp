@@ -5,10 +5,10 @@
 // written to live-screens/<theme>/ in the build folder.
 #include "LiveTestDb.h"
 
-#include "player/engine/config/VlcEngineConfig.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "kit/KitTheme.h"
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
-#include "ui/kit/KitTheme.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/EpgProgrammeModel.h"
