@@ -59,6 +59,17 @@ void appendJsonString(QByteArray &out, const QByteArray &utf8)
     out += '"';
 }
 
+// ',"duration_secs":N,"duration":"HH:MM:SS"' of a movie's or episode's information.
+QByteArray durationFields(int seconds)
+{
+    const QByteArray text = QStringLiteral("%1:%2:%3")
+                                .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                                .toLatin1();
+    return ",\"duration_secs\":" + QByteArray::number(seconds) + ",\"duration\":\"" + text + '"';
+}
+
 void appendJsonString(QByteArray &out, const QString &text)
 {
     appendJsonString(out, text.toUtf8());
@@ -391,8 +402,10 @@ QByteArray XtreamCatalogue::vodInfoJson(int vodId) const
     out += ",\"plot\":";
     appendJsonString(out, plot(QStringLiteral("movie"), index));
     out += ",\"cast\":\"A. Actor\",\"director\":\"C. Director\",\"genre\":\"Drama\"";
-    out += ",\"duration_secs\":" + QByteArray::number(5400 + int(r % 1800));
-    out += ",\"duration\":\"01:30:00\",\"rating\":\"" + QByteArray::number(double(r % 100) / 10.0) + '"';
+    out += m_spec.mediaSeconds > 0 ? durationFields(m_spec.mediaSeconds)
+                                   : ",\"duration_secs\":" + QByteArray::number(5400 + int(r % 1800)) +
+                                         ",\"duration\":\"01:30:00\"";
+    out += ",\"rating\":\"" + QByteArray::number(double(r % 100) / 10.0) + '"';
     const QByteArray images = m_spec.imageBase.toUtf8();
     out += ",\"movie_image\":\"" + images + "/poster/" + QByteArray::number(vodId) + ".jpg\"";
     out += ",\"backdrop_path\":[\"" + images + "/backdrop/" + QByteArray::number(vodId) + ".jpg\"]";
@@ -437,8 +450,8 @@ QByteArray XtreamCatalogue::seriesInfoJson(int id) const
             out += "{\"id\":\"" + QByteArray::number(episodeId(index, s, e)) +
                    "\",\"episode_num\":" + QByteArray::number(e) + ",\"title\":\"Episode S" +
                    QByteArray::number(s) + 'E' + QByteArray::number(e) +
-                   "\",\"container_extension\":\"mp4\",\"season\":" + QByteArray::number(s) +
-                   ",\"info\":{\"duration_secs\":2700,\"duration\":\"00:45:00\",\"plot\":";
+                   "\",\"container_extension\":\"mp4\",\"season\":" + QByteArray::number(s) + ",\"info\":{" +
+                   durationFields(m_spec.mediaSeconds > 0 ? m_spec.mediaSeconds : 2700).mid(1) + ",\"plot\":";
             appendJsonString(out, plot(QStringLiteral("episode"), episodeId(index, s, e)));
             out += ",\"season\":" + QByteArray::number(s) +
                    "},\"added\":\"1600000000\",\"custom_sid\":\"\",\"direct_source\":\"\"}";

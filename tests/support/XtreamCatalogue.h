@@ -40,6 +40,10 @@ struct XtreamCatalogueSpec
     bool shortEpgFromNow = false;
     // The M3U header names the XMLTV guide of the same account (url-tvg).
     bool m3uGuideHeader = false;
+    // Length every movie and episode gives in its information, when the
+    // streams behind them are clips of one known length; 0: movies of
+    // 1:30 to 2:00 and episodes of 45 minutes.
+    int mediaSeconds = 0;
     // Trailer addresses by movie index, given as "youtube_trailer" in the
     // movie's information; other movies have none.
     QHash<int, QString> movieTrailers;

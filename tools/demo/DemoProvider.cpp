@@ -39,6 +39,8 @@ testsupport::XtreamCatalogueSpec specFor(const QString &artworkBase, const DemoC
     spec.shortEpgFromNow = true;
     spec.m3uGuideHeader = true;
     spec.movieTrailers = trailers;
+    // Every movie and episode is served from a clip of this length.
+    spec.mediaSeconds = DemoClips::kOnDemandSeconds;
     return spec;
 }
 

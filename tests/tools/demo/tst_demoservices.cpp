@@ -495,6 +495,33 @@ void TestDemoServices::titlesPlayClipsMinutesLong()
     }
     // Live stays a short loop sent without end.
     QVERIFY(durationOf(m_services->provider().liveClipOf(0)) < 30);
+
+    // The information a detail page shows gives the length the clip plays.
+    const double movieClip = durationOf(m_services->provider().onDemandClipOf(catalogue.movieStreamId(0)));
+    const QJsonObject movie =
+        QJsonDocument::fromJson(
+            get(api("get_vod_info", QStringLiteral("&vod_id=%1").arg(catalogue.movieStreamId(0)))).body)
+            .object()
+            .value("info")
+            .toObject();
+    QVERIFY2(qAbs(movie.value("duration_secs").toInt() - movieClip) < 2,
+             qPrintable(movie.value("duration").toString()));
+    QCOMPARE(movie.value("duration").toString(), QStringLiteral("00:03:00"));
+    const double episodeClip =
+        durationOf(m_services->provider().onDemandClipOf(catalogue.episodeId(1, 1, 1)));
+    const QJsonObject episode =
+        QJsonDocument::fromJson(
+            get(api("get_series_info", QStringLiteral("&series_id=%1").arg(catalogue.seriesId(1)))).body)
+            .object()
+            .value("episodes")
+            .toObject()
+            .value("1")
+            .toArray()
+            .first()
+            .toObject()
+            .value("info")
+            .toObject();
+    QVERIFY(qAbs(episode.value("duration_secs").toInt() - episodeClip) < 2);
 }
 
 void TestDemoServices::portsStayWithTheDemoHome()
