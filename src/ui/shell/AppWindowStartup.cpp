@@ -1,0 +1,65 @@
+// The main window as the host of the masked start-up: the logo fade, the
+// profile and playlist requests, the modal stack warm-up, the update gate and
+// dialog and the start-up failure page.
+#include "ui/shell/AppWindow.h"
+
+#include "ui/dialogs/UpdateDialog.h"
+#include "ui/dialogs/UpdateGatePage.h"
+#include "ui/kit/platform/ModalStackWarmup.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/shell/PageStack.h"
+
+void AppWindow::fadeOutStartupLogo()
+{
+    StartupStepScope step(this, "logo fade");
+    if (m_dashboardPage)
+        m_dashboardPage->fadeOutStartupLogo();
+}
+
+void AppWindow::fetchProfile()
+{
+    m_api->fetchMe();
+}
+
+void AppWindow::listPlaylists()
+{
+    m_api->listPlaylists();
+}
+
+void AppWindow::warmModalStack()
+{
+    StartupStepScope step(this, "modal stack");
+    platform::warmModalStack(this);
+}
+
+void AppWindow::showUpdateGate()
+{
+    if (!m_updateGatePage) {
+        m_updateGatePage = new UpdateGatePage(m_content);
+        m_pageStack->addWidget(m_updateGatePage);
+    }
+    navigateStackTo(m_updateGatePage);
+}
+
+void AppWindow::showUpdateDialog(const ApiClient::AppUpdate &update)
+{
+    // The dialog runs as a layer over the window and is deleted once it has
+    // closed; a forced offer never closes until the installer takes over.
+    auto *dialog = new xui::UpdateDialog(update, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void AppWindow::showStartupFailure(bool maintenance)
+{
+    ensureDashboard();
+    if (m_cascade->forcedUpdate()) {
+        showUpdateGate();
+        return;
+    }
+    navigateStackTo(m_dashboardPage);
+    if (maintenance)
+        m_dashboardPage->showMaintenanceError();
+    else
+        m_dashboardPage->showConnectionError();
+}
