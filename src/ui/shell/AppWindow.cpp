@@ -23,9 +23,36 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QOpenGLWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// The pages' video players draw on OpenGL surfaces, and the first such
+// surface below a window switches the whole window to OpenGL composition,
+// which re-exposes and repaints all of it in one long event. The start-up
+// pre-warm builds the first player while the start-up logo animates; a
+// hidden surface of the window's own makes the switch happen before the
+// window is first painted instead. Only where the platform composes
+// OpenGL surfaces at all (the test of QOpenGLWidget itself): elsewhere a
+// surface would leave the window unable to paint.
+void primeOpenGLComposition(QWidget *window)
+{
+    const QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
+    if (!integration || !integration->hasCapability(QPlatformIntegration::RhiBasedRendering) ||
+        !integration->hasCapability(QPlatformIntegration::OpenGL))
+        return;
+    auto *surface = new QOpenGLWidget(window);
+    surface->setObjectName(QStringLiteral("OpenGLCompositionPrimer"));
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface->hide();
+}
+
+} // namespace
 
 void AppWindow::setPlayerFinder(PlayerFinder finder)
 {
@@ -97,6 +124,7 @@ AppWindow::AppWindow(QWidget *parent)
     // the window itself and stays above its siblings.
     m_screenshotButton = new xui::ScreenshotButton(this);
     m_screenshotButton->raise();
+    primeOpenGLComposition(this);
 
     connect(m_loginPage, &LoginWindow::signedIn, this, &AppWindow::onSignedIn);
     connect(m_api, &ApiClient::sessionInvalidated, this, &AppWindow::onSessionInvalidated);

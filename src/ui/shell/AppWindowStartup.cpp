@@ -8,6 +8,60 @@
 #include "ui/kit/platform/ModalStackWarmup.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/PageStack.h"
+#include "ui/shell/settings/SettingsDialog.h"
+
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+// The pause between two parts of one pre-warm step: one turn of the loop.
+// A timer, not a posted call: a posted call would run in the same pass as
+// the part before it, ahead of the start-up logo's own due timers.
+constexpr int kPrewarmTurnMs = 1;
+} // namespace
+
+void AppWindow::runPrewarmParts(QList<PrewarmPart> parts, StepDone done)
+{
+    if (parts.isEmpty()) {
+        done();
+        return;
+    }
+    bool more = false;
+    {
+        StartupStepScope step(this, parts.first().step);
+        more = parts.first().run();
+    }
+    if (!more)
+        parts.removeFirst();
+    if (parts.isEmpty()) {
+        done();
+        return;
+    }
+    QTimer::singleShot(kPrewarmTurnMs, this,
+                       [this, parts = std::move(parts), done = std::move(done)]() mutable {
+                           runPrewarmParts(std::move(parts), std::move(done));
+                       });
+}
+
+// The settings dialog one pane per turn; the window keeps it once built.
+void AppWindow::buildSettingsDialog(StepDone done)
+{
+    runPrewarmParts({{"settings dialog",
+                      [this] {
+                          if (m_settingsDialog)
+                              return false;
+                          if (!m_settingsInParts) {
+                              m_settingsInParts = xui::SettingsDialog::createInParts(this);
+                              return true;
+                          }
+                          if (m_settingsInParts->buildNextPart())
+                              return true;
+                          m_settingsDialog = std::exchange(m_settingsInParts, nullptr);
+                          return false;
+                      }}},
+                    std::move(done));
+}
 
 void AppWindow::fadeOutStartupLogo()
 {

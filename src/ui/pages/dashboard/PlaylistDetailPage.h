@@ -95,8 +95,16 @@ public:
 
     void ensureFullyBuilt();
     void buildBrowser();
+    // Builds the browser one part per call (see CategoryBrowserView::
+    // createInParts); true while parts remain. buildBrowser() completes a
+    // browser begun this way.
+    bool buildBrowserPart();
     void buildDetailPage();
     void warmupPlayer();
+    // The two halves of warmupPlayer(): the browser's inline player, then the
+    // detail overlay's.
+    void warmupBrowserPlayer();
+    void warmupOverlayPlayer();
     bool isFullyBuilt() const;
     void prewarmPanes();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
@@ -216,7 +224,7 @@ private:
     void acquireFirstOverlayIfNeeded();
     QWidget *host() const;
     void showToast(const QString &text, int variant);
-    void warmupOverlayPlayer();
+    void adoptBrowser(CategoryBrowserView *browser);
     void openDetailFor(const storage::ContentRow &row);
     // Steps 1 to 5 of a summary: rows, subtitle, sentence, link and note.
     void fillSummary(const SummaryInputs &inputs);
@@ -234,6 +242,8 @@ private:
     bool m_summaryShown = false;
     SummaryInputs m_lastSummary;
     CategoryBrowserView *m_browser = nullptr;
+    // A browser being built in parts; becomes m_browser once complete.
+    CategoryBrowserView *m_browserInParts = nullptr;
     MultiScreenSink m_multiScreenSink;
     StreamCountSource m_multiScreenCount;
     StreamProbeRunner m_streamProbeRunner;
