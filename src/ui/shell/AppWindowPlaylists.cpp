@@ -57,25 +57,21 @@ void AppWindow::buildPlaylistBrowser(StepDone done)
 
 void AppWindow::buildDetailPageAndWarmPlayer(StepDone done)
 {
-    runPrewarmParts({{"detail page",
-                      [this] {
-                          if (m_playlistPage)
-                              m_playlistPage->buildDetailPage();
-                          return false;
-                      }},
-                     {"player warm-up",
-                      [this] {
-                          if (m_playlistPage)
-                              m_playlistPage->warmupBrowserPlayer();
-                          return false;
-                      }},
-                     {"detail player warm-up",
-                      [this] {
-                          if (m_playlistPage)
-                              m_playlistPage->warmupOverlayPlayer();
-                          return false;
-                      }}},
-                    std::move(done));
+    runPrewarmParts(
+        {{"detail page", [this] { return m_playlistPage && m_playlistPage->buildDetailPagePart(); }},
+         {"player warm-up",
+          [this] {
+              if (m_playlistPage)
+                  m_playlistPage->warmupBrowserPlayer();
+              return false;
+          }},
+         {"detail player warm-up",
+          [this] {
+              if (m_playlistPage)
+                  m_playlistPage->warmupOverlayPlayer();
+              return false;
+          }}},
+        std::move(done));
 }
 
 void AppWindow::completePlaylistPage()

@@ -220,6 +220,8 @@ private slots:
                  (QStringList{"playlist page", "browser", "browser panes", "detail page", "player warm-up",
                               "detail player warm-up", "settings dialog", "logo fade", "modal stack"}));
         QVERIFY2(partsOf.value(QStringLiteral("browser")) >= 2, "the live pane has a turn of its own");
+        QVERIFY2(partsOf.value(QStringLiteral("detail page")) >= 2,
+                 "the detail player has a turn of its own");
         // The frame and each of the five panes.
         QVERIFY(partsOf.value(QStringLiteral("settings dialog")) >= 6);
         for (qsizetype i = 1; i < parts.size(); ++i) {

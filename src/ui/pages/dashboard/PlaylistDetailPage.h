@@ -100,6 +100,10 @@ public:
     // browser begun this way.
     bool buildBrowserPart();
     void buildDetailPage();
+    // Builds the first detail overlay one part per call (see DetailPage::
+    // createInParts); true while parts remain. Opening a detail completes an
+    // overlay begun this way.
+    bool buildDetailPagePart();
     void warmupPlayer();
     // The two halves of warmupPlayer(): the browser's inline player, then the
     // detail overlay's.
@@ -172,7 +176,10 @@ public:
 
     // Detail overlays.
     DetailOverlay &acquireOverlay();
-    void buildOverlay(DetailOverlay &overlay);
+    // The backdrop and the page of an overlay (the page complete or in
+    // parts), then the page's session and signals once it is complete.
+    void createOverlayWidgets(DetailOverlay &overlay, bool inParts);
+    void wireOverlay(DetailOverlay &overlay);
     void showDetailExpanded(DetailOverlay &overlay);
     void minimizeDetail(DetailOverlay &overlay);
     void restoreDetail(DetailOverlay &overlay);
@@ -232,6 +239,9 @@ private:
     app::PlaylistSession *m_session = nullptr;
     Phase m_phase = Phase::Loading;
     std::list<DetailOverlay> m_overlays;
+    // The first overlay while it is built in parts; moves into m_overlays
+    // once complete.
+    DetailOverlay m_overlayInParts;
     storage::ContentRow m_lastLiveRow;
     QTimer *m_parseTimer = nullptr;
     bool m_settled = false;
