@@ -17,8 +17,10 @@
 #include "ui/kit/widgets/Text.h"
 #include "ui/kit/widgets/TextField.h"
 #include "ui/kit/widgets/ToggleSwitch.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/detail/DetailPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
@@ -234,6 +236,50 @@ private slots:
         QVERIFY(f.window->playlistPage()->isFullyBuilt());
         QCOMPARE(f.window->settingsDialog()->paneStack()->count(), 5);
         QVERIFY(f.window->settingsDialog()->isBuilt());
+    }
+
+    // The playlist page completed (as opening a playlist does) while the
+    // pre-warm is between two parts of a step: what was begun is finished
+    // and kept, nothing is built twice, and the pre-warm goes on to the end.
+    void playlistPageCompletedDuringThePreWarm_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("browser") << "browser";
+        QTest::newRow("detail page") << "detail page";
+    }
+
+    void playlistPageCompletedDuringThePreWarm()
+    {
+        QFETCH(QString, step);
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.create();
+        bool completed = false;
+        bool wasUnfinished = false;
+        f.window->setStartupStepObserver([&](const char *name, bool begin) {
+            if (begin || completed || step != QLatin1String(name))
+                return;
+            completed = true;
+            QMetaObject::invokeMethod(
+                f.window.get(),
+                [&] {
+                    wasUnfinished = !f.window->playlistPage()->isFullyBuilt();
+                    f.window->playlistPage()->ensureFullyBuilt();
+                },
+                Qt::QueuedConnection);
+        });
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
+        f.window->setStartupStepObserver({});
+        QVERIFY(completed);
+        QVERIFY(wasUnfinished);
+        xui::PlaylistDetailPage *page = f.window->playlistPage();
+        QVERIFY(page->isFullyBuilt());
+        QVERIFY(page->browser()->isBuilt());
+        QCOMPARE(page->findChildren<xui::CategoryBrowserView *>().size(), 1);
+        QCOMPARE(page->detailOverlays().size(), size_t(1));
+        QVERIFY(page->detailOverlays().front().page->isBuilt());
+        QCOMPARE(f.window->findChildren<xui::DetailPage *>().size(), 1);
     }
 
     // Settings opened from the side menu while the pre-warm is still
