@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -116,11 +117,13 @@ private:
     QHash<QString, qint64> m_stepLongestNs;
 };
 
-// The pre-warm steps in the order they run.
+// The pre-warm steps in the order they run. A step built in parts over
+// several turns reports each part under its name.
 const QStringList &stepNames()
 {
     static const QStringList names{QStringLiteral("playlist page"),   QStringLiteral("browser"),
-                                   QStringLiteral("detail page"),     QStringLiteral("player warm-up"),
+                                   QStringLiteral("browser panes"),   QStringLiteral("detail page"),
+                                   QStringLiteral("player warm-up"),  QStringLiteral("detail player warm-up"),
                                    QStringLiteral("settings dialog"), QStringLiteral("logo fade"),
                                    QStringLiteral("modal stack")};
     return names;
@@ -153,7 +156,7 @@ struct Run
     double toPlaylistsMs = -1;
     double toListedMs = -1;
     double longestStallMs = -1;
-    QHash<QString, double> stepRunMs;   // each step's own run time
+    QHash<QString, double> stepRunMs;   // each step's own run time (its longest part)
     QHash<QString, double> stepStallMs; // the longest gap charged to each step
 };
 
@@ -178,8 +181,9 @@ Run measure(bool storedToken)
         if (begin) {
             probe.stepBegan(name);
             began.insert(name, clock.nsecsElapsed());
-        } else if (began.contains(name) && !run.stepRunMs.contains(name)) {
-            run.stepRunMs.insert(name, double(clock.nsecsElapsed() - began.value(name)) / 1e6);
+        } else if (began.contains(name)) {
+            const double ms = double(clock.nsecsElapsed() - began.value(name)) / 1e6;
+            run.stepRunMs.insert(name, std::max(ms, run.stepRunMs.value(name, 0.0)));
         }
     });
     bool listed = false;

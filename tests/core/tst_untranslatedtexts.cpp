@@ -29,6 +29,7 @@ const QSet<QString> &allowed()
     static const QSet<QString> list{
         // The product's name, the same in every language.
         QStringLiteral("AppWindow.cpp | Lumivex Player"),
+        QStringLiteral("AppWindowTray.cpp | Lumivex Player"),
         // A colour's hexadecimal digits, as typed.
         QStringLiteral("ColorEditor.cpp | RRGGBB"),
         // The name of the account interface, a technical word.

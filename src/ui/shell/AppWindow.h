@@ -75,9 +75,10 @@ public:
     using PlayerFinder = std::function<QList<std::shared_ptr<ShellPlayer>>(QWidget *root)>;
     void setPlayerFinder(PlayerFinder finder);
     // Told when each step of the masked start-up begins and ends (playlist
-    // page, browser, detail page, player warm-up, settings dialog, logo fade,
-    // modal stack);
-    // the start-up benchmark measures the steps through it.
+    // page, browser, browser panes, detail page, player warm-up, detail
+    // player warm-up, settings dialog, logo fade, modal stack); a step built
+    // in parts over several turns is told once per part. The start-up
+    // benchmark measures the steps through it.
     using StartupStepObserver = std::function<void(const char *step, bool begin)>;
     void setStartupStepObserver(StartupStepObserver observer) { m_stepObserver = std::move(observer); }
     // The step that ends the event loop (tests observe it instead).
@@ -151,9 +152,9 @@ private:
     bool hasPlaylistPage() const override { return m_playlistPage != nullptr; }
     void buildPlaylistPage() override;
     void completePlaylistPage() override;
-    void buildPlaylistBrowser() override;
-    void buildDetailPageAndWarmPlayer() override;
-    void buildSettingsDialog() override;
+    void buildPlaylistBrowser(StepDone done) override;
+    void buildDetailPageAndWarmPlayer(StepDone done) override;
+    void buildSettingsDialog(StepDone done) override;
     void fadeOutStartupLogo() override;
     void fetchProfile() override;
     void listPlaylists() override;
@@ -162,6 +163,19 @@ private:
     bool isWindowVisible() const override { return isVisible(); }
     void showUpdateDialog(const ApiClient::AppUpdate &update) override;
     void showStartupFailure(bool maintenance) override;
+
+    // One part of a pre-warm step, reported to the step observer under the
+    // step's name; it returns true when it has more to do in a later turn.
+    struct PrewarmPart
+    {
+        const char *step;
+        std::function<bool()> run;
+    };
+    // Runs the parts in order, one call per turn of the event loop, then
+    // `done` (in the turn of the last part).
+    void runPrewarmParts(QList<PrewarmPart> parts, StepDone done);
+    // The settings dialog, built at once or completed when the pre-warm began it.
+    void ensureSettingsDialog();
 
     void chooseFirstPage(const QString &token);
     void restoreStoredGeometry();
@@ -251,6 +265,8 @@ private:
 
     xui::SpeedTestDialog *m_speedTestDialog = nullptr;
     xui::SettingsDialog *m_settingsDialog = nullptr;
+    // The settings dialog while the pre-warm builds it in parts.
+    xui::SettingsDialog *m_settingsInParts = nullptr;
     xui::PlaylistDetailPage *m_playlistPage = nullptr;
     bool m_detailSignalsAttached = false;
     QPointer<QWidget> m_reviewPage;

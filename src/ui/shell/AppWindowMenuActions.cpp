@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr char kDeclinesKey[] = "review/auto_prompt_declines";
@@ -53,26 +55,30 @@ void AppWindow::connectSideMenuActions()
     });
 }
 
-void AppWindow::buildSettingsDialog()
+void AppWindow::ensureSettingsDialog()
 {
     // Built once (by the start-up pre-warm or the first use) and kept.
     if (m_settingsDialog)
         return;
-    StartupStepScope step(this, "settings dialog");
+    if (m_settingsInParts) {
+        m_settingsInParts->completeBuild();
+        m_settingsDialog = std::exchange(m_settingsInParts, nullptr);
+        return;
+    }
     m_settingsDialog = new xui::SettingsDialog(this);
 }
 
 void AppWindow::openSettings()
 {
     qCDebug(lcUi).noquote() << QStringLiteral("settings dialog opening");
-    buildSettingsDialog();
+    ensureSettingsDialog();
     m_settingsDialog->exec();
 }
 
 void AppWindow::openAppearanceSettings()
 {
     qCDebug(lcUi).noquote() << QStringLiteral("settings appearance pane opening");
-    buildSettingsDialog();
+    ensureSettingsDialog();
     m_settingsDialog->openPane(xui::SettingsDialog::Appearance);
     m_settingsDialog->exec();
 }

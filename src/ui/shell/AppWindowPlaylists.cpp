@@ -24,8 +24,6 @@ namespace {
 constexpr int kToastMs = 3000;
 // How long the "Switching" cover shows before another playlist loads.
 constexpr int kSwitchCoverMs = 500;
-// The pause between two parts of one pre-warm step: one turn of the loop.
-constexpr int kPrewarmTurnMs = 1;
 } // namespace
 
 void AppWindow::buildPlaylistPage()
@@ -40,36 +38,40 @@ void AppWindow::buildPlaylistPage()
 }
 
 // The pre-warm builds one large part per turn of the event loop, so the
-// start-up logo keeps animating between them: the browser, then its panes;
-// the detail page, then the warm-up of its player. The second part waits for
-// a timer, not a posted call: a posted call would run in the same pass as
-// the first part's timer, before the logo's own due timers.
-void AppWindow::buildPlaylistBrowser()
+// start-up logo keeps animating between them: the browser's frame, its live
+// pane, its other panes, then the account pane; the detail page, the warm-up
+// of the browser's player, then that of the detail page's player. A page the
+// user opens before the pre-warm is through completes what is left at once
+// (PlaylistDetailPage::buildBrowser).
+void AppWindow::buildPlaylistBrowser(StepDone done)
 {
-    if (!m_playlistPage)
-        return;
-    {
-        StartupStepScope step(this, "browser");
-        m_playlistPage->buildBrowser();
-    }
-    QTimer::singleShot(kPrewarmTurnMs, m_playlistPage, [this] {
-        StartupStepScope step(this, "browser panes");
-        m_playlistPage->prewarmPanes();
-    });
+    runPrewarmParts({{"browser", [this] { return m_playlistPage && m_playlistPage->buildBrowserPart(); }},
+                     {"browser panes",
+                      [this] {
+                          if (m_playlistPage)
+                              m_playlistPage->prewarmPanes();
+                          return false;
+                      }}},
+                    std::move(done));
 }
 
-void AppWindow::buildDetailPageAndWarmPlayer()
+void AppWindow::buildDetailPageAndWarmPlayer(StepDone done)
 {
-    if (!m_playlistPage)
-        return;
-    {
-        StartupStepScope step(this, "detail page");
-        m_playlistPage->buildDetailPage();
-    }
-    QTimer::singleShot(kPrewarmTurnMs, m_playlistPage, [this] {
-        StartupStepScope step(this, "player warm-up");
-        m_playlistPage->warmupPlayer();
-    });
+    runPrewarmParts(
+        {{"detail page", [this] { return m_playlistPage && m_playlistPage->buildDetailPagePart(); }},
+         {"player warm-up",
+          [this] {
+              if (m_playlistPage)
+                  m_playlistPage->warmupBrowserPlayer();
+              return false;
+          }},
+         {"detail player warm-up",
+          [this] {
+              if (m_playlistPage)
+                  m_playlistPage->warmupOverlayPlayer();
+              return false;
+          }}},
+        std::move(done));
 }
 
 void AppWindow::completePlaylistPage()

@@ -54,8 +54,7 @@ void StartupCascade::stepBrowser()
         finishPrewarm();
         return;
     }
-    m_host->buildPlaylistBrowser();
-    m_schedule(kPrewarmStepMs, [this] { stepDetailPage(); });
+    m_host->buildPlaylistBrowser([this] { m_schedule(kPrewarmStepMs, [this] { stepDetailPage(); }); });
 }
 
 void StartupCascade::stepDetailPage()
@@ -64,17 +63,17 @@ void StartupCascade::stepDetailPage()
         finishPrewarm();
         return;
     }
-    m_host->buildDetailPageAndWarmPlayer();
-    m_schedule(kPrewarmStepMs, [this] { stepSettings(); });
+    m_host->buildDetailPageAndWarmPlayer([this] { m_schedule(kPrewarmStepMs, [this] { stepSettings(); }); });
 }
 
 void StartupCascade::stepSettings()
 {
-    if (!m_settingsBuilt) {
-        m_settingsBuilt = true;
-        m_host->buildSettingsDialog();
+    if (m_settingsBuilt) {
+        finishPrewarm();
+        return;
     }
-    finishPrewarm();
+    m_settingsBuilt = true;
+    m_host->buildSettingsDialog([this] { finishPrewarm(); });
 }
 
 void StartupCascade::finishPrewarm()

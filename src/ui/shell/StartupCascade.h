@@ -10,6 +10,10 @@
 class StartupHost
 {
 public:
+    // Called once a build step has run all its parts (which the host may
+    // spread over several turns of the event loop).
+    using StepDone = std::function<void()>;
+
     virtual ~StartupHost() = default;
 
     virtual bool hasPlaylistPage() const = 0;
@@ -17,9 +21,9 @@ public:
     virtual void buildPlaylistPage() = 0;
     // Completes an existing playlist page's build and wires it (once).
     virtual void completePlaylistPage() = 0;
-    virtual void buildPlaylistBrowser() = 0;
-    virtual void buildDetailPageAndWarmPlayer() = 0;
-    virtual void buildSettingsDialog() = 0;
+    virtual void buildPlaylistBrowser(StepDone done) = 0;
+    virtual void buildDetailPageAndWarmPlayer(StepDone done) = 0;
+    virtual void buildSettingsDialog(StepDone done) = 0;
     // Fades the dashboard's start-up logo; the window calls
     // StartupCascade::startNetwork when the fade has ended.
     virtual void fadeOutStartupLogo() = 0;
@@ -35,7 +39,9 @@ public:
 };
 
 // The masked start-up of the main window: while the dashboard shows its logo
-// the heavy pages are built one step per timer tick, then the logo fades and
+// the heavy pages are built one step per timer tick (the host may split a
+// step into parts of their own turns; the next step follows the last part),
+// then the logo fades and
 // the profile and the playlist list are fetched. The version check runs in
 // parallel and must have answered before the network starts; a forced update
 // blocks the network for the rest of the run. Timers go through the given

@@ -17,8 +17,10 @@
 #include "ui/dialogs/SpeedTestDialog.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/dialogs/UpdateGatePage.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/detail/DetailPage.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
@@ -33,10 +35,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -176,12 +180,20 @@ private slots:
     }
 
     // The pre-warm behind the start-up logo builds one large part per turn:
-    // the logo's timers run between the browser and its panes and between
-    // the detail page and the warm-up of its player.
+    // the logo's timers run between any two of its parts (the browser's
+    // frame, its live pane and its other panes, the detail page, each
+    // player's warm-up, the settings dialog's frame and each of its panes),
+    // and the steps come in their order.
     void preWarmLetsTimersRunBetweenItsParts()
     {
+        struct Part
+        {
+            QString step;
+            int began = -1;
+            int ended = -1;
+        };
         int ticks = 0;
-        QHash<QString, int> began, ended;
+        QList<Part> parts;
         QTimer ticker;
         ticker.setInterval(0);
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
@@ -190,15 +202,131 @@ private slots:
         f.account.client->setAccessToken(QStringLiteral("token-abc"));
         f.create();
         f.window->setStartupStepObserver([&](const char *step, bool begin) {
-            (begin ? began : ended).insert(QString::fromLatin1(step), ticks);
+            if (begin)
+                parts.append({QString::fromLatin1(step), ticks, -1});
+            else
+                parts.last().ended = ticks;
         });
         f.window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(began.contains(QStringLiteral("player warm-up")) &&
-                                     began.contains(QStringLiteral("browser panes")),
-                                 kStartupTimeoutMs);
-        QVERIFY(began.value(QStringLiteral("browser panes")) > ended.value(QStringLiteral("browser")));
-        QVERIFY(began.value(QStringLiteral("player warm-up")) > ended.value(QStringLiteral("detail page")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
         f.window->setStartupStepObserver({});
+
+        QStringList order;
+        QHash<QString, int> partsOf;
+        for (const Part &part : std::as_const(parts)) {
+            if (order.isEmpty() || order.last() != part.step)
+                order << part.step;
+            ++partsOf[part.step];
+        }
+        QCOMPARE(order,
+                 (QStringList{"playlist page", "browser", "browser panes", "detail page", "player warm-up",
+                              "detail player warm-up", "settings dialog", "logo fade", "modal stack"}));
+        QVERIFY2(partsOf.value(QStringLiteral("browser")) >= 2, "the live pane has a turn of its own");
+        QVERIFY2(partsOf.value(QStringLiteral("detail page")) >= 2,
+                 "the detail player has a turn of its own");
+        // The frame and each of the five panes.
+        QVERIFY(partsOf.value(QStringLiteral("settings dialog")) >= 6);
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            QVERIFY2(
+                parts[i].began > parts[i - 1].ended,
+                qPrintable(QStringLiteral("%1 ran in the turn of %2").arg(parts[i].step, parts[i - 1].step)));
+        }
+        // What the pre-warm built is complete and kept.
+        QVERIFY(f.window->playlistPage()->browser());
+        QVERIFY(f.window->playlistPage()->isFullyBuilt());
+        QCOMPARE(f.window->settingsDialog()->paneStack()->count(), 5);
+        QVERIFY(f.window->settingsDialog()->isBuilt());
+    }
+
+    // The playlist page completed (as opening a playlist does) while the
+    // pre-warm is between two parts of a step: what was begun is finished
+    // and kept, nothing is built twice, and the pre-warm goes on to the end.
+    void playlistPageCompletedDuringThePreWarm_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("browser") << "browser";
+        QTest::newRow("detail page") << "detail page";
+    }
+
+    void playlistPageCompletedDuringThePreWarm()
+    {
+        QFETCH(QString, step);
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.create();
+        bool completed = false;
+        bool wasUnfinished = false;
+        f.window->setStartupStepObserver([&](const char *name, bool begin) {
+            if (begin || completed || step != QLatin1String(name))
+                return;
+            completed = true;
+            QMetaObject::invokeMethod(
+                f.window.get(),
+                [&] {
+                    wasUnfinished = !f.window->playlistPage()->isFullyBuilt();
+                    f.window->playlistPage()->ensureFullyBuilt();
+                },
+                Qt::QueuedConnection);
+        });
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
+        f.window->setStartupStepObserver({});
+        QVERIFY(completed);
+        QVERIFY(wasUnfinished);
+        xui::PlaylistDetailPage *page = f.window->playlistPage();
+        QVERIFY(page->isFullyBuilt());
+        QVERIFY(page->browser()->isBuilt());
+        QCOMPARE(page->findChildren<xui::CategoryBrowserView *>().size(), 1);
+        QCOMPARE(page->detailOverlays().size(), size_t(1));
+        QVERIFY(page->detailOverlays().front().page->isBuilt());
+        QCOMPARE(f.window->findChildren<xui::DetailPage *>().size(), 1);
+    }
+
+    // Settings opened from the side menu while the pre-warm is still
+    // building the dialog in parts: the dialog shows complete, and the
+    // pre-warm keeps that one dialog.
+    void settingsOpenedDuringThePreWarmShowComplete()
+    {
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.create();
+        int settingsParts = 0;
+        int panesShown = -1;
+        int entriesShown = -1;
+        bool applyShown = false;
+        xui::SettingsDialog *shown = nullptr;
+        f.window->setStartupStepObserver([&](const char *step, bool begin) {
+            if (begin || qstrcmp(step, "settings dialog") != 0 || ++settingsParts != 2)
+                return;
+            // Between two parts of the dialog, as the side menu would.
+            QMetaObject::invokeMethod(
+                f.window.get(),
+                [&] {
+                    QTimer poll;
+                    poll.setInterval(20);
+                    connect(&poll, &QTimer::timeout, f.window.get(), [&] {
+                        xui::SettingsDialog *dialog = f.window->settingsDialog();
+                        if (!dialog || !dialog->isVisible())
+                            return;
+                        poll.stop();
+                        shown = dialog;
+                        panesShown = dialog->paneStack()->count();
+                        entriesShown = dialog->sidebarList()->count();
+                        applyShown = dialog->applyButton() != nullptr;
+                        dialog->done(0);
+                    });
+                    poll.start();
+                    f.window->openSettings();
+                },
+                Qt::QueuedConnection);
+        });
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
+        f.window->setStartupStepObserver({});
+        QCOMPARE(panesShown, 5);
+        QCOMPARE(entriesShown, 5);
+        QVERIFY(applyShown);
+        QCOMPARE(f.window->settingsDialog(), shown);
     }
 
     void signInLeadsToTheDashboardAndSignOutBack()

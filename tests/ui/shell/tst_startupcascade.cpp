@@ -65,9 +65,24 @@ public:
         record("page");
     }
     void completePlaylistPage() override { record("complete"); }
-    void buildPlaylistBrowser() override { record("browser"); }
-    void buildDetailPageAndWarmPlayer() override { record("detail"); }
-    void buildSettingsDialog() override { record("settings"); }
+    // Each build step runs in one part unless the test holds its end.
+    bool holdSteps = false;
+    QList<StepDone> held;
+    void buildPlaylistBrowser(StepDone done) override
+    {
+        record("browser");
+        finish(std::move(done));
+    }
+    void buildDetailPageAndWarmPlayer(StepDone done) override
+    {
+        record("detail");
+        finish(std::move(done));
+    }
+    void buildSettingsDialog(StepDone done) override
+    {
+        record("settings");
+        finish(std::move(done));
+    }
     void fadeOutStartupLogo() override
     {
         ++fades;
@@ -93,6 +108,13 @@ public:
     }
 
 private:
+    void finish(StepDone done)
+    {
+        if (holdSteps)
+            held.append(std::move(done));
+        else
+            done();
+    }
     void record(const QString &what) { calls << QStringLiteral("%1@%2").arg(what).arg(m_clock.now()); }
     const ManualClock &m_clock;
 };
@@ -148,6 +170,34 @@ private slots:
         f.cascade.onProfileFetched();
         f.cascade.onProfileFetched();
         QCOMPARE(f.host.calls.count(QStringLiteral("playlists@1000")), 1);
+    }
+
+    // A step the window spreads over several turns: the next step waits for
+    // its last part, then follows it after the usual pause.
+    void aStepInPartsHoldsTheNextUntilItsLastPart()
+    {
+        Fixture f;
+        f.host.holdSteps = true;
+        f.cascade.onVersionFetched(offer(QStringLiteral("4.2.0")));
+        f.clock.advance(1000);
+        QCOMPARE(f.host.calls, (QStringList{"page@100", "browser@150"}));
+        QCOMPARE(f.host.held.size(), 1);
+        f.host.held.takeFirst()();
+        f.clock.advance(49);
+        QCOMPARE(f.host.calls.size(), 2);
+        f.clock.advance(1);
+        QCOMPARE(f.host.calls.last(), QStringLiteral("detail@1050"));
+        f.host.held.takeFirst()();
+        f.clock.advance(50);
+        QCOMPARE(f.host.calls.last(), QStringLiteral("settings@1100"));
+        // No fade while the settings dialog is still being built.
+        f.clock.advance(1000);
+        QCOMPARE(f.host.fades, 0);
+        QVERIFY(f.cascade.prewarmRunning());
+        f.host.held.takeFirst()();
+        QVERIFY(!f.cascade.prewarmRunning());
+        f.clock.advance(50);
+        QCOMPARE(f.host.calls.last(), QStringLiteral("fade@2150"));
     }
 
     void schedulingTwiceStartsOnePrewarm()

@@ -60,7 +60,7 @@ void CategoryBrowserView::buildCategoryColumn()
     layout->addWidget(m_categoryList, 1);
 }
 
-void CategoryBrowserView::buildPanes()
+void CategoryBrowserView::buildLivePane()
 {
     m_livePane = new LivePane(m_db, m_paneStack);
     m_livePane->setCategoryLockPredicate(
@@ -80,7 +80,10 @@ void CategoryBrowserView::buildPanes()
     QWidget *live = m_livePane;
     m_paneStack->addWidget(live);
     m_panes.insert(Live, live);
+}
 
+void CategoryBrowserView::buildCatalogPanes()
+{
     m_movieGrid = new GridPane(m_db, BrowseType::Vod, m_paneStack);
     m_seriesGrid = new GridPane(m_db, BrowseType::Series, m_paneStack);
     for (GridPane *grid : {m_movieGrid, m_seriesGrid}) {

@@ -93,6 +93,17 @@ QString CategoryBrowserView::contentKindFor(int type)
 }
 
 CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent)
+    : CategoryBrowserView(db, parent, InParts{})
+{
+    completeBuild();
+}
+
+CategoryBrowserView *CategoryBrowserView::createInParts(storage::PlaylistDb *db, QWidget *parent)
+{
+    return new CategoryBrowserView(db, parent, InParts{});
+}
+
+CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent, InParts)
     : QWidget(parent)
     , m_db(db)
 {
@@ -129,8 +140,34 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     body->addWidget(m_categoryColumn, 1);
     body->addWidget(m_paneStack, 4);
     root->addLayout(body, 1);
+}
 
-    buildPanes();
+bool CategoryBrowserView::buildNextPart()
+{
+    // The live pane is the largest part and goes alone; the other panes, the
+    // gate, the guide drawer and the wiring that needs them follow.
+    switch (m_partsBuilt++) {
+    case 0:
+        buildLivePane();
+        return true;
+    case 1:
+        buildCatalogPanes();
+        finishBuild();
+        return false;
+    default:
+        m_partsBuilt = kPartCount;
+        return false;
+    }
+}
+
+void CategoryBrowserView::completeBuild()
+{
+    while (buildNextPart()) {
+    }
+}
+
+void CategoryBrowserView::finishBuild()
+{
     m_gate = new ParentalGate(m_paneStack);
     m_paneStack->addWidget(m_gate);
     connect(m_gate, &ParentalGate::submitted, this, &CategoryBrowserView::onGateSubmitted);

@@ -52,6 +52,16 @@ public:
     static constexpr int CategoryLockRole = Qt::UserRole + 3;
 
     explicit CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+    // A browser of which only the frame (type tabs, category column, empty
+    // pane stack) is built: each buildNextPart() builds one part more, so
+    // that a caller can spread the construction over turns of the event
+    // loop. Nothing but buildNextPart() and completeBuild() may be called
+    // before isBuilt().
+    static CategoryBrowserView *createInParts(storage::PlaylistDb *db, QWidget *parent);
+    // Builds the next part; true while parts remain after it.
+    bool buildNextPart();
+    void completeBuild();
+    bool isBuilt() const { return m_partsBuilt >= kPartCount; }
     ~CategoryBrowserView() override;
 
     static QString positionKey(int type);
@@ -159,9 +169,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct InParts
+    {
+    };
+    // The live pane, then the rest.
+    static constexpr int kPartCount = 2;
+
+    CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent, InParts);
+    void finishBuild();
+
     // Building and driving the panes (the live pane, the grids, search,
     // favourites, guide drawer and account view).
-    void buildPanes();
+    void buildLivePane();
+    void buildCatalogPanes();
     void buildGuideDrawer();
     void buildCategoryColumn();
     void onTabValueChanged(const QVariant &value);
@@ -187,6 +207,7 @@ private:
     QList<QWidget *> searchFields() const;
 
     storage::PlaylistDb *m_db = nullptr;
+    int m_partsBuilt = 0;
     int m_playlistId = 0;
     Type m_currentType = Live;
     QList<storage::CategoryRow> m_categories;

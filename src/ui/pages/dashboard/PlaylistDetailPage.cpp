@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace xui {
 
@@ -395,8 +396,35 @@ void PlaylistDetailPage::buildBrowser()
 {
     if (m_browser)
         return;
-    m_browser = new CategoryBrowserView(m_session->database(), m_content);
-    m_stack->addWidget(m_browser);
+    if (m_browserInParts) {
+        m_browserInParts->completeBuild();
+        adoptBrowser(std::exchange(m_browserInParts, nullptr));
+        return;
+    }
+    auto *browser = new CategoryBrowserView(m_session->database(), m_content);
+    m_stack->addWidget(browser);
+    adoptBrowser(browser);
+}
+
+bool PlaylistDetailPage::buildBrowserPart()
+{
+    if (m_browser)
+        return false;
+    if (!m_browserInParts) {
+        m_browserInParts = CategoryBrowserView::createInParts(m_session->database(), m_content);
+        // In the stack from the start, which keeps it hidden until it is current.
+        m_stack->addWidget(m_browserInParts);
+        return true;
+    }
+    if (m_browserInParts->buildNextPart())
+        return true;
+    adoptBrowser(std::exchange(m_browserInParts, nullptr));
+    return false;
+}
+
+void PlaylistDetailPage::adoptBrowser(CategoryBrowserView *browser)
+{
+    m_browser = browser;
 
     using B = CategoryBrowserView;
     connect(m_browser, &B::contentSelected, this, &PlaylistDetailPage::handleContentSelected);
@@ -414,9 +442,14 @@ void PlaylistDetailPage::buildBrowser()
 
 void PlaylistDetailPage::warmupPlayer()
 {
+    warmupBrowserPlayer();
+    warmupOverlayPlayer();
+}
+
+void PlaylistDetailPage::warmupBrowserPlayer()
+{
     if (m_browser)
         m_browser->warmupInlinePlayer();
-    warmupOverlayPlayer();
 }
 
 void PlaylistDetailPage::enterBrowser()

@@ -95,8 +95,20 @@ public:
 
     void ensureFullyBuilt();
     void buildBrowser();
+    // Builds the browser one part per call (see CategoryBrowserView::
+    // createInParts); true while parts remain. buildBrowser() completes a
+    // browser begun this way.
+    bool buildBrowserPart();
     void buildDetailPage();
+    // Builds the first detail overlay one part per call (see DetailPage::
+    // createInParts); true while parts remain. Opening a detail completes an
+    // overlay begun this way.
+    bool buildDetailPagePart();
     void warmupPlayer();
+    // The two halves of warmupPlayer(): the browser's inline player, then the
+    // detail overlay's.
+    void warmupBrowserPlayer();
+    void warmupOverlayPlayer();
     bool isFullyBuilt() const;
     void prewarmPanes();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
@@ -164,7 +176,10 @@ public:
 
     // Detail overlays.
     DetailOverlay &acquireOverlay();
-    void buildOverlay(DetailOverlay &overlay);
+    // The backdrop and the page of an overlay (the page complete or in
+    // parts), then the page's session and signals once it is complete.
+    void createOverlayWidgets(DetailOverlay &overlay, bool inParts);
+    void wireOverlay(DetailOverlay &overlay);
     void showDetailExpanded(DetailOverlay &overlay);
     void minimizeDetail(DetailOverlay &overlay);
     void restoreDetail(DetailOverlay &overlay);
@@ -216,7 +231,7 @@ private:
     void acquireFirstOverlayIfNeeded();
     QWidget *host() const;
     void showToast(const QString &text, int variant);
-    void warmupOverlayPlayer();
+    void adoptBrowser(CategoryBrowserView *browser);
     void openDetailFor(const storage::ContentRow &row);
     // Steps 1 to 5 of a summary: rows, subtitle, sentence, link and note.
     void fillSummary(const SummaryInputs &inputs);
@@ -224,6 +239,9 @@ private:
     app::PlaylistSession *m_session = nullptr;
     Phase m_phase = Phase::Loading;
     std::list<DetailOverlay> m_overlays;
+    // The first overlay while it is built in parts; moves into m_overlays
+    // once complete.
+    DetailOverlay m_overlayInParts;
     storage::ContentRow m_lastLiveRow;
     QTimer *m_parseTimer = nullptr;
     bool m_settled = false;
@@ -234,6 +252,8 @@ private:
     bool m_summaryShown = false;
     SummaryInputs m_lastSummary;
     CategoryBrowserView *m_browser = nullptr;
+    // A browser being built in parts; becomes m_browser once complete.
+    CategoryBrowserView *m_browserInParts = nullptr;
     MultiScreenSink m_multiScreenSink;
     StreamCountSource m_multiScreenCount;
     StreamProbeRunner m_streamProbeRunner;

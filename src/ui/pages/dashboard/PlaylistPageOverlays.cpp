@@ -11,6 +11,8 @@
 
 #include <QGraphicsOpacityEffect>
 
+#include <utility>
+
 #include "ui/pages/detail/DetailPage.h"
 
 namespace xui {
@@ -43,13 +45,36 @@ PlaylistDetailPage::DetailOverlay &PlaylistDetailPage::acquireOverlay()
         if (overlay.mode == DetailMode::Closed)
             return overlay;
     }
+    if (m_overlayInParts.page) {
+        // The pre-warm began this one: what is left is built now.
+        m_overlayInParts.page->completeBuild();
+        m_overlays.push_back(std::exchange(m_overlayInParts, {}));
+        wireOverlay(m_overlays.back());
+        return m_overlays.back();
+    }
     m_overlays.emplace_back();
     DetailOverlay &overlay = m_overlays.back();
-    buildOverlay(overlay);
+    createOverlayWidgets(overlay, false);
+    wireOverlay(overlay);
     return overlay;
 }
 
-void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
+bool PlaylistDetailPage::buildDetailPagePart()
+{
+    if (!m_overlays.empty() || !m_browser)
+        return false;
+    if (!m_overlayInParts.page) {
+        createOverlayWidgets(m_overlayInParts, true);
+        return true;
+    }
+    if (m_overlayInParts.page->buildNextPart())
+        return true;
+    m_overlays.push_back(std::exchange(m_overlayInParts, {}));
+    wireOverlay(m_overlays.back());
+    return false;
+}
+
+void PlaylistDetailPage::createOverlayWidgets(DetailOverlay &overlay, bool inParts)
 {
     QWidget *parent = host();
     overlay.backdrop = new QWidget(parent);
@@ -64,9 +89,13 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
     overlay.backdrop->setGraphicsEffect(effect);
     overlay.backdrop->hide();
 
-    overlay.page = new DetailPage(parent);
-    overlay.page->setSession(m_session);
+    overlay.page = inParts ? DetailPage::createInParts(parent) : new DetailPage(parent);
     overlay.page->hide();
+}
+
+void PlaylistDetailPage::wireOverlay(DetailOverlay &overlay)
+{
+    overlay.page->setSession(m_session);
     DetailOverlay *record = &overlay;
     DetailPage *page = overlay.page;
     connect(page, &DetailPage::backRequested, this, [this, record] { closeDetail(*record); });

@@ -46,9 +46,47 @@ IconButton *makeIconButton(QWidget *parent, IconButton::Chrome chrome, int side,
 } // namespace
 
 DetailPage::DetailPage(QWidget *parent)
+    : DetailPage(parent, InParts{})
+{
+    completeBuild();
+}
+
+DetailPage *DetailPage::createInParts(QWidget *parent)
+{
+    return new DetailPage(parent, InParts{});
+}
+
+DetailPage::DetailPage(QWidget *parent, InParts)
     : QWidget(parent)
 {
     buildChrome();
+}
+
+bool DetailPage::buildNextPart()
+{
+    // The player with its chrome is the largest part and goes alone; the
+    // page's background and the wiring that needs the player follow.
+    switch (m_partsBuilt++) {
+    case 0:
+        buildPlayerHost();
+        return true;
+    case 1:
+        finishBuild();
+        return false;
+    default:
+        m_partsBuilt = kPartCount;
+        return false;
+    }
+}
+
+void DetailPage::completeBuild()
+{
+    while (buildNextPart()) {
+    }
+}
+
+void DetailPage::finishBuild()
+{
     connectEverything();
     refreshSleepButton();
     retranslateUi();
@@ -224,14 +262,6 @@ void DetailPage::buildStack(QLayout *pageLayout)
     content->setSpacing(20);
     m_contentPanel = new DetailContentPanel(m_contentPage);
     content->addWidget(m_contentPanel, 1);
-    buildPlayerHost();
-    content->addWidget(m_playerHost, 1);
-
-    m_trailerButton = new Button(QString(), Button::Variant::Tonal, Button::Size::Small, m_contentPage);
-    m_trailerButton->setPill(true);
-    m_trailerButton->setFont(ui::type::labelLarge());
-    m_trailerButton->setIconSize(QSize(16, 16));
-    m_trailerButton->hide();
 
     m_stack->addWidget(m_loadingPage);
     m_stack->addWidget(m_errorPage);
@@ -240,6 +270,8 @@ void DetailPage::buildStack(QLayout *pageLayout)
     pageLayout->addWidget(m_stack);
 }
 
+// Beside the content panel: the player host, then the trailer button that
+// floats over both.
 void DetailPage::buildPlayerHost()
 {
     m_playerHost = new QWidget(m_contentPage);
@@ -294,6 +326,13 @@ void DetailPage::buildPlayerHost()
     actions->addWidget(m_sleepButton);
     actions->addStretch(1);
     host->addLayout(actions);
+    static_cast<QHBoxLayout *>(m_contentPage->layout())->addWidget(m_playerHost, 1);
+
+    m_trailerButton = new Button(QString(), Button::Variant::Tonal, Button::Size::Small, m_contentPage);
+    m_trailerButton->setPill(true);
+    m_trailerButton->setFont(ui::type::labelLarge());
+    m_trailerButton->setIconSize(QSize(16, 16));
+    m_trailerButton->hide();
 }
 
 void DetailPage::connectEverything()

@@ -73,6 +73,16 @@ public:
     };
 
     explicit DetailPage(QWidget *parent = nullptr);
+    // A page of which only the header rows and the content panel are built:
+    // each buildNextPart() builds one part more (the player, then the
+    // wiring), so that a caller can spread the construction over turns of
+    // the event loop. Nothing but buildNextPart() and completeBuild() may be
+    // called before isBuilt().
+    static DetailPage *createInParts(QWidget *parent);
+    // Builds the next part; true while parts remain after it.
+    bool buildNextPart();
+    void completeBuild();
+    bool isBuilt() const { return m_partsBuilt >= kPartCount; }
     ~DetailPage() override;
 
     void setTimings(const Timings &timings);
@@ -162,6 +172,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct InParts
+    {
+    };
+    // The player host, then the wiring.
+    static constexpr int kPartCount = 2;
+
+    DetailPage(QWidget *parent, InParts);
+    void finishBuild();
+
     // Structure (DetailPage.cpp).
     void buildChrome();
     void buildHeaderRow(QLayout *pageLayout);
@@ -284,6 +303,7 @@ private:
     Text *m_errorText = nullptr;
     QWidget *m_contentPage = nullptr;
     DetailContentPanel *m_contentPanel = nullptr;
+    int m_partsBuilt = 0;
     QWidget *m_playerHost = nullptr;
     player::Player *m_player = nullptr;
     DetailNowPlayingPanel *m_nowPlayingPanel = nullptr;

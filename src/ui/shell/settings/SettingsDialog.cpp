@@ -76,6 +76,17 @@ QString rowLabelStyle(const char *normal, const char *disabled)
 } // namespace
 
 SettingsDialog::SettingsDialog(QWidget *parent)
+    : SettingsDialog(parent, InParts{})
+{
+    completeBuild();
+}
+
+SettingsDialog *SettingsDialog::createInParts(QWidget *parent)
+{
+    return new SettingsDialog(parent, InParts{});
+}
+
+SettingsDialog::SettingsDialog(QWidget *parent, InParts)
     : LayerWidget(parent)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
@@ -115,14 +126,48 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     body->addWidget(sidebar);
 
     m_paneStack = new QStackedWidget(this);
-    m_paneStack->addWidget(buildGeneralPane());
-    m_paneStack->addWidget(buildAppearancePane());
-    m_paneStack->addWidget(buildCachePane());
-    m_paneStack->addWidget(buildPlaybackPane());
-    m_paneStack->addWidget(buildParentalPane());
     body->addWidget(m_paneStack, 1);
     layout->addLayout(body, 1);
+}
 
+bool SettingsDialog::buildNextPart()
+{
+    // The panes in the order of the sidebar, then the sidebar entries, the
+    // footer and the wiring that needs every pane.
+    switch (m_partsBuilt++) {
+    case 0:
+        m_paneStack->addWidget(buildGeneralPane());
+        return true;
+    case 1:
+        m_paneStack->addWidget(buildAppearancePane());
+        return true;
+    case 2:
+        m_paneStack->addWidget(buildCachePane());
+        return true;
+    case 3:
+        m_paneStack->addWidget(buildPlaybackPane());
+        return true;
+    case 4:
+        m_paneStack->addWidget(buildParentalPane());
+        return true;
+    case 5:
+        finishBuild();
+        return false;
+    default:
+        m_partsBuilt = kPartCount;
+        return false;
+    }
+}
+
+void SettingsDialog::completeBuild()
+{
+    while (buildNextPart()) {
+    }
+}
+
+void SettingsDialog::finishBuild()
+{
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
     addPaneItem(QT_TR_NOOP("General"), QStringLiteral(":/icons/settings.svg"));
     addPaneItem(QT_TR_NOOP("Appearance"), QStringLiteral(":/icons/palette.svg"));
     addPaneItem(QT_TR_NOOP("Cache"), QStringLiteral(":/icons/database.svg"));
@@ -333,6 +378,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsDialog::showEvent(QShowEvent *event)
 {
+    completeBuild();
     loadFromSettings();
     LayerWidget::showEvent(event);
 }

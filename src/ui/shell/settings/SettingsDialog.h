@@ -55,6 +55,16 @@ public:
     static constexpr char kColorRangeKey[] = "render/color_range";
 
     explicit SettingsDialog(QWidget *parent = nullptr);
+    // A dialog of which only the frame is built: each buildNextPart() builds
+    // one pane, the last call the sidebar entries, the footer and the wiring,
+    // so that a caller can spread the construction over turns of the event
+    // loop. completeBuild() builds whatever is left; showing the dialog does
+    // so too.
+    static SettingsDialog *createInParts(QWidget *parent);
+    // Builds the next part; true while parts remain after it.
+    bool buildNextPart();
+    void completeBuild();
+    bool isBuilt() const { return m_partsBuilt >= kPartCount; }
 
     void openPane(int pane);
     int currentPane() const;
@@ -112,6 +122,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    struct InParts
+    {
+    };
+    // Five panes and the finish.
+    static constexpr int kPartCount = 6;
+
+    SettingsDialog(QWidget *parent, InParts);
+    void finishBuild();
+
     struct Row
     {
         QLabel *title = nullptr;
@@ -177,6 +196,7 @@ private:
     QList<QPair<Text *, const char *>> m_labels;
     bool m_dirty = false;
     bool m_loading = false;
+    int m_partsBuilt = 0;
     bool m_windowResetPending = false;
     std::function<bool()> m_restart;
 

@@ -1,0 +1,141 @@
+// The main window's size and place: the stored geometry restored at start,
+// the fit to the screen once the frame is known, the minimum size and the
+// reset to the default layout.
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/AppWindowParts.h"
+
+#include "core/log/LogCategories.h"
+#include "ui/shell/WindowFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+std::optional<QRect> AppWindow::windowScreenArea() const
+{
+    QScreen *screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+QSize AppWindow::effectiveMinimumSize() const
+{
+    return shell::fit::minimumClientSize(windowScreenArea(), m_frameMargins);
+}
+
+void AppWindow::enforceWindowMinimum()
+{
+    setMinimumSize(effectiveMinimumSize());
+}
+
+QSize AppWindow::minimumSizeHint() const
+{
+    return effectiveMinimumSize();
+}
+
+void AppWindow::resizeAndCenter(QSize clientSize)
+{
+    resize(clientSize);
+    const auto area = windowScreenArea();
+    if (!area)
+        return;
+    move(shell::fit::centredTopLeft(*area, clientSize, m_frameMargins));
+}
+
+void AppWindow::restoreStoredGeometry()
+{
+    QSettings settings;
+    const QByteArray bytes = settings.value(app_window::kGeometryKey).toByteArray();
+    const bool maximized = settings.value(app_window::kMaximizedKey, false).toBool();
+    if (!bytes.isEmpty() && restoreGeometry(bytes)) {
+        m_geometryRestored = true;
+        if (QScreen *screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            if (shell::fit::needsRecentre(available, geometry().topLeft())) {
+                QRect moved = geometry();
+                moved.moveCenter(available.center());
+                move(moved.topLeft());
+            }
+        }
+        // Maximising a window that is not shown yet is lost on some
+        // platforms: it is done from the event loop, after show.
+        if (maximized)
+            QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+        return;
+    }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    resizeAndCenter(shell::fit::initialClientSize(primary ? std::optional<QSize>(primary->availableSize())
+                                                          : std::nullopt));
+}
+
+void AppWindow::applyInitialFrameAwareFit()
+{
+    const auto area = windowScreenArea();
+    if (!area)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    m_frameMargins = QSize(std::max(0, frame.width()), std::max(0, frame.height()));
+    const QSize minimum = effectiveMinimumSize();
+    setMinimumSize(minimum);
+    qCDebug(lcUi).noquote() << QStringLiteral(
+                                   "window fit probe screen=%1 frame=%2 min=%3 restored=%4 maximized=%5")
+                                   .arg(sizeText(area->size()), sizeText(m_frameMargins), sizeText(minimum),
+                                        boolText(m_geometryRestored), boolText(isMaximized()));
+    if (isMaximized())
+        return;
+    const QSize fitted = shell::fit::fittedClientSize(size(), *area, m_frameMargins);
+    if (fitted != size())
+        resize(fitted);
+    if (m_geometryRestored)
+        return;
+    move(shell::fit::centredTopLeft(*area, fitted, m_frameMargins));
+    const QRect frameGeom = frameGeometry();
+    qCDebug(lcUi).noquote() << QStringLiteral("window fit applied client=%1 frameGeom=%2,%3 %4")
+                                   .arg(sizeText(fitted))
+                                   .arg(frameGeom.x())
+                                   .arg(frameGeom.y())
+                                   .arg(sizeText(frameGeom.size()));
+}
+
+void AppWindow::restoreDefaultWindowLayout()
+{
+    if (isMaximized())
+        showNormal();
+    m_geometryRestored = false;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    resizeAndCenter(shell::fit::initialClientSize(primary ? std::optional<QSize>(primary->availableSize())
+                                                          : std::nullopt));
+    setMinimumSize(effectiveMinimumSize());
+    QSettings settings;
+    settings.remove(app_window::kGeometryKey);
+    settings.remove(app_window::kMaximizedKey);
+    settings.sync();
+    raise();
+    activateWindow();
+}
+
+QRect AppWindow::playerScreenGeometry() const
+{
+    if (QScreen *screen = this->screen())
+        return screen->geometry();
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        return primary->geometry();
+    return geometry();
+}
