@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <QVarLengthArray>
@@ -108,22 +109,56 @@ bool sameName(QStringView name, QLatin1StringView known)
     return lowersTo(name, std::string_view(known.data(), size_t(known.size())));
 }
 
-void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
+// The name of an HTTP option lowered, as the option rule compares it. An
+// ASCII name (every real one) is lowered into a buffer on the stack; any other
+// name goes through Qt's full lowering, which may turn a sign outside ASCII
+// into an ASCII letter (the Kelvin sign into "k", as in "cookie").
+class LoweredName
 {
-    const QString name = rawName.toLower();
-    if (name == u"user-agent" || name == u"http-user-agent") {
-        ch.httpUserAgent = value;
-    } else if (name == u"referer" || name == u"referrer" || name == u"http-referer" ||
-               name == u"http-referrer") {
-        ch.httpReferrer = value;
-    } else if (name == u"cookie" || name == u"cookies" || name == u"http-cookie" || name == u"http-cookies") {
-        ch.httpCookie = value;
-    } else if (name.startsWith(u"http-")) {
-        ch.httpHeaders.insert(name.mid(5), value);
-    } else {
-        ch.httpHeaders.insert(name, value);
+public:
+    explicit LoweredName(QStringView name)
+    {
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                m_unicode = name.toString().toLower();
+                m_isUnicode = true;
+                return;
+            }
+            m_ascii.append(char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+        }
     }
-}
+
+    bool is(std::string_view word) const
+    {
+        if (m_isUnicode)
+            return m_unicode == QLatin1StringView(word.data(), qsizetype(word.size()));
+        return ascii() == word;
+    }
+
+    bool startsWith(std::string_view word) const
+    {
+        if (m_isUnicode)
+            return m_unicode.startsWith(QLatin1StringView(word.data(), qsizetype(word.size())));
+        return ascii().substr(0, word.size()) == word;
+    }
+
+    // The lowered name from character `from` on.
+    QString textFrom(qsizetype from) const
+    {
+        if (m_isUnicode)
+            return m_unicode.mid(from);
+        const std::string_view rest = ascii().substr(size_t(from));
+        return QString::fromLatin1(rest.data(), qsizetype(rest.size()));
+    }
+
+private:
+    std::string_view ascii() const { return std::string_view(m_ascii.constData(), size_t(m_ascii.size())); }
+
+    QVarLengthArray<char, 64> m_ascii;
+    QString m_unicode;
+    bool m_isUnicode = false;
+};
 
 // The attributes of one EXTINF line that have no field of their own, as views
 // into the line, until they are packed into the entry. A repeated name (in
@@ -157,9 +192,9 @@ public:
         m_pairs.append({name, value});
     }
 
-    AttributeList packed(const AttributeList &previous) const
+    AttributeList packed(const AttributeList &previous, QByteArray &scratch) const
     {
-        return AttributeList::fromDistinctPairs(m_pairs, previous);
+        return AttributeList::fromDistinctPairs(m_pairs, previous, scratch);
     }
 
 private:
@@ -200,6 +235,12 @@ struct RepeatedTexts
     QString tvgCountry;
     QString tvgUrl;
     AttributeList extras;
+    QByteArray extrasScratch; // the block the extras are packed into first
+    QString httpUserAgent;
+    QString httpReferrer;
+    QString httpCookie;
+    QHash<QString, QString> httpHeaders;
+    QHash<QString, QString> kodiProps;
 
     static void assign(QString &field, QString &last, QStringView value)
     {
@@ -207,7 +248,33 @@ struct RepeatedTexts
             last = value.toString();
         field = last;
     }
+
+    // A map equal to the previous entry's shares its copy.
+    static void share(QHash<QString, QString> &field, QHash<QString, QString> &last)
+    {
+        if (field.isEmpty())
+            return;
+        if (field == last)
+            field = last;
+        else
+            last = field;
+    }
 };
+
+void applyHttpOption(Channel &ch, RepeatedTexts &repeated, QStringView rawName, QStringView value)
+{
+    const LoweredName name(rawName);
+    if (name.is("user-agent") || name.is("http-user-agent")) {
+        RepeatedTexts::assign(ch.httpUserAgent, repeated.httpUserAgent, value);
+    } else if (name.is("referer") || name.is("referrer") || name.is("http-referer") ||
+               name.is("http-referrer")) {
+        RepeatedTexts::assign(ch.httpReferrer, repeated.httpReferrer, value);
+    } else if (name.is("cookie") || name.is("cookies") || name.is("http-cookie") || name.is("http-cookies")) {
+        RepeatedTexts::assign(ch.httpCookie, repeated.httpCookie, value);
+    } else {
+        ch.httpHeaders.insert(name.textFrom(name.startsWith("http-") ? 5 : 0), value.toString());
+    }
+}
 
 // Stores a named attribute in its field; false for any other name.
 bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name, QStringView value)
@@ -281,7 +348,7 @@ void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
         if (!applyNamedAttribute(ch, repeated, name, value))
             extras.add(name, value);
     });
-    ch.extras = extras.packed(repeated.extras);
+    ch.extras = extras.packed(repeated.extras, repeated.extrasScratch);
     repeated.extras = ch.extras;
 }
 
@@ -393,28 +460,58 @@ void inferKind(Channel &ch)
     }
 }
 
+bool isPlainAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// One "name=value" option after the URL's "|". The value is percent-decoded
+// as UTF-8 ("+" stays "+"); one without "%" decodes to itself, so it is
+// taken as it stands (an empty or non-ASCII one goes the long way, which is
+// what defines the result).
+void applyUrlOption(Channel &ch, RepeatedTexts &repeated, QStringView part)
+{
+    QStringView name;
+    QStringView value;
+    if (!splitOption(part, name, value))
+        return;
+    if (!value.isEmpty() && !value.contains(u'%') && isPlainAscii(value)) {
+        applyHttpOption(ch, repeated, name, value);
+        return;
+    }
+    const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
+    applyHttpOption(ch, repeated, name, decoded);
+}
+
 // Completes the pending entry at its URL line: the "|" suffix becomes HTTP
 // options, the #EXTGRP text fills an empty group, and the kind is inferred.
-void finishEntry(Channel &ch, QStringView line)
+void finishEntry(Channel &ch, RepeatedTexts &repeated, QStringView line)
 {
     const qsizetype bar = line.indexOf(u'|');
     if (bar >= 0) {
         ch.url = line.left(bar).toString();
+        // The options are separated by "&"; empty ones are skipped.
         const QStringView options = line.mid(bar + 1);
-        for (const QStringView part : options.split(u'&', Qt::SkipEmptyParts)) {
-            QStringView name;
-            QStringView value;
-            if (!splitOption(part, name, value))
-                continue;
-            // Percent-decoded as UTF-8; a "+" stays a "+".
-            const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
-            applyHttpOption(ch, name.toString(), decoded);
+        qsizetype start = 0;
+        while (start <= options.size()) {
+            qsizetype amp = options.indexOf(u'&', start);
+            if (amp < 0)
+                amp = options.size();
+            if (amp > start)
+                applyUrlOption(ch, repeated, options.mid(start, amp - start));
+            start = amp + 1;
         }
     } else {
         ch.url = line.toString();
     }
     if (ch.groupTitle.isEmpty() && !ch.extGrp.isEmpty())
         ch.groupTitle = ch.extGrp;
+    RepeatedTexts::share(ch.httpHeaders, repeated.httpHeaders);
+    RepeatedTexts::share(ch.kodiProps, repeated.kodiProps);
     inferKind(ch);
 }
 
@@ -457,7 +554,7 @@ public:
             QStringView name;
             QStringView value;
             if (m_pending && splitOption(line.mid(11), name, value))
-                applyHttpOption(m_current, name.toString(), value.toString());
+                applyHttpOption(m_current, m_repeated, name, value);
         } else if (line.startsWith(u"#KODIPROP:")) {
             QStringView name;
             QStringView value;
@@ -469,7 +566,7 @@ public:
             m_result.warnings.append(
                 QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
         } else {
-            finishEntry(m_current, line);
+            finishEntry(m_current, m_repeated, line);
             m_result.channels.append(std::move(m_current));
             m_current = Channel();
             m_pending = false;
@@ -496,33 +593,45 @@ private:
     bool m_pending = false;
 };
 
-// Decodes one line of UTF-8 into a text that is reused from line to line, so a
-// playlist of a million lines costs no allocation per line. ASCII lines (nearly
-// all of them) are widened directly.
-void decodeLine(QString &out, const char *data, qsizetype size)
+// Decodes lines of UTF-8 into a text that is reused from line to line, so a
+// playlist of a million lines costs no allocation per line. ASCII lines are
+// widened directly; any other line is decoded as QString::fromUtf8 decodes it
+// (a byte order mark at its start dropped, each bad sequence a replacement
+// character) but into the same text.
+class LineDecoder
 {
-    // Two loops without an early exit, which the compiler turns into vector
-    // code: one that ORs every byte together to see whether any has its high
-    // bit set, one that widens.
-    uchar any = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= uchar(data[i]);
-    if (any >= 0x80) {
-        out = QString::fromUtf8(data, size);
-        return;
+public:
+    QStringView decode(const char *data, qsizetype size)
+    {
+        // Two loops without an early exit, which the compiler turns into
+        // vector code: one that ORs every byte together to see whether any
+        // has its high bit set, one that widens.
+        uchar any = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            any |= uchar(data[i]);
+        // A line of UTF-8 never takes more UTF-16 units than it has bytes.
+        m_line.resize(size);
+        if (any >= 0x80) {
+            const QChar *end = m_decoder.appendToBuffer(m_line.data(), QByteArrayView(data, size));
+            return QStringView(m_line.constData(), end - m_line.constData());
+        }
+        char16_t *dst = reinterpret_cast<char16_t *>(m_line.data());
+        for (qsizetype i = 0; i < size; ++i)
+            dst[i] = char16_t(uchar(data[i]));
+        return m_line;
     }
-    out.resize(size);
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < size; ++i)
-        dst[i] = char16_t(uchar(data[i]));
-}
+
+private:
+    QString m_line;
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
 
 Playlist parseLinesOf(QIODevice &device)
 {
     LineParser parser;
     constexpr qint64 kChunk = 1 << 20;
     QByteArray buffer;
-    QString line;
+    LineDecoder decoder;
     bool atEnd = false;
     while (!atEnd) {
         const QByteArray chunk = device.read(kChunk);
@@ -535,14 +644,12 @@ Playlist parseLinesOf(QIODevice &device)
             const qsizetype nl = buffer.indexOf('\n', start);
             if (nl < 0)
                 break;
-            decodeLine(line, buffer.constData() + start, nl - start);
-            parser.feed(line);
+            parser.feed(decoder.decode(buffer.constData() + start, nl - start));
             start = nl + 1;
         }
         buffer.remove(0, start);
         if (atEnd && !buffer.isEmpty()) {
-            decodeLine(line, buffer.constData(), buffer.size());
-            parser.feed(line);
+            parser.feed(decoder.decode(buffer.constData(), buffer.size()));
             buffer.clear();
         }
     }
@@ -596,11 +703,10 @@ Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
     timer.start();
 
     LineParser parser;
-    QString line;
+    LineDecoder decoder;
     QByteArray carry; // the start of a line that continues in the next piece
-    const auto feed = [&parser, &line](const char *data, qsizetype size) {
-        decodeLine(line, data, size);
-        parser.feed(line);
+    const auto feed = [&parser, &decoder](const char *data, qsizetype size) {
+        parser.feed(decoder.decode(data, size));
     };
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         const QByteArray chunk = std::exchange(chunks[i], QByteArray());
