@@ -157,13 +157,13 @@ private:
         }
     }
 
+    // Without an early exit, so that the compiler makes vector code of it.
     static bool isAscii(QStringView text)
     {
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x80)
-                return false;
-        }
-        return true;
+        char16_t any = 0;
+        for (const QChar c : text)
+            any |= c.unicode();
+        return any < 0x80;
     }
 
     // Appends the length and the UTF-8 of `text`, lower-cased when `lower`;
@@ -178,9 +178,16 @@ private:
         const qsizetype at = out.size();
         out.resize(at + text.size());
         char *dst = out.data() + at;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            *dst++ = char(lower && u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+        const char16_t *src = text.utf16();
+        const qsizetype size = text.size();
+        if (lower) {
+            for (qsizetype i = 0; i < size; ++i) {
+                const char16_t u = src[i];
+                dst[i] = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+            }
+        } else {
+            for (qsizetype i = 0; i < size; ++i)
+                dst[i] = char(src[i]);
         }
     }
 

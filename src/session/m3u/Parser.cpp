@@ -223,12 +223,38 @@ private:
     QHash<QString, qsizetype> m_index;
 };
 
+// Texts that recur all over a playlist (groups, countries, languages, HTTP
+// options): each distinct one is held once and shared by every entry that
+// carries it. Bounded, so that a playlist whose texts never recur does not
+// build a table as large as itself.
+class TextPool
+{
+public:
+    QString intern(QStringView text)
+    {
+        const auto found = m_texts.constFind(text);
+        if (found != m_texts.cend())
+            return found.value();
+        QString copy = text.toString();
+        // The key views the value's own characters, which the table keeps.
+        if (m_texts.size() < kMaxTexts)
+            m_texts.insert(QStringView(copy), copy);
+        return copy;
+    }
+
+private:
+    static constexpr qsizetype kMaxTexts = 4096;
+    QHash<QStringView, QString> m_texts;
+};
+
 // Texts that large playlists repeat from entry to entry (the group of
 // consecutive entries, their country, language, shift and guide URL, their
 // extra attributes): an entry that repeats the previous one's shares its copy,
-// so the text is neither allocated again nor held once per entry.
+// and any other recurring one is taken from the pool, so the text is neither
+// allocated again nor held once per entry.
 struct RepeatedTexts
 {
+    TextPool pool;
     QString groupTitle;
     QString tvgShift;
     QString tvgLanguage;
@@ -242,10 +268,14 @@ struct RepeatedTexts
     QHash<QString, QString> httpHeaders;
     QHash<QString, QString> kodiProps;
 
-    static void assign(QString &field, QString &last, QStringView value)
+    void assign(QString &field, QString &last, QStringView value)
     {
-        if (value.isEmpty() || value != QStringView(last))
-            last = value.toString();
+        if (value.isEmpty()) {
+            field = value.toString();
+            return;
+        }
+        if (value != QStringView(last))
+            last = pool.intern(value);
         field = last;
     }
 
@@ -265,12 +295,12 @@ void applyHttpOption(Channel &ch, RepeatedTexts &repeated, QStringView rawName, 
 {
     const LoweredName name(rawName);
     if (name.is("user-agent") || name.is("http-user-agent")) {
-        RepeatedTexts::assign(ch.httpUserAgent, repeated.httpUserAgent, value);
+        repeated.assign(ch.httpUserAgent, repeated.httpUserAgent, value);
     } else if (name.is("referer") || name.is("referrer") || name.is("http-referer") ||
                name.is("http-referrer")) {
-        RepeatedTexts::assign(ch.httpReferrer, repeated.httpReferrer, value);
+        repeated.assign(ch.httpReferrer, repeated.httpReferrer, value);
     } else if (name.is("cookie") || name.is("cookies") || name.is("http-cookie") || name.is("http-cookies")) {
-        RepeatedTexts::assign(ch.httpCookie, repeated.httpCookie, value);
+        repeated.assign(ch.httpCookie, repeated.httpCookie, value);
     } else {
         ch.httpHeaders.insert(name.textFrom(name.startsWith("http-") ? 5 : 0), value.toString());
     }
@@ -290,15 +320,15 @@ bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name,
         else if (sameName(name, QLatin1StringView("tvg-chno")))
             field = &ch.tvgChno;
         else if (sameName(name, QLatin1StringView("tvg-shift")))
-            return RepeatedTexts::assign(ch.tvgShift, repeated.tvgShift, value), true;
+            return repeated.assign(ch.tvgShift, repeated.tvgShift, value), true;
         else if (sameName(name, QLatin1StringView("tvg-language")))
-            return RepeatedTexts::assign(ch.tvgLanguage, repeated.tvgLanguage, value), true;
+            return repeated.assign(ch.tvgLanguage, repeated.tvgLanguage, value), true;
         else if (sameName(name, QLatin1StringView("tvg-country")))
-            return RepeatedTexts::assign(ch.tvgCountry, repeated.tvgCountry, value), true;
+            return repeated.assign(ch.tvgCountry, repeated.tvgCountry, value), true;
         else if (sameName(name, QLatin1StringView("tvg-url")))
-            return RepeatedTexts::assign(ch.tvgUrl, repeated.tvgUrl, value), true;
+            return repeated.assign(ch.tvgUrl, repeated.tvgUrl, value), true;
     } else if (sameName(name, QLatin1StringView("group-title"))) {
-        return RepeatedTexts::assign(ch.groupTitle, repeated.groupTitle, value), true;
+        return repeated.assign(ch.groupTitle, repeated.groupTitle, value), true;
     }
     if (!field)
         return false;
@@ -542,41 +572,45 @@ public:
         }
 
         if (line.startsWith(u"#EXTINF:")) {
-            if (m_pending)
+            if (m_pending) {
                 m_result.warnings.append(QStringLiteral("EXTINF without URL at line %1").arg(m_lineNo));
-            m_current = Channel();
-            parseExtinf(m_current, m_repeated, line.mid(8));
-            m_pending = true;
+                current() = Channel();
+            } else {
+                m_result.channels.emplaceBack();
+                m_pending = true;
+            }
+            parseExtinf(current(), m_repeated, line.mid(8));
         } else if (line.startsWith(u"#EXTGRP:")) {
             if (m_pending)
-                m_current.extGrp = line.mid(8).trimmed().toString();
+                current().extGrp = line.mid(8).trimmed().toString();
         } else if (line.startsWith(u"#EXTVLCOPT:")) {
             QStringView name;
             QStringView value;
             if (m_pending && splitOption(line.mid(11), name, value))
-                applyHttpOption(m_current, m_repeated, name, value);
+                applyHttpOption(current(), m_repeated, name, value);
         } else if (line.startsWith(u"#KODIPROP:")) {
             QStringView name;
             QStringView value;
             if (m_pending && splitOption(line.mid(10), name, value))
-                m_current.kodiProps.insert(name.toString(), value.toString());
+                current().kodiProps.insert(name.toString(), value.toString());
         } else if (line.front() == u'#') {
             // other directives and comments are ignored
         } else if (!m_pending) {
             m_result.warnings.append(
                 QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
         } else {
-            finishEntry(m_current, m_repeated, line);
-            m_result.channels.append(std::move(m_current));
-            m_current = Channel();
+            finishEntry(current(), m_repeated, line);
             m_pending = false;
         }
     }
 
     Playlist finish()
     {
-        if (m_pending)
+        if (m_pending) {
             m_result.warnings.append(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
+            m_result.channels.removeLast();
+            m_pending = false;
+        }
         if (!m_header && m_result.channels.isEmpty()) {
             m_result.ok = false;
             m_result.error = kNotAPlaylist;
@@ -585,8 +619,12 @@ public:
     }
 
 private:
+    // The entry being read is built in place at the end of the list, so it is
+    // neither moved nor reset once more per entry; it stays there only when
+    // its URL line comes.
+    Channel &current() { return m_result.channels.last(); }
+
     Playlist m_result;
-    Channel m_current;
     RepeatedTexts m_repeated;
     int m_lineNo = 0;
     bool m_header = false;
