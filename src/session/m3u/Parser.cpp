@@ -12,6 +12,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -423,14 +424,21 @@ public:
     explicit CaselessText(QStringView text)
         : m_text(text)
     {
-        m_lowered.resize(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= 0x80) {
-                m_ascii = false;
-                return;
-            }
-            m_lowered[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        // Loops without an early exit, which the compiler turns into vector code.
+        const char16_t *src = text.utf16();
+        const qsizetype size = text.size();
+        char16_t any = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            any |= src[i];
+        if (any >= 0x80) {
+            m_ascii = false;
+            return;
+        }
+        m_lowered.resize(size);
+        char *dst = m_lowered.data();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = src[i];
+            dst[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
         }
     }
 
@@ -461,10 +469,31 @@ private:
     bool m_ascii = true;
 };
 
-void inferKind(Channel &ch)
+// Whether a group names radio stations. Consecutive entries mostly share their
+// group, so the answer for the last group asked about is kept.
+class RadioGroups
 {
-    const CaselessText g(ch.groupTitle);
-    if (g.contains("radio") || g.contains("radyo")) {
+public:
+    bool isRadio(const QString &group)
+    {
+        if (!m_known || QStringView(group) != QStringView(m_group)) {
+            const CaselessText g(group);
+            m_radio = g.contains("radio") || g.contains("radyo");
+            m_group = group;
+            m_known = true;
+        }
+        return m_radio;
+    }
+
+private:
+    QString m_group;
+    bool m_radio = false;
+    bool m_known = false;
+};
+
+void inferKind(Channel &ch, RadioGroups &radioGroups)
+{
+    if (radioGroups.isRadio(ch.groupTitle)) {
         ch.kind = Channel::Radio;
         return;
     }
@@ -519,7 +548,7 @@ void applyUrlOption(Channel &ch, RepeatedTexts &repeated, QStringView part)
 
 // Completes the pending entry at its URL line: the "|" suffix becomes HTTP
 // options, the #EXTGRP text fills an empty group, and the kind is inferred.
-void finishEntry(Channel &ch, RepeatedTexts &repeated, QStringView line)
+void finishEntry(Channel &ch, RepeatedTexts &repeated, RadioGroups &radioGroups, QStringView line)
 {
     const qsizetype bar = line.indexOf(u'|');
     if (bar >= 0) {
@@ -542,13 +571,25 @@ void finishEntry(Channel &ch, RepeatedTexts &repeated, QStringView line)
         ch.groupTitle = ch.extGrp;
     RepeatedTexts::share(ch.httpHeaders, repeated.httpHeaders);
     RepeatedTexts::share(ch.kodiProps, repeated.kodiProps);
-    inferKind(ch);
+    inferKind(ch, radioGroups);
 }
 
 // The line-by-line state machine shared by the three entry points.
 class LineParser
 {
 public:
+    // Room for the entries of a text of `bytes` UTF-8 bytes or characters, at
+    // an average entry size below that of real playlists, so that the list is
+    // not copied again and again while it grows. Room not filled is never
+    // touched and costs no memory.
+    void expectBytes(qint64 bytes)
+    {
+        constexpr qint64 kBytesPerEntry = 256;
+        constexpr qint64 kMostEntries = 4 * 1000 * 1000;
+        if (bytes > 0)
+            m_result.channels.reserve(qsizetype(std::min(bytes / kBytesPerEntry + 1, kMostEntries)));
+    }
+
     void feed(QStringView rawLine)
     {
         QStringView line = rawLine;
@@ -559,6 +600,17 @@ public:
         if (line.isEmpty())
             return;
 
+        if (line.front() != u'#') {
+            // A URL line, the one line of an entry that is no directive.
+            if (!m_pending) {
+                m_result.warnings.append(
+                    QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
+            } else {
+                finishEntry(current(), m_repeated, m_radioGroups, line);
+                m_pending = false;
+            }
+            return;
+        }
         if (line.startsWith(u"#EXTM3U")) {
             m_header = true;
             const qsizetype space = line.indexOf(u' ', 1);
@@ -566,7 +618,7 @@ public:
                 m_result.attributes = parseAttributeList(line.mid(space + 1));
             return;
         }
-        if (!m_header && line.front() == u'#') {
+        if (!m_header) {
             m_result.warnings.append(kMissingHeader);
             m_header = true;
         }
@@ -593,15 +645,8 @@ public:
             QStringView value;
             if (m_pending && splitOption(line.mid(10), name, value))
                 current().kodiProps.insert(name.toString(), value.toString());
-        } else if (line.front() == u'#') {
-            // other directives and comments are ignored
-        } else if (!m_pending) {
-            m_result.warnings.append(
-                QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
-        } else {
-            finishEntry(current(), m_repeated, line);
-            m_pending = false;
         }
+        // other directives and comments are ignored
     }
 
     Playlist finish()
@@ -626,6 +671,7 @@ private:
 
     Playlist m_result;
     RepeatedTexts m_repeated;
+    RadioGroups m_radioGroups;
     int m_lineNo = 0;
     bool m_header = false;
     bool m_pending = false;
@@ -641,21 +687,22 @@ class LineDecoder
 public:
     QStringView decode(const char *data, qsizetype size)
     {
-        // Two loops without an early exit, which the compiler turns into
-        // vector code: one that ORs every byte together to see whether any
-        // has its high bit set, one that widens.
-        uchar any = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            any |= uchar(data[i]);
         // A line of UTF-8 never takes more UTF-16 units than it has bytes.
         m_line.resize(size);
+        // Widened as if ASCII while every byte is ORed together, in one loop
+        // without an early exit, which the compiler turns into vector code;
+        // a line with a byte past ASCII is then decoded over it.
+        char16_t *dst = reinterpret_cast<char16_t *>(m_line.data());
+        uchar any = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const uchar byte = uchar(data[i]);
+            any |= byte;
+            dst[i] = byte;
+        }
         if (any >= 0x80) {
             const QChar *end = m_decoder.appendToBuffer(m_line.data(), QByteArrayView(data, size));
             return QStringView(m_line.constData(), end - m_line.constData());
         }
-        char16_t *dst = reinterpret_cast<char16_t *>(m_line.data());
-        for (qsizetype i = 0; i < size; ++i)
-            dst[i] = char16_t(uchar(data[i]));
         return m_line;
     }
 
@@ -667,6 +714,8 @@ private:
 Playlist parseLinesOf(QIODevice &device)
 {
     LineParser parser;
+    if (!device.isSequential())
+        parser.expectBytes(device.size() - device.pos());
     constexpr qint64 kChunk = 1 << 20;
     QByteArray buffer;
     LineDecoder decoder;
@@ -716,6 +765,7 @@ Playlist Parser::parseString(const QString &text)
     timer.start();
 
     LineParser parser;
+    parser.expectBytes(text.size());
     const QStringView all(text);
     qsizetype start = 0;
     while (start < all.size()) {
@@ -741,6 +791,7 @@ Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
     timer.start();
 
     LineParser parser;
+    parser.expectBytes(totalBytes);
     LineDecoder decoder;
     QByteArray carry; // the start of a line that continues in the next piece
     const auto feed = [&parser, &decoder](const char *data, qsizetype size) {
