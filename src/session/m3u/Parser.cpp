@@ -341,6 +341,32 @@ bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name,
     return true;
 }
 
+// The duration token of an EXTINF line, -1 when it is no number. Nearly every
+// playlist writes a small whole number ("-1", "0"), read here directly; any
+// other form goes to Qt's reading of the C locale form.
+double durationOf(QStringView token)
+{
+    const qsizetype sign = !token.isEmpty() && token.front() == u'-' ? 1 : 0;
+    const qsizetype digits = token.size() - sign;
+    if (digits >= 1 && digits <= 9) {
+        qint64 value = 0;
+        bool whole = true;
+        for (qsizetype i = sign; i < token.size(); ++i) {
+            const char16_t c = token[i].unicode();
+            if (c < '0' || c > '9') {
+                whole = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (whole)
+            return sign ? -double(value) : double(value); // "-0" stays a negative zero
+    }
+    bool ok = false;
+    const double d = token.toDouble(&ok);
+    return ok ? d : -1;
+}
+
 // The text after "#EXTINF:": duration, attributes, then the title after the
 // first comma that is not inside double quotes.
 void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
@@ -371,9 +397,7 @@ void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
     while (i < attrs.size() && !attrs[i].isSpace())
         ++i;
     const QStringView token = attrs.mid(tokenStart, i - tokenStart);
-    bool ok = false;
-    const double d = token.toDouble(&ok); // QStringView::toDouble reads the C locale form
-    ch.duration = ok ? d : -1;
+    ch.duration = durationOf(token);
     ExtraAttributes extras;
     scanAttributeList(attrs.mid(i), [&ch, &repeated, &extras](QStringView name, QStringView value) {
         if (!applyNamedAttribute(ch, repeated, name, value))
