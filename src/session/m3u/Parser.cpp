@@ -369,22 +369,34 @@ double durationOf(QStringView token)
 
 // The text after "#EXTINF:": duration, attributes, then the title after the
 // first comma that is not inside double quotes.
+// The first comma not inside double quotes (quotes pair up from the start),
+// or -1. A comma is outside when an even number of quotes comes before it:
+// each candidate costs one count of the quotes since the last one, a loop the
+// compiler turns into vector code, where most lines have a single candidate.
+qsizetype titleComma(QStringView text)
+{
+    const char16_t *chars = text.utf16();
+    qsizetype from = 0;
+    qsizetype comma = text.indexOf(u',');
+    while (comma >= 0) {
+        qsizetype quotes = 0;
+        for (qsizetype i = from; i < comma; ++i)
+            quotes += chars[i] == u'"';
+        if (quotes % 2 == 0)
+            return comma;
+        // Inside a quoted part: resume after the quote that closes it.
+        const qsizetype close = text.indexOf(u'"', comma + 1);
+        if (close < 0)
+            return -1;
+        from = close + 1;
+        comma = text.indexOf(u',', from);
+    }
+    return -1;
+}
+
 void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
 {
-    // Quoted parts are skipped whole; the searches for the next quote or
-    // comma run through Qt's vectorised character search.
-    qsizetype comma = text.indexOf(u',');
-    qsizetype quote = text.indexOf(u'"');
-    while (comma >= 0 && quote >= 0 && quote < comma) {
-        const qsizetype close = text.indexOf(u'"', quote + 1);
-        if (close < 0) {
-            comma = -1; // the quote runs to the end: no comma outside quotes
-            break;
-        }
-        if (close > comma)
-            comma = text.indexOf(u',', close + 1);
-        quote = text.indexOf(u'"', close + 1);
-    }
+    const qsizetype comma = titleComma(text);
     QStringView attrs = text;
     if (comma >= 0) {
         ch.title = text.mid(comma + 1).trimmed().toString();
@@ -741,28 +753,32 @@ Playlist parseLinesOf(QIODevice &device)
     if (!device.isSequential())
         parser.expectBytes(device.size() - device.pos());
     constexpr qint64 kChunk = 1 << 20;
+    // One block takes every read: the start of a line that goes on in the next
+    // read moves to its front and the next read lands behind it, so a large
+    // file costs neither a block per read nor fresh memory for each.
     QByteArray buffer;
     LineDecoder decoder;
-    bool atEnd = false;
-    while (!atEnd) {
-        const QByteArray chunk = device.read(kChunk);
-        if (chunk.isEmpty())
-            atEnd = true;
-        else
-            buffer.append(chunk);
+    qsizetype kept = 0; // bytes of an unfinished line at the front
+    while (true) {
+        buffer.resize(kept + kChunk);
+        const qint64 got = device.read(buffer.data() + kept, kChunk);
+        if (got <= 0) {
+            if (kept > 0)
+                parser.feed(decoder.decode(buffer.constData(), kept));
+            break;
+        }
+        const char *const data = buffer.constData();
+        const qsizetype size = kept + qsizetype(got);
         qsizetype start = 0;
-        while (true) {
-            const qsizetype nl = buffer.indexOf('\n', start);
-            if (nl < 0)
-                break;
-            parser.feed(decoder.decode(buffer.constData() + start, nl - start));
-            start = nl + 1;
+        qsizetype from = kept; // the kept bytes hold no line end
+        while (const void *found = std::memchr(data + from, '\n', size_t(size - from))) {
+            const qsizetype nl = static_cast<const char *>(found) - data;
+            parser.feed(decoder.decode(data + start, nl - start));
+            start = from = nl + 1;
         }
-        buffer.remove(0, start);
-        if (atEnd && !buffer.isEmpty()) {
-            parser.feed(decoder.decode(buffer.constData(), buffer.size()));
-            buffer.clear();
-        }
+        kept = size - start;
+        if (start > 0 && kept > 0)
+            std::memmove(buffer.data(), buffer.constData() + start, size_t(kept));
     }
     return parser.finish();
 }
