@@ -12,7 +12,6 @@
 
 #include <QVarLengthArray>
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -614,18 +613,6 @@ void finishEntry(Channel &ch, RepeatedTexts &repeated, RadioGroups &radioGroups,
 class LineParser
 {
 public:
-    // Room for the entries of a text of `bytes` UTF-8 bytes or characters, at
-    // an average entry size below that of real playlists, so that the list is
-    // not copied again and again while it grows. Room not filled is never
-    // touched and costs no memory.
-    void expectBytes(qint64 bytes)
-    {
-        constexpr qint64 kBytesPerEntry = 256;
-        constexpr qint64 kMostEntries = 4 * 1000 * 1000;
-        if (bytes > 0)
-            m_result.channels.reserve(qsizetype(std::min(bytes / kBytesPerEntry + 1, kMostEntries)));
-    }
-
     void feed(QStringView rawLine)
     {
         QStringView line = rawLine;
@@ -750,8 +737,6 @@ private:
 Playlist parseLinesOf(QIODevice &device)
 {
     LineParser parser;
-    if (!device.isSequential())
-        parser.expectBytes(device.size() - device.pos());
     constexpr qint64 kChunk = 1 << 20;
     // One block takes every read: the start of a line that goes on in the next
     // read moves to its front and the next read lands behind it, so a large
@@ -805,7 +790,6 @@ Playlist Parser::parseString(const QString &text)
     timer.start();
 
     LineParser parser;
-    parser.expectBytes(text.size());
     const QStringView all(text);
     qsizetype start = 0;
     while (start < all.size()) {
@@ -831,7 +815,6 @@ Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
     timer.start();
 
     LineParser parser;
-    parser.expectBytes(totalBytes);
     LineDecoder decoder;
     QByteArray carry; // the start of a line that continues in the next piece
     const auto feed = [&parser, &decoder](const char *data, qsizetype size) {
