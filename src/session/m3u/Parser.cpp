@@ -2,12 +2,13 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "session/m3u/EntryKind.h"
+#include "session/m3u/LineDecoder.h"
+#include "session/m3u/TextPool.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <QUrl>
 
 #include <QVarLengthArray>
@@ -223,30 +224,6 @@ private:
     QHash<QString, qsizetype> m_index;
 };
 
-// Texts that recur all over a playlist (groups, countries, languages, HTTP
-// options): each distinct one is held once and shared by every entry that
-// carries it. Bounded, so that a playlist whose texts never recur does not
-// build a table as large as itself.
-class TextPool
-{
-public:
-    QString intern(QStringView text)
-    {
-        const auto found = m_texts.constFind(text);
-        if (found != m_texts.cend())
-            return found.value();
-        QString copy = text.toString();
-        // The key views the value's own characters, which the table keeps.
-        if (m_texts.size() < kMaxTexts)
-            m_texts.insert(QStringView(copy), copy);
-        return copy;
-    }
-
-private:
-    static constexpr qsizetype kMaxTexts = 4096;
-    QHash<QStringView, QString> m_texts;
-};
-
 // Texts that large playlists repeat from entry to entry (the group of
 // consecutive entries, their country, language, shift and guide URL, their
 // extra attributes): an entry that repeats the previous one's shares its copy,
@@ -430,130 +407,6 @@ bool splitOption(QStringView text, QStringView &name, QStringView &value)
     return true;
 }
 
-const QRegularExpression &seasonEpisodePattern()
-{
-    static const QRegularExpression re(QStringLiteral("\\bS(\\d{1,3})\\s*E(\\d{1,3})\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-// The pattern needs an "E" right before a digit; titles without one (most of
-// them) skip the regular expression.
-bool mayHoldEpisodeMarker(QStringView title)
-{
-    for (qsizetype i = 0; i + 1 < title.size(); ++i) {
-        const QChar c = title[i];
-        if ((c == u'e' || c == u'E') && title[i + 1].unicode() >= '0' && title[i + 1].unicode() <= '9')
-            return true;
-    }
-    return false;
-}
-
-// A text compared with ASCII words without regard to case. Nearly every URL
-// and group is plain ASCII: it is lowered once into a byte buffer and searched
-// there, instead of folding it again for every word; any other text is
-// compared through Qt's case-insensitive search.
-class CaselessText
-{
-public:
-    explicit CaselessText(QStringView text)
-        : m_text(text)
-    {
-        // Loops without an early exit, which the compiler turns into vector code.
-        const char16_t *src = text.utf16();
-        const qsizetype size = text.size();
-        char16_t any = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            any |= src[i];
-        if (any >= 0x80) {
-            m_ascii = false;
-            return;
-        }
-        m_lowered.resize(size);
-        char *dst = m_lowered.data();
-        for (qsizetype i = 0; i < size; ++i) {
-            const char16_t c = src[i];
-            dst[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-        }
-    }
-
-    bool contains(std::string_view word) const
-    {
-        if (m_ascii)
-            return lowered().find(word) != std::string_view::npos;
-        return m_text.contains(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
-    }
-
-    bool endsWith(std::string_view word) const
-    {
-        if (m_ascii) {
-            const std::string_view l = lowered();
-            return l.size() >= word.size() && l.substr(l.size() - word.size()) == word;
-        }
-        return m_text.endsWith(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
-    }
-
-private:
-    std::string_view lowered() const
-    {
-        return std::string_view(m_lowered.constData(), size_t(m_lowered.size()));
-    }
-
-    QStringView m_text;
-    QVarLengthArray<char, 512> m_lowered;
-    bool m_ascii = true;
-};
-
-// Whether a group names radio stations. Consecutive entries mostly share their
-// group, so the answer for the last group asked about is kept.
-class RadioGroups
-{
-public:
-    bool isRadio(const QString &group)
-    {
-        if (!m_known || QStringView(group) != QStringView(m_group)) {
-            const CaselessText g(group);
-            m_radio = g.contains("radio") || g.contains("radyo");
-            m_group = group;
-            m_known = true;
-        }
-        return m_radio;
-    }
-
-private:
-    QString m_group;
-    bool m_radio = false;
-    bool m_known = false;
-};
-
-void inferKind(Channel &ch, RadioGroups &radioGroups)
-{
-    if (radioGroups.isRadio(ch.groupTitle)) {
-        ch.kind = Channel::Radio;
-        return;
-    }
-    if (mayHoldEpisodeMarker(ch.title)) {
-        const QRegularExpressionMatch m = seasonEpisodePattern().match(ch.title);
-        if (m.hasMatch()) {
-            ch.kind = Channel::Series;
-            ch.seasonNumber = m.capturedView(1).toInt();
-            ch.episodeNumber = m.capturedView(2).toInt();
-            return;
-        }
-    }
-    // The URL is compared without regard to case (".MKV" is a movie).
-    const CaselessText u(ch.url);
-    if (u.endsWith(".m3u8") || u.endsWith(".ts") || u.contains("mpegts") || u.contains("/live/")) {
-        ch.kind = Channel::Live;
-    } else if (u.endsWith(".mp4") || u.endsWith(".mkv") || u.endsWith(".avi") || u.contains("/movie/")) {
-        ch.kind = Channel::Movie;
-    } else if (u.contains("/series/")) {
-        ch.kind = Channel::Series;
-    } else {
-        ch.kind = Channel::Live;
-    }
-}
-
 bool isPlainAscii(QStringView text)
 {
     for (const QChar c : text) {
@@ -698,40 +551,6 @@ private:
     int m_lineNo = 0;
     bool m_header = false;
     bool m_pending = false;
-};
-
-// Decodes lines of UTF-8 into a text that is reused from line to line, so a
-// playlist of a million lines costs no allocation per line. ASCII lines are
-// widened directly; any other line is decoded as QString::fromUtf8 decodes it
-// (a byte order mark at its start dropped, each bad sequence a replacement
-// character) but into the same text.
-class LineDecoder
-{
-public:
-    QStringView decode(const char *data, qsizetype size)
-    {
-        // A line of UTF-8 never takes more UTF-16 units than it has bytes.
-        m_line.resize(size);
-        // Widened as if ASCII while every byte is ORed together, in one loop
-        // without an early exit, which the compiler turns into vector code;
-        // a line with a byte past ASCII is then decoded over it.
-        char16_t *dst = reinterpret_cast<char16_t *>(m_line.data());
-        uchar any = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            const uchar byte = uchar(data[i]);
-            any |= byte;
-            dst[i] = byte;
-        }
-        if (any >= 0x80) {
-            const QChar *end = m_decoder.appendToBuffer(m_line.data(), QByteArrayView(data, size));
-            return QStringView(m_line.constData(), end - m_line.constData());
-        }
-        return m_line;
-    }
-
-private:
-    QString m_line;
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
 Playlist parseLinesOf(QIODevice &device)
