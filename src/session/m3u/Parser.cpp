@@ -343,8 +343,6 @@ double durationOf(QStringView token)
     return ok ? d : -1;
 }
 
-// The text after "#EXTINF:": duration, attributes, then the title after the
-// first comma that is not inside double quotes.
 // The first comma not inside double quotes (quotes pair up from the start),
 // or -1. A comma is outside when an even number of quotes comes before it:
 // each candidate costs one count of the quotes since the last one, a loop the
@@ -370,6 +368,8 @@ qsizetype titleComma(QStringView text)
     return -1;
 }
 
+// The text after "#EXTINF:": duration, attributes, then the title after the
+// first comma that is not inside double quotes.
 void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
 {
     const qsizetype comma = titleComma(text);
