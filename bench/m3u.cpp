@@ -22,11 +22,22 @@
 #include <QNetworkReply>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <cstdio>
 #include <functional>
 
 namespace {
+
+// Page faults the calling thread took so far: each first touch of fresh
+// memory costs one.
+double threadPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_minflt + usage.ru_majflt);
+}
 
 QByteArray makePlaylist(int entries, int groups)
 {
@@ -102,19 +113,19 @@ QByteArray makeRealPlaylist(int entries)
     out.reserve(qsizetype(entries) * 420);
     out +=
         "#EXTM3U x-tvg-url=\"https://epg.example.net/guide.xml.gz\" catchup=\"append\" refresh=\"3600\"\r\n";
-    static const char *const
-        titles[] = {"\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB2\xD1\x8B\xD0\xB9 "
-                    "\xD0\xBA\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xBB", // Первый канал
-                    "\xD9\x82\xD9\x86\xD8\xA7\xD8\xA9 "
-                    "\xD8\xA7\xD9\x84\xD8\xA3\xD8\xAE\xD8\xA8\xD8\xA7\xD8\xB1", // قناة الأخبار
-                    "\xCE\x95\xCE\xA1\xCE\xA4 "
-                    "\xCE\x95\xCE\xB9\xCE\xB4\xCE\xAE\xCF\x83\xCE\xB5\xCE\xB9\xCF\x82", // ΕΡΤ Ειδήσεις
-                    "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x82\xB9", // 東京ニュース
-                    "Sport Premium",
-                    "Cin\xC3\xA9ma Fran\xC3\xA7"
-                    "ais",
-                    "Kinder & Familie",
-                    "Deportes M\xC3\xA1s"};
+    static const char *const titles[] = {
+        "\xD0\x9F\xD0\xB5\xD1\x80\xD0\xB2\xD1\x8B\xD0\xB9 "
+        "\xD0\xBA\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xBB", // Первый канал
+        "\xD9\x82\xD9\x86\xD8\xA7\xD8\xA9 "
+        "\xD8\xA7\xD9\x84\xD8\xA3\xD8\xAE\xD8\xA8\xD8\xA7\xD8\xB1", // قناة الأخبار
+        "\xCE\x95\xCE\xA1\xCE\xA4 "
+        "\xCE\x95\xCE\xB9\xCE\xB4\xCE\xAE\xCF\x83\xCE\xB5\xCE\xB9\xCF\x82",         // ΕΡΤ Ειδήσεις
+        "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x82\xB9", // 東京ニュース
+        "Sport Premium",
+        "Cin\xC3\xA9ma Fran\xC3\xA7"
+        "ais",
+        "Kinder & Familie",
+        "Deportes M\xC3\xA1s"};
     static const char *const groups[] = {"\xD0\xA0\xD0\xBE\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F | HD",
                                          "AR | News",
                                          "GR | General",
@@ -205,16 +216,20 @@ qsizetype measureParse(const QString &playlist, const QString &way, int entries)
     // On the global pool, as the load runs it; the thread's CPU time shows
     // the work apart from the cores other programs take.
     double cpuSecs = 0;
-    const playlist::Playlist parsed = QtConcurrent::run([&parse, &cpuSecs] {
+    double pageFaults = 0;
+    const playlist::Playlist parsed = QtConcurrent::run([&parse, &cpuSecs, &pageFaults] {
                                           const double cpuBefore = bench::threadCpuSeconds();
+                                          const double faultsBefore = threadPageFaults();
                                           playlist::Playlist result = parse();
                                           cpuSecs = bench::threadCpuSeconds() - cpuBefore;
+                                          pageFaults = threadPageFaults() - faultsBefore;
                                           return result;
                                       }).result();
     const double secs = t.elapsed() / 1000.0;
     figure("_seconds", secs, "s");
     figure("_cpu_seconds", cpuSecs, "s");
     figure("_entries_per_second", parsed.channels.size() / secs, "entries/s");
+    figure("_page_faults_per_entry", pageFaults / double(parsed.channels.size()), "faults");
     const double peakMb = (bench::statusKb("VmHWM:") - before) / 1024.0;
     figure("_peak_added_rss", peakMb, "MB");
     figure("_peak_added_over_body", peakMb / bodyMb, "x");

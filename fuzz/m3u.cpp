@@ -7,19 +7,31 @@
 #include <QBuffer>
 #include <QStringDecoder>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
-// The fields a person sees of each entry; the roads must agree on them.
+// Every field of each entry, the header and the warnings; the roads must agree
+// on them all.
 bool sameEntries(const playlist::Playlist &a, const playlist::Playlist &b)
 {
-    if (a.channels.size() != b.channels.size())
+    if (a.channels.size() != b.channels.size() || a.ok != b.ok || a.attributes != b.attributes ||
+        a.warnings != b.warnings)
         return false;
     for (qsizetype i = 0; i < a.channels.size(); ++i) {
         const playlist::Channel &x = a.channels.at(i);
         const playlist::Channel &y = b.channels.at(i);
-        if (x.title != y.title || x.url != y.url || x.groupTitle != y.groupTitle || x.tvgId != y.tvgId)
+        const bool sameDuration =
+            x.duration == y.duration || (std::isnan(x.duration) && std::isnan(y.duration));
+        if (!sameDuration || x.title != y.title || x.url != y.url || x.groupTitle != y.groupTitle ||
+            x.tvgId != y.tvgId || x.tvgName != y.tvgName || x.tvgLogo != y.tvgLogo ||
+            x.tvgChno != y.tvgChno || x.tvgShift != y.tvgShift || x.tvgLanguage != y.tvgLanguage ||
+            x.tvgCountry != y.tvgCountry || x.tvgUrl != y.tvgUrl || x.extras != y.extras ||
+            x.httpUserAgent != y.httpUserAgent || x.httpReferrer != y.httpReferrer ||
+            x.httpCookie != y.httpCookie || x.httpHeaders != y.httpHeaders || x.kodiProps != y.kodiProps ||
+            x.extGrp != y.extGrp || x.kind != y.kind || x.seasonNumber != y.seasonNumber ||
+            x.episodeNumber != y.episodeNumber)
             return false;
     }
     return true;

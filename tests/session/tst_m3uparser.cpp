@@ -11,14 +11,9 @@ Q_DECLARE_METATYPE(QVariantMap)
 
 namespace {
 
-// Field of the first entry (or of the playlist header) by a short key.
-QVariant fieldOf(const Playlist &pl, const QString &key)
+// Field of an entry by a short key.
+QVariant fieldOf(const Channel &c, const QString &key)
 {
-    if (key.startsWith(u"header."))
-        return pl.attributes.value(key.mid(7));
-    if (pl.channels.isEmpty())
-        return QStringLiteral("<no entry>");
-    const Channel &c = pl.channels.first();
     if (key == u"duration")
         return c.duration;
     if (key == u"title")
@@ -31,6 +26,14 @@ QVariant fieldOf(const Playlist &pl, const QString &key)
         return c.tvgName;
     if (key == u"tvgLogo")
         return c.tvgLogo;
+    if (key == u"tvgChno")
+        return c.tvgChno;
+    if (key == u"tvgShift")
+        return c.tvgShift;
+    if (key == u"tvgLanguage")
+        return c.tvgLanguage;
+    if (key == u"tvgCountry")
+        return c.tvgCountry;
     if (key == u"groupTitle")
         return c.groupTitle;
     if (key == u"extGrp")
@@ -51,6 +54,8 @@ QVariant fieldOf(const Playlist &pl, const QString &key)
         return int(c.extras.size());
     if (key == u"headersCount")
         return int(c.httpHeaders.size());
+    if (key == u"kodiCount")
+        return int(c.kodiProps.size());
     if (key.startsWith(u"extras."))
         return c.extras.value(key.mid(7), QStringLiteral("<absent>"));
     if (key.startsWith(u"headers."))
@@ -58,6 +63,16 @@ QVariant fieldOf(const Playlist &pl, const QString &key)
     if (key.startsWith(u"kodi."))
         return c.kodiProps.value(key.mid(5), QStringLiteral("<absent>"));
     return QStringLiteral("<unknown key %1>").arg(key);
+}
+
+// Field of the first entry (or of the playlist header) by a short key.
+QVariant fieldOf(const Playlist &pl, const QString &key)
+{
+    if (key.startsWith(u"header."))
+        return pl.attributes.value(key.mid(7));
+    if (pl.channels.isEmpty())
+        return QStringLiteral("<no entry>");
+    return fieldOf(pl.channels.first(), key);
 }
 
 // Two parses of the same playlist agree: outcome, warnings, header
@@ -71,16 +86,28 @@ void compareParses(const Playlist &got, const Playlist &expected)
     for (int i = 0; i < expected.channels.size(); ++i) {
         const Channel &a = expected.channels.at(i);
         const Channel &b = got.channels.at(i);
+        QCOMPARE(b.duration, a.duration);
         QCOMPARE(b.title, a.title);
         QCOMPARE(b.url, a.url);
         QCOMPARE(b.tvgId, a.tvgId);
         QCOMPARE(b.tvgName, a.tvgName);
+        QCOMPARE(b.tvgLogo, a.tvgLogo);
+        QCOMPARE(b.tvgChno, a.tvgChno);
+        QCOMPARE(b.tvgShift, a.tvgShift);
+        QCOMPARE(b.tvgLanguage, a.tvgLanguage);
+        QCOMPARE(b.tvgCountry, a.tvgCountry);
+        QCOMPARE(b.tvgUrl, a.tvgUrl);
         QCOMPARE(b.groupTitle, a.groupTitle);
+        QCOMPARE(b.extGrp, a.extGrp);
         QCOMPARE(b.extras, a.extras);
         QCOMPARE(b.httpUserAgent, a.httpUserAgent);
+        QCOMPARE(b.httpReferrer, a.httpReferrer);
+        QCOMPARE(b.httpCookie, a.httpCookie);
         QCOMPARE(b.httpHeaders, a.httpHeaders);
         QCOMPARE(b.kodiProps, a.kodiProps);
         QCOMPARE(b.kind, a.kind);
+        QCOMPARE(b.seasonNumber, a.seasonNumber);
+        QCOMPARE(b.episodeNumber, a.episodeNumber);
     }
 }
 
@@ -100,6 +127,10 @@ private slots:
     void piecesMatchString_data();
     void piecesMatchString();
     void missingFileFails();
+    void providerPlaylistReadsAsBefore_data();
+    void providerPlaylistReadsAsBefore();
+    void deviceLinesSpanReads();
+    void recurringTextsKeepTheirValues();
 };
 
 void TestM3uParser::parseString_data()
@@ -422,6 +453,224 @@ void TestM3uParser::missingFileFails()
     QVERIFY(!pl.ok);
     QVERIFY(pl.error.startsWith(QStringLiteral("Cannot open file: ")));
     QVERIFY(pl.channels.isEmpty());
+}
+
+// What each entry of a playlist shaped as providers serve them reads as:
+// CRLF and a byte-order mark, token URLs, "|" options with percent-escapes,
+// #KODIPROP and #EXTVLCOPT lines inside and outside entries, titles in
+// Cyrillic, Arabic and Japanese, groups that come back after others, a radio
+// group outside ASCII, #EXTGRP, an entry without URL. The same on every road
+// into the parser.
+void TestM3uParser::providerPlaylistReadsAsBefore_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("pieceSize");
+    QTest::newRow("string") << QStringLiteral("string") << 0;
+    QTest::newRow("device") << QStringLiteral("device") << 0;
+    QTest::newRow("file") << QStringLiteral("file") << 0;
+    QTest::newRow("pieces of 1") << QStringLiteral("pieces") << 1;
+    QTest::newRow("pieces of 5") << QStringLiteral("pieces") << 5;
+}
+
+void TestM3uParser::providerPlaylistReadsAsBefore()
+{
+    QFETCH(QString, road);
+    QFETCH(int, pieceSize);
+    const QString path = QStringLiteral(LUMIVEX_TEST_DATA_DIR "/m3u/provider.m3u");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    Playlist pl;
+    if (road == u"string") {
+        pl = Parser::parseString(QString::fromUtf8(bytes));
+    } else if (road == u"device") {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        pl = Parser::parseDevice(buffer);
+    } else if (road == u"file") {
+        pl = Parser::parseFile(path);
+    } else {
+        QList<QByteArray> pieces;
+        for (qsizetype at = 0; at < bytes.size(); at += pieceSize)
+            pieces.append(bytes.mid(at, pieceSize));
+        pl = Parser::parseUtf8Chunks(std::move(pieces));
+    }
+
+    QVERIFY(pl.ok);
+    QCOMPARE(pl.attributes, (QHash<QString, QString>{{"x-tvg-url", "https://epg.example.net/guide.xml.gz"},
+                                                     {"catchup", "append"},
+                                                     {"refresh", "3600"}}));
+    QCOMPARE(pl.warnings, QStringList{QStringLiteral("EXTINF without URL at line 30")});
+    const QString sports = QStringLiteral("UK | Sports");
+    const QString catchupSource = QStringLiteral("?utc={utc}&lutc={lutc}&token=00ab");
+    const QList<QVariantMap> expected{
+        {{"duration", -1.0},
+         {"title", QStringLiteral("Первый канал FHD")},
+         {"tvgName", QStringLiteral("Первый канал FHD")},
+         {"tvgId", "ch1.provider.tv"},
+         {"tvgLogo", "https://cdn0.logos.example.net/l/00ab.png?w=256"},
+         {"groupTitle", QStringLiteral("Россия | HD")},
+         {"url", "https://edge1.stream.example.net:8443/live/1/index.m3u8?token=00ab00ab&expires=1767225600&"
+                 "sig=MDBhYg=="},
+         {"httpUserAgent", "VLC/3.0.18 LibVLC/3.0.18"},
+         {"httpReferrer", "https://portal.example.net/"},
+         {"extrasCount", 3},
+         {"extras.catchup", "shift"},
+         {"extras.catchup-days", "7"},
+         {"extras.catchup-source", catchupSource},
+         {"kodiCount", 0},
+         {"kind", int(Channel::Live)}},
+        {{"title", QStringLiteral("قناة الأخبار ⓗⓓ")},
+         {"tvgName", QStringLiteral("قناة الأخبار")},
+         {"groupTitle", "AR | News"},
+         {"url", "https://edge2.stream.example.net:8443/live/2/index.mpd?token=01cd"},
+         {"httpUserAgent", "Mozilla/5.0 (SMART-TV; Linux; Tizen 6.0)"},
+         {"headersCount", 1},
+         {"headers.origin", "https://portal.example.net"},
+         {"kodiCount", 2},
+         {"kodi.inputstream.adaptive.manifest_type", "mpd"},
+         {"kodi.inputstream.adaptive.license_key", "https://lic.example.net/key?kid=1&t=2"},
+         {"extras.catchup-source", catchupSource},
+         {"kind", int(Channel::Live)}},
+        {{"duration", 0.0},
+         {"title", "Radyo Bir"},
+         {"tvgName", "Radyo Bir"},
+         {"groupTitle", QStringLiteral("Radio Türkiye")},
+         {"kind", int(Channel::Radio)}},
+        {{"title", "Sky Sports Main Event"},
+         {"groupTitle", sports},
+         {"tvgChno", "101"},
+         {"tvgCountry", "UK"},
+         {"tvgLanguage", "English"},
+         {"tvgShift", "0"},
+         {"extrasCount", 0},
+         {"kind", int(Channel::Live)}},
+        {{"title", "Radyo Iki"},
+         {"groupTitle", QStringLiteral("Radio Türkiye")},
+         {"url", "https://radio.example.net/stream/2.aac"},
+         {"httpCookie", QStringLiteral("session=cé")},
+         {"headersCount", 1},
+         {"headers.x-forwarded-for", "10.0.0.1"},
+         {"httpUserAgent", QString()},
+         {"kind", int(Channel::Radio)}},
+        {{"title", "Sky Sports Football"},
+         {"groupTitle", sports},
+         {"tvgChno", "102"},
+         {"tvgCountry", "UK"},
+         {"headersCount", 0},
+         {"kind", int(Channel::Live)}},
+        {{"duration", 185.5},
+         {"title", "Le Fabuleux Destin (2001)"},
+         {"tvgId", QString()},
+         {"groupTitle", QStringLiteral("FR | Cinéma")},
+         {"url", "https://vod.example.net/movie/u/p/2001.MKV"},
+         {"kind", int(Channel::Movie)}},
+        {{"title", "Dark S02E05 Geheimnisse"},
+         {"groupTitle", QStringLiteral("Séries")},
+         {"kind", int(Channel::Series)},
+         {"season", 2},
+         {"episode", 5}},
+        {{"title", QStringLiteral("Кухня 12")},
+         {"groupTitle", QStringLiteral("Сериалы")},
+         {"extGrp", QStringLiteral("Сериалы")},
+         {"kind", int(Channel::Live)}},
+        {{"title", QStringLiteral("東京ニュース 24")},
+         {"tvgName", QStringLiteral("東京ニュース")},
+         {"url", "http://jp.example.net:8080/u/p/77"},
+         {"httpUserAgent", "Kodi"},
+         {"httpReferrer", "http://jp.example.net/"},
+         {"headersCount", 0},
+         {"kind", int(Channel::Live)}},
+        {{"title", "Sky Sports F1"},
+         {"tvgId", "uk3"},
+         {"groupTitle", sports},
+         {"tvgChno", "103"},
+         {"url", "https://edge3.stream.example.net/live/uk3.ts?token=a%2Bb"},
+         {"kind", int(Channel::Live)}},
+    };
+    QCOMPARE(pl.channels.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QVariantMap &fields = expected.at(i);
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            const QVariant actual = fieldOf(pl.channels.at(i), it.key());
+            if (actual != it.value())
+                QFAIL(qPrintable(QStringLiteral("entry %1 %2: got \"%3\", expected \"%4\"")
+                                     .arg(i)
+                                     .arg(it.key(), actual.toString(), it.value().toString())));
+        }
+    }
+}
+
+// A device is read a megabyte at a time: lines that run across reads, one of
+// them longer than a read, come out whole, as from the text at once.
+void TestM3uParser::deviceLinesSpanReads()
+{
+    QByteArray bytes = "#EXTM3U\r\n";
+    for (int i = 0; i < 12000; ++i) {
+        bytes += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" group-title=\"G" +
+                 QByteArray::number(i % 7) + "\",Kanal \xC3\xA9 " + QByteArray::number(i) + "\r\n";
+        bytes += "http://h/live/" + QByteArray::number(i) +
+                 ".ts?token=" + QByteArray(80, 'a' + char(i % 26)) + "\r\n";
+        if (i == 6000) {
+            bytes += "#EXTINF:-1 group-title=\"Long\",Long\r\n";
+            bytes += "http://h/long/" + QByteArray(1536 * 1024, 'x') + ".ts\r\n";
+        }
+    }
+    bytes += "#EXTINF:-1,Last\r\nhttp://h/last.ts"; // no line end after the last line
+    QVERIFY(bytes.size() > 3 * 1024 * 1024);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const Playlist fromDevice = Parser::parseDevice(buffer);
+    const Playlist fromString = Parser::parseString(QString::fromUtf8(bytes));
+
+    QCOMPARE(fromDevice.channels.size(), 12002);
+    compareParses(fromDevice, fromString);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(fromDevice.channels.at(6001).url.size(), 14 + 1536 * 1024 + 3);
+    QCOMPARE(fromDevice.channels.at(11000).title, QStringLiteral("Kanal é 10999"));
+    QCOMPARE(fromDevice.channels.last().url, QStringLiteral("http://h/last.ts"));
+}
+
+// Groups, countries and HTTP options recur all over a playlist, some far
+// apart and more of them than are kept for sharing: every entry still reads
+// its own.
+void TestM3uParser::recurringTextsKeepTheirValues()
+{
+    constexpr int kGroups = 6000;
+    QByteArray bytes = "#EXTM3U\n";
+    for (int round = 0; round < 2; ++round) {
+        for (int g = 0; g < kGroups; ++g) {
+            const QByteArray n = QByteArray::number(g);
+            bytes += "#EXTINF:-1 tvg-country=\"C" + QByteArray::number(g % 50) + "\" group-title=\"" +
+                     (g % 3 == 0 ? "Radio " : "Group ") + n + "\",T" + n + "\n";
+            if (g % 4 == 0)
+                bytes += "#KODIPROP:k=" + QByteArray::number(g % 8) + "\n";
+            bytes += "http://h/live/" + n + ".ts|User-Agent=UA" + QByteArray::number(g % 5) +
+                     "&X-Id=" + QByteArray::number(g % 2) + "\n";
+        }
+    }
+    const Playlist pl = Parser::parseUtf8Chunks({bytes});
+    QCOMPARE(pl.channels.size(), 2 * kGroups);
+    for (qsizetype i = 0; i < pl.channels.size(); ++i) {
+        const Channel &c = pl.channels.at(i);
+        const int g = int(i % kGroups);
+        const QString n = QString::number(g);
+        QCOMPARE(c.groupTitle, (g % 3 == 0 ? QStringLiteral("Radio ") : QStringLiteral("Group ")) + n);
+        QCOMPARE(c.kind, g % 3 == 0 ? int(Channel::Radio) : int(Channel::Live));
+        QCOMPARE(c.tvgCountry, QStringLiteral("C%1").arg(g % 50));
+        QCOMPARE(c.httpUserAgent, QStringLiteral("UA%1").arg(g % 5));
+        QCOMPARE(c.httpHeaders, (QHash<QString, QString>{{"x-id", QString::number(g % 2)}}));
+        QHash<QString, QString> kodi;
+        if (g % 4 == 0)
+            kodi.insert(QStringLiteral("k"), QString::number(g % 8));
+        QCOMPARE(c.kodiProps, kodi);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestM3uParser)

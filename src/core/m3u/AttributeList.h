@@ -113,10 +113,24 @@ public:
     template <typename Pairs>
     static AttributeList fromDistinctPairs(const Pairs &pairs, const AttributeList &previous = {})
     {
-        AttributeList list;
-        list.m_data = pack(pairs);
-        if (!list.m_data.isEmpty() && list.m_data == previous.m_data)
+        QByteArray scratch;
+        return fromDistinctPairs(pairs, previous, scratch);
+    }
+
+    // The same, packing into `scratch` first, a block the caller reuses from
+    // entry to entry: an entry whose block equals `previous` costs no
+    // allocation, any other one exactly its size.
+    template <typename Pairs>
+    static AttributeList fromDistinctPairs(const Pairs &pairs, const AttributeList &previous,
+                                           QByteArray &scratch)
+    {
+        packInto(scratch, pairs);
+        if (scratch.isEmpty())
+            return {};
+        if (scratch == previous.m_data)
             return previous;
+        AttributeList list;
+        list.m_data = QByteArray(scratch.constData(), scratch.size());
         return list;
     }
 
@@ -143,13 +157,13 @@ private:
         }
     }
 
+    // Without an early exit, so that the compiler makes vector code of it.
     static bool isAscii(QStringView text)
     {
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x80)
-                return false;
-        }
-        return true;
+        char16_t any = 0;
+        for (const QChar c : text)
+            any |= c.unicode();
+        return any < 0x80;
     }
 
     // Appends the length and the UTF-8 of `text`, lower-cased when `lower`;
@@ -164,9 +178,16 @@ private:
         const qsizetype at = out.size();
         out.resize(at + text.size());
         char *dst = out.data() + at;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            *dst++ = char(lower && u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+        const char16_t *src = text.utf16();
+        const qsizetype size = text.size();
+        if (lower) {
+            for (qsizetype i = 0; i < size; ++i) {
+                const char16_t u = src[i];
+                dst[i] = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+            }
+        } else {
+            for (qsizetype i = 0; i < size; ++i)
+                dst[i] = char(src[i]);
         }
     }
 
@@ -180,20 +201,28 @@ private:
     // are lower-cased on the way in.
     template <typename Pairs> static QByteArray pack(const Pairs &pairs)
     {
+        QByteArray out;
+        packInto(out, pairs);
+        out.squeeze();
+        return out;
+    }
+
+    // Packs `pairs` into `out`, which keeps its capacity (empty for no pairs).
+    template <typename Pairs> static void packInto(QByteArray &out, const Pairs &pairs)
+    {
+        if (!out.isNull())
+            out.resize(0);
         if (pairs.isEmpty())
-            return QByteArray();
+            return;
         qsizetype estimate = 4;
         for (const auto &[name, value] : pairs)
             estimate += name.size() + value.size() + 2;
-        QByteArray out;
         out.reserve(estimate);
         appendLength(out, quint64(pairs.size()));
         for (const auto &[name, value] : pairs) {
             appendText(out, name, true);
             appendText(out, value, false);
         }
-        out.squeeze();
-        return out;
     }
 
     template <typename Visit> void forEachRaw(Visit visit) const

@@ -2,11 +2,13 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "session/m3u/EntryKind.h"
+#include "session/m3u/LineDecoder.h"
+#include "session/m3u/TextPool.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <QVarLengthArray>
@@ -108,22 +110,56 @@ bool sameName(QStringView name, QLatin1StringView known)
     return lowersTo(name, std::string_view(known.data(), size_t(known.size())));
 }
 
-void applyHttpOption(Channel &ch, const QString &rawName, const QString &value)
+// The name of an HTTP option lowered, as the option rule compares it. An
+// ASCII name (every real one) is lowered into a buffer on the stack; any other
+// name goes through Qt's full lowering, which may turn a sign outside ASCII
+// into an ASCII letter (the Kelvin sign into "k", as in "cookie").
+class LoweredName
 {
-    const QString name = rawName.toLower();
-    if (name == u"user-agent" || name == u"http-user-agent") {
-        ch.httpUserAgent = value;
-    } else if (name == u"referer" || name == u"referrer" || name == u"http-referer" ||
-               name == u"http-referrer") {
-        ch.httpReferrer = value;
-    } else if (name == u"cookie" || name == u"cookies" || name == u"http-cookie" || name == u"http-cookies") {
-        ch.httpCookie = value;
-    } else if (name.startsWith(u"http-")) {
-        ch.httpHeaders.insert(name.mid(5), value);
-    } else {
-        ch.httpHeaders.insert(name, value);
+public:
+    explicit LoweredName(QStringView name)
+    {
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                m_unicode = name.toString().toLower();
+                m_isUnicode = true;
+                return;
+            }
+            m_ascii.append(char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+        }
     }
-}
+
+    bool is(std::string_view word) const
+    {
+        if (m_isUnicode)
+            return m_unicode == QLatin1StringView(word.data(), qsizetype(word.size()));
+        return ascii() == word;
+    }
+
+    bool startsWith(std::string_view word) const
+    {
+        if (m_isUnicode)
+            return m_unicode.startsWith(QLatin1StringView(word.data(), qsizetype(word.size())));
+        return ascii().substr(0, word.size()) == word;
+    }
+
+    // The lowered name from character `from` on.
+    QString textFrom(qsizetype from) const
+    {
+        if (m_isUnicode)
+            return m_unicode.mid(from);
+        const std::string_view rest = ascii().substr(size_t(from));
+        return QString::fromLatin1(rest.data(), qsizetype(rest.size()));
+    }
+
+private:
+    std::string_view ascii() const { return std::string_view(m_ascii.constData(), size_t(m_ascii.size())); }
+
+    QVarLengthArray<char, 64> m_ascii;
+    QString m_unicode;
+    bool m_isUnicode = false;
+};
 
 // The attributes of one EXTINF line that have no field of their own, as views
 // into the line, until they are packed into the entry. A repeated name (in
@@ -157,9 +193,9 @@ public:
         m_pairs.append({name, value});
     }
 
-    AttributeList packed(const AttributeList &previous) const
+    AttributeList packed(const AttributeList &previous, QByteArray &scratch) const
     {
-        return AttributeList::fromDistinctPairs(m_pairs, previous);
+        return AttributeList::fromDistinctPairs(m_pairs, previous, scratch);
     }
 
 private:
@@ -191,23 +227,61 @@ private:
 // Texts that large playlists repeat from entry to entry (the group of
 // consecutive entries, their country, language, shift and guide URL, their
 // extra attributes): an entry that repeats the previous one's shares its copy,
-// so the text is neither allocated again nor held once per entry.
+// and any other recurring one is taken from the pool, so the text is neither
+// allocated again nor held once per entry.
 struct RepeatedTexts
 {
+    TextPool pool;
     QString groupTitle;
     QString tvgShift;
     QString tvgLanguage;
     QString tvgCountry;
     QString tvgUrl;
     AttributeList extras;
+    QByteArray extrasScratch; // the block the extras are packed into first
+    QString httpUserAgent;
+    QString httpReferrer;
+    QString httpCookie;
+    QHash<QString, QString> httpHeaders;
+    QHash<QString, QString> kodiProps;
 
-    static void assign(QString &field, QString &last, QStringView value)
+    void assign(QString &field, QString &last, QStringView value)
     {
-        if (value.isEmpty() || value != QStringView(last))
-            last = value.toString();
+        if (value.isEmpty()) {
+            field = value.toString();
+            return;
+        }
+        if (value != QStringView(last))
+            last = pool.intern(value);
         field = last;
     }
+
+    // A map equal to the previous entry's shares its copy.
+    static void share(QHash<QString, QString> &field, QHash<QString, QString> &last)
+    {
+        if (field.isEmpty())
+            return;
+        if (field == last)
+            field = last;
+        else
+            last = field;
+    }
 };
+
+void applyHttpOption(Channel &ch, RepeatedTexts &repeated, QStringView rawName, QStringView value)
+{
+    const LoweredName name(rawName);
+    if (name.is("user-agent") || name.is("http-user-agent")) {
+        repeated.assign(ch.httpUserAgent, repeated.httpUserAgent, value);
+    } else if (name.is("referer") || name.is("referrer") || name.is("http-referer") ||
+               name.is("http-referrer")) {
+        repeated.assign(ch.httpReferrer, repeated.httpReferrer, value);
+    } else if (name.is("cookie") || name.is("cookies") || name.is("http-cookie") || name.is("http-cookies")) {
+        repeated.assign(ch.httpCookie, repeated.httpCookie, value);
+    } else {
+        ch.httpHeaders.insert(name.textFrom(name.startsWith("http-") ? 5 : 0), value.toString());
+    }
+}
 
 // Stores a named attribute in its field; false for any other name.
 bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name, QStringView value)
@@ -223,15 +297,15 @@ bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name,
         else if (sameName(name, QLatin1StringView("tvg-chno")))
             field = &ch.tvgChno;
         else if (sameName(name, QLatin1StringView("tvg-shift")))
-            return RepeatedTexts::assign(ch.tvgShift, repeated.tvgShift, value), true;
+            return repeated.assign(ch.tvgShift, repeated.tvgShift, value), true;
         else if (sameName(name, QLatin1StringView("tvg-language")))
-            return RepeatedTexts::assign(ch.tvgLanguage, repeated.tvgLanguage, value), true;
+            return repeated.assign(ch.tvgLanguage, repeated.tvgLanguage, value), true;
         else if (sameName(name, QLatin1StringView("tvg-country")))
-            return RepeatedTexts::assign(ch.tvgCountry, repeated.tvgCountry, value), true;
+            return repeated.assign(ch.tvgCountry, repeated.tvgCountry, value), true;
         else if (sameName(name, QLatin1StringView("tvg-url")))
-            return RepeatedTexts::assign(ch.tvgUrl, repeated.tvgUrl, value), true;
+            return repeated.assign(ch.tvgUrl, repeated.tvgUrl, value), true;
     } else if (sameName(name, QLatin1StringView("group-title"))) {
-        return RepeatedTexts::assign(ch.groupTitle, repeated.groupTitle, value), true;
+        return repeated.assign(ch.groupTitle, repeated.groupTitle, value), true;
     }
     if (!field)
         return false;
@@ -243,24 +317,62 @@ bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name,
     return true;
 }
 
+// The duration token of an EXTINF line, -1 when it is no number. Nearly every
+// playlist writes a small whole number ("-1", "0"), read here directly; any
+// other form goes to Qt's reading of the C locale form.
+double durationOf(QStringView token)
+{
+    const qsizetype sign = !token.isEmpty() && token.front() == u'-' ? 1 : 0;
+    const qsizetype digits = token.size() - sign;
+    if (digits >= 1 && digits <= 9) {
+        qint64 value = 0;
+        bool whole = true;
+        for (qsizetype i = sign; i < token.size(); ++i) {
+            const char16_t c = token[i].unicode();
+            if (c < '0' || c > '9') {
+                whole = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (whole)
+            return sign ? -double(value) : double(value); // "-0" stays a negative zero
+    }
+    bool ok = false;
+    const double d = token.toDouble(&ok);
+    return ok ? d : -1;
+}
+
+// The first comma not inside double quotes (quotes pair up from the start),
+// or -1. A comma is outside when an even number of quotes comes before it:
+// each candidate costs one count of the quotes since the last one, a loop the
+// compiler turns into vector code, where most lines have a single candidate.
+qsizetype titleComma(QStringView text)
+{
+    const char16_t *chars = text.utf16();
+    qsizetype from = 0;
+    qsizetype comma = text.indexOf(u',');
+    while (comma >= 0) {
+        qsizetype quotes = 0;
+        for (qsizetype i = from; i < comma; ++i)
+            quotes += chars[i] == u'"';
+        if (quotes % 2 == 0)
+            return comma;
+        // Inside a quoted part: resume after the quote that closes it.
+        const qsizetype close = text.indexOf(u'"', comma + 1);
+        if (close < 0)
+            return -1;
+        from = close + 1;
+        comma = text.indexOf(u',', from);
+    }
+    return -1;
+}
+
 // The text after "#EXTINF:": duration, attributes, then the title after the
 // first comma that is not inside double quotes.
 void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
 {
-    // Quoted parts are skipped whole; the searches for the next quote or
-    // comma run through Qt's vectorised character search.
-    qsizetype comma = text.indexOf(u',');
-    qsizetype quote = text.indexOf(u'"');
-    while (comma >= 0 && quote >= 0 && quote < comma) {
-        const qsizetype close = text.indexOf(u'"', quote + 1);
-        if (close < 0) {
-            comma = -1; // the quote runs to the end: no comma outside quotes
-            break;
-        }
-        if (close > comma)
-            comma = text.indexOf(u',', close + 1);
-        quote = text.indexOf(u'"', close + 1);
-    }
+    const qsizetype comma = titleComma(text);
     QStringView attrs = text;
     if (comma >= 0) {
         ch.title = text.mid(comma + 1).trimmed().toString();
@@ -273,15 +385,13 @@ void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
     while (i < attrs.size() && !attrs[i].isSpace())
         ++i;
     const QStringView token = attrs.mid(tokenStart, i - tokenStart);
-    bool ok = false;
-    const double d = token.toDouble(&ok); // QStringView::toDouble reads the C locale form
-    ch.duration = ok ? d : -1;
+    ch.duration = durationOf(token);
     ExtraAttributes extras;
     scanAttributeList(attrs.mid(i), [&ch, &repeated, &extras](QStringView name, QStringView value) {
         if (!applyNamedAttribute(ch, repeated, name, value))
             extras.add(name, value);
     });
-    ch.extras = extras.packed(repeated.extras);
+    ch.extras = extras.packed(repeated.extras, repeated.extrasScratch);
     repeated.extras = ch.extras;
 }
 
@@ -297,125 +407,59 @@ bool splitOption(QStringView text, QStringView &name, QStringView &value)
     return true;
 }
 
-const QRegularExpression &seasonEpisodePattern()
+bool isPlainAscii(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("\\bS(\\d{1,3})\\s*E(\\d{1,3})\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
 }
 
-// The pattern needs an "E" right before a digit; titles without one (most of
-// them) skip the regular expression.
-bool mayHoldEpisodeMarker(QStringView title)
+// One "name=value" option after the URL's "|". The value is percent-decoded
+// as UTF-8 ("+" stays "+"); one without "%" decodes to itself, so it is
+// taken as it stands (an empty or non-ASCII one goes the long way, which is
+// what defines the result).
+void applyUrlOption(Channel &ch, RepeatedTexts &repeated, QStringView part)
 {
-    for (qsizetype i = 0; i + 1 < title.size(); ++i) {
-        const QChar c = title[i];
-        if ((c == u'e' || c == u'E') && title[i + 1].unicode() >= '0' && title[i + 1].unicode() <= '9')
-            return true;
-    }
-    return false;
-}
-
-// A text compared with ASCII words without regard to case. Nearly every URL
-// and group is plain ASCII: it is lowered once into a byte buffer and searched
-// there, instead of folding it again for every word; any other text is
-// compared through Qt's case-insensitive search.
-class CaselessText
-{
-public:
-    explicit CaselessText(QStringView text)
-        : m_text(text)
-    {
-        m_lowered.resize(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= 0x80) {
-                m_ascii = false;
-                return;
-            }
-            m_lowered[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-        }
-    }
-
-    bool contains(std::string_view word) const
-    {
-        if (m_ascii)
-            return lowered().find(word) != std::string_view::npos;
-        return m_text.contains(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
-    }
-
-    bool endsWith(std::string_view word) const
-    {
-        if (m_ascii) {
-            const std::string_view l = lowered();
-            return l.size() >= word.size() && l.substr(l.size() - word.size()) == word;
-        }
-        return m_text.endsWith(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
-    }
-
-private:
-    std::string_view lowered() const
-    {
-        return std::string_view(m_lowered.constData(), size_t(m_lowered.size()));
-    }
-
-    QStringView m_text;
-    QVarLengthArray<char, 512> m_lowered;
-    bool m_ascii = true;
-};
-
-void inferKind(Channel &ch)
-{
-    const CaselessText g(ch.groupTitle);
-    if (g.contains("radio") || g.contains("radyo")) {
-        ch.kind = Channel::Radio;
+    QStringView name;
+    QStringView value;
+    if (!splitOption(part, name, value))
+        return;
+    if (!value.isEmpty() && !value.contains(u'%') && isPlainAscii(value)) {
+        applyHttpOption(ch, repeated, name, value);
         return;
     }
-    if (mayHoldEpisodeMarker(ch.title)) {
-        const QRegularExpressionMatch m = seasonEpisodePattern().match(ch.title);
-        if (m.hasMatch()) {
-            ch.kind = Channel::Series;
-            ch.seasonNumber = m.capturedView(1).toInt();
-            ch.episodeNumber = m.capturedView(2).toInt();
-            return;
-        }
-    }
-    // The URL is compared without regard to case (".MKV" is a movie).
-    const CaselessText u(ch.url);
-    if (u.endsWith(".m3u8") || u.endsWith(".ts") || u.contains("mpegts") || u.contains("/live/")) {
-        ch.kind = Channel::Live;
-    } else if (u.endsWith(".mp4") || u.endsWith(".mkv") || u.endsWith(".avi") || u.contains("/movie/")) {
-        ch.kind = Channel::Movie;
-    } else if (u.contains("/series/")) {
-        ch.kind = Channel::Series;
-    } else {
-        ch.kind = Channel::Live;
-    }
+    const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
+    applyHttpOption(ch, repeated, name, decoded);
 }
 
 // Completes the pending entry at its URL line: the "|" suffix becomes HTTP
 // options, the #EXTGRP text fills an empty group, and the kind is inferred.
-void finishEntry(Channel &ch, QStringView line)
+void finishEntry(Channel &ch, RepeatedTexts &repeated, RadioGroups &radioGroups, QStringView line)
 {
     const qsizetype bar = line.indexOf(u'|');
     if (bar >= 0) {
         ch.url = line.left(bar).toString();
+        // The options are separated by "&"; empty ones are skipped.
         const QStringView options = line.mid(bar + 1);
-        for (const QStringView part : options.split(u'&', Qt::SkipEmptyParts)) {
-            QStringView name;
-            QStringView value;
-            if (!splitOption(part, name, value))
-                continue;
-            // Percent-decoded as UTF-8; a "+" stays a "+".
-            const QString decoded = QUrl::fromPercentEncoding(value.toUtf8());
-            applyHttpOption(ch, name.toString(), decoded);
+        qsizetype start = 0;
+        while (start <= options.size()) {
+            qsizetype amp = options.indexOf(u'&', start);
+            if (amp < 0)
+                amp = options.size();
+            if (amp > start)
+                applyUrlOption(ch, repeated, options.mid(start, amp - start));
+            start = amp + 1;
         }
     } else {
         ch.url = line.toString();
     }
     if (ch.groupTitle.isEmpty() && !ch.extGrp.isEmpty())
         ch.groupTitle = ch.extGrp;
-    inferKind(ch);
+    RepeatedTexts::share(ch.httpHeaders, repeated.httpHeaders);
+    RepeatedTexts::share(ch.kodiProps, repeated.kodiProps);
+    inferKind(ch, radioGroups);
 }
 
 // The line-by-line state machine shared by the three entry points.
@@ -432,6 +476,17 @@ public:
         if (line.isEmpty())
             return;
 
+        if (line.front() != u'#') {
+            // A URL line, the one line of an entry that is no directive.
+            if (!m_pending) {
+                m_result.warnings.append(
+                    QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
+            } else {
+                finishEntry(current(), m_repeated, m_radioGroups, line);
+                m_pending = false;
+            }
+            return;
+        }
         if (line.startsWith(u"#EXTM3U")) {
             m_header = true;
             const qsizetype space = line.indexOf(u' ', 1);
@@ -439,47 +494,44 @@ public:
                 m_result.attributes = parseAttributeList(line.mid(space + 1));
             return;
         }
-        if (!m_header && line.front() == u'#') {
+        if (!m_header) {
             m_result.warnings.append(kMissingHeader);
             m_header = true;
         }
 
         if (line.startsWith(u"#EXTINF:")) {
-            if (m_pending)
+            if (m_pending) {
                 m_result.warnings.append(QStringLiteral("EXTINF without URL at line %1").arg(m_lineNo));
-            m_current = Channel();
-            parseExtinf(m_current, m_repeated, line.mid(8));
-            m_pending = true;
+                current() = Channel();
+            } else {
+                m_result.channels.emplaceBack();
+                m_pending = true;
+            }
+            parseExtinf(current(), m_repeated, line.mid(8));
         } else if (line.startsWith(u"#EXTGRP:")) {
             if (m_pending)
-                m_current.extGrp = line.mid(8).trimmed().toString();
+                current().extGrp = line.mid(8).trimmed().toString();
         } else if (line.startsWith(u"#EXTVLCOPT:")) {
             QStringView name;
             QStringView value;
             if (m_pending && splitOption(line.mid(11), name, value))
-                applyHttpOption(m_current, name.toString(), value.toString());
+                applyHttpOption(current(), m_repeated, name, value);
         } else if (line.startsWith(u"#KODIPROP:")) {
             QStringView name;
             QStringView value;
             if (m_pending && splitOption(line.mid(10), name, value))
-                m_current.kodiProps.insert(name.toString(), value.toString());
-        } else if (line.front() == u'#') {
-            // other directives and comments are ignored
-        } else if (!m_pending) {
-            m_result.warnings.append(
-                QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
-        } else {
-            finishEntry(m_current, line);
-            m_result.channels.append(std::move(m_current));
-            m_current = Channel();
-            m_pending = false;
+                current().kodiProps.insert(name.toString(), value.toString());
         }
+        // other directives and comments are ignored
     }
 
     Playlist finish()
     {
-        if (m_pending)
+        if (m_pending) {
             m_result.warnings.append(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
+            m_result.channels.removeLast();
+            m_pending = false;
+        }
         if (!m_header && m_result.channels.isEmpty()) {
             m_result.ok = false;
             m_result.error = kNotAPlaylist;
@@ -488,63 +540,49 @@ public:
     }
 
 private:
+    // The entry being read is built in place at the end of the list, so it is
+    // neither moved nor reset once more per entry; it stays there only when
+    // its URL line comes.
+    Channel &current() { return m_result.channels.last(); }
+
     Playlist m_result;
-    Channel m_current;
     RepeatedTexts m_repeated;
+    RadioGroups m_radioGroups;
     int m_lineNo = 0;
     bool m_header = false;
     bool m_pending = false;
 };
 
-// Decodes one line of UTF-8 into a text that is reused from line to line, so a
-// playlist of a million lines costs no allocation per line. ASCII lines (nearly
-// all of them) are widened directly.
-void decodeLine(QString &out, const char *data, qsizetype size)
-{
-    // Two loops without an early exit, which the compiler turns into vector
-    // code: one that ORs every byte together to see whether any has its high
-    // bit set, one that widens.
-    uchar any = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= uchar(data[i]);
-    if (any >= 0x80) {
-        out = QString::fromUtf8(data, size);
-        return;
-    }
-    out.resize(size);
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < size; ++i)
-        dst[i] = char16_t(uchar(data[i]));
-}
-
 Playlist parseLinesOf(QIODevice &device)
 {
     LineParser parser;
     constexpr qint64 kChunk = 1 << 20;
+    // One block takes every read: the start of a line that goes on in the next
+    // read moves to its front and the next read lands behind it, so a large
+    // file costs neither a block per read nor fresh memory for each.
     QByteArray buffer;
-    QString line;
-    bool atEnd = false;
-    while (!atEnd) {
-        const QByteArray chunk = device.read(kChunk);
-        if (chunk.isEmpty())
-            atEnd = true;
-        else
-            buffer.append(chunk);
+    LineDecoder decoder;
+    qsizetype kept = 0; // bytes of an unfinished line at the front
+    while (true) {
+        buffer.resize(kept + kChunk);
+        const qint64 got = device.read(buffer.data() + kept, kChunk);
+        if (got <= 0) {
+            if (kept > 0)
+                parser.feed(decoder.decode(buffer.constData(), kept));
+            break;
+        }
+        const char *const data = buffer.constData();
+        const qsizetype size = kept + qsizetype(got);
         qsizetype start = 0;
-        while (true) {
-            const qsizetype nl = buffer.indexOf('\n', start);
-            if (nl < 0)
-                break;
-            decodeLine(line, buffer.constData() + start, nl - start);
-            parser.feed(line);
-            start = nl + 1;
+        qsizetype from = kept; // the kept bytes hold no line end
+        while (const void *found = std::memchr(data + from, '\n', size_t(size - from))) {
+            const qsizetype nl = static_cast<const char *>(found) - data;
+            parser.feed(decoder.decode(data + start, nl - start));
+            start = from = nl + 1;
         }
-        buffer.remove(0, start);
-        if (atEnd && !buffer.isEmpty()) {
-            decodeLine(line, buffer.constData(), buffer.size());
-            parser.feed(line);
-            buffer.clear();
-        }
+        kept = size - start;
+        if (start > 0 && kept > 0)
+            std::memmove(buffer.data(), buffer.constData() + start, size_t(kept));
     }
     return parser.finish();
 }
@@ -596,11 +634,10 @@ Playlist Parser::parseUtf8Chunks(QList<QByteArray> chunks)
     timer.start();
 
     LineParser parser;
-    QString line;
+    LineDecoder decoder;
     QByteArray carry; // the start of a line that continues in the next piece
-    const auto feed = [&parser, &line](const char *data, qsizetype size) {
-        decodeLine(line, data, size);
-        parser.feed(line);
+    const auto feed = [&parser, &decoder](const char *data, qsizetype size) {
+        parser.feed(decoder.decode(data, size));
     };
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         const QByteArray chunk = std::exchange(chunks[i], QByteArray());
