@@ -28,9 +28,13 @@ struct TimedEvent
 {
     qint64 startNs = 0;
     qint64 endNs = 0;
+    qint64 nestedNs = 0;  // spent in events sent while it ran
     bool drawing = false; // an update request, paint or expose
     QByteArray what;      // filled for events over the limit only
     double ms() const { return double(endNs - startNs) / 1e6; }
+    // Outside the events sent while it ran: for a window's repaint, the
+    // flush of its backing store and the composition of its OpenGL parts.
+    double ownMs() const { return double(endNs - startNs - nestedNs) / 1e6; }
 };
 
 // The name of an event type ("Timer", "MetaCall", ...).
@@ -92,10 +96,14 @@ public:
             if (m_depth > 1 || !m_recording)
                 return deliver(receiver, event);
             // Nested directly in an outermost event: charged to its receiver.
+            // Named before it runs: the receiver may be gone afterwards. A
+            // plain QWidget is named by its parent (a view's viewport).
+            QByteArray key = receiver->metaObject()->className();
+            if (key == "QWidget" && receiver->parent())
+                key += QByteArray("<") + receiver->parent()->metaObject()->className();
+            key += ' ' + eventTypeName(event->type());
             const qint64 start = m_clock.nsecsElapsed();
             const bool result = deliver(receiver, event);
-            const QByteArray key =
-                QByteArray(receiver->metaObject()->className()) + ' ' + eventTypeName(event->type());
             m_nestedNs[key] += m_clock.nsecsElapsed() - start;
             return result;
         }
@@ -116,6 +124,8 @@ public:
         const bool result = deliver(receiver, event);
         timed.endNs = m_clock.nsecsElapsed();
         if (m_recording) {
+            for (qint64 ns : std::as_const(m_nestedNs))
+                timed.nestedNs += ns;
             if (timed.ms() >= limitMs)
                 timed.what =
                     receiverName + ' ' + eventTypeName(type) + nestedSummary(timed.endNs - timed.startNs);

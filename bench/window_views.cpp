@@ -48,6 +48,7 @@
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
@@ -277,8 +278,11 @@ void scrollByWheel(const QString &name, QAbstractScrollArea *area, int steps)
     pump(300);
     timing()->stopRecording();
     QList<double> paints;
-    for (const windowbench::TimedEvent &f : timing()->frames())
+    QList<double> flushes;
+    for (const windowbench::TimedEvent &f : timing()->frames()) {
         paints.append(f.ms());
+        flushes.append(f.ownMs());
+    }
     figure(name + QStringLiteral("_steps"), steps, "count");
     // In the scroll bar's own units: pixels for the grid, rows for a list that scrolls by item.
     figure(name + QStringLiteral("_scroll_bar_moved"), area->verticalScrollBar()->value() - startValue,
@@ -290,6 +294,8 @@ void scrollByWheel(const QString &name, QAbstractScrollArea *area, int steps)
     figure(name + QStringLiteral("_window_paint_median"), windowbench::quantile(paints, 0.5), "ms");
     figure(name + QStringLiteral("_window_paint_p95"), windowbench::quantile(paints, 0.95), "ms");
     figure(name + QStringLiteral("_window_paints"), paints.size(), "count");
+    // The share of a repaint outside the widgets' own paint events.
+    figure(name + QStringLiteral("_window_flush_median"), windowbench::quantile(flushes, 0.5), "ms");
     reportEvents(name, begin);
 }
 
@@ -514,6 +520,9 @@ int main(int argc, char **argv)
         pump(1000);
     }
     figure(QStringLiteral("live_video_shown"), videoShown(pane) ? 1 : 0, "bool");
+    // The imported guide is read: the programme on air shows under the video.
+    figure(QStringLiteral("live_programme_on_air_shown"),
+           waitFor([&] { return pane->nowNextStrip()->current().valid; }, 10000) ? 1 : 0, "bool");
 
     // Another live category: the click to its first painted rows.
     {
