@@ -29,6 +29,7 @@ struct TimedEvent
     qint64 startNs = 0;
     qint64 endNs = 0;
     qint64 nestedNs = 0;  // spent in events sent while it ran
+    double cpuMs = 0;     // the GUI thread's own processor time in it
     bool drawing = false; // an update request, paint or expose
     QByteArray what;      // filled for events over the limit only
     double ms() const { return double(endNs - startNs) / 1e6; }
@@ -57,7 +58,9 @@ inline QByteArray describeObject(const QObject *object, int ancestors = 2)
 }
 
 // Times the outermost events of the GUI thread (those the event loop hands
-// out; events sent while one runs are part of it). While recording it keeps
+// out; events sent while one runs are part of it), in wall time and in the
+// thread's own processor time (on a busy machine the wall time also holds
+// time the thread waited for a core). While recording it keeps
 // every outermost event with its start and end; those of `limitMs` or more
 // also say what they were: the receiver, the event type, and the nested
 // events that took most of the time (the widgets a slot built or painted,
@@ -120,15 +123,19 @@ public:
         m_nestedNs.clear();
         TimedEvent timed;
         timed.drawing = drawing;
+        const double cpuBefore = m_recording ? bench::threadCpuSeconds() : 0;
         timed.startNs = m_clock.nsecsElapsed();
         const bool result = deliver(receiver, event);
         timed.endNs = m_clock.nsecsElapsed();
+        if (m_recording)
+            timed.cpuMs = (bench::threadCpuSeconds() - cpuBefore) * 1e3;
         if (m_recording) {
             for (qint64 ns : std::as_const(m_nestedNs))
                 timed.nestedNs += ns;
             if (timed.ms() >= limitMs)
-                timed.what =
-                    receiverName + ' ' + eventTypeName(type) + nestedSummary(timed.endNs - timed.startNs);
+                timed.what = receiverName + ' ' + eventTypeName(type) +
+                             nestedSummary(timed.endNs - timed.startNs) + " (thread cpu " +
+                             QByteArray::number(timed.cpuMs, 'f', 1) + " ms)";
             m_events.append(timed);
             if (frame)
                 m_frames.append(timed);

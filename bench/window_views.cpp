@@ -1,5 +1,6 @@
 // The browsing views measured in the real main window, where every repaint
-// also draws the window's other parts and the video widget: the demo's
+// also draws the window's other parts and, where the window shows it, the
+// video widget (the "*_video_shown" figures say where it shows): the demo's
 // loopback provider with a large catalogue (by default 30 000 channels,
 // 220 000 movies and 20 000 series, a guide of 72 programmes per channel,
 // 2.16M in all), signed in, synced and its guide imported through the
@@ -104,10 +105,12 @@ void reportEvents(const QString &phase, qint64 fromNs = 0)
     double longest = 0;
     double longestDrawing = 0;
     int over = 0;
+    int overCpu = 0;
     for (const windowbench::TimedEvent &e : timing()->events()) {
         if (e.startNs < fromNs)
             continue;
         (e.drawing ? longestDrawing : longest) = std::max(e.drawing ? longestDrawing : longest, e.ms());
+        overCpu += e.cpuMs >= 50 ? 1 : 0;
         if (!e.what.isEmpty()) {
             ++over;
             std::fprintf(stderr, "%s: %.1f ms %s\n", qPrintable(phase), e.ms(), e.what.constData());
@@ -116,6 +119,8 @@ void reportEvents(const QString &phase, qint64 fromNs = 0)
     figure(phase + QStringLiteral("_longest_gui_event"), longest, "ms");
     figure(phase + QStringLiteral("_longest_window_paint"), longestDrawing, "ms");
     figure(phase + QStringLiteral("_events_over_50ms"), over, "count");
+    // Those that also kept the thread's processor busy for 50 ms: the work itself, not a wait for a core.
+    figure(phase + QStringLiteral("_events_over_50ms_cpu"), overCpu, "count");
 }
 
 int fail(const char *what)
