@@ -226,6 +226,7 @@ int main(int argc, char **argv)
         }
         std::sort(firstSearchMs.begin(), firstSearchMs.end());
         report(QStringLiteral("search_3kinds_riv_limit500_new_connection"), firstSearchMs.at(1), "ms");
+        report(QStringLiteral("search_3kinds_riv_limit500_new_connection_goal"), 50, "ms");
     }
 
     // Where the time of an unlimited search goes, kind by kind.
@@ -272,6 +273,9 @@ int main(int argc, char **argv)
     report(QStringLiteral("current_programme_all_channels_found"), channels, "channels");
     report(QStringLiteral("current_programme_all_channels_new_connection"), coldMs.at(coldMs.size() / 2),
            "ms");
+    // The live list makes this read on the GUI thread after its first rows:
+    // the goal of any GUI event.
+    report(QStringLiteral("current_programme_all_channels_new_connection_goal"), 50, "ms");
     db.currentProgrammesForAllChannels(now);
     {
         // The first read again, counting only the thread's own processor time.
