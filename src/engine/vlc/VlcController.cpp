@@ -5,6 +5,7 @@
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/EngineLogFolder.h"
+#include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 
 #include <QMetaType>
@@ -16,49 +17,6 @@
 #include <vector>
 
 namespace player {
-namespace {
-
-// libVLC reads the plug-in folder from the environment when its first
-// instance is made. Changing the environment while other threads may read it
-// is unsafe, so it is set once per process, before the first instance of an
-// engine that loaded. The system's own engine finds its plug-ins itself.
-void setPluginPathOnce(const QString &pluginPath)
-{
-    static std::once_flag once;
-    if (pluginPath.isEmpty())
-        return;
-    std::call_once(once, [&] { qputenv("VLC_PLUGIN_PATH", pluginPath.toUtf8()); });
-}
-
-// The instance arguments: the configured options, then the fixed ones.
-QStringList instanceArguments()
-{
-    QStringList args = VlcEngineConfig::buildInstanceArgs();
-    const bool hasHwChoice = std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
-        return a.startsWith(QLatin1String("--avcodec-hw"));
-    });
-    if (!hasHwChoice)
-        args.append(QStringLiteral("--avcodec-hw=none"));
-#ifdef Q_OS_MACOS
-    // Only the macOS engine knows this option; others refuse the whole list.
-    args.append(QStringLiteral("--no-videotoolbox"));
-#endif
-    return args;
-}
-
-libvlc_instance_t *newInstance(const VlcApi &api, const QStringList &args)
-{
-    std::vector<QByteArray> utf8;
-    utf8.reserve(args.size());
-    std::vector<const char *> argv;
-    for (const QString &a : args) {
-        utf8.push_back(a.toUtf8());
-        argv.push_back(utf8.back().constData());
-    }
-    return api.libvlc_new(int(argv.size()), argv.empty() ? nullptr : argv.data());
-}
-
-} // namespace
 
 VlcController::VlcController(QObject *parent)
     : QObject(parent)
@@ -148,17 +106,17 @@ bool VlcController::initialize()
     }
     // Only an engine that loaded decides the plug-in folder: a folder that
     // failed must not leave its path behind for the engine that works.
-    setPluginPathOnce(VlcEngineConfig::currentPluginPath());
+    vlc_instance::setPluginPathOnce(VlcEngineConfig::currentPluginPath());
 
-    const QStringList args = instanceArguments();
+    const QStringList args = vlc_instance::arguments();
     qCDebug(lcPlayer).noquote()
         << QStringLiteral("instance args=%1").arg(util::logValue(args.join(QLatin1Char(' '))));
 
-    m_instance = newInstance(*m_api, args);
+    m_instance = vlc_instance::create(*m_api, args);
     if (!m_instance) {
         qCWarning(lcPlayer).noquote() << QStringLiteral(
             "libvlc_new failed with full args (engine may reject newer options), retrying minimal");
-        m_instance = newInstance(*m_api, {QStringLiteral("--intf=dummy")});
+        m_instance = vlc_instance::create(*m_api, {QStringLiteral("--intf=dummy")});
         if (!m_instance) {
             emit initializationFailed(tr("libvlc_new returned null"));
             m_api.reset();

@@ -4,6 +4,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/system/StartupReport.h"
+#include "engine/vlc/EnginePreload.h"
 #include "kit/KitTheme.h"
 #include "kit/layers/LayerHost.h"
 #include "kit/platform/AppRestart.h"
@@ -64,6 +65,9 @@ AppWindow::AppWindow(QWidget *parent)
     , m_quit([] { QCoreApplication::quit(); })
     , m_playerFinder(shell::findShellPlayers)
 {
+    // The first player's engine is made during the start-up animation; its
+    // plug-ins are read now, on a thread of their own.
+    player::engine_preload::start();
     m_api = new ApiClient(this);
     // The cascade reaches this window through its private host interface.
     StartupHost *host = this;

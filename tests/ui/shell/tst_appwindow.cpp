@@ -2,6 +2,7 @@
 // stored token, sign-in to the dashboard and back, the window's fit and
 // restored geometry, and what closing asks and saves.
 #include "AppWindowFixture.h"
+#include "engine/vlc/EnginePreload.h"
 #include "kit/layers/LayerHost.h"
 #include "kit/layers/MessageDialog.h"
 #include "kit/widgets/Button.h"
@@ -177,6 +178,21 @@ private slots:
         QCOMPARE(f.account.standIn.requestCount(QStringLiteral("/v1/account/me")), 1);
         QVERIFY(!f.window->dashboardPage()->isStartupLogoVisible());
         QVERIFY(!f.window->sidebar()->nameLabel()->text().isEmpty());
+    }
+
+    // Reading libVLC's plug-ins is the largest single cost of the first
+    // player's engine; the window has it done on another thread as soon as
+    // it is built, so the pre-warm's engine start only reuses them.
+    void theEnginePlugInsAreReadOffTheWindowThread()
+    {
+        Fixture f;
+        f.create();
+        using player::engine_preload::State;
+        QTRY_VERIFY_WITH_TIMEOUT(player::engine_preload::state() == State::Ready ||
+                                     player::engine_preload::state() == State::Failed,
+                                 kStartupTimeoutMs);
+        QCOMPARE(player::engine_preload::state(), State::Ready);
+        QVERIFY(player::engine_preload::madeOffTheCallingThread());
     }
 
     // The pre-warm behind the start-up logo builds one large part per turn:

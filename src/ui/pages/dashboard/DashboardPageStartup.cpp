@@ -33,6 +33,8 @@ constexpr int kFabMargin = 32;
 
 void DashboardPage::buildStartupOverlays()
 {
+    // The cover has the page's own background; only the logo on it fades,
+    // so each frame of the fade redraws the logo, not the whole page.
     m_startupLogo = new QWidget(this);
     m_startupLogo->setObjectName(QStringLiteral("DashboardStartupLogo"));
     m_startupLogo->setAttribute(Qt::WA_StyledBackground);
@@ -110,8 +112,8 @@ void DashboardPage::showStartupLogo()
     m_fab->hide();
     updateStartupLogoGeometry();
     if (!m_startupLogoEffect) {
-        m_startupLogoEffect = new QGraphicsOpacityEffect(m_startupLogo);
-        m_startupLogo->setGraphicsEffect(m_startupLogoEffect);
+        m_startupLogoEffect = new QGraphicsOpacityEffect(m_startupLogoLabel);
+        m_startupLogoLabel->setGraphicsEffect(m_startupLogoEffect);
     }
     m_startupLogoEffect->setOpacity(1.0);
     m_startupLogo->show();
@@ -126,8 +128,8 @@ void DashboardPage::fadeOutStartupLogo()
         return;
     }
     if (!m_startupLogoEffect) {
-        m_startupLogoEffect = new QGraphicsOpacityEffect(m_startupLogo);
-        m_startupLogo->setGraphicsEffect(m_startupLogoEffect);
+        m_startupLogoEffect = new QGraphicsOpacityEffect(m_startupLogoLabel);
+        m_startupLogoLabel->setGraphicsEffect(m_startupLogoEffect);
     }
     auto *fade = new QPropertyAnimation(m_startupLogoEffect, "opacity", this);
     fade->setDuration(kLogoFadeMs);
@@ -146,7 +148,7 @@ void DashboardPage::hideStartupLogo()
     if (m_startupLogo->isHidden())
         return;
     // Removing the effect deletes it.
-    m_startupLogo->setGraphicsEffect(nullptr);
+    m_startupLogoLabel->setGraphicsEffect(nullptr);
     m_startupLogoEffect = nullptr;
     m_startupLogo->hide();
     if (!m_listPane->isHidden() && m_listPane->layout())

@@ -1,0 +1,90 @@
+#include "engine/vlc/EnginePreload.h"
+
+#include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcInstanceStart.h"
+#include "engine/vlc/VlcLibraryLoader.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace player::engine_preload {
+namespace {
+
+struct Preload
+{
+    std::atomic<State> state{State::NotStarted};
+    std::atomic<bool> offThread{false};
+    VlcApi api;
+    libvlc_instance_t *instance = nullptr;
+    std::thread thread;
+
+    // At exit, after every player: the thread is done in well under a second.
+    ~Preload()
+    {
+        if (thread.joinable())
+            thread.join();
+        if (instance)
+            api.libvlc_release(instance);
+    }
+};
+
+Preload &preload()
+{
+    static Preload held;
+    return held;
+}
+
+void makeInstance(const QStringList &args, std::thread::id caller)
+{
+    Preload &held = preload();
+    QElapsedTimer timer;
+    timer.start();
+    held.instance = vlc_instance::create(held.api, args);
+    if (!held.instance) {
+        // The player retries with fewer options and reports what it meets.
+        qCInfo(lcPlayer) << "engine preload refused its arguments";
+        held.state = State::Failed;
+        return;
+    }
+    held.offThread = std::this_thread::get_id() != caller;
+    qCInfo(lcPlayer).noquote() << QStringLiteral("engine plug-ins loaded ahead ms=%1").arg(timer.elapsed());
+    held.state = State::Ready;
+}
+
+} // namespace
+
+void start()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Preload &held = preload();
+        const QString engineDir = VlcEngineConfig::currentEngineDir();
+        if (!vlc_loader::loadVlcApi(held.api, engineDir.toUtf8())) {
+            // The first player says why, with the engine folder it tried.
+            qCInfo(lcPlayer).noquote()
+                << QStringLiteral("engine preload skipped engineDir=%1").arg(util::logValue(engineDir));
+            held.state = State::Failed;
+            return;
+        }
+        vlc_instance::setPluginPathOnce(VlcEngineConfig::currentPluginPath());
+        held.state = State::Loading;
+        held.thread = std::thread(makeInstance, vlc_instance::arguments(), std::this_thread::get_id());
+    });
+}
+
+State state()
+{
+    return preload().state;
+}
+
+bool madeOffTheCallingThread()
+{
+    return preload().state == State::Ready && preload().offThread;
+}
+
+} // namespace player::engine_preload
