@@ -33,6 +33,7 @@ private slots:
     void hardwareChromasAreRefusedQuietly();
     void picturesWaitForPlayingStarted();
     void teardownMidPlaybackDetachesFirst();
+    void stoppedEngineGivesPictureBuffersBack();
     void controlsAfterTeardownDoNothing();
 
 private:
@@ -322,6 +323,31 @@ void VlcVideoEngineTest::teardownMidPlaybackDetachesFirst()
     // Nothing of libVLC may still call into the widget's memory.
     QTest::qWait(300);
     delete engine;
+}
+
+void VlcVideoEngineTest::stoppedEngineGivesPictureBuffersBack()
+{
+    // A page's player that was stopped stays on screen with its engine; the
+    // two 1080p pictures it held for libVLC's output must not stay with it.
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
+    QVERIFY(engine);
+    auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
+    QVERIFY(presented.wait(15000));
+    QVERIFY(widget->heldFrameBytes() >= 2 * 1920 * 1080);
+
+    engine->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(widget->heldFrameBytes(), qsizetype(0), 10000);
+    QCOMPARE(grab(engine).pixelColor(160, 90), QColor(Qt::black));
+
+    // The next stream sizes them anew and shows its pictures.
+    presented.clear();
+    engine->play(fileUrl(flatGrey1080()), {});
+    QVERIFY(presented.wait(15000));
+    QVERIFY(widget->heldFrameBytes() >= 2 * 1920 * 1080);
+    QTRY_VERIFY(near(grab(engine).pixelColor(160, 90), QColor(128, 128, 128), 6));
+    engine->prepareDestroy();
 }
 
 void VlcVideoEngineTest::controlsAfterTeardownDoNothing()
