@@ -12,9 +12,11 @@
 // Goals: one preview under 350 MiB; after the close within 10 % of the
 // resident size before the window opened.
 //
-// Usage: memory [--settle-ms N] [--preview-only] [--engine-option key=value]...
+// Usage: memory [--settle-ms N] [--preview-only] [--default-allocator]
+//               [--trim-again] [--engine-option key=value]...
 
 #include "BenchSupport.h"
+#include "app/AllocatorSettings.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
@@ -30,7 +32,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 
 using namespace player;
@@ -90,6 +94,13 @@ void report(const char *stage)
     const double inUse = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
     const double held = double(info.arena + info.hblkhd) / (1024.0 * 1024.0);
     std::printf("rss %s: %.1f MiB\n", stage, rssMiB());
+    if (qEnvironmentVariableIsSet("MEMORY_BENCH_SMAPS")) {
+        QFile in(QStringLiteral("/proc/self/smaps"));
+        QFile out(qEnvironmentVariable("MEMORY_BENCH_SMAPS") + QLatin1Char('-') +
+                  QString::fromLatin1(stage).replace(QLatin1Char(' '), QLatin1Char('_')));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
     std::printf("heap in use %s: %.1f MiB\n", stage, inUse);
     std::printf("heap held %s: %.1f MiB\n", stage, held);
     std::printf("threads %s: %.0f threads\n", stage, bench::statusKb("Threads:"));
@@ -100,6 +111,11 @@ void report(const char *stage)
 
 int main(int argc, char **argv)
 {
+    // The allocator as the app sets it up (--default-allocator: glibc's own).
+    const bool defaultAllocator = std::any_of(
+        argv, argv + argc, [](const char *a) { return std::strcmp(a, "--default-allocator") == 0; });
+    if (!defaultAllocator)
+        app::tuneAllocator();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "memory: needs an X server with OpenGL (run under Xvfb)\n");
@@ -209,6 +225,10 @@ int main(int argc, char **argv)
     pump(settleMs);
     report("after closing multi-screen");
     const double afterClose = rssMiB();
+    if (args.contains(QStringLiteral("--trim-again"))) {
+        malloc_trim(0);
+        report("after a further trim");
+    }
     std::printf("after close against before open: %.1f %%\n", 100.0 * (afterClose - beforeOpen) / beforeOpen);
 
     preview->shutdownEngine();

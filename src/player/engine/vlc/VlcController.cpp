@@ -5,6 +5,7 @@
 #include "player/engine/config/TrackDelayStore.h"
 #include "player/engine/config/VlcEngineConfig.h"
 #include "player/engine/vlc/EngineLogFolder.h"
+#include "player/engine/vlc/FreedMemory.h"
 #include "player/engine/vlc/VlcLibraryLoader.h"
 
 #include <QMetaType>
@@ -123,6 +124,9 @@ VlcController::~VlcController()
             if (m_api->libvlc_log_unset)
                 m_api->libvlc_log_unset(m_instance);
             m_api->libvlc_release(m_instance);
+            // The engine's threads are gone; the pages of its picture pools
+            // are free but still resident until the allocator gives them back.
+            returnFreedMemorySoon();
         }
         m_instance = nullptr;
     }
