@@ -14,6 +14,9 @@
 //
 // Usage: memory [--settle-ms N] [--preview-only] [--default-allocator]
 //               [--trim-again] [--engine-option key=value]...
+// Diagnostics: MEMORY_BENCH_ARENAS=1 prints glibc's arena statistics per
+// stage to stderr; MEMORY_BENCH_SMAPS=<prefix> saves /proc/self/smaps per
+// stage as <prefix>-<stage>.
 
 #include "BenchSupport.h"
 #include "app/AllocatorSettings.h"
@@ -94,6 +97,11 @@ void report(const char *stage)
     const double inUse = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
     const double held = double(info.arena + info.hblkhd) / (1024.0 * 1024.0);
     std::printf("rss %s: %.1f MiB\n", stage, rssMiB());
+    if (qEnvironmentVariableIsSet("MEMORY_BENCH_ARENAS")) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "arenas %s:\n", stage);
+        malloc_stats();
+    }
     if (qEnvironmentVariableIsSet("MEMORY_BENCH_SMAPS")) {
         QFile in(QStringLiteral("/proc/self/smaps"));
         QFile out(qEnvironmentVariable("MEMORY_BENCH_SMAPS") + QLatin1Char('-') +
