@@ -14,6 +14,7 @@
 // Usage: multiscreen [--seconds N]
 
 #include "BenchSupport.h"
+#include "app/AllocatorSettings.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
@@ -77,6 +78,8 @@ void pump(int ms)
 
 int main(int argc, char **argv)
 {
+    // The allocator as the app sets it up.
+    app::tuneAllocator();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "multiscreen: needs an X server with OpenGL (run under Xvfb)\n");

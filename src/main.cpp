@@ -1,3 +1,4 @@
+#include "app/AllocatorSettings.h"
 #include "app/AppResources.h"
 #include "app/CrashHandler.h"
 #include "app/DesktopSeams.h"
@@ -54,6 +55,7 @@ bool hasRestartSwitch(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    app::tuneAllocator();
     util::installCrashHandler();
 
     // Numbers are written and read the "C" way everywhere, whatever the user's locale.

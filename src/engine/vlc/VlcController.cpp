@@ -5,6 +5,7 @@
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/EngineLogFolder.h"
+#include "engine/vlc/FreedMemory.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 
@@ -81,6 +82,9 @@ VlcController::~VlcController()
             if (m_api->libvlc_log_unset)
                 m_api->libvlc_log_unset(m_instance);
             m_api->libvlc_release(m_instance);
+            // The engine's threads are gone; the pages of its picture pools
+            // are free but still resident until the allocator gives them back.
+            returnFreedMemorySoon();
         }
         m_instance = nullptr;
     }

@@ -45,8 +45,18 @@ bool VideoFrameStore::deliver()
 
 void VideoFrameStore::clearFrame()
 {
-    QMutexLocker lock(&m_mutex);
-    m_hasFrame = false;
+    // A 1080p picture is 3 MiB per buffer; a stopped player of a page that
+    // stays open would keep both for nothing. The layout stays, so the
+    // render pass finds no picture to draw (the buffers are too small).
+    QByteArray back;
+    QByteArray front;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_hasFrame = false;
+        std::swap(back, m_back);
+        std::swap(front, m_front);
+        ++m_frontVersion;
+    }
 }
 
 bool VideoFrameStore::needsGeometryCheck() const
@@ -127,6 +137,12 @@ quint64 VideoFrameStore::deliveredCount() const
 {
     QMutexLocker lock(&m_mutex);
     return m_serial;
+}
+
+qsizetype VideoFrameStore::heldBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_back.capacity() + m_front.capacity();
 }
 
 bool VideoFrameStore::isSuspended() const

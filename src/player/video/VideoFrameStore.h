@@ -50,7 +50,9 @@ public:
     // Swaps the buffers; returns true when the picture is to be shown (and so
     // was marked), false while frames are discarded.
     bool deliver();
-    // libVLC stopped its output: nothing is marked any more.
+    // libVLC stopped its output: nothing is marked any more, and both
+    // buffers are given back (a stopped player holds no pictures; the next
+    // negotiation sizes them anew).
     void clearFrame();
     // True while the picture geometry of the current negotiation has not been
     // checked on the GUI thread yet; such pictures are not drawn.
@@ -74,6 +76,8 @@ public:
     bool hasFrame() const;
     // Pictures marked for display so far.
     quint64 deliveredCount() const;
+    // Bytes the two picture buffers hold.
+    qsizetype heldBytes() const;
     bool isSuspended() const;
     bool isDiscarding() const;
     float aspect() const;

@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
+#include "player/video/DecoderThreads.h"
 #include "player/video/VlcVideoWidget.h"
 
 namespace player {
@@ -127,7 +128,25 @@ void Vlc3xEngineBase::play(const QString &url, const QStringList &options)
         m_widget->blankUntilNextFrame();
     }
     if (m_controller)
-        m_controller->openUrl(url, options);
+        m_controller->openUrl(url, withDecoderThreads(options, shownDevicePixels(), engineOptionKeys()));
+}
+
+QSize Vlc3xEngineBase::shownDevicePixels() const
+{
+    // A widget not laid out on screen yet says nothing of the size it will
+    // have: the engine then keeps its own choice.
+    if (!m_widget || !m_widget->isVisible())
+        return {};
+    const qreal dpr = m_widget->devicePixelRatioF();
+    return QSize(int(m_widget->width() * dpr + 0.5), int(m_widget->height() * dpr + 0.5));
+}
+
+QStringList Vlc3xEngineBase::engineOptionKeys()
+{
+    QStringList keys;
+    for (const VlcParam &p : VlcEngineConfig::globalParams())
+        keys.append(p.key.trimmed());
+    return keys;
 }
 
 void Vlc3xEngineBase::stop()

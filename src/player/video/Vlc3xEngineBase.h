@@ -65,6 +65,12 @@ public:
     VlcController *controller() const { return m_controller; }
 
 private:
+    // The video widget's size on screen in device pixels; empty while it is
+    // not shown.
+    QSize shownDevicePixels() const;
+    // The configured engine options' keys, as written in the settings.
+    static QStringList engineOptionKeys();
+
     QPointer<VlcController> m_controller;
     QPointer<VlcVideoWidget> m_widget;
     bool m_prepared = false;

@@ -60,6 +60,8 @@ public:
     // Pictures delivered for display, and how many distinct ones were drawn.
     quint64 deliveredFrameCount() const;
     quint64 drawnFrameCount() const { return m_drawnFrames; }
+    // Bytes of picture buffers the widget holds for libVLC's output.
+    qsizetype heldFrameBytes() const { return m_store.heldBytes(); }
 
     // libVLC's video callbacks; `opaque` is the widget.
     static unsigned formatCb(void **opaque, char *chroma, unsigned *width, unsigned *height,

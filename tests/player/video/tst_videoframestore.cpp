@@ -24,6 +24,7 @@ private slots:
     void discardSwapsButDoesNotMark();
     void suspendedIsNotDrawable();
     void negotiationAndBlankClearTheFrame();
+    void stoppedOutputGivesBuffersBack();
 };
 
 namespace {
@@ -254,6 +255,40 @@ void VideoFrameStoreTest::negotiationAndBlankClearTheFrame()
     store.deliver();
     store.clearFrame();
     QVERIFY(!store.hasFrame());
+}
+
+void VideoFrameStoreTest::stoppedOutputGivesBuffersBack()
+{
+    VideoFrameStore store;
+    const I420Layout layout = store.negotiate(QSize(1920, 1080), QSize(1920, 1080));
+    QVERIFY(store.heldBytes() >= 2 * layout.bufferSize());
+    decode(store, 1, 1, 1);
+    QVERIFY(store.deliver());
+    const quint64 versionBefore = [&] {
+        QMutexLocker lock(&store.mutex());
+        return store.viewLocked().frontVersion;
+    }();
+
+    // libVLC ends its output: both pictures go, nothing is drawable.
+    store.clearFrame();
+    QCOMPARE(store.heldBytes(), qsizetype(0));
+    {
+        QMutexLocker lock(&store.mutex());
+        const VideoFrameStore::View view = store.viewLocked();
+        QVERIFY(!view.drawable);
+        QVERIFY(view.frontVersion != versionBefore);
+    }
+
+    // The next stream's negotiation sizes them anew and pictures flow again.
+    store.negotiate(QSize(2, 2), QSize(2, 2));
+    QVERIFY(store.heldBytes() > 0);
+    store.confirmGeometry(QSize(2, 2), 1.0);
+    decode(store, 7, 8, 9);
+    QVERIFY(store.deliver());
+    QMutexLocker lock(&store.mutex());
+    const VideoFrameStore::View view = store.viewLocked();
+    QVERIFY(view.drawable);
+    QCOMPARE(view.y[0], uchar(7));
 }
 
 QTEST_GUILESS_MAIN(VideoFrameStoreTest)

@@ -1,5 +1,6 @@
 #include "VideoTestSupport.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/FreedMemory.h"
 #include "player/video/Vlc3xEngineBase.h"
 #include "player/video/VlcVideoWidget.h"
 #include "support/LogCapture.h"
@@ -33,6 +34,10 @@ private slots:
     void hardwareChromasAreRefusedQuietly();
     void picturesWaitForPlayingStarted();
     void teardownMidPlaybackDetachesFirst();
+    void stoppedEngineGivesPictureBuffersBack();
+    void decoderThreadsFollowThePlayersSize_data();
+    void decoderThreadsFollowThePlayersSize();
+    void destroyedEngineReturnsFreedMemory();
     void controlsAfterTeardownDoNothing();
 
 private:
@@ -322,6 +327,93 @@ void VlcVideoEngineTest::teardownMidPlaybackDetachesFirst()
     // Nothing of libVLC may still call into the widget's memory.
     QTest::qWait(300);
     delete engine;
+}
+
+void VlcVideoEngineTest::stoppedEngineGivesPictureBuffersBack()
+{
+    // A page's player that was stopped stays on screen with its engine; the
+    // two 1080p pictures it held for libVLC's output must not stay with it.
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
+    QVERIFY(engine);
+    auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
+    QVERIFY(presented.wait(15000));
+    QVERIFY(widget->heldFrameBytes() >= 2 * 1920 * 1080);
+
+    engine->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(widget->heldFrameBytes(), qsizetype(0), 10000);
+    QCOMPARE(grab(engine).pixelColor(160, 90), QColor(Qt::black));
+
+    // The next stream sizes them anew and shows its pictures.
+    presented.clear();
+    engine->play(fileUrl(flatGrey1080()), {});
+    QVERIFY(presented.wait(15000));
+    QVERIFY(widget->heldFrameBytes() >= 2 * 1920 * 1080);
+    QTRY_VERIFY(near(grab(engine).pixelColor(160, 90), QColor(128, 128, 128), 6));
+    engine->prepareDestroy();
+}
+
+void VlcVideoEngineTest::decoderThreadsFollowThePlayersSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("engineThreads"); // empty: not configured
+    QTest::addColumn<QString>("streamThreads"); // empty: not in the stream's options
+    QTest::addColumn<QString>("expected");      // the count libVLC is given; empty: none
+    QTest::newRow("preview") << QSize(520, 293) << QString() << QString() << "2";
+    QTest::newRow("720p tile") << QSize(1280, 720) << QString() << QString() << "2";
+    QTest::newRow("main player") << QSize(1600, 900) << QString() << QString() << QString();
+    QTest::newRow("configured for the engine") << QSize(520, 293) << "6" << QString() << QString();
+    QTest::newRow("named by the stream") << QSize(520, 293) << QString() << "3"
+                                         << "3";
+}
+
+void VlcVideoEngineTest::decoderThreadsFollowThePlayersSize()
+{
+    // libVLC's picture pool grows by two pictures per decoder thread: a small
+    // player decodes with two, a large one keeps the engine's own count, and
+    // a count someone configured is never overridden.
+    QFETCH(QSize, size);
+    QFETCH(QString, engineThreads);
+    QFETCH(QString, streamThreads);
+    QFETCH(QString, expected);
+    if (!engineThreads.isEmpty())
+        VlcEngineConfig::setGlobalParams(VlcEngineConfig::globalParams() +
+                                         QList<VlcParam>{{QStringLiteral("avcodec-threads"), engineThreads}});
+    QStringList options;
+    if (!streamThreads.isEmpty())
+        options << QStringLiteral(":avcodec-threads=") + streamThreads;
+    testsupport::LogCapture log;
+    Vlc3xEngineBase *engine = startEngine(makeHost(size));
+    QVERIFY(engine);
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(flatGrey1080()), options);
+    QVERIFY(presented.wait(15000));
+    const QString load =
+        log.messages(QStringLiteral("player")).filter(QStringLiteral("load media url=")).value(0);
+    QVERIFY2(!load.isEmpty(), "no load line");
+    const qsizetype count = load.count(QStringLiteral("avcodec-threads="));
+    if (expected.isEmpty()) {
+        QVERIFY2(count == 0, qPrintable(load));
+    } else {
+        QVERIFY2(count == 1 && load.contains(QStringLiteral(":avcodec-threads=") + expected),
+                 qPrintable(load));
+    }
+    engine->prepareDestroy();
+}
+
+void VlcVideoEngineTest::destroyedEngineReturnsFreedMemory()
+{
+    // The pages of a destroyed engine's picture pools go back to the system.
+    Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
+    QVERIFY(engine);
+    QSignalSpy presented(engine, &IVideoEngine::framePresented);
+    engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
+    QVERIFY(presented.wait(15000));
+    const int before = freedMemoryReturns();
+    engine->prepareDestroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY_WITH_TIMEOUT(freedMemoryReturns() > before, 10000);
 }
 
 void VlcVideoEngineTest::controlsAfterTeardownDoNothing()

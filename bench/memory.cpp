@@ -1,0 +1,248 @@
+// What the players cost in memory, with real libVLC and OpenGL on the X
+// server (run under Xvfb): the process idle with a main window shown, with
+// the live preview's player playing a 1080p25 channel from a loopback
+// server, with the multi-screen window's four tiles playing beside it, and
+// after the user closed the multi-screen window and its engines were
+// stopped and destroyed, as the app does.
+//
+// Reported per stage: resident size (VmRSS) and the heap the allocator hands
+// out (in use) or keeps (held), and at the end how far the resident size
+// after the close is from the one before the window opened.
+//
+// Goals: one preview under 350 MiB; after the close within 10 % of the
+// resident size before the window opened.
+//
+// Usage: memory [--settle-ms N] [--preview-only] [--default-allocator]
+//               [--trim-again] [--engine-option key=value]...
+// Diagnostics: MEMORY_BENCH_ARENAS=1 prints glibc's arena statistics per
+// stage to stderr; MEMORY_BENCH_SMAPS=<prefix> saves /proc/self/smaps per
+// stage as <prefix>-<stage>.
+
+#include "BenchSupport.h"
+#include "app/AllocatorSettings.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
+#include "player/ui/windows/MultiScreenDrain.h"
+#include "player/ui/windows/MultiScreenTile.h"
+#include "player/ui/windows/MultiScreenWindow.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+
+using namespace player;
+
+namespace {
+
+constexpr int kClipSeconds = 10;
+constexpr int kClipFps = 25;
+
+// The clip of the multi-screen benchmark (same recipe: one cached file).
+QString clip()
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("bench-multiscreen-1080p25"),
+        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kClipFps),
+         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+         QStringLiteral("-t"),       QString::number(kClipSeconds),
+         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),       QStringLiteral("25"),
+         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+        QStringLiteral("ts"));
+}
+
+void pump(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs the event loop until `done` or the limit; false on the limit.
+bool pumpUntil(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+double rssMiB()
+{
+    return bench::statusKb("VmRSS:") / 1024.0;
+}
+
+void report(const char *stage)
+{
+    const struct mallinfo2 info = mallinfo2();
+    const double inUse = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    const double held = double(info.arena + info.hblkhd) / (1024.0 * 1024.0);
+    std::printf("rss %s: %.1f MiB\n", stage, rssMiB());
+    if (qEnvironmentVariableIsSet("MEMORY_BENCH_ARENAS")) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "arenas %s:\n", stage);
+        malloc_stats();
+    }
+    if (qEnvironmentVariableIsSet("MEMORY_BENCH_SMAPS")) {
+        QFile in(QStringLiteral("/proc/self/smaps"));
+        QFile out(qEnvironmentVariable("MEMORY_BENCH_SMAPS") + QLatin1Char('-') +
+                  QString::fromLatin1(stage).replace(QLatin1Char(' '), QLatin1Char('_')));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+    std::printf("heap in use %s: %.1f MiB\n", stage, inUse);
+    std::printf("heap held %s: %.1f MiB\n", stage, held);
+    std::printf("threads %s: %.0f threads\n", stage, bench::statusKb("Threads:"));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The allocator as the app sets it up (--default-allocator: glibc's own).
+    const bool defaultAllocator = std::any_of(
+        argv, argv + argc, [](const char *a) { return std::strcmp(a, "--default-allocator") == 0; });
+    if (!defaultAllocator)
+        app::tuneAllocator();
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "memory: needs an X server with OpenGL (run under Xvfb)\n");
+        return 1;
+    }
+    int settleMs = 6000;
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--settle-ms"));
+    if (at >= 0 && at + 1 < args.size())
+        settleMs = std::max(1000, args.at(at + 1).toInt());
+
+    testsupport::TestHome home;
+    QList<VlcParam> engineParams = VlcEngineConfig::defaultGlobalParams();
+    engineParams.append({QStringLiteral("aout"), QStringLiteral("adummy")});
+    // Extra engine options to compare against: --engine-option key=value.
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--engine-option")) {
+            const QString option = args.at(i + 1);
+            const qsizetype eq = option.indexOf(QLatin1Char('='));
+            engineParams.append({option.left(eq), eq < 0 ? QString() : option.mid(eq + 1)});
+        }
+    }
+    VlcEngineConfig::setGlobalParams(engineParams);
+    const QString file = clip();
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "memory: ffmpeg could not make the clip\n");
+        return 1;
+    }
+    // Sent at about real time, as a live source does: a faster source would
+    // fill the engine's queues with pictures a live channel never sends.
+    const qint64 rate = QFileInfo(file).size() * 21 / (kClipSeconds * 20);
+    testsupport::HttpServer server;
+    for (int i = 0; i <= 4; ++i) {
+        testsupport::HttpResponse r;
+        r.bodyFile = file;
+        r.endless = true;
+        r.bytesPerSecond = rate;
+        r.header("Content-Type", "video/mp2t");
+        server.route(QStringLiteral("/live/ch%1.ts").arg(i), r);
+    }
+
+    // The main window: a page with the live preview's player in a corner.
+    QWidget main;
+    main.setObjectName(QStringLiteral("AppWindow"));
+    main.resize(1600, 900);
+    auto *host = new QWidget(&main);
+    host->setGeometry(1040, 40, 520, 293);
+    auto *hostLayout = new QVBoxLayout(host);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    main.show();
+    pump(1500);
+    report("idle");
+
+    auto *preview = new Player(Player::Config::makeForLivePreview(), host);
+    hostLayout->addWidget(preview);
+    preview->show();
+    int previewFrames = 0;
+    QObject::connect(preview, &Player::framePresented, &main, [&previewFrames] { ++previewFrames; });
+    preview->play(server.url(QStringLiteral("/live/ch0.ts")).toString(), QStringLiteral("Preview"), {});
+    if (!pumpUntil([&] { return previewFrames > 0; }, 30000)) {
+        std::fprintf(stderr, "memory: the preview showed no picture\n");
+        return 1;
+    }
+    pump(settleMs);
+    report("one preview");
+    const double beforeOpen = rssMiB();
+    if (args.contains(QStringLiteral("--preview-only"))) {
+        preview->shutdownEngine();
+        delete preview;
+        return 0;
+    }
+
+    for (int i = 1; i <= 4; ++i) {
+        MultiScreenTicket t;
+        t.url = server.url(QStringLiteral("/live/ch%1.ts").arg(i)).toString();
+        t.name = QStringLiteral("Channel %1").arg(i);
+        t.playlist = QStringLiteral("Bench");
+        if (MultiScreenWindow::addStream(t) != MultiScreenWindow::Added) {
+            std::fprintf(stderr, "memory: tile %d refused\n", i);
+            return 1;
+        }
+    }
+    MultiScreenWindow *window = MultiScreenWindow::instance();
+    window->resize(1600, 900);
+    QList<std::shared_ptr<int>> tileFrames;
+    for (MultiScreenTile *tile : window->tiles()) {
+        auto count = std::make_shared<int>(0);
+        QObject::connect(tile->player(), &Player::framePresented, window, [count] { ++*count; });
+        tileFrames.append(count);
+    }
+    if (!pumpUntil(
+            [&] {
+                return std::all_of(tileFrames.cbegin(), tileFrames.cend(),
+                                   [](const std::shared_ptr<int> &c) { return *c > 0; });
+            },
+            60000)) {
+        std::fprintf(stderr, "memory: a tile showed no picture\n");
+        return 1;
+    }
+    pump(settleMs);
+    report("four tiles");
+
+    // The user closes the window: the standby animation, then the drain
+    // stops and destroys one engine per turn of the event loop.
+    window->close();
+    pumpUntil([&] { return !window->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
+    pump(settleMs);
+    report("after closing multi-screen");
+    const double afterClose = rssMiB();
+    if (args.contains(QStringLiteral("--trim-again"))) {
+        malloc_trim(0);
+        report("after a further trim");
+    }
+    std::printf("after close against before open: %.1f %%\n", 100.0 * (afterClose - beforeOpen) / beforeOpen);
+
+    preview->shutdownEngine();
+    delete preview;
+    MultiScreenWindow::closeSingleton();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete window;
+    return 0;
+}
