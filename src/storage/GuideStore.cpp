@@ -110,6 +110,9 @@ bool GuideStore::deleteProgrammes(QString *error)
 bool GuideStore::prepareInsert()
 {
     if (!m_insert) {
+        // Looked up once: reaching it through the Qt driver costs a variant
+        // and a lock, once per programme otherwise.
+        m_handle = sqliteHandleOf(m_db);
         m_insert = std::make_unique<SqliteStatement>(
             m_db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
                                  "description) VALUES (?, ?, ?, ?, ?)"));
@@ -127,7 +130,7 @@ bool GuideStore::finishInsert(const QString &channelId, qint64 startUtc, std::op
         return false;
     }
     if (m_onAir)
-        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
+        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(m_handle));
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3;
+
 namespace storage {
 
 // One programme as UTF-8 bytes held by the caller (the packed form the guide
@@ -96,6 +98,7 @@ private:
 
     QSqlDatabase m_db;
     std::unique_ptr<SqliteStatement> m_insert;
+    sqlite3 *m_handle = nullptr; // of the connection, taken with the insert statement
     // The on-air tables of the programmes inserted since they were all
     // deleted; absent when the store has not seen every programme.
     std::unique_ptr<guide_on_air::Builder> m_onAir;

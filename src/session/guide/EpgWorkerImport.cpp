@@ -5,6 +5,7 @@
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/ProgrammePipe.h"
 #include "session/guide/XmlRepairDevice.h"
+#include "session/guide/XmltvParallelParser.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/GuideStore.h"
 
@@ -13,6 +14,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace guide {
@@ -70,17 +72,24 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     const std::shared_ptr<std::atomic_bool> flag = m_cancelFlag;
     const CancelPredicate cancel = [flag, &pipe]() { return (flag && flag->load()) || pipe.isAbandoned(); };
     // Read through the repair: a stray byte or a bare "&" costs one character,
-    // not the guide.
-    XmlRepairDevice repaired(document, net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes);
+    // not the guide. A parse that must start over reads the document file
+    // again through a new repair.
+    const qint64 maxTokenBytes = net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes;
+    std::optional<XmlRepairDevice> repaired;
+    repaired.emplace(document, maxTokenBytes);
+    const DocumentRestart restart = [&document, &repaired, maxTokenBytes]() -> QIODevice * {
+        if (!document.seek(0))
+            return nullptr;
+        repaired.emplace(document, maxTokenBytes);
+        return &*repaired;
+    };
     XmltvParseResult parsed;
     std::thread parser([&] {
-        ProgrammeBuffer pending;
-        parsed = parseXmltv(repaired, cancel, [&pending, &pipe](storage::EpgProgrammeRow &&row) {
-            pending.append(row);
-            if (pending.capacityBytes() >= kHandOffBytes)
-                pipe.push(pending.takeAll());
-        });
-        pipe.push(pending.takeAll());
+        ParallelParseSettings settings;
+        settings.handOffBytes = kHandOffBytes;
+        parsed = parseXmltvParallel(
+            *repaired, restart, cancel, [&pipe](ProgrammeBuffer &&buffer) { pipe.push(std::move(buffer)); },
+            settings);
         pipe.close();
     });
     // Every way out of here stops the parse first: nothing of it outlives
@@ -154,13 +163,13 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
     parser.join();
 
-    if (!repaired.error().isEmpty())
-        parsed.xmlError = repaired.error(); // the reader only saw the document end early
-    if (repaired.repair().bytesReplaced() > 0 || repaired.repair().ampersandsEscaped() > 0) {
+    if (!repaired->error().isEmpty())
+        parsed.xmlError = repaired->error(); // the reader only saw the document end early
+    if (repaired->repair().bytesReplaced() > 0 || repaired->repair().ampersandsEscaped() > 0) {
         qCInfo(lcEpg).noquote() << QStringLiteral(
                                        "guide repaired bytesReadAsWindows1252=%1 bareAmpersands=%2")
-                                       .arg(repaired.repair().bytesReplaced())
-                                       .arg(repaired.repair().ampersandsEscaped());
+                                       .arg(repaired->repair().bytesReplaced())
+                                       .arg(repaired->repair().ampersandsEscaped());
     }
     const int parsedCount = parsed.canceled ? 0 : int(pipe.pushedCount());
     qCInfo(lcEpg).noquote()
@@ -192,8 +201,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         store->rollback();
         // A repair that gave up says why in a sentence of its own.
         const QString message =
-            !repaired.error().isEmpty()
-                ? repaired.error()
+            !repaired->error().isEmpty()
+                ? repaired->error()
                 : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
         qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=%1 programmes=%2")
                                           .arg(util::logValue(parsed.xmlError), QString::number(parsedCount));

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 #include <QTemporaryFile>
 
 #include <memory>
 
 struct z_stream_s;
+struct crypto_hash_sha256_state;
 
 namespace guide {
 
@@ -62,7 +62,9 @@ private:
     bool m_rawFallbackTried = false;
     QByteArray m_deflateStart; // deflate input kept until output appears, for the raw fallback
     QTemporaryFile m_file;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    // libsodium's SHA-256 digests about twice as fast as Qt's, which made up
+    // most of the download's time for a large guide.
+    std::unique_ptr<crypto_hash_sha256_state> m_hash;
     QByteArray m_hashHex;
     qint64 m_wireSize = 0;
     qint64 m_documentSize = 0;
