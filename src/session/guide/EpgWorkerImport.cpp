@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -108,7 +109,6 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // The channels of the guide, kept with it so the settings page never
     // counts the programme table on the GUI thread.
     QSet<QString> channels;
-    QString lastChannel;
     int done = 0;
     int total = -1; // known once the parse has ended
     const auto abortOnCancel = [&] {
@@ -123,31 +123,48 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         return false;
     };
     // Writes one handed-over buffer; false after a cancel or a failure, both
-    // already reported.
+    // already reported. The programmes go to the store a few dozen at a
+    // time, which writes them several to a statement.
+    QByteArray lastChannelBytes;
     const auto write = [&](const ProgrammeBuffer &buffer, bool &ok) {
         ProgrammeBuffer::Reader reader(buffer);
-        storage::ProgrammeBytes row;
-        while (reader.next(row)) {
+        std::array<storage::ProgrammeBytes, 4 * storage::GuideStore::kRowsPerStatement> rows;
+        while (true) {
+            qsizetype count = 0;
+            while (count < qsizetype(rows.size()) && reader.next(rows[size_t(count)]))
+                ++count;
+            if (count == 0)
+                break;
             if (isCanceled()) {
                 ok = abortOnCancel();
                 return;
             }
             QString error;
-            if (!store->insertProgramme(row, &error)) {
-                qCCritical(lcEpg).noquote() << QStringLiteral("insert failed row=%1 error=%2")
-                                                   .arg(QString::number(done), util::logValue(error));
+            qsizetype failedAt = 0;
+            if (!store->insertProgrammes(rows.data(), count, &failedAt, &error)) {
+                qCCritical(lcEpg).noquote()
+                    << QStringLiteral("insert failed row=%1 error=%2")
+                           .arg(QString::number(done + failedAt), util::logValue(error));
                 stopParser();
                 ok = failInside(error);
                 return;
             }
             // A guide lists a channel's programmes in a run: one insert per run.
-            if (done == 0 || store->lastChannel() != lastChannel) {
-                lastChannel = store->lastChannel();
-                channels.insert(lastChannel);
+            for (qsizetype i = 0; i < count; ++i) {
+                const QByteArrayView channel(rows[size_t(i)].channelId, rows[size_t(i)].channelIdSize);
+                if ((done == 0 && i == 0) || QByteArrayView(lastChannelBytes) != channel) {
+                    lastChannelBytes = channel.toByteArray();
+                    channels.insert(QString::fromUtf8(channel));
+                }
             }
-            ++done;
-            if (total >= 0 && done % 5000 == 0)
-                emit saveProgress(done, total);
+            const int before = done;
+            done += int(count);
+            if (total >= 0) {
+                for (int step = (before / 5000 + 1) * 5000; step <= done; step += 5000)
+                    emit saveProgress(step, total);
+            }
+            if (count < qsizetype(rows.size()))
+                break;
         }
         ok = true;
     };
