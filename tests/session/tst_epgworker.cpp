@@ -1,6 +1,7 @@
 #include "GuideTestKit.h"
 #include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
+#include "session/guide/XmltvParser.h"
 #include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
@@ -467,6 +468,21 @@ void TestEpgWorker::brokenBodiesKeepTheOldGuide_data()
     QTest::newRow("one byte 0x1F") << QByteArray(1, char(0x1F)) << QByteArray()
                                    << "Program guide is not readable XMLTV: ";
     QTest::newRow("empty body") << QByteArray() << QByteArray() << "Empty EPG response.";
+
+    // Guides of several megabytes, read on several threads: a fault near the
+    // end is reported as the single XML reader reports it.
+    const QByteArray large = guidetest::xmltv(40000);
+    QByteArray mismatched = large;
+    mismatched.replace(mismatched.indexOf("</desc></programme>", large.size() * 19 / 20), 19,
+                       "</desc></programmes>");
+    const auto readerError = [](const QByteArray &xml) {
+        return QStringLiteral("Program guide is not readable XMLTV: %1")
+            .arg(guide::parseXmltv(xml, {}).xmlError);
+    };
+    QTest::newRow("large guide, tag mismatch near the end")
+        << mismatched << QByteArray() << readerError(mismatched);
+    const QByteArray cutLarge = large.left(large.size() * 9 / 10);
+    QTest::newRow("large guide cut") << cutLarge << QByteArray() << readerError(cutLarge);
 }
 
 void TestEpgWorker::brokenBodiesKeepTheOldGuide()
