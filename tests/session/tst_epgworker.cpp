@@ -148,6 +148,7 @@ private slots:
     void importProgressSteps_data();
     void importProgressSteps();
     void cancelDuringInsertRollsBack();
+    void cancelDuringParseRollsBack();
     void importRebuildsTheProgrammeIndexes();
     void insertFailureRollsBack();
     void writeLockHeldTooLongFails();
@@ -858,6 +859,33 @@ void TestEpgWorker::cancelDuringInsertRollsBack()
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed")); // as before the download
     // The indexes the import dropped come back with the roll-back.
     QCOMPARE(programmeIndexes(st.db()).size(), 2);
+}
+
+// A cancel while a large guide is still being read on its threads: the read
+// stops, the transaction rolls back and the old guide stays.
+void TestEpgWorker::cancelDuringParseRollsBack()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    const QString oldHash = st.meta("epg_content_hash").toString();
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete"));
+    st.setMeta(QStringLiteral("epg_last_updated_at"), 0); // stale: the check downloads
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(100000), "application/xml"));
+    testsupport::LogCapture log;
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(log.waitFor(QStringLiteral("clearing previous programmes"), 60000));
+    rig.cancel->store(true);
+    QVERIFY(rig.waitForEnd(1, 60000));
+    QCOMPARE(rig.canceled->size(), 1);
+    QCOMPARE(rig.completed->size(), 0);
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
+    QCOMPARE(st.meta("epg_content_hash").toString(), oldHash);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("complete")); // as before the download
+    QCOMPARE(programmeIndexes(st.db()).size(), 2);
+    // Nothing of the new guide was reported as saved.
+    QVERIFY(!log.contains(QStringLiteral("program guide saved")));
 }
 
 // The import writes the programmes without their indexes and builds them
