@@ -150,6 +150,7 @@ private slots:
     void cancelDuringInsertRollsBack();
     void cancelDuringParseRollsBack();
     void importRebuildsTheProgrammeIndexes();
+    void insertFailureRollsBack_data();
     void insertFailureRollsBack();
     void writeLockHeldTooLongFails();
 
@@ -922,19 +923,35 @@ void TestEpgWorker::importRebuildsTheProgrammeIndexes()
     QVERIFY2(q.value(3).toString().contains(QStringLiteral("INDEX")), qPrintable(q.value(3).toString()));
 }
 
+void TestEpgWorker::insertFailureRollsBack_data()
+{
+    QTest::addColumn<int>("programmes");
+    QTest::addColumn<int>("refused");
+
+    QTest::newRow("third of ten") << 10 << 2;
+    // Written several to a statement: the failing one is still named.
+    QTest::newRow("inside a statement of several") << 40 << 21;
+}
+
 void TestEpgWorker::insertFailureRollsBack()
 {
+    QFETCH(int, programmes);
+    QFETCH(int, refused);
+
     seedOldGuide();
     GuideState st(m_dbPath);
-    QVERIFY(
-        st.exec(QStringLiteral("CREATE TRIGGER fail_third BEFORE INSERT ON epg_programmes "
-                               "WHEN NEW.title = 'Show 2' BEGIN SELECT RAISE(ABORT, 'refused row'); END")));
+    QVERIFY(st.exec(QStringLiteral("CREATE TRIGGER fail_one BEFORE INSERT ON epg_programmes "
+                                   "WHEN NEW.title = 'Show %1' BEGIN SELECT RAISE(ABORT, 'refused row'); END")
+                        .arg(refused)));
     st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
-    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(10), "application/xml"));
+    m_server->route(QStringLiteral("/g.xml"),
+                    HttpResponse::ok(guidetest::xmltv(programmes), "application/xml"));
+    testsupport::LogCapture log;
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
     QVERIFY(rig.waitForEnd());
     QCOMPARE(rig.failed->size(), 1);
+    QVERIFY(log.contains(QStringLiteral("insert failed row=%1 error=").arg(refused)));
     QVERIFY2(rig.lastFailure().contains(QStringLiteral("refused row")), qPrintable(rig.lastFailure()));
     QCOMPARE(st.programmeCount(), 5);
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));
