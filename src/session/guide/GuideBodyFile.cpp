@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <sodium.h>
 #include <zlib.h>
 
 namespace guide {
@@ -24,13 +23,7 @@ GuideBodyFile::GuideBodyFile(bool declaredDeflate)
     : m_declaredDeflate(declaredDeflate)
     , m_zs(std::make_unique<z_stream_s>())
     , m_file(QDir::tempPath() + QStringLiteral("/lumivex-guide-XXXXXX.xml"))
-    , m_hash(std::make_unique<crypto_hash_sha256_state>())
 {
-    // Safe to call from any thread and more than once; the digest itself
-    // needs nothing that could fail there.
-    static const bool sodiumReady = sodium_init() >= 0;
-    Q_UNUSED(sodiumReady);
-    crypto_hash_sha256_init(m_hash.get());
     if (!m_file.open())
         fail(QStringLiteral("Could not create a temporary file: %1").arg(m_file.errorString()));
 }
@@ -85,8 +78,7 @@ bool GuideBodyFile::writeDocument(const char *data, qint64 size)
                  .arg(m_file.errorString()));
         return false;
     }
-    crypto_hash_sha256_update(m_hash.get(), reinterpret_cast<const unsigned char *>(data),
-                              static_cast<unsigned long long>(size));
+    m_hash.add(data, qsizetype(size));
     m_documentSize += size;
     return true;
 }
@@ -194,9 +186,7 @@ bool GuideBodyFile::finish()
         fail(QStringLiteral("Could not read back the program guide: %1").arg(m_file.errorString()));
         return false;
     }
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256_final(m_hash.get(), digest);
-    m_hashHex = QByteArray(reinterpret_cast<const char *>(digest), sizeof digest).toHex();
+    m_hashHex = m_hash.hexResult();
     return true;
 }
 

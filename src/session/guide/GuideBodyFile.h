@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/guide/Sha256Digest.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryFile>
@@ -7,7 +9,6 @@
 #include <memory>
 
 struct z_stream_s;
-struct crypto_hash_sha256_state;
 
 namespace guide {
 
@@ -62,9 +63,9 @@ private:
     bool m_rawFallbackTried = false;
     QByteArray m_deflateStart; // deflate input kept until output appears, for the raw fallback
     QTemporaryFile m_file;
-    // libsodium's SHA-256 digests about twice as fast as Qt's, which made up
-    // most of the download's time for a large guide.
-    std::unique_ptr<crypto_hash_sha256_state> m_hash;
+    // SHA-256 on the processor's SHA instructions where it has them: Qt's
+    // portable digest made up most of the download's time for a large guide.
+    Sha256Digest m_hash;
     QByteArray m_hashHex;
     qint64 m_wireSize = 0;
     qint64 m_documentSize = 0;
