@@ -73,8 +73,6 @@ public:
     bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
     // The same from UTF-8 bytes, without turning them into text and back.
     bool insertProgramme(const ProgrammeBytes &row, QString *error = nullptr);
-    // The channel of the last programme inserted from bytes.
-    const QString &lastChannel() const { return m_lastChannel; }
     // Appends `count` programmes in order, several to a statement: each
     // statement costs SQLite a look-up and an update of the table's row
     // counter besides its rows. On a failure, `failedAt` is the index of the
