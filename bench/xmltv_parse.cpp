@@ -1,21 +1,25 @@
 // Reads a generated 100 MB XMLTV guide (5k channels, 500k programmes) with the
-// light and the full reader and reports time and peak memory of each.
+// light and the full reader, and with the guide worker's reader alone and on
+// several threads, and reports time and peak memory of each.
 //
 // Each reader runs in a child process of its own. The child builds the guide,
 // resets the kernel's peak-RSS mark (/proc/self/clear_refs), then parses;
 // "peak_rss" is the process's VmHWM after parsing, so it includes the guide
 // text and the records the reader returns.
 
+#include "session/guide/XmltvParallelParser.h"
 #include "xtreamcodes/xmltv/EpgLiteParser.h"
 #include "xtreamcodes/xmltv/EpgParser.h"
 
 #include "BenchSupport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace xtreamcodes;
 
@@ -72,12 +76,29 @@ int runChild(const QString &reader)
     const QByteArray body = guide(5000, 500000);
     const bool peakReset = bench::resetPeakRss();
     const double cpuStart = bench::threadCpuSeconds();
+    const std::clock_t processCpuStart = std::clock();
     QElapsedTimer timer;
     timer.start();
     qsizetype channels = 0;
     qsizetype programmes = 0;
     const bool light = reader == u"light";
-    if (light) {
+    const bool guideReader = reader.startsWith(u"guide");
+    if (guideReader) {
+        // As the import reads it: from a device, programmes packed into buffers.
+        QByteArray copy = body;
+        QBuffer device(&copy);
+        device.open(QIODevice::ReadOnly);
+        const auto sink = [&programmes](guide::ProgrammeBuffer &&buffer) { programmes += buffer.size(); };
+        if (reader == u"guide_threads") {
+            const guide::DocumentRestart restart = [&device]() -> QIODevice * {
+                device.seek(0);
+                return &device;
+            };
+            guide::parseXmltvParallel(device, restart, {}, sink);
+        } else {
+            guide::parseXmltvParallel(device, {}, {}, sink); // no way to start over: one reader
+        }
+    } else if (light) {
         const EpgLite lite = EpgLiteParser().parse(body);
         channels = lite.channels.size();
         programmes = lite.programmes.size();
@@ -88,11 +109,16 @@ int runChild(const QString &reader)
     }
     // The records are released by now; VmHWM keeps their peak.
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const double cpuSeconds = bench::threadCpuSeconds() - cpuStart;
+    // The guide reader on threads: the CPU of the whole process.
+    const double cpuSeconds = reader == u"guide_threads"
+                                  ? double(std::clock() - processCpuStart) / CLOCKS_PER_SEC
+                                  : bench::threadCpuSeconds() - cpuStart;
     const double peakKb = bench::statusKb("VmHWM:");
-    const char *n = light ? "xmltv_light" : "xmltv_full";
+    const QByteArray name = "xmltv_" + reader.toLatin1();
+    const char *n = name.constData();
     std::printf("%s_guide: %.1f MB\n", n, body.size() / 1048576.0);
-    std::printf("%s_channels: %lld channels\n", n, static_cast<long long>(channels));
+    if (!guideReader) // the guide worker reads programmes only
+        std::printf("%s_channels: %lld channels\n", n, static_cast<long long>(channels));
     std::printf("%s_programmes: %lld programmes\n", n, static_cast<long long>(programmes));
     std::printf("%s_seconds: %.3f s\n", n, seconds);
     std::printf("%s_cpu_seconds: %.3f s\n", n, cpuSeconds);
@@ -111,7 +137,8 @@ int main(int argc, char **argv)
         return runChild(args.at(2));
 
     int status = 0;
-    for (const QString &reader : {QStringLiteral("light"), QStringLiteral("full")}) {
+    for (const QString &reader : {QStringLiteral("light"), QStringLiteral("full"),
+                                  QStringLiteral("guide_single"), QStringLiteral("guide_threads")}) {
         if (bench::runSelf({QStringLiteral("--reader"), reader}) != 0) {
             std::fprintf(stderr, "reader %s failed\n", qPrintable(reader));
             status = 1;

@@ -77,6 +77,7 @@ bool GuideStore::commit(QString *error)
 void GuideStore::rollback()
 {
     m_insert.reset();
+    m_insertMany.reset();
     m_lastChannelBytes.clear();
     m_lastChannel.clear();
     m_onAir.reset();
@@ -110,6 +111,9 @@ bool GuideStore::deleteProgrammes(QString *error)
 bool GuideStore::prepareInsert()
 {
     if (!m_insert) {
+        // Looked up once: reaching it through the Qt driver costs a variant
+        // and a lock, once per programme otherwise.
+        m_handle = sqliteHandleOf(m_db);
         m_insert = std::make_unique<SqliteStatement>(
             m_db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
                                  "description) VALUES (?, ?, ?, ?, ?)"));
@@ -127,7 +131,7 @@ bool GuideStore::finishInsert(const QString &channelId, qint64 startUtc, std::op
         return false;
     }
     if (m_onAir)
-        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(sqliteHandleOf(m_db)));
+        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(m_handle));
     return true;
 }
 
@@ -145,29 +149,88 @@ bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
     return finishInsert(row.channelId, row.startUtc, row.stopUtc, inserted, error);
 }
 
-bool GuideStore::insertProgramme(const ProgrammeBytes &row, QString *error)
+const QString &GuideStore::channelOf(const ProgrammeBytes &row)
 {
     const QByteArrayView channel(row.channelId, row.channelIdSize);
     if (QByteArrayView(m_lastChannelBytes) != channel) {
         m_lastChannelBytes = channel.toByteArray();
         m_lastChannel = QString::fromUtf8(channel);
     }
+    return m_lastChannel;
+}
+
+void GuideStore::bind(SqliteStatement &statement, const ProgrammeBytes &row)
+{
+    statement.addBorrowedUtf8(row.channelId, row.channelIdSize);
+    statement.add(row.startUtc);
+    statement.add(row.stopUtc);
+    if (row.titleNull)
+        statement.addNull();
+    else
+        statement.addBorrowedUtf8(row.title, row.titleSize);
+    if (row.hasDescription)
+        statement.addBorrowedUtf8(row.description, row.descriptionSize);
+    else
+        statement.addNull();
+}
+
+bool GuideStore::insertProgramme(const ProgrammeBytes &row, QString *error)
+{
+    const QString &channel = channelOf(row);
     bool inserted = prepareInsert();
     if (inserted) {
-        m_insert->addBorrowedUtf8(row.channelId, row.channelIdSize);
-        m_insert->add(row.startUtc);
-        m_insert->add(row.stopUtc);
-        if (row.titleNull)
-            m_insert->addNull();
-        else
-            m_insert->addBorrowedUtf8(row.title, row.titleSize);
-        if (row.hasDescription)
-            m_insert->addBorrowedUtf8(row.description, row.descriptionSize);
-        else
-            m_insert->addNull();
+        bind(*m_insert, row);
         inserted = m_insert->exec();
     }
-    return finishInsert(m_lastChannel, row.startUtc, row.stopUtc, inserted, error);
+    return finishInsert(channel, row.startUtc, row.stopUtc, inserted, error);
+}
+
+bool GuideStore::prepareInsertMany()
+{
+    if (!prepareInsert())
+        return false;
+    if (!m_insertMany) {
+        QString sql = QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
+                                     "description) VALUES (?, ?, ?, ?, ?)");
+        for (qsizetype i = 1; i < kRowsPerStatement; ++i)
+            sql += QStringLiteral(", (?, ?, ?, ?, ?)");
+        m_insertMany = std::make_unique<SqliteStatement>(m_db, sql);
+    }
+    return m_insertMany->isValid();
+}
+
+bool GuideStore::insertProgrammes(const ProgrammeBytes *rows, qsizetype count, qsizetype *failedAt,
+                                  QString *error)
+{
+    qsizetype at = 0;
+    if (count >= kRowsPerStatement && prepareInsertMany()) {
+        for (; count - at >= kRowsPerStatement; at += kRowsPerStatement) {
+            for (qsizetype i = 0; i < kRowsPerStatement; ++i)
+                bind(*m_insertMany, rows[at + i]);
+            if (!m_insertMany->exec())
+                break; // the statement left nothing behind: its rows go one by one, to name the failing one
+            // The rows of one statement take consecutive ids, the last one
+            // being the last inserted.
+            const qint64 last = sqlite3_last_insert_rowid(m_handle);
+            if (m_onAir) {
+                for (qsizetype i = 0; i < kRowsPerStatement; ++i) {
+                    const ProgrammeBytes &row = rows[at + i];
+                    m_onAir->add(channelOf(row), row.startUtc, row.stopUtc,
+                                 last - (kRowsPerStatement - 1) + i);
+                }
+            } else {
+                channelOf(rows[at + kRowsPerStatement - 1]);
+            }
+        }
+    }
+    for (; at < count; ++at) {
+        if (!insertProgramme(rows[at], error)) {
+            if (failedAt)
+                *failedAt = at;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool GuideStore::rebuildIndexes(QString *error)
@@ -175,6 +238,7 @@ bool GuideStore::rebuildIndexes(QString *error)
     if (!m_droppedIndexes)
         return true;
     m_insert.reset(); // no statement of this store stays open across the schema change
+    m_insertMany.reset();
     const std::unique_ptr<TableIndexes> indexes = std::move(m_droppedIndexes);
     if (indexes->rebuildAll(m_db))
         return true;
@@ -186,6 +250,7 @@ bool GuideStore::rebuildIndexes(QString *error)
 bool GuideStore::rebuildOnAir(QString *error)
 {
     m_insert.reset(); // no statement of this store stays open across the rebuild
+    m_insertMany.reset();
     const std::unique_ptr<guide_on_air::Builder> collected = std::move(m_onAir);
     return collected ? collected->write(m_db, error) : guide_on_air::rebuild(m_db, error);
 }
@@ -193,6 +258,7 @@ bool GuideStore::rebuildOnAir(QString *error)
 void GuideStore::checkpointAndOptimize()
 {
     m_insert.reset();
+    m_insertMany.reset();
     m_onAir.reset();
     m_droppedIndexes.reset();
     if (!m_db.isOpen())

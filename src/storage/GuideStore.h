@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3;
+
 namespace storage {
 
 // One programme as UTF-8 bytes held by the caller (the packed form the guide
@@ -71,8 +73,13 @@ public:
     bool insertProgramme(const EpgProgrammeRow &row, QString *error = nullptr);
     // The same from UTF-8 bytes, without turning them into text and back.
     bool insertProgramme(const ProgrammeBytes &row, QString *error = nullptr);
-    // The channel of the last programme inserted from bytes.
-    const QString &lastChannel() const { return m_lastChannel; }
+    // Appends `count` programmes in order, several to a statement: each
+    // statement costs SQLite a look-up and an update of the table's row
+    // counter besides its rows. On a failure, `failedAt` is the index of the
+    // programme that failed (the rows before it are in) and `error` says why.
+    bool insertProgrammes(const ProgrammeBytes *rows, qsizetype count, qsizetype *failedAt,
+                          QString *error = nullptr);
+    static constexpr qsizetype kRowsPerStatement = 16;
 
     // Inside the caller's transaction, after the programmes are written: the
     // programme indexes deleteProgrammes() dropped, created again from their
@@ -91,11 +98,16 @@ public:
 
 private:
     bool prepareInsert();
+    bool prepareInsertMany();
+    void bind(SqliteStatement &statement, const ProgrammeBytes &row);
+    const QString &channelOf(const ProgrammeBytes &row);
     bool finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc, bool inserted,
                       QString *error);
 
     QSqlDatabase m_db;
     std::unique_ptr<SqliteStatement> m_insert;
+    std::unique_ptr<SqliteStatement> m_insertMany; // kRowsPerStatement rows at once
+    sqlite3 *m_handle = nullptr;                   // of the connection, taken with the insert statement
     // The on-air tables of the programmes inserted since they were all
     // deleted; absent when the store has not seen every programme.
     std::unique_ptr<guide_on_air::Builder> m_onAir;

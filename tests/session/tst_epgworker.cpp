@@ -1,6 +1,7 @@
 #include "GuideTestKit.h"
 #include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
+#include "session/guide/XmltvParser.h"
 #include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
@@ -147,7 +148,9 @@ private slots:
     void importProgressSteps_data();
     void importProgressSteps();
     void cancelDuringInsertRollsBack();
+    void cancelDuringParseRollsBack();
     void importRebuildsTheProgrammeIndexes();
+    void insertFailureRollsBack_data();
     void insertFailureRollsBack();
     void writeLockHeldTooLongFails();
 
@@ -467,6 +470,21 @@ void TestEpgWorker::brokenBodiesKeepTheOldGuide_data()
     QTest::newRow("one byte 0x1F") << QByteArray(1, char(0x1F)) << QByteArray()
                                    << "Program guide is not readable XMLTV: ";
     QTest::newRow("empty body") << QByteArray() << QByteArray() << "Empty EPG response.";
+
+    // Guides of several megabytes, read on several threads: a fault near the
+    // end is reported as the single XML reader reports it.
+    const QByteArray large = guidetest::xmltv(40000);
+    QByteArray mismatched = large;
+    mismatched.replace(mismatched.indexOf("</desc></programme>", large.size() * 19 / 20), 19,
+                       "</desc></programmes>");
+    const auto readerError = [](const QByteArray &xml) {
+        return QStringLiteral("Program guide is not readable XMLTV: %1")
+            .arg(guide::parseXmltv(xml, {}).xmlError);
+    };
+    QTest::newRow("large guide, tag mismatch near the end")
+        << mismatched << QByteArray() << readerError(mismatched);
+    const QByteArray cutLarge = large.left(large.size() * 9 / 10);
+    QTest::newRow("large guide cut") << cutLarge << QByteArray() << readerError(cutLarge);
 }
 
 void TestEpgWorker::brokenBodiesKeepTheOldGuide()
@@ -844,6 +862,33 @@ void TestEpgWorker::cancelDuringInsertRollsBack()
     QCOMPARE(programmeIndexes(st.db()).size(), 2);
 }
 
+// A cancel while a large guide is still being read on its threads: the read
+// stops, the transaction rolls back and the old guide stays.
+void TestEpgWorker::cancelDuringParseRollsBack()
+{
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    const QString oldHash = st.meta("epg_content_hash").toString();
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete"));
+    st.setMeta(QStringLiteral("epg_last_updated_at"), 0); // stale: the check downloads
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(100000), "application/xml"));
+    testsupport::LogCapture log;
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(log.waitFor(QStringLiteral("clearing previous programmes"), 60000));
+    rig.cancel->store(true);
+    QVERIFY(rig.waitForEnd(1, 60000));
+    QCOMPARE(rig.canceled->size(), 1);
+    QCOMPARE(rig.completed->size(), 0);
+    QCOMPARE(st.programmeCount(), 5);
+    QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
+    QCOMPARE(st.meta("epg_content_hash").toString(), oldHash);
+    QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("complete")); // as before the download
+    QCOMPARE(programmeIndexes(st.db()).size(), 2);
+    // Nothing of the new guide was reported as saved.
+    QVERIFY(!log.contains(QStringLiteral("program guide saved")));
+}
+
 // The import writes the programmes without their indexes and builds them
 // after the rows are in: the schema ends as it began, and every programme is
 // stored in document order, across the buffer's blocks.
@@ -878,19 +923,35 @@ void TestEpgWorker::importRebuildsTheProgrammeIndexes()
     QVERIFY2(q.value(3).toString().contains(QStringLiteral("INDEX")), qPrintable(q.value(3).toString()));
 }
 
+void TestEpgWorker::insertFailureRollsBack_data()
+{
+    QTest::addColumn<int>("programmes");
+    QTest::addColumn<int>("refused");
+
+    QTest::newRow("third of ten") << 10 << 2;
+    // Written several to a statement: the failing one is still named.
+    QTest::newRow("inside a statement of several") << 40 << 21;
+}
+
 void TestEpgWorker::insertFailureRollsBack()
 {
+    QFETCH(int, programmes);
+    QFETCH(int, refused);
+
     seedOldGuide();
     GuideState st(m_dbPath);
-    QVERIFY(
-        st.exec(QStringLiteral("CREATE TRIGGER fail_third BEFORE INSERT ON epg_programmes "
-                               "WHEN NEW.title = 'Show 2' BEGIN SELECT RAISE(ABORT, 'refused row'); END")));
+    QVERIFY(st.exec(QStringLiteral("CREATE TRIGGER fail_one BEFORE INSERT ON epg_programmes "
+                                   "WHEN NEW.title = 'Show %1' BEGIN SELECT RAISE(ABORT, 'refused row'); END")
+                        .arg(refused)));
     st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
-    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(10), "application/xml"));
+    m_server->route(QStringLiteral("/g.xml"),
+                    HttpResponse::ok(guidetest::xmltv(programmes), "application/xml"));
+    testsupport::LogCapture log;
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
     QVERIFY(rig.waitForEnd());
     QCOMPARE(rig.failed->size(), 1);
+    QVERIFY(log.contains(QStringLiteral("insert failed row=%1 error=").arg(refused)));
     QVERIFY2(rig.lastFailure().contains(QStringLiteral("refused row")), qPrintable(rig.lastFailure()));
     QCOMPARE(st.programmeCount(), 5);
     QCOMPARE(st.meta("epg_status").toString(), QStringLiteral("failed"));

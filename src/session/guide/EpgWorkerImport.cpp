@@ -5,6 +5,7 @@
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/ProgrammePipe.h"
 #include "session/guide/XmlRepairDevice.h"
+#include "session/guide/XmltvParallelParser.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/GuideStore.h"
 
@@ -12,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QSet>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace guide {
@@ -70,17 +73,24 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     const std::shared_ptr<std::atomic_bool> flag = m_cancelFlag;
     const CancelPredicate cancel = [flag, &pipe]() { return (flag && flag->load()) || pipe.isAbandoned(); };
     // Read through the repair: a stray byte or a bare "&" costs one character,
-    // not the guide.
-    XmlRepairDevice repaired(document, net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes);
+    // not the guide. A parse that must start over reads the document file
+    // again through a new repair.
+    const qint64 maxTokenBytes = net::downloadLimits(net::DownloadKind::Guide).maxTextTokenBytes;
+    std::optional<XmlRepairDevice> repaired;
+    repaired.emplace(document, maxTokenBytes);
+    const DocumentRestart restart = [&document, &repaired, maxTokenBytes]() -> QIODevice * {
+        if (!document.seek(0))
+            return nullptr;
+        repaired.emplace(document, maxTokenBytes);
+        return &*repaired;
+    };
     XmltvParseResult parsed;
     std::thread parser([&] {
-        ProgrammeBuffer pending;
-        parsed = parseXmltv(repaired, cancel, [&pending, &pipe](storage::EpgProgrammeRow &&row) {
-            pending.append(row);
-            if (pending.capacityBytes() >= kHandOffBytes)
-                pipe.push(pending.takeAll());
-        });
-        pipe.push(pending.takeAll());
+        ParallelParseSettings settings;
+        settings.handOffBytes = kHandOffBytes;
+        parsed = parseXmltvParallel(
+            *repaired, restart, cancel, [&pipe](ProgrammeBuffer &&buffer) { pipe.push(std::move(buffer)); },
+            settings);
         pipe.close();
     });
     // Every way out of here stops the parse first: nothing of it outlives
@@ -99,7 +109,6 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // The channels of the guide, kept with it so the settings page never
     // counts the programme table on the GUI thread.
     QSet<QString> channels;
-    QString lastChannel;
     int done = 0;
     int total = -1; // known once the parse has ended
     const auto abortOnCancel = [&] {
@@ -114,31 +123,48 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         return false;
     };
     // Writes one handed-over buffer; false after a cancel or a failure, both
-    // already reported.
+    // already reported. The programmes go to the store a few dozen at a
+    // time, which writes them several to a statement.
+    QByteArray lastChannelBytes;
     const auto write = [&](const ProgrammeBuffer &buffer, bool &ok) {
         ProgrammeBuffer::Reader reader(buffer);
-        storage::ProgrammeBytes row;
-        while (reader.next(row)) {
+        std::array<storage::ProgrammeBytes, 4 * storage::GuideStore::kRowsPerStatement> rows;
+        while (true) {
+            qsizetype count = 0;
+            while (count < qsizetype(rows.size()) && reader.next(rows[size_t(count)]))
+                ++count;
+            if (count == 0)
+                break;
             if (isCanceled()) {
                 ok = abortOnCancel();
                 return;
             }
             QString error;
-            if (!store->insertProgramme(row, &error)) {
-                qCCritical(lcEpg).noquote() << QStringLiteral("insert failed row=%1 error=%2")
-                                                   .arg(QString::number(done), util::logValue(error));
+            qsizetype failedAt = 0;
+            if (!store->insertProgrammes(rows.data(), count, &failedAt, &error)) {
+                qCCritical(lcEpg).noquote()
+                    << QStringLiteral("insert failed row=%1 error=%2")
+                           .arg(QString::number(done + failedAt), util::logValue(error));
                 stopParser();
                 ok = failInside(error);
                 return;
             }
             // A guide lists a channel's programmes in a run: one insert per run.
-            if (done == 0 || store->lastChannel() != lastChannel) {
-                lastChannel = store->lastChannel();
-                channels.insert(lastChannel);
+            for (qsizetype i = 0; i < count; ++i) {
+                const QByteArrayView channel(rows[size_t(i)].channelId, rows[size_t(i)].channelIdSize);
+                if ((done == 0 && i == 0) || QByteArrayView(lastChannelBytes) != channel) {
+                    lastChannelBytes = channel.toByteArray();
+                    channels.insert(QString::fromUtf8(channel));
+                }
             }
-            ++done;
-            if (total >= 0 && done % 5000 == 0)
-                emit saveProgress(done, total);
+            const int before = done;
+            done += int(count);
+            if (total >= 0) {
+                for (int step = (before / 5000 + 1) * 5000; step <= done; step += 5000)
+                    emit saveProgress(step, total);
+            }
+            if (count < qsizetype(rows.size()))
+                break;
         }
         ok = true;
     };
@@ -154,13 +180,13 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     }
     parser.join();
 
-    if (!repaired.error().isEmpty())
-        parsed.xmlError = repaired.error(); // the reader only saw the document end early
-    if (repaired.repair().bytesReplaced() > 0 || repaired.repair().ampersandsEscaped() > 0) {
+    if (!repaired->error().isEmpty())
+        parsed.xmlError = repaired->error(); // the reader only saw the document end early
+    if (repaired->repair().bytesReplaced() > 0 || repaired->repair().ampersandsEscaped() > 0) {
         qCInfo(lcEpg).noquote() << QStringLiteral(
                                        "guide repaired bytesReadAsWindows1252=%1 bareAmpersands=%2")
-                                       .arg(repaired.repair().bytesReplaced())
-                                       .arg(repaired.repair().ampersandsEscaped());
+                                       .arg(repaired->repair().bytesReplaced())
+                                       .arg(repaired->repair().ampersandsEscaped());
     }
     const int parsedCount = parsed.canceled ? 0 : int(pipe.pushedCount());
     qCInfo(lcEpg).noquote()
@@ -192,8 +218,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         store->rollback();
         // A repair that gave up says why in a sentence of its own.
         const QString message =
-            !repaired.error().isEmpty()
-                ? repaired.error()
+            !repaired->error().isEmpty()
+                ? repaired->error()
                 : QStringLiteral("Program guide is not readable XMLTV: %1").arg(parsed.xmlError);
         qCWarning(lcEpg).noquote() << QStringLiteral("guide rejected error=%1 programmes=%2")
                                           .arg(util::logValue(parsed.xmlError), QString::number(parsedCount));

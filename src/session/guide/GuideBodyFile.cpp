@@ -78,7 +78,7 @@ bool GuideBodyFile::writeDocument(const char *data, qint64 size)
                  .arg(m_file.errorString()));
         return false;
     }
-    m_hash.addData(QByteArrayView(data, size));
+    m_hash.add(data, qsizetype(size));
     m_documentSize += size;
     return true;
 }
@@ -186,7 +186,7 @@ bool GuideBodyFile::finish()
         fail(QStringLiteral("Could not read back the program guide: %1").arg(m_file.errorString()));
         return false;
     }
-    m_hashHex = m_hash.result().toHex();
+    m_hashHex = m_hash.hexResult();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "session/guide/Sha256Digest.h"
+
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -62,7 +63,9 @@ private:
     bool m_rawFallbackTried = false;
     QByteArray m_deflateStart; // deflate input kept until output appears, for the raw fallback
     QTemporaryFile m_file;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    // SHA-256 on the processor's SHA instructions where it has them: Qt's
+    // portable digest made up most of the download's time for a large guide.
+    Sha256Digest m_hash;
     QByteArray m_hashHex;
     qint64 m_wireSize = 0;
     qint64 m_documentSize = 0;

@@ -136,6 +136,14 @@ XmltvParseResult parseXmltv(const QByteArray &xml, const CancelPredicate &cancel
     return parseWith(reader, cancel, {});
 }
 
+XmltvParseResult parseXmltv(const QByteArray &xml, const CancelPredicate &cancel, const ProgrammeSink &sink)
+{
+    if (xml.isEmpty())
+        return {};
+    QXmlStreamReader reader(xml);
+    return parseWith(reader, cancel, sink);
+}
+
 XmltvParseResult parseXmltv(QIODevice &device, const CancelPredicate &cancel, const ProgrammeSink &sink)
 {
     QXmlStreamReader reader(&device);

@@ -42,6 +42,8 @@ XmltvTime parseXmltvTime(QStringView text);
 
 // Parses a whole document held in memory.
 XmltvParseResult parseXmltv(const QByteArray &xml, const CancelPredicate &cancel);
+// The same, handing each accepted programme to the sink instead of the list.
+XmltvParseResult parseXmltv(const QByteArray &xml, const CancelPredicate &cancel, const ProgrammeSink &sink);
 
 // Parses a document read from a device and hands each accepted programme to
 // the sink as it is read, so a large guide is never held as one list. The
