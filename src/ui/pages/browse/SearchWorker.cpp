@@ -19,12 +19,14 @@ public:
             return outcome;
         QElapsedTimer clock;
         clock.start();
-        outcome.live =
-            m_db->searchContent(request.query, QStringLiteral("live"), request.limit, request.filter);
-        outcome.movies =
-            m_db->searchContent(request.query, QStringLiteral("movie"), request.limit, request.filter);
-        outcome.series =
-            m_db->searchContent(request.query, QStringLiteral("series"), request.limit, request.filter);
+        const auto searched = [&](const QString &kind) {
+            return request.kinds.contains(kind)
+                       ? m_db->searchContent(request.query, kind, request.limit, request.filter)
+                       : QList<storage::ContentRow>();
+        };
+        outcome.live = searched(QStringLiteral("live"));
+        outcome.movies = searched(QStringLiteral("movie"));
+        outcome.series = searched(QStringLiteral("series"));
         outcome.elapsedMs = clock.elapsed();
         outcome.ok = true;
         return outcome;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -22,6 +23,8 @@ struct SearchRequest
     QString query;
     int limit = -1; // negative: no limit
     storage::PlaylistDb::ParentalHidden filter;
+    // The kinds searched; the outcome's lists of the others stay empty.
+    QStringList kinds{QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series")};
 };
 
 // What the worker found for one request. `ok` is false when the worker could

@@ -17,6 +17,7 @@
 #include "ui/kit/widgets/FavoriteButton.h"
 #include "ui/kit/widgets/GradientLineEdit.h"
 #include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelRole.h"
 
 #include <QDateTime>
@@ -61,6 +62,24 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
 }
 
 LivePane::~LivePane() = default;
+
+SearchWorker *LivePane::readWorker()
+{
+    if (m_readWorker)
+        return m_readWorker;
+    m_readWorker = new SearchWorker(this);
+    connect(m_readWorker, &SearchWorker::onAirRead, this, &LivePane::takeOnAirTable);
+    connect(m_readWorker, &SearchWorker::finished, this, &LivePane::takeLiveSearch);
+    connect(m_readWorker, &SearchWorker::categoryRead, this, [this](const CategoryRowsOutcome &outcome) {
+        if (outcome.generation != m_renderGeneration || m_categoryRowsComplete)
+            return; // another render, or the rows were read here meanwhile
+        if (!outcome.ok)
+            completeCategoryRows();
+        else
+            takeCategoryRows(outcome.rows);
+    });
+    return m_readWorker;
+}
 
 void LivePane::buildLeftColumn()
 {

@@ -46,21 +46,7 @@ void LivePane::requestOnAirTable()
     }
     if (m_programmesComplete)
         useLazyEpgCache();
-    if (!m_onAirWorker) {
-        m_onAirWorker = new SearchWorker(this);
-        connect(m_onAirWorker, &SearchWorker::onAirRead, this, [this](const OnAirOutcome &outcome) {
-            if (outcome.generation != m_programmesGeneration || m_programmesComplete)
-                return; // the table changed meanwhile
-            if (!outcome.ok) {
-                refreshCurrentEpgCache();
-                return;
-            }
-            m_programmes = outcome.programmes;
-            m_programmesAbsent.clear();
-            m_programmesComplete = true;
-        });
-    }
-    m_onAirWorker->readOnAir(m_db->dbPath(), m_programmesGeneration, nowUtc());
+    readWorker()->readOnAir(m_db->dbPath(), m_programmesGeneration, nowUtc());
 }
 
 std::optional<storage::EpgProgrammeRow> LivePane::programmeOnAir(const QString &epgChannelId)
@@ -155,6 +141,19 @@ void LivePane::refreshLiveEpg()
     updateEpgGuideButton();
     if (m_currentRow.num != 0 && m_drawer && m_drawer->isOpen())
         m_drawer->openFor(m_currentRow);
+}
+
+void LivePane::takeOnAirTable(const OnAirOutcome &outcome)
+{
+    if (outcome.generation != m_programmesGeneration || m_programmesComplete)
+        return; // the table changed meanwhile
+    if (!outcome.ok) {
+        refreshCurrentEpgCache();
+        return;
+    }
+    m_programmes = outcome.programmes;
+    m_programmesAbsent.clear();
+    m_programmesComplete = true;
 }
 
 } // namespace xui

@@ -8,6 +8,7 @@
 #include "storage/PlaylistDb.h"
 #include "ui/kit/imagecache/Service.h"
 #include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelRole.h"
 
 #include <QScrollBar>
@@ -49,7 +50,7 @@ void LivePane::renderCategory(const storage::CategoryRow &category)
         return;
     }
     // A big category shows its first rows from a short read at once; the
-    // whole category and the guide table follow one event-loop turn later.
+    // whole category and the guide table follow from the worker.
     const QList<storage::ContentRow> first =
         m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, kFirstRows);
     const int total = first.size() < kFirstRows ? int(first.size())
@@ -57,6 +58,12 @@ void LivePane::renderCategory(const storage::CategoryRow &category)
     showFirstRows(first, total);
     if (total > first.size()) {
         m_categoryRowsComplete = false;
+        if (!m_db->dbPath().isEmpty()) {
+            readWorker()->readCategory(m_db->dbPath(), m_renderGeneration, category.id,
+                                       QStringLiteral("live"), m_db->parentalHidden());
+            return;
+        }
+        // A database without a file of its own is read here.
         const quint64 generation = m_renderGeneration;
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_renderGeneration)
@@ -83,15 +90,22 @@ void LivePane::showFirstRows(const QList<storage::ContentRow> &first, int total)
     reapplyActiveLiveIcon();
 }
 
-// The rest of a category shown by its first rows: every row kept for the
-// filter, the guide table loaded whole, the remaining rows queued.
+// The rest of a category shown by its first rows, read here: when a reveal
+// or a filter needs every row before the worker's answer is in.
 void LivePane::completeCategoryRows()
 {
     if (m_categoryRowsComplete || !m_db || m_currentCategory.id == -1)
         return;
+    takeCategoryRows(
+        m_db->contentFor(m_currentCategory.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1));
+}
+
+// Every row of the category shown by its first rows: kept for the filter,
+// the guide table read whole, the rows not shown yet queued.
+void LivePane::takeCategoryRows(const QList<storage::ContentRow> &rows)
+{
     const int shown = int(m_rows.size());
-    m_categoryRows =
-        m_db->contentFor(m_currentCategory.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
+    m_categoryRows = rows;
     m_categoryRowsComplete = true;
     requestOnAirTable();
     m_pendingRows = m_categoryRows.mid(shown);
@@ -123,23 +137,69 @@ void LivePane::renderLiveAll()
         m_allPaging = false;
         useLazyEpgCache();
         m_searchedText = needle;
-        const QList<storage::ContentRow> first =
-            m_db->searchContent(needle, QStringLiteral("live"), kFirstRows);
-        beginFavoriteKeysBatch();
-        suspendListUpdates();
-        for (const storage::ContentRow &row : first)
-            appendLiveChannel(row);
-        resumeListUpdates();
-        if (first.size() == kFirstRows) {
-            const quint64 generation = m_renderGeneration;
-            QTimer::singleShot(0, this, [this, generation] {
-                if (generation == m_renderGeneration)
-                    completeLiveSearch();
-            });
+        if (m_db->dbPath().isEmpty()) {
+            searchLiveHere();
+        } else {
+            // The worker finds every match on its own connection (the first
+            // search of a playlist also copies every name there).
+            SearchRequest request;
+            request.generation = ++m_liveSearchGeneration;
+            request.query = needle;
+            request.limit = -1;
+            request.filter = m_db->parentalHidden();
+            request.kinds = QStringList{QStringLiteral("live")};
+            m_liveSearchRender = m_renderGeneration;
+            readWorker()->search(m_db->dbPath(), request);
         }
     }
     updateNowNextEpg();
     m_progressTimer.start();
+}
+
+// The first matches of the filter of all channels read here, the rest one
+// event-loop turn later: for a database without a file of its own, or when
+// the worker could not read the file.
+void LivePane::searchLiveHere()
+{
+    const QList<storage::ContentRow> first =
+        m_db->searchContent(m_searchedText, QStringLiteral("live"), kFirstRows);
+    beginFavoriteKeysBatch();
+    suspendListUpdates();
+    for (const storage::ContentRow &row : first)
+        appendLiveChannel(row);
+    resumeListUpdates();
+    if (first.size() == kFirstRows) {
+        const quint64 generation = m_renderGeneration;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_renderGeneration)
+                completeLiveSearch();
+        });
+    }
+}
+
+// Every match of the filter of all channels, found by the worker: the first
+// rows at once, the rest by the chunk timer.
+void LivePane::takeLiveSearch(const SearchOutcome &outcome)
+{
+    if (outcome.generation != m_liveSearchGeneration || m_liveSearchRender != m_renderGeneration ||
+        m_currentCategory.id != -1 || m_searchedText.isEmpty() || !m_rows.isEmpty())
+        return; // another render or another text has taken over
+    if (!outcome.ok) {
+        searchLiveHere();
+        return;
+    }
+    const int first = int(std::min<qsizetype>(kFirstRows, outcome.live.size()));
+    beginFavoriteKeysBatch();
+    suspendListUpdates();
+    for (int i = 0; i < first; ++i)
+        appendLiveChannel(outcome.live.at(i));
+    resumeListUpdates();
+    if (outcome.live.size() > first) {
+        requestOnAirTable();
+        m_pendingRows = outcome.live.mid(first);
+        m_chunkTimer.start();
+    }
+    updateNowNextEpg();
 }
 
 void LivePane::completeLiveSearch()
