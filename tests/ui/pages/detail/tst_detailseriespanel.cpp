@@ -179,9 +179,17 @@ private slots:
         m_content->resize(700, 500);
         m_content->reset(DetailContentPanel::Kind::Series, seriesRow());
         m_content->renderSeries(detailtest::series(2, 250));
-        // The first screenful is there at once; the rest follows.
+        // The first screenful is there at once: the cards built reach below
+        // the visible height. The rest follows.
         QVERIFY(m_panel->cardsOnScreen().size() < 250);
-        QVERIFY(m_panel->cardsOnScreen().size() >= 8);
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        {
+            QScrollArea *area = m_content->activeScrollArea();
+            DetailEpisodeCard *lastBuilt = m_panel->cardsOnScreen().last();
+            QVERIFY(lastBuilt->mapTo(area->viewport(), QPoint(0, lastBuilt->height())).y() >=
+                    area->viewport()->height());
+        }
         m_content->setNowPlaying(2200, true);
         QCOMPARE(m_panel->selectedSeasonKey(), QStringLiteral("2"));
         QTRY_VERIFY(m_panel->isSeasonComplete(QStringLiteral("2")));
