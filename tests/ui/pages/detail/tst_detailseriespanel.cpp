@@ -214,6 +214,28 @@ private slots:
         QVERIFY(chip);
     }
 
+    // Cards built in later turns lay their texts out for the width they get,
+    // and every card follows a change of width.
+    void cardTextsFollowTheWidth()
+    {
+        m_content->resize(520, 800);
+        m_content->reset(DetailContentPanel::Kind::Series, seriesRow());
+        m_content->renderSeries(detailtest::series(1, 60));
+        QTRY_VERIFY(m_panel->isSeasonComplete(QStringLiteral("1")));
+        const auto allPlotsElided = [this](bool elided) {
+            for (DetailEpisodeCard *c : m_panel->cardsOnScreen()) {
+                if (c->plotLabel()->text().contains(QChar(0x2026)) != elided)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(allPlotsElided(true));
+        m_content->resize(1600, 800);
+        QTRY_VERIFY(allPlotsElided(false));
+        m_content->resize(520, 800);
+        QTRY_VERIFY(allPlotsElided(true));
+    }
+
     void resetKeepsNowPlayingForTheNextRender()
     {
         m_content->reset(DetailContentPanel::Kind::Series, seriesRow());
