@@ -67,6 +67,7 @@ public:
         longestWhat.clear();
         firstChipPaintMs = -1;
         chipOnScreenMs = -1;
+        windowFlushes = 0;
         m_chipPainted = false;
     }
     void stopWatch() { m_watching = false; }
@@ -76,6 +77,7 @@ public:
     QByteArray longestWhat;
     double firstChipPaintMs = -1;
     double chipOnScreenMs = -1;
+    int windowFlushes = 0;
 
     // The watch starts when this object gets its timer event, before any
     // slot of its timeout runs.
@@ -107,6 +109,8 @@ public:
             longestWhat =
                 QByteArray(receiver->metaObject()->className()) + " event " + QByteArray::number(type);
         }
+        if (windowFlush)
+            ++windowFlushes;
         if (windowFlush && m_chipPainted && chipOnScreenMs < 0)
             chipOnScreenMs = sinceStartMs();
         return result;
@@ -213,6 +217,7 @@ bool measure(WatchingApplication &app, xui::SearchView *view, const QString &wor
         [&] { return view->isSearched() && view->pendingChips() == 0 && view->timingLabel()->isVisible(); },
         30000);
     const double lastChip = app.sinceStartMs();
+    const int flushes = app.windowFlushes;
     const bool onScreen = QTest::qWaitFor([&] { return app.chipOnScreenMs >= 0; }, 5000);
     app.stopWatch();
     app.startOn = nullptr;
@@ -224,6 +229,8 @@ bool measure(WatchingApplication &app, xui::SearchView *view, const QString &wor
     bench::printFigure(qPrintable(name + QStringLiteral("_results_on_screen_ms")), app.chipOnScreenMs, "ms");
     bench::printFigure(qPrintable(name + QStringLiteral("_last_chip_placed_ms")), lastChip, "ms");
     bench::printFigure(qPrintable(name + QStringLiteral("_gui_longest_event_ms")), app.longestMs, "ms");
+    bench::printFigure(qPrintable(name + QStringLiteral("_window_flushes_to_last_chip")), double(flushes),
+                       "flushes");
     std::fprintf(stderr, "search_first: %s longest event %s\n", qPrintable(name),
                  app.longestWhat.constData());
     return true;
