@@ -4,7 +4,8 @@
 // tick, reading the all-channels page at offset 199k, and one filter
 // keystroke on all channels (a search of the whole playlist). The first rows
 // and the keystroke show their first 50 rows at once; the rest of the
-// category or of the matches is read one event-loop turn later, timed apart.
+// category (read by the worker) or of the matches follows, timed apart, with
+// the longest time the GUI thread spends away from its loop meanwhile.
 #include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteStatement.h"
@@ -13,6 +14,7 @@
 #include "ui/pages/live/LivePane.h"
 
 #include "BenchSupport.h"
+#include "BrowseBench.h"
 
 #include "support/TestHome.h"
 #include "ui/pages/live/LiveTestUtil.h"
@@ -121,16 +123,24 @@ int main(int argc, char **argv)
     xui::LivePane pane(&db);
     pane.resize(1280, 760);
     QList<double> firstRows, rests, ticks, pages, keystrokes, searchRests;
+    // The longest time the GUI thread spends away from its loop while the
+    // rest of the category (or of the filter's matches) arrives: what a
+    // person feels, whichever thread reads.
+    QList<double> restBusy, searchRestBusy;
+    browsebench::StallMeter meter;
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
         pane.renderCategory(big);
         firstRows << timer.nsecsElapsed() / 1e6;
-        // The rest of the category arrives one event-loop turn later.
+        // The rest of the category arrives after the first rows.
         timer.restart();
+        meter.start();
         while (!pane.chunkTimer()->isActive())
             QCoreApplication::processEvents();
+        meter.stop();
         rests << timer.nsecsElapsed() / 1e6;
+        restBusy << meter.cpuMs();
         livetest::hold(pane.chunkTimer());
         for (int t = 0; t < 20 && livetest::tick(pane.chunkTimer()); ++t) {
             timer.restart();
@@ -156,9 +166,12 @@ int main(int argc, char **argv)
         search->setText(round % 2 ? QStringLiteral("riv") : QStringLiteral("sto"));
         keystrokes << timer.nsecsElapsed() / 1e6;
         timer.restart();
+        meter.start();
         while (!pane.chunkTimer()->isActive())
             QCoreApplication::processEvents();
+        meter.stop();
         searchRests << timer.nsecsElapsed() / 1e6;
+        searchRestBusy << meter.cpuMs();
         pane.clearBrowseState();
     }
     report(QStringLiteral("live_list_category_20k_first_rows"), medianOf(firstRows), "ms");
@@ -167,6 +180,10 @@ int main(int argc, char **argv)
     // yet: what a person meets on a freshly opened playlist.
     report(QStringLiteral("live_list_category_20k_rest_next_turn_first"), rests.first(), "ms");
     report(QStringLiteral("live_list_filter_rest_next_turn_first"), searchRests.first(), "ms");
+    report(QStringLiteral("live_list_category_20k_rest_gui_busy_max"), medianOf(restBusy), "ms");
+    report(QStringLiteral("live_list_category_20k_rest_gui_busy_max_first"), restBusy.first(), "ms");
+    report(QStringLiteral("live_list_filter_rest_gui_busy_max"), medianOf(searchRestBusy), "ms");
+    report(QStringLiteral("live_list_filter_keystroke_all_channels_first"), keystrokes.first(), "ms");
     report(QStringLiteral("live_list_chunk_tick_30_rows"), medianOf(ticks), "ms");
     report(QStringLiteral("live_list_all_channels_page_at_199k"), medianOf(pages), "ms");
     report(QStringLiteral("live_list_filter_keystroke_all_channels"), medianOf(keystrokes), "ms");

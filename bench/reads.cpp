@@ -207,10 +207,33 @@ int main(int argc, char **argv)
         }
     }
 
-    // The first search on a connection that has not searched yet: what the
-    // first keystroke after opening a playlist costs (the search builds its
-    // own copy of the names first). It runs on the GUI thread with a limit, so
-    // its goal is that of any GUI event: under 50 ms.
+    // The first search on a connection that has not searched yet (the search
+    // builds its own copy of the names first). The window's searches run on
+    // the search worker, which takes the copy at the first keystroke
+    // (prepareSearch) while the field waits 700 ms for the typing to stop:
+    // the copy's goal is to be done within that pause, the search after it
+    // that of a warm search. The GUI thread pays neither.
+    {
+        QList<double> prepareMs, afterMs;
+        for (int i = 0; i < 3; ++i) {
+            PlaylistDb fresh;
+            if (!fresh.open(1, QStringLiteral("bench_reads")))
+                return 1;
+            fresh.setParentalHidden(hidden);
+            QElapsedTimer clock;
+            clock.start();
+            fresh.prepareSearch();
+            prepareMs << clock.nsecsElapsed() / 1e6;
+            clock.restart();
+            for (const QString &kind : kinds)
+                fresh.searchContent(QStringLiteral("riv"), kind, 500);
+            afterMs << clock.nsecsElapsed() / 1e6;
+        }
+        std::sort(prepareMs.begin(), prepareMs.end());
+        std::sort(afterMs.begin(), afterMs.end());
+        report(QStringLiteral("search_prepare_new_connection"), prepareMs.at(1), "ms");
+        report(QStringLiteral("search_3kinds_riv_limit500_after_prepare"), afterMs.at(1), "ms");
+    }
     {
         QList<double> firstSearchMs;
         for (int i = 0; i < 3; ++i) {

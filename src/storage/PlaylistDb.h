@@ -131,6 +131,9 @@ public:
     QList<ContentRow> searchContent(const QString &query, const QString &type, int limit);
     QList<ContentRow> searchContent(const QString &query, const QString &type, int limit,
                                     const ParentalHidden &filter);
+    // Takes the in-memory copies of the names the searches above read, so
+    // the first search on this connection does not pay for them.
+    void prepareSearch();
 
     // Favourites and watch progress ----------------------------------------
     bool isFavorite(const QString &type, int xtreamId);

@@ -122,32 +122,58 @@ bool nameCategories(sqlite3 *db, QList<ContentRow> &rows, const QList<std::optio
     return true;
 }
 
-} // namespace
-
-std::optional<QList<ContentRow>> PlaylistDb::searchFoldedNames(const QByteArray &term, const QString &type,
-                                                               int limit, const ParentalHidden &filter)
+// The fixed words of one provider kind's table, as search reads it.
+struct KindTable
 {
     const char *table = nullptr;
     const char *idColumn = nullptr;
     const char *iconColumn = nullptr;
     QString categoryType;
-    if (type == QLatin1String("live")) {
-        table = "live_streams", idColumn = "stream_id", iconColumn = "stream_icon";
-        categoryType = QStringLiteral("live");
-    } else if (type == QLatin1String("movie")) {
-        table = "vod_streams", idColumn = "stream_id", iconColumn = "stream_icon";
-        categoryType = QStringLiteral("vod");
-    } else if (type == QLatin1String("series")) {
-        table = "series", idColumn = "series_id", iconColumn = "cover";
-        categoryType = QStringLiteral("series");
-    } else {
-        return QList<ContentRow>();
+};
+
+std::optional<KindTable> kindTableOf(const QString &type)
+{
+    if (type == QLatin1String("live"))
+        return KindTable{"live_streams", "stream_id", "stream_icon", QStringLiteral("live")};
+    if (type == QLatin1String("movie"))
+        return KindTable{"vod_streams", "stream_id", "stream_icon", QStringLiteral("vod")};
+    if (type == QLatin1String("series"))
+        return KindTable{"series", "series_id", "cover", QStringLiteral("series")};
+    return std::nullopt;
+}
+
+} // namespace
+
+void PlaylistDb::prepareSearch()
+{
+    // An M3U playlist is searched by its statement alone.
+    if (!isOpen() || isM3uPlaylist())
+        return;
+    sqlite3 *handle = sqliteHandleOf(m_db);
+    const ReadTransaction snapshot(handle);
+    if (!m_searchNames)
+        m_searchNames = std::make_unique<SearchNameCache>();
+    for (const QString &type : {QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series")}) {
+        const std::optional<KindTable> names = kindTableOf(type);
+        m_searchNames->kind(handle, names->table, names->idColumn, type, names->categoryType);
     }
+}
+
+std::optional<QList<ContentRow>> PlaylistDb::searchFoldedNames(const QByteArray &term, const QString &type,
+                                                               int limit, const ParentalHidden &filter)
+{
+    const std::optional<KindTable> names = kindTableOf(type);
+    if (!names)
+        return QList<ContentRow>();
+    const char *table = names->table;
+    const char *idColumn = names->idColumn;
+    const char *iconColumn = names->iconColumn;
     sqlite3 *handle = sqliteHandleOf(m_db);
     const ReadTransaction snapshot(handle); // one state of the file, one read lock
     if (!m_searchNames)
         m_searchNames = std::make_unique<SearchNameCache>();
-    const SearchNameCache::Kind *kind = m_searchNames->kind(handle, table, idColumn, type, categoryType);
+    const SearchNameCache::Kind *kind =
+        m_searchNames->kind(handle, table, idColumn, type, names->categoryType);
     if (!kind)
         return std::nullopt;
 

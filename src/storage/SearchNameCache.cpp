@@ -1,8 +1,11 @@
 #include "storage/SearchNameCache.h"
 
+#include "core/log/LogCategories.h"
 #include "storage/RawStatement.h"
 
 #include <sqlite3.h>
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -89,12 +92,18 @@ const SearchNameCache::Kind *SearchNameCache::kind(sqlite3 *db, const char *tabl
     Entry &entry = m_kinds[QString::fromLatin1(table)];
     if (entry.loaded && entry.stamp == *stamp)
         return &entry.kind;
+    QElapsedTimer clock;
+    clock.start();
     entry.loaded = load(db, table, idColumn, linkType, categoryType, entry.kind);
     if (!entry.loaded) {
         entry.kind = Kind();
         return nullptr;
     }
     entry.stamp = *stamp;
+    qCDebug(lcDatabase()).noquote() << QStringLiteral("search names copied table=%1 items=%2 elapsed=%3ms")
+                                           .arg(QLatin1String(table))
+                                           .arg(entry.kind.rowids.size())
+                                           .arg(clock.elapsed());
     return &entry.kind;
 }
 

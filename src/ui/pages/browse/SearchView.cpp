@@ -122,9 +122,33 @@ void SearchView::clearInputFocus()
     m_searchField->clearFocus();
 }
 
+SearchWorker *SearchView::worker()
+{
+    if (m_worker)
+        return m_worker;
+    m_worker = new SearchWorker(this);
+    connect(m_worker, &SearchWorker::finished, this, [this](const SearchOutcome &outcome) {
+        if (outcome.generation != m_generation)
+            return; // a newer search (or a cleared field) has taken over
+        if (!outcome.ok) {
+            // The worker could not read the file: read it here.
+            runSearchHere(outcome.generation);
+            return;
+        }
+        showOutcome(m_pendingQuery, outcome);
+    });
+    return m_worker;
+}
+
 void SearchView::onTextChanged(const QString &text)
 {
     if (text.trimmed().size() > 1) {
+        // The worker copies the names while the field waits for the typing
+        // to stop, so the first search is as quick as the later ones.
+        if (!m_searchPrepared && m_db && !m_db->dbPath().isEmpty()) {
+            m_searchPrepared = true;
+            worker()->prepareSearch(m_db->dbPath());
+        }
         m_debounce->start();
         return;
     }
@@ -158,27 +182,14 @@ void SearchView::runSearch()
 
     m_resultLimit = searchResultLimit();
     const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
-    if (limit < 0 && !m_db->dbPath().isEmpty()) {
-        if (!m_worker) {
-            m_worker = new SearchWorker(this);
-            connect(m_worker, &SearchWorker::finished, this, [this](const SearchOutcome &outcome) {
-                if (outcome.generation != m_generation)
-                    return; // a newer search (or a cleared field) has taken over
-                if (!outcome.ok) {
-                    // The worker could not read the file: read it here.
-                    runSearchHere(outcome.generation);
-                    return;
-                }
-                showOutcome(m_pendingQuery, outcome);
-            });
-        }
+    if (!m_db->dbPath().isEmpty()) {
         m_pendingQuery = query;
         SearchRequest request;
         request.generation = m_generation;
         request.query = query;
         request.limit = limit;
         request.filter = m_db->parentalHidden();
-        m_worker->search(m_db->dbPath(), request);
+        worker()->search(m_db->dbPath(), request);
         return;
     }
     m_pendingQuery = query;

@@ -27,7 +27,9 @@ class VerticalGradientDivider;
 // The search tab of the category browser: one field searches the open
 // playlist's live channels, movies and series at once, 700 ms after the last
 // keystroke and from 2 characters on, and shows the hits in three columns of
-// result chips. The first pass of the event loop after the queries places
+// result chips. The searches run on a worker thread over a connection of its
+// own (the first keystroke has it copy the names while the debounce runs), so
+// the window never waits for a read. The first pass of the event loop after the queries places
 // what fills the columns' visible height and shows it; the chips below the
 // fold follow in passes of a few milliseconds each, so the window keeps
 // painting and a repaint of the whole window is paid a handful of times, not
@@ -84,6 +86,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    SearchWorker *worker();
     void runSearchHere(int generation);
     void showOutcome(const QString &query, const SearchOutcome &outcome);
     void placeChip(list_column::Column &column, const storage::ContentRow &row);
@@ -109,7 +112,8 @@ private:
     VerticalGradientDivider *m_firstDivider = nullptr;
     VerticalGradientDivider *m_secondDivider = nullptr;
     QTimer *m_debounce = nullptr;
-    SearchWorker *m_worker = nullptr; // made for the first search without a limit
+    SearchWorker *m_worker = nullptr; // made for the first search
+    bool m_searchPrepared = false;
     QString m_pendingQuery;
     QList<QPair<list_column::Column *, storage::ContentRow>> m_queue;
     int m_generation = 0;

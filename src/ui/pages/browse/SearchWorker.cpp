@@ -19,12 +19,14 @@ public:
             return outcome;
         QElapsedTimer clock;
         clock.start();
-        outcome.live =
-            m_db->searchContent(request.query, QStringLiteral("live"), request.limit, request.filter);
-        outcome.movies =
-            m_db->searchContent(request.query, QStringLiteral("movie"), request.limit, request.filter);
-        outcome.series =
-            m_db->searchContent(request.query, QStringLiteral("series"), request.limit, request.filter);
+        const auto searched = [&](const QString &kind) {
+            return request.kinds.contains(kind)
+                       ? m_db->searchContent(request.query, kind, request.limit, request.filter)
+                       : QList<storage::ContentRow>();
+        };
+        outcome.live = searched(QStringLiteral("live"));
+        outcome.movies = searched(QStringLiteral("movie"));
+        outcome.series = searched(QStringLiteral("series"));
         outcome.elapsedMs = clock.elapsed();
         outcome.ok = true;
         return outcome;
@@ -39,6 +41,25 @@ public:
         outcome.programmes = m_db->currentProgrammesForAllChannels(nowUtc);
         outcome.ok = true;
         return outcome;
+    }
+
+    CategoryRowsOutcome category(const QString &dbPath, quint64 generation, int categoryId,
+                                 const QString &type, const storage::PlaylistDb::ParentalHidden &filter)
+    {
+        CategoryRowsOutcome outcome;
+        outcome.generation = generation;
+        if (!openFor(dbPath))
+            return outcome;
+        m_db->setParentalHidden(filter);
+        outcome.rows = m_db->contentFor(categoryId, type, storage::ContentSort(0), 0, -1);
+        outcome.ok = true;
+        return outcome;
+    }
+
+    void prepareSearch(const QString &dbPath)
+    {
+        if (openFor(dbPath))
+            m_db->prepareSearch();
     }
 
 private:
@@ -70,6 +91,7 @@ SearchWorker::SearchWorker(QObject *parent)
 {
     qRegisterMetaType<xui::SearchOutcome>();
     qRegisterMetaType<xui::OnAirOutcome>();
+    qRegisterMetaType<xui::CategoryRowsOutcome>();
     m_thread.setObjectName(QStringLiteral("search"));
     m_reader = new Reader;
     m_reader->moveToThread(&m_thread);
@@ -114,6 +136,28 @@ void SearchWorker::readOnAir(const QString &dbPath, quint64 generation, qint64 n
                 this, [this, outcome] { emit onAirRead(outcome); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void SearchWorker::readCategory(const QString &dbPath, quint64 generation, int categoryId,
+                                const QString &type, const storage::PlaylistDb::ParentalHidden &filter)
+{
+    Reader *reader = m_reader;
+    QMetaObject::invokeMethod(
+        reader,
+        [this, reader, dbPath, generation, categoryId, type, filter] {
+            const CategoryRowsOutcome outcome =
+                reader->category(dbPath, generation, categoryId, type, filter);
+            QMetaObject::invokeMethod(
+                this, [this, outcome] { emit categoryRead(outcome); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void SearchWorker::prepareSearch(const QString &dbPath)
+{
+    Reader *reader = m_reader;
+    QMetaObject::invokeMethod(
+        reader, [reader, dbPath] { reader->prepareSearch(dbPath); }, Qt::QueuedConnection);
 }
 
 } // namespace xui

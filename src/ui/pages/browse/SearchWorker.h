@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -22,6 +23,8 @@ struct SearchRequest
     QString query;
     int limit = -1; // negative: no limit
     storage::PlaylistDb::ParentalHidden filter;
+    // The kinds searched; the outcome's lists of the others stay empty.
+    QStringList kinds{QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series")};
 };
 
 // What the worker found for one request. `ok` is false when the worker could
@@ -36,6 +39,14 @@ struct SearchOutcome
     qint64 elapsedMs = 0;
 };
 
+// Every row of one category, read for the live pane after its first rows.
+struct CategoryRowsOutcome
+{
+    quint64 generation = 0;
+    bool ok = false;
+    QList<storage::ContentRow> rows;
+};
+
 // The programme on air of every channel, read for the live pane.
 struct OnAirOutcome
 {
@@ -44,13 +55,14 @@ struct OnAirOutcome
     QHash<QString, storage::EpgProgrammeRow> programmes;
 };
 
-// Runs the searches of the search view, and the live pane's read of what is
-// on air on every channel, on a thread of its own, over a reading connection
-// of its own to the same playlist file, so a search without a limit over a
-// large catalogue or the on-air table of a large guide never holds up the
-// window. Search requests run in order; one that a newer request has overtaken before it started is
-// skipped, and its owner drops any outcome whose generation is not its
-// newest. The outcome arrives on the owner's thread through finished().
+// Runs the searches of the search view, and the live pane's reads of what is
+// on air on every channel and of the rest of a large category, on a thread of
+// its own, over a reading connection of its own to the same playlist file, so
+// a search over a large catalogue (the first one also copies every name into
+// memory), the on-air table of a large guide or a category of tens of
+// thousands of channels never holds up the window. Search requests run in order; one that a newer request has
+// overtaken before it started is skipped, and its owner drops any outcome whose generation is not its newest.
+// The outcome arrives on the owner's thread through finished().
 class SearchWorker : public QObject
 {
     Q_OBJECT
@@ -66,10 +78,19 @@ public:
     // Reads the programme on air at `nowUtc` on every channel; the answer
     // comes through onAirRead() with the same generation.
     void readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc);
+    // Reads every row of category `categoryId` of `type` as the listing
+    // orders it, leaving out what `filter` hides; the answer comes through
+    // categoryRead() with the same generation.
+    void readCategory(const QString &dbPath, quint64 generation, int categoryId, const QString &type,
+                      const storage::PlaylistDb::ParentalHidden &filter);
+    // Takes the in-memory copies of the names that search reads, ahead of
+    // the first search (while the field waits for the typing to stop).
+    void prepareSearch(const QString &dbPath);
 
 signals:
     void finished(const xui::SearchOutcome &outcome);
     void onAirRead(const xui::OnAirOutcome &outcome);
+    void categoryRead(const xui::CategoryRowsOutcome &outcome);
 
 private:
     class Reader;
@@ -83,3 +104,4 @@ private:
 
 Q_DECLARE_METATYPE(xui::SearchOutcome)
 Q_DECLARE_METATYPE(xui::OnAirOutcome)
+Q_DECLARE_METATYPE(xui::CategoryRowsOutcome)

@@ -16,23 +16,29 @@
 #include "ui/pages/detail/DetailTexts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace xui {
 
 namespace {
 
 constexpr int kSeasonBarHeight = 44;
-// Cards built at once when a season shows (more than a tall window holds),
-// and per later turn of the event loop.
-constexpr int kFirstCardBatch = 16;
-constexpr int kLaterCardBatch = 24;
+// Cards built at once when a season shows: what the visible height holds,
+// at most this many. Each later turn of the event loop builds cards for
+// this long (at least one), so no turn holds the window up.
+constexpr int kMaxFirstCards = 16;
+constexpr int kCardTurnBudgetMs = 6;
+constexpr int kCardSpacing = 12;
 
 } // namespace
 
@@ -294,14 +300,14 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
         page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(12);
+        layout->setSpacing(kCardSpacing);
         layout->setAlignment(Qt::AlignTop);
         layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
         m_pages.insert(key, page);
         // The cards a screen shows are built now, the rest in batches on the
         // next turns of the event loop, so a season of hundreds of episodes
         // shows at once and the page stays responsive while it fills.
-        buildCards(key, page, 0, kFirstCardBatch);
+        buildCards(key, page, 0, firstScreenCards());
     }
     if (m_onScreenPage && m_onScreenPage != page) {
         hostLayout->removeWidget(m_onScreenPage);
@@ -316,15 +322,28 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
         relayoutEpisodeCards();
 }
 
+int DetailSeriesPanel::firstScreenCards() const
+{
+    // The cards start below the information and the season bar, so the
+    // visible height holds at most this many of them.
+    const int height = m_scrollArea ? m_scrollArea->viewport()->height() : window()->height();
+    return std::clamp(height / (DetailEpisodeCard::kHeight + kCardSpacing) + 1, 1, kMaxFirstCards);
+}
+
+// Builds the season's cards from `from` on: `count` of them, or with a
+// negative count as many as the turn's time allows; the rest on the next turn.
 void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, int count)
 {
     const QList<xtreamcodes::Episode> episodes = m_episodesBySeason.value(key);
     auto *layout = qobject_cast<QVBoxLayout *>(page->layout());
     const int w = episodeCardWidth();
-    const int end = std::min<int>(int(episodes.size()), from + count);
+    const int last = count < 0 ? int(episodes.size()) : std::min<int>(int(episodes.size()), from + count);
+    QElapsedTimer clock;
+    clock.start();
     bool builtPlaying = false;
-    for (int i = from; i < end; ++i) {
-        const xtreamcodes::Episode &ep = episodes.at(i);
+    int end = from;
+    while (end < last && (count >= 0 || end == from || clock.elapsed() < kCardTurnBudgetMs)) {
+        const xtreamcodes::Episode &ep = episodes.at(end++);
         auto *card = new DetailEpisodeCard(ep, m_seriesCoverUrl, page);
         card->setActivatedCallback([this, ep] { emit playEpisodeRequested(ep); });
         applyNowPlayingToCard(card);
@@ -335,11 +354,15 @@ void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, 
         if (w > 0)
             card->layoutText(w);
         layout->addWidget(card);
+        // Shown (and so polished) here rather than in a later pass the layout
+        // posts: the turn's time budget then holds the card's whole cost.
+        if (page->isVisible())
+            card->show();
     }
     if (end < episodes.size()) {
         QTimer::singleShot(0, page, [this, key, page, end] {
             if (m_pages.value(key) == page)
-                buildCards(key, page, end, kLaterCardBatch);
+                buildCards(key, page, end, -1);
         });
     } else {
         page->setProperty("complete", true);
@@ -614,7 +637,10 @@ void DetailSeriesPanel::paintEvent(QPaintEvent *event)
 void DetailSeriesPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    relayoutEpisodeCards();
+    // The panel grows taller with every turn that adds cards; the texts only
+    // need laying out again when the width changes.
+    if (event->size().width() != event->oldSize().width())
+        relayoutEpisodeCards();
     updateSeasonsSticky();
 }
 

@@ -89,6 +89,7 @@ protected:
 private:
     void buildLayout();
     void rebuildEpisodes(const QString &key);
+    int firstScreenCards() const;
     void buildCards(const QString &key, QWidget *page, int from, int count);
     void clearEpisodePages();
     void updateSeasonSummary(const QString &key);

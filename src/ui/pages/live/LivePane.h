@@ -33,6 +33,8 @@ class EmptyState;
 class EpgGuideDrawer;
 class EpgNowNextStrip;
 class SearchWorker;
+struct OnAirOutcome;
+struct SearchOutcome;
 class FavoriteButton;
 class GradientDivider;
 class GradientLineEdit;
@@ -47,7 +49,9 @@ class Text;
 // now/next strip, state badges and favourite, guide and sleep-timer buttons.
 // Choosing a channel binds it and emits contentSelected; the playlist page
 // builds the playback request and hands it back through playInlinePreview.
-// Reads the open playlist's database on the GUI thread; long lists fill in
+// Reads the first rows of a list from the open playlist's database on the
+// GUI thread; the rest of a large category and the programme on air of every
+// channel are read by a worker on its own connection. Long lists fill in
 // chunks of 30 rows per 16 ms tick after the first 50.
 class LivePane : public QWidget
 {
@@ -171,6 +175,11 @@ private:
     std::optional<storage::EpgProgrammeRow> programmeOnAir(const QString &epgChannelId);
     void showFirstRows(const QList<storage::ContentRow> &first, int total);
     void completeCategoryRows();
+    void takeCategoryRows(const QList<storage::ContentRow> &rows);
+    void takeOnAirTable(const OnAirOutcome &outcome);
+    void searchLiveHere();
+    void takeLiveSearch(const SearchOutcome &outcome);
+    SearchWorker *readWorker();
     void completeLiveSearch();
     void refreshLiveChannelProgrammes();
     void tickLiveProgressBars();
@@ -229,8 +238,9 @@ private:
     // rows of a render); the deferred rest of the render loads it whole.
     bool m_programmesComplete = true;
     QSet<QString> m_programmesAbsent;
-    // Reads the whole on-air table off the GUI thread; made on first use.
-    SearchWorker *m_onAirWorker = nullptr;
+    // Reads the whole on-air table and the rest of a category off the GUI
+    // thread; made on first use.
+    SearchWorker *m_readWorker = nullptr;
     // Counts changes of the table, so an older answer of the worker is dropped.
     quint64 m_programmesGeneration = 0;
     // The rendered category's rows are all in m_categoryRows.
@@ -238,6 +248,10 @@ private:
     // Counts renders, so deferred completions of an older one do nothing.
     quint64 m_renderGeneration = 0;
     QString m_searchedText;
+    // Counts the worker's searches of all channels, and the render each was
+    // asked for, so an older answer is dropped.
+    int m_liveSearchGeneration = 0;
+    quint64 m_liveSearchRender = 0;
     QSet<int> m_favoriteIds;
     QHash<QString, QList<QListWidgetItem *>> m_pendingIcons;
     int m_channelCount = 0;

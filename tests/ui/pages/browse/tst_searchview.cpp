@@ -13,14 +13,17 @@
 #include "support/TestHome.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
+#include "ui/pages/browse/SearchWorker.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,6 +31,7 @@ using browsetest::MovieSpec;
 using storage::PlaylistDb;
 using xui::ResultChip;
 using xui::SearchView;
+using xui::SearchWorker;
 namespace list_column = xui::list_column;
 
 namespace {
@@ -92,6 +96,40 @@ private:
     const SearchView &m_view;
 };
 
+// Records on which thread each message containing `text` was logged; passes
+// every message on to the handler that was there before.
+class ThreadsOfMessage
+{
+public:
+    explicit ThreadsOfMessage(const QString &text)
+    {
+        s_text = text;
+        s_threads.clear();
+        s_previous = qInstallMessageHandler(&ThreadsOfMessage::handle);
+    }
+    ~ThreadsOfMessage() { qInstallMessageHandler(s_previous); }
+    QList<QThread *> threads() const
+    {
+        QMutexLocker lock(&s_lock);
+        return s_threads;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(s_text)) {
+            QMutexLocker lock(&s_lock);
+            s_threads << QThread::currentThread();
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QString s_text;
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_lock;
+    static inline QList<QThread *> s_threads;
+};
+
 } // namespace
 
 class tst_SearchView : public QObject
@@ -102,12 +140,28 @@ private:
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<PlaylistDb> m_db;
 
-    // Sets the text without waiting for the debounce and runs the search.
-    static void searchNow(SearchView &view, const QString &text)
+    // Sets the text and starts the search without waiting for the debounce.
+    static void startSearch(SearchView &view, const QString &text)
     {
         view.searchField()->setText(text);
         view.debounceTimer()->stop();
         view.runSearch();
+    }
+
+    // Starts the search and waits until the worker's outcome has been taken
+    // in (the chips follow in later passes of the event loop).
+    static void searchNow(SearchView &view, const QString &text)
+    {
+        view.searchField()->setText(text);
+        view.debounceTimer()->stop();
+        auto *worker = view.findChild<SearchWorker *>();
+        if (!worker || text.trimmed().size() < 2) {
+            view.runSearch();
+            return;
+        }
+        QSignalSpy answered(worker, &SearchWorker::finished);
+        view.runSearch();
+        QVERIFY(answered.wait(10000));
     }
 
     static void waitRendered(SearchView &view)
@@ -323,7 +377,7 @@ private Q_SLOTS:
         setLimit(0);
         SearchView view(m_db.get());
         view.show();
-        searchNow(view, QStringLiteral("zeta"));
+        startSearch(view, QStringLiteral("zeta"));
         // Read on the worker: nothing shows before its outcome comes back.
         QVERIFY(!view.isSearched());
         QVERIFY(!view.spinner()->isHidden());
@@ -354,9 +408,9 @@ private Q_SLOTS:
         setLimit(0);
         SearchView view(m_db.get());
         view.show();
-        searchNow(view, QStringLiteral("zeta"));
+        startSearch(view, QStringLiteral("zeta"));
         setLimit(newerLimit);
-        searchNow(view, newer);
+        startSearch(view, newer);
         if (newer.size() < 2) {
             // Back to idle; the older outcome arrives and is dropped.
             QTest::qWait(300);
@@ -370,6 +424,43 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(view.moviesColumn().countLabel->text(), QStringLiteral("2 results"));
         QCOMPARE(titlesOf(view.moviesColumn()), (QStringList{"Beta Film 1", "Beta Film 2"}));
+    }
+
+    // The first search on a playlist opened anew copies every name of the
+    // three kinds into memory; the worker does it on its own thread, and the
+    // chips are the ones the window's own connection finds.
+    void firstSearchCopiesTheNamesOffTheWindowThread_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("the usual limit") << 100;
+        QTest::newRow("no limit") << 0;
+    }
+
+    void firstSearchCopiesTheNamesOffTheWindowThread()
+    {
+        QFETCH(int, limit);
+        setLimit(limit);
+        PlaylistDb fresh; // a connection that has never searched
+        QVERIFY(fresh.open(2, QStringLiteral("searchview")));
+        const ThreadsOfMessage copies(QStringLiteral("search names copied"));
+        SearchView view(&fresh);
+        view.resize(1100, 700);
+        view.show();
+        view.searchField()->setText(QStringLiteral("alpha"));
+        QTRY_VERIFY_WITH_TIMEOUT(view.isSearched(), 10000);
+        waitRendered(view);
+        QCOMPARE(copies.threads().size(), 3);
+        for (QThread *thread : copies.threads())
+            QVERIFY(thread != qApp->thread());
+
+        const int rows = limit < 1 ? -1 : limit;
+        QStringList expected;
+        for (const storage::ContentRow &row :
+             m_db->searchContent(QStringLiteral("alpha"), QStringLiteral("movie"), rows))
+            expected << row.name;
+        QCOMPARE(titlesOf(view.moviesColumn()), expected);
+        QCOMPARE(chipsOf(view.seriesColumn()).size(), 99);
+        QCOMPARE(titlesOf(view.liveColumn()), QStringList{QStringLiteral("Alpha News")});
     }
 
     void heartChangesTheDatabaseAndTheChip()

@@ -179,9 +179,17 @@ private slots:
         m_content->resize(700, 500);
         m_content->reset(DetailContentPanel::Kind::Series, seriesRow());
         m_content->renderSeries(detailtest::series(2, 250));
-        // The first screenful is there at once; the rest follows.
+        // The first screenful is there at once: the cards built reach below
+        // the visible height. The rest follows.
         QVERIFY(m_panel->cardsOnScreen().size() < 250);
-        QVERIFY(m_panel->cardsOnScreen().size() >= 8);
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        {
+            QScrollArea *area = m_content->activeScrollArea();
+            DetailEpisodeCard *lastBuilt = m_panel->cardsOnScreen().last();
+            QVERIFY(lastBuilt->mapTo(area->viewport(), QPoint(0, lastBuilt->height())).y() >=
+                    area->viewport()->height());
+        }
         m_content->setNowPlaying(2200, true);
         QCOMPARE(m_panel->selectedSeasonKey(), QStringLiteral("2"));
         QTRY_VERIFY(m_panel->isSeasonComplete(QStringLiteral("2")));
@@ -204,6 +212,28 @@ private slots:
         for (DetailEpisodeCard *c : m_panel->cardsOnScreen())
             chip |= c->episodeId() == 1240 && c->watchChip() && !c->watchChip()->isHidden();
         QVERIFY(chip);
+    }
+
+    // Cards built in later turns lay their texts out for the width they get,
+    // and every card follows a change of width.
+    void cardTextsFollowTheWidth()
+    {
+        m_content->resize(520, 800);
+        m_content->reset(DetailContentPanel::Kind::Series, seriesRow());
+        m_content->renderSeries(detailtest::series(1, 60));
+        QTRY_VERIFY(m_panel->isSeasonComplete(QStringLiteral("1")));
+        const auto allPlotsElided = [this](bool elided) {
+            for (DetailEpisodeCard *c : m_panel->cardsOnScreen()) {
+                if (c->plotLabel()->text().contains(QChar(0x2026)) != elided)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(allPlotsElided(true));
+        m_content->resize(1600, 800);
+        QTRY_VERIFY(allPlotsElided(false));
+        m_content->resize(520, 800);
+        QTRY_VERIFY(allPlotsElided(true));
     }
 
     void resetKeepsNowPlayingForTheNextRender()

@@ -62,9 +62,17 @@ private slots:
         LivePane pane(data.db.get());
         pane.renderCategory(data.category(cat));
         QCOMPARE(pane.channelList()->count(), 50);
-        // The rest of the category is read one event-loop turn later.
+        // The rest of the category is read by the worker on its own
+        // connection; the list takes it in when the answer arrives.
         QVERIFY(!pane.chunkTimer()->isActive());
-        QTRY_VERIFY(pane.chunkTimer()->isActive());
+        auto *worker = pane.findChild<SearchWorker *>();
+        QVERIFY(worker);
+        QSignalSpy rest(worker, &SearchWorker::categoryRead);
+        QVERIFY(rest.wait(10000));
+        const auto outcome = rest.first().first().value<CategoryRowsOutcome>();
+        QVERIFY(outcome.ok);
+        QCOMPARE(outcome.rows.size(), 120);
+        QVERIFY(pane.chunkTimer()->isActive());
         QCOMPARE(pane.channelList()->count(), 50);
         QCOMPARE(pane.chunkTimer()->interval(), 16);
         livetest::hold(pane.chunkTimer());
@@ -76,6 +84,32 @@ private slots:
         QCOMPARE(streamIds(pane).first(), 1);
         QCOMPARE(streamIds(pane).last(), 120);
         QCOMPARE(pane.searchPlaceholder(), QStringLiteral("Search in 120 live channels"));
+    }
+
+    // A category chosen while the worker still reads the one before: the
+    // older answer is dropped, the list holds the newer category alone.
+    void anOlderCategoryAnswerIsDropped()
+    {
+        LiveDb data;
+        const int news = data.addCategory(10, QStringLiteral("News"));
+        const int sport = data.addCategory(20, QStringLiteral("Sport"));
+        QVERIFY(data.addChannels(10, 1, 300));
+        QVERIFY(data.addChannels(20, 1001, 120));
+        LivePane pane(data.db.get());
+        pane.renderCategory(data.category(news));
+        auto *worker = pane.findChild<SearchWorker *>();
+        QVERIFY(worker);
+        QSignalSpy answers(worker, &SearchWorker::categoryRead);
+        pane.renderCategory(data.category(sport));
+        QCOMPARE(streamIds(pane).first(), 1001);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 10000);
+        QTRY_COMPARE(pane.channelList()->count(), 120);
+        const QList<int> ids = streamIds(pane);
+        QCOMPARE(ids.first(), 1001);
+        QCOMPARE(ids.last(), 1120);
+        QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), 120);
+        QTest::qWait(50);
+        QCOMPARE(pane.channelList()->count(), 120);
     }
 
     void revealFlushesUpToTheChannel()
@@ -150,7 +184,8 @@ private slots:
         pane.renderCategory(livetest::allChannels());
         QCOMPARE(pane.channelList()->count(), 1000);
         search(pane)->setText(QStringLiteral("  zebra "));
-        QCOMPARE(streamIds(pane), QList<int>{9001});
+        // Found by the worker, on its own connection.
+        QTRY_COMPARE(streamIds(pane), QList<int>{9001});
         QCOMPARE(pane.searchPlaceholder(), QStringLiteral("Search in 1501 live channels"));
         search(pane)->clear();
         QCOMPARE(pane.channelList()->count(), 1000);
@@ -176,13 +211,32 @@ private slots:
         LivePane pane(data.db.get());
         pane.renderCategory(livetest::allChannels());
         search(pane)->setText(QStringLiteral("channel"));
+        // Every match is read by the worker; the list waits for its answer.
+        QCOMPARE(pane.channelList()->count(), 0);
+        auto *worker = pane.findChild<SearchWorker *>();
+        QVERIFY(worker);
+        QSignalSpy answers(worker, &SearchWorker::finished);
+        QVERIFY(answers.wait(10000));
+        const auto outcome = answers.first().first().value<SearchOutcome>();
+        QCOMPARE(outcome.live.size(), 300);
+        QVERIFY(outcome.movies.isEmpty() && outcome.series.isEmpty());
         QCOMPARE(pane.channelList()->count(), 50);
-        QTRY_VERIFY(pane.chunkTimer()->isActive());
+        QVERIFY(pane.chunkTimer()->isActive());
         QTRY_COMPARE(pane.channelList()->count(), 300);
+        QCOMPARE(streamIds(pane).last(), 300);
 
+        // A newer text drops the older answer; a clear drops both.
+        answers.clear();
+        search(pane)->setText(QStringLiteral("channel 1"));
         search(pane)->setText(QStringLiteral("channe"));
-        QCOMPARE(pane.channelList()->count(), 50);
+        QTRY_COMPARE(pane.channelList()->count(), 300);
+        QTest::qWait(50);
+        const QList<int> ids = streamIds(pane);
+        QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), 300); // "channel 1" matches 111
+        answers.clear();
+        search(pane)->setText(QStringLiteral("chann"));
         pane.clearList();
+        QVERIFY(answers.wait(10000));
         QTest::qWait(50);
         QCOMPARE(pane.channelList()->count(), 0);
         QVERIFY(!pane.chunkTimer()->isActive());

@@ -1,0 +1,159 @@
+// The live pane's programme lines: the programme on air of every channel,
+// read single at first and as a whole table by the worker, the progress bars
+// and their refresh when a programme ends.
+#include "ui/pages/live/LivePane.h"
+
+#include "storage/PlaylistDb.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/SearchWorker.h"
+#include "ui/pages/live/EpgGuideDrawer.h"
+#include "ui/pages/live/LiveChannelRole.h"
+
+namespace xui {
+
+using namespace LiveChannelRole;
+
+void LivePane::refreshCurrentEpgCache()
+{
+    ++m_programmesGeneration;
+    m_programmesComplete = true;
+    m_programmesAbsent.clear();
+    if (!m_showEpgOnCards || !m_db)
+        m_programmes.clear();
+    else
+        m_programmes = m_db->currentProgrammesForAllChannels(nowUtc());
+}
+
+// Until the whole table is read, each channel's programme on air is read on
+// its own (a handful of rows costs less than the table of every channel).
+void LivePane::useLazyEpgCache()
+{
+    ++m_programmesGeneration;
+    m_programmes.clear();
+    m_programmesAbsent.clear();
+    m_programmesComplete = !m_showEpgOnCards || !m_db;
+}
+
+// The table of every channel's programme on air, read by the worker on its
+// own connection: a large guide takes a few hundred milliseconds to read.
+// Until it arrives each row shown reads its own programme as with the first
+// rows; a database without a file of its own is read here.
+void LivePane::requestOnAirTable()
+{
+    if (!m_showEpgOnCards || !m_db || m_db->dbPath().isEmpty()) {
+        refreshCurrentEpgCache();
+        return;
+    }
+    if (m_programmesComplete)
+        useLazyEpgCache();
+    readWorker()->readOnAir(m_db->dbPath(), m_programmesGeneration, nowUtc());
+}
+
+std::optional<storage::EpgProgrammeRow> LivePane::programmeOnAir(const QString &epgChannelId)
+{
+    const auto it = m_programmes.constFind(epgChannelId);
+    if (it != m_programmes.cend())
+        return *it;
+    if (m_programmesComplete || m_programmesAbsent.contains(epgChannelId) || !m_db)
+        return std::nullopt;
+    const std::optional<storage::EpgProgrammeRow> read = m_db->currentProgrammeFor(epgChannelId, nowUtc());
+    if (read)
+        m_programmes.insert(epgChannelId, *read);
+    else
+        m_programmesAbsent.insert(epgChannelId);
+    return read;
+}
+
+void LivePane::refreshLiveChannelProgrammes()
+{
+    if (!m_list || !m_db)
+        return;
+    if (m_list->count() == 0) {
+        m_progressTimer.stop();
+        return;
+    }
+    if (m_showEpgOnCards) {
+        const QHash<QString, storage::EpgProgrammeRow> current =
+            m_db->currentProgrammesForAllChannels(nowUtc());
+        for (int i = 0; i < m_list->count(); ++i) {
+            QListWidgetItem *item = m_list->item(i);
+            const QString id = item->data(EpgChannelIdRole).toString();
+            const auto it = id.isEmpty() ? current.cend() : current.constFind(id);
+            if (it != current.cend() && !it->title.isEmpty()) {
+                item->setData(HasProgrammeRole, true);
+                item->setData(ProgrammeTitleRole, it->title);
+                item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(it->startUtc));
+                item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(it->stopUtc.value_or(0)));
+            } else {
+                item->setData(HasProgrammeRole, false);
+                item->setData(ProgrammeTitleRole, QString());
+                item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(0));
+                item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(0));
+            }
+        }
+        m_list->viewport()->update();
+        if (!m_progressTimer.isActive())
+            m_progressTimer.start();
+    } else {
+        for (int i = 0; i < m_list->count(); ++i) {
+            QListWidgetItem *item = m_list->item(i);
+            item->setData(HasProgrammeRole, false);
+            item->setData(ProgrammeTitleRole, QString());
+            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(0));
+            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(0));
+        }
+        m_list->viewport()->update();
+        m_progressTimer.stop();
+    }
+}
+
+void LivePane::tickLiveProgressBars()
+{
+    if (!m_list)
+        return;
+    const qint64 now = nowUtc();
+    bool reloaded = false;
+    for (int i = 0; i < m_list->count(); ++i) {
+        const qint64 stop = m_list->item(i)->data(ProgrammeStopRole).toLongLong();
+        if (stop > 0 && stop <= now) {
+            refreshLiveChannelProgrammes();
+            reloaded = true;
+            break;
+        }
+    }
+    if (!reloaded)
+        m_list->viewport()->update();
+    updateNowNextEpg();
+}
+
+void LivePane::setShowEpgOnCards(bool show)
+{
+    if (show == m_showEpgOnCards)
+        return;
+    m_showEpgOnCards = show;
+    refreshLiveChannelProgrammes();
+}
+
+void LivePane::refreshLiveEpg()
+{
+    refreshLiveChannelProgrammes();
+    updateNowNextEpg();
+    updateEpgGuideButton();
+    if (m_currentRow.num != 0 && m_drawer && m_drawer->isOpen())
+        m_drawer->openFor(m_currentRow);
+}
+
+void LivePane::takeOnAirTable(const OnAirOutcome &outcome)
+{
+    if (outcome.generation != m_programmesGeneration || m_programmesComplete)
+        return; // the table changed meanwhile
+    if (!outcome.ok) {
+        refreshCurrentEpgCache();
+        return;
+    }
+    m_programmes = outcome.programmes;
+    m_programmesAbsent.clear();
+    m_programmesComplete = true;
+}
+
+} // namespace xui
