@@ -5,8 +5,8 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "imagecache/Service.h"
 #include "storage/PlaylistDb.h"
-#include "ui/kit/imagecache/Service.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelRole.h"
