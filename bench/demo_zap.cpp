@@ -15,6 +15,7 @@
 #include "BenchSupport.h"
 #include "DemoApp.h"
 #include "DemoServices.h"
+#include "DemoWindowBench.h"
 #include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "kit/widgets/Button.h"
@@ -88,55 +89,11 @@ int fail(const char *what)
     return 1;
 }
 
-// Signs in with the pre-filled demo account and opens the demo's Xtream
-// playlist from the dashboard, as a person would; the live pane, or null.
+// The live pane of the demo's Xtream playlist, opened as a person would; or null.
 xui::LivePane *openLivePane(AppWindow &window)
 {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor(
-            [&] {
-                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
-                       window.pageStack()->currentWidget() == window.loginPage();
-            },
-            10000)) {
-        std::fprintf(stderr, "demo_zap: no sign-in page\n");
-        return nullptr;
-    }
-    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
-    // The dashboard is made at sign-in.
-    DashboardPage *dashboard = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                dashboard = window.dashboardPage();
-                return dashboard && window.pageStack()->currentWidget() == dashboard &&
-                       !dashboard->playlistCarousel()->cardList().isEmpty();
-            },
-            20000)) {
-        std::fprintf(stderr, "demo_zap: no dashboard with playlists (page %s)\n",
-                     window.pageStack()->currentWidget()
-                         ? window.pageStack()->currentWidget()->metaObject()->className()
-                         : "none");
-        return nullptr;
-    }
-    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    using Phase = xui::PlaylistDetailPage::Phase;
-    if (!QTest::qWaitFor(
-            [&] {
-                xui::PlaylistDetailPage *page = window.playlistPage();
-                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
-            },
-            120000)) {
-        std::fprintf(stderr, "demo_zap: the playlist did not load\n");
-        return nullptr;
-    }
-    xui::PlaylistDetailPage *page = window.playlistPage();
-    if (page->phase() == Phase::Summary)
-        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
-        return nullptr;
-    return page->browser()->livePane();
+    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "demo_zap");
+    return page ? page->browser()->livePane() : nullptr;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "BenchSupport.h"
 #include "DemoApp.h"
 #include "DemoServices.h"
+#include "DemoWindowBench.h"
 #include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "kit/widgets/Button.h"
@@ -129,47 +130,6 @@ int fail(const char *what)
     return 1;
 }
 
-// Signs in with the pre-filled demo account and opens the demo's Xtream
-// playlist from the dashboard, as a person would; its page, or null.
-xui::PlaylistDetailPage *openPlaylist(AppWindow &window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor(
-            [&] {
-                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
-                       window.pageStack()->currentWidget() == window.loginPage();
-            },
-            10000))
-        return nullptr;
-    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
-    DashboardPage *dashboard = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                dashboard = window.dashboardPage();
-                return dashboard && window.pageStack()->currentWidget() == dashboard &&
-                       !dashboard->playlistCarousel()->cardList().isEmpty();
-            },
-            20000))
-        return nullptr;
-    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    using Phase = xui::PlaylistDetailPage::Phase;
-    if (!QTest::qWaitFor(
-            [&] {
-                xui::PlaylistDetailPage *page = window.playlistPage();
-                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
-            },
-            120000))
-        return nullptr;
-    xui::PlaylistDetailPage *page = window.playlistPage();
-    if (page->phase() == Phase::Summary)
-        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
-        return nullptr;
-    return page;
-}
-
 bool clickTab(xui::CategoryBrowserView *view, const QString &value, xui::CategoryBrowserView::Type type)
 {
     xui::SegmentedControl *tabs = view->tabControl();
@@ -259,7 +219,7 @@ int main(int argc, char **argv)
     AppWindow window;
     window.setQuitFunction([] {});
     demo::app::prefillSignIn(&window);
-    xui::PlaylistDetailPage *page = openPlaylist(window);
+    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "search_first");
     if (!page)
         return fail("the demo playlist did not open");
     xui::CategoryBrowserView *browser = page->browser();
