@@ -257,7 +257,8 @@ void Service::startFetch(const QString &url, Kind kind)
             body->append(chunk);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, guard, body, url, kind] {
-        if (!guard->stopped())
+        // An aborted reply is closed and has nothing left to read.
+        if (!guard->stopped() && reply->isOpen())
             body->append(reply->readAll());
         onReplyFinished(reply, guard, *body, url, kind);
     });

@@ -527,6 +527,8 @@ private Q_SLOTS:
             QCOMPARE(f.rec->countFor(urls[i]), 1);
         }
         QCOMPARE(log.count(QStringLiteral("fetch failed url=")), 6);
+        // An aborted reply is closed: its body is not read.
+        QCOMPARE(log.count(QStringLiteral("device not open")), 0);
         QCOMPARE(f.service->downloadsRunning(), 0);
         QCOMPARE(f.service->downloadsWaiting(), 0);
 
