@@ -3,6 +3,7 @@
 // gate, with the real panes.
 
 #include "BrowseTestSupport.h"
+#include "MessageThreads.h"
 #include "core/cathide/CategoryHide.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/secrets/SecretStore.h"
@@ -19,6 +20,8 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/ContentModel.h"
+#include "ui/pages/browse/GridPane.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
@@ -27,6 +30,7 @@
 #include "ui/settings/ParentalGate.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -607,6 +611,85 @@ private slots:
                                          shown.pixelColor(p).name(), before.pixelColor(p).name())));
         }
         menu->close();
+    }
+
+    // A movie filter typed on the All row searches on the worker (the first
+    // search of the connection copies the names there), a filter in a
+    // category reads the category there; the grid shows what the same read
+    // on the window's connection finds.
+    void gridFilterReadsOffTheWindowThread_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all movies") << QStringLiteral("All Movies") << QStringLiteral("search names copied");
+        QTest::newRow("one category") << QStringLiteral("Drama") << QStringLiteral("category rows read");
+    }
+    void gridFilterReadsOffTheWindowThread()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, message);
+        ProviderDb data;
+        const browsetest::MessageThreads reads(message);
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        f.click(category);
+        GridPane *grid = f.browser->movieGrid();
+        QTRY_COMPARE(grid->categoryId(), f.row(category).id);
+        grid->searchField()->setFocus();
+        QTest::keyClicks(grid->searchField(), QStringLiteral("b"));
+        QTRY_VERIFY_WITH_TIMEOUT(!reads.threads().isEmpty() && !grid->isFilterPending(), 20000);
+        for (QThread *thread : reads.threads())
+            QVERIFY(thread != qApp->thread());
+
+        QList<storage::ContentRow> expected;
+        if (category == QStringLiteral("All Movies")) {
+            expected = data.db.searchContent(QStringLiteral("b"), QStringLiteral("movie"),
+                                             GridPane::kAllRowSearchLimit);
+        } else {
+            for (const storage::ContentRow &row : data.db.contentFor(
+                     f.row(category).id, QStringLiteral("movie"), grid->currentDbSort(), 0, -1)) {
+                if (row.name.contains(QStringLiteral("b"), Qt::CaseInsensitive))
+                    expected << row;
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(grid->model()->rowCount(), int(expected.size()));
+        for (int i = 0; i < int(expected.size()); ++i) {
+            QCOMPARE(grid->model()->rowAt(i).id, expected.at(i).id);
+            QCOMPARE(grid->model()->rowAt(i).name, expected.at(i).name);
+        }
+    }
+
+    // Closing the page while the search worker still copies the names does
+    // not wait for the copy: the worker finishes on its own thread, closes
+    // its connection there and ends; the playlist's file can be closed and
+    // deleted meanwhile.
+    void closingTheSearchDoesNotWaitForTheCopy()
+    {
+        auto data = std::make_unique<ProviderDb>();
+        const QString path = data->db.dbPath();
+        browsetest::MessageThreads copies(QStringLiteral("search names copied"),
+                                          browsetest::MessageThreads::HoldTheWorker);
+        auto f = std::make_unique<Fixture>(&data->db);
+        f->enter(kPlaylist, true);
+        f->tab(QStringLiteral("search"));
+        SearchView *search = f->browser->searchView();
+        search->searchField()->setFocus();
+        QTest::keyClicks(search->searchField(), QStringLiteral("dr"));
+        QTRY_VERIFY_WITH_TIMEOUT(copies.isHolding(), 20000);
+        f.reset(); // the page goes while the worker is in the middle of its copy
+        copies.release();
+        QVERIFY2(!copies.heldTooLong(), "closing the page waited for the worker's copy");
+        data.reset();
+        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+            QFile::remove(file);
+        // The worker goes on with the other kinds, then ends without
+        // creating the deleted file again.
+        QTRY_COMPARE_WITH_TIMEOUT(copies.threads().size(), 3, 20000);
+        for (QThread *thread : copies.threads())
+            QVERIFY(thread != qApp->thread());
+        QVERIFY(!QFile::exists(path));
     }
 
     void accountTabShowsAfterOneTurn()
