@@ -22,10 +22,12 @@
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/GridPane.h"
+#include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
 #include "ui/pages/live/LiveChannelOverlay.h"
+#include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 
@@ -33,6 +35,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
@@ -143,6 +146,23 @@ struct Fixture
         return {};
     }
 };
+
+// Adds channels `first`..`last`, named "Extra <id>", to the live category News.
+void addNewsChannels(storage::PlaylistDb &db, int first, int last)
+{
+    QList<browsetest::MovieSpec> channels;
+    for (int id = first; id <= last; ++id)
+        channels << browsetest::MovieSpec{id, QStringLiteral("Extra %1").arg(id), {}, 0, 0, 1};
+    QVERIFY(browsetest::addLive(db, channels));
+}
+
+QList<int> shownChannels(LivePane *pane)
+{
+    QList<int> ids;
+    for (int i = 0; i < pane->channelList()->count(); ++i)
+        ids << pane->channelList()->item(i)->data(LiveChannelRole::StreamIdRole).toInt();
+    return ids;
+}
 
 } // namespace
 
@@ -690,6 +710,70 @@ private slots:
         for (QThread *thread : copies.threads())
             QVERIFY(thread != qApp->thread());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A live category chosen while filter text is typed: its first rows are
+    // filtered at once, the rest of the category is read by the worker (the
+    // window never reads it) and its matches follow.
+    void liveCategoryWithFilterReadsOffTheWindowThread()
+    {
+        ProviderDb data;
+        addNewsChannels(data.db, 1001, 1200);
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        LivePane *pane = f.browser->livePane();
+        f.click(QStringLiteral("Sport"));
+        QTRY_COMPARE(shownChannels(pane), QList<int>{2});
+        static_cast<QLineEdit *>(pane->searchField())->setText(QStringLiteral("extra 1"));
+        QTRY_VERIFY(shownChannels(pane).isEmpty());
+
+        browsetest::MessageThreads reads(QStringLiteral("category rows read"),
+                                         browsetest::MessageThreads::HoldTheWorker);
+        f.click(QStringLiteral("News"));
+        QTRY_VERIFY_WITH_TIMEOUT(reads.isHolding(), 20000);
+        // While the worker reads, the matches among the first rows show.
+        const int early = int(shownChannels(pane).size());
+        QVERIFY(early > 0 && early < 200);
+        reads.release();
+        QList<int> expected;
+        for (const storage::ContentRow &row :
+             data.db.contentFor(f.row(QStringLiteral("News")).id, QStringLiteral("live"), {}, 0, -1)) {
+            if (row.name.contains(QStringLiteral("extra 1"), Qt::CaseInsensitive))
+                expected << row.id;
+        }
+        QCOMPARE(expected.size(), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(shownChannels(pane), expected, 20000);
+        QCOMPARE(reads.threads().size(), 1);
+        QVERIFY(reads.threads().first() != qApp->thread());
+    }
+
+    // A channel revealed (as after playing it) before the worker has read
+    // the rest of its category: the window does not read the category
+    // itself; the channel is revealed when the worker's rows are in.
+    void revealBeforeTheWorkerAnswersWaitsForIt()
+    {
+        ProviderDb data;
+        addNewsChannels(data.db, 1001, 1200);
+        browsetest::MessageThreads reads(QStringLiteral("category rows read"),
+                                         browsetest::MessageThreads::HoldTheWorker);
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        LivePane *pane = f.browser->livePane();
+        if (f.selected() != QStringLiteral("News"))
+            f.click(QStringLiteral("News"));
+        QTRY_VERIFY_WITH_TIMEOUT(reads.isHolding(), 20000);
+        const int firstRows = pane->channelList()->count();
+        QVERIFY(firstRows < 201);
+        pane->revealChannel(1150);
+        QCOMPARE(pane->channelList()->count(), firstRows);
+        QVERIFY(!pane->channelList()->currentItem());
+        reads.release();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->channelList()->currentItem(), 20000);
+        QCOMPARE(pane->channelList()->currentItem()->data(LiveChannelRole::StreamIdRole).toInt(), 1150);
+        QCOMPARE(reads.threads().size(), 1);
+        QVERIFY(reads.threads().first() != qApp->thread());
     }
 
     void accountTabShowsAfterOneTurn()
