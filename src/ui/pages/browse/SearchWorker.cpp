@@ -209,11 +209,12 @@ SearchWorker::~SearchWorker()
         const QMutexLocker hold(&m_link->lock);
         m_link->owner = nullptr;
     }
-    // The reader's last job, after every one queued before it (each of which
-    // now returns at once): close the connection on the thread that opened
-    // it, then end the thread.
+    // Watched for its end before it can end. The reader's last job, after
+    // every one queued before it (each of which now returns at once): close
+    // the connection on the thread that opened it, then end the thread.
     Reader *reader = m_reader;
     QThread *thread = m_thread;
+    retire(thread);
     QMetaObject::invokeMethod(
         reader,
         [reader, thread] {
@@ -221,7 +222,6 @@ SearchWorker::~SearchWorker()
             thread->quit();
         },
         Qt::QueuedConnection);
-    retire(thread);
 }
 
 template <typename Job> void SearchWorker::post(Job job)
