@@ -723,6 +723,9 @@ private slots:
         f.enter(kPlaylist, true);
         f.tab(QStringLiteral("live"));
         LivePane *pane = f.browser->livePane();
+        // The tab opens on News: its rows all in before anything is watched.
+        QCOMPARE(f.selected(), QStringLiteral("News"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->channelList()->count(), 201, 20000);
         f.click(QStringLiteral("Sport"));
         QTRY_COMPARE(shownChannels(pane), QList<int>{2});
         static_cast<QLineEdit *>(pane->searchField())->setText(QStringLiteral("extra 1"));
