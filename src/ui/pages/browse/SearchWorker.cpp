@@ -131,8 +131,13 @@ public:
         outcome.generation = generation;
         if (!openFor(dbPath))
             return outcome;
+        QElapsedTimer clock;
+        clock.start();
         outcome.programmes = m_db->currentProgrammesForAllChannels(nowUtc);
         outcome.ok = true;
+        qCDebug(lcDatabase()).noquote() << QStringLiteral("on-air table read channels=%1 elapsed=%2ms")
+                                               .arg(outcome.programmes.size())
+                                               .arg(clock.elapsed());
         return outcome;
     }
 
@@ -190,6 +195,7 @@ private:
 SearchWorker::SearchWorker(QObject *parent)
     : QObject(parent)
     , m_newest(std::make_shared<std::atomic_int>(0))
+    , m_newestOnAir(std::make_shared<std::atomic<quint64>>(0))
     , m_link(std::make_shared<Link>())
 {
     qRegisterMetaType<xui::SearchOutcome>();
@@ -251,8 +257,12 @@ void SearchWorker::search(const QString &dbPath, const SearchRequest &request)
 
 void SearchWorker::readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc)
 {
+    m_newestOnAir->store(generation);
     Reader *reader = m_reader;
-    post([reader, dbPath, generation, nowUtc](Link &link) {
+    const std::shared_ptr<std::atomic<quint64>> newest = m_newestOnAir;
+    post([reader, newest, dbPath, generation, nowUtc](Link &link) {
+        if (newest->load() != generation)
+            return; // overtaken while it waited
         const OnAirOutcome outcome = reader->onAir(dbPath, generation, nowUtc);
         link.answer([outcome](SearchWorker *to) { emit to->onAirRead(outcome); });
     });

@@ -82,7 +82,8 @@ public:
     // opened by the playlist page).
     void search(const QString &dbPath, const SearchRequest &request);
     // Reads the programme on air at `nowUtc` on every channel; the answer
-    // comes through onAirRead() with the same generation.
+    // comes through onAirRead() with the same generation. A read that a
+    // newer generation has overtaken before it started is skipped.
     void readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc);
     // Reads every row of category `categoryId` of `type` as the listing
     // orders it, leaving out what `filter` hides; the answer comes through
@@ -109,6 +110,7 @@ private:
     QThread *m_thread = nullptr; // ends and is deleted after the worker
     Reader *m_reader = nullptr;
     std::shared_ptr<std::atomic_int> m_newest;
+    std::shared_ptr<std::atomic<quint64>> m_newestOnAir;
     std::shared_ptr<Link> m_link;
 };
 

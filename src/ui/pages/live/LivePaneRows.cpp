@@ -58,7 +58,7 @@ void LivePane::renderCategory(const storage::CategoryRow &category)
     if (m_filterText.trimmed().isEmpty()) {
         showFirstRows(first, total);
     } else {
-        m_categoryRowsComplete = true;
+        m_categoryRowsComplete = total <= first.size();
         renderContent(first);
         updateLiveSearchPlaceholder(total);
     }
@@ -277,7 +277,12 @@ void LivePane::renderContent(const QList<storage::ContentRow> &rows)
                 matches.append(row);
         }
     }
-    refreshCurrentEpgCache();
+    // The rows placed read their own programme until the worker's table of
+    // every channel is in; a category still being read asks for the table
+    // when its rows are.
+    useLazyEpgCache();
+    if (m_categoryRowsComplete)
+        requestOnAirTable();
     beginFavoriteKeysBatch();
     const int first = int(std::min<qsizetype>(kFirstRows, matches.size()));
     for (int i = 0; i < first; ++i)

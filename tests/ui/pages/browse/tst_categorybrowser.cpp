@@ -26,6 +26,7 @@
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelOverlay.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LivePane.h"
@@ -41,6 +42,8 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -777,6 +780,77 @@ private slots:
         QCOMPARE(pane->channelList()->currentItem()->data(LiveChannelRole::StreamIdRole).toInt(), 1150);
         QCOMPARE(reads.threads().size(), 1);
         QVERIFY(reads.threads().first() != qApp->thread());
+    }
+
+    // A live category chosen while filter text is typed, all of it in the
+    // first read: the guide's table of what is on air on every channel is
+    // read by the worker (the rows shown read their own programme until it
+    // is in), and every row shows its programme.
+    void liveCategoryWithFilterReadsTheGuideOffTheWindowThread()
+    {
+        ProviderDb data;
+        QList<storage::LiveStreamRow> channels;
+        for (int id = 1001; id <= 1040; ++id) {
+            storage::LiveStreamRow row;
+            row.streamId = id;
+            row.num = id;
+            row.name = QStringLiteral("Extra %1").arg(id);
+            row.categoryId = 1;
+            row.categoryIds = QList<int>{1};
+            row.epgChannelId = QStringLiteral("ex%1").arg(id);
+            channels << row;
+        }
+        QVERIFY(data.db.insertLiveStreamsBatch(channels));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        {
+            QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guide"));
+            side.setDatabaseName(data.db.dbPath());
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY(q.exec(QStringLiteral("BEGIN")));
+            QVERIFY(q.prepare(QStringLiteral(
+                "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)")));
+            for (int id = 1001; id <= 1040; ++id) {
+                q.addBindValue(QStringLiteral("ex%1").arg(id));
+                q.addBindValue(now - 600);
+                q.addBindValue(now + 7200);
+                q.addBindValue(QStringLiteral("Show %1").arg(id));
+                QVERIFY(q.exec());
+            }
+            QVERIFY(q.exec(QStringLiteral("COMMIT")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("guide"));
+
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        LivePane *pane = f.browser->livePane();
+        QCOMPARE(f.selected(), QStringLiteral("News"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->channelList()->count(), 41, 20000);
+        f.click(QStringLiteral("Sport"));
+        QTRY_COMPARE(shownChannels(pane), QList<int>{2});
+        static_cast<QLineEdit *>(pane->searchField())->setText(QStringLiteral("extra 1"));
+        QTRY_VERIFY(shownChannels(pane).isEmpty());
+        // Everything asked of the worker so far is done once an answer to a
+        // request made now arrives (it runs requests in order).
+        if (auto *worker = pane->findChild<SearchWorker *>()) {
+            QSignalSpy idle(worker, &SearchWorker::categoryRead);
+            worker->readCategory(data.db.dbPath(), 0, f.row(QStringLiteral("Sport")).id,
+                                 QStringLiteral("live"), data.db.parentalHidden());
+            QVERIFY(idle.wait(20000));
+        }
+
+        const browsetest::MessageThreads reads(QStringLiteral("on-air table read"));
+        f.click(QStringLiteral("News"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->channelList()->count(), 40, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!reads.threads().isEmpty(), 20000);
+        for (QThread *thread : reads.threads())
+            QVERIFY(thread != qApp->thread());
+        for (int i = 0; i < pane->channelList()->count(); ++i) {
+            QListWidgetItem *item = pane->channelList()->item(i);
+            QCOMPARE(item->data(LiveChannelRole::ProgrammeTitleRole).toString(),
+                     QStringLiteral("Show %1").arg(item->data(LiveChannelRole::StreamIdRole).toInt()));
+        }
     }
 
     void accountTabShowsAfterOneTurn()
