@@ -11,6 +11,7 @@
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/PosterDelegate.h"
 #include "ui/pages/browse/PosterGridView.h"
+#include "ui/pages/browse/SearchWorker.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -197,6 +198,8 @@ storage::ContentSort GridPane::currentDbSort() const
 
 void GridPane::setCategoryContext(int categoryId)
 {
+    if (categoryId != m_categoryId)
+        m_categoryRead = 0;
     m_categoryId = categoryId;
 }
 
@@ -204,6 +207,7 @@ void GridPane::setContent(const QList<storage::ContentRow> &rows)
 {
     m_categoryRows = rows;
     m_loadedCategoryId = 0;
+    m_categoryRead = 0;
     applyContentToModel();
     applySortAndFilter();
     m_grid->recomputeCardSize();
@@ -222,29 +226,77 @@ void GridPane::recomputeCardWidths()
     m_grid->recomputeCardSize();
 }
 
+SearchWorker *GridPane::worker()
+{
+    if (m_worker)
+        return m_worker;
+    m_worker = new SearchWorker(this);
+    connect(m_worker, &SearchWorker::finished, this, &GridPane::takeSearch);
+    connect(m_worker, &SearchWorker::categoryRead, this, &GridPane::takeCategory);
+    return m_worker;
+}
+
+bool GridPane::readsOnWorker() const
+{
+    return m_db && !m_readHere && !m_db->dbPath().isEmpty();
+}
+
+QList<storage::ContentRow> GridPane::categoryRowsMatching(const QString &filter) const
+{
+    QList<storage::ContentRow> kept;
+    for (const storage::ContentRow &row : std::as_const(m_categoryRows)) {
+        if (row.name.contains(filter, Qt::CaseInsensitive))
+            kept << row;
+    }
+    return kept;
+}
+
 void GridPane::applyContentToModel()
 {
     if (!m_model)
         return;
+    ++m_filterGeneration;
+    m_filterPending = false;
     const QString filter = m_filterText.trimmed();
     const QString kind = contentTypeString();
     const storage::ContentSort order = currentDbSort();
     if (!filter.isEmpty() && m_categoryId == -1) {
+        if (readsOnWorker()) {
+            // The first search on a connection copies every name of the
+            // kind: that and the search run on the worker.
+            SearchRequest request;
+            request.generation = m_filterGeneration;
+            request.query = filter;
+            request.limit = kAllRowSearchLimit;
+            request.filter = m_db->parentalHidden();
+            request.kinds = QStringList{kind};
+            m_filterPending = true;
+            worker()->search(m_db->dbPath(), request);
+            return;
+        }
         const QList<storage::ContentRow> rows =
             m_db ? m_db->searchContent(filter, kind, kAllRowSearchLimit) : QList<storage::ContentRow>();
         m_model->setRows(rows);
     } else if (!filter.isEmpty()) {
         if (m_categoryId != 0 && m_categoryId != m_loadedCategoryId) {
+            if (readsOnWorker()) {
+                // The whole category is read once, on the worker; further
+                // typing filters it in memory. A read of this category
+                // under way already serves the new text too.
+                m_filterPending = true;
+                if (m_categoryRead == 0 || m_categoryReadSort != order) {
+                    m_categoryRead = m_filterGeneration;
+                    m_categoryReadSort = order;
+                    worker()->readCategory(m_db->dbPath(), quint64(m_categoryRead), m_categoryId, kind,
+                                           m_db->parentalHidden(), order);
+                }
+                return;
+            }
             m_categoryRows =
                 m_db ? m_db->contentFor(m_categoryId, kind, order, 0, -1) : QList<storage::ContentRow>();
             m_loadedCategoryId = m_categoryId;
         }
-        QList<storage::ContentRow> kept;
-        for (const storage::ContentRow &row : std::as_const(m_categoryRows)) {
-            if (row.name.contains(filter, Qt::CaseInsensitive))
-                kept << row;
-        }
-        m_model->setRows(kept);
+        m_model->setRows(categoryRowsMatching(filter));
     } else {
         const int total = m_db ? m_db->contentCountFor(m_categoryId, kind) : 0;
         QPointer<storage::PlaylistDb> db(m_db);
@@ -258,6 +310,49 @@ void GridPane::applyContentToModel()
     }
     populateModelFavorites();
     m_grid->verticalScrollBar()->setValue(0);
+}
+
+void GridPane::showFilteredRows(const QList<storage::ContentRow> &rows)
+{
+    m_filterPending = false;
+    m_model->setRows(rows);
+    populateModelFavorites();
+    m_grid->verticalScrollBar()->setValue(0);
+    applySortAndFilter();
+    m_grid->recomputeCardSize();
+    updatePlaceholder();
+}
+
+void GridPane::takeSearch(const SearchOutcome &outcome)
+{
+    if (outcome.generation != m_filterGeneration)
+        return; // newer text, another category or a cleared pane has taken over
+    if (!outcome.ok) {
+        // The worker could not open the file: read it here from now on.
+        m_readHere = true;
+        rebuildGrid();
+        return;
+    }
+    showFilteredRows(m_type == BrowseType::Vod ? outcome.movies : outcome.series);
+}
+
+void GridPane::takeCategory(const CategoryRowsOutcome &outcome)
+{
+    if (m_categoryRead == 0 || outcome.generation != quint64(m_categoryRead))
+        return; // another category, or content applied anew since it was asked
+    m_categoryRead = 0;
+    if (!outcome.ok) {
+        m_readHere = true;
+        rebuildGrid();
+        return;
+    }
+    m_categoryRows = outcome.rows;
+    m_loadedCategoryId = outcome.categoryId;
+    const QString filter = m_filterText.trimmed();
+    if (!m_filterPending || filter.isEmpty() || m_categoryId != outcome.categoryId ||
+        outcome.sort != currentDbSort())
+        return;
+    showFilteredRows(categoryRowsMatching(filter));
 }
 
 void GridPane::applySortAndFilter()
@@ -418,6 +513,9 @@ void GridPane::showEmptyState()
 
 void GridPane::clear()
 {
+    ++m_filterGeneration;
+    m_filterPending = false;
+    m_categoryRead = 0;
     m_spinnerTimer->stop();
     m_spinnerShown = false;
     m_categoryId = 0;
@@ -428,6 +526,8 @@ void GridPane::clear()
 
 void GridPane::clearFilter()
 {
+    ++m_filterGeneration;
+    m_filterPending = false;
     m_filterText.clear();
     const QSignalBlocker block(m_searchEdit);
     m_searchEdit->clear();

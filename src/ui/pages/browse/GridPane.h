@@ -27,13 +27,19 @@ class EmptyState;
 class GradientLineEdit;
 class PosterDelegate;
 class PosterGridView;
+class SearchWorker;
 class Spinner;
+struct CategoryRowsOutcome;
+struct SearchOutcome;
 
 // The movies or the series of the category chosen in the category browser, as
 // a poster grid under a filter field and a sort button. Without filter text
 // the category is paged from the playlist's database into the content model;
 // with filter text it is one filtered list (the whole category read once and
-// filtered in memory, or a database search on the All row). Keeps the hearts
+// filtered in memory, or a database search on the All row); both reads run on
+// a worker thread over a connection of its own, so the window never waits
+// for them, and an answer overtaken by newer text or another category is
+// dropped. Keeps the hearts
 // in step with the database, maps the sort choice onto the database order and
 // the sort proxy, keeps its spinner up at least 500 ms and reports an
 // activated poster as a row. Built and driven by the category browser, which
@@ -84,6 +90,8 @@ public:
     QTimer *spinnerTimer() const { return m_spinnerTimer; }
     EmptyState *emptyState() const { return m_emptyState; }
     bool isSpinnerShown() const { return m_spinnerShown; }
+    // True while the rows of the filter text wait for the worker's answer.
+    bool isFilterPending() const { return m_filterPending; }
     // The sort menu while it is open.
     InlinePopupMenu *sortMenu() const { return m_sortMenu; }
     void openSortMenu();
@@ -105,6 +113,12 @@ private:
     void onFilterChanged(const QString &text);
     void onItemActivated(const QModelIndex &proxyIndex);
     void retintSortIcon();
+    SearchWorker *worker();
+    bool readsOnWorker() const;
+    void showFilteredRows(const QList<storage::ContentRow> &rows);
+    QList<storage::ContentRow> categoryRowsMatching(const QString &filter) const;
+    void takeSearch(const SearchOutcome &outcome);
+    void takeCategory(const CategoryRowsOutcome &outcome);
 
     storage::PlaylistDb *m_db = nullptr;
     BrowseType m_type = BrowseType::Vod;
@@ -131,6 +145,16 @@ private:
     // later batches are marked from it as they arrive.
     QSet<int> m_favoriteIds;
     QString m_favoriteKind;
+    // The reads of filtered content, made for the first filter. Every change
+    // of what is shown counts a generation; an answer of an older one is
+    // dropped. m_categoryRead is the generation of the category read whose
+    // answer is awaited (0: none).
+    SearchWorker *m_worker = nullptr;
+    int m_filterGeneration = 0;
+    int m_categoryRead = 0;
+    storage::ContentSort m_categoryReadSort = storage::ContentSort::Default;
+    bool m_filterPending = false;
+    bool m_readHere = false; // the worker could not open the file
 };
 
 } // namespace xui

@@ -1,9 +1,102 @@
 #include "ui/pages/browse/SearchWorker.h"
 
+#include "core/log/LogCategories.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
 
 namespace xui {
+
+namespace {
+
+// Worker threads whose worker is gone but whose last read still runs. Each
+// is deleted on the GUI thread once it has ended; whatever still runs when
+// the application shuts down is waited for then, so no read outlives the
+// application.
+QMutex &retiredLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QList<QThread *> &retiredThreads()
+{
+    static QList<QThread *> threads;
+    return threads;
+}
+
+void joinRetiredThreads()
+{
+    QList<QThread *> threads;
+    {
+        const QMutexLocker lock(&retiredLock());
+        threads.swap(retiredThreads());
+    }
+    for (QThread *thread : std::as_const(threads)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void retire(QThread *thread)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        thread->wait();
+        delete thread;
+        return;
+    }
+    static const bool joinedAtExit = [] {
+        qAddPostRoutine(joinRetiredThreads);
+        return true;
+    }();
+    Q_UNUSED(joinedAtExit);
+    {
+        const QMutexLocker lock(&retiredLock());
+        retiredThreads().append(thread);
+    }
+    QObject::connect(
+        thread, &QThread::finished, app,
+        [thread] {
+            {
+                const QMutexLocker lock(&retiredLock());
+                if (!retiredThreads().removeOne(thread))
+                    return; // already joined
+            }
+            thread->wait();
+            delete thread;
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+// What the worker thread knows of its owner: the owner while it lives. A job
+// that finds it gone does nothing, and an answer is only posted while it
+// lives; the owner clears it under the lock before it is destroyed, so an
+// answer is never posted to a destroyed object (one posted before is dropped
+// with the object's other pending events).
+struct SearchWorker::Link
+{
+    QMutex lock;
+    SearchWorker *owner = nullptr;
+
+    bool alive()
+    {
+        const QMutexLocker hold(&lock);
+        return owner != nullptr;
+    }
+
+    template <typename Deliver> void answer(Deliver deliver)
+    {
+        const QMutexLocker hold(&lock);
+        if (SearchWorker *to = owner)
+            QMetaObject::invokeMethod(
+                to, [to, deliver] { deliver(to); }, Qt::QueuedConnection);
+    }
+};
 
 // Lives on the worker thread: the worker's own database object, opened on
 // first use and reopened when the playlist changes. Created, used and
@@ -38,21 +131,35 @@ public:
         outcome.generation = generation;
         if (!openFor(dbPath))
             return outcome;
+        QElapsedTimer clock;
+        clock.start();
         outcome.programmes = m_db->currentProgrammesForAllChannels(nowUtc);
         outcome.ok = true;
+        qCDebug(lcDatabase()).noquote() << QStringLiteral("on-air table read channels=%1 elapsed=%2ms")
+                                               .arg(outcome.programmes.size())
+                                               .arg(clock.elapsed());
         return outcome;
     }
 
     CategoryRowsOutcome category(const QString &dbPath, quint64 generation, int categoryId,
-                                 const QString &type, const storage::PlaylistDb::ParentalHidden &filter)
+                                 const QString &type, const storage::PlaylistDb::ParentalHidden &filter,
+                                 storage::ContentSort sort)
     {
         CategoryRowsOutcome outcome;
         outcome.generation = generation;
+        outcome.categoryId = categoryId;
+        outcome.sort = sort;
         if (!openFor(dbPath))
             return outcome;
+        QElapsedTimer clock;
+        clock.start();
         m_db->setParentalHidden(filter);
-        outcome.rows = m_db->contentFor(categoryId, type, storage::ContentSort(0), 0, -1);
+        outcome.rows = m_db->contentFor(categoryId, type, sort, 0, -1);
         outcome.ok = true;
+        qCDebug(lcDatabase()).noquote() << QStringLiteral("category rows read type=%1 rows=%2 elapsed=%3ms")
+                                               .arg(type)
+                                               .arg(outcome.rows.size())
+                                               .arg(clock.elapsed());
         return outcome;
     }
 
@@ -88,23 +195,51 @@ private:
 SearchWorker::SearchWorker(QObject *parent)
     : QObject(parent)
     , m_newest(std::make_shared<std::atomic_int>(0))
+    , m_newestOnAir(std::make_shared<std::atomic<quint64>>(0))
+    , m_link(std::make_shared<Link>())
 {
     qRegisterMetaType<xui::SearchOutcome>();
     qRegisterMetaType<xui::OnAirOutcome>();
     qRegisterMetaType<xui::CategoryRowsOutcome>();
-    m_thread.setObjectName(QStringLiteral("search"));
+    m_link->owner = this;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("search"));
     m_reader = new Reader;
-    m_reader->moveToThread(&m_thread);
-    m_thread.start();
+    m_reader->moveToThread(m_thread);
+    m_thread->start();
 }
 
 SearchWorker::~SearchWorker()
 {
+    {
+        const QMutexLocker hold(&m_link->lock);
+        m_link->owner = nullptr;
+    }
+    // Watched for its end before it can end. The reader's last job, after
+    // every one queued before it (each of which now returns at once): close
+    // the connection on the thread that opened it, then end the thread.
     Reader *reader = m_reader;
+    QThread *thread = m_thread;
+    retire(thread);
     QMetaObject::invokeMethod(
-        reader, [reader] { delete reader; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+        reader,
+        [reader, thread] {
+            delete reader;
+            thread->quit();
+        },
+        Qt::QueuedConnection);
+}
+
+template <typename Job> void SearchWorker::post(Job job)
+{
+    const std::shared_ptr<Link> link = m_link;
+    QMetaObject::invokeMethod(
+        m_reader,
+        [link, job] {
+            if (link->alive())
+                job(*link);
+        },
+        Qt::QueuedConnection);
 }
 
 void SearchWorker::search(const QString &dbPath, const SearchRequest &request)
@@ -112,52 +247,43 @@ void SearchWorker::search(const QString &dbPath, const SearchRequest &request)
     m_newest->store(request.generation);
     Reader *reader = m_reader;
     const std::shared_ptr<std::atomic_int> newest = m_newest;
-    QMetaObject::invokeMethod(
-        reader,
-        [this, reader, newest, dbPath, request] {
-            if (newest->load() != request.generation)
-                return; // overtaken while it waited
-            const SearchOutcome outcome = reader->run(dbPath, request);
-            // Back on the owner's thread; dropped there when the worker is gone.
-            QMetaObject::invokeMethod(
-                this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    post([reader, newest, dbPath, request](Link &link) {
+        if (newest->load() != request.generation)
+            return; // overtaken while it waited
+        const SearchOutcome outcome = reader->run(dbPath, request);
+        link.answer([outcome](SearchWorker *to) { emit to->finished(outcome); });
+    });
 }
 
 void SearchWorker::readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc)
 {
+    m_newestOnAir->store(generation);
     Reader *reader = m_reader;
-    QMetaObject::invokeMethod(
-        reader,
-        [this, reader, dbPath, generation, nowUtc] {
-            const OnAirOutcome outcome = reader->onAir(dbPath, generation, nowUtc);
-            QMetaObject::invokeMethod(
-                this, [this, outcome] { emit onAirRead(outcome); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    const std::shared_ptr<std::atomic<quint64>> newest = m_newestOnAir;
+    post([reader, newest, dbPath, generation, nowUtc](Link &link) {
+        if (newest->load() != generation)
+            return; // overtaken while it waited
+        const OnAirOutcome outcome = reader->onAir(dbPath, generation, nowUtc);
+        link.answer([outcome](SearchWorker *to) { emit to->onAirRead(outcome); });
+    });
 }
 
 void SearchWorker::readCategory(const QString &dbPath, quint64 generation, int categoryId,
-                                const QString &type, const storage::PlaylistDb::ParentalHidden &filter)
+                                const QString &type, const storage::PlaylistDb::ParentalHidden &filter,
+                                storage::ContentSort sort)
 {
     Reader *reader = m_reader;
-    QMetaObject::invokeMethod(
-        reader,
-        [this, reader, dbPath, generation, categoryId, type, filter] {
-            const CategoryRowsOutcome outcome =
-                reader->category(dbPath, generation, categoryId, type, filter);
-            QMetaObject::invokeMethod(
-                this, [this, outcome] { emit categoryRead(outcome); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    post([reader, dbPath, generation, categoryId, type, filter, sort](Link &link) {
+        const CategoryRowsOutcome outcome =
+            reader->category(dbPath, generation, categoryId, type, filter, sort);
+        link.answer([outcome](SearchWorker *to) { emit to->categoryRead(outcome); });
+    });
 }
 
 void SearchWorker::prepareSearch(const QString &dbPath)
 {
     Reader *reader = m_reader;
-    QMetaObject::invokeMethod(
-        reader, [reader, dbPath] { reader->prepareSearch(dbPath); }, Qt::QueuedConnection);
+    post([reader, dbPath](Link &) { reader->prepareSearch(dbPath); });
 }
 
 } // namespace xui

@@ -45,6 +45,8 @@ struct CategoryRowsOutcome
     quint64 generation = 0;
     bool ok = false;
     QList<storage::ContentRow> rows;
+    int categoryId = 0;
+    storage::ContentSort sort = storage::ContentSort::Default;
 };
 
 // The programme on air of every channel, read for the live pane.
@@ -55,7 +57,8 @@ struct OnAirOutcome
     QHash<QString, storage::EpgProgrammeRow> programmes;
 };
 
-// Runs the searches of the search view, and the live pane's reads of what is
+// Runs the searches of the search view and of the poster grids' filters, the
+// grids' reads of a whole category, and the live pane's reads of what is
 // on air on every channel and of the rest of a large category, on a thread of
 // its own, over a reading connection of its own to the same playlist file, so
 // a search over a large catalogue (the first one also copies every name into
@@ -69,20 +72,25 @@ class SearchWorker : public QObject
 
 public:
     explicit SearchWorker(QObject *parent = nullptr);
-    // Waits for a search under way, then closes the worker's connection.
+    // Returns at once: requests not yet started are dropped, a read under
+    // way finishes on the worker thread, which then closes the worker's
+    // connection and ends. Its answer is never delivered. The application
+    // waits for such threads when it shuts down.
     ~SearchWorker() override;
 
     // Searches the playlist database at `dbPath` (the path of a database
     // opened by the playlist page).
     void search(const QString &dbPath, const SearchRequest &request);
     // Reads the programme on air at `nowUtc` on every channel; the answer
-    // comes through onAirRead() with the same generation.
+    // comes through onAirRead() with the same generation. A read that a
+    // newer generation has overtaken before it started is skipped.
     void readOnAir(const QString &dbPath, quint64 generation, qint64 nowUtc);
     // Reads every row of category `categoryId` of `type` as the listing
     // orders it, leaving out what `filter` hides; the answer comes through
     // categoryRead() with the same generation.
     void readCategory(const QString &dbPath, quint64 generation, int categoryId, const QString &type,
-                      const storage::PlaylistDb::ParentalHidden &filter);
+                      const storage::PlaylistDb::ParentalHidden &filter,
+                      storage::ContentSort sort = storage::ContentSort::Default);
     // Takes the in-memory copies of the names that search reads, ahead of
     // the first search (while the field waits for the typing to stop).
     void prepareSearch(const QString &dbPath);
@@ -94,10 +102,16 @@ signals:
 
 private:
     class Reader;
+    struct Link;
 
-    QThread m_thread;
+    // Runs `job` on the worker thread unless the worker is gone by then.
+    template <typename Job> void post(Job job);
+
+    QThread *m_thread = nullptr; // ends and is deleted after the worker
     Reader *m_reader = nullptr;
     std::shared_ptr<std::atomic_int> m_newest;
+    std::shared_ptr<std::atomic<quint64>> m_newestOnAir;
+    std::shared_ptr<Link> m_link;
 };
 
 } // namespace xui

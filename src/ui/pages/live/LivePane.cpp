@@ -71,12 +71,15 @@ SearchWorker *LivePane::readWorker()
     connect(m_readWorker, &SearchWorker::onAirRead, this, &LivePane::takeOnAirTable);
     connect(m_readWorker, &SearchWorker::finished, this, &LivePane::takeLiveSearch);
     connect(m_readWorker, &SearchWorker::categoryRead, this, [this](const CategoryRowsOutcome &outcome) {
-        if (outcome.generation != m_renderGeneration || m_categoryRowsComplete)
-            return; // another render, or the rows were read here meanwhile
+        if (m_categoryReadAwaited == 0 || outcome.generation != m_categoryReadAwaited ||
+            m_categoryRowsComplete)
+            return; // another category, a cleared list, or the rows were read here meanwhile
+        m_categoryReadAwaited = 0;
         if (!outcome.ok)
             completeCategoryRows();
         else
             takeCategoryRows(outcome.rows);
+        revealAwaitedChannel();
     });
     return m_readWorker;
 }
@@ -208,6 +211,8 @@ void LivePane::updateLiveSearchPlaceholder(int count)
 void LivePane::clearList()
 {
     ++m_renderGeneration;
+    m_categoryReadAwaited = 0;
+    m_revealAwaited = 0;
     clearLiveIconPending();
     if (m_list)
         m_list->clear();
@@ -231,6 +236,8 @@ void LivePane::setListEnabled(bool enabled)
 void LivePane::clearBrowseState()
 {
     ++m_renderGeneration;
+    m_categoryReadAwaited = 0;
+    m_revealAwaited = 0;
     m_categoryRowsComplete = true;
     m_searchedText.clear();
     m_chunkTimer.stop();

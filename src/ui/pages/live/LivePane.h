@@ -176,6 +176,7 @@ private:
     void showFirstRows(const QList<storage::ContentRow> &first, int total);
     void completeCategoryRows();
     void takeCategoryRows(const QList<storage::ContentRow> &rows);
+    void revealAwaitedChannel();
     void takeOnAirTable(const OnAirOutcome &outcome);
     void searchLiveHere();
     void takeLiveSearch(const SearchOutcome &outcome);
@@ -245,6 +246,13 @@ private:
     quint64 m_programmesGeneration = 0;
     // The rendered category's rows are all in m_categoryRows.
     bool m_categoryRowsComplete = true;
+    // The worker's read of the rest of the rendered category whose answer is
+    // awaited (0: none), counted by m_categoryReads; the category's size; a
+    // channel to reveal once the answer is in (0: none).
+    quint64 m_categoryReadAwaited = 0;
+    quint64 m_categoryReads = 0;
+    int m_categoryTotal = 0;
+    int m_revealAwaited = 0;
     // Counts renders, so deferred completions of an older one do nothing.
     quint64 m_renderGeneration = 0;
     QString m_searchedText;

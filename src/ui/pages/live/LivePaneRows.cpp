@@ -36,6 +36,8 @@ void LivePane::renderCategory(const storage::CategoryRow &category)
 {
     m_currentCategory = category;
     m_searchedText.clear();
+    m_categoryReadAwaited = 0;
+    m_revealAwaited = 0;
     if (category.id == -1) {
         renderLiveAll();
         return;
@@ -45,21 +47,26 @@ void LivePane::renderCategory(const storage::CategoryRow &category)
         renderContent({});
         return;
     }
-    if (!m_filterText.trimmed().isEmpty()) {
-        renderContent(m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1));
-        return;
-    }
-    // A big category shows its first rows from a short read at once; the
-    // whole category and the guide table follow from the worker.
+    // A big category shows its first rows (or their matches of the filter)
+    // from a short read at once; the whole category and the guide table
+    // follow from the worker.
     const QList<storage::ContentRow> first =
         m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, kFirstRows);
     const int total = first.size() < kFirstRows ? int(first.size())
                                                 : m_db->contentCountFor(category.id, QStringLiteral("live"));
-    showFirstRows(first, total);
+    m_categoryTotal = total;
+    if (m_filterText.trimmed().isEmpty()) {
+        showFirstRows(first, total);
+    } else {
+        m_categoryRowsComplete = total <= first.size();
+        renderContent(first);
+        updateLiveSearchPlaceholder(total);
+    }
     if (total > first.size()) {
         m_categoryRowsComplete = false;
         if (!m_db->dbPath().isEmpty()) {
-            readWorker()->readCategory(m_db->dbPath(), m_renderGeneration, category.id,
+            m_categoryReadAwaited = ++m_categoryReads;
+            readWorker()->readCategory(m_db->dbPath(), m_categoryReadAwaited, category.id,
                                        QStringLiteral("live"), m_db->parentalHidden());
             return;
         }
@@ -90,8 +97,8 @@ void LivePane::showFirstRows(const QList<storage::ContentRow> &first, int total)
     reapplyActiveLiveIcon();
 }
 
-// The rest of a category shown by its first rows, read here: when a reveal
-// or a filter needs every row before the worker's answer is in.
+// The rest of a category shown by its first rows, read here: for a database
+// without a file of its own, or when the worker could not read the file.
 void LivePane::completeCategoryRows()
 {
     if (m_categoryRowsComplete || !m_db || m_currentCategory.id == -1)
@@ -101,17 +108,29 @@ void LivePane::completeCategoryRows()
 }
 
 // Every row of the category shown by its first rows: kept for the filter,
-// the guide table read whole, the rows not shown yet queued.
+// the guide table read whole, the rows after the first ones that the filter
+// keeps queued behind the ones still to be placed.
 void LivePane::takeCategoryRows(const QList<storage::ContentRow> &rows)
 {
-    const int shown = int(m_rows.size());
+    const qsizetype known = m_categoryRows.size();
     m_categoryRows = rows;
     m_categoryRowsComplete = true;
     requestOnAirTable();
-    m_pendingRows = m_categoryRows.mid(shown);
+    for (qsizetype i = known; i < rows.size(); ++i) {
+        if (matchesFilter(rows.at(i)))
+            m_pendingRows.append(rows.at(i));
+    }
     if (!m_pendingRows.isEmpty())
         m_chunkTimer.start();
     reapplyActiveLiveIcon();
+}
+
+// A channel asked to be revealed while the rest of its category was still
+// being read by the worker: revealed now that the rows are in.
+void LivePane::revealAwaitedChannel()
+{
+    if (const int streamId = std::exchange(m_revealAwaited, 0))
+        revealChannel(streamId);
 }
 
 // Every live channel. Without a filter the list pages through the playlist
@@ -258,7 +277,12 @@ void LivePane::renderContent(const QList<storage::ContentRow> &rows)
                 matches.append(row);
         }
     }
-    refreshCurrentEpgCache();
+    // The rows placed read their own programme until the worker's table of
+    // every channel is in; a category still being read asks for the table
+    // when its rows are.
+    useLazyEpgCache();
+    if (m_categoryRowsComplete)
+        requestOnAirTable();
     beginFavoriteKeysBatch();
     const int first = int(std::min<qsizetype>(kFirstRows, matches.size()));
     for (int i = 0; i < first; ++i)
@@ -381,11 +405,17 @@ void LivePane::onFilterChanged(const QString &text)
         renderLiveAll();
         return;
     }
-    if (!m_categoryRowsComplete && m_db)
+    // While the worker reads the rest of the category the filter runs over
+    // the rows known so far; the matches among the rest are added when the
+    // answer comes.
+    if (!m_categoryRowsComplete && m_db && m_categoryReadAwaited == 0) {
         m_categoryRows =
             m_db->contentFor(m_currentCategory.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
-    m_categoryRowsComplete = true;
+        m_categoryRowsComplete = true;
+    }
     renderContent(m_categoryRows);
+    if (!m_categoryRowsComplete)
+        updateLiveSearchPlaceholder(m_categoryTotal);
 }
 
 void LivePane::onItemActivated(QListWidgetItem *item)
@@ -411,6 +441,13 @@ void LivePane::revealChannel(int streamId)
         return;
     if (tryRevealNow(streamId))
         return;
+    if (!m_categoryRowsComplete && m_categoryReadAwaited != 0) {
+        // The worker is reading the rest of the category: the channel is
+        // revealed when its answer is in.
+        m_revealAwaited = streamId;
+        qCInfo(lcUi()).noquote() << QStringLiteral("reveal awaits the category xtreamId=%1").arg(streamId);
+        return;
+    }
     if (!m_categoryRowsComplete)
         completeCategoryRows();
     else if (m_currentCategory.id == -1 && !m_searchedText.isEmpty() && m_pendingRows.isEmpty() &&

@@ -185,6 +185,7 @@ private Q_SLOTS:
         QTest::mouseMove(&frame.window, QPoint(2, 2));
 
         pane->searchField()->setText(QStringLiteral("star"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
         QTRY_VERIFY(pane->delegate()->pendingCount() == 0);
         browsetest::settle(100);
         save(frame.window, themeKey, QStringLiteral("grid-filtered"));

@@ -3,6 +3,7 @@
 // gate, with the real panes.
 
 #include "BrowseTestSupport.h"
+#include "MessageThreads.h"
 #include "core/cathide/CategoryHide.h"
 #include "core/parental/ParentalLocks.h"
 #include "core/secrets/SecretStore.h"
@@ -19,21 +20,30 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/ContentModel.h"
+#include "ui/pages/browse/GridPane.h"
+#include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelOverlay.h"
+#include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -139,6 +149,23 @@ struct Fixture
         return {};
     }
 };
+
+// Adds channels `first`..`last`, named "Extra <id>", to the live category News.
+void addNewsChannels(storage::PlaylistDb &db, int first, int last)
+{
+    QList<browsetest::MovieSpec> channels;
+    for (int id = first; id <= last; ++id)
+        channels << browsetest::MovieSpec{id, QStringLiteral("Extra %1").arg(id), {}, 0, 0, 1};
+    QVERIFY(browsetest::addLive(db, channels));
+}
+
+QList<int> shownChannels(LivePane *pane)
+{
+    QList<int> ids;
+    for (int i = 0; i < pane->channelList()->count(); ++i)
+        ids << pane->channelList()->item(i)->data(LiveChannelRole::StreamIdRole).toInt();
+    return ids;
+}
 
 } // namespace
 
@@ -607,6 +634,223 @@ private slots:
                                          shown.pixelColor(p).name(), before.pixelColor(p).name())));
         }
         menu->close();
+    }
+
+    // A movie filter typed on the All row searches on the worker (the first
+    // search of the connection copies the names there), a filter in a
+    // category reads the category there; the grid shows what the same read
+    // on the window's connection finds.
+    void gridFilterReadsOffTheWindowThread_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all movies") << QStringLiteral("All Movies") << QStringLiteral("search names copied");
+        QTest::newRow("one category") << QStringLiteral("Drama") << QStringLiteral("category rows read");
+    }
+    void gridFilterReadsOffTheWindowThread()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, message);
+        ProviderDb data;
+        const browsetest::MessageThreads reads(message);
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        f.click(category);
+        GridPane *grid = f.browser->movieGrid();
+        QTRY_COMPARE(grid->categoryId(), f.row(category).id);
+        grid->searchField()->setFocus();
+        QTest::keyClicks(grid->searchField(), QStringLiteral("b"));
+        QTRY_VERIFY_WITH_TIMEOUT(!reads.threads().isEmpty() && !grid->isFilterPending(), 20000);
+        for (QThread *thread : reads.threads())
+            QVERIFY(thread != qApp->thread());
+
+        QList<storage::ContentRow> expected;
+        if (category == QStringLiteral("All Movies")) {
+            expected = data.db.searchContent(QStringLiteral("b"), QStringLiteral("movie"),
+                                             GridPane::kAllRowSearchLimit);
+        } else {
+            for (const storage::ContentRow &row : data.db.contentFor(
+                     f.row(category).id, QStringLiteral("movie"), grid->currentDbSort(), 0, -1)) {
+                if (row.name.contains(QStringLiteral("b"), Qt::CaseInsensitive))
+                    expected << row;
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(grid->model()->rowCount(), int(expected.size()));
+        for (int i = 0; i < int(expected.size()); ++i) {
+            QCOMPARE(grid->model()->rowAt(i).id, expected.at(i).id);
+            QCOMPARE(grid->model()->rowAt(i).name, expected.at(i).name);
+        }
+    }
+
+    // Closing the page while the search worker still copies the names does
+    // not wait for the copy: the worker finishes on its own thread, closes
+    // its connection there and ends; the playlist's file can be closed and
+    // deleted meanwhile.
+    void closingTheSearchDoesNotWaitForTheCopy()
+    {
+        auto data = std::make_unique<ProviderDb>();
+        const QString path = data->db.dbPath();
+        browsetest::MessageThreads copies(QStringLiteral("search names copied"),
+                                          browsetest::MessageThreads::HoldTheWorker);
+        auto f = std::make_unique<Fixture>(&data->db);
+        f->enter(kPlaylist, true);
+        f->tab(QStringLiteral("search"));
+        SearchView *search = f->browser->searchView();
+        search->searchField()->setFocus();
+        QTest::keyClicks(search->searchField(), QStringLiteral("dr"));
+        QTRY_VERIFY_WITH_TIMEOUT(copies.isHolding(), 20000);
+        f.reset(); // the page goes while the worker is in the middle of its copy
+        copies.release();
+        QVERIFY2(!copies.heldTooLong(), "closing the page waited for the worker's copy");
+        data.reset();
+        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+            QFile::remove(file);
+        // The worker goes on with the other kinds, then ends without
+        // creating the deleted file again.
+        QTRY_COMPARE_WITH_TIMEOUT(copies.threads().size(), 3, 20000);
+        for (QThread *thread : copies.threads())
+            QVERIFY(thread != qApp->thread());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A live category chosen while filter text is typed: its first rows are
+    // filtered at once, the rest of the category is read by the worker (the
+    // window never reads it) and its matches follow.
+    void liveCategoryWithFilterReadsOffTheWindowThread()
+    {
+        ProviderDb data;
+        addNewsChannels(data.db, 1001, 1200);
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        LivePane *pane = f.browser->livePane();
+        // The tab opens on News: its rows all in before anything is watched.
+        QCOMPARE(f.selected(), QStringLiteral("News"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->channelList()->count(), 201, 20000);
+        f.click(QStringLiteral("Sport"));
+        QTRY_COMPARE(shownChannels(pane), QList<int>{2});
+        static_cast<QLineEdit *>(pane->searchField())->setText(QStringLiteral("extra 1"));
+        QTRY_VERIFY(shownChannels(pane).isEmpty());
+
+        browsetest::MessageThreads reads(QStringLiteral("category rows read"),
+                                         browsetest::MessageThreads::HoldTheWorker);
+        f.click(QStringLiteral("News"));
+        QTRY_VERIFY_WITH_TIMEOUT(reads.isHolding(), 20000);
+        // While the worker reads, the matches among the first rows show.
+        const int early = int(shownChannels(pane).size());
+        QVERIFY(early > 0 && early < 200);
+        reads.release();
+        QList<int> expected;
+        for (const storage::ContentRow &row :
+             data.db.contentFor(f.row(QStringLiteral("News")).id, QStringLiteral("live"), {}, 0, -1)) {
+            if (row.name.contains(QStringLiteral("extra 1"), Qt::CaseInsensitive))
+                expected << row.id;
+        }
+        QCOMPARE(expected.size(), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(shownChannels(pane), expected, 20000);
+        QCOMPARE(reads.threads().size(), 1);
+        QVERIFY(reads.threads().first() != qApp->thread());
+    }
+
+    // A channel revealed (as after playing it) before the worker has read
+    // the rest of its category: the window does not read the category
+    // itself; the channel is revealed when the worker's rows are in.
+    void revealBeforeTheWorkerAnswersWaitsForIt()
+    {
+        ProviderDb data;
+        addNewsChannels(data.db, 1001, 1200);
+        browsetest::MessageThreads reads(QStringLiteral("category rows read"),
+                                         browsetest::MessageThreads::HoldTheWorker);
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        LivePane *pane = f.browser->livePane();
+        if (f.selected() != QStringLiteral("News"))
+            f.click(QStringLiteral("News"));
+        QTRY_VERIFY_WITH_TIMEOUT(reads.isHolding(), 20000);
+        const int firstRows = pane->channelList()->count();
+        QVERIFY(firstRows < 201);
+        pane->revealChannel(1150);
+        QCOMPARE(pane->channelList()->count(), firstRows);
+        QVERIFY(!pane->channelList()->currentItem());
+        reads.release();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->channelList()->currentItem(), 20000);
+        QCOMPARE(pane->channelList()->currentItem()->data(LiveChannelRole::StreamIdRole).toInt(), 1150);
+        QCOMPARE(reads.threads().size(), 1);
+        QVERIFY(reads.threads().first() != qApp->thread());
+    }
+
+    // A live category chosen while filter text is typed, all of it in the
+    // first read: the guide's table of what is on air on every channel is
+    // read by the worker (the rows shown read their own programme until it
+    // is in), and every row shows its programme.
+    void liveCategoryWithFilterReadsTheGuideOffTheWindowThread()
+    {
+        ProviderDb data;
+        QList<storage::LiveStreamRow> channels;
+        for (int id = 1001; id <= 1040; ++id) {
+            storage::LiveStreamRow row;
+            row.streamId = id;
+            row.num = id;
+            row.name = QStringLiteral("Extra %1").arg(id);
+            row.categoryId = 1;
+            row.categoryIds = QList<int>{1};
+            row.epgChannelId = QStringLiteral("ex%1").arg(id);
+            channels << row;
+        }
+        QVERIFY(data.db.insertLiveStreamsBatch(channels));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        {
+            QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guide"));
+            side.setDatabaseName(data.db.dbPath());
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY(q.exec(QStringLiteral("BEGIN")));
+            QVERIFY(q.prepare(QStringLiteral(
+                "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)")));
+            for (int id = 1001; id <= 1040; ++id) {
+                q.addBindValue(QStringLiteral("ex%1").arg(id));
+                q.addBindValue(now - 600);
+                q.addBindValue(now + 7200);
+                q.addBindValue(QStringLiteral("Show %1").arg(id));
+                QVERIFY(q.exec());
+            }
+            QVERIFY(q.exec(QStringLiteral("COMMIT")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("guide"));
+
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("live"));
+        LivePane *pane = f.browser->livePane();
+        QCOMPARE(f.selected(), QStringLiteral("News"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->channelList()->count(), 41, 20000);
+        f.click(QStringLiteral("Sport"));
+        QTRY_COMPARE(shownChannels(pane), QList<int>{2});
+        static_cast<QLineEdit *>(pane->searchField())->setText(QStringLiteral("extra 1"));
+        QTRY_VERIFY(shownChannels(pane).isEmpty());
+        // Everything asked of the worker so far is done once an answer to a
+        // request made now arrives (it runs requests in order).
+        if (auto *worker = pane->findChild<SearchWorker *>()) {
+            QSignalSpy idle(worker, &SearchWorker::categoryRead);
+            worker->readCategory(data.db.dbPath(), 0, f.row(QStringLiteral("Sport")).id,
+                                 QStringLiteral("live"), data.db.parentalHidden());
+            QVERIFY(idle.wait(20000));
+        }
+
+        const browsetest::MessageThreads reads(QStringLiteral("on-air table read"));
+        f.click(QStringLiteral("News"));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->channelList()->count(), 40, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!reads.threads().isEmpty(), 20000);
+        for (QThread *thread : reads.threads())
+            QVERIFY(thread != qApp->thread());
+        for (int i = 0; i < pane->channelList()->count(); ++i) {
+            QListWidgetItem *item = pane->channelList()->item(i);
+            QCOMPARE(item->data(LiveChannelRole::ProgrammeTitleRole).toString(),
+                     QStringLiteral("Show %1").arg(item->data(LiveChannelRole::StreamIdRole).toInt()));
+        }
     }
 
     void accountTabShowsAfterOneTurn()

@@ -157,6 +157,7 @@ private Q_SLOTS:
         openCategory(*pane, -1);
         QCOMPARE(pane->model()->total(), kCategoryMovies + kStarMovies);
         pane->searchField()->setText(QStringLiteral("star"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
         QCOMPARE(pane->model()->total(), GridPane::kAllRowSearchLimit);
         QCOMPARE(pane->model()->rowCount(), 40);
         for (int row = 0; row < pane->model()->rowCount(); ++row)
@@ -171,6 +172,7 @@ private Q_SLOTS:
         auto pane = makePane();
         openCategory(*pane, m_categories.at(0));
         pane->searchField()->setText(QStringLiteral("the"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
         const int theCount = pane->model()->total();
         QCOMPARE(theCount, kCategoryMovies / 3);
 
@@ -179,6 +181,7 @@ private Q_SLOTS:
         QVERIFY(browsetest::addMovies(
             *m_db, {MovieSpec{5000, QStringLiteral("The Newcomer"), QString(), 1.0, 1800000000000LL, 1001}}));
         pane->searchField()->setText(QStringLiteral("the "));
+        QVERIFY(!pane->isFilterPending()); // filtered in memory, at once
         QCOMPARE(pane->model()->total(), theCount);
         QVERIFY(
             pane->searchField()->placeholderText().startsWith(QStringLiteral("Search in %1 ").arg(theCount)));
@@ -190,7 +193,34 @@ private Q_SLOTS:
         // Re-applied content reads the category again.
         pane->setContent({});
         pane->searchField()->setText(QStringLiteral("the"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
         QCOMPARE(pane->model()->total(), theCount + 1);
+    }
+
+    // Answers of the worker that newer text or another category has
+    // overtaken never reach the grid: what it shows at the end is the
+    // answer to the last text in the last category.
+    void overtakenFilterAnswersAreDropped()
+    {
+        auto pane = makePane();
+        openCategory(*pane, -1);
+        pane->searchField()->setText(QStringLiteral("star"));
+        pane->searchField()->setText(QStringLiteral("the action"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
+        QCOMPARE(pane->model()->total(), kCategoryMovies / 3);
+        for (int row = 0; row < pane->model()->rowCount(); ++row)
+            QVERIFY(pane->model()->rowAt(row).name.startsWith(QStringLiteral("The Action")));
+
+        // Typed in one category, then another chosen before the answer.
+        openCategory(*pane, m_categories.at(1));
+        pane->searchField()->setText(QStringLiteral("star 1"));
+        openCategory(*pane, m_categories.at(0));
+        QVERIFY(pane->isFilterPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
+        QCOMPARE(pane->model()->total(), 0);
+        pane->searchField()->setText(QStringLiteral("a action 1"));
+        QVERIFY(!pane->isFilterPending());
+        QCOMPARE(pane->model()->total(), 75); // 1, 10-19 and 100-199 but the "The" ones
     }
 
     void ratingHighReloadsAndRelabels()
@@ -354,6 +384,7 @@ private Q_SLOTS:
         pane->setControlsEnabled(true);
         openCategory(*pane, m_categories.at(0));
         pane->searchField()->setText(QStringLiteral("the"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isFilterPending(), 10000);
         const int filtered = pane->model()->total();
         pane->clearFilter();
         QCOMPARE(pane->searchField()->text(), QString());

@@ -121,6 +121,8 @@ private slots:
         pane.resize(1200, 800);
         pane.show();
         pane.renderCategory(data.category(cat));
+        QSignalSpy rest(pane.findChild<SearchWorker *>(), &SearchWorker::categoryRead);
+        QVERIFY(rest.wait(10000));
         livetest::hold(pane.chunkTimer());
         testsupport::LogCapture log;
         pane.revealChannel(95);
@@ -192,12 +194,13 @@ private slots:
 
         pane.renderCategory(data.category(cat));
         search(pane)->setText(QStringLiteral("EL 14"));
-        // "Channel 14", "Channel 140".."149", "Channel 1400".."1499"
-        QCOMPARE(pane.channelList()->count(), 50);
-        livetest::hold(pane.chunkTimer());
-        while (livetest::tick(pane.chunkTimer())) {
-        }
-        QCOMPARE(pane.channelList()->count(), 111);
+        // The rows known so far at once ("Channel 14" of the first 50), the
+        // matches among the rest when the worker's read is in: "Channel
+        // 140".."149", "Channel 1400".."1499".
+        QCOMPARE(streamIds(pane), QList<int>{14});
+        QTRY_COMPARE_WITH_TIMEOUT(pane.channelList()->count(), 111, 10000);
+        QCOMPARE(streamIds(pane).at(1), 140);
+        QCOMPARE(streamIds(pane).last(), 1499);
         QCOMPARE(pane.searchPlaceholder(), QStringLiteral("Search in 1501 live channels"));
     }
 
@@ -279,8 +282,11 @@ private slots:
         LivePane pane(data.db.get());
         pane.renderCategory(data.category(cat));
         QCOMPARE(pane.channelList()->count(), 50);
+        testsupport::LogCapture log;
         pane.revealChannel(120);
-        QCOMPARE(pane.channelList()->count(), 120);
+        // Revealed when the worker's read of the category is in.
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("channel revealed xtreamId=120")), 10000);
+        QVERIFY(pane.channelList()->count() >= 120);
         QCOMPARE(pane.channelList()->currentItem()->data(StreamIdRole).toInt(), 120);
         // The deferred read of this render has nothing left to do.
         QTest::qWait(50);
