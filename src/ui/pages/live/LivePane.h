@@ -183,6 +183,7 @@ private:
     SearchWorker *readWorker();
     void completeLiveSearch();
     void refreshLiveChannelProgrammes();
+    void applyProgrammesToRows(const QHash<QString, storage::EpgProgrammeRow> &onAir);
     void tickLiveProgressBars();
     bool tryRevealNow(int streamId);
     void updateLiveSearchPlaceholder(int count);
@@ -244,6 +245,10 @@ private:
     SearchWorker *m_readWorker = nullptr;
     // Counts changes of the table, so an older answer of the worker is dropped.
     quint64 m_programmesGeneration = 0;
+    // A programme shown in the list ended: the rows take the worker's next
+    // on-air table when it arrives.
+    bool m_rowsAwaitOnAir = false;
+    quint64 m_rowsAwaitGeneration = 0;
     // The rendered category's rows are all in m_categoryRows.
     bool m_categoryRowsComplete = true;
     // The worker's read of the rest of the rendered category whose answer is

@@ -64,6 +64,10 @@ std::optional<storage::EpgProgrammeRow> LivePane::programmeOnAir(const QString &
     return read;
 }
 
+// The list's programme lines follow the table of every channel's programme
+// on air. A large guide takes a few hundred milliseconds to read, so the
+// worker reads it and the rows take it when it arrives; until then they keep
+// what they show. A database without a file of its own is read here.
 void LivePane::refreshLiveChannelProgrammes()
 {
     if (!m_list || !m_db)
@@ -72,39 +76,39 @@ void LivePane::refreshLiveChannelProgrammes()
         m_progressTimer.stop();
         return;
     }
-    if (m_showEpgOnCards) {
-        const QHash<QString, storage::EpgProgrammeRow> current =
-            m_db->currentProgrammesForAllChannels(nowUtc());
-        for (int i = 0; i < m_list->count(); ++i) {
-            QListWidgetItem *item = m_list->item(i);
-            const QString id = item->data(EpgChannelIdRole).toString();
-            const auto it = id.isEmpty() ? current.cend() : current.constFind(id);
-            if (it != current.cend() && !it->title.isEmpty()) {
-                item->setData(HasProgrammeRole, true);
-                item->setData(ProgrammeTitleRole, it->title);
-                item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(it->startUtc));
-                item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(it->stopUtc.value_or(0)));
-            } else {
-                item->setData(HasProgrammeRole, false);
-                item->setData(ProgrammeTitleRole, QString());
-                item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(0));
-                item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(0));
-            }
-        }
-        m_list->viewport()->update();
-        if (!m_progressTimer.isActive())
-            m_progressTimer.start();
-    } else {
-        for (int i = 0; i < m_list->count(); ++i) {
-            QListWidgetItem *item = m_list->item(i);
-            item->setData(HasProgrammeRole, false);
-            item->setData(ProgrammeTitleRole, QString());
-            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(0));
-            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(0));
-        }
-        m_list->viewport()->update();
+    if (!m_showEpgOnCards) {
+        m_rowsAwaitOnAir = false;
+        applyProgrammesToRows({});
         m_progressTimer.stop();
+        return;
     }
+    if (!m_progressTimer.isActive())
+        m_progressTimer.start();
+    if (m_db->dbPath().isEmpty()) {
+        applyProgrammesToRows(m_db->currentProgrammesForAllChannels(nowUtc()));
+        return;
+    }
+    if (m_rowsAwaitOnAir && m_rowsAwaitGeneration == m_programmesGeneration)
+        return; // the read asked for is on its way and still current
+    m_rowsAwaitOnAir = true;
+    useLazyEpgCache();
+    m_rowsAwaitGeneration = m_programmesGeneration;
+    readWorker()->readOnAir(m_db->dbPath(), m_programmesGeneration, nowUtc());
+}
+
+void LivePane::applyProgrammesToRows(const QHash<QString, storage::EpgProgrammeRow> &onAir)
+{
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *item = m_list->item(i);
+        const QString id = item->data(EpgChannelIdRole).toString();
+        const auto it = id.isEmpty() ? onAir.cend() : onAir.constFind(id);
+        const bool has = it != onAir.cend() && !it->title.isEmpty();
+        item->setData(HasProgrammeRole, has);
+        item->setData(ProgrammeTitleRole, has ? it->title : QString());
+        item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(has ? it->startUtc : 0));
+        item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(has ? it->stopUtc.value_or(0) : 0));
+    }
+    m_list->viewport()->update();
 }
 
 void LivePane::tickLiveProgressBars()
@@ -149,11 +153,15 @@ void LivePane::takeOnAirTable(const OnAirOutcome &outcome)
         return; // the table changed meanwhile
     if (!outcome.ok) {
         refreshCurrentEpgCache();
-        return;
+    } else {
+        m_programmes = outcome.programmes;
+        m_programmesAbsent.clear();
+        m_programmesComplete = true;
     }
-    m_programmes = outcome.programmes;
-    m_programmesAbsent.clear();
-    m_programmesComplete = true;
+    if (m_rowsAwaitOnAir && m_list && m_showEpgOnCards) {
+        m_rowsAwaitOnAir = false;
+        applyProgrammesToRows(m_programmes);
+    }
 }
 
 } // namespace xui

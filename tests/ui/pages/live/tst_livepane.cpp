@@ -375,10 +375,17 @@ private slots:
         now = base + 50;
         livetest::tick(pane.progressTimer());
         QCOMPARE(title(0), QStringLiteral("First"));
-        // After its stop the next tick reads the guide again.
+        // After its stop the next tick has the worker read the guide again
+        // (a large guide takes a few hundred milliseconds): the rows keep
+        // what they show until its answer is in.
         now = base + 150;
         livetest::tick(pane.progressTimer());
-        QCOMPARE(title(0), QStringLiteral("Second"));
+        QCOMPARE(title(0), QStringLiteral("First"));
+        auto *worker = pane.findChild<SearchWorker *>();
+        QVERIFY(worker);
+        QSignalSpy answered(worker, &SearchWorker::onAirRead);
+        QVERIFY(answered.wait(10000));
+        QTRY_COMPARE(title(0), QStringLiteral("Second"));
         QCOMPARE(title(2), QStringLiteral("Open"));
 
         pane.setShowEpgOnCards(false);
@@ -389,7 +396,7 @@ private slots:
         }
         pane.setShowEpgOnCards(true);
         QVERIFY(pane.progressTimer()->isActive());
-        QCOMPARE(title(0), QStringLiteral("Second"));
+        QTRY_COMPARE(title(0), QStringLiteral("Second"));
     }
 
     // Overlapping listings: rows and strip agree on the latest start.
