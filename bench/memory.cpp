@@ -9,18 +9,32 @@
 // out (in use) or keeps (held), and at the end how far the resident size
 // after the close is from the one before the window opened.
 //
+// With --app the real main window instead: signed in to the demo provider
+// (tools/demo), the Xtream playlist's live list open, then its preview
+// playing the first channel, whose clip is the same 1080p25 one, sent by the
+// demo provider from loopback.
+//
+// Reported per stage besides: what software OpenGL's libraries map (under
+// Xvfb the LLVM compiler of the software rasteriser, which a real GPU driver
+// does not load) and the picture-sized blocks libVLC keeps (each its own
+// mapping above the allocator's mmap threshold).
+//
 // Goals: one preview under 350 MiB; after the close within 10 % of the
 // resident size before the window opened.
 //
-// Usage: memory [--settle-ms N] [--preview-only] [--default-allocator]
+// Usage: memory [--app] [--settle-ms N] [--preview-only] [--default-allocator]
 //               [--trim-again] [--engine-option key=value]...
 // Diagnostics: MEMORY_BENCH_ARENAS=1 prints glibc's arena statistics per
 // stage to stderr; MEMORY_BENCH_SMAPS=<prefix> saves /proc/self/smaps per
 // stage as <prefix>-<stage>.
 
 #include "BenchSupport.h"
+#include "DemoApp.h"
+#include "DemoServices.h"
 #include "app/AllocatorSettings.h"
+#include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "kit/widgets/Button.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenTile.h"
@@ -28,10 +42,26 @@
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistCarousel.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/TotpDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QOpenGLWidget>
+#include <QSettings>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -91,6 +121,52 @@ double rssMiB()
     return bench::statusKb("VmRSS:") / 1024.0;
 }
 
+// What the mappings of /proc/self/smaps hold resident, summed over those
+// that `take` accepts (by path name and size in KiB).
+double smapsRssMiB(const std::function<bool(const QByteArray &path, qint64 sizeKb)> &take,
+                   int *count = nullptr)
+{
+    QFile in(QStringLiteral("/proc/self/smaps"));
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 rssKb = 0;
+    int taken = 0;
+    bool current = false;
+    for (const QByteArray &line : in.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const char first = line.at(0);
+        const bool header = (first >= '0' && first <= '9') || (first >= 'a' && first <= 'f');
+        if (header && line.contains('-')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            const QList<QByteArray> range = fields.value(0).split('-');
+            const qint64 sizeKb =
+                (range.value(1).toLongLong(nullptr, 16) - range.value(0).toLongLong(nullptr, 16)) / 1024;
+            current = take(fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray(), sizeKb);
+            taken += current ? 1 : 0;
+        } else if (current && line.startsWith("Rss:")) {
+            rssKb += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    if (count)
+        *count = taken;
+    return double(rssKb) / 1024.0;
+}
+
+// Software OpenGL under Xvfb: the rasteriser and its LLVM compiler.
+bool softwareGl(const QByteArray &path, qint64)
+{
+    return path.contains("libLLVM") || path.contains("swrast") || path.contains("libgallium") ||
+           path.contains("_dri.so");
+}
+
+// A block of one 1080p picture or a few (libVLC's pictures and the video
+// widget's own two buffers), anonymous since it is above the mmap threshold.
+bool pictureBlock(const QByteArray &path, qint64 sizeKb)
+{
+    return path.isEmpty() && sizeKb >= 3000 && sizeKb <= 3400;
+}
+
 void report(const char *stage)
 {
     const struct mallinfo2 info = mallinfo2();
@@ -112,7 +188,115 @@ void report(const char *stage)
     std::printf("heap in use %s: %.1f MiB\n", stage, inUse);
     std::printf("heap held %s: %.1f MiB\n", stage, held);
     std::printf("threads %s: %.0f threads\n", stage, bench::statusKb("Threads:"));
+    std::printf("software gl %s: %.1f MiB\n", stage, smapsRssMiB(softwareGl));
+    int pictures = 0;
+    const double pictureRss = smapsRssMiB(pictureBlock, &pictures);
+    std::printf("picture blocks %s: %d count\n", stage, pictures);
+    std::printf("picture blocks resident %s: %.1f MiB\n", stage, pictureRss);
     std::fflush(stdout);
+}
+
+// Signs in with the pre-filled demo account and opens the demo's Xtream
+// playlist from the dashboard, as a person would; the live pane, or null.
+xui::LivePane *openLivePane(AppWindow &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor(
+            [&] {
+                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
+                       window.pageStack()->currentWidget() == window.loginPage();
+            },
+            10000))
+        return nullptr;
+    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
+    DashboardPage *dashboard = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                dashboard = window.dashboardPage();
+                return dashboard && window.pageStack()->currentWidget() == dashboard &&
+                       !dashboard->playlistCarousel()->cardList().isEmpty();
+            },
+            20000))
+        return nullptr;
+    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    using Phase = xui::PlaylistDetailPage::Phase;
+    if (!QTest::qWaitFor(
+            [&] {
+                xui::PlaylistDetailPage *page = window.playlistPage();
+                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
+            },
+            120000))
+        return nullptr;
+    xui::PlaylistDetailPage *page = window.playlistPage();
+    if (page->phase() == Phase::Summary)
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
+        return nullptr;
+    return page->browser()->livePane();
+}
+
+// The real main window with its live preview playing the 1080p clip.
+int runApp(const QString &home, const QString &clipFile, int settleMs)
+{
+    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
+    demo::DemoServices services(home, home + QStringLiteral("/clips"));
+    if (!services.prepareClips()) {
+        std::fprintf(stderr, "memory: the demo's clips could not be made\n");
+        return 1;
+    }
+    // Every live channel of the demo plays the 1080p clip.
+    for (int id = 0; id < demo::DemoClips::kLiveVariants; ++id) {
+        const QString live = services.clips().live(id);
+        if (!QFile::remove(live) || !QFile::copy(clipFile, live)) {
+            std::fprintf(stderr, "memory: the demo's live clip could not be replaced\n");
+            return 1;
+        }
+    }
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
+    AppWindow window;
+    window.setQuitFunction([] {});
+    window.resize(1600, 900);
+    demo::app::prefillSignIn(&window);
+    xui::LivePane *pane = openLivePane(window);
+    if (!pane) {
+        std::fprintf(stderr, "memory: the demo playlist did not open\n");
+        return 1;
+    }
+    auto *list = pane->channelList();
+    if (!pumpUntil([&] { return list->count() > 0; }, 20000)) {
+        std::fprintf(stderr, "memory: the live list is empty\n");
+        return 1;
+    }
+    pump(settleMs);
+    report("app live list");
+    const double listRss = rssMiB();
+
+    Player *player = pane->inlinePlayer();
+    int frames = 0;
+    QObject::connect(player, &Player::framePresented, player, [&frames] { ++frames; });
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    if (!pumpUntil([&] { return frames > 0; }, 30000)) {
+        std::fprintf(stderr, "memory: the preview showed no picture\n");
+        return 1;
+    }
+    pump(settleMs);
+    report("app one preview");
+    const double previewRss = rssMiB();
+    const auto *videoWidget = player->findChild<QOpenGLWidget *>();
+    const QSize video = videoWidget ? videoWidget->size() : QSize();
+    std::printf("app preview widget: %dx%d px\n", video.width(), video.height());
+    std::printf("app preview adds: %.1f MiB\n", previewRss - listRss);
+    std::printf("app one preview without software gl: %.1f MiB\n", previewRss - smapsRssMiB(softwareGl));
+    std::fflush(stdout);
+    pane->releasePlayback();
+    pump(500);
+    return 0;
 }
 
 } // namespace
@@ -124,6 +308,11 @@ int main(int argc, char **argv)
         argv, argv + argc, [](const char *a) { return std::strcmp(a, "--default-allocator") == 0; });
     if (!defaultAllocator)
         app::tuneAllocator();
+    const bool realApp =
+        std::any_of(argv, argv + argc, [](const char *a) { return std::strcmp(a, "--app") == 0; });
+    testsupport::TestHome home;
+    if (realApp)
+        testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "memory: needs an X server with OpenGL (run under Xvfb)\n");
@@ -135,7 +324,6 @@ int main(int argc, char **argv)
     if (at >= 0 && at + 1 < args.size())
         settleMs = std::max(1000, args.at(at + 1).toInt());
 
-    testsupport::TestHome home;
     QList<VlcParam> engineParams = VlcEngineConfig::defaultGlobalParams();
     engineParams.append({QStringLiteral("aout"), QStringLiteral("adummy")});
     // Extra engine options to compare against: --engine-option key=value.
@@ -152,6 +340,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "memory: ffmpeg could not make the clip\n");
         return 1;
     }
+    if (realApp)
+        return runApp(home.path(), file, settleMs);
     // Sent at about real time, as a live source does: a faster source would
     // fill the engine's queues with pictures a live channel never sends.
     const qint64 rate = QFileInfo(file).size() * 21 / (kClipSeconds * 20);
