@@ -29,7 +29,9 @@
 // stage as <prefix>-<stage>.
 
 #include "BenchSupport.h"
+#include "DemoAccount.h"
 #include "DemoApp.h"
+#include "DemoProvider.h"
 #include "DemoServices.h"
 #include "app/AllocatorSettings.h"
 #include "core/secrets/SecretStore.h"
@@ -196,6 +198,13 @@ void report(const char *stage)
     std::fflush(stdout);
 }
 
+// Sent at about real time, as a live source does: a faster source would
+// fill the engine's queues with pictures a live channel never sends.
+qint64 realTimeRate(const QString &file)
+{
+    return QFileInfo(file).size() * 21 / (kClipSeconds * 20);
+}
+
 // Signs in with the pre-filled demo account and opens the demo's Xtream
 // playlist from the dashboard, as a person would; the live pane, or null.
 xui::LivePane *openLivePane(AppWindow &window)
@@ -248,13 +257,22 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
         std::fprintf(stderr, "memory: the demo's clips could not be made\n");
         return 1;
     }
-    // Every live channel of the demo plays the 1080p clip.
-    for (int id = 0; id < demo::DemoClips::kLiveVariants; ++id) {
-        const QString live = services.clips().live(id);
-        if (!QFile::remove(live) || !QFile::copy(clipFile, live)) {
-            std::fprintf(stderr, "memory: the demo's live clip could not be replaced\n");
-            return 1;
-        }
+    // The first live channels of the demo play the 1080p clip, sent at
+    // about real time as a live source does (the demo's own channels are
+    // sent as fast as they are read, which fills the engine's input buffers
+    // with what a live channel never sends ahead).
+    testsupport::HttpServer &provider = services.provider().standIn().http();
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        testsupport::HttpResponse r;
+        r.bodyFile = clipFile;
+        r.endless = true;
+        r.bytesPerSecond = realTimeRate(clipFile);
+        r.header("Content-Type", "video/mp2t");
+        paths.append(QStringLiteral("/live/%1/%2/%3.ts")
+                         .arg(demo::kProviderUser, demo::kProviderPassword)
+                         .arg(services.provider().catalogue().liveStreamId(i)));
+        provider.route(paths.constLast(), r);
     }
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     AppWindow window;
@@ -283,6 +301,11 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
     QTest::keyClick(list, Qt::Key_Return);
     if (!pumpUntil([&] { return frames > 0; }, 30000)) {
         std::fprintf(stderr, "memory: the preview showed no picture\n");
+        return 1;
+    }
+    if (provider.requestCount(paths.constFirst()) == 0) {
+        std::fprintf(stderr, "memory: the preview did not play the 1080p channel (%s)\n",
+                     qPrintable(provider.lastRequest().path));
         return 1;
     }
     pump(settleMs);
@@ -342,9 +365,7 @@ int main(int argc, char **argv)
     }
     if (realApp)
         return runApp(home.path(), file, settleMs);
-    // Sent at about real time, as a live source does: a faster source would
-    // fill the engine's queues with pictures a live channel never sends.
-    const qint64 rate = QFileInfo(file).size() * 21 / (kClipSeconds * 20);
+    const qint64 rate = realTimeRate(file);
     testsupport::HttpServer server;
     for (int i = 0; i <= 4; ++i) {
         testsupport::HttpResponse r;
