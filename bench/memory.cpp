@@ -169,6 +169,18 @@ bool pictureBlock(const QByteArray &path, qint64 sizeKb)
     return path.isEmpty() && sizeKb >= 3000 && sizeKb <= 3400;
 }
 
+// Font files mapped by the font engine.
+bool fontFile(const QByteArray &path, qint64)
+{
+    return path.endsWith(".ttf") || path.endsWith(".otf") || path.endsWith(".ttc") || path.endsWith(".pfb");
+}
+
+// Thread stacks: the main one and glibc's 8 MiB mappings of the others.
+bool threadStack(const QByteArray &path, qint64 sizeKb)
+{
+    return path == "[stack]" || (path.isEmpty() && sizeKb == 8192);
+}
+
 void report(const char *stage)
 {
     const struct mallinfo2 info = mallinfo2();
@@ -191,6 +203,8 @@ void report(const char *stage)
     std::printf("heap held %s: %.1f MiB\n", stage, held);
     std::printf("threads %s: %.0f threads\n", stage, bench::statusKb("Threads:"));
     std::printf("software gl %s: %.1f MiB\n", stage, smapsRssMiB(softwareGl));
+    std::printf("fonts %s: %.1f MiB\n", stage, smapsRssMiB(fontFile));
+    std::printf("thread stacks %s: %.1f MiB\n", stage, smapsRssMiB(threadStack));
     int pictures = 0;
     const double pictureRss = smapsRssMiB(pictureBlock, &pictures);
     std::printf("picture blocks %s: %d count\n", stage, pictures);
@@ -316,6 +330,9 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
     std::printf("app preview widget: %dx%d px\n", video.width(), video.height());
     std::printf("app preview adds: %.1f MiB\n", previewRss - listRss);
     std::printf("app one preview without software gl: %.1f MiB\n", previewRss - smapsRssMiB(softwareGl));
+    // What the in-process demo provider holds on its own: the guide it sends.
+    std::printf("app demo provider guide body: %.1f MiB\n",
+                double(services.provider().catalogue().xmltv().size()) / (1024.0 * 1024.0));
     std::fflush(stdout);
     pane->releasePlayback();
     pump(500);
