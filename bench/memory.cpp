@@ -123,6 +123,18 @@ double rssMiB()
     return bench::statusKb("VmRSS:") / 1024.0;
 }
 
+// Runs the event loop for `ms`, printing the resident size every 5 s on
+// the way, so that growth over time shows apart from a level.
+void pumpWatching(int ms, const char *stage)
+{
+    for (int at = 5000; at < ms; at += 5000) {
+        pump(5000);
+        std::printf("rss %s after %d s: %.1f MiB\n", stage, at / 1000, rssMiB());
+        std::fflush(stdout);
+    }
+    pump(ms % 5000 == 0 ? 5000 : ms % 5000);
+}
+
 // What the mappings of /proc/self/smaps hold resident, summed over those
 // that `take` accepts (by path name and size in KiB).
 double smapsRssMiB(const std::function<bool(const QByteArray &path, qint64 sizeKb)> &take,
@@ -303,7 +315,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
         std::fprintf(stderr, "memory: the live list is empty\n");
         return 1;
     }
-    pump(settleMs);
+    pumpWatching(settleMs, "app live list");
     report("app live list");
     const double listRss = rssMiB();
 
@@ -322,7 +334,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
                      qPrintable(provider.lastRequest().path));
         return 1;
     }
-    pump(settleMs);
+    pumpWatching(settleMs, "app one preview");
     report("app one preview");
     const double previewRss = rssMiB();
     const auto *videoWidget = player->findChild<QOpenGLWidget *>();
