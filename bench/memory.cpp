@@ -10,7 +10,8 @@
 // after the close is from the one before the window opened.
 //
 // With --app the real main window instead: signed in to the demo provider
-// (tools/demo), the Xtream playlist's live list open, then its preview
+// (tools/demo), the Xtream playlist's live list open and its guide stored,
+// then its preview
 // playing the first channel, whose clip is the same 1080p25 one, sent by the
 // demo provider from loopback.
 //
@@ -41,6 +42,7 @@
 #include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/MultiScreenWindow.h"
+#include "session/PlaylistSession.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -310,6 +312,21 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
         std::fprintf(stderr, "memory: the demo playlist did not open\n");
         return 1;
     }
+    // The playlist fetches its guide a little after it opens (the demo's:
+    // about 48 MiB of XMLTV); what that import leaves behind belongs to the
+    // window a person has, so the stages are measured after it.
+    bool guideStored = false;
+    if (app::PlaylistSession *session = window.playlistPage()->playlistSession()) {
+        QObject::connect(session, &app::PlaylistSession::epgChanged, &window,
+                         [&guideStored](bool) { guideStored = true; });
+    }
+    QElapsedTimer guideClock;
+    guideClock.start();
+    if (!pumpUntil([&] { return guideStored; }, 120000)) {
+        std::fprintf(stderr, "memory: the guide was not stored\n");
+        return 1;
+    }
+    std::printf("app guide stored after the list opened: %.1f s\n", double(guideClock.elapsed()) / 1000.0);
     auto *list = pane->channelList();
     if (!pumpUntil([&] { return list->count() > 0; }, 20000)) {
         std::fprintf(stderr, "memory: the live list is empty\n");
