@@ -359,9 +359,16 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
     std::printf("app preview widget: %dx%d px\n", video.width(), video.height());
     std::printf("app preview adds: %.1f MiB\n", previewRss - listRss);
     std::printf("app one preview without software gl: %.1f MiB\n", previewRss - smapsRssMiB(softwareGl));
-    // What the in-process demo provider holds on its own: the guide it sends.
-    std::printf("app demo provider guide body: %.1f MiB\n",
-                double(services.provider().catalogue().xmltv().size()) / (1024.0 * 1024.0));
+    // What the in-process demo provider holds on its own (the guide it sent,
+    // kept by its server) is not the window's; nor is software OpenGL's share
+    // on a machine with a GPU driver. The playlist's database file, mapped by
+    // SQLite, is the window's, but the kernel can take those pages back.
+    const double guideBody = double(services.provider().catalogue().xmltv().size()) / (1024.0 * 1024.0);
+    std::printf("app demo provider guide body: %.1f MiB\n", guideBody);
+    std::printf("app database files mapped: %.1f MiB\n",
+                smapsRssMiB([](const QByteArray &path, qint64) { return path.endsWith(".sqlite"); }));
+    std::printf("app one preview without software gl and the demo provider: %.1f MiB\n",
+                previewRss - smapsRssMiB(softwareGl) - guideBody);
     std::fflush(stdout);
     pane->releasePlayback();
     pump(500);
