@@ -12,10 +12,10 @@ namespace player {
 // of 25 + 2 x threads whole pictures (the H.264/HEVC reference frames it
 // assumes, 18, plus two per decoder thread plus its own reserve; never fewer
 // than 20), three more for the callbacks' output, and the video widget keeps
-// two: 34 pictures of 3.1 MiB for 1080p at two threads. The pool fills
-// whatever the stream, since pictures wait out the network caching (1.5 s)
-// before they are shown. By default the decoder runs one thread per core
-// plus one, which on eight cores makes a pool of 43.
+// two: 34 pictures of 3.1 MiB for 1080p at two threads. The decoder works
+// ahead until the pool is full, with a network caching of 0.3 s as of 1.5 s.
+// By default it runs one thread per core plus one, which on eight cores
+// makes a pool of 43.
 //
 // A player no larger than 720p on screen (the live preview, a multi-screen
 // tile, a mini-player) decodes on one thread: two pictures and one decoding
