@@ -9,29 +9,63 @@
 // out (in use) or keeps (held), and at the end how far the resident size
 // after the close is from the one before the window opened.
 //
+// With --app the real main window instead: signed in to the demo provider
+// (tools/demo), the Xtream playlist's live list open and its guide stored,
+// then its preview
+// playing the first channel, whose clip is the same 1080p25 one, sent by the
+// demo provider from loopback.
+//
+// Reported per stage besides: what software OpenGL's libraries map (under
+// Xvfb the LLVM compiler of the software rasteriser, which a real GPU driver
+// does not load) and the picture-sized blocks libVLC keeps (each its own
+// mapping above the allocator's mmap threshold).
+//
 // Goals: one preview under 350 MiB; after the close within 10 % of the
 // resident size before the window opened.
 //
-// Usage: memory [--settle-ms N] [--preview-only] [--default-allocator]
+// Usage: memory [--app] [--settle-ms N] [--preview-only] [--default-allocator]
 //               [--trim-again] [--engine-option key=value]...
 // Diagnostics: MEMORY_BENCH_ARENAS=1 prints glibc's arena statistics per
 // stage to stderr; MEMORY_BENCH_SMAPS=<prefix> saves /proc/self/smaps per
 // stage as <prefix>-<stage>.
 
 #include "BenchSupport.h"
+#include "DemoAccount.h"
+#include "DemoApp.h"
+#include "DemoProvider.h"
+#include "DemoServices.h"
 #include "app/AllocatorSettings.h"
+#include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "kit/widgets/Button.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/MultiScreenWindow.h"
+#include "session/PlaylistSession.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/dashboard/DashboardPage.h"
+#include "ui/pages/dashboard/PlaylistCard.h"
+#include "ui/pages/dashboard/PlaylistCarousel.h"
+#include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/LoginWindow.h"
+#include "ui/shell/PageStack.h"
+#include "ui/shell/TotpDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QOpenGLWidget>
+#include <QSettings>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -91,6 +125,76 @@ double rssMiB()
     return bench::statusKb("VmRSS:") / 1024.0;
 }
 
+// Runs the event loop for `ms`, printing the resident size every 5 s on
+// the way, so that growth over time shows apart from a level.
+void pumpWatching(int ms, const char *stage)
+{
+    for (int at = 5000; at < ms; at += 5000) {
+        pump(5000);
+        std::printf("rss %s after %d s: %.1f MiB\n", stage, at / 1000, rssMiB());
+        std::fflush(stdout);
+    }
+    pump(ms % 5000 == 0 ? 5000 : ms % 5000);
+}
+
+// What the mappings of /proc/self/smaps hold resident, summed over those
+// that `take` accepts (by path name and size in KiB).
+double smapsRssMiB(const std::function<bool(const QByteArray &path, qint64 sizeKb)> &take,
+                   int *count = nullptr)
+{
+    QFile in(QStringLiteral("/proc/self/smaps"));
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 rssKb = 0;
+    int taken = 0;
+    bool current = false;
+    for (const QByteArray &line : in.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const char first = line.at(0);
+        const bool header = (first >= '0' && first <= '9') || (first >= 'a' && first <= 'f');
+        if (header && line.contains('-')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            const QList<QByteArray> range = fields.value(0).split('-');
+            const qint64 sizeKb =
+                (range.value(1).toLongLong(nullptr, 16) - range.value(0).toLongLong(nullptr, 16)) / 1024;
+            current = take(fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray(), sizeKb);
+            taken += current ? 1 : 0;
+        } else if (current && line.startsWith("Rss:")) {
+            rssKb += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    if (count)
+        *count = taken;
+    return double(rssKb) / 1024.0;
+}
+
+// Software OpenGL under Xvfb: the rasteriser and its LLVM compiler.
+bool softwareGl(const QByteArray &path, qint64)
+{
+    return path.contains("libLLVM") || path.contains("swrast") || path.contains("libgallium") ||
+           path.contains("_dri.so");
+}
+
+// A block of one 1080p picture or a few (libVLC's pictures and the video
+// widget's own two buffers), anonymous since it is above the mmap threshold.
+bool pictureBlock(const QByteArray &path, qint64 sizeKb)
+{
+    return path.isEmpty() && sizeKb >= 3000 && sizeKb <= 3400;
+}
+
+// Font files mapped by the font engine.
+bool fontFile(const QByteArray &path, qint64)
+{
+    return path.endsWith(".ttf") || path.endsWith(".otf") || path.endsWith(".ttc") || path.endsWith(".pfb");
+}
+
+// Thread stacks: the main one and glibc's 8 MiB mappings of the others.
+bool threadStack(const QByteArray &path, qint64 sizeKb)
+{
+    return path == "[stack]" || (path.isEmpty() && sizeKb == 8192);
+}
+
 void report(const char *stage)
 {
     const struct mallinfo2 info = mallinfo2();
@@ -112,7 +216,163 @@ void report(const char *stage)
     std::printf("heap in use %s: %.1f MiB\n", stage, inUse);
     std::printf("heap held %s: %.1f MiB\n", stage, held);
     std::printf("threads %s: %.0f threads\n", stage, bench::statusKb("Threads:"));
+    std::printf("software gl %s: %.1f MiB\n", stage, smapsRssMiB(softwareGl));
+    std::printf("fonts %s: %.1f MiB\n", stage, smapsRssMiB(fontFile));
+    std::printf("thread stacks %s: %.1f MiB\n", stage, smapsRssMiB(threadStack));
+    int pictures = 0;
+    const double pictureRss = smapsRssMiB(pictureBlock, &pictures);
+    std::printf("picture blocks %s: %d count\n", stage, pictures);
+    std::printf("picture blocks resident %s: %.1f MiB\n", stage, pictureRss);
     std::fflush(stdout);
+}
+
+// Sent at about real time, as a live source does: a faster source would
+// fill the engine's queues with pictures a live channel never sends.
+qint64 realTimeRate(const QString &file)
+{
+    return QFileInfo(file).size() * 21 / (kClipSeconds * 20);
+}
+
+// Signs in with the pre-filled demo account and opens the demo's Xtream
+// playlist from the dashboard, as a person would; the live pane, or null.
+xui::LivePane *openLivePane(AppWindow &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor(
+            [&] {
+                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
+                       window.pageStack()->currentWidget() == window.loginPage();
+            },
+            10000))
+        return nullptr;
+    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
+    DashboardPage *dashboard = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                dashboard = window.dashboardPage();
+                return dashboard && window.pageStack()->currentWidget() == dashboard &&
+                       !dashboard->playlistCarousel()->cardList().isEmpty();
+            },
+            20000))
+        return nullptr;
+    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    using Phase = xui::PlaylistDetailPage::Phase;
+    if (!QTest::qWaitFor(
+            [&] {
+                xui::PlaylistDetailPage *page = window.playlistPage();
+                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
+            },
+            120000))
+        return nullptr;
+    xui::PlaylistDetailPage *page = window.playlistPage();
+    if (page->phase() == Phase::Summary)
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
+        return nullptr;
+    return page->browser()->livePane();
+}
+
+// The real main window with its live preview playing the 1080p clip.
+int runApp(const QString &home, const QString &clipFile, int settleMs)
+{
+    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
+    demo::DemoServices services(home, home + QStringLiteral("/clips"));
+    if (!services.prepareClips()) {
+        std::fprintf(stderr, "memory: the demo's clips could not be made\n");
+        return 1;
+    }
+    // The first live channels of the demo play the 1080p clip, sent at
+    // about real time as a live source does (the demo's own channels are
+    // sent as fast as they are read, which fills the engine's input buffers
+    // with what a live channel never sends ahead).
+    testsupport::HttpServer &provider = services.provider().standIn().http();
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        testsupport::HttpResponse r;
+        r.bodyFile = clipFile;
+        r.endless = true;
+        r.bytesPerSecond = realTimeRate(clipFile);
+        r.header("Content-Type", "video/mp2t");
+        paths.append(QStringLiteral("/live/%1/%2/%3.ts")
+                         .arg(demo::kProviderUser, demo::kProviderPassword)
+                         .arg(services.provider().catalogue().liveStreamId(i)));
+        provider.route(paths.constLast(), r);
+    }
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
+    AppWindow window;
+    window.setQuitFunction([] {});
+    window.resize(1600, 900);
+    demo::app::prefillSignIn(&window);
+    xui::LivePane *pane = openLivePane(window);
+    if (!pane) {
+        std::fprintf(stderr, "memory: the demo playlist did not open\n");
+        return 1;
+    }
+    // The playlist fetches its guide a little after it opens (the demo's:
+    // about 48 MiB of XMLTV); what that import leaves behind belongs to the
+    // window a person has, so the stages are measured after it.
+    bool guideStored = false;
+    if (app::PlaylistSession *session = window.playlistPage()->playlistSession()) {
+        QObject::connect(session, &app::PlaylistSession::epgChanged, &window,
+                         [&guideStored](bool) { guideStored = true; });
+    }
+    QElapsedTimer guideClock;
+    guideClock.start();
+    if (!pumpUntil([&] { return guideStored; }, 120000)) {
+        std::fprintf(stderr, "memory: the guide was not stored\n");
+        return 1;
+    }
+    std::printf("app guide stored after the list opened: %.1f s\n", double(guideClock.elapsed()) / 1000.0);
+    auto *list = pane->channelList();
+    if (!pumpUntil([&] { return list->count() > 0; }, 20000)) {
+        std::fprintf(stderr, "memory: the live list is empty\n");
+        return 1;
+    }
+    pumpWatching(settleMs, "app live list");
+    report("app live list");
+    const double listRss = rssMiB();
+
+    Player *player = pane->inlinePlayer();
+    int frames = 0;
+    QObject::connect(player, &Player::framePresented, player, [&frames] { ++frames; });
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    if (!pumpUntil([&] { return frames > 0; }, 30000)) {
+        std::fprintf(stderr, "memory: the preview showed no picture\n");
+        return 1;
+    }
+    if (provider.requestCount(paths.constFirst()) == 0) {
+        std::fprintf(stderr, "memory: the preview did not play the 1080p channel (%s)\n",
+                     qPrintable(provider.lastRequest().path));
+        return 1;
+    }
+    pumpWatching(settleMs, "app one preview");
+    report("app one preview");
+    const double previewRss = rssMiB();
+    const auto *videoWidget = player->findChild<QOpenGLWidget *>();
+    const QSize video = videoWidget ? videoWidget->size() : QSize();
+    std::printf("app preview widget: %dx%d px\n", video.width(), video.height());
+    std::printf("app preview adds: %.1f MiB\n", previewRss - listRss);
+    std::printf("app one preview without software gl: %.1f MiB\n", previewRss - smapsRssMiB(softwareGl));
+    // What the in-process demo provider holds on its own (the guide it sent,
+    // kept by its server) is not the window's; nor is software OpenGL's share
+    // on a machine with a GPU driver. The playlist's database file, mapped by
+    // SQLite, is the window's, but the kernel can take those pages back.
+    const double guideBody = double(services.provider().catalogue().xmltv().size()) / (1024.0 * 1024.0);
+    std::printf("app demo provider guide body: %.1f MiB\n", guideBody);
+    std::printf("app database files mapped: %.1f MiB\n",
+                smapsRssMiB([](const QByteArray &path, qint64) { return path.endsWith(".sqlite"); }));
+    std::printf("app one preview without software gl and the demo provider: %.1f MiB\n",
+                previewRss - smapsRssMiB(softwareGl) - guideBody);
+    std::fflush(stdout);
+    pane->releasePlayback();
+    pump(500);
+    return 0;
 }
 
 } // namespace
@@ -124,6 +384,11 @@ int main(int argc, char **argv)
         argv, argv + argc, [](const char *a) { return std::strcmp(a, "--default-allocator") == 0; });
     if (!defaultAllocator)
         app::tuneAllocator();
+    const bool realApp =
+        std::any_of(argv, argv + argc, [](const char *a) { return std::strcmp(a, "--app") == 0; });
+    testsupport::TestHome home;
+    if (realApp)
+        testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "memory: needs an X server with OpenGL (run under Xvfb)\n");
@@ -135,7 +400,6 @@ int main(int argc, char **argv)
     if (at >= 0 && at + 1 < args.size())
         settleMs = std::max(1000, args.at(at + 1).toInt());
 
-    testsupport::TestHome home;
     QList<VlcParam> engineParams = VlcEngineConfig::defaultGlobalParams();
     engineParams.append({QStringLiteral("aout"), QStringLiteral("adummy")});
     // Extra engine options to compare against: --engine-option key=value.
@@ -152,9 +416,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "memory: ffmpeg could not make the clip\n");
         return 1;
     }
-    // Sent at about real time, as a live source does: a faster source would
-    // fill the engine's queues with pictures a live channel never sends.
-    const qint64 rate = QFileInfo(file).size() * 21 / (kClipSeconds * 20);
+    if (realApp)
+        return runApp(home.path(), file, settleMs);
+    const qint64 rate = realTimeRate(file);
     testsupport::HttpServer server;
     for (int i = 0; i <= 4; ++i) {
         testsupport::HttpResponse r;

@@ -11,7 +11,7 @@
 // Goals: no lost pictures on three tiles of four at least, each stop under
 // 500 ms, the close under 2 s.
 //
-// Usage: multiscreen [--seconds N]
+// Usage: multiscreen [--seconds N] [--engine-option key=value]...
 
 #include "BenchSupport.h"
 #include "app/AllocatorSettings.h"
@@ -92,8 +92,17 @@ int main(int argc, char **argv)
         seconds = std::max(3, args.at(at + 1).toInt());
 
     testsupport::TestHome home;
-    VlcEngineConfig::setGlobalParams(VlcEngineConfig::defaultGlobalParams() +
-                                     QList<VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    QList<VlcParam> engineParams = VlcEngineConfig::defaultGlobalParams();
+    engineParams.append({QStringLiteral("aout"), QStringLiteral("adummy")});
+    // Extra engine options to compare against: --engine-option key=value.
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--engine-option")) {
+            const QString option = args.at(i + 1);
+            const qsizetype eq = option.indexOf(QLatin1Char('='));
+            engineParams.append({option.left(eq), eq < 0 ? QString() : option.mid(eq + 1)});
+        }
+    }
+    VlcEngineConfig::setGlobalParams(engineParams);
     const QString file = clip();
     if (file.isEmpty()) {
         std::fprintf(stderr, "multiscreen: ffmpeg could not make the clip\n");

@@ -8,14 +8,22 @@ namespace player {
 // How many threads libVLC's software decoder runs for a player of a given
 // size on screen.
 //
-// libVLC's H.264/HEVC decoder runs one thread per core plus one by default,
-// and its picture pool grows by two whole pictures per thread: a 1080p
-// stream on eight cores keeps 44 pictures (about 140 MiB) where two threads
-// keep 30. A player no larger than 720p on screen (the live preview, a
-// multi-screen tile, a mini-player) decodes with two threads; a larger one
-// keeps the engine's own choice, so the main player's pictures and speed
-// stay as they were.
-constexpr int kSmallPlayerDecoderThreads = 2;
+// With our video callbacks libVLC keeps, per playing stream, a decoder pool
+// of 25 + 2 x threads whole pictures (the H.264/HEVC reference frames it
+// assumes, 18, plus two per decoder thread plus its own reserve; never fewer
+// than 20), three more for the callbacks' output, and the video widget keeps
+// two: 34 pictures of 3.1 MiB for 1080p at two threads. The decoder works
+// ahead until the pool is full, with a network caching of 0.3 s as of 1.5 s.
+// By default it runs one thread per core plus one, which on eight cores
+// makes a pool of 43.
+//
+// A player no larger than 720p on screen (the live preview, a multi-screen
+// tile, a mini-player) decodes on one thread: two pictures and one decoding
+// context fewer (about 12 MiB for 1080p) than two threads, and one core
+// decodes 1080p50 H.264 High several times faster than it plays. A larger
+// player keeps the engine's own choice, so the main player's pictures and
+// speed stay as they were.
+constexpr int kSmallPlayerDecoderThreads = 1;
 int decoderThreadsFor(const QSize &devicePixels);
 
 // `options` with the media option for the thread count added when the
