@@ -18,12 +18,12 @@ namespace player {
 // makes a pool of 43.
 //
 // A player no larger than 720p on screen (the live preview, a multi-screen
-// tile, a mini-player) decodes on one thread: two pictures and one decoding
-// context fewer (about 12 MiB for 1080p) than two threads, and one core
-// decodes 1080p50 H.264 High several times faster than it plays. A larger
-// player keeps the engine's own choice, so the main player's pictures and
-// speed stay as they were.
-constexpr int kSmallPlayerDecoderThreads = 1;
+// tile, a mini-player) decodes on two threads: a pool of 29 where the
+// default keeps 43 on eight cores. One thread would keep two fewer (about
+// 12 MiB for 1080p) but leaves a weak processor showing a 1080p50 or HEVC
+// channel without room to catch up. A larger player keeps the engine's own
+// choice, so the main player's pictures and speed stay as they were.
+constexpr int kSmallPlayerDecoderThreads = 2;
 int decoderThreadsFor(const QSize &devicePixels);
 
 // `options` with the media option for the thread count added when the

@@ -360,8 +360,8 @@ void VlcVideoEngineTest::decoderThreadsFollowThePlayersSize_data()
     QTest::addColumn<QString>("engineThreads"); // empty: not configured
     QTest::addColumn<QString>("streamThreads"); // empty: not in the stream's options
     QTest::addColumn<QString>("expected");      // the count libVLC is given; empty: none
-    QTest::newRow("preview") << QSize(520, 293) << QString() << QString() << "1";
-    QTest::newRow("720p tile") << QSize(1280, 720) << QString() << QString() << "1";
+    QTest::newRow("preview") << QSize(520, 293) << QString() << QString() << "2";
+    QTest::newRow("720p tile") << QSize(1280, 720) << QString() << QString() << "2";
     QTest::newRow("main player") << QSize(1600, 900) << QString() << QString() << QString();
     QTest::newRow("configured for the engine") << QSize(520, 293) << "6" << QString() << QString();
     QTest::newRow("named by the stream") << QSize(520, 293) << QString() << "3"
@@ -371,7 +371,7 @@ void VlcVideoEngineTest::decoderThreadsFollowThePlayersSize_data()
 void VlcVideoEngineTest::decoderThreadsFollowThePlayersSize()
 {
     // libVLC's picture pool grows by two pictures per decoder thread: a small
-    // player decodes with one, a large one keeps the engine's own count, and
+    // player decodes with two, a large one keeps the engine's own count, and
     // a count someone configured is never overridden.
     QFETCH(QSize, size);
     QFETCH(QString, engineThreads);
