@@ -1,6 +1,7 @@
 #include "GuideTestKit.h"
 #include "backend/ApiClient.h"
 #include "core/config/EpgConfig.h"
+#include "core/system/FreedMemory.h"
 #include "core/thread/RetiredThreads.h"
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
@@ -203,6 +204,7 @@ void TestEpgManager::attachAloneStartsNothing()
 
 void TestEpgManager::firstCheckThenTicks()
 {
+    const int returnsBefore = util::freedMemoryReturns();
     EpgManager m;
     m.setTimings({300, 1000});
     QSignalSpy completed(&m, &EpgManager::completed);
@@ -216,6 +218,8 @@ void TestEpgManager::firstCheckThenTicks()
     QCOMPARE(m_server->requestsTo(QStringLiteral("/xmltv.php")).size(), 1);
     QCOMPARE(m_server->lastRequest().query.queryItemValue("username"), QStringLiteral("U"));
     QCOMPARE(GuideState(m_db->dbPath()).programmeCount(), 6);
+    // The import's freed buffers go back to the system.
+    QTRY_VERIFY_WITH_TIMEOUT(util::freedMemoryReturns() > returnsBefore, 10000);
 
     // Ticks ask again; the guide is fresh, so nothing is downloaded.
     QVERIFY(QTest::qWaitFor([&]() { return ticks.size() >= 2; }, 5000));

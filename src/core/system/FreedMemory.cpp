@@ -1,4 +1,4 @@
-#include "engine/vlc/FreedMemory.h"
+#include "core/system/FreedMemory.h"
 
 #include "core/log/LogCategories.h"
 
@@ -12,7 +12,7 @@
 #include <malloc.h>
 #endif
 
-namespace player {
+namespace util {
 namespace {
 
 std::atomic<bool> g_pending{false};
@@ -28,7 +28,7 @@ void returnFreedMemoryNow()
     clock.start();
     const int released = malloc_trim(0);
     g_returns.fetch_add(1, std::memory_order_relaxed);
-    qCDebug(lcPlayer).noquote() << QStringLiteral("freed memory returned released=%1 ms=%2")
+    qCDebug(lcSystem).noquote() << QStringLiteral("freed memory returned released=%1 ms=%2")
                                        .arg(released != 0 ? QStringLiteral("yes") : QStringLiteral("no"))
                                        .arg(clock.nsecsElapsed() / 1e6, 0, 'f', 1);
 #endif
@@ -52,4 +52,4 @@ void returnFreedMemorySoon()
         Qt::QueuedConnection);
 }
 
-} // namespace player
+} // namespace util

@@ -1,11 +1,11 @@
 #include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
+#include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/EngineLogFolder.h"
-#include "engine/vlc/FreedMemory.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 
@@ -84,7 +84,7 @@ VlcController::~VlcController()
             m_api->libvlc_release(m_instance);
             // The engine's threads are gone; the pages of its picture pools
             // are free but still resident until the allocator gives them back.
-            returnFreedMemorySoon();
+            util::returnFreedMemorySoon();
         }
         m_instance = nullptr;
     }

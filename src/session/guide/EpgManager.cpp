@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/system/FreedMemory.h"
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "session/guide/EpgWorker.h"
@@ -175,6 +176,8 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
         if (life != m_lifecycle)
             return;
         m_inFlight = false;
+        // The parse and insert threads' buffers are free but still resident.
+        util::returnFreedMemorySoon();
         if (changed)
             qCInfo(lcEpg).noquote()
                 << QStringLiteral("fetch complete name=%1 updated=true").arg(util::logValue(m_playlist.name));
@@ -187,6 +190,7 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
         if (life != m_lifecycle)
             return;
         m_inFlight = false;
+        util::returnFreedMemorySoon();
         qCWarning(lcEpg).noquote() << QStringLiteral(
                                           "fetch failed name=%1 error=%2 retry on next periodic check")
                                           .arg(util::logValue(m_playlist.name), util::logValue(message));

@@ -1,6 +1,6 @@
 #include "VideoTestSupport.h"
+#include "core/system/FreedMemory.h"
 #include "engine/config/VlcEngineConfig.h"
-#include "engine/vlc/FreedMemory.h"
 #include "player/video/Vlc3xEngineBase.h"
 #include "player/video/VlcVideoWidget.h"
 #include "support/LogCapture.h"
@@ -410,10 +410,10 @@ void VlcVideoEngineTest::destroyedEngineReturnsFreedMemory()
     QSignalSpy presented(engine, &IVideoEngine::framePresented);
     engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
     QVERIFY(presented.wait(15000));
-    const int before = freedMemoryReturns();
+    const int before = util::freedMemoryReturns();
     engine->prepareDestroy();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTRY_VERIFY_WITH_TIMEOUT(freedMemoryReturns() > before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(util::freedMemoryReturns() > before, 10000);
 }
 
 void VlcVideoEngineTest::controlsAfterTeardownDoNothing()
