@@ -34,6 +34,8 @@
 #include "DemoApp.h"
 #include "DemoProvider.h"
 #include "DemoServices.h"
+#include "DemoWindowBench.h"
+#include "HdClip.h"
 #include "app/AllocatorSettings.h"
 #include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -78,35 +80,6 @@ using namespace player;
 
 namespace {
 
-constexpr int kClipSeconds = 10;
-constexpr int kClipFps = 25;
-
-// The clip of the multi-screen benchmark (same recipe: one cached file).
-QString clip()
-{
-    return testsupport::TestMedia::make(
-        QStringLiteral("bench-multiscreen-1080p25"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kClipFps),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QString::number(kClipSeconds),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
-}
-
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 // Runs the event loop until `done` or the limit; false on the limit.
 bool pumpUntil(const std::function<bool()> &done, int limitMs)
 {
@@ -130,11 +103,11 @@ double rssMiB()
 void pumpWatching(int ms, const char *stage)
 {
     for (int at = 5000; at < ms; at += 5000) {
-        pump(5000);
+        bench::pumpFor(5000);
         std::printf("rss %s after %d s: %.1f MiB\n", stage, at / 1000, rssMiB());
         std::fflush(stdout);
     }
-    pump(ms % 5000 == 0 ? 5000 : ms % 5000);
+    bench::pumpFor(ms % 5000 == 0 ? 5000 : ms % 5000);
 }
 
 // What the mappings of /proc/self/smaps hold resident, summed over those
@@ -230,48 +203,14 @@ void report(const char *stage)
 // fill the engine's queues with pictures a live channel never sends.
 qint64 realTimeRate(const QString &file)
 {
-    return QFileInfo(file).size() * 21 / (kClipSeconds * 20);
+    return QFileInfo(file).size() * 21 / (bench::kHdClipSeconds * 20);
 }
 
-// Signs in with the pre-filled demo account and opens the demo's Xtream
-// playlist from the dashboard, as a person would; the live pane, or null.
+// The live pane of the demo's Xtream playlist, opened as a person would; or null.
 xui::LivePane *openLivePane(AppWindow &window)
 {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor(
-            [&] {
-                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
-                       window.pageStack()->currentWidget() == window.loginPage();
-            },
-            10000))
-        return nullptr;
-    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
-    DashboardPage *dashboard = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                dashboard = window.dashboardPage();
-                return dashboard && window.pageStack()->currentWidget() == dashboard &&
-                       !dashboard->playlistCarousel()->cardList().isEmpty();
-            },
-            20000))
-        return nullptr;
-    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    using Phase = xui::PlaylistDetailPage::Phase;
-    if (!QTest::qWaitFor(
-            [&] {
-                xui::PlaylistDetailPage *page = window.playlistPage();
-                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
-            },
-            120000))
-        return nullptr;
-    xui::PlaylistDetailPage *page = window.playlistPage();
-    if (page->phase() == Phase::Summary)
-        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
-        return nullptr;
-    return page->browser()->livePane();
+    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "memory");
+    return page ? page->browser()->livePane() : nullptr;
 }
 
 // The real main window with its live preview playing the 1080p clip.
@@ -371,7 +310,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
                 previewRss - smapsRssMiB(softwareGl) - guideBody);
     std::fflush(stdout);
     pane->releasePlayback();
-    pump(500);
+    bench::pumpFor(500);
     return 0;
 }
 
@@ -411,7 +350,7 @@ int main(int argc, char **argv)
         }
     }
     VlcEngineConfig::setGlobalParams(engineParams);
-    const QString file = clip();
+    const QString file = bench::hdClip();
     if (file.isEmpty()) {
         std::fprintf(stderr, "memory: ffmpeg could not make the clip\n");
         return 1;
@@ -438,7 +377,7 @@ int main(int argc, char **argv)
     auto *hostLayout = new QVBoxLayout(host);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     main.show();
-    pump(1500);
+    bench::pumpFor(1500);
     report("idle");
 
     auto *preview = new Player(Player::Config::makeForLivePreview(), host);
@@ -451,7 +390,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "memory: the preview showed no picture\n");
         return 1;
     }
-    pump(settleMs);
+    bench::pumpFor(settleMs);
     report("one preview");
     const double beforeOpen = rssMiB();
     if (args.contains(QStringLiteral("--preview-only"))) {
@@ -487,14 +426,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "memory: a tile showed no picture\n");
         return 1;
     }
-    pump(settleMs);
+    bench::pumpFor(settleMs);
     report("four tiles");
 
     // The user closes the window: the standby animation, then the drain
     // stops and destroys one engine per turn of the event loop.
     window->close();
     pumpUntil([&] { return !window->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
-    pump(settleMs);
+    bench::pumpFor(settleMs);
     report("after closing multi-screen");
     const double afterClose = rssMiB();
     if (args.contains(QStringLiteral("--trim-again"))) {

@@ -14,6 +14,7 @@
 // Usage: multiscreen [--seconds N] [--engine-option key=value]...
 
 #include "BenchSupport.h"
+#include "HdClip.h"
 #include "app/AllocatorSettings.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
@@ -36,9 +37,6 @@ using namespace player;
 
 namespace {
 
-constexpr int kClipSeconds = 10;
-constexpr int kClipFps = 25;
-
 // The pictures a tile's player put on screen, and when the first and the
 // last came.
 struct Presented
@@ -48,31 +46,6 @@ struct Presented
     qint64 firstNs = 0;
     qint64 lastNs = 0;
 };
-
-QString clip()
-{
-    return testsupport::TestMedia::make(
-        QStringLiteral("bench-multiscreen-1080p25"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kClipFps),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QString::number(kClipSeconds),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
-}
-
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 } // namespace
 
@@ -103,13 +76,13 @@ int main(int argc, char **argv)
         }
     }
     VlcEngineConfig::setGlobalParams(engineParams);
-    const QString file = clip();
+    const QString file = bench::hdClip();
     if (file.isEmpty()) {
         std::fprintf(stderr, "multiscreen: ffmpeg could not make the clip\n");
         return 1;
     }
     // Sent a little faster than real time, as a live source with some slack.
-    const qint64 rate = QFileInfo(file).size() * 3 / (kClipSeconds * 2);
+    const qint64 rate = QFileInfo(file).size() * 3 / (bench::kHdClipSeconds * 2);
     testsupport::HttpServer server;
     for (int i = 1; i <= 4; ++i) {
         testsupport::HttpResponse r;
@@ -158,11 +131,11 @@ int main(int argc, char **argv)
     QElapsedTimer run;
     run.start();
     while (run.elapsed() < seconds * 1000) {
-        pump(1000);
+        bench::pumpFor(1000);
         for (MultiScreenTile *tile : window->tiles())
             tile->player()->surface()->refreshStreamStats();
     }
-    pump(200);
+    bench::pumpFor(200);
 
     int cleanTiles = 0;
     for (int i = 0; i < 4; ++i) {
@@ -174,7 +147,7 @@ int main(int argc, char **argv)
         // (first to last picture drawn): the pictures a person never saw,
         // whoever dropped them.
         const double playedSeconds = double(p.lastNs - p.firstNs) / 1e9;
-        const int expected = p.count > 0 ? int(playedSeconds * kClipFps) + 1 : 0;
+        const int expected = p.count > 0 ? int(playedSeconds * bench::kHdClipFps) + 1 : 0;
         std::printf("tile%d pictures not drawn: %d pictures\n", i + 1, std::max(0, expected - p.count));
         std::printf("tile%d drawn of source rate: %.1f %%\n", i + 1,
                     expected > 0 ? 100.0 * p.count / expected : 0.0);

@@ -11,6 +11,7 @@
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "ui/pages/browse/MessageThreads.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchWorker.h"
@@ -94,40 +95,6 @@ protected:
 
 private:
     const SearchView &m_view;
-};
-
-// Records on which thread each message containing `text` was logged; passes
-// every message on to the handler that was there before.
-class ThreadsOfMessage
-{
-public:
-    explicit ThreadsOfMessage(const QString &text)
-    {
-        s_text = text;
-        s_threads.clear();
-        s_previous = qInstallMessageHandler(&ThreadsOfMessage::handle);
-    }
-    ~ThreadsOfMessage() { qInstallMessageHandler(s_previous); }
-    QList<QThread *> threads() const
-    {
-        QMutexLocker lock(&s_lock);
-        return s_threads;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.contains(s_text)) {
-            QMutexLocker lock(&s_lock);
-            s_threads << QThread::currentThread();
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-    static inline QString s_text;
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_lock;
-    static inline QList<QThread *> s_threads;
 };
 
 } // namespace
@@ -442,7 +409,7 @@ private Q_SLOTS:
         setLimit(limit);
         PlaylistDb fresh; // a connection that has never searched
         QVERIFY(fresh.open(2, QStringLiteral("searchview")));
-        const ThreadsOfMessage copies(QStringLiteral("search names copied"));
+        const browsetest::MessageThreads copies(QStringLiteral("search names copied"));
         SearchView view(&fresh);
         view.resize(1100, 700);
         view.show();

@@ -1,0 +1,43 @@
+#pragma once
+
+// The 1080p25 H.264 clip in MPEG-TS that the player benchmarks play: made
+// once with the ffmpeg tool and kept in the test media cache.
+
+#include "support/TestMedia.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+
+namespace bench {
+
+constexpr int kHdClipSeconds = 10;
+constexpr int kHdClipFps = 25;
+
+inline QString hdClip()
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("bench-multiscreen-1080p25"),
+        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kHdClipFps),
+         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+         QStringLiteral("-t"),       QString::number(kHdClipSeconds),
+         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),       QStringLiteral("25"),
+         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+        QStringLiteral("ts"));
+}
+
+// Runs the event loop for `ms`, as the window would while a person watches.
+inline void pumpFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace bench
