@@ -310,8 +310,10 @@ QByteArray XtreamCatalogue::seriesItem(int index) const
     } else {
         out += ",\"rating\":\"7\",\"rating_5based\":3.5,\"backdrop_path\":[],\"youtube_trailer\":\"\"";
     }
-    out += ",\"episode_run_time\":\"45\",\"category_id\":\"" + QByteArray::number(seriesCategoryOf(index)) +
-           "\"}";
+    // Minutes, rounded up, of the length every episode gives.
+    const int runMinutes = m_spec.mediaSeconds > 0 ? (m_spec.mediaSeconds + 59) / 60 : 45;
+    out += ",\"episode_run_time\":\"" + QByteArray::number(runMinutes) + "\",\"category_id\":\"" +
+           QByteArray::number(seriesCategoryOf(index)) + "\"}";
     return out;
 }
 

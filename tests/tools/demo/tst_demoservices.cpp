@@ -522,6 +522,10 @@ void TestDemoServices::titlesPlayClipsMinutesLong()
             .value("info")
             .toObject();
     QVERIFY(qAbs(episode.value("duration_secs").toInt() - episodeClip) < 2);
+    // The series list gives the same length per episode, in whole minutes.
+    const QJsonArray series = QJsonDocument::fromJson(get(api("get_series", QString())).body).array();
+    QVERIFY(!series.isEmpty());
+    QCOMPARE(series.first().toObject().value("episode_run_time").toString(), QStringLiteral("3"));
 }
 
 void TestDemoServices::portsStayWithTheDemoHome()
