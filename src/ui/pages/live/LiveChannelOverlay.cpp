@@ -10,6 +10,7 @@
 #include "kit/widgets/IconButton.h"
 #include "player/ui/OverlayStyle.h"
 #include "storage/PlaylistDb.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LiveSizing.h"
 #include "ui/pages/live/LiveTokens.h"
@@ -460,7 +461,7 @@ void LiveChannelOverlay::populateChannels(const storage::CategoryRow &category)
     m_rows.clear();
     m_pendingRows.clear();
     m_pendingIcons.clear();
-    m_programmes = m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
+    requestProgrammes();
     const QList<storage::ContentRow> rows =
         m_db->contentFor(category.id, QStringLiteral("live"), storage::ContentSort(0), 0, -1);
     const int first = int(std::min<qsizetype>(50, rows.size()));
@@ -509,17 +510,7 @@ void LiveChannelOverlay::appendChannel(const storage::ContentRow &row)
     item->setData(EpgChannelIdRole, row.epgChannelId);
     item->setData(StreamIdRole, row.id);
     item->setData(DirectSourceRole, row.directSource && !row.directSource->trimmed().isEmpty());
-    bool hasProgramme = false;
-    if (!row.epgChannelId.isEmpty()) {
-        const auto it = m_programmes.constFind(row.epgChannelId);
-        if (it != m_programmes.cend() && !it->title.isEmpty()) {
-            item->setData(ProgrammeTitleRole, it->title);
-            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(it->startUtc));
-            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(it->stopUtc.value_or(0)));
-            hasProgramme = true;
-        }
-    }
-    item->setData(HasProgrammeRole, hasProgramme);
+    applyProgramme(item, programmeOf(row.epgChannelId));
     m_channelList->addItem(item);
     m_rows.append(row);
     if (!row.icon.isEmpty()) {
@@ -570,27 +561,78 @@ void LiveChannelOverlay::onImageReady(const QString &url, const QImage &image)
     }
 }
 
+// A programme shown ended: the table is read again and every row takes it.
 void LiveChannelOverlay::refreshProgrammes()
 {
     if (!m_channelList || !m_db || m_channelList->count() == 0)
         return;
-    m_programmes = m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
+    requestProgrammes();
+}
+
+void LiveChannelOverlay::requestProgrammes()
+{
+    ++m_programmesGeneration;
+    m_programmes.clear();
+    m_programmesAbsent.clear();
+    m_programmesComplete = false;
+    if (!m_db)
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (m_db->dbPath().isEmpty()) {
+        // A database without a file of its own is read here.
+        takeProgrammes({m_programmesGeneration, true, m_db->currentProgrammesForAllChannels(now)});
+        return;
+    }
+    if (!m_readWorker) {
+        m_readWorker = new SearchWorker(this);
+        connect(m_readWorker, &SearchWorker::onAirRead, this, &LiveChannelOverlay::takeProgrammes);
+    }
+    m_readWorker->readOnAir(m_db->dbPath(), m_programmesGeneration, now);
+}
+
+void LiveChannelOverlay::takeProgrammes(const OnAirOutcome &outcome)
+{
+    if (outcome.generation != m_programmesGeneration || !m_db)
+        return; // another category or a later read was asked for meanwhile
+    m_programmes = outcome.ok ? outcome.programmes
+                              : m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
+    m_programmesAbsent.clear();
+    m_programmesComplete = true;
+    if (!m_channelList)
+        return;
     for (int i = 0; i < m_channelList->count(); ++i) {
         QListWidgetItem *item = m_channelList->item(i);
-        const auto it = m_programmes.constFind(item->data(EpgChannelIdRole).toString());
-        if (it != m_programmes.cend() && !it->title.isEmpty()) {
-            item->setData(HasProgrammeRole, true);
-            item->setData(ProgrammeTitleRole, it->title);
-            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(it->startUtc));
-            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(it->stopUtc.value_or(0)));
-        } else {
-            item->setData(HasProgrammeRole, false);
-            item->setData(ProgrammeTitleRole, QString());
-            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(0));
-            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(0));
-        }
+        applyProgramme(item, programmeOf(item->data(EpgChannelIdRole).toString()));
     }
     m_channelList->viewport()->update();
+}
+
+const storage::EpgProgrammeRow *LiveChannelOverlay::programmeOf(const QString &epgChannelId)
+{
+    if (epgChannelId.isEmpty())
+        return nullptr;
+    auto it = m_programmes.constFind(epgChannelId);
+    if (it != m_programmes.cend())
+        return &*it;
+    if (m_programmesComplete || m_programmesAbsent.contains(epgChannelId) || !m_db)
+        return nullptr;
+    const std::optional<storage::EpgProgrammeRow> read =
+        m_db->currentProgrammeFor(epgChannelId, QDateTime::currentSecsSinceEpoch());
+    if (!read) {
+        m_programmesAbsent.insert(epgChannelId);
+        return nullptr;
+    }
+    return &*m_programmes.insert(epgChannelId, *read);
+}
+
+void LiveChannelOverlay::applyProgramme(QListWidgetItem *item,
+                                        const storage::EpgProgrammeRow *programme) const
+{
+    const bool has = programme && !programme->title.isEmpty();
+    item->setData(HasProgrammeRole, has);
+    item->setData(ProgrammeTitleRole, has ? programme->title : QString());
+    item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(has ? programme->startUtc : 0));
+    item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(has ? programme->stopUtc.value_or(0) : 0));
 }
 
 void LiveChannelOverlay::tickProgress()

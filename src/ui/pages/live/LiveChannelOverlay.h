@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -26,6 +27,8 @@ class PlaylistDb;
 namespace xui {
 
 class IconButton;
+class SearchWorker;
+struct OnAirOutcome;
 
 // Item roles of the switcher's category picker rows.
 namespace CategoryPickerRole {
@@ -108,6 +111,10 @@ private:
     void applyChannelIcon(QListWidgetItem *item, const QImage &image) const;
     void onImageReady(const QString &url, const QImage &image);
     void refreshProgrammes();
+    void requestProgrammes();
+    void takeProgrammes(const OnAirOutcome &outcome);
+    const storage::EpgProgrammeRow *programmeOf(const QString &epgChannelId);
+    void applyProgramme(QListWidgetItem *item, const storage::EpgProgrammeRow *programme) const;
     void tickProgress();
     void onChannelActivated(QListWidgetItem *item);
     void onPickerClicked(QListWidgetItem *item);
@@ -139,7 +146,14 @@ private:
     QList<storage::ContentRow> m_pendingRows;
     QTimer m_chunkTimer;
     QTimer m_progressTimer;
+    // Every channel's programme on air. A large guide takes a few hundred
+    // milliseconds to read whole, so a worker reads the table on its own
+    // connection; until it arrives each row added reads its own programme.
     QHash<QString, storage::EpgProgrammeRow> m_programmes;
+    QSet<QString> m_programmesAbsent;
+    bool m_programmesComplete = false;
+    quint64 m_programmesGeneration = 0;
+    SearchWorker *m_readWorker = nullptr;
     QHash<QString, QList<QListWidgetItem *>> m_pendingIcons;
 };
 

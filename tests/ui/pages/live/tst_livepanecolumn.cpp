@@ -6,6 +6,7 @@
 #include "kit/widgets/Text.h"
 #include "support/LogCapture.h"
 #include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LatencyBadge.h"
 #include "ui/pages/live/LiveChannelOverlay.h"
@@ -387,6 +388,34 @@ private slots:
         emit f.pane->inlinePlayer()->channelListRequested();
         QVERIFY(!overlay->isOpen());
         QTRY_VERIFY(overlay->isHidden());
+    }
+
+    // The switcher's programme lines come from the table of every channel's
+    // programme on air, which its worker reads on a connection of its own:
+    // a large guide takes a few hundred milliseconds to read.
+    void switcherReadsTheGuideOffTheWindowThread()
+    {
+        Fixture f;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QList<livetest::Programme> programmes;
+        for (int i = 1; i <= 5; ++i)
+            programmes << livetest::Programme{
+                QStringLiteral("ch%1").arg(i), now - 600, now + 3600, QStringLiteral("On air %1").arg(i), {}};
+        QVERIFY(f.data.addProgrammes(programmes));
+        f.play(0);
+        f.report(Player::Playing);
+        emit f.pane->inlinePlayer()->channelListRequested();
+        LiveChannelOverlay *overlay = f.pane->channelOverlay();
+        QVERIFY(overlay && overlay->isOpen());
+        auto *worker = overlay->findChild<SearchWorker *>();
+        QVERIFY(worker);
+        QSignalSpy answered(worker, &SearchWorker::onAirRead);
+        QVERIFY(answered.wait(10000));
+        QVERIFY(answered.first().first().value<OnAirOutcome>().ok);
+        QCOMPARE(overlay->channelList()->count(), 5);
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(overlay->channelList()->item(row)->data(LiveChannelRole::ProgrammeTitleRole).toString(),
+                     QStringLiteral("On air %1").arg(row + 1));
     }
 
     void switcherOpensByNameThenFirst()
