@@ -12,6 +12,7 @@
 #include "storage/PlaylistDb.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelRole.h"
+#include "ui/pages/live/LiveProgrammeData.h"
 #include "ui/pages/live/LiveSizing.h"
 #include "ui/pages/live/LiveTokens.h"
 
@@ -510,7 +511,7 @@ void LiveChannelOverlay::appendChannel(const storage::ContentRow &row)
     item->setData(EpgChannelIdRole, row.epgChannelId);
     item->setData(StreamIdRole, row.id);
     item->setData(DirectSourceRole, row.directSource && !row.directSource->trimmed().isEmpty());
-    applyProgramme(item, programmeOf(row.epgChannelId));
+    setProgrammeOnAir(item, programmeOf(row.epgChannelId));
     m_channelList->addItem(item);
     m_rows.append(row);
     if (!row.icon.isEmpty()) {
@@ -602,7 +603,7 @@ void LiveChannelOverlay::takeProgrammes(const OnAirOutcome &outcome)
         return;
     for (int i = 0; i < m_channelList->count(); ++i) {
         QListWidgetItem *item = m_channelList->item(i);
-        applyProgramme(item, programmeOf(item->data(EpgChannelIdRole).toString()));
+        setProgrammeOnAir(item, programmeOf(item->data(EpgChannelIdRole).toString()));
     }
     m_channelList->viewport()->update();
 }
@@ -623,16 +624,6 @@ const storage::EpgProgrammeRow *LiveChannelOverlay::programmeOf(const QString &e
         return nullptr;
     }
     return &*m_programmes.insert(epgChannelId, *read);
-}
-
-void LiveChannelOverlay::applyProgramme(QListWidgetItem *item,
-                                        const storage::EpgProgrammeRow *programme) const
-{
-    const bool has = programme && !programme->title.isEmpty();
-    item->setData(HasProgrammeRole, has);
-    item->setData(ProgrammeTitleRole, has ? programme->title : QString());
-    item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(has ? programme->startUtc : 0));
-    item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(has ? programme->stopUtc.value_or(0) : 0));
 }
 
 void LiveChannelOverlay::tickProgress()

@@ -114,7 +114,6 @@ private:
     void requestProgrammes();
     void takeProgrammes(const OnAirOutcome &outcome);
     const storage::EpgProgrammeRow *programmeOf(const QString &epgChannelId);
-    void applyProgramme(QListWidgetItem *item, const storage::EpgProgrammeRow *programme) const;
     void tickProgress();
     void onChannelActivated(QListWidgetItem *item);
     void onPickerClicked(QListWidgetItem *item);

@@ -8,6 +8,7 @@
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/LiveChannelRole.h"
+#include "ui/pages/live/LiveProgrammeData.h"
 
 namespace xui {
 
@@ -102,11 +103,7 @@ void LivePane::applyProgrammesToRows(const QHash<QString, storage::EpgProgrammeR
         QListWidgetItem *item = m_list->item(i);
         const QString id = item->data(EpgChannelIdRole).toString();
         const auto it = id.isEmpty() ? onAir.cend() : onAir.constFind(id);
-        const bool has = it != onAir.cend() && !it->title.isEmpty();
-        item->setData(HasProgrammeRole, has);
-        item->setData(ProgrammeTitleRole, has ? it->title : QString());
-        item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(has ? it->startUtc : 0));
-        item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(has ? it->stopUtc.value_or(0) : 0));
+        setProgrammeOnAir(item, it != onAir.cend() ? &*it : nullptr);
     }
     m_list->viewport()->update();
 }

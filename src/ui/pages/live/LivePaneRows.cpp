@@ -10,6 +10,7 @@
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelRole.h"
+#include "ui/pages/live/LiveProgrammeData.h"
 
 #include <QScrollBar>
 
@@ -342,17 +343,10 @@ void LivePane::appendLiveChannel(const storage::ContentRow &row)
     item->setData(EpgChannelIdRole, row.epgChannelId);
     item->setData(FavoriteRole, m_favoriteIds.contains(row.id));
     item->setData(DirectSourceRole, hasDirectSource(row));
-    bool hasProgramme = false;
-    if (m_showEpgOnCards && !row.epgChannelId.isEmpty()) {
-        const std::optional<storage::EpgProgrammeRow> onAir = programmeOnAir(row.epgChannelId);
-        if (onAir && !onAir->title.isEmpty()) {
-            item->setData(ProgrammeTitleRole, onAir->title);
-            item->setData(ProgrammeStartRole, QVariant::fromValue<qint64>(onAir->startUtc));
-            item->setData(ProgrammeStopRole, QVariant::fromValue<qint64>(onAir->stopUtc.value_or(0)));
-            hasProgramme = true;
-        }
-    }
-    item->setData(HasProgrammeRole, hasProgramme);
+    std::optional<storage::EpgProgrammeRow> onAir;
+    if (m_showEpgOnCards && !row.epgChannelId.isEmpty())
+        onAir = programmeOnAir(row.epgChannelId);
+    setProgrammeOnAir(item, onAir ? &*onAir : nullptr);
     m_list->addItem(item);
     m_rows.append(row);
     if (!row.icon.isEmpty()) {
