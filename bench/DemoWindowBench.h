@@ -3,6 +3,8 @@
 // Steps of the benchmarks that drive the real main window against the demo's
 // services, as a person would.
 
+#include "core/secrets/SecretStore.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "kit/widgets/Button.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
@@ -12,11 +14,24 @@
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <cstdio>
 
 namespace bench {
+
+// The process set-up of a real-window benchmark: secrets in a file of the
+// test home, no sound output, and only the warnings that matter on stderr.
+inline void quietDemoProcess()
+{
+    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
+    player::VlcEngineConfig::setGlobalParams(
+        player::VlcEngineConfig::defaultGlobalParams() +
+        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
+}
 
 // Signs in with the pre-filled demo account and opens the demo's Xtream
 // playlist from the dashboard; its page in the browser phase, or null with

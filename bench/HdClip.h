@@ -3,11 +3,13 @@
 // The 1080p25 H.264 clip in MPEG-TS that the player benchmarks play: made
 // once with the ffmpeg tool and kept in the test media cache.
 
+#include "engine/config/VlcEngineConfig.h"
 #include "support/TestMedia.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 namespace bench {
 
@@ -38,6 +40,22 @@ inline void pumpFor(int ms)
     t.start();
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Sets the engine's options for a benchmark: no sound output, then each
+// "--engine-option key=value" of `args`, to compare against.
+inline void setBenchEngineOptions(const QStringList &args)
+{
+    QList<player::VlcParam> params = player::VlcEngineConfig::defaultGlobalParams();
+    params.append({QStringLiteral("aout"), QStringLiteral("adummy")});
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--engine-option")) {
+            const QString option = args.at(i + 1);
+            const qsizetype eq = option.indexOf(QLatin1Char('='));
+            params.append({option.left(eq), eq < 0 ? QString() : option.mid(eq + 1)});
+        }
+    }
+    player::VlcEngineConfig::setGlobalParams(params);
 }
 
 } // namespace bench

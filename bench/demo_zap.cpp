@@ -111,12 +111,7 @@ int main(int argc, char **argv)
     }
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return fail("run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)");
-    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
-    player::VlcEngineConfig::setGlobalParams(
-        player::VlcEngineConfig::defaultGlobalParams() +
-        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
+    bench::quietDemoProcess();
 
     // The clips are made before the clock runs, as the demo makes them before its window opens.
     demo::DemoServices services(home.path(), home.path() + QStringLiteral("/clips"));

@@ -65,17 +65,7 @@ int main(int argc, char **argv)
         seconds = std::max(3, args.at(at + 1).toInt());
 
     testsupport::TestHome home;
-    QList<VlcParam> engineParams = VlcEngineConfig::defaultGlobalParams();
-    engineParams.append({QStringLiteral("aout"), QStringLiteral("adummy")});
-    // Extra engine options to compare against: --engine-option key=value.
-    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--engine-option")) {
-            const QString option = args.at(i + 1);
-            const qsizetype eq = option.indexOf(QLatin1Char('='));
-            engineParams.append({option.left(eq), eq < 0 ? QString() : option.mid(eq + 1)});
-        }
-    }
-    VlcEngineConfig::setGlobalParams(engineParams);
+    bench::setBenchEngineOptions(args);
     const QString file = bench::hdClip();
     if (file.isEmpty()) {
         std::fprintf(stderr, "multiscreen: ffmpeg could not make the clip\n");

@@ -205,12 +205,7 @@ int main(int argc, char **argv)
     WatchingApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return fail("run on an X server (QT_QPA_PLATFORM=xcb)");
-    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
-    player::VlcEngineConfig::setGlobalParams(
-        player::VlcEngineConfig::defaultGlobalParams() +
-        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
+    bench::quietDemoProcess();
 
     demo::DemoServices services(home.path(), home.path() + QStringLiteral("/clips"));
     if (!services.prepareClips())
