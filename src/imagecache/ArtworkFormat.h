@@ -3,19 +3,21 @@
 #include <QByteArray>
 
 // Which decoder may read a downloaded artwork body. Artwork comes from
-// outside servers: a decoder that follows references inside the data (an SVG
-// <image> naming a local file, or a path that blocks on read) would show
-// local pixels or hang the decode. Only raster formats, and SVG documents
-// that reference nothing outside themselves, are decoded.
+// outside servers, so every decode must have a cost known before it starts.
+// A raster decoder's cost follows from the size in the image's header, which
+// the cache checks against the kind's limits before decoding, and for a JPEG
+// also from how it was sent (JpegCost.h). A vector
+// document has no such bound: how long it draws and how much it holds depends
+// on nesting, reused elements, dash patterns, embedded pictures and the
+// geometry itself, and one document can take the process down (a deep chain
+// of reused elements overflows the drawing thread's stack) or take gigabytes
+// and minutes. So SVG artwork from servers is refused whole and only raster
+// formats are decoded; the program's own SVG icons come from its resources
+// and never pass through here.
 namespace imagecache {
 
-// The image-reader format to decode `body` with ("jpeg", "png", "gif", "bmp",
-// "webp" or "svg"), or an empty array when the body is no image or is refused.
+// The image-reader format to decode `body` with ("jpeg", "png", "gif", "bmp"
+// or "webp"), or an empty array when the body is no image or is refused.
 QByteArray artworkFormat(const QByteArray &body);
-
-// True when the SVG document references nothing outside itself: every href
-// and url() names a fragment ("#id") of the document, or is a data: image of
-// a raster format. A document that does not parse is not self-contained.
-bool isSelfContainedSvg(const QByteArray &document);
 
 } // namespace imagecache

@@ -42,11 +42,22 @@ bool writeImage(const QImage &image, const QString &path, const char *format, in
     return file.commit();
 }
 
-// Decoders stop at this many megabytes for one image, whatever its header
-// claims; the kind's pixel limit at four bytes a pixel.
-int allocationLimitMb(Kind kind)
+// The decoders' allocation limit is one setting for the whole process, so
+// it is set once, to what the most generous kind needs (its pixel limit at
+// four bytes a pixel), and never changed per decode: decodes of different
+// kinds run at the same time. Each kind's own, lower limit is checked against
+// the size in the image's header before anything is decoded.
+void setProcessAllocationLimit()
 {
-    return int(qMax<qint64>(1, maxSourcePixels(kind) * 4 / (1024 * 1024)));
+    static const bool done = [] {
+        qint64 mostPixels = 0;
+        for (Kind kind : kAllKinds)
+            mostPixels = qMax(mostPixels, maxSourcePixels(kind));
+        const qint64 mib = 1024 * 1024;
+        QImageReader::setAllocationLimit(int((mostPixels * 4 + mib - 1) / mib));
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 // Reads through `reader` at the kind's bounded size. The scaled read lets the
@@ -54,13 +65,15 @@ int allocationLimitMb(Kind kind)
 // scaled as they are read, and scaled again here when a decoder ignored it.
 QImage readBounded(QImageReader &reader, Kind kind)
 {
+    setProcessAllocationLimit();
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(allocationLimitMb(kind));
+    // A picture whose header states no size cannot be held to the kind's
+    // limit before it is decoded.
     const QSize source = reader.size();
-    if (source.isValid() && qint64(source.width()) * source.height() > maxSourcePixels(kind))
+    if (!source.isValid() || qint64(source.width()) * source.height() > maxSourcePixels(kind))
         return {};
     const QSize target = boundedSize(source, kind);
-    if (source.isValid() && target != source)
+    if (target != source)
         reader.setScaledSize(target);
     QImage image = reader.read();
     if (image.isNull())

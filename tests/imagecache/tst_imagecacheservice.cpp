@@ -3,6 +3,7 @@
 
 #include "imagecache/Service.h"
 
+#include "HostileArt.h"
 #include "TestImages.h"
 #include "core/config/ConnectionConfig.h"
 #include "core/log/SafeUrl.h"
@@ -10,6 +11,7 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
+#include "support/ProcessMemory.h"
 #include "support/SslTestServer.h"
 #include "support/TestDownloadLimits.h"
 #include "support/TestHome.h"
@@ -897,27 +899,26 @@ private Q_SLOTS:
             QCOMPARE(o.ready, o.kind == Kind::Poster);
     }
 
-    // SVG artwork may name nothing outside itself: an <image> naming a local
-    // file (or another SVG inside a data: URL) is refused, and nothing of the
-    // local file is cached or shown. A self-contained SVG still loads.
-    void svgArtworkNeverReadsLocalFiles_data()
+    // SVG artwork from servers is refused whole, whatever it references: an
+    // <image> naming a local file (or another SVG inside a data: URL), an
+    // embedded raster picture, a fragment of the document itself. Nothing of
+    // the local file is cached or shown.
+    void svgArtworkIsRefusedWhateverItReferences_data()
     {
         QTest::addColumn<QString>("reference"); // %1: the local file's path
-        QTest::addColumn<bool>("loads");
-        QTest::newRow("absolute path") << QStringLiteral("%1") << false;
-        QTest::newRow("file url") << QStringLiteral("file://%1") << false;
-        QTest::newRow("relative path") << QStringLiteral("local.png") << false;
+        QTest::newRow("absolute path") << QStringLiteral("%1");
+        QTest::newRow("file url") << QStringLiteral("file://%1");
+        QTest::newRow("relative path") << QStringLiteral("local.png");
         // A path that blocks on read: a decode that followed it would never return.
-        QTest::newRow("fifo") << QStringLiteral("%4") << false;
-        QTest::newRow("svg in data url") << QStringLiteral("data:image/svg+xml;base64,%2") << false;
-        QTest::newRow("png in data url") << QStringLiteral("data:image/png;base64,%3") << true;
-        QTest::newRow("own fragment") << QStringLiteral("#shape") << true;
+        QTest::newRow("fifo") << QStringLiteral("%4");
+        QTest::newRow("svg in data url") << QStringLiteral("data:image/svg+xml;base64,%2");
+        QTest::newRow("png in data url") << QStringLiteral("data:image/png;base64,%3");
+        QTest::newRow("own fragment") << QStringLiteral("#shape");
     }
 
-    void svgArtworkNeverReadsLocalFiles()
+    void svgArtworkIsRefusedWhateverItReferences()
     {
         QFETCH(QString, reference);
-        QFETCH(bool, loads);
         Fixture f;
         const QString local = f.home.path() + QStringLiteral("/local.png");
         QImage red(64, 64, QImage::Format_RGB32);
@@ -931,11 +932,12 @@ private Q_SLOTS:
             local.toUtf8() + "'/></svg>";
         QImage blue(8, 8, QImage::Format_RGB32);
         blue.fill(Qt::blue);
-        const QString href = QString(reference)
-                                 .replace(QLatin1String("%1"), local)
-                                 .replace(QLatin1String("%2"), QString::fromLatin1(nested.toBase64()))
-                                 .replace(QLatin1String("%3"),
-                                          QString::fromLatin1(testimages::encode(blue, "PNG").toBase64()));
+        const QString href =
+            QString(reference)
+                .replace(QLatin1String("%1"), local)
+                .replace(QLatin1String("%2"), QString::fromLatin1(nested.toBase64()))
+                .replace(QLatin1String("%3"), QString::fromLatin1(testimages::encode(blue, "PNG").toBase64()))
+                .replace(QLatin1String("%4"), fifo);
         const QByteArray svg =
             QByteArray(
                 "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
@@ -947,15 +949,78 @@ private Q_SLOTS:
         const QString url = f.url("/logo.svg");
         const QString previousDir = QDir::currentPath();
         QDir::setCurrent(f.home.path()); // where a relative reference would point
+        testsupport::LogCapture log;
         f.service->fetch(url, Kind::Icon);
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
         QDir::setCurrent(previousDir);
-        QCOMPARE(f.rec->outcomes[0].ready, loads);
-        QCOMPARE(QFileInfo::exists(f.service->diskPathFor(url, Kind::Icon)), loads);
-        if (loads) {
-            const QImage image = f.rec->outcomes[0].image;
-            QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::blue));
+        QVERIFY(!f.rec->outcomes[0].ready);
+        QVERIFY(
+            log.contains(QStringLiteral("network"), logger::Severity::Warning, "decode failed url=" + url));
+        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Icon)));
+        QVERIFY(f.service->tryGet(url, Kind::Icon).isNull());
+    }
+
+    // Artwork built to exhaust the decoder: each is refused without being
+    // decoded, the process survives, and its memory barely moves. Decoded,
+    // the vector documents overflow the decoding thread's stack or take
+    // gigabytes and minutes; the JPEG makes the decoder hold the coefficients
+    // of a picture of 60 megapixels.
+    void hostileArtworkIsRefusedCheaply_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("deep use chain") << hostileart::useChain() << Kind::Poster;
+        QTest::newRow("use fan-out") << hostileart::useFanOut() << Kind::Icon;
+        QTest::newRow("tiny dash array") << hostileart::tinyDashes() << Kind::Icon;
+        QTest::newRow("embedded rasters") << hostileart::embeddedRasters() << Kind::Backdrop;
+        QTest::newRow("progressive jpeg claiming 60 MP")
+            << hostileart::progressiveJpegClaiming({8000, 7500}) << Kind::Backdrop;
+    }
+
+    void hostileArtworkIsRefusedCheaply()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(Kind, kind);
+        QVERIFY(!body.isEmpty() && body.size() < imagecache::maxDownloadBytes(kind));
+        Fixture f;
+        f.server.route("/art", imageResponse(body, "application/octet-stream"));
+        const QString url = f.url("/art");
+        namespace memory = testsupport::process_memory;
+        const bool peakReset = memory::resetPeak();
+        const qint64 before = memory::residentBytes();
+        f.service->fetch(url, kind);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 60000);
+        QVERIFY(!f.rec->outcomes[0].ready);
+        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, kind)));
+        if (peakReset && before > 0) {
+            // The body, its copies on the way and the decoder's look at it.
+            const qint64 growth = memory::peakResidentBytes() - before;
+            QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QString::number(growth)));
         }
+    }
+
+    // Progressive JPEGs of usual sizes still load, as every kind: the bounds
+    // on how a JPEG was sent leave room for real artwork.
+    void progressiveJpegArtworkLoads_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("poster") << QSize(1000, 1500) << Kind::Poster;
+        QTest::newRow("4k backdrop") << QSize(3840, 2160) << Kind::Backdrop;
+        QTest::newRow("logo") << QSize(400, 200) << Kind::Icon;
+    }
+
+    void progressiveJpegArtworkLoads()
+    {
+        QFETCH(QSize, size);
+        QFETCH(Kind, kind);
+        Fixture f;
+        f.server.route("/p.jpg", imageResponse(hostileart::progressiveJpeg(testimages::picture(size))));
+        const QString url = f.url("/p.jpg");
+        f.service->fetch(url, kind);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 20000);
+        QVERIFY(f.rec->outcomes[0].ready);
+        QCOMPARE(f.rec->outcomes[0].image.size(), imagecache::boundedSize(size, kind));
     }
 
     // Outside data is decoded on the cache's own threads: with every thread

@@ -125,8 +125,8 @@ Link *makeServiceLink(const QString &iconPath, QWidget *parent)
 // worker thread: it touches nothing but its arguments.
 QImage decodeAvatar(const QByteArray &bytes, qreal dpr)
 {
-    // Raster formats, or an SVG that names nothing outside itself: a picture
-    // from a server never makes the decoder read a local file.
+    // Raster formats whose decoding cost the header bounds: a picture from a
+    // server never makes the decoder read a local file or run without bound.
     const QByteArray format = imagecache::artworkFormat(bytes);
     if (format.isEmpty())
         return {};
