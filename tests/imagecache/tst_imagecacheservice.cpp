@@ -873,6 +873,43 @@ private Q_SLOTS:
         QCOMPARE(f.service->downloadsRunning(), 0);
     }
 
+    // A server that sends just above the rate floor, with the limits in
+    // force in the program: the drips give their slots back long before they
+    // would have finished (the artwork's whole download must keep an average
+    // rate), and the poster queued behind them loads.
+    void artworkDrippingJustAboveTheFloorFreesItsSlot()
+    {
+        net::resetDownloadLimits();
+        Fixture f;
+        // About 40 KB of noise: 20 s at 2 KB a second, above the floor of
+        // every rate window.
+        QImage noise(170, 170, QImage::Format_RGB32);
+        quint32 seed = 11;
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        HttpResponse drip = imageResponse(testimages::encode(noise, "JPEG", 95));
+        QVERIFY2(drip.body.size() > 30 * 1024, qPrintable(QString::number(drip.body.size())));
+        drip.bytesPerSecond = 2 * 1024;
+        drip.chunkSize = 512;
+        f.server.setFallback([drip](const testsupport::HttpRequest &) { return drip; });
+        f.server.route("/good.jpg", imageResponse(testimages::jpeg({400, 600})));
+        testsupport::LogCapture log;
+        for (int i = 0; i < Service::kMaxDownloads; ++i)
+            f.service->fetch(f.url(QStringLiteral("/slow%1.jpg").arg(i)), Kind::Poster);
+        const QString good = f.url("/good.jpg");
+        f.service->fetch(good, Kind::Poster); // waits for a slot
+        QCOMPARE(f.service->downloadsWaiting(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), Service::kMaxDownloads + 1, 60000);
+        for (const Outcome &o : std::as_const(f.rec->outcomes))
+            QCOMPARE(o.ready, o.url == good);
+        QCOMPARE(log.count(QStringLiteral(" reason=deadline")), Service::kMaxDownloads);
+    }
+
     // The cap follows the kind: a poster of more than 2 MB loads, the same file as an icon
     // (capped at 2 MB) does not.
     void sizeCapIsPerKind()

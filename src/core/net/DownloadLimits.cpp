@@ -50,8 +50,14 @@ DownloadLimits builtIn(DownloadKind kind)
         limits.maxWireBytes = 16 * kMiB;
         limits.maxInflatedBytes = 16 * kMiB;
         limits.deadlineMs = 60 * 1000;
-        limits.rateWindowMs = 10 * 1000;
-        limits.minBytesPerWindow = 16 * 1024;
+        limits.rateWindowMs = 5 * 1000;
+        limits.minBytesPerWindow = 8 * 1024;
+        // A server that drips just above that floor would still hold a slot
+        // to the deadline, and everything queued behind it waits: from the
+        // first window on, the body must average 16 KiB a second (a 300 KB
+        // poster in under 19 s, even with six sharing a slow line).
+        limits.averageGraceMs = 4 * 1000;
+        limits.minAverageBytesPerSecond = 16 * 1024;
         break;
     }
     return limits;
