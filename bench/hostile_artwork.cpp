@@ -1,0 +1,193 @@
+// Artwork built to hurt, fed to the image cache from a loopback server: the
+// vector documents that would exhaust a decoder (a deep chain of reused
+// elements, a fan-out of reused groups, a tiny dash pattern, thirty embedded
+// pictures of 7000 x 7000 pixels), a progressive JPEG whose header claims 60
+// megapixels, the largest raster pictures each kind allows (JPEG backdrops
+// sent in one scan and progressively, PNG posters and icons at the pixel
+// limit), and how long an ordinary poster waits behind 24 servers that drip
+// just above the rate floor.
+//
+// For each picture: the wall time until the cache reports it, the CPU time
+// the process spent on it and how far its resident memory rose.
+#include "BenchSupport.h"
+#include "core/net/DownloadLimits.h"
+#include "imagecache/HostileArt.h"
+#include "imagecache/Service.h"
+#include "imagecache/TestImages.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImageWriter>
+#include <QPainter>
+#include <QThreadPool>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include <sys/resource.h>
+
+using imagecache::Kind;
+using imagecache::Service;
+
+namespace {
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Serves `body` once through a fresh service and prints what it cost.
+void measure(const QString &root, testsupport::HttpServer &server, const char *name, const QByteArray &body,
+             Kind kind)
+{
+    const QString path = QStringLiteral("/%1").arg(QLatin1String(name));
+    server.route(path, testsupport::HttpResponse::ok(body, "application/octet-stream"));
+    Service service(root + QLatin1Char('/') + QLatin1String(name));
+    bool ready = false;
+    QEventLoop loop;
+    QObject::connect(&service, &Service::imageReady, &loop, [&] {
+        ready = true;
+        loop.quit();
+    });
+    QObject::connect(&service, &Service::imageFailed, &loop, [&] { loop.quit(); });
+    bench::resetPeakRss();
+    const double rssBefore = bench::statusKb("VmRSS:");
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    service.fetch(server.url(path).toString(), kind);
+    loop.exec();
+    const double wallMs = wall.nsecsElapsed() / 1e6;
+    const double cpuMs = (processCpuSeconds() - cpuBefore) * 1e3;
+    const double peakGrowthMb = (bench::statusKb("VmHWM:") - rssBefore) / 1024.0;
+    const QString prefix = QLatin1String(name);
+    bench::printFigure(qPrintable(prefix + QStringLiteral("_body")), body.size() / 1024.0, "KB");
+    bench::printFigure(qPrintable(prefix + QStringLiteral("_decoded")), ready ? 1 : 0, "bool");
+    bench::printFigure(qPrintable(prefix + QStringLiteral("_wall")), wallMs, "ms");
+    bench::printFigure(qPrintable(prefix + QStringLiteral("_cpu")), cpuMs, "ms");
+    bench::printFigure(qPrintable(prefix + QStringLiteral("_peak_rss_growth")), peakGrowthMb, "MB");
+}
+
+QByteArray encoded(const QImage &image, const char *format, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (qstrcmp(format, "jpeg") == 0)
+        writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// The largest picture of `pixels` pixels at the shape of `kind`, in two flat
+// colours so that it stays small on the wire.
+QImage largest(Kind kind)
+{
+    const qint64 pixels = imagecache::maxSourcePixels(kind);
+    const double aspect = double(imagecache::maxWidth(kind)) / imagecache::targetHeight(kind) / 2;
+    const int height = int(std::sqrt(double(pixels) / aspect));
+    const int width = int(pixels / height);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(20, 60, 140));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, QColor(230, 170, 30));
+    return image;
+}
+
+// 24 posters dripping at 2 KB a second (above the floor of every rate
+// window) fill the slots first; the ordinary poster asked for after them
+// waits for a free one.
+void benchDripQueue(const QString &root, testsupport::HttpServer &server)
+{
+    QImage noise(170, 170, QImage::Format_RGB32);
+    quint32 seed = 11;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    testsupport::HttpResponse drip =
+        testsupport::HttpResponse::ok(testimages::encode(noise, "JPEG", 95), "image/jpeg");
+    drip.bytesPerSecond = 2 * 1024;
+    drip.chunkSize = 512;
+    for (int i = 0; i < 24; ++i)
+        server.route(QStringLiteral("/drip%1.jpg").arg(i), drip);
+    server.route(QStringLiteral("/ordinary.jpg"),
+                 testsupport::HttpResponse::ok(testimages::jpeg({1000, 1500}), "image/jpeg"));
+    Service service(root + QStringLiteral("/drip"));
+    const QString ordinary = server.url(QStringLiteral("/ordinary.jpg")).toString();
+    QEventLoop loop;
+    QObject::connect(&service, &Service::imageReady, &loop, [&](const QString &url) {
+        if (url == ordinary)
+            loop.quit();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < 24; ++i)
+        service.fetch(server.url(QStringLiteral("/drip%1.jpg").arg(i)).toString(), Kind::Poster);
+    service.fetch(ordinary, Kind::Poster);
+    loop.exec();
+    bench::printFigure("poster_behind_24_drips_wait", wall.elapsed() / 1000.0, "s");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::TestHome home;
+    const QString parts = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
+    const auto wanted = [&](const char *part) { return parts == "all" || parts.split(',').contains(part); };
+    testsupport::HttpServer server;
+    const QString root = home.path() + QStringLiteral("/cache/images");
+
+    if (wanted("svg")) {
+        measure(root, server, "svg_use_chain", hostileart::useChain(), Kind::Poster);
+        measure(root, server, "svg_use_fan_out", hostileart::useFanOut(), Kind::Icon);
+        measure(root, server, "svg_tiny_dashes_34k", hostileart::tinyDashes(), Kind::Icon);
+        measure(root, server, "svg_tiny_dashes_1m", hostileart::tinyDashes(1024 * 1024), Kind::Icon);
+        measure(root, server, "svg_embedded_rasters", hostileart::embeddedRasters(), Kind::Backdrop);
+    }
+    if (wanted("raster")) {
+        // Each body is made before it is measured, so that the picture it was
+        // encoded from is gone by then.
+        const QList<std::pair<const char *, std::function<QByteArray()>>> rasters = {
+            {"progressive_jpeg_claiming_60mp",
+             [] {
+                 return hostileart::progressiveJpegClaiming({8000, 7500});
+             }},
+            {"largest_progressive_jpeg_backdrop",
+             [] { return encoded(largest(Kind::Backdrop), "jpeg", true); }},
+            {"progressive_jpeg_backdrop_20mp",
+             [] { return encoded(QImage(6000, 3375, QImage::Format_RGB32), "jpeg", true); }},
+            {"largest_baseline_jpeg_backdrop",
+             [] { return encoded(largest(Kind::Backdrop), "jpeg", false); }},
+            {"largest_png_backdrop", [] { return encoded(largest(Kind::Backdrop), "png", false); }},
+            {"largest_png_poster", [] { return encoded(largest(Kind::Poster), "png", false); }},
+            {"largest_png_icon", [] { return encoded(largest(Kind::Icon), "png", false); }},
+        };
+        const Kind kinds[] = {Kind::Backdrop, Kind::Backdrop, Kind::Backdrop, Kind::Backdrop,
+                              Kind::Backdrop, Kind::Poster,   Kind::Icon};
+        for (qsizetype i = 0; i < rasters.size(); ++i) {
+            const QByteArray body = rasters[i].second();
+            measure(root, server, rasters[i].first, body, kinds[i]);
+        }
+    }
+    if (wanted("drip")) {
+        net::resetDownloadLimits();
+        benchDripQueue(root, server);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    return 0;
+}
