@@ -20,14 +20,16 @@ inline QByteArray svgOpen(int width, int height)
            QByteArray::number(width) + "' height='" + QByteArray::number(height) + "'>";
 }
 
-// Each <use> draws the one before it: `depth` levels of recursion (45 000
-// make a document of about 1.9 MB).
+// Each group draws the group before it through a <use>: `depth` levels of
+// recursion, and every level drawn again by each level above it (45 000
+// make a document of about 2 MB).
 inline QByteArray useChain(int depth = 45000)
 {
-    QByteArray svg = svgOpen(96, 96) + "<defs><rect id='u0' width='96' height='96' fill='red'/>";
+    QByteArray svg = svgOpen(96, 96) + "<g id='g0'><rect width='96' height='96' fill='red'/></g>";
     for (int i = 1; i <= depth; ++i)
-        svg += "<use id='u" + QByteArray::number(i) + "' xlink:href='#u" + QByteArray::number(i - 1) + "'/>";
-    svg += "</defs><use xlink:href='#u" + QByteArray::number(depth) + "'/></svg>";
+        svg += "<g id='g" + QByteArray::number(i) + "'><use xlink:href='#g" + QByteArray::number(i - 1) +
+               "'/></g>";
+    svg += "</svg>";
     return svg;
 }
 
