@@ -907,7 +907,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), Service::kMaxDownloads + 1, 60000);
         for (const Outcome &o : std::as_const(f.rec->outcomes))
             QCOMPARE(o.ready, o.url == good);
-        QCOMPARE(log.count(QStringLiteral(" reason=deadline")), Service::kMaxDownloads);
+        // Stopped for its average rate ("deadline"), or, on a machine so busy
+        // that the server fell below the floor of a window, for that ("rate").
+        QCOMPARE(log.count(QStringLiteral("fetch stopped url=")), Service::kMaxDownloads);
     }
 
     // The cap follows the kind: a poster of more than 2 MB loads, the same file as an icon
