@@ -414,7 +414,15 @@ private slots:
         const QString fcMatch = QStandardPaths::findExecutable(QStringLiteral("fc-match"));
         if (fcMatch.isEmpty())
             return;
+        // fontconfig's generic names stand for a family of its choice on purpose.
+        const QStringList generic = {
+            QStringLiteral("sans-serif"), QStringLiteral("sans serif"), QStringLiteral("sans"),
+            QStringLiteral("serif"),      QStringLiteral("monospace"),  QStringLiteral("mono"),
+            QStringLiteral("system-ui"),  QStringLiteral("cursive"),    QStringLiteral("fantasy"),
+            QStringLiteral("emoji"),      QStringLiteral("math")};
         for (const QString &family : offered) {
+            if (generic.contains(family, Qt::CaseInsensitive))
+                continue;
             QProcess match;
             match.start(fcMatch, {QStringLiteral("-f"), QStringLiteral("%{family}"), family});
             QVERIFY(match.waitForFinished(30000));

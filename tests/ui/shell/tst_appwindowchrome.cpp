@@ -139,7 +139,7 @@ private slots:
         openSignedIn(f);
         auto *button = f.window->findChild<xui::ScreenshotButton *>();
         QVERIFY2(button, "the main window has no screenshot button");
-        QCOMPARE(button->parentWidget(), f.window.get());
+        QCOMPARE(button->parentWidget(), static_cast<QWidget *>(f.window->chromeBar()));
         QVERIFY(!button->isVisible());
 
         bool shownWhileOpen = false;
@@ -158,7 +158,6 @@ private slots:
         const auto trailingGap = [&] {
             return f.window->chromeBar()->width() - (button->x() + button->width());
         };
-        QCOMPARE(button->parentWidget(), static_cast<QWidget *>(f.window->chromeBar()));
         QCOMPARE(button->size(), QSize(xui::AppChromeBar::kCaptureSide, xui::AppChromeBar::kCaptureSide));
         QTRY_COMPARE(trailingGap(), 12);
 

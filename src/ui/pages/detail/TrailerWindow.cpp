@@ -109,7 +109,6 @@ MessageDialog *TrailerWindow::showBrowserFailure(QWidget *anchor, const QUrl &ur
     field->setObjectName(QStringLiteral("TrailerAddress"));
     field->setText(address);
     field->setReadOnly(true);
-    field->edit()->setCursorPosition(0);
     layout->addWidget(field, 1, Qt::AlignBottom);
     auto *copy = new Button(tr("Copy address"), Button::Variant::Tonal, Button::Size::Medium, row);
     copy->setObjectName(QStringLiteral("TrailerAddressCopy"));
@@ -122,7 +121,9 @@ MessageDialog *TrailerWindow::showBrowserFailure(QWidget *anchor, const QUrl &ur
 
     connect(dialog, &LayerWidget::finished, dialog, &QObject::deleteLater);
     dialog->show();
-    field->edit()->selectAll();
+    // Selected whole for a copy, with the cursor at the start so that the
+    // beginning of a long address shows.
+    field->edit()->setSelection(int(address.size()), -int(address.size()));
     field->edit()->setFocus(Qt::OtherFocusReason);
     return dialog;
 }

@@ -16,6 +16,7 @@
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/detail/DetailPage.h"
 #include "ui/pages/detail/TrailerWindow.h"
+#include "ui/shell/AppWindow.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
