@@ -5086,6 +5086,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>الإعلان</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>لم يُفتح أي متصفح</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>تعذّر فتح الإعلان الترويجي في متصفح الويب. انسخ عنوانه وافتحه في متصفحك.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>عنوان الإعلان الترويجي</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

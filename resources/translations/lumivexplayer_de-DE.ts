@@ -4994,6 +4994,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Trailer</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Kein Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>Der Trailer konnte nicht in einem Webbrowser geöffnet werden. Kopiere seine Adresse und öffne sie in deinem Browser.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Trailer-Adresse</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

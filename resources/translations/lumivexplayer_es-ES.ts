@@ -4994,6 +4994,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Tráiler</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>No se abrió ningún navegador</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>No se pudo abrir el tráiler en un navegador web. Copia su dirección y ábrela en tu navegador.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Dirección del tráiler</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

@@ -4994,6 +4994,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Bande-annonce</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Aucun navigateur ouvert</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>La bande-annonce n’a pas pu être ouverte dans un navigateur web. Copiez son adresse et ouvrez-la dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Adresse de la bande-annonce</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

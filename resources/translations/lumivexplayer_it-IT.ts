@@ -4994,6 +4994,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Trailer</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Nessun browser aperto</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>Non è stato possibile aprire il trailer in un browser web. Copia il suo indirizzo e aprilo nel tuo browser.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Indirizzo del trailer</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

@@ -5017,6 +5017,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Zwiastun</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Nie otwarto przeglądarki</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>Nie udało się otworzyć zwiastuna w przeglądarce internetowej. Skopiuj jego adres i otwórz go w swojej przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Adres zwiastuna</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiuj adres</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

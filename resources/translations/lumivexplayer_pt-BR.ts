@@ -4994,6 +4994,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Trailer</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Nenhum navegador foi aberto</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>Não foi possível abrir o trailer em um navegador. Copie o endereço e abra-o no seu navegador.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Endereço do trailer</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

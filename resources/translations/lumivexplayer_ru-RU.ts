@@ -5017,6 +5017,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Трейлер</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Браузер не открылся</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>Не удалось открыть трейлер в веб-браузере. Скопируйте его адрес и откройте его в своём браузере.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Адрес трейлера</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

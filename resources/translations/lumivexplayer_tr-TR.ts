@@ -4971,6 +4971,26 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <source>Trailer</source>
         <translation>Fragman</translation>
     </message>
+    <message>
+        <source>No browser opened</source>
+        <translation>Tarayıcı açılmadı</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser. Copy its address and open it in your browser.</source>
+        <translation>Fragman bir web tarayıcısında açılamadı. Adresini kopyalayıp tarayıcınızda açın.</translation>
+    </message>
+    <message>
+        <source>Trailer address</source>
+        <translation>Fragman adresi</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresi kopyala</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

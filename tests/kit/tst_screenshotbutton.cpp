@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
@@ -119,6 +120,49 @@ private slots:
         QVERIFY(!next.isEmpty());
         QVERIFY(next != path);
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(), 2);
+    }
+
+    // Placed by a layout, the button stays where the layout puts it, and a
+    // capture takes only its face out of the picture: its room stays, so
+    // nothing beside it moves.
+    void inALayoutKeepsItsRoomWhileCapturing()
+    {
+        QWidget window;
+        window.resize(320, 60);
+        window.setStyleSheet(QStringLiteral("background: #123456;"));
+        auto *row = new QHBoxLayout(&window);
+        row->setContentsMargins(10, 10, 10, 10);
+        row->setSpacing(0);
+        row->addStretch();
+        auto *beside = new QWidget(&window);
+        beside->setFixedSize(40, 32);
+        row->addWidget(beside);
+        ScreenshotButton::setCaptureEnabled(true);
+        auto *button = new ScreenshotButton(&window, ScreenshotButton::Placement::InLayout);
+        button->setSide(32);
+        row->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(button->geometry(), QRect(320 - 10 - 32, 14, 32, 32));
+        QCOMPARE(button->button()->size(), QSize(32, 32));
+        const QRect besideBefore = beside->geometry();
+
+        // The window's size changes: the layout places it, nothing else does.
+        window.resize(400, 60);
+        QTRY_COMPARE(button->geometry(), QRect(400 - 10 - 32, 14, 32, 32));
+
+        QSignalSpy spy(button, &ScreenshotButton::captureFinished);
+        button->button()->click();
+        QVERIFY(button->isVisible());
+        QVERIFY(!button->button()->isVisible());
+        QVERIFY(spy.wait(3000));
+        QVERIFY(button->button()->isVisible());
+        QCOMPARE(button->geometry(), QRect(400 - 10 - 32, 14, 32, 32));
+        QCOMPARE(beside->geometry(), besideBefore.translated(80, 0));
+        const QImage saved(spy.first().first().toString());
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved.pixelColor(button->geometry().center() * window.devicePixelRatio()).rgb(),
+                 QColor(0x12, 0x34, 0x56).rgb());
     }
 
 private:

@@ -201,6 +201,52 @@ private slots:
         SlideOverDrawer::setPlayerHooks({});
     }
 
+    // A player deep inside a page cannot be stacked over the scrim (the
+    // host's child): the scrim leaves out where the player shows, clipped by
+    // its container, and nothing where another panel covers the player.
+    void nestedPlayersAreLeftOutOfTheScrim_data()
+    {
+        QTest::addColumn<bool>("coveredByPanel");
+        QTest::addColumn<QRect>("uncovered");
+        QTest::newRow("shown") << false << QRect(50, 60, 180, 100);
+        QTest::newRow("under a panel") << true << QRect();
+    }
+    void nestedPlayersAreLeftOutOfTheScrim()
+    {
+        QFETCH(bool, coveredByPanel);
+        QFETCH(QRect, uncovered);
+        SlideOverDrawer::setPlayerHooks(
+            {[](QWidget *w) { return w->objectName() == QLatin1String("player"); }, [](QWidget *, int) {}});
+        Page page;
+        auto *container = new QWidget(&page.host);
+        container->setGeometry(50, 50, 400, 300);
+        auto *player = new QLabel(container);
+        player->setObjectName(QStringLiteral("player"));
+        player->setGeometry(-20, 10, 200, 100);
+        container->show();
+        player->show();
+        if (coveredByPanel) {
+            auto *panel = new QWidget(&page.host);
+            panel->setGeometry(0, 0, 600, 600);
+            panel->show();
+        }
+        page.drawer->raise();
+        page.drawer->setBackdropScrimEnabled(true);
+        page.drawer->setOpenDuration(10);
+        QSignalSpy opened(page.drawer, &SlideOverDrawer::opened);
+        page.drawer->openDrawer();
+        QVERIFY(opened.wait());
+        QCOMPARE(page.drawer->scrim()->uncovered(), QRegion(uncovered));
+        const QPoint inside = uncovered.isEmpty() ? QPoint(100, 100) : uncovered.center();
+        // A click there reaches the player, not the scrim.
+        QWidget *hit = page.host.childAt(inside);
+        QCOMPARE(hit == player, !uncovered.isEmpty());
+        QCOMPARE(hit == page.drawer->scrim(), uncovered.isEmpty());
+        page.drawer->closeDrawer();
+        QVERIFY(page.drawer->scrim()->uncovered().isEmpty());
+        SlideOverDrawer::setPlayerHooks({});
+    }
+
     void themeSwitchRendersTheShadowAgain()
     {
         Page page;

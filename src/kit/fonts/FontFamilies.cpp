@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,6 +30,27 @@ const QStringList kMonoCandidates = {QStringLiteral("Menlo"), QStringLiteral("SF
 const QStringList kPreferredPicker = {QStringLiteral(".SF NS Text"),     QStringLiteral("Helvetica Neue"),
                                       QStringLiteral("Lucida Grande"),   QStringLiteral("Arial"),
                                       QStringLiteral("Times New Roman"), QStringLiteral("Menlo")};
+
+// Qt tells apart a family that several foundries provide as
+// "Family [foundry]"; the name the video engine's font lookup (fontconfig)
+// knows is the family alone.
+QString withoutFoundry(const QString &family)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
+    return QString(family).remove(suffix);
+}
+
+// A family that covers symbols and no script (dingbats, symbol sets) cannot
+// show text; neither can a platform's private family.
+bool drawsNoText(const QString &family)
+{
+    if (QFontDatabase::isPrivateFamily(family))
+        return true;
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    return !systems.isEmpty() &&
+           std::all_of(systems.cbegin(), systems.cend(),
+                       [](QFontDatabase::WritingSystem ws) { return ws == QFontDatabase::Symbol; });
+}
 
 bool isInstalled(const QString &family)
 {
@@ -91,9 +113,12 @@ QStringList systemUiFamilies()
             }
         }
         QStringList rest;
-        for (const QString &family : QFontDatabase::families()) {
-            if (isBlockedFontFamily(family) || isReservedUiFamily(family) ||
-                preferred.contains(family, Qt::CaseInsensitive) ||
+        // Each family once, by the name the engine finds it under, whichever
+        // foundries provide it.
+        for (const QString &installed : QFontDatabase::families()) {
+            const QString family = withoutFoundry(installed);
+            if (family.isEmpty() || isBlockedFontFamily(family) || isReservedUiFamily(family) ||
+                drawsNoText(installed) || preferred.contains(family, Qt::CaseInsensitive) ||
                 rest.contains(family, Qt::CaseInsensitive)) {
                 continue;
             }

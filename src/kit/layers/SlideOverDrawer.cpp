@@ -23,6 +23,41 @@ constexpr int kShadowBlur = 14;
 // Repaint the scrim only for level steps a person could see.
 constexpr double kScrimStep = 0.001;
 
+// Whether a shown widget stacked above `widget`, or above one of its
+// ancestors below `host`, lies over `point` (in `widget`'s coordinates): a
+// player under another page or panel shows nothing there to keep undimmed.
+bool coveredAt(QWidget *widget, QWidget *host, QPoint point, const QList<const QWidget *> &ignored)
+{
+    for (QWidget *w = widget; w != host; w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        if (!parent)
+            return true;
+        point = w->mapToParent(point);
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            if (!siblings.at(i)->isWidgetType())
+                continue;
+            auto *above = static_cast<QWidget *>(siblings.at(i));
+            if (above->isWindow() || !above->isVisible() || ignored.contains(above) ||
+                above->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            if (above->geometry().contains(point))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The part of `widget` its ancestors up to `host` let show, in `host`'s
+// coordinates.
+QRect shownRect(QWidget *widget, QWidget *host)
+{
+    QRect shown = widget->rect();
+    for (QWidget *w = widget; w != host && w->parentWidget(); w = w->parentWidget())
+        shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+    return shown;
+}
+
 SlideOverDrawer::PlayerHooks &playerHooks()
 {
     static SlideOverDrawer::PlayerHooks hooks;
@@ -44,6 +79,28 @@ bool DrawerScrim::setLevel(double level)
     m_level = level;
     update();
     return true;
+}
+
+void DrawerScrim::setUncovered(const QRegion &area)
+{
+    if (area == m_uncovered)
+        return;
+    m_uncovered = area;
+    applyMask();
+}
+
+void DrawerScrim::applyMask()
+{
+    if (m_uncovered.isEmpty())
+        clearMask();
+    else
+        setMask(QRegion(rect()) - m_uncovered);
+}
+
+void DrawerScrim::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyMask();
 }
 
 void DrawerScrim::paintEvent(QPaintEvent *)
@@ -196,10 +253,28 @@ QList<QWidget *> SlideOverDrawer::activePlayers() const
 
 void SlideOverDrawer::keepPlayersAboveScrim()
 {
+    QWidget *host = geometryHost();
+    QRegion uncovered;
+    bool restacked = false;
     for (QWidget *player : activePlayers()) {
-        if (player->parentWidget() == m_scrim->parentWidget())
+        if (player->parentWidget() == host) {
             m_scrim->stackUnder(player);
-        player->raise();
+            player->raise();
+            restacked = true;
+            continue;
+        }
+        // The scrim is the host's child and cannot go under a widget deeper
+        // in a page: it leaves out the area where the player shows instead.
+        const QPoint middle = player->rect().center();
+        if (!coveredAt(player, host, middle, {this, m_scrim, m_edgeShadow}))
+            uncovered += shownRect(player, host);
+    }
+    m_scrim->setUncovered(uncovered);
+    // Players raised over the scrim stay under the open drawer.
+    if (restacked && isVisible()) {
+        raise();
+        if (m_edgeShadow->isVisible())
+            m_edgeShadow->raise();
     }
 }
 
@@ -288,6 +363,7 @@ void SlideOverDrawer::closeDrawer()
     endOutsideClickCapture();
     hide();
     m_scrim->hide();
+    m_scrim->setUncovered({});
     m_edgeShadow->hide();
     emit closed();
 }

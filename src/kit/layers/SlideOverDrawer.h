@@ -11,7 +11,8 @@ class QVBoxLayout;
 namespace xui {
 
 // The dimming layer behind an open drawer; painted at the scrim token times
-// its level.
+// its level. Parts of it can be left out, so that what lies there (a playing
+// video) shows and takes clicks as if it were above the scrim.
 class DrawerScrim : public QWidget
 {
     Q_OBJECT
@@ -23,18 +24,30 @@ public:
     bool setLevel(double level);
     double level() const { return m_level; }
 
+    // The area (in the scrim's coordinates) the scrim leaves out; empty: it
+    // covers its whole rectangle.
+    void setUncovered(const QRegion &area);
+    QRegion uncovered() const { return m_uncovered; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void applyMask();
+
     double m_level = 0.0;
+    QRegion m_uncovered;
 };
 
 // A panel that slides in over its host (the parent widget) from the left or
 // right edge, with an optional scrim and an optional soft edge shadow. It
 // closes on Escape, on a click on the scrim or, without scrim, on a press
 // anywhere outside it. Video players under the drawer are kept above the scrim
-// and asked for fresh frames when the drawer has slid in and when it closes.
+// and asked for fresh frames when the drawer has slid in and when it closes: a
+// player that is the host's own child is stacked over the scrim, and one that
+// lies deeper inside a page (where the scrim cannot be stacked under it) is
+// left out of the scrim wherever it shows.
 // GUI thread only.
 class SlideOverDrawer : public QFrame
 {

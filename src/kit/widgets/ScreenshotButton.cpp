@@ -59,8 +59,9 @@ QString ScreenshotButton::screenshotPath(const QString &folder, const QDateTime 
     return path;
 }
 
-ScreenshotButton::ScreenshotButton(QWidget *parent)
+ScreenshotButton::ScreenshotButton(QWidget *parent, Placement placement)
     : QWidget(parent)
+    , m_placement(placement)
 {
     setFixedSize(kSide, kSide);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -72,15 +73,22 @@ ScreenshotButton::ScreenshotButton(QWidget *parent)
     m_button->setCursor(Qt::PointingHandCursor);
     connect(m_button, &QPushButton::clicked, this, &ScreenshotButton::capture);
     connect(ScreenshotBus::instance(), &ScreenshotBus::enabledChanged, this, [this] { applyEnabledState(); });
-    if (parent)
+    if (parent && m_placement == Placement::Floating)
         parent->installEventFilter(this);
     applyEnabledState();
+}
+
+void ScreenshotButton::setSide(int side)
+{
+    setFixedSize(side, side);
+    m_button->setFixedSide(side);
+    reposition();
 }
 
 void ScreenshotButton::applyEnabledState()
 {
     setVisible(isCaptureEnabled());
-    if (isVisible()) {
+    if (isVisible() && m_placement == Placement::Floating) {
         reposition();
         raise();
     }
@@ -88,8 +96,9 @@ void ScreenshotButton::applyEnabledState()
 
 void ScreenshotButton::reposition()
 {
-    if (QWidget *parent = parentWidget())
-        move(parent->width() - kSide - kRightInset, parent->height() - kSide - kBottomInset);
+    QWidget *parent = parentWidget();
+    if (parent && m_placement == Placement::Floating)
+        move(parent->width() - width() - kRightInset, parent->height() - height() - kBottomInset);
 }
 
 bool ScreenshotButton::eventFilter(QObject *watched, QEvent *event)
@@ -102,13 +111,20 @@ bool ScreenshotButton::eventFilter(QObject *watched, QEvent *event)
 void ScreenshotButton::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    reposition();
-    raise();
+    if (m_placement == Placement::Floating) {
+        reposition();
+        raise();
+    }
 }
 
 void ScreenshotButton::capture()
 {
-    hide();
+    // In a layout only the face goes: the room stays, so nothing beside the
+    // button moves in the picture.
+    if (m_placement == Placement::Floating)
+        hide();
+    else
+        m_button->hide();
     QTimer::singleShot(kGrabDelayMs, this, [this] { grabAndSave(); });
 }
 
@@ -121,9 +137,13 @@ void ScreenshotButton::grabAndSave()
         if (screen)
             picture = screen->grabWindow(top->winId());
     }
-    show();
-    raise();
-    reposition();
+    if (m_placement == Placement::Floating) {
+        show();
+        raise();
+        reposition();
+    } else {
+        m_button->show();
+    }
     if (picture.isNull()) {
         qCWarning(lcSystem).noquote() << "screenshot grab returned empty pixmap";
         emit captureFinished(QString());
@@ -141,7 +161,9 @@ void ScreenshotButton::grabAndSave()
     }
     m_lastSaved = path;
     qCInfo(lcSystem).noquote() << QStringLiteral("screenshot saved path=%1").arg(path);
-    QToolTip::showText(mapToGlobal(QPoint(0, -8)), tr("Saved: %1").arg(path), this);
+    // Above a floating button; below one placed in a bar along the top.
+    const QPoint tip = m_placement == Placement::Floating ? QPoint(0, -8) : QPoint(0, height() + 8);
+    QToolTip::showText(mapToGlobal(tip), tr("Saved: %1").arg(path), this);
     emit captureFinished(path);
 }
 

@@ -24,10 +24,11 @@ private:
     ScreenshotBus() = default;
 };
 
-// The optional floating camera button in the bottom-right corner of the main
-// window: it saves a PNG picture of the window into "LumivexPlayer" in the
-// user's pictures folder. Shown while the setting is on; follows the parent's
-// size. GUI thread only.
+// The optional camera button that saves a PNG picture of its window into
+// "LumivexPlayer" in the user's pictures folder. Shown while the setting is
+// on. Floating, it sits over the bottom-right corner of its parent and follows
+// the parent's size; placed by a layout, it stays where the layout puts it
+// and keeps its room while it is out of the picture. GUI thread only.
 class ScreenshotButton : public QWidget
 {
     Q_OBJECT
@@ -49,7 +50,13 @@ public:
     // extension while a file of that name exists.
     static QString screenshotPath(const QString &folder, const QDateTime &when);
 
-    explicit ScreenshotButton(QWidget *parent = nullptr);
+    enum class Placement { Floating, InLayout };
+
+    explicit ScreenshotButton(QWidget *parent = nullptr, Placement placement = Placement::Floating);
+
+    Placement placement() const { return m_placement; }
+    // The side of the square button (38 px unless changed).
+    void setSide(int side);
 
     void capture();
     void applyEnabledState();
@@ -70,6 +77,7 @@ private:
     void grabAndSave();
 
     IconButton *m_button = nullptr;
+    Placement m_placement = Placement::Floating;
     QString m_lastSaved;
 };
 

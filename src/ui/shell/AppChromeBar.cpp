@@ -73,6 +73,36 @@ AppChromeBar::AppChromeBar(QWidget *parent)
     i18n::connectLanguage(this, [this] { retranslateUi(); });
 }
 
+void AppChromeBar::setCaptureButton(QWidget *button)
+{
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    if (m_captureButton) {
+        m_captureButton->removeEventFilter(this);
+        row->removeWidget(m_captureButton);
+    }
+    m_captureButton = button;
+    if (!button)
+        return;
+    button->setParent(this);
+    if (!m_captureGap) {
+        m_captureGap = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        row->addItem(m_captureGap);
+    }
+    row->addWidget(button, 0, Qt::AlignVCenter);
+    button->installEventFilter(this);
+    syncCaptureGap();
+}
+
+void AppChromeBar::syncCaptureGap()
+{
+    // The gap beside the capture button goes with the button.
+    const int gap = m_captureButton && !m_captureButton->isHidden() ? kCaptureGap : 0;
+    if (!m_captureGap || m_captureGap->sizeHint().width() == gap)
+        return;
+    m_captureGap->changeSize(gap, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    layout()->invalidate();
+}
+
 void AppChromeBar::renderSyncPixmap()
 {
     m_syncIndicator->setPixmap(svg::tinted(QStringLiteral(":/icons/loader-circle.svg"), syncAccent(),
@@ -179,6 +209,9 @@ bool AppChromeBar::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_playlistButton && m_syncActive &&
         (event->type() == QEvent::Show || event->type() == QEvent::Resize))
         positionSyncSpinner();
+    if (watched == m_captureButton &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        syncCaptureGap();
     return QWidget::eventFilter(watched, event);
 }
 

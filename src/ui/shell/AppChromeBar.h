@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+class QSpacerItem;
+
 #include <utility>
 
 namespace xui {
@@ -15,9 +17,11 @@ class RotatingIcon;
 // the side menu on the left and, while a playlist is open, a switcher button
 // on the right that shows the playlist's name and opens the playlist menu.
 // While the open playlist updates in the background a small spinning icon
-// takes the place of the switcher's icon. The bar only reports the user's
-// choices; the main window feeds it the list and performs the switch, the
-// exit and the side menu. GUI thread only.
+// takes the place of the switcher's icon. The window's optional capture
+// button sits at the trailing end, in the bar's own row, so it covers no page
+// and stays under the window's drawers and dialogs. The bar only reports the
+// user's choices; the main window feeds it the list and performs the switch,
+// the exit and the side menu. GUI thread only.
 class AppChromeBar : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     static constexpr int kPlaylistButtonMaxWidth = 280;
     static constexpr int kPlaylistIconSide = 14;
     static constexpr int kSpinnerX = 14;
+    static constexpr int kCaptureGap = 8;
+    // The capture button matches the menu button.
+    static constexpr int kCaptureSide = 32;
 
     explicit AppChromeBar(QWidget *parent = nullptr);
 
@@ -39,6 +46,9 @@ public:
     void applyMenuButtonIcon();
     void applyPlaylistButtonIcon();
     void positionSyncSpinner();
+    // Places the window's capture button after the switcher (the bar takes
+    // it as its child).
+    void setCaptureButton(QWidget *button);
 
     // The width a playlist name is elided to on the switcher.
     static int elideWidth(int maximumWidth, int iconWidth);
@@ -59,10 +69,13 @@ protected:
 
 private:
     void renderSyncPixmap();
+    void syncCaptureGap();
 
     IconButton *m_menuButton = nullptr;
     Button *m_playlistButton = nullptr;
     RotatingIcon *m_syncIndicator = nullptr;
+    QWidget *m_captureButton = nullptr;
+    QSpacerItem *m_captureGap = nullptr;
     QList<std::pair<int, QString>> m_playlists;
     int m_currentId = -1;
     bool m_syncActive = false;

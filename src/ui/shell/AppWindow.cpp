@@ -124,10 +124,11 @@ AppWindow::AppWindow(QWidget *parent)
     m_layerHost = new xui::LayerHost(m_content);
     m_transitionOverlay = new xui::TransitionOverlay(QString(), m_content);
     m_transitionOverlay->hide();
-    // The optional capture button floats over every page, so it is a child of
-    // the window itself and stays above its siblings.
-    m_screenshotButton = new xui::ScreenshotButton(this);
-    m_screenshotButton->raise();
+    // The optional capture button lives in the chrome bar's row: it covers
+    // no page, and the drawers and dialogs of the window cover it.
+    m_screenshotButton = new xui::ScreenshotButton(m_chromeBar, xui::ScreenshotButton::Placement::InLayout);
+    m_screenshotButton->setSide(xui::AppChromeBar::kCaptureSide);
+    m_chromeBar->setCaptureButton(m_screenshotButton);
     primeOpenGLComposition(this);
 
     connect(m_loginPage, &LoginWindow::signedIn, this, &AppWindow::onSignedIn);

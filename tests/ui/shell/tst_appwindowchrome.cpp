@@ -1,5 +1,5 @@
 // What the main window carries over its pages, driven through the real
-// window: the floating screenshot button the settings switch shows, the side
+// window: the screenshot button the settings switch shows, the side
 // menu keeping a playing video above its scrim, the menu's avatar, the muted
 // section titles of the settings, and the side menu and playlist cards right
 // to left.
@@ -131,7 +131,7 @@ private slots:
     }
 
     // The "Screenshot button" switch of the settings shows the window's own
-    // capture button at once, in the bottom-right corner above every page;
+    // capture button at once, at the trailing end of the chrome bar;
     // a click saves a picture of the window; the setting survives a restart.
     void settingsSwitchShowsTheWindowsCaptureButton()
     {
@@ -139,7 +139,7 @@ private slots:
         openSignedIn(f);
         auto *button = f.window->findChild<xui::ScreenshotButton *>();
         QVERIFY2(button, "the main window has no screenshot button");
-        QCOMPARE(button->parentWidget(), f.window.get());
+        QCOMPARE(button->parentWidget(), static_cast<QWidget *>(f.window->chromeBar()));
         QVERIFY(!button->isVisible());
 
         bool shownWhileOpen = false;
@@ -154,13 +154,17 @@ private slots:
         });
         QVERIFY2(shownWhileOpen, "Apply did not show the button");
         QVERIFY(button->isVisible());
-        QCOMPARE(button->pos(), QPoint(f.window->width() - 38 - 16, f.window->height() - 38 - 120));
-        const QList<QWidget *> siblings = f.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(siblings.last(), static_cast<QWidget *>(button));
+        // At the trailing end of the chrome bar's row, beside the pages.
+        const auto trailingGap = [&] {
+            return f.window->chromeBar()->width() - (button->x() + button->width());
+        };
+        QCOMPARE(button->size(), QSize(xui::AppChromeBar::kCaptureSide, xui::AppChromeBar::kCaptureSide));
+        QTRY_COMPARE(trailingGap(), 12);
 
         // The button follows the window's size.
         f.window->resize(f.window->width() + 40, f.window->height() + 30);
-        QTRY_COMPARE(button->pos(), QPoint(f.window->width() - 38 - 16, f.window->height() - 38 - 120));
+        QTRY_COMPARE(f.window->chromeBar()->width(), f.window->width());
+        QTRY_COMPARE(trailingGap(), 12);
 
         QSignalSpy saved(button, &xui::ScreenshotButton::captureFinished);
         QTest::mouseClick(button->button(), Qt::LeftButton);

@@ -4,11 +4,18 @@
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
 #include "kit/KitTheme.h"
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
 #include "kit/widgets/Spinner.h"
+#include "kit/widgets/TextField.h"
 #include "ui/pages/detail/TrailerLinks.h"
 #include "ui/pages/detail/WebViewPage.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,17 +30,21 @@ TrailerWindow::BrowserOpener &browserOpener()
     return opener;
 }
 
-void openInBrowser(const QUrl &url)
+enum class BrowserHandOff { Opened, Refused, Failed };
+
+BrowserHandOff openInBrowser(const QUrl &url)
 {
     if (!trailer::browserAllowed(url)) {
         qCWarning(lcPlayer).noquote()
             << QStringLiteral("trailer browser refused scheme=%1").arg(util::logValue(url.scheme()));
-        return;
+        return BrowserHandOff::Refused;
     }
-    if (browserOpener())
-        browserOpener()(url);
-    else
-        QDesktopServices::openUrl(url);
+    const bool opened = browserOpener() ? browserOpener()(url) : QDesktopServices::openUrl(url);
+    if (opened)
+        return BrowserHandOff::Opened;
+    qCWarning(lcPlayer).noquote()
+        << QStringLiteral("trailer browser open failed url=%1").arg(logger::safeUrl(url));
+    return BrowserHandOff::Failed;
 }
 
 } // namespace
@@ -80,6 +91,43 @@ TrailerWindow::TrailerWindow(QWidget *parent)
     m_stack->setCurrentIndex(0);
 }
 
+MessageDialog *TrailerWindow::showBrowserFailure(QWidget *anchor, const QUrl &url)
+{
+    auto *dialog = new MessageDialog(anchor);
+    dialog->setObjectName(QStringLiteral("TrailerBrowserFailure"));
+    dialog->setWindowTitle(tr("No browser opened"));
+    dialog->setVariant(MessageDialog::Warning);
+    dialog->setMessage(tr("The trailer could not be opened in a web browser. Copy its address and open it "
+                          "in your browser."));
+
+    const QString address = url.toString();
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *field = new TextField(tr("Trailer address"), row);
+    field->setObjectName(QStringLiteral("TrailerAddress"));
+    field->setText(address);
+    field->setReadOnly(true);
+    layout->addWidget(field, 1, Qt::AlignBottom);
+    auto *copy = new Button(tr("Copy address"), Button::Variant::Tonal, Button::Size::Medium, row);
+    copy->setObjectName(QStringLiteral("TrailerAddressCopy"));
+    layout->addWidget(copy, 0, Qt::AlignBottom);
+    connect(copy, &QPushButton::clicked, dialog, [copy, address] {
+        QGuiApplication::clipboard()->setText(address, QClipboard::Clipboard);
+        copy->setText(tr("Copied"));
+    });
+    dialog->setContentWidget(row);
+
+    connect(dialog, &LayerWidget::finished, dialog, &QObject::deleteLater);
+    dialog->show();
+    // Selected whole for a copy, with the cursor at the start so that the
+    // beginning of a long address shows.
+    field->edit()->setSelection(int(address.size()), -int(address.size()));
+    field->edit()->setFocus(Qt::OtherFocusReason);
+    return dialog;
+}
+
 void TrailerWindow::retitle(const QString &title)
 {
     setWindowTitle(title.isEmpty() ? tr("Trailer") : QStringLiteral("%1 (%2)").arg(title, tr("Trailer")));
@@ -101,7 +149,10 @@ void TrailerWindow::open(const QString &url, const QString &title)
         qCWarning(lcPlayer).noquote()
             << QStringLiteral("trailer webview unavailable, opening in browser url=%1")
                    .arg(logger::safeUrl(target));
-        openInBrowser(target);
+        // Nothing may be left silent: a person whose desktop opened no
+        // browser gets the address to open it themselves.
+        if (openInBrowser(target) == BrowserHandOff::Failed)
+            showBrowserFailure(parentWidget(), target);
         deleteLater();
         return;
     }

@@ -1,11 +1,13 @@
 // The trailer of the one demo movie that has one: its detail page shows the
 // trailer button, and a click hands the locally served trailer page to the
 // desktop's browser (this build has no embedded web view), where the page
-// plays the trailer's film.
+// plays the trailer's film. Where no browser opens, a message gives the
+// address to copy.
 #include "tour/Tour.h"
 
 #include "DemoServices.h"
 
+#include "kit/layers/MessageDialog.h"
 #include "kit/widgets/Button.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
@@ -14,6 +16,7 @@
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/detail/DetailPage.h"
 #include "ui/pages/detail/TrailerWindow.h"
+#include "ui/shell/AppWindow.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -94,6 +97,23 @@ void trailer(tour::Tour &tour)
     const QByteArray film = fetch(opened.first().resolved(QUrl(QStringLiteral("demo.mp4"))), &status);
     QCOMPARE(status, 200);
     QCOMPARE(film.mid(4, 4), QByteArray("ftyp"));
+
+    // A desktop where no browser opens: the person is told, with the address.
+    xui::TrailerWindow::setBrowserOpenerForTesting([](const QUrl &) { return false; });
+    QTest::mouseClick(detail->trailerButton(), Qt::LeftButton);
+    xui::MessageDialog *told = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (auto *dialog : tour.window()->findChildren<xui::MessageDialog *>()) {
+                if (dialog->isVisible())
+                    told = dialog;
+            }
+            return told != nullptr;
+        }(),
+        10000);
+    const QString looks = tour.lookAt(QStringLiteral("087-trailer-no-browser"), nullptr, told);
+    QVERIFY2(looks.isEmpty(), qPrintable(looks));
+    told->reject();
 
     QTest::keyClick(detail, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(page->detailOverlays().cbegin(), page->detailOverlays().cend(),
