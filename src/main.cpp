@@ -4,6 +4,7 @@
 #include "app/DesktopSeams.h"
 #include "app/FfmpegSelfTest.h"
 #include "app/InstanceClaim.h"
+#include "app/RestartRefusal.h"
 #include "app/SingleInstance.h"
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
@@ -37,10 +38,6 @@ void setApplicationIdentity()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
-
-// How long a restart waits for the previous instance to let go of the claim
-// once its server is gone (it ends right after).
-constexpr int kRestartClaimTimeoutMs = 5000;
 
 bool hasRestartSwitch(int argc, char **argv)
 {
@@ -96,14 +93,34 @@ int main(int argc, char **argv)
     if (restarting) {
         qCInfo(lcSystem) << "restart waiting for singleton release";
         const int attempts = app::single_instance::kRestartAttempts;
-        if (app::single_instance::waitForRelease(attempts) >= attempts) {
-            // The previous instance still answers: start anyway, but leave
-            // its log file alone.
+        const bool serverReleased = app::single_instance::waitForRelease(attempts) < attempts;
+        bool previousEnded = serverReleased;
+        if (singleInstance) {
+            // The previous instance holds the claim until its process ends,
+            // which may be long after its server went (players stopping,
+            // windows closing): this start waits for that end, never beside it.
+            switch (claim.claimAfterRestart()) {
+            case app::InstanceClaim::Handover::TookOver:
+                previousEnded = true;
+                break;
+            case app::InstanceClaim::Handover::Free:
+                break;
+            case app::InstanceClaim::Handover::StillHeld:
+                app::reportPreviousStillRunning(QCoreApplication::applicationName(),
+                                                app::InstanceClaim::kRestartPatienceMs);
+                logger::shutdown();
+                return 1;
+            case app::InstanceClaim::Handover::Unavailable:
+                qCWarning(lcSystem) << "singleton lock unavailable running without single instance";
+                singleInstance = false;
+                break;
+            }
+        }
+        if (!previousEnded) {
+            // Something still answers on the server and nothing says the
+            // previous instance ended: start, but leave its log file alone.
             logFileFree = false;
             qCWarning(lcSystem) << "restart previous instance still running log stays on stderr";
-        } else if (singleInstance) {
-            // The previous instance has closed its server and is ending.
-            claim.claimWithin(kRestartClaimTimeoutMs);
         }
     } else if (singleInstance) {
         switch (claim.claimOrForward()) {

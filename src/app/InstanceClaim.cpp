@@ -60,9 +60,19 @@ InstanceClaim::Outcome InstanceClaim::claimOrForward(int patienceMs)
     }
 }
 
-bool InstanceClaim::claimWithin(int timeoutMs)
+InstanceClaim::Handover InstanceClaim::claimAfterRestart(int timeoutMs)
 {
-    return tryTake(timeoutMs);
+    if (single_instance::serverPath().isEmpty())
+        return Handover::Unavailable;
+    if (tryTake(0))
+        return Handover::Free;
+    if (!m_lock || m_lock->error() != QLockFile::LockFailedError)
+        return Handover::Unavailable;
+    // The lock goes when the previous process ends (a crashed one is seen
+    // by its process id): QLockFile polls it until then.
+    if (tryTake(timeoutMs))
+        return Handover::TookOver;
+    return m_lock->error() == QLockFile::LockFailedError ? Handover::StillHeld : Handover::Unavailable;
 }
 
 } // namespace app

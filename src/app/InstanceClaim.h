@@ -37,9 +37,25 @@ public:
     // both until patienceMs have passed.
     Outcome claimOrForward(int patienceMs = kDefaultPatienceMs);
 
+    // What a restarted start found when it took the claim.
+    enum class Handover {
+        TookOver,    // the previous instance held it and has ended
+        Free,        // nobody held it
+        StillHeld,   // the holder did not end within the time given
+        Unavailable, // no private runtime folder, or no lock file can be made there
+    };
+
+    // How long a restarted start waits for the previous instance to end. An
+    // instance that is quitting stops its players, closes its windows and
+    // writes its state first, which can take many seconds on a busy
+    // machine; one that has not ended after this long is stuck.
+    static constexpr int kRestartPatienceMs = 60000;
+
     // After a restart: waits up to timeoutMs for the previous instance to let
-    // go of the claim. True when this process holds it afterwards.
-    bool claimWithin(int timeoutMs);
+    // go of the claim (it does when its process ends) and takes it. The
+    // restarted start never runs beside the previous one: on StillHeld it
+    // must end.
+    Handover claimAfterRestart(int timeoutMs = kRestartPatienceMs);
 
     bool isHeld() const;
 

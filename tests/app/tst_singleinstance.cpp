@@ -6,13 +6,16 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +138,7 @@ private slots:
     void anyDataActivatesEmptyConnectionDoesNot();
     void restartPollsAtMostFortyTimes();
     void restartGoesOnOnceTheServerIsGone();
+    void restartWaitsForASlowPreviousInstanceToEnd();
     void singleInstanceOffNobodyListens();
     void twoStartsAtOnceLeaveOneInstanceAndOneLog();
     void restartTakesOverFromAnEndedInstance();
@@ -320,6 +324,68 @@ void TestSingleInstance::restartGoesOnOnceTheServerIsGone()
     QLocalSocket socket;
     socket.connectToServer(serverPath());
     QVERIFY(socket.waitForConnected(5000));
+}
+
+// "Restart now" starts the new instance while the old one is still quitting:
+// it stops its players and closes its windows, which can take longer than
+// the polls of its server last. The old instance here is this process: it
+// holds the claim and the server and ends six seconds after the new start
+// gave up polling. Until then the new start must neither run nor take the
+// server; afterwards it is the one instance, with the log file of its own.
+void TestSingleInstance::restartWaitsForASlowPreviousInstanceToEnd()
+{
+    QLockFile claim(app::single_instance::claimLockPath());
+    claim.setStaleLockTime(0);
+    QVERIFY(claim.tryLock(0));
+    auto server = std::make_unique<QLocalServer>();
+    QVERIFY(server->listen(serverPath()));
+    const auto socketInode = [this] {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(serverPath()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t ownSocket = socketInode();
+    QVERIFY(ownSocket != 0);
+
+    PlayerProcess restarted({QStringLiteral("--restart")});
+    int connections = 0;
+    bool ended = false;
+    QString atTheEnd;
+    ino_t socketAtTheEnd = 0;
+    QTimer slowQuit;
+    slowQuit.setSingleShot(true);
+    slowQuit.setInterval(6000);
+    connect(&slowQuit, &QTimer::timeout, this, [&] {
+        // What the new start did while this instance was still there.
+        atTheEnd = restarted.stderrText();
+        socketAtTheEnd = socketInode();
+        server.reset();
+        claim.unlock();
+        ended = true;
+    });
+    connect(server.get(), &QLocalServer::newConnection, this, [&] {
+        while (server->nextPendingConnection())
+            ++connections;
+        // The polls are over: the quit takes six seconds more.
+        if (connections >= app::single_instance::kRestartAttempts && !slowQuit.isActive() && !ended)
+            slowQuit.start();
+    });
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 120000);
+    QVERIFY2(!atTheEnd.contains(QStringLiteral("ready")), qPrintable(atTheEnd));
+    QCOMPARE(socketAtTheEnd, ownSocket);
+    QVERIFY(restarted.isRunning());
+
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("ready")) == 1, kStartTimeoutMs);
+    QVERIFY(restarted.isRunning());
+    const QString log = readFile(logFile());
+    QCOMPARE(countBanners(log), 1);
+    QVERIFY(!log.contains(QStringLiteral("restart previous instance still running")));
+    // It is the one instance now: a later start forwards to it.
+    PlayerProcess later;
+    QTRY_VERIFY_WITH_TIMEOUT(later.process().state() == QProcess::NotRunning, kStartTimeoutMs);
+    QVERIFY(later.stderrText().contains(QStringLiteral("existing instance found forwarding activation")));
+    QTRY_COMPARE_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("window brought to front")), 1,
+                              kStartTimeoutMs);
 }
 
 void TestSingleInstance::singleInstanceOffNobodyListens()

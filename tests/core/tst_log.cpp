@@ -110,6 +110,8 @@ private slots:
     void lineFormat_data();
     void lineFormat();
     void formatCharactersAreEscapedAndLongLinesCut();
+    void charactersBeyondTheBasicPlaneAndLineFeedsAreEscaped_data();
+    void charactersBeyondTheBasicPlaneAndLineFeedsAreEscaped();
     void filterRules_data();
     void filterRules();
     void categoryLabels();
@@ -230,6 +232,42 @@ void TstLog::formatCharactersAreEscapedAndLongLinesCut()
     const QString line = lastLine();
     QVERIFY2(line.size() < 17 * 1024, qPrintable(QString::number(line.size())));
     QVERIFY(line.endsWith(QStringLiteral(" \u2026 (cut, 200007 characters in all)")));
+}
+
+// Format characters beyond the basic plane are two UTF-16 units each, and a
+// line feed inside a message would start what reads as an entry of its own.
+void TstLog::charactersBeyondTheBasicPlaneAndLineFeedsAreEscaped_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("language tag") << QStringLiteral("name=\"a\U000E0001\U000E0065\U000E006Eb\"")
+                                  << QStringLiteral("name=\"a\\U000e0001\\U000e0065\\U000e006eb\"");
+    QTest::newRow("musical format characters")
+        << QStringLiteral("x\U0001D173y\U0001D17Az") << QStringLiteral("x\\U0001d173y\\U0001d17az");
+    QTest::newRow("line feed")
+        << QStringLiteral("title=\"a\n2026-01-01 00:00:00.000  ERROR  SYSTEM    fake\"")
+        << QStringLiteral("title=\"a\\n2026-01-01 00:00:00.000  ERROR  SYSTEM    fake\"");
+    QTest::newRow("carriage return and line feed")
+        << QStringLiteral("a\r\nb") << QStringLiteral("a\\u000d\\nb");
+    QTest::newRow("lone surrogate") << (QStringLiteral("a") + QChar(0xD834) + QStringLiteral("b"))
+                                    << QStringLiteral("a\\ud834b");
+    // Pictures beyond the basic plane are text like any other.
+    QTest::newRow("emoji and tab stay")
+        << QStringLiteral("ok \U0001F600\tend") << QStringLiteral("ok \U0001F600\tend");
+}
+
+void TstLog::charactersBeyondTheBasicPlaneAndLineFeedsAreEscaped()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+    const int before = int(logLines().size());
+    logAt(categoryByName(QStringLiteral("app")), QtWarningMsg, message);
+    logger::flush();
+    const QStringList lines = logLines();
+    // One entry is one line of the file.
+    QCOMPARE(int(lines.size()), before + 1);
+    QVERIFY2(lines.last().endsWith(QStringLiteral("  ") + expected), qPrintable(lines.last()));
+    QCOMPARE(logger::snapshot().constLast().message, expected);
 }
 
 void TstLog::filterRules_data()

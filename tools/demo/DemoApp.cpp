@@ -6,6 +6,7 @@
 #include "app/AppResources.h"
 #include "app/DesktopSeams.h"
 #include "core/i18n/Language.h"
+#include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
 #include "core/net/ClientInfo.h"
 #include "core/secrets/SecretStore.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
 #include <QSettings>
 
 #include <cstdio>
@@ -135,11 +137,23 @@ void setUpApplication()
     secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
     secrets::SecretStore::ensurePrivateFolders();
     logger::install(logger::InstallMode::StderrOnly);
-    logger::openFile();
     theme::applyApplicationDefaults();
     i18n::load(QSettings().value("ui/language", i18n::systemDefaultCode()).toString());
     ui::fonts::initialize();
     xui::installTextInputMenus();
+}
+
+bool relaunch(const QString &home, bool offline)
+{
+    QStringList arguments{QStringLiteral("--restart"), QStringLiteral("--home"), home};
+    if (offline)
+        arguments << QStringLiteral("--offline");
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath())) {
+        qCCritical(lcSystem).noquote() << QStringLiteral("startDetached failed program=%1").arg(program);
+        return false;
+    }
+    return true;
 }
 
 void prefillSignIn(AppWindow *window)

@@ -27,8 +27,14 @@ bool prepareClips(DemoServices &services);
 
 // The steps the shipping program takes once the application object exists:
 // identity, private folders, log, theme, language, fonts. The log goes to
-// the demo home.
+// stderr until logger::openFile(), which a copy calls once the demo home is
+// its own (its log is in the demo home).
 void setUpApplication();
+
+// Starts this program again, detached, for "Restart now": on the same demo
+// home with "--restart" (the new copy waits for this one to end), and
+// "--offline" when this run has it. False when it could not start.
+bool relaunch(const QString &home, bool offline);
 
 // Fills the sign-in page with the demo account, now and whenever the window
 // returns to it (sign-out clears the password).

@@ -12,7 +12,10 @@ namespace demo {
 // kept in "<home>/ports.ini". The playlists' addresses carry the provider's
 // port, and the program starts a playlist over (content, guide, favourites,
 // positions) when its address changes; with the same ports a demo started
-// again continues where the last run ended.
+// again continues where the last run ended. A copy of the demo itself never
+// holds them when they are settled: one copy runs per demo home, and a
+// restarted copy first waits for the copy before it to end (see main.cpp), so
+// a taken port is always another program's.
 class DemoPorts
 {
 public:
@@ -21,8 +24,9 @@ public:
 
     // Moves the server to the port stored under `name`, or stores the port it
     // has when none is stored yet. When another program holds the stored
-    // port the server keeps its own, which is stored for the next run, and
-    // the answer says so in a sentence for the person; empty otherwise.
+    // port the server keeps its own, which is stored for good (one change of
+    // address rather than one each time the other program runs), and the
+    // answer says so in a sentence for the person; empty otherwise.
     QString settle(const QString &name, const QString &shownName, testsupport::HttpServer &server);
 
     QString file() const { return m_file; }

@@ -4,6 +4,8 @@
 
 #include "support/AccountTestValues.h"
 
+#include <QTcpServer>
+
 namespace demo {
 
 namespace {
@@ -34,7 +36,8 @@ DemoServices::DemoServices(const QString &home, const QString &clipsFolder, cons
                                                 m_provider->standIn().http());
     if (!providerNotice.isEmpty()) {
         keep(providerNotice +
-             QStringLiteral(" The playlists' addresses change with it, so they load their content again."));
+             QStringLiteral(" The playlists' addresses change with it: they load their content again, and "
+                            "their favourites, guide, positions and settings start empty."));
     }
 
     m_account = std::make_unique<DemoAccount>(m_accountService, m_provider->base());
@@ -83,6 +86,24 @@ void DemoServices::makeCurrent()
 {
     m_accountService.makeDefault();
     testsupport::accountTestValues().speedTestOrigin = m_accountService.base();
+}
+
+void DemoServices::makeAccountServiceUnreachable()
+{
+    // A port that was free a moment ago: connections to it are refused at
+    // once, like those of a machine whose network is down.
+    QTcpServer probe;
+    quint16 closed = 9;
+    if (probe.listen(QHostAddress::LocalHost))
+        closed = probe.serverPort();
+    probe.close();
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1").arg(closed);
+    testsupport::accountTestValues().defaultApiHost = nowhere;
+    testsupport::accountTestValues().speedTestOrigin = nowhere;
+    // A server remembered from an online run fails the same way.
+    testsupport::AccountAnswer cut;
+    cut.closeEarly = true;
+    m_accountService.answerAll(cut);
 }
 
 void DemoServices::serveTrailer()

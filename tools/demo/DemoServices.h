@@ -34,6 +34,10 @@ public:
     // Points the test copy of the built-in values at these services (the
     // constructor does; tests with a second set of services call it again).
     void makeCurrent();
+    // Points the program at an account service that nobody answers (a
+    // loopback port just given up), as a machine without a network sees it:
+    // the dashboard then offers offline mode. The provider stays reachable.
+    void makeAccountServiceUnreachable();
     // What a person needs to know, one line each: the account and the servers.
     QStringList banner() const;
     // Sentences about ports that had to change since the last run (another

@@ -23,6 +23,11 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace logger {
 
 struct NotifierHolder
@@ -223,45 +228,93 @@ void appendTime(QByteArray &out, const QDateTime &time)
     appendPadded(out, t.msec(), 3);
 }
 
-// Characters that would change how a line reads or where it ends: format
-// characters (bidirectional overrides and isolates, zero-width joiners),
-// controls other than line feed and tab, and line or paragraph separators.
-bool needsEscape(QChar c)
+// Characters that would change how a line reads or where it ends: the line
+// feed, format characters (bidirectional overrides and isolates, zero-width
+// joiners, language tags and the musical format characters beyond the basic
+// plane), controls other than tab, line or paragraph separators, and halves
+// of a surrogate pair that stand alone. Judged per code point, not per
+// UTF-16 unit, so characters outside the basic plane are seen for what they are.
+bool needsEscape(char32_t c)
 {
-    if (c == u'\n' || c == u'\t')
+    if (c == U'\t')
         return false;
-    const QChar::Category category = c.category();
+    if (c == U'\n')
+        return true;
+    const QChar::Category category = QChar::category(c);
     return category == QChar::Other_Format || category == QChar::Other_Control ||
-           category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+           category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+           category == QChar::Other_Surrogate;
 }
 
-// A message as the log keeps it: such characters as "\uXXXX" and at most
+// The code point at `i` and how many UTF-16 units it takes (a lone half of
+// a surrogate pair is a code point of its own).
+char32_t codePointAt(const QString &text, qsizetype i, qsizetype *units)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    *units = 1;
+    return c.unicode();
+}
+
+// "\n" for a line feed, "\uXXXX" in the basic plane, "\UXXXXXXXX" beyond it.
+QString escapeOf(char32_t c)
+{
+    if (c == U'\n')
+        return QStringLiteral("\\n");
+    if (c > 0xFFFF)
+        return QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
+    return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+}
+
+// A message as the log keeps it: such characters escaped and at most
 // kMaxMessageChars of it. Outside text reaches messages (names, answers of
 // servers); in the file and the viewer it must neither reverse what follows
-// it nor fill the disk with one line.
+// it, nor start a line that looks like an entry of its own, nor fill the
+// disk with one line.
 QString loggable(const QString &text)
 {
     qsizetype first = 0;
-    while (first < text.size() && !needsEscape(text.at(first)))
-        ++first;
+    qsizetype units = 1;
+    while (first < text.size() && !needsEscape(codePointAt(text, first, &units)))
+        first += units;
     if (first == text.size() && text.size() <= kMaxMessageChars)
         return text;
     QString out = text.left(std::min(first, kMaxMessageChars));
     qsizetype i = out.size();
-    for (; i < text.size() && out.size() < kMaxMessageChars; ++i) {
-        const QChar c = text.at(i);
+    while (i < text.size() && out.size() < kMaxMessageChars) {
+        const char32_t c = codePointAt(text, i, &units);
         if (needsEscape(c))
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            out += escapeOf(c);
         else
-            out += c;
+            out += text.mid(i, units);
+        i += units;
     }
     if (i < text.size())
         out += QStringLiteral(" \u2026 (cut, %1 characters in all)").arg(text.size());
     return out;
 }
 
+// Whether the writer of a side file still runs: every writer holds an
+// advisory lock on its open file until it closes it or ends, and the kernel
+// lets go of it then even after a crash. Taking the lock here therefore
+// means no process writes the file any more. Holding it, the file is deleted.
+bool removeUnlessWritten(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = QFile::remove(path);
+    ::close(fd);
+    return removed;
+}
+
 // Deletes the side files of earlier processes but the newest few; `own` is
-// this process's and stays.
+// this process's and stays, and so does every file whose writer still runs.
 void pruneSideFiles(const QString &own)
 {
     QDir folder(folderPath());
@@ -271,8 +324,33 @@ void pruneSideFiles(const QString &own)
         if (file.absoluteFilePath() == QFileInfo(own).absoluteFilePath())
             continue;
         if (++kept > kKeptSideFiles)
-            QFile::remove(file.absoluteFilePath());
+            removeUnlessWritten(file.absoluteFilePath());
     }
+}
+
+// Opens this process's side file and takes its writer's lock before the
+// file is emptied. Another start may prune between the open and the lock;
+// the file is then opened again under its name.
+std::unique_ptr<QFile> openSideFile(const QString &path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadWrite | QIODevice::Text))
+            return nullptr;
+        if (::flock(file->handle(), LOCK_EX | LOCK_NB) != 0)
+            return nullptr;
+        struct stat opened = {};
+        struct stat named = {};
+        if (::fstat(file->handle(), &opened) != 0)
+            return nullptr;
+        if (::stat(QFile::encodeName(path).constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino) {
+            if (!file->resize(0))
+                return nullptr;
+            return file;
+        }
+    }
+    return nullptr;
 }
 
 QByteArray formatLine(const Entry &entry)
@@ -464,9 +542,16 @@ bool openFileLocked(State &s, bool withRingEntries)
     auto lock = takeFileLock(path);
     if (!lock)
         path = folderPath() + QStringLiteral("/app-%1.log").arg(QCoreApplication::applicationPid());
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
+    std::unique_ptr<QFile> file;
+    if (lock) {
+        file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return false;
+    } else {
+        file = openSideFile(path);
+        if (!file)
+            return false;
+    }
     // The log names the user's playlists and servers: for the user alone.
     file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!lock)

@@ -17,6 +17,12 @@ std::function<void()> &restartQuit()
     return quit;
 }
 
+std::function<bool()> &installedRelaunch()
+{
+    static std::function<bool()> relaunch;
+    return relaunch;
+}
+
 void runRestartQuit()
 {
     if (const std::function<void()> &quit = restartQuit())
@@ -32,9 +38,15 @@ void setRestartQuit(std::function<void()> quit)
     restartQuit() = std::move(quit);
 }
 
+void setRelaunch(std::function<bool()> relaunch)
+{
+    installedRelaunch() = std::move(relaunch);
+}
+
 bool restartNow(QWidget *toastHost, const QString &failureText, const std::function<bool()> &relaunch)
 {
-    const bool relaunched = relaunch ? relaunch() : util::restartApplication();
+    const std::function<bool()> &installed = installedRelaunch();
+    const bool relaunched = relaunch ? relaunch() : installed ? installed() : util::restartApplication();
     if (!relaunched) {
         qCWarning(lcSystem).noquote() << QStringLiteral("app restart failed");
         if (toastHost)

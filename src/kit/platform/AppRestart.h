@@ -21,7 +21,13 @@ inline constexpr int kQuitDelayMs = 200;
 // Without one (or after an empty one), the event loop is asked to quit.
 void setRestartQuit(std::function<void()> quit);
 
-// Starts the new instance with relaunch (default util::restartApplication).
+// How the new instance is started, for a program that starts differently
+// from the player (the demo keeps its folder); empty restores the default,
+// util::restartApplication.
+void setRelaunch(std::function<bool()> relaunch);
+
+// Starts the new instance with relaunch (default: the one set with
+// setRelaunch, else util::restartApplication).
 // On success marks the restart, runs the restart quit kQuitDelayMs later and
 // returns true. On failure logs "app restart failed", shows failureText as a
 // warning toast over toastHost for 3000 ms and returns false.

@@ -15,3 +15,6 @@ foreach(_tour_language de-DE ar-SA)
                        ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;LUMIVEX_TOUR_LANGUAGE=${_tour_language}")
   lumivex_mark_skips(${TEST_TARGET}_${_tour_language})
 endforeach()
+# The restart step starts the demo program itself as the new copy.
+add_dependencies(${TEST_TARGET} lumivex-demo)
+target_compile_definitions(${TEST_TARGET} PRIVATE LUMIVEX_DEMO_EXECUTABLE="$<TARGET_FILE:lumivex-demo>")

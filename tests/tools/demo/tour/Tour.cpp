@@ -3,6 +3,8 @@
 #include "DemoApp.h"
 #include "DemoServices.h"
 
+#include "app/InstanceClaim.h"
+
 #include "core/i18n/Language.h"
 #include "core/log/Logger.h"
 #include "core/secrets/SecretStore.h"
@@ -104,21 +106,27 @@ QString clipsFolder()
 
 void Tour::startDemo()
 {
+    m_claim = std::make_unique<app::InstanceClaim>();
+    m_claim->claimOrForward(0);
+    m_quitAsked = false;
     m_services = std::make_unique<demo::DemoServices>(m_home->path(), clipsFolder(), tourSize());
     m_window = std::make_unique<AppWindow>();
-    m_window->setQuitFunction([] {});
+    m_window->setQuitFunction([this] { m_quitAsked = true; });
     demo::app::prefillSignIn(m_window.get());
 }
 
-void Tour::restart()
+void Tour::endInstance()
 {
-    // The person's quit: every player stops, the page stores its position.
-    m_window->quitFromTray();
     settle(200);
     m_session.reset();
     m_window.reset();
     settle(100);
     m_services.reset();
+    m_claim.reset();
+}
+
+void Tour::startAgain()
+{
     startDemo();
     m_window->show();
 }
@@ -153,6 +161,7 @@ Tour::~Tour()
     m_session.reset();
     m_window.reset();
     m_services.reset();
+    m_claim.reset();
     logger::shutdown();
 }
 

@@ -15,8 +15,9 @@ class AppWindow;
 class QWidget;
 
 namespace app {
+class InstanceClaim;
 class PlaylistSession;
-}
+} // namespace app
 namespace player {
 class Player;
 }
@@ -67,11 +68,17 @@ public:
     // Where the demo keeps what survives a restart (settings, data, ports).
     QString home() const;
 
-    // Quits the demo the way a person does (the quit of the tray menu) and
-    // starts it again on the same demo home: new loopback services, a new
-    // main window, shown. Whatever the first run stored is all that links
-    // the two.
-    void restart();
+    // A restart on the same demo home, in two halves, so that a new process
+    // can take part between them. endInstance() ends the running demo as its
+    // process's end would (after the window quit, as a person asked): the
+    // window, the loopback services (their ports) and the claim on the demo
+    // home go. startAgain() starts the demo again on the same home and shows
+    // the window.
+    void endInstance();
+    void startAgain();
+    // Whether the window asked to end this instance (its quit ran) since the
+    // demo started.
+    bool quitAsked() const { return m_quitAsked; }
     // Where the pictures go.
     // The interface language of the run (LUMIVEX_TOUR_LANGUAGE), empty for English.
     static QString language();
@@ -142,6 +149,9 @@ private:
 
     std::unique_ptr<testsupport::TestHome> m_home;
     bool m_clipsReady = false;
+    bool m_quitAsked = false;
+    // The demo home belongs to one running copy, as in the demo program.
+    std::unique_ptr<app::InstanceClaim> m_claim;
     std::unique_ptr<demo::DemoServices> m_services;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<app::PlaylistSession> m_session;
