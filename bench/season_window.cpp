@@ -72,7 +72,9 @@ struct Run
 {
     double longest = -1;
     double longestDrawing = -1;
+    double longestCpu = -1; // the GUI thread's own processor time, the wait for a core left out
     int over = 0;
+    int overCpu = 0;
     double firstCardMs = -1;
     double completeMs = -1;
 };
@@ -113,11 +115,14 @@ bool openSeries(xui::PlaylistDetailPage *page, int row, Run *run)
     timing()->stopRecording();
     run->longest = 0;
     run->longestDrawing = 0;
+    run->longestCpu = 0;
     for (const windowbench::TimedEvent &e : timing()->events()) {
         if (e.startNs < startNs)
             continue;
         double &slot = e.drawing ? run->longestDrawing : run->longest;
         slot = std::max(slot, e.ms());
+        run->longestCpu = std::max(run->longestCpu, e.cpuMs);
+        run->overCpu += e.cpuMs >= 50 ? 1 : 0;
         if (!e.what.isEmpty()) {
             ++run->over;
             std::fprintf(stderr, "season: %.1f ms %s\n", e.ms(), e.what.constData());
@@ -170,8 +175,9 @@ int main(int argc, char **argv)
     QTest::qWait(1000);
 
     bench::printFigure("season_episodes", episodes, "count");
-    QList<double> longest, drawing, firstCard, complete;
+    QList<double> longest, drawing, cpu, firstCard, complete;
     int over = 0;
+    int overCpu = 0;
     for (int i = 0; i < runs; ++i) {
         Run run;
         if (!openSeries(page, i, &run))
@@ -181,11 +187,15 @@ int main(int argc, char **argv)
         firstCard << run.firstCardMs;
         complete << run.completeMs;
         over += run.over;
+        overCpu += run.overCpu;
+        cpu << run.longestCpu;
     }
     bench::printFigure("season_longest_gui_event_median", windowbench::quantile(longest, 0.5), "ms");
     bench::printFigure("season_longest_gui_event_max", windowbench::quantile(longest, 1.0), "ms");
     bench::printFigure("season_longest_window_paint_median", windowbench::quantile(drawing, 0.5), "ms");
     bench::printFigure("season_events_over_50ms", over, "count");
+    bench::printFigure("season_longest_gui_event_cpu_median", windowbench::quantile(cpu, 0.5), "ms");
+    bench::printFigure("season_events_over_50ms_cpu", overCpu, "count");
     bench::printFigure("season_click_to_first_card_median", windowbench::quantile(firstCard, 0.5), "ms");
     bench::printFigure("season_click_to_complete_median", windowbench::quantile(complete, 0.5), "ms");
     return 0;
