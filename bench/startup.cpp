@@ -5,6 +5,7 @@
 // While the masked start-up runs, a 1 ms probe timer measures how long the GUI
 // thread was away from its event loop; each gap is charged to the pre-warm
 // step that began last, and each step's own run time is measured too.
+// The account lists two playlists, one of them locked, as the demo's does.
 // Goals: no step stalls the GUI thread for 50 ms or more; the player warm-up
 // takes under 300 ms. Run under a display (xcb or offscreen).
 
@@ -20,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -164,6 +167,15 @@ Run measure(bool storedToken)
 {
     Run run;
     testsupport::AccountTestFixture account;
+    // As the demo's account: one of the playlists is locked, so the offline
+    // copy of the list hashes its password.
+    QJsonObject locked = testsupport::AccountStandIn::samplePlaylist(2, QStringLiteral("pl_locked"));
+    locked.insert(QStringLiteral("lock_password"), QStringLiteral("1234"));
+    account.standIn.answer(
+        "GET", QStringLiteral("/v1/playlists"),
+        testsupport::AccountAnswer::data(QJsonObject{
+            {QStringLiteral("playlists"),
+             QJsonArray{testsupport::AccountStandIn::samplePlaylist(1, QStringLiteral("pl_one")), locked}}}));
     if (storedToken)
         account.client->setAccessToken(QStringLiteral("token-abc"));
     StallProbe probe;
@@ -222,6 +234,11 @@ Run measure(bool storedToken)
     if (!waitFor([&] { return listed; }))
         return run;
     run.toListedMs = double(storedToken ? clock.elapsed() : sinceSignIn.elapsed());
+    // The list's own handling (the cards, the offline copy) runs in the event
+    // that delivered it; the probe sees that gap at its next ticks.
+    QElapsedTimer afterList;
+    afterList.start();
+    waitFor([&] { return afterList.elapsed() >= 150; });
     run.longestStallMs = probe.stop();
     for (const QString &step : stepNames())
         run.stepStallMs.insert(step, probe.stepLongestMs(step));

@@ -83,6 +83,7 @@ private slots:
     void lockPasswordStoredHashed();
     void failedWriteKeepsPreviousFile();
     void clearRemovesFile();
+    void backgroundWritesKeepOrderAndRespectClear();
 };
 
 void TestOfflineMode::switchEmitsOnChangeOnly()
@@ -329,6 +330,28 @@ void TestOfflineMode::clearRemovesFile()
     QVERIFY(cache::clear());
     QVERIFY(!cache::exists(kUser));
     QCOMPARE(cache::load(kUser).size(), 0);
+}
+
+// Lists written on the writer thread land in the order they were queued;
+// lists queued before a clear never bring the file back.
+void TestOfflineMode::backgroundWritesKeepOrderAndRespectClear()
+{
+    testsupport::TestHome home;
+    ApiClient::Playlist locked = fullPlaylist();
+    locked.lockPassword = QStringLiteral("queued-lock");
+    cache::saveInBackground({locked}, kUser);
+    cache::saveInBackground({locked, fullPlaylist()}, kUser);
+    const QList<CloudPlaylist> stored = cache::load(kUser);
+    QCOMPARE(stored.size(), 2);
+    QVERIFY(cache::verifyLockPassword(stored.at(0).lockPassword, QStringLiteral("queued-lock")));
+
+    locked.lockPassword = QStringLiteral("another-lock");
+    cache::saveInBackground({locked}, kUser);
+    cache::saveInBackground({locked, locked, locked}, kUser);
+    cache::clear();
+    cache::waitForPendingWrites();
+    QVERIFY(!QFile::exists(cache::filePath()));
+    QVERIFY(!cache::exists(kUser));
 }
 
 QTEST_GUILESS_MAIN(TestOfflineMode)

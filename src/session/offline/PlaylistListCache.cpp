@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +12,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <sodium.h>
 
@@ -106,6 +113,90 @@ QJsonObject readDocument(bool *opened)
     return doc.isObject() ? doc.object() : QJsonObject();
 }
 
+// The writer of the file: one thread, so queued lists land in the order they
+// were listed. `generation` moves on with every clear(); a queued list from
+// before a clear is dropped rather than bringing the file back.
+struct Writer
+{
+    QThreadPool pool;
+    QMutex fileMutex; // held while a list is checked against the generation and put in place
+    quint64 generation = 0;
+
+    Writer()
+    {
+        pool.setMaxThreadCount(1);
+        pool.setObjectName(QStringLiteral("offline-list-writer"));
+    }
+};
+
+Writer &writer()
+{
+    static Writer instance;
+    return instance;
+}
+
+std::atomic<int> guiThreadHashes{0};
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The document for the list, lock passwords hashed; false when a lock
+// password could not be hashed (the list would open it offline).
+bool buildDocument(const QList<CloudPlaylist> &playlists, int userId, QJsonObject *doc)
+{
+    QJsonArray array;
+    for (const CloudPlaylist &p : playlists) {
+        const QString lockHash = hashLockPassword(p.lockPassword);
+        if (!p.lockPassword.isEmpty() && lockHash.isEmpty()) {
+            qCWarning(lcPlaylists).noquote() << QStringLiteral("write skipped reason=lock-hash-failed");
+            return false;
+        }
+        array.append(toJson(p, lockHash));
+    }
+    doc->insert(kUserIdKey, userId);
+    doc->insert(kPlaylistsKey, array);
+    return true;
+}
+
+// Puts the document in place unless a clear() came after `generation` was read.
+bool writeDocument(const QJsonObject &doc, qsizetype count, quint64 generation)
+{
+    QMutexLocker locked(&writer().fileMutex);
+    if (writer().generation != generation) {
+        qCDebug(lcPlaylists).noquote() << QStringLiteral("write dropped reason=cleared");
+        return false;
+    }
+    const QString path = filePath();
+    const QString fileName = QFileInfo(path).fileName();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("write open failed file=%1 error=%2")
+                   .arg(util::logValue(fileName), util::logValue(file.errorString()));
+        return false;
+    }
+    file.setPermissions(kPrivateFile);
+    file.write(QJsonDocument(doc).toJson(QJsonDocument::Compact));
+    if (!file.commit()) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("write failed file=%1 error=%2")
+                   .arg(util::logValue(fileName), util::logValue(file.errorString()));
+        return false;
+    }
+    QFile::setPermissions(path, kPrivateFile);
+    qCDebug(lcPlaylists).noquote() << QStringLiteral("saved count=%1").arg(count);
+    return true;
+}
+
+quint64 currentGeneration()
+{
+    QMutexLocker locked(&writer().fileMutex);
+    return writer().generation;
+}
+
 bool belongsTo(const QJsonObject &doc, int userId)
 {
     const QJsonValue owner = doc.value(kUserIdKey);
@@ -144,6 +235,7 @@ QString hashLockPassword(const QString &password)
         randombytes_buf(key.data(), static_cast<size_t>(key.size()));
         return key;
     }();
+    static QMutex memoMutex;
     static QHash<QByteArray, QString> memo;
     QByteArray digest(crypto_generichash_BYTES, '\0');
     crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), static_cast<size_t>(digest.size()),
@@ -151,14 +243,20 @@ QString hashLockPassword(const QString &password)
                        static_cast<unsigned long long>(plain.size()),
                        reinterpret_cast<const unsigned char *>(memoKey.constData()),
                        static_cast<size_t>(memoKey.size()));
-    if (const auto it = memo.constFind(digest); it != memo.constEnd())
-        return *it;
+    {
+        QMutexLocker locked(&memoMutex);
+        if (const auto it = memo.constFind(digest); it != memo.constEnd())
+            return *it;
+    }
 
+    if (onGuiThread())
+        ++guiThreadHashes;
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return {};
     const QString hash = QString::fromLatin1(out);
+    QMutexLocker locked(&memoMutex);
     memo.insert(digest, hash);
     return hash;
 }
@@ -184,44 +282,34 @@ bool verifyLockPassword(const QString &stored, const QString &typed)
 
 bool save(const QList<CloudPlaylist> &playlists, int userId)
 {
-    QJsonArray array;
-    for (const CloudPlaylist &p : playlists) {
-        const QString lockHash = hashLockPassword(p.lockPassword);
-        if (!p.lockPassword.isEmpty() && lockHash.isEmpty()) {
-            // Writing the playlist without its lock would open it offline.
-            qCWarning(lcPlaylists).noquote() << QStringLiteral("write skipped reason=lock-hash-failed");
-            return false;
-        }
-        array.append(toJson(p, lockHash));
-    }
+    const quint64 generation = currentGeneration();
     QJsonObject doc;
-    doc.insert(kUserIdKey, userId);
-    doc.insert(kPlaylistsKey, array);
+    return buildDocument(playlists, userId, &doc) && writeDocument(doc, playlists.size(), generation);
+}
 
-    const QString path = filePath();
-    const QString fileName = QFileInfo(path).fileName();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("write open failed file=%1 error=%2")
-                   .arg(util::logValue(fileName), util::logValue(file.errorString()));
-        return false;
-    }
-    file.setPermissions(kPrivateFile);
-    file.write(QJsonDocument(doc).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
-        qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("write failed file=%1 error=%2")
-                   .arg(util::logValue(fileName), util::logValue(file.errorString()));
-        return false;
-    }
-    QFile::setPermissions(path, kPrivateFile);
-    qCDebug(lcPlaylists).noquote() << QStringLiteral("saved count=%1").arg(playlists.size());
-    return true;
+void saveInBackground(const QList<CloudPlaylist> &playlists, int userId)
+{
+    const quint64 generation = currentGeneration();
+    writer().pool.start([playlists, userId, generation] {
+        QJsonObject doc;
+        if (!buildDocument(playlists, userId, &doc) || !writeDocument(doc, playlists.size(), generation))
+            qCWarning(lcPlaylists).noquote() << QStringLiteral("offline copy not written");
+    });
+}
+
+void waitForPendingWrites()
+{
+    writer().pool.waitForDone();
+}
+
+int guiThreadHashCount()
+{
+    return guiThreadHashes.load();
 }
 
 QList<CloudPlaylist> load(int userId)
 {
+    waitForPendingWrites();
     bool opened = false;
     const QJsonObject doc = readDocument(&opened);
     if (!opened)
@@ -241,6 +329,7 @@ QList<CloudPlaylist> load(int userId)
 
 bool exists(int userId)
 {
+    waitForPendingWrites();
     if (!QFile::exists(filePath()))
         return false;
     bool opened = false;
@@ -250,6 +339,8 @@ bool exists(int userId)
 
 bool clear()
 {
+    QMutexLocker locked(&writer().fileMutex);
+    ++writer().generation;
     return QFile::remove(filePath());
 }
 

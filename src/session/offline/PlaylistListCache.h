@@ -22,6 +22,16 @@ int currentUserId();
 // passwords are stored hashed.
 [[nodiscard]] bool save(const QList<CloudPlaylist> &playlists, int userId = currentUserId());
 
+// The same write on the cache's own writer thread, for callers on the GUI
+// thread: hashing a lock password takes tens of milliseconds by design.
+// Lists are written in the order they were queued; a failure is logged. A
+// list queued before clear() is not written.
+void saveInBackground(const QList<CloudPlaylist> &playlists, int userId = currentUserId());
+
+// Blocks until the queued lists are written. load() and exists() wait too,
+// so they see the last list queued.
+void waitForPendingWrites();
+
 // The stored list when it belongs to the account, else an empty list. The
 // lock passwords read back are hashes: check them with verifyLockPassword.
 QList<CloudPlaylist> load(int userId = currentUserId());
@@ -37,8 +47,12 @@ QString filePath();
 
 // A lock password in the form the file keeps: an Argon2id hash of the text;
 // a text that already is such a hash is kept. Empty for an empty password and
-// when hashing fails. GUI thread only.
+// when hashing fails. Any thread.
 QString hashLockPassword(const QString &password);
+
+// How many lock passwords this run hashed on the GUI thread (each one a
+// visible stall of the window).
+int guiThreadHashCount();
 
 // Whether `typed` opens a lock whose stored password is `stored`: a hash is
 // verified, a plain password (as the account service sends it) is compared

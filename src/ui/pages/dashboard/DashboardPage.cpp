@@ -327,8 +327,9 @@ void DashboardPage::resolveCachedModesFromLocalStore()
 void DashboardPage::onPlaylistsListed(const QList<ApiClient::Playlist> &listed)
 {
     qCInfo(lcPlaylists).noquote() << QStringLiteral("loaded count=%1").arg(listed.size());
-    if (!app::playlist_list_cache::save(listed))
-        qCWarning(lcPlaylists).noquote() << QStringLiteral("offline copy not written");
+    // Written on the cache's writer thread: a locked playlist's password is
+    // hashed with a deliberately slow hash, which would stall the cards.
+    app::playlist_list_cache::saveInBackground(listed);
     if (app::OfflineMode::instance()->isActive()) {
         app::OfflineMode::instance()->setActive(false);
         qCInfo(lcApp).noquote() << QStringLiteral("offline mode exited");

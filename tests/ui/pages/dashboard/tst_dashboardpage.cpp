@@ -84,6 +84,29 @@ private slots:
         QCOMPARE(first.size(), 1);
     }
 
+    // A locked playlist's password is hashed for the offline copy with a
+    // deliberately slow hash; the page shows the cards without waiting for it,
+    // and the copy still keeps the lock, verifiable offline.
+    void lockedPlaylistIsHashedOffTheWindowThread()
+    {
+        DashboardFixture f;
+        QJsonArray list = DashboardFixture::playlistsJson(2);
+        list.append(DashboardFixture::playlistJson(3, QStringLiteral("Family"), {}, QStringLiteral("4321")));
+        f.serveList(list);
+        const int hashedOnWindowThread = app::playlist_list_cache::guiThreadHashCount();
+        QVERIFY(f.loadList());
+        QCOMPARE(f.page->playlistCarousel()->cardList().size(), 3);
+
+        const QList<CloudPlaylist> stored = app::playlist_list_cache::load(DashboardFixture::kUserId);
+        QCOMPARE(stored.size(), 3);
+        QVERIFY(stored.at(2).lockPassword.startsWith(QLatin1String("$argon2")));
+        QVERIFY(
+            app::playlist_list_cache::verifyLockPassword(stored.at(2).lockPassword, QStringLiteral("4321")));
+        QVERIFY(
+            !app::playlist_list_cache::verifyLockPassword(stored.at(2).lockPassword, QStringLiteral("1234")));
+        QCOMPARE(app::playlist_list_cache::guiThreadHashCount(), hashedOnWindowThread);
+    }
+
     void emptyListShowsGuidance()
     {
         DashboardFixture f;

@@ -1,0 +1,3 @@
+# The demo provider (tools/demo) serves the catalogue, guide, artwork and clips.
+target_link_libraries(${BENCH_TARGET} PRIVATE lumivex_demo)
+target_sources(${BENCH_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/AccountTestValues.cpp)
