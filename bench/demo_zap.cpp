@@ -61,7 +61,10 @@ public:
         const QEvent::Type type = event->type();
         const bool drawing = type == QEvent::UpdateRequest || type == QEvent::Paint ||
                              type == QEvent::Expose || type == QEvent::UpdateLater;
-        const char *className = receiver->metaObject()->className();
+        // A timer is named by its owner: which timer held the thread is the question.
+        QByteArray className = receiver->metaObject()->className();
+        if (receiver->parent())
+            className += QByteArray(" of ") + receiver->parent()->metaObject()->className();
         QElapsedTimer t;
         t.start();
         ++m_depth;
@@ -70,7 +73,7 @@ public:
         const double ms = double(t.nsecsElapsed()) / 1e6;
         if (!drawing && ms > longestMs) {
             longestMs = ms;
-            longestWhat = QByteArray(className) + " event " + QByteArray::number(type);
+            longestWhat = className + " event " + QByteArray::number(type);
         }
         return result;
     }
