@@ -2,13 +2,15 @@
 // provider: the main window signs in with the demo account, opens the Xtream
 // playlist from the dashboard, and in the live pane's channel list a person
 // presses Down and Enter 20 times, each time waiting for the new channel's
-// first picture in the pane's player. Per change the time from the Enter key
-// press to the first presented frame; over the run the longest time the GUI
+// first picture in the pane's player, then pausing 600, 300 or 100 ms before
+// the next change. Per change the time from the Enter key press to the first
+// presented frame (median and longest per pause; the unnamed figures are the
+// 300 ms pause); over the run the longest time the GUI
 // thread spent on one event, drawing apart (with software OpenGL under Xvfb
 // a render pass takes its own tens of milliseconds, which the video path
 // benchmark measures).
-// Goals: each first frame under 1500 ms, the median under 800 ms, no GUI
-// stall over 50 ms.
+// Goals: at every pause each first frame under 1500 ms and the median under
+// 500 ms; no GUI stall over 50 ms.
 //
 // Usage: demo_zap [--changes N]   (run under xvfb-run with QT_QPA_PLATFORM=xcb)
 
@@ -59,7 +61,10 @@ public:
         const QEvent::Type type = event->type();
         const bool drawing = type == QEvent::UpdateRequest || type == QEvent::Paint ||
                              type == QEvent::Expose || type == QEvent::UpdateLater;
-        const char *className = receiver->metaObject()->className();
+        // A timer is named by its owner: which timer held the thread is the question.
+        QByteArray className = receiver->metaObject()->className();
+        if (receiver->parent())
+            className += QByteArray(" of ") + receiver->parent()->metaObject()->className();
         QElapsedTimer t;
         t.start();
         ++m_depth;
@@ -68,7 +73,7 @@ public:
         const double ms = double(t.nsecsElapsed()) / 1e6;
         if (!drawing && ms > longestMs) {
             longestMs = ms;
-            longestWhat = QByteArray(className) + " event " + QByteArray::number(type);
+            longestWhat = className + " event " + QByteArray::number(type);
         }
         return result;
     }
@@ -76,6 +81,9 @@ public:
 private:
     int m_depth = 0;
 };
+
+// The pauses after a picture before the next channel is asked for.
+constexpr int kPausesAfterPicture[] = {600, 300, 100};
 
 double median(QList<double> v)
 {
@@ -156,20 +164,33 @@ int main(int argc, char **argv)
     bench::printFigure("demo_zap_first_channel_first_frame", waitFrame(), "ms");
     QTest::qWait(500);
 
+    // A person zapping waits a moment after each picture, a quick one hardly
+    // at all: every change is measured at each pause after the picture.
     app.measuring = true;
-    QList<double> frames;
+    QList<double> frames300;
     int missed = 0;
-    for (int i = 0; i < changes; ++i) {
-        QTest::keyClick(list, Qt::Key_Down);
-        frameAt = -1;
-        sincePress.start();
-        QTest::keyClick(list, Qt::Key_Return);
-        const double ms = waitFrame();
-        if (ms < 0)
-            ++missed;
-        else
-            frames.append(ms);
-        QTest::qWait(300);
+    for (const int pauseMs : kPausesAfterPicture) {
+        QList<double> frames;
+        for (int i = 0; i < changes; ++i) {
+            if (list->currentRow() + 1 >= list->count())
+                list->setCurrentRow(0);
+            QTest::keyClick(list, Qt::Key_Down);
+            frameAt = -1;
+            sincePress.start();
+            QTest::keyClick(list, Qt::Key_Return);
+            const double ms = waitFrame();
+            if (ms < 0)
+                ++missed;
+            else
+                frames.append(ms);
+            QTest::qWait(pauseMs);
+        }
+        const QByteArray row = "demo_zap_after_" + QByteArray::number(pauseMs) + "ms_first_frame_";
+        bench::printFigure((row + "median").constData(), median(frames), "ms");
+        bench::printFigure((row + "max").constData(),
+                           frames.isEmpty() ? -1 : *std::max_element(frames.cbegin(), frames.cend()), "ms");
+        if (pauseMs == 300)
+            frames300 = frames;
     }
     app.measuring = false;
     const int playedRow = list->currentRow();
@@ -178,9 +199,10 @@ int main(int argc, char **argv)
     bench::printFigure("demo_zap_changes", double(changes), "count");
     bench::printFigure("demo_zap_last_row", double(playedRow), "row");
     bench::printFigure("demo_zap_missed_frames", double(missed), "count");
-    bench::printFigure("demo_zap_first_frame_median", median(frames), "ms");
+    bench::printFigure("demo_zap_first_frame_median", median(frames300), "ms");
     bench::printFigure("demo_zap_first_frame_max",
-                       frames.isEmpty() ? -1 : *std::max_element(frames.cbegin(), frames.cend()), "ms");
+                       frames300.isEmpty() ? -1 : *std::max_element(frames300.cbegin(), frames300.cend()),
+                       "ms");
     bench::printFigure("demo_zap_gui_longest_event", app.longestMs, "ms");
     std::fprintf(stderr, "demo_zap: longest event %s\n", app.longestWhat.constData());
     return 0;

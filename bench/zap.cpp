@@ -4,6 +4,10 @@
 // created for the burst, the time from the last request to the first
 // presented frame (for the burst and for the single play), and over the
 // whole run the longest gap between two turns of the GUI thread's event loop.
+// Then single changes paced 600, 300 and 100 ms after each picture (time to
+// the next picture per pause), changes away from a channel whose server never
+// answers (time to the next channel's picture), and the time closing a player
+// takes while its stream's server has not answered.
 //
 // Usage: zap [--rounds N]
 
@@ -28,6 +32,10 @@ namespace {
 constexpr int kChannels = 21;
 constexpr int kBurst = 20;
 constexpr int kBurstSpacingMs = 40; // 20 plays in 760 ms
+// The pauses after a picture before the next channel is asked for, and the
+// changes made at each.
+constexpr int kPausesAfterPicture[] = {600, 300, 100};
+constexpr int kPacedChanges = 15;
 
 QString channelClip()
 {
@@ -246,7 +254,63 @@ int main(int argc, char **argv)
         QTest::qWait(1000);
     }
     app.measuring = false;
+
+    // Single changes at a person's pace: the next channel is asked for a
+    // moment after the picture of the one before.
+    QList<QPair<int, QList<double>>> paced;
+    for (const int pauseMs : kPausesAfterPicture) {
+        QList<double> frames;
+        for (int i = 0; i < kPacedChanges; ++i) {
+            QElapsedTimer asked;
+            player.play(channel(server, i % kChannels));
+            asked.start();
+            frames.append(firstFrameAfter(player, asked, 10000));
+            QTest::qWait(pauseMs);
+        }
+        paced.append({pauseMs, frames});
+    }
+
+    // Away from a channel whose server never answers: the next one shows
+    // its picture as soon as without that server.
+    testsupport::HttpServer silent;
+    testsupport::HttpResponse never;
+    never.neverAnswer = true;
+    silent.setFallback([never](const testsupport::HttpRequest &) { return never; });
+    QList<double> awayMs;
+    for (int r = 0; r < rounds; ++r) {
+        PlaybackContext stuck = channel(server, 0);
+        stuck.url = silent.url(QStringLiteral("/live/%1.ts").arg(r)).toString();
+        player.play(stuck);
+        const int before = silent.requestCount();
+        if (!QTest::qWaitFor([&] { return silent.requestCount() > before; }, 10000))
+            std::fprintf(stderr, "zap: the silent server was not asked\n");
+        QElapsedTimer away;
+        player.play(channel(server, r % kChannels));
+        away.start();
+        awayMs.append(firstFrameAfter(player, away, 20000));
+        QTest::qWait(500);
+    }
     player.shutdownEngine();
+
+    // Closing a player while its stream's server has not answered.
+    QList<double> closeMs;
+    for (int r = 0; r < rounds; ++r) {
+        Player closing(Player::Config::makeForLivePreview());
+        closing.resize(480, 270);
+        closing.setDisplayMode(Player::Embedded);
+        if (!QTest::qWaitForWindowExposed(&closing))
+            std::fprintf(stderr, "zap: window not shown\n");
+        PlaybackContext stuck = channel(server, 0);
+        stuck.url = silent.url(QStringLiteral("/close/%1.ts").arg(r)).toString();
+        const int before = silent.requestCount();
+        closing.play(stuck);
+        if (!QTest::qWaitFor([&] { return silent.requestCount() > before; }, 10000))
+            std::fprintf(stderr, "zap: the silent server was not asked\n");
+        QElapsedTimer close;
+        close.start();
+        closing.shutdownEngine();
+        closeMs.append(double(close.nsecsElapsed()) / 1e6);
+    }
 
     bench::printFigure("zap_rounds", rounds, "rounds");
     bench::printFigure("zap_burst_length_max", *std::max_element(burstMs.begin(), burstMs.end()), "ms");
@@ -259,6 +323,16 @@ int main(int argc, char **argv)
     bench::printFigure("zap_single_first_frame_median", median(singleFrameMs), "ms");
     bench::printFigure("zap_single_first_frame_max",
                        *std::max_element(singleFrameMs.begin(), singleFrameMs.end()), "ms");
+    for (const auto &[pauseMs, frames] : paced) {
+        const QByteArray row = "zap_after_" + QByteArray::number(pauseMs) + "ms_first_frame_";
+        bench::printFigure((row + "median").constData(), median(frames), "ms");
+        bench::printFigure((row + "max").constData(), *std::max_element(frames.begin(), frames.end()), "ms");
+    }
+    bench::printFigure("zap_away_from_silent_server_first_frame_median", median(awayMs), "ms");
+    bench::printFigure("zap_away_from_silent_server_first_frame_max",
+                       *std::max_element(awayMs.begin(), awayMs.end()), "ms");
+    bench::printFigure("zap_close_with_silent_server_max", *std::max_element(closeMs.begin(), closeMs.end()),
+                       "ms");
     bench::printFigure("zap_longest_gui_stall", stalls.longestMs(), "ms");
     bench::printFigure("zap_gui_stalls_over_16ms", stalls.stallsOver16(), "stalls");
     bench::printFigure("zap_longest_gui_event_besides_drawing", app.longestMs, "ms");

@@ -28,6 +28,46 @@ HttpResponse redirectTo(const QByteArray &location)
     return HttpResponse::withStatus(302).header("Location", location);
 }
 
+// The paths of a stream server that makes the player wait: "silent" accepts
+// the request and never answers; "slow chain" answers each request only
+// after a while, with a redirect to the next hop, as far as the player
+// follows (the last hop redirects to the first).
+constexpr int kChainHops = 9;
+
+QString slowPath(int hop)
+{
+    return QStringLiteral("/slow/%1.ts").arg(hop);
+}
+
+void routeSlowServer(HttpServer &server, bool silent)
+{
+    for (int hop = 0; hop < kChainHops; ++hop) {
+        HttpResponse r;
+        if (silent) {
+            r.neverAnswer = true;
+        } else {
+            r = redirectTo(slowPath((hop + 1) % kChainHops).toUtf8());
+            r.delayMs = 6000; // under the time one hop may take to answer
+        }
+        server.route(slowPath(hop), r);
+    }
+}
+
+void addSlowServerRows()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("silent") << true;
+    QTest::newRow("slow chain") << false;
+}
+
+int slowRequests(const HttpServer &server)
+{
+    int n = 0;
+    for (int hop = 0; hop < kChainHops; ++hop)
+        n += server.requestCount(slowPath(hop));
+    return n;
+}
+
 } // namespace
 
 class tst_StreamRedirect : public QObject
@@ -105,6 +145,76 @@ private Q_SLOTS:
         QVERIFY(server.requestCount(QStringLiteral("/balancer/9.ts")) >= 2);
         for (const testsupport::HttpRequest &request : server.requests())
             QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
+    }
+
+    // A channel whose server makes the player wait does not hold the next
+    // one: the next channel plays while the first one's request is still
+    // unanswered, and the first one's redirects are no longer followed.
+    void aSlowServerDoesNotHoldTheNextChannel_data() { addSlowServerRows(); }
+    void aSlowServerDoesNotHoldTheNextChannel()
+    {
+        QFETCH(bool, silent);
+        const QString clip = testsupport::TestMedia::mpegTs();
+        QVERIFY(!clip.isEmpty());
+        HttpServer server;
+        routeSlowServer(server, silent);
+        server.route(QStringLiteral("/live/u/p/2.ts"), HttpResponse::file(clip, "video/mp2t"));
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy started(&c, &VlcController::playingStarted);
+        c.openUrl(server.url(slowPath(0)).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(slowRequests(server), 1, 15000);
+        c.openUrl(server.url(QStringLiteral("/live/u/p/2.ts")).toString(), {});
+        // The slow server answers its first request only after several
+        // seconds and the chain takes a minute: waiting for it fails here.
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 30000);
+        QCOMPARE(c.currentUrl(), server.url(QStringLiteral("/live/u/p/2.ts")).toString());
+        QCOMPARE(slowRequests(server), 1);
+    }
+
+    // Closing a player while its stream's server makes it wait returns at
+    // once: the GUI thread never waits for the server, and the redirects
+    // are no longer followed.
+    void closingDoesNotWaitForASlowServer_data() { addSlowServerRows(); }
+    void closingDoesNotWaitForASlowServer()
+    {
+        QFETCH(bool, silent);
+        HttpServer server;
+        routeSlowServer(server, silent);
+        testsupport::LogCapture log;
+        auto c = std::make_unique<VlcController>();
+        QVERIFY(c->initialize());
+        c->openUrl(server.url(slowPath(0)).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(slowRequests(server), 1, 15000);
+        c->prepareDestroy();
+        // Still unanswered: the first hop answers only seconds later.
+        QCOMPARE(slowRequests(server), 1);
+        c.reset();
+        QVERIFY(!log.contains(QStringLiteral("load media")));
+    }
+
+    // libVLC names the address it was handed in its error lines: when a
+    // redirect led there, its credentials are masked too, a quote in the
+    // password included.
+    void engineLinesMaskTheRedirectTarget()
+    {
+        VlcEngineConfig::setLogLevel(2);
+        HttpServer server; // the target answers 404
+        server.route(QStringLiteral("/live/u/p/9.ts"), redirectTo("/live/jane.doe/it's%20me/9.ts"));
+        testsupport::LogCapture log;
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy failed(&c, &VlcController::errorMessage);
+        c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("unable to open the MRL")), 10000);
+        c.prepareDestroy();
+        QVERIFY(server.requestCount(QStringLiteral("/live/jane.doe/it's me/9.ts")) >= 2);
+        for (const QString &line : log.messages()) {
+            QVERIFY2(!line.contains(QLatin1String("jane.doe")) && !line.contains(QLatin1String("it's")) &&
+                         !line.contains(QLatin1String("it%27s")),
+                     qPrintable(line));
+        }
     }
 
 private:

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+#include <mutex>
+
+class QObject;
+
 // Where an HTTP stream address really leads. A media engine follows a
 // server's redirect to any scheme it knows, a local file included; so before
 // a stream address from outside data is handed over, its redirects are
@@ -14,22 +19,53 @@ namespace net::redirects {
 
 struct Resolution
 {
-    QUrl url;             // the address that answered without a redirect (or the one given)
-    bool refused = false; // a hop led off the network schemes, or too many hops
-    QString reason;       // for the log: "scheme", "loop"; empty when not refused
-    int hops = 0;         // redirects followed
+    QUrl url;               // the address that answered without a redirect (or the one given)
+    bool refused = false;   // a hop led off the network schemes, or too many hops
+    QString reason;         // for the log: "scheme", "loop"; empty when not refused
+    int hops = 0;           // redirects followed
+    bool cancelled = false; // ended by Cancel::cancel before an answer settled it
 };
 
 // The most redirects followed before the address is refused.
 inline constexpr int kMaxHops = 8;
 
+// How long a check may wait: for one answer, and for the whole chain. A
+// server slower than that is left to the engine, which reports its own error.
+struct Deadlines
+{
+    int perHopMs = 3000;
+    int totalMs = 5000;
+};
+
+// Ends a check that is under way, from any thread: the request in flight is
+// aborted at once and no further hop is asked for. One token per check; a
+// token cancelled before its check starts makes the check return at once.
+class Cancel
+{
+public:
+    void cancel();
+    bool isCancelled() const;
+
+    // The check's own thread: the object whose thread is woken on cancel
+    // (an event loop waiting for an answer); false when already cancelled.
+    bool attach(QObject *waiter);
+    void detach();
+
+private:
+    mutable std::mutex m_mutex;
+    bool m_cancelled = false;
+    QObject *m_waiter = nullptr;
+};
+
 // Follows the redirects of an http or https address by asking for it with
 // the headers given (the engine's User-Agent and Referer), reading only the
 // answer's headers: the body is never taken. Addresses of other schemes come
-// back as they are. A server that does not answer within `timeoutMs`, or a
+// back as they are. A server that does not answer within the deadlines, or a
 // failed request, leaves the last address reached (the engine reports its
-// own error then). Blocks the calling thread; the requests run on a thread
-// of their own, so it may be called from any thread but the GUI thread.
-Resolution resolve(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers, int timeoutMs);
+// own error then); so does a cancelled check, marked `cancelled`. Blocks the
+// calling thread; the requests run on a thread of their own, so it may be
+// called from any thread but the GUI thread.
+Resolution resolve(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers, Deadlines deadlines,
+                   const std::shared_ptr<Cancel> &cancel = {});
 
 } // namespace net::redirects

@@ -49,7 +49,11 @@ struct EngineLogState
 {
     std::mutex mutex;
     EngineLogFolder folder;
-    QString urls[2];
+    // The addresses engine lines are masked with, newest first: each stream
+    // opened and the address its redirects led to (libVLC names the one it
+    // was given), for the stream now playing and the one before.
+    QStringList urls;
+    static constexpr qsizetype kMaxUrls = 4;
 };
 
 } // namespace player

@@ -1,6 +1,7 @@
 #include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
+#include "core/net/RedirectCheck.h"
 #include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
 #include "engine/config/TrackDelayStore.h"
@@ -160,6 +161,9 @@ void VlcController::prepareDestroy()
 {
     if (m_tearingDown.exchange(true, std::memory_order_acq_rel))
         return;
+    // A redirect check waiting on a slow server ends now: the swap thread is
+    // joined below, and the GUI thread must not wait for any server.
+    cancelRedirectCheck();
     if (m_swapThread) {
         m_swapThread->quit();
         m_swapThread->wait();

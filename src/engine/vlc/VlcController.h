@@ -16,6 +16,10 @@
 class QThread;
 class QTimer;
 
+namespace net::redirects {
+class Cancel;
+}
+
 namespace player {
 
 struct EngineLogState;
@@ -145,6 +149,9 @@ private:
     void logEngineLine(int level, const char *module, const QString &message);
     // The URLs engine lines are masked with; set when a stream is opened.
     void setLogUrl(const QString &url);
+    // Adds an address the stream's redirects led to (swap thread).
+    void addLogUrl(const QString &url);
+    void rememberLogUrl(const QString &url); // m_log->mutex held
     // Writes the counts of folded lines (tick: the window stays; flush: it empties).
     void tickEngineLog();
     void flushEngineLog();
@@ -153,7 +160,10 @@ private:
     bool isCurrent(quint64 request) const;
     void startSequence();
     void ensureSwapThread();
-    void swapMediaWorker(const QString &url, const QStringList &options, quint64 request);
+    void swapMediaWorker(const QString &url, const QStringList &options, quint64 request,
+                         const std::shared_ptr<net::redirects::Cancel> &check);
+    // Ends the redirect check of the latest request, if one may be under way.
+    void cancelRedirectCheck();
     void finishSwap(libvlc_media_t *media, quint64 request);
     void loadMedia(const QString &url, const QStringList &options);
     void logLoadMedia(const QString &url, const QStringList &options) const;
@@ -191,6 +201,8 @@ private:
     std::atomic<int> m_refusedOutputLines{0};
     QTimer *m_logFoldTimer = nullptr;
     QObject *m_swapWorker = nullptr;
+    // The cancel token of the latest request's redirect check (GUI thread).
+    std::shared_ptr<net::redirects::Cancel> m_redirectCheck;
     std::atomic<quint64> m_generation{0};
     std::atomic<bool> m_tearingDown{false};
     int m_volume = 100;

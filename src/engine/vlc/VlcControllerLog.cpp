@@ -120,12 +120,25 @@ void VlcController::setLogUrl(const QString &url)
     {
         std::lock_guard<std::mutex> lock(m_log->mutex);
         summaries = m_log->folder.flush();
-        if (m_log->urls[0] != url) {
-            m_log->urls[1] = m_log->urls[0];
-            m_log->urls[0] = url;
-        }
+        rememberLogUrl(url);
     }
     logSummaries(summaries);
+}
+
+void VlcController::addLogUrl(const QString &url)
+{
+    std::lock_guard<std::mutex> lock(m_log->mutex);
+    rememberLogUrl(url);
+}
+
+void VlcController::rememberLogUrl(const QString &url)
+{
+    if (url.isEmpty() || (!m_log->urls.isEmpty() && m_log->urls.constFirst() == url))
+        return;
+    m_log->urls.removeAll(url);
+    m_log->urls.prepend(url);
+    while (m_log->urls.size() > EngineLogState::kMaxUrls)
+        m_log->urls.removeLast();
 }
 
 void VlcController::tickEngineLog()

@@ -27,8 +27,9 @@ constexpr libvlc_event_e kPlayerEvents[] = {
     libvlc_MediaPlayerSeekableChanged,  libvlc_MediaPlayerAudioVolume, libvlc_MediaPlayerMuted,
     libvlc_MediaPlayerUnmuted,          libvlc_MediaPlayerESAdded,     libvlc_MediaPlayerESDeleted,
 };
-// How long one hop of the redirect check may take to answer.
-constexpr int kRedirectCheckMs = 8000;
+// How long the redirect check may wait for one answer and for the whole
+// chain. A newer request or the tear-down ends it sooner.
+constexpr net::redirects::Deadlines kRedirectCheckDeadlines{3000, 5000};
 
 // The request headers libVLC will send for these media options, so that the
 // redirect check is answered as libVLC would be.
@@ -74,10 +75,23 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     m_currentOptions = mediaOptions;
     setLogUrl(url);
     const quint64 request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
+    // The redirect check of the request before is of no use any more: its
+    // request is aborted now, so the swap thread is free for this one.
+    cancelRedirectCheck();
+    auto check = std::make_shared<net::redirects::Cancel>();
+    m_redirectCheck = check;
     ensureSwapThread();
     QMetaObject::invokeMethod(
-        m_swapWorker, [this, url, mediaOptions, request] { swapMediaWorker(url, mediaOptions, request); },
+        m_swapWorker,
+        [this, url, mediaOptions, request, check] { swapMediaWorker(url, mediaOptions, request, check); },
         Qt::QueuedConnection);
+}
+
+void VlcController::cancelRedirectCheck()
+{
+    if (m_redirectCheck)
+        m_redirectCheck->cancel();
+    m_redirectCheck.reset();
 }
 
 void VlcController::ensureSwapThread()
@@ -91,7 +105,8 @@ void VlcController::ensureSwapThread()
     m_swapThread->start(QThread::InheritPriority);
 }
 
-void VlcController::swapMediaWorker(const QString &url, const QStringList &options, quint64 request)
+void VlcController::swapMediaWorker(const QString &url, const QStringList &options, quint64 request,
+                                    const std::shared_ptr<net::redirects::Cancel> &check)
 {
     if (isTearingDown() || !isCurrent(request))
         return;
@@ -101,8 +116,8 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     // included: the redirects of a web address are followed first, every hop
     // must stay on the network, and libVLC gets the address they end at.
     const net::redirects::Resolution resolved =
-        net::redirects::resolve(QUrl(url), requestHeaders(options), kRedirectCheckMs);
-    if (isTearingDown() || !isCurrent(request))
+        net::redirects::resolve(QUrl(url), requestHeaders(options), kRedirectCheckDeadlines, check);
+    if (resolved.cancelled || isTearingDown() || !isCurrent(request))
         return;
     if (resolved.refused) {
         qCWarning(lcPlayer).noquote()
@@ -117,6 +132,10 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         return;
     }
     const QString target = resolved.hops > 0 ? resolved.url.toString(QUrl::FullyEncoded) : url;
+    // libVLC names the address it was given in its own lines; a password in
+    // the redirect target is masked there like the one in the stream's URL.
+    if (resolved.hops > 0)
+        addLogUrl(target);
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData());
     if (!media) {
         gui_thread::post(this, [](VlcController *c) {
