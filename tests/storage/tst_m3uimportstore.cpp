@@ -7,8 +7,8 @@
 
 #include <QMutex>
 #include <QSqlDriver>
-#include <QVariant>
 #include <QTest>
+#include <QVariant>
 
 #include <sqlite3.h>
 
