@@ -2,7 +2,8 @@
 // channels, 1.5M programmes), gzip-compressed and served from loopback, goes
 // through the guide worker: download with inflation and hashing, parse,
 // import. Meanwhile the GUI thread keeps reading the current programme of a
-// channel, as the live views do while painting.
+// channel, as the live views do while painting. Last, guides built to grow
+// one text without end go the same way, each in a process of its own.
 
 #include "BenchSupport.h"
 #include "session/guide/EpgTime.h"
@@ -74,11 +75,136 @@ qint64 writeGuide(const QString &path, int channels, int programmes)
     return total;
 }
 
+// Guides built to make one text grow without end, gzip-compressed to a few
+// hundred kilobytes: a title of 256 MiB in pieces of 1 MiB between comments,
+// 256 programmes each with 1 MiB of title in CDATA pieces of 4 KiB, and a
+// channel id of 256 MiB holding ">" every 1 MiB.
+QByteArray hostileGuide(const QByteArray &kind)
+{
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    const QByteArray start = "<programme start=\"20240101120000 +0000\" stop=\"20240101130000 +0000\" ";
+    const auto letters = [](qsizetype bytes, int i) { return QByteArray(bytes, char('a' + i % 26)); };
+    constexpr qsizetype kMiB = 1024 * 1024;
+    if (kind == "joined_title") {
+        doc += start + "channel=\"one\"><title>";
+        for (int i = 0; i < 256; ++i)
+            doc += letters(kMiB, i) + "<!---->";
+        doc += "</title></programme>\n";
+    } else if (kind == "many_titles") {
+        for (int p = 0; p < 256; ++p) {
+            doc += start + "channel=\"one\"><title>";
+            for (int i = 0; i < 256; ++i)
+                doc += "<![CDATA[" + letters(4096, i) + "]]>";
+            doc += "</title></programme>\n";
+        }
+    } else if (kind == "channel_id") {
+        doc += start + "channel=\"";
+        for (int i = 0; i < 256; ++i)
+            doc += letters(kMiB, i) + ">";
+        doc += "\"><title>T</title></programme>\n";
+    } else {
+        return {};
+    }
+    doc +=
+        "<programme start=\"20240101130000 +0000\" channel=\"one\"><title>After</title></programme>\n</tv>\n";
+    return doc;
+}
+
+// Runs one hostile guide through the guide worker in this process and prints
+// its time, the memory it added at its peak, whether it was imported, and
+// the longest texts stored: "guide_hostile_<kind>_...".
+int measureHostile(const QByteArray &kind)
+{
+    testsupport::TestHome home;
+    QByteArray doc = hostileGuide(kind);
+    if (doc.isEmpty())
+        return 1;
+    const double inflatedMb = double(doc.size()) / (1024 * 1024);
+    QTemporaryDir dir;
+    const QString gzPath = dir.path() + QStringLiteral("/hostile.xml.gz");
+    {
+        gzFile gz = gzopen(gzPath.toLocal8Bit().constData(), "wb9");
+        gzwrite(gz, doc.constData(), unsigned(doc.size()));
+        gzclose(gz);
+    }
+    doc = QByteArray();
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/xmltv.php"), testsupport::HttpResponse::file(gzPath, "application/gzip"));
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("hostile")))
+        return 1;
+
+    QThread thread;
+    auto *worker = new guide::EpgWorker;
+    worker->setDbPath(db.dbPath());
+    worker->setPublicId(QStringLiteral("hostile"));
+    worker->setCancelFlag(std::make_shared<std::atomic_bool>(false));
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+    bool imported = false;
+    bool ended = false;
+    QObject::connect(worker, &guide::EpgWorker::completed, qApp, [&](bool) {
+        imported = true;
+        ended = true;
+        qApp->quit();
+    });
+    QObject::connect(worker, &guide::EpgWorker::failed, qApp, [&](const QString &message) {
+        std::printf("guide_hostile_%s refused: %s\n", kind.constData(), qPrintable(message));
+        ended = true;
+        qApp->quit();
+    });
+    bench::resetPeakRss();
+    const double baseKb = bench::statusKb("VmRSS:");
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection,
+                              Q_ARG(QString, server.url(QStringLiteral("/xmltv.php")).toString()),
+                              Q_ARG(QString, QStringLiteral("internal|")), Q_ARG(qint64, 3600));
+    qApp->exec();
+    const double secs = clock.elapsed() / 1000.0;
+    const double peakMb = (bench::statusKb("VmHWM:") - baseKb) / 1024.0;
+    QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    if (!ended)
+        return 1;
+
+    const QByteArray prefix = "guide_hostile_" + kind;
+    const auto figure = [&prefix](const char *part, double value, const char *unit) {
+        bench::printFigure((prefix + part).constData(), value, unit);
+    };
+    figure("_gz_size", double(QFileInfo(gzPath).size()) / (1024 * 1024), "MB");
+    figure("_xml_size", inflatedMb, "MB");
+    figure("_seconds", secs, "s");
+    figure("_peak_added_rss", peakMb, "MB");
+    figure("_imported", imported ? 1 : 0, "");
+    figure("_db_size", double(QFileInfo(db.dbPath()).size()) / (1024 * 1024), "MB");
+    const QString readerName = QStringLiteral("hostile_reader");
+    {
+        QSqlDatabase r = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
+        r.setDatabaseName(db.dbPath());
+        r.open();
+        QSqlQuery q(r);
+        q.exec(QStringLiteral("SELECT COALESCE(MAX(LENGTH(title)), 0), COALESCE(MAX(LENGTH(channel_id)), 0), "
+                              "COUNT(*) FROM epg_programmes"));
+        q.next();
+        figure("_longest_title", q.value(0).toDouble(), "chars");
+        figure("_longest_channel_id", q.value(1).toDouble(), "chars");
+        figure("_rows", q.value(2).toDouble(), "rows");
+    }
+    QSqlDatabase::removeDatabase(readerName);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // "--hostile KIND": only that hostile guide, in a process of its own.
+    if (argc == 3 && qstrcmp(argv[1], "--hostile") == 0)
+        return measureHostile(argv[2]);
     testsupport::TestHome home;
     const int channels = 10000;
     const int programmes = 1500000;
@@ -294,5 +420,12 @@ int main(int argc, char **argv)
         sum += guide::epg_time::formatHhMm(1700000000 + i * 60, 0, INT_MIN).size();
     bench::printFigure("guide_format_hhmm_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
     guide::epg_time::clearActivePlaylist();
+
+    for (const char *kind : {"joined_title", "many_titles", "channel_id"}) {
+        if (bench::runSelf({QStringLiteral("--hostile"), QString::fromLatin1(kind)}) != 0) {
+            std::fprintf(stderr, "hostile guide %s did not end\n", kind);
+            return 1;
+        }
+    }
     return sum == 42 ? 2 : 0;
 }

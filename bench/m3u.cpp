@@ -4,7 +4,8 @@
 // more straight from the bytes, line by line. A second playlist of 200k
 // entries as catch-up providers write them (every entry with fourteen
 // attributes, six of them beyond the named fields, catch-up ones included) is
-// parsed the same ways, its figures prefixed "m3u_attr_".
+// parsed the same ways, its figures prefixed "m3u_attr_". Last, 200k entries
+// each in a group of its own are imported ("m3u_import_200000_groups_").
 
 #include "BenchSupport.h"
 #include "session/m3u/M3uLoader.h"
@@ -237,6 +238,44 @@ qsizetype measureParse(const QString &playlist, const QString &way, int entries)
     return parsed.channels.size();
 }
 
+// The whole import of a playlist whose every entry has a group of its own
+// (a provider that names a group per channel), through the sync worker as the
+// M3U load hands it over, into a fresh database. Prints
+// "m3u_import_<entries>_groups_seconds".
+int measureManyGroupsImport(int entries)
+{
+    testsupport::TestHome home;
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("benchgroups")))
+        return 1;
+    QList<playlist::Channel> channels;
+    channels.reserve(entries);
+    for (int i = 0; i < entries; ++i) {
+        playlist::Channel ch;
+        const QString n = QString::number(i);
+        ch.title = QStringLiteral("Channel ") + n + QStringLiteral(" HD");
+        ch.url =
+            QStringLiteral("http://provider.example:8080/live/user123/pass456/") + n + QStringLiteral(".ts");
+        ch.tvgId = QStringLiteral("channel.") + n + QStringLiteral(".example");
+        ch.groupTitle = QStringLiteral("Group ") + n;
+        ch.kind = playlist::Channel::Live;
+        channels << ch;
+    }
+    storage::SyncWorker worker;
+    worker.attach(db.dbPath());
+    worker.setPauseFunction([](int) {}); // only the work is measured
+    QElapsedTimer t;
+    t.start();
+    const bool ok = worker.importM3uPlaylist(channels).result().ok;
+    const double secs = t.elapsed() / 1000.0;
+    worker.releaseConnection().waitForFinished();
+    if (!ok)
+        return 1;
+    bench::printFigure(
+        QByteArray("m3u_import_" + QByteArray::number(entries) + "_groups_seconds").constData(), secs, "s");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -246,6 +285,9 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == u"--parse")
         return measureParse(arguments.at(2), arguments.at(3), entries) == entries ? 0 : 1;
+    // "--import-groups N": only the import of N entries in N groups.
+    if (arguments.size() == 3 && arguments.at(1) == u"--import-groups")
+        return measureManyGroupsImport(arguments.at(2).toInt());
     const QByteArray body = makePlaylist(entries, 2000);
     bench::printFigure("m3u_body_size", double(body.size()) / (1024 * 1024), "MB");
 
@@ -379,5 +421,9 @@ int main(int argc, char **argv)
     bench::printFigure("m3u_load_peak_added_until_parsed_over_body",
                        (peakAfterParseKb - loadBaseKb) / 1024.0 / bodyMb, "x");
     bench::printFigure("m3u_process_peak_rss", bench::statusKb("VmHWM:") / 1024.0, "MB");
+    if (bench::runSelf({QStringLiteral("--import-groups"), QString::number(entries)}) != 0) {
+        std::fprintf(stderr, "import of one group per entry failed\n");
+        return 1;
+    }
     return 0;
 }

@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 namespace storage {
 namespace {
 
@@ -202,35 +204,40 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     Q_EMIT worker.progress(QStringLiteral("cats"), 0, g);
     QHash<QString, int> categoryIds;
     {
-        QSqlQuery insert(db);
-        // A new group gets a fresh id: the table's AUTOINCREMENT never hands
-        // out an id used before, so it cannot take one of a kept group.
-        insert.prepare(
-            QStringLiteral("INSERT INTO categories (id, type, name, sort_index) VALUES (?, ?, ?, ?)"));
-        QSqlQuery idQuery(db);
-        idQuery.prepare(QStringLiteral("SELECT id FROM categories WHERE type = ? AND name = ?"));
+        // Bound straight to SQLite, as the channels are: a playlist may name a
+        // group for every channel.
+        SqliteStatement insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index) "
+                                                  "VALUES (?, ?, ?, ?)"));
+        sqlite3 *handle = sqliteHandleOf(db);
+        const QString live = QStringLiteral("live");
         const int progressEvery = std::max(1, g / 40);
         for (int k = 1; k <= g; ++k) {
             const QString &group = groups.at(k - 1);
+            // A new group gets a fresh id: the table's AUTOINCREMENT never
+            // hands out an id used before, so it cannot take one of a kept group.
             const auto kept = categoryIdsBefore.constFind(group);
-            insert.addBindValue(kept != categoryIdsBefore.cend() ? QVariant(*kept)
-                                                                 : QVariant(QMetaType::fromType<qint64>()));
-            insert.addBindValue(QStringLiteral("live"));
-            insert.addBindValue(group);
-            insert.addBindValue(k - 1);
-            if (!insert.exec()) {
+            bool inserted = insert.isValid() && handle;
+            if (inserted) {
+                if (kept != categoryIdsBefore.cend())
+                    insert.add(*kept);
+                else
+                    insert.addNull();
+                insert.addBorrowed(live);
+                insert.addBorrowed(group);
+                insert.add(k - 1);
+                inserted = insert.exec();
+            }
+            if (!inserted) {
                 qCCritical(lcDatabase()).noquote() << QStringLiteral("upsert category failed error=%1")
-                                                          .arg(util::logValue(insert.lastError().text()));
-                insert.finish();
-                idQuery.finish();
+                                                          .arg(util::logValue(insert.lastError()));
                 db.rollback();
                 return result;
             }
-            idQuery.addBindValue(QStringLiteral("live"));
-            idQuery.addBindValue(group);
-            if (idQuery.exec() && idQuery.next())
-                categoryIds.insert(group, idQuery.value(0).toInt());
-            idQuery.finish();
+            // The row's own id, as the insert reports it: a look-up by name
+            // would read every live category again for each group (no index
+            // covers the name), so a playlist of many groups would import in
+            // quadratic time.
+            categoryIds.insert(group, int(sqlite3_last_insert_rowid(handle)));
             if (k == g || k % progressEvery == 0)
                 Q_EMIT worker.progress(QStringLiteral("cats"), k, g);
             if (g <= 800)

@@ -1,15 +1,23 @@
 #pragma once
 
-// Helpers shared by the guide tests: XMLTV documents, zlib codings and a
-// reader of the playlist database's guide state. Header-only; included by the
-// guide test programs.
+// Helpers shared by the guide tests: XMLTV documents, zlib codings, a reader
+// of the playlist database's guide state and a guide worker on its own
+// thread. Header-only; included by the guide test programs.
+
+#include "session/guide/EpgWorker.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QTest>
+#include <QThread>
 #include <QVariant>
+
+#include <atomic>
+#include <memory>
 
 #include <zlib.h>
 
@@ -112,6 +120,73 @@ public:
 
 private:
     QString m_name;
+};
+
+inline const QString kSignature = QStringLiteral("external|guide");
+
+// One worker on its own thread, as the guide manager runs it.
+class WorkerRig
+{
+public:
+    explicit WorkerRig(const QString &dbPath)
+        : cancel(std::make_shared<std::atomic_bool>(false))
+    {
+        thread.setObjectName(QStringLiteral("EpgWorker"));
+        worker = new guide::EpgWorker;
+        worker->setDbPath(dbPath);
+        worker->setPublicId(QStringLiteral("pl1"));
+        worker->setCancelFlag(cancel);
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        started = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::started);
+        completed = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::completed);
+        failed = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::failed);
+        canceled = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::canceled);
+        saveProgress = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::saveProgress);
+        thread.start();
+    }
+    ~WorkerRig() { stop(); }
+
+    void stop()
+    {
+        if (!thread.isRunning())
+            return;
+        cancel->store(true);
+        QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    void check(const QString &url, qint64 interval = 3600, const QString &sig = kSignature)
+    {
+        cancel->store(false);
+        QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                                  Q_ARG(QString, sig), Q_ARG(qint64, interval));
+    }
+    void force(const QString &url, const QString &sig = kSignature)
+    {
+        cancel->store(false);
+        QMetaObject::invokeMethod(worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                                  Q_ARG(QString, sig));
+    }
+    void clean() { QMetaObject::invokeMethod(worker, "cleanIfDirty", Qt::BlockingQueuedConnection); }
+    // Returns once the worker has handled everything queued before.
+    void sync()
+    {
+        QMetaObject::invokeMethod(
+            worker, []() {}, Qt::BlockingQueuedConnection);
+    }
+    int ends() const { return int(completed->size() + failed->size() + canceled->size()); }
+    bool waitForEnd(int count = 1, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&]() { return ends() >= count; }, timeoutMs);
+    }
+    QString lastFailure() const { return failed->isEmpty() ? QString() : failed->last().at(0).toString(); }
+
+    QThread thread;
+    guide::EpgWorker *worker = nullptr;
+    std::shared_ptr<std::atomic_bool> cancel;
+    std::unique_ptr<QSignalSpy> started, completed, failed, canceled, saveProgress;
 };
 
 } // namespace guidetest

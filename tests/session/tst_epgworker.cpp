@@ -25,72 +25,9 @@ Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
-const QString kSig = QStringLiteral("external|guide");
+const QString kSig = guidetest::kSignature;
 
-// One worker on its own thread, as the guide manager runs it.
-class Rig
-{
-public:
-    explicit Rig(const QString &dbPath)
-        : cancel(std::make_shared<std::atomic_bool>(false))
-    {
-        thread.setObjectName(QStringLiteral("EpgWorker"));
-        worker = new guide::EpgWorker;
-        worker->setDbPath(dbPath);
-        worker->setPublicId(QStringLiteral("pl1"));
-        worker->setCancelFlag(cancel);
-        worker->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-        started = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::started);
-        completed = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::completed);
-        failed = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::failed);
-        canceled = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::canceled);
-        saveProgress = std::make_unique<QSignalSpy>(worker, &guide::EpgWorker::saveProgress);
-        thread.start();
-    }
-    ~Rig() { stop(); }
-
-    void stop()
-    {
-        if (!thread.isRunning())
-            return;
-        cancel->store(true);
-        QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
-        thread.quit();
-        thread.wait();
-    }
-
-    void check(const QString &url, qint64 interval = 3600, const QString &sig = kSig)
-    {
-        cancel->store(false);
-        QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
-                                  Q_ARG(QString, sig), Q_ARG(qint64, interval));
-    }
-    void force(const QString &url, const QString &sig = kSig)
-    {
-        cancel->store(false);
-        QMetaObject::invokeMethod(worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
-                                  Q_ARG(QString, sig));
-    }
-    void clean() { QMetaObject::invokeMethod(worker, "cleanIfDirty", Qt::BlockingQueuedConnection); }
-    // Returns once the worker has handled everything queued before.
-    void sync()
-    {
-        QMetaObject::invokeMethod(
-            worker, []() {}, Qt::BlockingQueuedConnection);
-    }
-    int ends() const { return int(completed->size() + failed->size() + canceled->size()); }
-    bool waitForEnd(int count = 1, int timeoutMs = 20000)
-    {
-        return QTest::qWaitFor([&]() { return ends() >= count; }, timeoutMs);
-    }
-    QString lastFailure() const { return failed->isEmpty() ? QString() : failed->last().at(0).toString(); }
-
-    QThread thread;
-    guide::EpgWorker *worker = nullptr;
-    std::shared_ptr<std::atomic_bool> cancel;
-    std::unique_ptr<QSignalSpy> started, completed, failed, canceled, saveProgress;
-};
+using Rig = guidetest::WorkerRig;
 
 // The programme table's indexes as the schema states them, by name.
 QStringList programmeIndexes(const QSqlDatabase &db)

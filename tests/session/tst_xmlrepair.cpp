@@ -42,6 +42,8 @@ private slots:
     void otherEncodingPassesUnchanged();
     void repairedGuideReads();
     void longTextFailsTheRead();
+    void constructsAreCountedWhole_data();
+    void constructsAreCountedWhole();
 };
 
 void TestXmlRepair::repairsWhateverTheSplit_data()
@@ -63,6 +65,17 @@ void TestXmlRepair::repairsWhateverTheSplit_data()
         << QByteArray("<p>&#x; &#12a; &name</p>") << QByteArray("<p>&amp;#x; &amp;#12a; &amp;name</p>");
     QTest::newRow("CDATA keeps its ampersand") << QByteArray("<p><![CDATA[Tom & Jerry]]> & co</p>")
                                                << QByteArray("<p><![CDATA[Tom & Jerry]]> &amp; co</p>");
+    QTest::newRow("CDATA mark in a comment") << QByteArray("<!-- <![CDATA[ --><p>Tom & Jerry</p>")
+                                             << QByteArray("<!-- <![CDATA[ --><p>Tom &amp; Jerry</p>");
+    QTest::newRow("comment mark in CDATA")
+        << QByteArray("<p><![CDATA[<!-- & ]]> & </p>") << QByteArray("<p><![CDATA[<!-- & ]]> &amp; </p>");
+    QTest::newRow("comments and instructions keep their ampersands")
+        << QByteArray("<?pi a&b?><!-- R&B --><p>&</p>") << QByteArray("<?pi a&b?><!-- R&B --><p>&amp;</p>");
+    QTest::newRow("CDATA end with more brackets")
+        << QByteArray("<p><![CDATA[x]]]]> & </p>") << QByteArray("<p><![CDATA[x]]]]> &amp; </p>");
+    QTest::newRow("document type with a subset")
+        << QByteArray("<!DOCTYPE tv [<!-- ' [ --><!ENTITY e \"a>b\">]><p>&e; & </p>")
+        << QByteArray("<!DOCTYPE tv [<!-- ' [ --><!ENTITY e \"a>b\">]><p>&e; &amp; </p>");
     QTest::newRow("cut sequence at the end") << QByteArray("<p>\xC3") << QByteArray("<p>\xC3\x83");
     QTest::newRow("four-byte sequence")
         << QByteArray("<p>\xF0\x9F\x98\x80</p>") << QByteArray("<p>\xF0\x9F\x98\x80</p>");
@@ -135,6 +148,45 @@ void TestXmlRepair::longTextFailsTheRead()
     many += "</tv>";
     repaired(many, 4096, 64 * 1024, &ok);
     QVERIFY(ok);
+}
+
+void TestXmlRepair::constructsAreCountedWhole_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("passes"); // within a bound of 64 KiB
+
+    // 1 MiB in runs of 1000 bytes, each run followed by `separator`.
+    const auto runs = [](const QByteArray &separator) {
+        QByteArray out;
+        for (int i = 0; i < 1024; ++i)
+            out += QByteArray(1000, 'q') + separator;
+        return out;
+    };
+    QTest::newRow("text with '>'") << "<tv><p>" + runs(">") + "</p></tv>" << false;
+    QTest::newRow("attribute value with '>'") << "<tv><p a=\"" + runs(">") + "\"/></tv>" << false;
+    QTest::newRow("attribute value with '<' and '>'") << "<tv><p a='" + runs("<>") + "'/></tv>" << false;
+    QTest::newRow("comment with '<' and '>'") << "<tv><!--" + runs("<>") + "--></tv>" << false;
+    QTest::newRow("CDATA with '<' and '>'") << "<tv><![CDATA[" + runs("<>") + "]]></tv>" << false;
+    QTest::newRow("instruction with '>'") << "<?pi " + runs(">") + "?><tv/>" << false;
+    QTest::newRow("document type subset") << "<!DOCTYPE tv [<!-- " + runs("<>") + " -->]><tv/>" << false;
+    // The same bytes as many constructs, each well within the bound.
+    QTest::newRow("elements") << "<tv>" + runs("<p/>") + "</tv>" << true;
+    QTest::newRow("comments") << "<tv>" + runs("<!-- -->") + "</tv>" << true;
+    QTest::newRow("CDATA sections") << "<tv>" + runs("<![CDATA[]]>") + "</tv>" << true;
+    QTest::newRow("attributes") << "<tv>" + runs("<p a=\"x>y\"/>") + "</tv>" << true;
+}
+
+void TestXmlRepair::constructsAreCountedWhole()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, passes);
+    for (qsizetype piece : {qsizetype(0), qsizetype(1), qsizetype(4096)}) {
+        bool ok = false;
+        const QByteArray out = repaired(input, piece, 64 * 1024, &ok);
+        QCOMPARE(ok, passes);
+        if (passes)
+            QCOMPARE(out, input);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlRepair)

@@ -40,6 +40,8 @@ private slots:
     void droppedProgrammesAreCounted();
     void cutDocumentKeepsLastProgramme();
     void nestedElementInTitleStopsParse();
+    void textsAreKeptToTheirBound_data();
+    void textsAreKeptToTheirBound();
     void notXml();
     void cancelPolledFromPass256();
     void deviceAndSinkMatchBytes();
@@ -179,6 +181,41 @@ void TestXmltvParser::nestedElementInTitleStopsParse()
     QCOMPARE(r.programmes.size(), 1);
     QCOMPARE(r.programmes.first().title, QStringLiteral("Be"));
     QVERIFY(!r.xmlError.isEmpty());
+}
+
+void TestXmltvParser::textsAreKeptToTheirBound_data()
+{
+    QTest::addColumn<QByteArray>("titleXml"); // content of the one "title"
+    QTest::addColumn<QString>("title");       // as stored
+    QTest::addColumn<int>("textsCut");
+
+    constexpr qsizetype kBound = guide::kMaxTitleLength;
+    const QString full(kBound, u'x');
+    QTest::newRow("exactly the bound") << QByteArray(kBound, 'x') << full << 0;
+    QTest::newRow("one past the bound") << QByteArray(kBound + 1, 'x') << full << 1;
+    QTest::newRow("bound within blanks")
+        << "  \n" + QByteArray(kBound, 'x') + QByteArray(5000, ' ') << full << 0;
+    QTest::newRow("pieces joined past the bound")
+        << "<!-- a -->" + QByteArray(kBound - 2, 'x') + "<![CDATA[yyyy]]><?pi?>zz"
+        << full.left(kBound - 2) + QStringLiteral("yy") << 1;
+    // A character of two code units that would straddle the bound stays out whole.
+    QTest::newRow("character at the bound")
+        << QByteArray(kBound - 1, 'x') + "\xF0\x9F\x98\x80" << full.left(kBound - 1) << 1;
+    QTest::newRow("blanks only") << QByteArray(100000, ' ') << QStringLiteral("") << 0;
+}
+
+void TestXmltvParser::textsAreKeptToTheirBound()
+{
+    QFETCH(QByteArray, titleXml);
+    QFETCH(QString, title);
+    QFETCH(int, textsCut);
+    const guide::XmltvParseResult r = guide::parseXmltv(
+        tv(programme("start=\"20240101120000 +0000\" channel=\"a\"", "<title>" + titleXml + "</title>")), {});
+    QVERIFY2(r.xmlError.isEmpty(), qPrintable(r.xmlError));
+    QCOMPARE(r.programmes.size(), 1);
+    QCOMPARE(r.programmes.first().title, title);
+    QVERIFY(!r.programmes.first().title.isNull());
+    QCOMPARE(r.textsCut, textsCut);
 }
 
 void TestXmltvParser::notXml()

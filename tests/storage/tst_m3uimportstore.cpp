@@ -6,7 +6,13 @@
 #include "support/TestHome.h"
 
 #include <QMutex>
+#include <QSqlDriver>
 #include <QTest>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <atomic>
 
 using playlist::Channel;
 using storage::M3uImportResult;
@@ -46,6 +52,16 @@ struct Recorder
     }
 };
 
+// Counts the steps of SQLite's virtual machine run on a connection, in units
+// of kStepsPerCall: the work of its statements whatever the time they take.
+constexpr int kStepsPerCall = 64;
+
+int countSteps(void *counter)
+{
+    static_cast<std::atomic<qint64> *>(counter)->fetch_add(kStepsPerCall);
+    return 0; // go on
+}
+
 } // namespace
 
 class TestM3uImportStore : public QObject
@@ -60,6 +76,7 @@ private slots:
     void categoryIdsStayAcrossImports();
     void phasesProgressAndPauses();
     void manyGroupsHaveNoCategoryPause();
+    void manyGroupsImportInLinearWork();
     void favouritesFollowTheirUrl();
     void duplicateFavouritesDoNotBreakRelink();
     void emptyListWipesEverything();
@@ -255,6 +272,60 @@ void TestM3uImportStore::manyGroupsHaveNoCategoryPause()
     const int catEvents = int(std::count_if(rec.events.cbegin(), rec.events.cend(),
                                             [](const QString &e) { return e.startsWith(u"cats "); }));
     QCOMPARE(catEvents, 1 + 801 / 20 + 1);
+}
+
+// Each group of a playlist costs the import the same work, however many
+// groups came before it: a playlist of twice the groups takes about twice the
+// work, never four times.
+void TestM3uImportStore::manyGroupsImportInLinearWork()
+{
+    const auto importWork = [](int groups, int playlistId) -> qint64 {
+        PlaylistDb db;
+        if (!db.open(playlistId, QStringLiteral("m3u%1").arg(playlistId)))
+            return -1;
+        SyncWorker worker;
+        worker.attach(db.dbPath());
+        worker.setPauseFunction([](int) {});
+        std::atomic<qint64> steps{0};
+        const auto watchSteps = [&worker](std::atomic<qint64> *counter) {
+            return worker
+                .runQueued<bool>([&worker, counter]() {
+                    if (!worker.ensureOpenOnWorker())
+                        return false;
+                    const QVariant handle = worker.workerDatabase().driver()->handle();
+                    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+                        return false;
+                    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+                    sqlite3_progress_handler(connection, counter ? kStepsPerCall : 0,
+                                             counter ? countSteps : nullptr, counter);
+                    return true;
+                })
+                .result();
+        };
+        if (!watchSteps(&steps))
+            return -1;
+        QList<Channel> channels;
+        for (int i = 0; i < groups; ++i)
+            channels << entry(QStringLiteral("C%1").arg(i), QStringLiteral("http://h/%1.ts").arg(i),
+                              QStringLiteral("Group %1").arg(i));
+        const bool ok = worker.importM3uPlaylist(channels).result().ok;
+        watchSteps(nullptr);
+        worker.releaseConnection().waitForFinished();
+        if (!ok)
+            return -1;
+        // Every channel is filed under the category of its own group.
+        SideConnection side(db.dbPath());
+        const int linked = side.scalar(QStringLiteral("SELECT COUNT(*) FROM m3u_channels c JOIN categories "
+                                                      "cat ON cat.id = c.category_id WHERE cat.name = "
+                                                      "c.group_title AND cat.sort_index = c.sort_index - 1"))
+                               .toInt();
+        return linked == groups ? steps.load() : -1;
+    };
+    const qint64 work = importWork(2000, 2);
+    const qint64 doubleWork = importWork(4000, 3);
+    QVERIFY(work > 0);
+    QVERIFY(doubleWork > 0);
+    QVERIFY2(doubleWork < 3 * work, qPrintable(QStringLiteral("%1 then %2").arg(work).arg(doubleWork)));
 }
 
 void TestM3uImportStore::favouritesFollowTheirUrl()

@@ -203,6 +203,14 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                                           "skipped programmes with unparseable timestamps count=%1")
                                           .arg(parsed.skippedUnparseable);
     }
+    if (parsed.skippedLongChannelId > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("skipped programmes with overlong channel ids count=%1")
+                                          .arg(parsed.skippedLongChannelId);
+    }
+    if (parsed.textsCut > 0) {
+        qCWarning(lcEpg).noquote()
+            << QStringLiteral("cut overlong programme titles and descriptions count=%1").arg(parsed.textsCut);
+    }
     if (parsed.canceled || isCanceled()) {
         qCInfo(lcEpg).noquote() << QStringLiteral("cancel requested right after parsing, rolling back");
         store->rollback();

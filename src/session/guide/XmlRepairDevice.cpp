@@ -83,19 +83,6 @@ bool isCutSequence(const unsigned char *p, const unsigned char *end)
     return true;
 }
 
-bool startsWith(const unsigned char *p, const unsigned char *end, const char *text)
-{
-    const qsizetype n = qsizetype(std::strlen(text));
-    return end - p >= n && std::memcmp(p, text, size_t(n)) == 0;
-}
-
-// Whether p..end is a prefix of text (shorter than it).
-bool isPrefixOf(const unsigned char *p, const unsigned char *end, const char *text)
-{
-    const qsizetype n = qsizetype(std::strlen(text));
-    return end - p < n && std::memcmp(p, text, size_t(end - p)) == 0;
-}
-
 } // namespace
 
 XmlBodyRepair::XmlBodyRepair(qint64 maxTokenBytes)
@@ -140,91 +127,56 @@ bool XmlBodyRepair::process(bool final, QByteArray &out)
         m_held.clear();
         return false;
     };
+    const bool repair = m_mode == Mode::Repair;
 
-    if (m_mode == Mode::PassThrough) {
-        for (; p < end; ++p) {
-            if (*p == '<' || *p == '>')
-                m_tokenBytes = 0;
-            else if (++m_tokenBytes > m_maxTokenBytes)
-                return tooLong();
-        }
-        flush(end);
-        m_held.clear();
-        return true;
-    }
-
-    // Held bytes are counted when they are processed: a byte that waits for
-    // the next ones takes its count back.
-    const auto hold = [&]() {
-        if (*p != '<' && *p != '>')
-            --m_tokenBytes;
-    };
+    // A byte is taken into the construct count when it is processed: a byte
+    // that waits for the next ones (a cut UTF-8 sequence, an "&" whose
+    // reference is not complete yet) stops the loop and is counted with them.
     while (p < end) {
-        const unsigned char c = *p;
-        if (c == '<' || c == '>') {
-            m_tokenBytes = 0;
-        } else if (++m_tokenBytes > m_maxTokenBytes) {
+        // The bytes that neither end the construct nor need repair, in one run.
+        const unsigned char *plainEnd = p;
+        while (plainEnd < end && m_constructs.isPlain(*plainEnd) &&
+               (!repair || (*plainEnd < 0x80 && *plainEnd != '&')))
+            ++plainEnd;
+        m_constructs.skip(plainEnd - p);
+        if (m_constructs.constructBytes() > m_maxTokenBytes)
             return tooLong();
-        }
-        if (c < 0x80 && c != '&' && c != '<' && c != ']') {
-            ++p;
-            continue;
-        }
-        if (c == '<') {
-            if (!m_inCdata && !final && isPrefixOf(p, end, "<![CDATA[")) {
-                hold(); // decided by the next bytes
-                break;
-            }
-            if (!m_inCdata && startsWith(p, end, "<![CDATA["))
-                m_inCdata = true;
-            ++p;
-            continue;
-        }
-        if (c == ']') {
-            if (m_inCdata && !final && isPrefixOf(p, end, "]]>")) {
-                hold();
-                break;
-            }
-            if (m_inCdata && startsWith(p, end, "]]>"))
-                m_inCdata = false;
-            ++p;
-            continue;
-        }
-        if (c == '&') {
-            if (m_inCdata) {
-                ++p;
-                continue;
-            }
-            const Reference kind = referenceAt(p, end);
-            if (kind == Reference::Undecided && !final) {
-                hold();
-                break;
-            }
-            if (kind == Reference::Valid) {
-                ++p;
-                continue;
-            }
-            flush(p);
-            out.append("&amp;");
-            ++m_ampersandsEscaped;
-            copied = ++p;
-            continue;
-        }
-        // c >= 0x80
-        const int n = validSequenceLength(p, end);
-        if (n > 0) {
-            p += n;
-            m_tokenBytes += n - 1;
-            continue;
-        }
-        if (!final && isCutSequence(p, end)) {
-            hold();
+        p = plainEnd;
+        if (p == end)
             break;
+
+        const unsigned char c = *p;
+        if (repair && c == '&' && !m_constructs.inLiteralText()) {
+            const Reference kind = referenceAt(p, end);
+            if (kind == Reference::Undecided && !final)
+                break;
+            if (kind != Reference::Valid) {
+                flush(p);
+                out.append("&amp;");
+                ++m_ampersandsEscaped;
+                copied = p + 1;
+            }
+        } else if (repair && c >= 0x80) {
+            const int n = validSequenceLength(p, end);
+            if (n > 0) {
+                m_constructs.step(c);
+                m_constructs.skip(n - 1);
+                p += n;
+                if (m_constructs.constructBytes() > m_maxTokenBytes)
+                    return tooLong();
+                continue;
+            }
+            if (!final && isCutSequence(p, end))
+                break;
+            flush(p);
+            appendWindows1252AsUtf8(out, c);
+            ++m_bytesReplaced;
+            copied = p + 1;
         }
-        flush(p);
-        appendWindows1252AsUtf8(out, c);
-        ++m_bytesReplaced;
-        copied = ++p;
+        m_constructs.step(c);
+        ++p;
+        if (m_constructs.constructBytes() > m_maxTokenBytes)
+            return tooLong();
     }
     flush(p);
     m_held.remove(0, p - begin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/guide/XmlConstructTracker.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -13,12 +15,15 @@ namespace guide {
 //   forms no valid UTF-8 sequence is read as Windows-1252, as the in-memory
 //   guide reader does;
 // - an "&" that starts no character or entity reference (a bare "&" in
-//   "Tom & Jerry") reads as "&amp;"; inside CDATA it is left alone.
+//   "Tom & Jerry") reads as "&amp;"; inside CDATA sections, comments and
+//   processing instructions it is left alone.
 // A document that declares another encoding passes unchanged.
 //
-// It also bounds one piece of text: a run of more than maxTokenBytes bytes
-// without markup would make the XML reader hold it whole in memory, so the
-// repair fails there instead.
+// It also bounds what the XML reader holds as one token: a text, a tag with
+// its attribute values, a comment, a CDATA section or an instruction of more
+// than maxTokenBytes bytes would be held whole in memory, so the repair fails
+// there instead. The constructs are followed as XML delimits them, so a ">"
+// inside an attribute value or a "<" inside a comment does not end one.
 class XmlBodyRepair
 {
 public:
@@ -42,8 +47,7 @@ private:
     qint64 m_maxTokenBytes;
     Mode m_mode = Mode::Undecided;
     QByteArray m_held; // bytes not yet processed
-    bool m_inCdata = false;
-    qint64 m_tokenBytes = 0; // bytes since the last "<" or ">"
+    XmlConstructTracker m_constructs;
     qint64 m_bytesReplaced = 0;
     qint64 m_ampersandsEscaped = 0;
     QString m_error;

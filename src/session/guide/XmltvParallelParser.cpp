@@ -25,6 +25,8 @@ struct PieceResult
     ProgrammeBuffer programmes;
     int skippedTimezoneLess = 0;
     int skippedUnparseable = 0;
+    int skippedLongChannelId = 0;
+    int textsCut = 0;
     bool failed = false;
     bool canceled = false;
 };
@@ -117,6 +119,8 @@ private:
             job.document = QByteArray();
             result.skippedTimezoneLess = parsed.skippedTimezoneLess;
             result.skippedUnparseable = parsed.skippedUnparseable;
+            result.skippedLongChannelId = parsed.skippedLongChannelId;
+            result.textsCut = parsed.textsCut;
             result.failed = !parsed.xmlError.isEmpty();
             result.canceled = parsed.canceled;
             std::lock_guard lock(m_mutex);
@@ -254,6 +258,8 @@ XmltvParseResult parseXmltvParallel(QIODevice &device, const DocumentRestart &re
         }
         result.skippedTimezoneLess += piece.skippedTimezoneLess;
         result.skippedUnparseable += piece.skippedUnparseable;
+        result.skippedLongChannelId += piece.skippedLongChannelId;
+        result.textsCut += piece.textsCut;
         delivered += piece.programmes.size();
         if (!piece.programmes.isEmpty())
             sink(std::move(piece.programmes));

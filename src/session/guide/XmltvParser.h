@@ -23,11 +23,24 @@ struct XmltvTime
     Status status = Unparseable;
 };
 
+// The longest texts a programme keeps, in UTF-16 code units. A provider's
+// guide may hold a title of hundreds of megabytes, or a channel id as long,
+// split by comments or CDATA sections into pieces the reader joins: only
+// this much of each is ever held, whatever the document holds.
+inline constexpr qsizetype kMaxChannelIdLength = 256;
+inline constexpr qsizetype kMaxTitleLength = 2048;
+inline constexpr qsizetype kMaxDescriptionLength = 8192;
+
 struct XmltvParseResult
 {
     QList<storage::EpgProgrammeRow> programmes; // document order, nothing merged or sorted
     int skippedTimezoneLess = 0;
     int skippedUnparseable = 0;
+    // Programmes dropped because their channel id is longer than
+    // kMaxChannelIdLength: cut, it would name another channel.
+    int skippedLongChannelId = 0;
+    // Titles and descriptions kept cut to their bound.
+    int textsCut = 0;
     // Set when the reader stopped on malformed or cut XML; the programmes read
     // until then are kept, but the document counts as unreadable.
     QString xmlError;

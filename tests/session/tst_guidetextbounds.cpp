@@ -1,0 +1,326 @@
+// Guides whose texts are built to grow past any sensible size: titles and
+// descriptions split by comments or CDATA sections into pieces the XML reader
+// would join, attribute values and comments holding ">" or "<". They go the
+// whole way a person's guide goes (loopback download, inflation, repair,
+// parse on several threads or on one, import) and the stored texts, the
+// memory taken and the warnings are checked.
+
+#include "GuideTestKit.h"
+#include "core/net/DownloadLimits.h"
+#include "session/guide/XmltvParser.h"
+#include "storage/PlaylistDb.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/ProcessMemory.h"
+#include "support/TestHome.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+using guidetest::GuideState;
+using guidetest::WorkerRig;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+// The guide worker reads a guide on several threads when its start is plain
+// (declaration, root), and on one reader when it is not: a document type with
+// an internal subset is kept for the single reader, which alone knows its
+// declarations. Each case is run both ways.
+enum class Reader { Parallel, Single };
+
+QByteArray prolog(Reader reader)
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (reader == Reader::Single)
+        out += "<!DOCTYPE tv [\n<!ENTITY provider \"Loopback\">\n]>\n";
+    return out + "<tv generator-info-name=\"test\">\n";
+}
+
+QByteArray programme(int index, const QByteArray &channel, const QByteArray &content)
+{
+    const QByteArray hour = QByteArray::number(10 + index).rightJustified(2, '0');
+    return "<programme start=\"20240101" + hour + "0000 +0000\" stop=\"20240101" + hour +
+           "3000 +0000\" channel=\"" + channel + "\">" + content + "</programme>\n";
+}
+
+// A guide of three ordinary programmes, then `hostile` ones.
+QByteArray guideDocument(Reader reader, const QList<QByteArray> &hostile)
+{
+    QByteArray out = prolog(reader);
+    out += "<channel id=\"one\"><display-name>One</display-name></channel>\n";
+    for (int i = 0; i < 3; ++i)
+        out += programme(i, "one", "<title>Show " + QByteArray::number(i) + "</title><desc>About</desc>");
+    for (qsizetype i = 0; i < hostile.size(); ++i)
+        out += hostile.at(i);
+    return out + "</tv>\n";
+}
+
+// `pieces` runs of `pieceBytes` letters, each run between `before` and `after`.
+QByteArray pieces(int count, qsizetype pieceBytes, const QByteArray &before, const QByteArray &after)
+{
+    QByteArray out;
+    out.reserve(count * (pieceBytes + before.size() + after.size()));
+    for (int i = 0; i < count; ++i)
+        out += before + QByteArray(pieceBytes, char('a' + i % 26)) + after;
+    return out;
+}
+
+// What the reader makes of `pieces(count, pieceBytes, ...)` joined: the same
+// letters without the markup.
+QString joinedLetters(int count, qsizetype pieceBytes)
+{
+    QString out;
+    for (int i = 0; i < count; ++i)
+        out += QString(pieceBytes, QChar(u'a' + i % 26));
+    return out;
+}
+
+// What the reader may hold of one text, tag or comment in the memory test.
+constexpr int kTokenMiB = 4;
+
+QString readerName(Reader reader)
+{
+    return reader == Reader::Parallel ? QStringLiteral("several threads") : QStringLiteral("one reader");
+}
+
+int longestText(const GuideState &st, const char *column)
+{
+    QSqlQuery q(st.db());
+    q.exec(QStringLiteral("SELECT COALESCE(MAX(LENGTH(%1)), 0) FROM epg_programmes")
+               .arg(QLatin1StringView(column)));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class TestGuideTextBounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void longTextsAreCutOrDropped_data();
+    void longTextsAreCutOrDropped();
+    void joinedTextsKeepMemoryBounded_data();
+    void joinedTextsKeepMemoryBounded();
+    void cdataMarkInCommentKeepsRepairing_data();
+    void cdataMarkInCommentKeepsRepairing();
+
+private:
+    // Serves `body` gzip-compressed at "/guide.xml" and runs one check of the
+    // worker on it; returns once the worker has reported its end.
+    void importServed(WorkerRig &rig, const QByteArray &body);
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<storage::PlaylistDb> m_db;
+    std::unique_ptr<HttpServer> m_server;
+    QString m_dbPath;
+};
+
+void TestGuideTextBounds::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    QVERIFY(m_home->isValid());
+    m_db = std::make_unique<storage::PlaylistDb>();
+    QVERIFY(m_db->open(1, QStringLiteral("pl1")));
+    m_dbPath = m_db->dbPath();
+    m_server = std::make_unique<HttpServer>();
+    QVERIFY(m_server->isListening());
+}
+
+void TestGuideTextBounds::cleanup()
+{
+    m_server.reset();
+    m_db.reset();
+    m_home.reset();
+}
+
+void TestGuideTextBounds::importServed(WorkerRig &rig, const QByteArray &body)
+{
+    m_server->route(QStringLiteral("/guide.xml"),
+                    HttpResponse::ok(guidetest::compress(body, 31), "application/gzip"));
+    rig.check(m_server->url(QStringLiteral("/guide.xml")).toString());
+    QVERIFY(rig.waitForEnd(1, 120000));
+}
+
+void TestGuideTextBounds::longTextsAreCutOrDropped_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("programmes"); // stored
+    QTest::addColumn<QString>("title");  // stored title of the last programme
+    QTest::addColumn<QString>("warning");
+
+    const QString cutWarning = QStringLiteral("cut overlong programme titles and descriptions count=%1");
+    const QString dropWarning = QStringLiteral("skipped programmes with overlong channel ids count=%1");
+    const QString fullTitle = joinedLetters(64, 4096).left(guide::kMaxTitleLength);
+
+    for (const Reader reader : {Reader::Parallel, Reader::Single}) {
+        const QString by = QStringLiteral(", ") + readerName(reader);
+        // 256 KiB of title in 4 KiB pieces, twice over, each kept to the bound.
+        const QByteArray betweenComments =
+            programme(4, "one", "<title>" + pieces(64, 4096, "<!-- -->", QByteArray()) + "</title>");
+        QTest::newRow(qPrintable(QStringLiteral("title pieces between comments") + by))
+            << guideDocument(reader, {betweenComments, betweenComments}) << 5 << fullTitle
+            << cutWarning.arg(2);
+        const QByteArray inCData =
+            programme(4, "one", "<title>" + pieces(64, 4096, "<![CDATA[", "]]>") + "</title>");
+        QTest::newRow(qPrintable(QStringLiteral("title pieces in CDATA sections") + by))
+            << guideDocument(reader, {inCData}) << 4 << fullTitle << cutWarning.arg(1);
+        // Plain text may hold ">": 200 KiB of it in one description.
+        const QByteArray longDesc = programme(
+            4, "one", "<title>Film</title><desc>" + pieces(2000, 100, QByteArray(), "&gt;>") + "</desc>");
+        QTest::newRow(qPrintable(QStringLiteral("description with '>' in its text") + by))
+            << guideDocument(reader, {longDesc, longDesc, longDesc}) << 6 << QStringLiteral("Film")
+            << cutWarning.arg(3);
+        // An attribute value may hold ">" too: a channel id of 300 KiB.
+        const QByteArray longChannel =
+            programme(4, pieces(3000, 100, QByteArray(), ">"), "<title>Lost</title>");
+        QTest::newRow(qPrintable(QStringLiteral("channel id with '>' in its value") + by))
+            << guideDocument(reader, {longChannel, longChannel}) << 3 << QStringLiteral("Show 2")
+            << dropWarning.arg(2);
+        // A title of white space around a word is no longer than the word.
+        const QByteArray padded = programme(
+            4, "one", "<title>" + QByteArray(100000, ' ') + "Padded" + QByteArray(100000, '\n') + "</title>");
+        QTest::newRow(qPrintable(QStringLiteral("title padded with blanks") + by))
+            << guideDocument(reader, {padded}) << 4 << QStringLiteral("Padded") << QString();
+    }
+}
+
+void TestGuideTextBounds::longTextsAreCutOrDropped()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, programmes);
+    QFETCH(QString, title);
+    QFETCH(QString, warning);
+
+    testsupport::LogCapture log;
+    WorkerRig rig(m_dbPath);
+    importServed(rig, body);
+    QVERIFY2(rig.failed->isEmpty(), qPrintable(rig.lastFailure()));
+    QCOMPARE(rig.completed->size(), 1);
+
+    GuideState st(m_dbPath);
+    QCOMPARE(st.programmeCount(), programmes);
+    QCOMPARE(st.titles().last(), title);
+    QVERIFY(longestText(st, "title") <= guide::kMaxTitleLength);
+    QVERIFY(longestText(st, "description") <= guide::kMaxDescriptionLength);
+    QVERIFY(longestText(st, "channel_id") <= guide::kMaxChannelIdLength);
+    if (warning.isEmpty()) {
+        QVERIFY(!log.contains(QStringLiteral("overlong")));
+    } else {
+        QVERIFY2(log.contains(warning), qPrintable(warning));
+    }
+}
+
+void TestGuideTextBounds::joinedTextsKeepMemoryBounded_data()
+{
+    QTest::addColumn<QByteArray>("gzipBody");
+    QTest::addColumn<QString>("failure"); // empty: the guide is imported
+    QTest::addColumn<int>("maxGrowthMiB");
+
+    // 64 MiB of one text, in pieces of 1 MiB (well within what one piece may
+    // hold, kTokenMiB) that the reader joins, or in one construct that a ">"
+    // or "<" inside does not end.
+    constexpr int kPieces = 64;
+    constexpr qsizetype kPiece = 1024 * 1024;
+    const QString tooLong =
+        QStringLiteral("Program guide holds a text of more than %1 MiB in one piece.").arg(kTokenMiB);
+    for (const Reader reader : {Reader::Parallel, Reader::Single}) {
+        const QString by = QStringLiteral(", ") + readerName(reader);
+        const auto gzip = [reader](const QByteArray &hostile) {
+            return guidetest::compress(guideDocument(reader, {hostile}), 31);
+        };
+        QTest::newRow(qPrintable(QStringLiteral("title pieces between comments") + by))
+            << gzip(programme(4, "one",
+                              "<title>" + pieces(kPieces, kPiece, QByteArray(), "<!---->") + "</title>"))
+            << QString() << 48;
+        // One construct past the bound of one piece is refused; what the
+        // reader held of it until then is all it took.
+        QTest::newRow(qPrintable(QStringLiteral("channel id with '>' in its value") + by))
+            << gzip(programme(4, pieces(kPieces, kPiece, QByteArray(), ">"), "<title>T</title>")) << tooLong
+            << 48;
+        QTest::newRow(qPrintable(QStringLiteral("comment with '<' and '>' in it") + by))
+            << gzip("<!--" + pieces(kPieces, kPiece, "<", ">") + "-->\n" +
+                    programme(4, "one", "<title>T</title>"))
+            << tooLong << 48;
+    }
+}
+
+void TestGuideTextBounds::joinedTextsKeepMemoryBounded()
+{
+    QFETCH(QByteArray, gzipBody);
+    QFETCH(QString, failure);
+    QFETCH(int, maxGrowthMiB);
+
+    // The guide's other limits as they are, one piece bounded lower than its
+    // usual 16 MiB, so what the reader holds of a refused construct stays
+    // well apart from what joining the pieces would take.
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Guide);
+    limits.maxTextTokenBytes = kTokenMiB * 1024 * 1024;
+    net::setDownloadLimits(net::DownloadKind::Guide, limits);
+    const auto resetLimits = qScopeGuard([] { net::resetDownloadLimits(); });
+
+    m_server->route(QStringLiteral("/guide.xml"), HttpResponse::ok(gzipBody, "application/gzip"));
+    namespace memory = testsupport::process_memory;
+    const bool peakReset = memory::resetPeak();
+    const qint64 before = memory::residentBytes();
+    WorkerRig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/guide.xml")).toString());
+    QVERIFY(rig.waitForEnd(1, 120000));
+    if (peakReset && before > 0) {
+        const qint64 growth = memory::peakResidentBytes() - before;
+        QVERIFY2(growth < qint64(maxGrowthMiB) * 1024 * 1024, qPrintable(QString::number(growth)));
+    }
+    GuideState st(m_dbPath);
+    if (failure.isEmpty()) {
+        QVERIFY2(rig.failed->isEmpty(), qPrintable(rig.lastFailure()));
+        QCOMPARE(st.programmeCount(), 4);
+        QCOMPARE(longestText(st, "title"), int(guide::kMaxTitleLength));
+        QCOMPARE(st.titles().last(), joinedLetters(3, 1024 * 1024).left(guide::kMaxTitleLength));
+    } else {
+        QCOMPARE(rig.lastFailure(), failure);
+        QCOMPARE(st.programmeCount(), 0);
+    }
+}
+
+void TestGuideTextBounds::cdataMarkInCommentKeepsRepairing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("titles");
+
+    for (const Reader reader : {Reader::Parallel, Reader::Single}) {
+        const QString by = QStringLiteral(", ") + readerName(reader);
+        // A comment that mentions a CDATA mark is a comment: the bare "&"
+        // after it is still mended.
+        QTest::newRow(qPrintable(QStringLiteral("CDATA mark in a comment") + by))
+            << guideDocument(reader, {"<!-- titles may come as <![CDATA[ ... ]] -->\n",
+                                      programme(4, "one", "<title>Tom & Jerry</title>")})
+            << QStringList{QStringLiteral("Show 0"), QStringLiteral("Show 1"), QStringLiteral("Show 2"),
+                           QStringLiteral("Tom & Jerry")};
+        // And a CDATA section that mentions a comment is character data.
+        QTest::newRow(qPrintable(QStringLiteral("comment mark in a CDATA section") + by))
+            << guideDocument(reader, {programme(4, "one", "<title><![CDATA[a <!-- b]]> & c</title>"),
+                                      programme(5, "one", "<title>R&B --> Live</title>")})
+            << QStringList{QStringLiteral("Show 0"), QStringLiteral("Show 1"), QStringLiteral("Show 2"),
+                           QStringLiteral("a <!-- b & c"), QStringLiteral("R&B --> Live")};
+    }
+}
+
+void TestGuideTextBounds::cdataMarkInCommentKeepsRepairing()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, titles);
+
+    WorkerRig rig(m_dbPath);
+    importServed(rig, body);
+    QVERIFY2(rig.failed->isEmpty(), qPrintable(rig.lastFailure()));
+    QCOMPARE(rig.completed->size(), 1);
+    QCOMPARE(GuideState(m_dbPath).titles(), titles);
+}
+
+QTEST_GUILESS_MAIN(TestGuideTextBounds)
+#include "tst_guidetextbounds.moc"
