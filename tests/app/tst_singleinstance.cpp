@@ -1,3 +1,4 @@
+#include "app/InstanceClaim.h"
 #include "app/SingleInstance.h"
 #include "support/TestHome.h"
 
@@ -139,6 +140,7 @@ private slots:
     void restartPollsAtMostFortyTimes();
     void restartGoesOnOnceTheServerIsGone();
     void restartWaitsForASlowPreviousInstanceToEnd();
+    void restartEndsWhenThePreviousInstanceNeverEnds();
     void singleInstanceOffNobodyListens();
     void twoStartsAtOnceLeaveOneInstanceAndOneLog();
     void restartTakesOverFromAnEndedInstance();
@@ -386,6 +388,34 @@ void TestSingleInstance::restartWaitsForASlowPreviousInstanceToEnd()
     QVERIFY(later.stderrText().contains(QStringLiteral("existing instance found forwarding activation")));
     QTRY_COMPARE_WITH_TIMEOUT(countLines(logFile(), QStringLiteral("window brought to front")), 1,
                               kStartTimeoutMs);
+}
+
+// A previous instance that never ends (stuck in its quit): after waiting a
+// long while the new start says so and ends, and no second copy runs.
+void TestSingleInstance::restartEndsWhenThePreviousInstanceNeverEnds()
+{
+    QLockFile claim(app::single_instance::claimLockPath());
+    claim.setStaleLockTime(0);
+    QVERIFY(claim.tryLock(0));
+    QVERIFY(QDir().mkpath(QFileInfo(logFile()).path()));
+    {
+        QFile previousLog(logFile());
+        QVERIFY(previousLog.open(QIODevice::WriteOnly));
+        previousLog.write("previous instance line\n");
+    }
+
+    PlayerProcess restarted({QStringLiteral("--restart")});
+    QTRY_VERIFY_WITH_TIMEOUT(restarted.process().state() == QProcess::NotRunning,
+                             app::InstanceClaim::kRestartPatienceMs * 3);
+    QCOMPARE(restarted.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(restarted.process().exitCode(), 1);
+    const QString said = restarted.stderrText();
+    QVERIFY2(
+        said.contains(QStringLiteral("Lumivex Player did not restart: the copy that asked for the restart is "
+                                     "still running after 60 seconds.")),
+        qPrintable(said));
+    QVERIFY(!loggedMessages(said).contains(QStringLiteral("ready")));
+    QCOMPARE(readFile(logFile()), QStringLiteral("previous instance line\n"));
 }
 
 void TestSingleInstance::singleInstanceOffNobodyListens()
