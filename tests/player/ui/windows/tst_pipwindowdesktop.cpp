@@ -231,9 +231,10 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.winId(), id);
         QVERIFY(m_x.isViewable(id));
-        // The window manager learns the new stacking wish.
-        if (m_x.windowManagerRuns() && flag == int(Qt::WindowStaysOnTopHint))
-            QTRY_COMPARE_WITH_TIMEOUT(m_x.hasState(id, "_NET_WM_STATE_ABOVE"), on, 10000);
+        // The window manager learns the wish to stay on top (not every one
+        // reports giving it up again).
+        if (m_x.windowManagerRuns() && flag == int(Qt::WindowStaysOnTopHint) && on)
+            QTRY_VERIFY_WITH_TIMEOUT(m_x.hasState(id, "_NET_WM_STATE_ABOVE"), 10000);
     }
 
 private:
