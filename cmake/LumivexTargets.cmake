@@ -36,6 +36,33 @@ function(lumivex_mark_skips test_name)
   endif()
 endfunction()
 
+# Registers a test program that drives real windows once more for each window
+# manager named: the same program and environment, run by scripts/test-launch
+# with LUMIVEX_WM set, so the manager runs on the test's own X server and has
+# taken it before the test starts. Named <test>_<manager>, labelled "wm"
+# (ctest -L wm runs them alone). ENVIRONMENT adds entries to the copy (a test
+# that draws offscreen asks for QT_QPA_PLATFORM=xcb there). Call it after the
+# test's own ENVIRONMENT is set.
+#   lumivex_window_manager_tests(<test> <manager>... [ENVIRONMENT <entry>...])
+function(lumivex_window_manager_tests test_name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  get_test_property(${test_name} ENVIRONMENT environment)
+  if(NOT environment)
+    set(environment "")
+  endif()
+  get_test_property(${test_name} LABELS labels)
+  if(NOT labels)
+    set(labels "")
+  endif()
+  foreach(manager IN LISTS arg_UNPARSED_ARGUMENTS)
+    set(variant ${test_name}_${manager})
+    add_test(NAME ${variant} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launch $<TARGET_FILE:${test_name}>)
+    set_tests_properties(${variant} PROPERTIES TIMEOUT 300 LABELS "${labels};wm"
+                         ENVIRONMENT "${environment};${arg_ENVIRONMENT};LUMIVEX_WM=${manager}")
+    lumivex_mark_skips(${variant})
+  endforeach()
+endfunction()
+
 # Whether the tests of an area are defined in this build: all of them, unless
 # LUMIVEX_TEST_AREAS names a subset (the sanitizer pass runs the areas that
 # read outside data).

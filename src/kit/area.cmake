@@ -52,7 +52,8 @@ qt_add_resources(${AREA_TARGET} lumivex_icons
   FILES ${_icons_files})
 
 # The popup menus ask the X server whether a compositor runs (the owner of the
-# "_NET_WM_CM_S<screen>" selection) through libxcb, the library Qt's own X11
-# platform talks through.
+# "_NET_WM_CM_S<screen>" selection), and the fullscreen window whether a window
+# manager runs that knows the fullscreen state, through libxcb, the library
+# Qt's own X11 platform talks through.
 find_library(LUMIVEX_XCB_LIBRARY xcb REQUIRED)
 target_link_libraries(${AREA_TARGET} PRIVATE ${LUMIVEX_XCB_LIBRARY})

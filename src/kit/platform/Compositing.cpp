@@ -1,9 +1,8 @@
 #include "kit/platform/Compositing.h"
 
-#include <QByteArray>
-#include <QGuiApplication>
+#include "kit/platform/X11Display.h"
 
-#include <xcb/xcb.h>
+#include <QByteArray>
 
 #include <cstdlib>
 
@@ -11,23 +10,10 @@ namespace win_compositing {
 
 namespace {
 
-// The screen number of the X display the program talks to: "host:0.1" is
-// screen 1; without one, screen 0.
-int displayScreen()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype dot = display.indexOf('.', colon < 0 ? 0 : colon);
-    if (dot < 0)
-        return 0;
-    bool ok = false;
-    const int screen = display.mid(dot + 1).toInt(&ok);
-    return ok && screen >= 0 ? screen : 0;
-}
-
 bool compositorOwnsSelection(xcb_connection_t *connection)
 {
-    const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S") + QByteArray::number(displayScreen());
+    const QByteArray name =
+        QByteArrayLiteral("_NET_WM_CM_S") + QByteArray::number(x11_display::screenNumber());
     const xcb_intern_atom_cookie_t atomCookie =
         xcb_intern_atom(connection, 1, quint16(name.size()), name.constData());
     xcb_intern_atom_reply_t *atomReply = xcb_intern_atom_reply(connection, atomCookie, nullptr);
@@ -50,10 +36,7 @@ bool compositorOwnsSelection(xcb_connection_t *connection)
 
 bool translucentWindowsComposed()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11_display::connection();
     if (!connection)
         return true;
     return compositorOwnsSelection(connection);

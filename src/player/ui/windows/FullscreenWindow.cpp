@@ -1,6 +1,7 @@
 #include "player/ui/windows/FullscreenWindow.h"
 
 #include "kit/platform/WindowChrome.h"
+#include "kit/platform/WindowManager.h"
 #include "kit/theme/Theme.h"
 #include "kit/theme/ToColor.h"
 #include "player/ui/windows/MacWindowHelpers.h"
@@ -27,6 +28,17 @@ void FullscreenWindow::setContent(QWidget *content)
     m_content = content;
     if (content)
         content->setGeometry(0, 0, width(), height());
+}
+
+void FullscreenWindow::setVisible(bool visible)
+{
+    // The state goes with the first map: the window manager then places the
+    // window over the whole screen its geometry lies on, above any panel,
+    // before it appears.
+    if (visible && !isVisible() && !windowState().testFlag(Qt::WindowFullScreen) &&
+        win_manager::supportsFullscreenState())
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    QWidget::setVisible(visible);
 }
 
 void FullscreenWindow::showEvent(QShowEvent *event)

@@ -10,7 +10,11 @@ namespace player {
 // window for a tile) creates it without parent, gives it the screen's
 // geometry, re-parents the player into it, calls setContent and shows it;
 // a close from the system only emits closeRequested, and the owner ends
-// fullscreen, moves the player out and deletes the window. GUI thread only.
+// fullscreen, moves the player out and deletes the window. Where a window
+// manager runs that knows the fullscreen state, the window is shown in that
+// state, so the manager puts it over the whole screen of its geometry above
+// its panels; without one, the geometry the owner gave is all it needs.
+// GUI thread only.
 class FullscreenWindow : public QWidget
 {
     Q_OBJECT
@@ -22,6 +26,7 @@ public:
     // The hosted widget (already a child) fills the window; null clears.
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
+    void setVisible(bool visible) override;
 
 signals:
     void closeRequested();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <QWindow>
 
 namespace mac {
 
@@ -12,6 +13,28 @@ namespace {
 // The two process-wide values of the helpers, GUI thread only.
 bool frontmostObserver = false;
 qint64 lastFrontmostApp = 0;
+
+// Sets or clears one window flag. QWidget::setWindowFlags re-creates a shown
+// window: it is withdrawn and mapped again a few milliseconds later, and a
+// window manager may drop that second map, leaving the window unmapped for
+// good. So a shown window keeps its native window and only has the flags
+// applied to it in place (the X11 platform updates the window's hints and
+// states where it stands); a hidden one takes them the usual way and shows
+// with them.
+void changeWindowFlag(QWidget *widget, Qt::WindowType flag, bool on)
+{
+    const Qt::WindowFlags old = widget->windowFlags();
+    const Qt::WindowFlags wanted = on ? old | flag : old & ~Qt::WindowFlags(flag);
+    if (wanted == old)
+        return;
+    QWindow *window = widget->windowHandle();
+    if (!widget->isVisible() || !window) {
+        widget->setWindowFlags(wanted);
+        return;
+    }
+    widget->overrideWindowFlags(wanted);
+    window->setFlags(wanted);
+}
 
 } // namespace
 
@@ -25,18 +48,7 @@ void setAlwaysOnTop(QWidget *widget, bool onTop)
 {
     if (!widget || !widget->isWindow())
         return;
-    const bool has = widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (has == onTop)
-        return;
-    const bool wasVisible = widget->isVisible();
-    widget->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    // Changing a flag hides a shown window; show it again without taking focus.
-    if (wasVisible) {
-        const bool noActivate = widget->testAttribute(Qt::WA_ShowWithoutActivating);
-        widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        widget->show();
-        widget->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
-    }
+    changeWindowFlag(widget, Qt::WindowStaysOnTopHint, onTop);
 }
 
 void makeNonActivatingPanel(QWidget *widget)
@@ -46,12 +58,7 @@ void makeNonActivatingPanel(QWidget *widget)
     if ((widget->windowFlags() & Qt::WindowType_Mask) != Qt::Tool)
         return;
     widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    if (widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        return;
-    const bool wasVisible = widget->isVisible();
-    widget->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
-    if (wasVisible)
-        widget->show();
+    changeWindowFlag(widget, Qt::WindowDoesNotAcceptFocus, true);
 }
 
 void trackFrontmostApp()

@@ -18,11 +18,15 @@ namespace mac {
 // Nothing to hide on this desktop; logged.
 void setDockAndMenuBarHidden(bool hidden);
 // Keeps the window above normal windows through Qt::WindowStaysOnTopHint
-// (the flag is set or cleared; a visible window is shown again so the window
-// manager sees the change). Nothing for a null widget.
+// (the flag is set or cleared; a shown window gets the change in place and
+// stays mapped, it is never hidden and shown again). Nothing for a null
+// widget.
 void setAlwaysOnTop(QWidget *widget, bool onTop);
 // Makes a tool window one that never takes focus (Qt::WindowDoesNotAcceptFocus
-// and Qt::WA_ShowWithoutActivating); any other window is left alone.
+// and Qt::WA_ShowWithoutActivating; a shown window, again, in place); any
+// other window is left alone. Windows that are panels from the start, as the
+// picture-in-picture window is, are created with these and this changes
+// nothing.
 void makeNonActivatingPanel(QWidget *widget);
 // Starts watching which application is in front, once per process.
 void trackFrontmostApp();

@@ -29,7 +29,11 @@ QPoint rounded(const QPointF &point)
 } // namespace
 
 PipWindow::PipWindow(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    // A panel from the start: stays on top and never takes the focus. The
+    // flags go with the first map; set on the shown window they would have it
+    // withdrawn and mapped again, which window managers may drop.
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_aspect(pip::kDefaultAspect)
 {
     setObjectName(QStringLiteral("PipWindow"));

@@ -1,3 +1,5 @@
 # Every tile builds a player with its video surface (an OpenGL widget): runs on
 # the X server the test script provides (Xvfb), not on the offscreen platform.
 set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true")
+# Once more under a window manager, which places, stacks and maps the windows.
+lumivex_window_manager_tests(${TEST_TARGET} openbox)

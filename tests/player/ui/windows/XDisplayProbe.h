@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QtGui/qwindowdefs.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+// What the X server and its window manager make of the program's windows,
+// asked on a connection of the test's own, so the answers are the server's
+// and not Qt's idea of them; and real pointer input through the server's
+// XTEST extension, which the window manager sees as a person's. Tests that
+// run under a window manager (scripts/test-launch with LUMIVEX_WM) and
+// without one use it alike.
+class XDisplayProbe
+{
+public:
+    XDisplayProbe()
+    {
+        int screenNumber = 0;
+        m_c = xcb_connect(nullptr, &screenNumber);
+        if (!m_c || xcb_connection_has_error(m_c))
+            return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
+        for (int i = 0; i < screenNumber && it.rem > 0; ++i)
+            xcb_screen_next(&it);
+        if (it.rem > 0)
+            m_root = it.data->root;
+    }
+    ~XDisplayProbe()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+    }
+    XDisplayProbe(const XDisplayProbe &) = delete;
+    XDisplayProbe &operator=(const XDisplayProbe &) = delete;
+
+    bool isOpen() const { return m_c && !xcb_connection_has_error(m_c) && m_root != XCB_WINDOW_NONE; }
+
+    // A window manager runs: the root names a check window that names itself.
+    bool windowManagerRuns() const
+    {
+        const QList<quint32> named = property(m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        if (named.isEmpty())
+            return false;
+        const QList<quint32> self = property(named.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        return !self.isEmpty() && self.first() == named.first();
+    }
+
+    // The work area the window manager publishes (the screen less its
+    // panels); empty without one.
+    QRect workArea() const
+    {
+        const QList<quint32> area = property(m_root, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+        if (area.size() < 4)
+            return {};
+        return QRect(int(area.at(0)), int(area.at(1)), int(area.at(2)), int(area.at(3)));
+    }
+
+    // The window is mapped and, with all its ancestors, shown.
+    bool isViewable(WId window) const
+    {
+        Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+            m_c, xcb_get_window_attributes(m_c, xcb_window_t(window)), nullptr));
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // The window manager lists the window among the ones it manages.
+    bool isManaged(WId window) const
+    {
+        return property(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).contains(quint32(window));
+    }
+
+    // Where the window's inside lies on the root window.
+    QRect onScreen(WId window) const
+    {
+        Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, xcb_window_t(window)), nullptr));
+        Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+            m_c, xcb_translate_coordinates(m_c, xcb_window_t(window), m_root, 0, 0), nullptr));
+        if (!geometry || !origin)
+            return {};
+        return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    }
+
+    // Whether the window's "_NET_WM_STATE" holds the named state.
+    bool hasState(WId window, const QByteArray &state) const
+    {
+        const xcb_atom_t wanted = atom(state);
+        return wanted != XCB_ATOM_NONE &&
+               property(xcb_window_t(window), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(quint32(wanted));
+    }
+
+    // Left button pressed at `from`, the pointer moved to `to` in `steps`
+    // moves, released there: as a hand does it, through the server.
+    void drag(const QPoint &from, const QPoint &to, int steps = 8)
+    {
+        fake(XCB_MOTION_NOTIFY, 0, from);
+        fake(XCB_BUTTON_PRESS, 1, from);
+        for (int i = 1; i <= steps; ++i)
+            fake(XCB_MOTION_NOTIFY, 0, from + (to - from) * i / steps);
+        fake(XCB_BUTTON_RELEASE, 1, to);
+        xcb_flush(m_c);
+    }
+
+    // Puts the pointer at `at`.
+    void movePointer(const QPoint &at)
+    {
+        fake(XCB_MOTION_NOTIFY, 0, at);
+        xcb_flush(m_c);
+    }
+
+private:
+    struct FreeReply
+    {
+        void operator()(void *reply) const { std::free(reply); }
+    };
+    template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+    xcb_atom_t atom(const QByteArray &name) const
+    {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            m_c, xcb_intern_atom(m_c, 1, quint16(name.size()), name.constData()), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    // A property of 32-bit items of one type; empty when missing.
+    QList<quint32> property(xcb_window_t window, const QByteArray &name, xcb_atom_t type) const
+    {
+        const xcb_atom_t key = atom(name);
+        if (key == XCB_ATOM_NONE)
+            return {};
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, key, type, 0, 4096), nullptr));
+        if (!reply || reply->type != type || reply->format != 32)
+            return {};
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        const auto *items = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+        return QList<quint32>(items, items + count);
+    }
+
+    void fake(quint8 type, quint8 detail, const QPoint &at)
+    {
+        xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, m_root, qint16(at.x()), qint16(at.y()), 0);
+    }
+
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+};
