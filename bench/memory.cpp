@@ -70,6 +70,7 @@
 #include <QOpenGLWidget>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -232,7 +233,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     // with what a live channel never sends ahead).
     testsupport::HttpServer &provider = services.provider().standIn().http();
     QStringList paths;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         testsupport::HttpResponse r;
         r.bodyFile = clipFile;
         r.endless = true;
@@ -324,8 +325,19 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
         std::fprintf(stderr, "memory: the live list has fewer than five channels\n");
         return 1;
     }
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
+        // These channels play the 1080p clip too.
+        testsupport::HttpResponse r;
+        r.bodyFile = clipFile;
+        r.endless = true;
+        r.bytesPerSecond = realTimeRate(clipFile);
+        r.header("Content-Type", "video/mp2t");
+        paths.append(QStringLiteral("/live/%1/%2/%3.ts")
+                         .arg(demo::kProviderUser, demo::kProviderPassword)
+                         .arg(rows.at(i).id));
+        provider.route(paths.constLast(), r);
         emit pane->multiScreenRequested(rows.at(i));
+    }
     MultiScreenWindow *multi = MultiScreenWindow::instance();
     if (!multi || multi->tiles().size() != 4) {
         std::fprintf(stderr, "memory: the multi-screen window did not take four channels\n");
@@ -347,9 +359,10 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
         std::fprintf(stderr, "memory: a tile showed no picture\n");
         return 1;
     }
-    for (int i = 1; i <= 4; ++i) {
-        if (provider.requestCount(paths.at(i)) == 0) {
-            std::fprintf(stderr, "memory: tile %d did not play a 1080p channel\n", i);
+    for (MultiScreenTile *tile : multi->tiles()) {
+        const QString path = QUrl(tile->ticket().url).path();
+        if (!paths.contains(path) || provider.requestCount(path) == 0) {
+            std::fprintf(stderr, "memory: a tile did not play a 1080p channel (%s)\n", qPrintable(path));
             return 1;
         }
     }
