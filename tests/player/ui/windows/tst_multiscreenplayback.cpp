@@ -195,6 +195,24 @@ private slots:
                                   qPrintable(describe(last, video)), 10000);
     }
 
+    void aTileAloneInALargeWindowDecodesAsASmallPlayer()
+    {
+        // Alone it fills the window, but channels that join shrink it to a
+        // quarter; the decoder's threads and picture pool are fixed at the
+        // start, so it starts as the small player it soon is.
+        QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        w->resize(1600, 960);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        MultiScreenTile *tile = w->tiles().at(0);
+        QSignalSpy frames(tile->player(), &Player::framePresented);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        QVERIFY2(tile->player()->surface()->renderWidget()->width() > 1280,
+                 "the tile is not larger than a small player");
+        QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+        QCOMPARE(m_log->count(QStringLiteral(":avcodec-threads=2")), 1);
+    }
+
 private:
     static bool isSixteenByNine(const QRect &viewport)
     {
