@@ -13,15 +13,17 @@
 // (tools/demo), the Xtream playlist's live list open and its guide stored,
 // then its preview
 // playing the first channel, whose clip is the same 1080p25 one, sent by the
-// demo provider from loopback.
+// demo provider from loopback; then four more channels of the list in the
+// multi-screen window beside it, and the window closed by the user.
 //
 // Reported per stage besides: what software OpenGL's libraries map (under
 // Xvfb the LLVM compiler of the software rasteriser, which a real GPU driver
 // does not load) and the picture-sized blocks libVLC keeps (each its own
 // mapping above the allocator's mmap threshold).
 //
-// Goals: one preview under 350 MiB; after the close within 10 % of the
-// resident size before the window opened.
+// Goals: one preview under 350 MiB; four 1080p tiles beside it under
+// 700 MiB; after the close within 10 % of the resident size before the
+// window opened.
 //
 // Usage: memory [--app] [--settle-ms N] [--preview-only] [--default-allocator]
 //               [--trim-again] [--engine-option key=value]...
@@ -68,6 +70,7 @@
 #include <QOpenGLWidget>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -214,7 +217,7 @@ xui::LivePane *openLivePane(AppWindow &window)
 }
 
 // The real main window with its live preview playing the 1080p clip.
-int runApp(const QString &home, const QString &clipFile, int settleMs)
+int runApp(const QString &home, const QString &clipFile, int settleMs, const QStringList &args)
 {
     secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
     QLoggingCategory::setFilterRules(
@@ -309,8 +312,77 @@ int runApp(const QString &home, const QString &clipFile, int settleMs)
     std::printf("app one preview without software gl and the demo provider: %.1f MiB\n",
                 previewRss - smapsRssMiB(softwareGl) - guideBody);
     std::fflush(stdout);
+    if (args.contains(QStringLiteral("--preview-only"))) {
+        pane->releasePlayback();
+        bench::pumpFor(500);
+        return 0;
+    }
+
+    // Four more channels of the list into the multi-screen window, through
+    // the request its menu entry sends, while the preview plays on.
+    const QList<storage::ContentRow> rows = pane->appendedRows();
+    if (rows.size() < 5) {
+        std::fprintf(stderr, "memory: the live list has fewer than five channels\n");
+        return 1;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        // These channels play the 1080p clip too.
+        testsupport::HttpResponse r;
+        r.bodyFile = clipFile;
+        r.endless = true;
+        r.bytesPerSecond = realTimeRate(clipFile);
+        r.header("Content-Type", "video/mp2t");
+        paths.append(QStringLiteral("/live/%1/%2/%3.ts")
+                         .arg(demo::kProviderUser, demo::kProviderPassword)
+                         .arg(rows.at(i).id));
+        provider.route(paths.constLast(), r);
+        emit pane->multiScreenRequested(rows.at(i));
+    }
+    MultiScreenWindow *multi = MultiScreenWindow::instance();
+    if (!multi || multi->tiles().size() != 4) {
+        std::fprintf(stderr, "memory: the multi-screen window did not take four channels\n");
+        return 1;
+    }
+    multi->resize(1600, 900);
+    QList<std::shared_ptr<int>> tileFrames;
+    for (MultiScreenTile *tile : multi->tiles()) {
+        auto count = std::make_shared<int>(0);
+        QObject::connect(tile->player(), &Player::framePresented, multi, [count] { ++*count; });
+        tileFrames.append(count);
+    }
+    if (!pumpUntil(
+            [&] {
+                return std::all_of(tileFrames.cbegin(), tileFrames.cend(),
+                                   [](const std::shared_ptr<int> &c) { return *c > 0; });
+            },
+            60000)) {
+        std::fprintf(stderr, "memory: a tile showed no picture\n");
+        return 1;
+    }
+    for (MultiScreenTile *tile : multi->tiles()) {
+        const QString path = QUrl(tile->ticket().url).path();
+        if (!paths.contains(path) || provider.requestCount(path) == 0) {
+            std::fprintf(stderr, "memory: a tile did not play a 1080p channel (%s)\n", qPrintable(path));
+            return 1;
+        }
+    }
+    pumpWatching(settleMs, "app four tiles");
+    report("app four tiles");
+    const double tilesRss = rssMiB();
+    std::printf("app four tiles add: %.1f MiB\n", tilesRss - previewRss);
+    std::printf("app four tiles without software gl: %.1f MiB\n", tilesRss - smapsRssMiB(softwareGl));
+
+    multi->close();
+    pumpUntil([&] { return !multi->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
+    pumpWatching(settleMs, "app after closing multi-screen");
+    report("app after closing multi-screen");
+    const double afterClose = rssMiB();
+    std::printf("app after close against before open: %.1f %%\n",
+                100.0 * (afterClose - previewRss) / previewRss);
+    std::fflush(stdout);
     pane->releasePlayback();
     bench::pumpFor(500);
+    MultiScreenWindow::closeSingleton();
     return 0;
 }
 
@@ -346,7 +418,7 @@ int main(int argc, char **argv)
         return 1;
     }
     if (realApp)
-        return runApp(home.path(), file, settleMs);
+        return runApp(home.path(), file, settleMs, args);
     const qint64 rate = realTimeRate(file);
     testsupport::HttpServer server;
     for (int i = 0; i <= 4; ++i) {

@@ -25,6 +25,11 @@ public:
 
     bool independentVolume = false;
     bool castAllowed = true;
+    // Decode as a small player whatever the size on screen at the start: a
+    // multi-screen tile alone fills its window but shrinks to a quarter as
+    // channels join, and the decoder's thread count (and so its picture
+    // pool) is fixed when the stream opens.
+    bool smallPlayer = false;
 
 public slots:
     virtual bool initialize() = 0;

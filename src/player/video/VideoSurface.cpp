@@ -147,6 +147,12 @@ void VideoSurface::setIndependentVolume(bool independent)
         e->independentVolume = independent;
 }
 
+void VideoSurface::setSmallPlayer(bool small)
+{
+    if (IVideoEngine *e = live())
+        e->smallPlayer = small;
+}
+
 void VideoSurface::setCastAllowed(bool allowed)
 {
     if (IVideoEngine *e = live())

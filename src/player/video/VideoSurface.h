@@ -32,6 +32,8 @@ public:
     void forceShutdown();
     void setIndependentVolume(bool independent);
     void setCastAllowed(bool allowed);
+    // See IVideoEngine::smallPlayer; takes effect with the next play.
+    void setSmallPlayer(bool small);
     void setLiveHint(bool live);
 
     QWidget *renderWidget() const;

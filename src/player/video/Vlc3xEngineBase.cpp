@@ -134,7 +134,10 @@ void Vlc3xEngineBase::play(const QString &url, const QStringList &options)
 QSize Vlc3xEngineBase::shownDevicePixels() const
 {
     // A widget not laid out on screen yet says nothing of the size it will
-    // have: the engine then keeps its own choice.
+    // have: the engine then keeps its own choice. A player flagged small
+    // counts as small whatever its size now.
+    if (smallPlayer)
+        return QSize(1, 1);
     if (!m_widget || !m_widget->isVisible())
         return {};
     const qreal dpr = m_widget->devicePixelRatioF();

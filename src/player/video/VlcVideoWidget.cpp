@@ -177,25 +177,37 @@ QSize VlcVideoWidget::pictureSizeFromPlayer() const
 
 void VlcVideoWidget::checkGeometry()
 {
-    // A new negotiation asks anew; a size libVLC did not know yet is asked
-    // for again with the next pictures.
-    if (m_store.needsGeometryCheck())
+    // A new negotiation asks anew. Until libVLC answers, it is asked with
+    // every picture for a while and then about once a second: a decoder
+    // that describes its output late (four players starting on a busy
+    // machine) still gets its picture drawn at the right shape.
+    if (m_store.needsGeometryCheck()) {
         m_geometryTries = 0;
-    else if (m_geometryTries == 0 || m_geometryTries >= kGeometryTries)
+        m_geometryAnswered = false;
+    } else if (m_geometryAnswered) {
         return;
+    }
     ++m_geometryTries;
+    if (m_geometryTries > kGeometryTries && m_geometryTries % kGeometryRetryEvery != 0)
+        return;
     VlcController::PictureGeometry g;
     if (m_controller)
         g = m_controller->pictureGeometry();
-    const bool known = !g.size.isEmpty() || !m_controller;
-    if (known)
-        m_geometryTries = kGeometryTries;
-    if (m_store.confirmGeometry(g.size, g.sampleAspect) || known) {
+    // An answer is a picture size together with its sample aspect. Before
+    // the decoder has described its output, libVLC reports the decoder's
+    // padded buffer size (480x290 for a 480x270 picture) and no sample
+    // aspect: that size is not the picture's, so it is not taken.
+    const bool answered = !g.size.isEmpty() && g.sampleAspect > 0.0;
+    m_geometryAnswered = answered || !m_controller;
+    const bool changed =
+        answered ? m_store.confirmGeometry(g.size, g.sampleAspect) : m_store.confirmGeometry(QSize(), 0.0);
+    if (changed || answered) {
         const QSize size = m_store.videoSize();
-        qCDebug(lcPlayer).noquote() << QStringLiteral("picture geometry size=%1x%2 sar=%3")
+        qCDebug(lcPlayer).noquote() << QStringLiteral("picture geometry size=%1x%2 sar=%3%4")
                                            .arg(size.width())
                                            .arg(size.height())
-                                           .arg(g.sampleAspect, 0, 'f', 3);
+                                           .arg(g.sampleAspect, 0, 'f', 3)
+                                           .arg(answered ? QString() : QStringLiteral(" provisional"));
     }
 }
 
@@ -332,6 +344,7 @@ void VlcVideoWidget::paintGL()
     const qreal dpr = devicePixelRatio();
     const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
     const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
+    m_drawnViewport = viewport;
     m_renderer->draw(viewport, target.height());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QOpenGLWidget>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -60,6 +61,9 @@ public:
     // Pictures delivered for display, and how many distinct ones were drawn.
     quint64 deliveredFrameCount() const;
     quint64 drawnFrameCount() const { return m_drawnFrames; }
+    // Where the last picture was drawn, in device pixels of the widget;
+    // empty before any.
+    QRect drawnViewport() const { return m_drawnViewport; }
     // Bytes of picture buffers the widget holds for libVLC's output.
     qsizetype heldFrameBytes() const { return m_store.heldBytes(); }
 
@@ -102,9 +106,13 @@ private:
     quint64 m_drawnFrames = 0;
     bool m_firstFrameLogged = false;
     // Pictures after a negotiation for which libVLC is asked for the picture
-    // geometry, until it knows it.
+    // geometry each time; after them, every kGeometryRetryEvery-th picture
+    // until it answers.
     static constexpr int kGeometryTries = 50;
+    static constexpr int kGeometryRetryEvery = 25;
     int m_geometryTries = 0;
+    bool m_geometryAnswered = false;
+    QRect m_drawnViewport;
 };
 
 // The rendering backend as the settings dialog names it.

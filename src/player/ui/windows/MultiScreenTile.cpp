@@ -10,6 +10,7 @@
 #include "player/ui/Player.h"
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerTokens.h"
+#include "player/video/VideoSurface.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,6 +36,8 @@ MultiScreenTile::MultiScreenTile(const MultiScreenTicket &ticket, QWidget *paren
     PlayerChromeWidgets::install(m_player);
     m_player->setTitle(m_ticket.name);
     m_player->setTopBadgeText(m_ticket.playlist);
+    // At most a quarter of the window once channels join it.
+    m_player->surface()->setSmallPlayer(true);
     layout->addWidget(m_player);
 
     connect(m_player, &Player::closeRequested, this, [this] { emit removeRequested(this); });

@@ -10,6 +10,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "player/video/VideoSurface.h"
+#include "player/video/VlcVideoWidget.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
@@ -134,7 +135,104 @@ private slots:
         QCOMPARE(p->state(), Player::Playing);
     }
 
+    void tilesAddedToAnOpenWindowDrawTheirPictureAtItsOwnShape()
+    {
+        // One tile plays in the open window; three more join it there, and
+        // each draws the whole 480 x 270 picture at 16:9, also once alone.
+        const QString clip = testsupport::TestMedia::make(
+            QStringLiteral("windows-live480"),
+            {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+             QStringLiteral("-i"),       QStringLiteral("smptehdbars=size=480x270:rate=25"),
+             QStringLiteral("-f"),       QStringLiteral("lavfi"),
+             QStringLiteral("-i"),       QStringLiteral("sine=frequency=330:sample_rate=48000"),
+             QStringLiteral("-t"),       QStringLiteral("6"),
+             QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+             QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+             QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+             QStringLiteral("-g"),       QStringLiteral("25"),
+             QStringLiteral("-c:a"),     QStringLiteral("aac")},
+            QStringLiteral("ts"));
+        QVERIFY(!clip.isEmpty());
+        QFile in(clip);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        for (int i = 1; i <= 4; ++i) {
+            testsupport::HttpResponse r;
+            r.body = in.readAll();
+            in.seek(0);
+            r.endless = true;
+            r.bytesPerSecond = 200 * 1024;
+            r.header("Content-Type", "video/mp2t");
+            m_server->route(QStringLiteral("/live/ch%1.ts").arg(i), r);
+        }
+        QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        w->resize(1280, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QSignalSpy first(w->tiles().at(0)->player(), &Player::framePresented);
+        QTRY_VERIFY_WITH_TIMEOUT(first.count() > 5, 30000);
+        for (int i = 2; i <= 4; ++i)
+            QCOMPARE(MultiScreenWindow::addStream(ticket(i)), 0);
+        const QList<MultiScreenTile *> tiles = w->tiles();
+        QCOMPARE(tiles.size(), 4);
+        for (MultiScreenTile *tile : tiles) {
+            auto *video = qobject_cast<player::VlcVideoWidget *>(tile->player()->surface()->renderWidget());
+            QVERIFY(video);
+            QTRY_COMPARE_WITH_TIMEOUT(video->videoSize(), QSize(480, 270), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(isSixteenByNine(video->drawnViewport()),
+                                      qPrintable(describe(tile, video)), 10000);
+        }
+
+        // The last tile alone fills the window and keeps the picture's shape.
+        MultiScreenTile *last = tiles.constLast();
+        for (int i = 0; i < 3; ++i)
+            w->removeTile(tiles.at(i));
+        auto *video = qobject_cast<player::VlcVideoWidget *>(last->player()->surface()->renderWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(video->width() > 1000, 10000);
+        QSignalSpy more(last->player(), &Player::framePresented);
+        QTRY_VERIFY_WITH_TIMEOUT(more.count() > 2, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(video->drawnViewport().width() > 1000 &&
+                                      isSixteenByNine(video->drawnViewport()),
+                                  qPrintable(describe(last, video)), 10000);
+    }
+
+    void aTileAloneInALargeWindowDecodesAsASmallPlayer()
+    {
+        // Alone it fills the window, but channels that join shrink it to a
+        // quarter; the decoder's threads and picture pool are fixed at the
+        // start, so it starts as the small player it soon is.
+        QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        w->resize(1600, 960);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        MultiScreenTile *tile = w->tiles().at(0);
+        QSignalSpy frames(tile->player(), &Player::framePresented);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        QVERIFY2(tile->player()->surface()->renderWidget()->width() > 1280,
+                 "the tile is not larger than a small player");
+        QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+        QCOMPARE(m_log->count(QStringLiteral(":avcodec-threads=2")), 1);
+    }
+
 private:
+    static bool isSixteenByNine(const QRect &viewport)
+    {
+        // The letterbox rounds the side it computes to a whole pixel.
+        if (viewport.isEmpty())
+            return false;
+        return qAbs(viewport.width() * 9 - viewport.height() * 16) <= 16;
+    }
+
+    static QString describe(MultiScreenTile *tile, player::VlcVideoWidget *video)
+    {
+        const QRect r = video->drawnViewport();
+        return QStringLiteral("%1: picture %2x%3 drawn %4x%5")
+            .arg(tile->ticket().name)
+            .arg(video->videoSize().width())
+            .arg(video->videoSize().height())
+            .arg(r.width())
+            .arg(r.height());
+    }
+
     MultiScreenTicket ticket(int channel) const
     {
         MultiScreenTicket t;
