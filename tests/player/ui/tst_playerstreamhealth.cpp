@@ -73,6 +73,9 @@ HttpResponse paced(const QString &clip)
 
 } // namespace
 
+// Whether the player on the real engine tells a slow stream from a dead one:
+// live channels sent in real time by a loopback server, played by libVLC into
+// the player's video surface, drawn under X.
 class TestPlayerStreamHealth : public QObject
 {
     Q_OBJECT
@@ -211,7 +214,7 @@ void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
     p->play(live(QStringLiteral("/flap.ts")));
     // Every connection plays, freezes, stalls and is reconnected, until the
     // two attempts are spent: the frozen seconds never renew them.
-    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 180000);
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 100000);
     QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 3);
     QCOMPARE(m_log->count(QStringLiteral("live stream stalled, recovering")), 3);
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=2")));
