@@ -13,7 +13,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace testsupport {
 
@@ -499,6 +501,18 @@ private:
         pump(c);
     }
 
+    // How far a paced body may be sent after `elapsedMs`, and in how many
+    // milliseconds more of it is due.
+    static std::pair<qint64, qint64> pacedAllowance(const HttpResponse &r, qint64 elapsedMs)
+    {
+        const auto due =
+            std::upper_bound(r.pace.cbegin(), r.pace.cend(), elapsedMs,
+                             [](qint64 ms, const QPair<qint64, qint64> &e) { return ms < e.second; });
+        if (due == r.pace.cend())
+            return {std::numeric_limits<qint64>::max(), 0};
+        return {due->first, due->second - elapsedMs};
+    }
+
     QByteArray readBody(Connection *c, qint64 n)
     {
         if (c->file) {
@@ -532,6 +546,15 @@ private:
         while (c->bodySent < c->bodyLimit && c->socket->bytesToWrite() < 512 * 1024) {
             qint64 n = std::min<qint64>(r.chunked || r.bytesPerSecond > 0 ? r.chunkSize : 256 * 1024,
                                         c->bodyLimit - c->bodySent);
+            if (!r.pace.isEmpty()) {
+                const auto [allowed, dueInMs] = pacedAllowance(r, c->throttleClock.elapsed());
+                if (c->bodySent >= allowed) {
+                    QTimer::singleShot(int(std::clamp<qint64>(dueInMs, 1, 1000)), this,
+                                       [this, c] { pump(c); });
+                    return;
+                }
+                n = std::min(n, allowed - c->bodySent);
+            }
             if (r.bytesPerSecond > 0) {
                 const qint64 allowed = r.bytesPerSecond * c->throttleClock.elapsed() / 1000 + r.chunkSize;
                 if (c->bodySent >= allowed) {

@@ -59,6 +59,11 @@ struct HttpResponse
     // Answer "Range: bytes=a-b" requests of a 200 with 206 and that slice (seeking
     // media players need it). file() turns it on.
     bool acceptRanges = false;
+    // Sends the body at the pace of a timeline, as a source sending in real
+    // time does: each entry (byte offset, ms) holds the body from that offset
+    // on until that many milliseconds have passed since the answer began.
+    // Offsets and times ascending; TestMedia::tsTimeline makes one for a clip.
+    QList<QPair<qint64, qint64>> pace;
 
     HttpResponse &header(const QByteArray &name, const QByteArray &value);
 

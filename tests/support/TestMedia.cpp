@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace testsupport {
 
 namespace {
@@ -115,6 +117,49 @@ QString TestMedia::audioOnly()
                  QStringLiteral("3"), QStringLiteral("-c:a"), QStringLiteral("aac"),
                  QStringLiteral("-movflags"), QStringLiteral("+faststart")},
                 QStringLiteral("m4a"));
+}
+
+QList<QPair<qint64, qint64>> TestMedia::tsTimeline(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    constexpr qsizetype kPacket = 188;
+    QList<QPair<qint64, qint64>> out;
+    qint64 first = -1;
+    qint64 latest = 0;
+    for (qsizetype at = 0; at + kPacket <= data.size(); at += kPacket) {
+        const auto *p = reinterpret_cast<const uchar *>(data.constData() + at);
+        const bool unitStart = p[1] & 0x40;
+        const int adaptation = (p[3] >> 4) & 3;
+        if (p[0] != 0x47 || !unitStart || !(adaptation & 1))
+            continue;
+        qsizetype payload = 4 + ((adaptation & 2) ? 1 + p[4] : 0);
+        // A stream packet header with a timestamp: start code, stream id,
+        // length, flags, header length, then PTS (and DTS after it).
+        if (payload + 14 > kPacket || p[payload] != 0 || p[payload + 1] != 0 || p[payload + 2] != 1)
+            continue;
+        const int flags = p[payload + 7] >> 6;
+        if (flags < 2)
+            continue;
+        const uchar *t = p + payload + 9 + (flags == 3 ? 5 : 0); // DTS when there is one
+        const qint64 ts = (qint64(t[0] >> 1 & 0x07) << 30) | (qint64(t[1]) << 22) |
+                          (qint64(t[2] >> 1) << 15) | (qint64(t[3]) << 7) | qint64(t[4] >> 1);
+        if (first < 0)
+            first = ts;
+        latest = std::max(latest, (ts - first) / 90);
+        out.append({qint64(at), latest});
+    }
+    return out;
+}
+
+qint64 TestMedia::tsOffsetAt(const QList<QPair<qint64, qint64>> &timeline, qint64 ms, qint64 size)
+{
+    for (const auto &entry : timeline)
+        if (entry.second >= ms)
+            return entry.first;
+    return size;
 }
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,15 @@ public:
     static QString make(const QString &name, const QStringList &inputAndOutputArgs, const QString &extension);
 
     static QString cacheDir();
+
+    // When each part of an MPEG-TS clip plays: (byte offset, milliseconds)
+    // for every packet that starts a timed stream packet, the time counted
+    // from the clip's first timestamp and never going back. What a source
+    // sending the clip in real time sends when (HttpResponse::pace).
+    static QList<QPair<qint64, qint64>> tsTimeline(const QString &path);
+    // The byte offset of the first packet due at `ms` or later in such a
+    // timeline (the clip's size when none is).
+    static qint64 tsOffsetAt(const QList<QPair<qint64, qint64>> &timeline, qint64 ms, qint64 size);
 };
 
 } // namespace testsupport

@@ -99,9 +99,11 @@ public:
         int skipButtonsDelayMs = 1000;
         int skipChainMs = 1500;
         int resyncAfterResumeMs = 350;
-        // No new picture for this long while playing: the stream stalled and
-        // the player shows buffering; the connect watchdog then sets the
-        // deadline for the recovery.
+        // No new picture and no sound for this long while playing: the stream
+        // stalled and the player shows buffering; the connect watchdog then
+        // sets the deadline for the recovery. A stream that moves on in
+        // larger steps (rare pictures) gets a few of its own steps instead,
+        // up to a cap.
         int pictureStallMs = 4000;
         // The volume is stored once the slider rested this long.
         int volumeSaveMs = 500;
@@ -305,7 +307,9 @@ private:
     void applyAudioOutputSettings();
     void onConnectWatchdog();
     void resetStats();
+    double playedPosition() const;
     bool finiteEndIsEarly() const;
+    void markFiniteEnd();
     void showDroppedConnectionError(const QString &detail = QString());
     void onCastTransitionTimeout();
 
@@ -335,7 +339,10 @@ private:
 
     // Pictures that stop coming while playing.
     void armPictureStallWatch();
+    int pictureStallMs() const;
     void notePictureProgress(const StatsSnapshot &stats);
+    void noteMediaProgress();
+    bool mediaProgressedWithin(qint64 ms) const;
     void onPictureStall();
     void endPictureStall();
     void onPictureStallDeadline();
@@ -373,6 +380,11 @@ private:
     bool m_pictureStalled = false;
     int m_decodedVideoSeen = 0;
     int m_decodedAudioSeen = 0;
+    int m_playedAudioSeen = 0;
+    qint64 m_lastProgressMs = -1;  // clock time the media last moved on (picture, sound, clock); -1 none
+    qint64 m_progressPaceMs = 0;   // longest wait between two signs of progress of this play; 0 steady
+    qint64 m_lastDecodedMs = -1;   // clock time the decoder's counts last moved; -1 none
+    qint64 m_positionMovedMs = -1; // clock time the reported position last moved forward; -1 none
     int m_reconnectAttempts = 0;
     bool m_seekResolved = false;
     bool m_seekFinite = false;

@@ -108,8 +108,11 @@ void Player::resolveSeekLive()
 
 void Player::updateLiveElapsed()
 {
+    // Only time in which the media moved on counts as stable: a source that
+    // froze keeps its last picture on screen, still Playing, until the stall
+    // shows, and those seconds must not renew the budget.
     if (m_reconnectAttempts > 0 && m_state == Playing && m_stableSinceMs >= 0 &&
-        nowMs() - m_stableSinceMs > m_timing.stableResetMs) {
+        m_lastProgressMs - m_stableSinceMs > m_timing.stableResetMs) {
         qCDebug(lcPlayer) << "live playback stable, reconnect budget reset";
         m_reconnectAttempts = 0;
     }

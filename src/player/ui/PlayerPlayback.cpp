@@ -112,6 +112,11 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_pictureStallTimer->stop();
     m_decodedVideoSeen = 0;
     m_decodedAudioSeen = 0;
+    m_playedAudioSeen = 0;
+    m_lastProgressMs = -1;
+    m_progressPaceMs = 0;
+    m_lastDecodedMs = -1;
+    m_positionMovedMs = -1;
     m_openingPhase = true;
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -467,6 +472,14 @@ void Player::onConnectWatchdog()
     const bool stalledBeforeFirstFrame = m_awaitingFirstFrame && !m_surface->isPlaying();
     if (m_state != Buffering && m_state != Connecting && !stalledBeforeFirstFrame)
         return;
+    // Sound that plays or a clock that moves: the pictures are slow (a radio
+    // channel's still), the stream is not dead. Wait another round.
+    if (mediaProgressedWithin(m_timing.connectWatchdogMs)) {
+        qCInfo(lcPlayer).noquote() << QStringLiteral("connect watchdog waits, media advancing state=%1 %2")
+                                          .arg(stateName(m_state), statsSummary());
+        m_connectWatchdog->start(m_timing.connectWatchdogMs);
+        return;
+    }
     qCCritical(lcPlayer).noquote()
         << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(m_state), statsSummary());
     if (hasCard(Card::Error)) {
@@ -547,9 +560,32 @@ void Player::onMutedChanged(bool m)
     m_chrome->setMuted(m || m_muted);
 }
 
+double Player::playedPosition() const
+{
+    // libVLC's clock of a title stops where its reading stopped: without a
+    // sound track that is seconds before the last pictures, which still
+    // play. The time the decoder went on after the clock stood still is
+    // played time too.
+    double played = m_position;
+    if (m_positionMovedMs >= 0 && m_lastDecodedMs > m_positionMovedMs)
+        played += double(m_lastDecodedMs - m_positionMovedMs) / 1000.0 * double(m_rate);
+    return played;
+}
+
 bool Player::finiteEndIsEarly() const
 {
-    return m_duration > 1.0 && m_position < kEndedShare * m_duration;
+    return m_duration > 1.0 && playedPosition() < kEndedShare * m_duration;
+}
+
+void Player::markFiniteEnd()
+{
+    // A title that ended was played to its end, whatever the last reported
+    // position: it is then remembered as finished, not as a place to resume.
+    if (m_duration > 1.0 && m_position < m_duration) {
+        m_position = m_duration;
+        if (presentedAsFinite())
+            m_chrome->setSeekPosition(m_duration);
+    }
 }
 
 void Player::showDroppedConnectionError(const QString &detail)
@@ -581,6 +617,7 @@ void Player::onStreamEndReached()
                 return;
             }
             m_endReached = true;
+            markFiniteEnd();
             setPlaybackState(Ended);
         }
         return;
@@ -621,6 +658,8 @@ void Player::onStreamStopped()
             showDroppedConnectionError();
             return;
         }
+        if (!live)
+            markFiniteEnd();
         setPlaybackState(Ended);
     }
 }
@@ -637,6 +676,11 @@ void Player::onPositionChanged(double x)
             maybeFinishOpening();
         }
     }
+    // A clock that moves on while playing is progress, whatever the pictures do.
+    if (x > m_position)
+        m_positionMovedMs = nowMs();
+    if (x > 0.05 && x > m_position && (m_state == Playing || m_state == Buffering))
+        noteMediaProgress();
     m_position = x;
     if (presentedAsFinite())
         m_chrome->setSeekPosition(x);

@@ -4,6 +4,12 @@
 // the decoder's counts, shows buffering after a few seconds without progress,
 // and when none comes before the connect watchdog's deadline it runs the
 // recovery a dropped stream gets.
+//
+// Slow is not dead: a radio channel shows one still picture every few seconds
+// while its sound plays. Sound and a moving clock count as progress, and the
+// time allowed without progress grows with the stream's own pace: libVLC
+// reports the decoder's counts and the clock of such a stream in steps, one
+// per picture, so the longest step seen sets how long a quiet spell may last.
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
@@ -11,7 +17,33 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace player {
+
+namespace {
+
+// A stall is declared after this many of the stream's own steps without
+// anything new, but never later than the cap: past it, a stream is treated as
+// stalled however slow it is.
+constexpr qint64 kStallSteps = 3;
+constexpr qint64 kStallCapMs = 30000;
+// The statistics come once a second: a steady stream shows progress at each
+// of them, and a gap up to twice that is the beat's own jitter, not a pace.
+constexpr qint64 kSteadyGapMs = 2000;
+
+} // namespace
+
+int Player::pictureStallMs() const
+{
+    const qint64 floor = m_timing.pictureStallMs;
+    return int(std::clamp(kStallSteps * m_progressPaceMs, floor, std::max(floor, kStallCapMs)));
+}
+
+bool Player::mediaProgressedWithin(qint64 ms) const
+{
+    return m_lastProgressMs >= 0 && nowMs() - m_lastProgressMs < ms;
+}
 
 void Player::armPictureStallWatch()
 {
@@ -22,22 +54,36 @@ void Player::armPictureStallWatch()
         m_pictureStallTimer->stop();
         return;
     }
-    m_pictureStallTimer->start(m_timing.pictureStallMs);
+    m_pictureStallTimer->start(pictureStallMs());
 }
 
 void Player::notePictureProgress(const StatsSnapshot &stats)
 {
     // libVLC shows the last picture again and again while it waits for data,
-    // so delivered pictures say nothing; decoded ones do. Decoded sound counts
-    // too: a stream whose picture is a still while its sound plays is alive.
+    // so delivered pictures say nothing; decoded ones do. Decoded or played
+    // sound counts too: a stream whose picture is a still while its sound
+    // plays is alive.
     if (!stats.valid)
         return;
-    const bool progress =
-        stats.decodedVideo != m_decodedVideoSeen || stats.decodedAudio != m_decodedAudioSeen;
+    const bool picture = stats.decodedVideo != m_decodedVideoSeen;
+    const bool sound =
+        stats.decodedAudio != m_decodedAudioSeen || stats.playedAudioBuffers != m_playedAudioSeen;
     m_decodedVideoSeen = stats.decodedVideo;
     m_decodedAudioSeen = stats.decodedAudio;
-    if (!progress)
+    m_playedAudioSeen = stats.playedAudioBuffers;
+    if (!picture && !sound)
         return;
+    m_lastDecodedMs = nowMs();
+    noteMediaProgress();
+}
+
+void Player::noteMediaProgress()
+{
+    // The gap that ends a declared stall is the stall, not the stream's pace.
+    const qint64 now = nowMs();
+    if (m_lastProgressMs >= 0 && !m_pictureStalled && now - m_lastProgressMs > kSteadyGapMs)
+        m_progressPaceMs = std::max(m_progressPaceMs, now - m_lastProgressMs);
+    m_lastProgressMs = now;
     endPictureStall();
     armPictureStallWatch();
 }
@@ -49,7 +95,7 @@ void Player::onPictureStall()
         (m_state != Playing && m_state != Buffering) || m_castTransition || !m_castDevice.isEmpty())
         return;
     qCWarning(lcPlayer).noquote() << QStringLiteral("no new picture for %1ms, buffering live=%2 %3")
-                                         .arg(m_timing.pictureStallMs)
+                                         .arg(pictureStallMs())
                                          .arg(isLiveStream() ? QStringLiteral("true")
                                                              : QStringLiteral("false"),
                                               statsSummary());

@@ -77,6 +77,19 @@ HttpResponse stallingClip()
     return r;
 }
 
+// A 40 s movie with pictures and no sound at all.
+QString silentMovie()
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("silent-movie"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc2=size=320x240:rate=25"), QStringLiteral("-t"), QStringLiteral("40"),
+         QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+         QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+        QStringLiteral("mp4"));
+}
+
 } // namespace
 
 // The player on the real engine: libVLC plays clips from a loopback server
@@ -99,6 +112,8 @@ private slots:
     void equalizerPresetsOnTheEngine();
     void stalledLiveStreamIsRecovered();
     void stalledTitleEndsInItsErrorCard();
+    void silentMovieEndsAtItsEnd_data();
+    void silentMovieEndsAtItsEnd();
 
 private:
     Player *makePlayer();
@@ -384,6 +399,56 @@ void TestPlayerOpen::stalledTitleEndsInItsErrorCard()
     QVERIFY(startedTimes(*m_log, *m_server, QStringLiteral("/movie.ts"), 1));
     QCOMPARE(p->errorKind(), 3);
     QCOMPARE(m_chrome->errorDetail, QStringLiteral("The stream stopped sending data."));
+}
+
+void TestPlayerOpen::silentMovieEndsAtItsEnd_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<double>("resumeAt");
+    // Watched from 24 s on, to the end.
+    QTest::newRow("played to its end") << false << 24.0;
+    // The server closes the connection half-way through the file.
+    QTest::newRow("cut half-way") << true << 0.0;
+}
+
+void TestPlayerOpen::silentMovieEndsAtItsEnd()
+{
+    QFETCH(bool, cut);
+    QFETCH(double, resumeAt);
+    const QString clip = silentMovie();
+    QVERIFY(!clip.isEmpty());
+    HttpResponse r = HttpResponse::file(clip, "video/mp4");
+    if (cut) {
+        r.stallAfterBytes = QFileInfo(clip).size() / 2;
+        r.closeAfterStall = true;
+    }
+    m_server->route(QStringLiteral("/movie.mp4"), r);
+    Player *p = makePlayer();
+    PlaybackContext movie = live(QStringLiteral("/movie.mp4"));
+    movie.kind = 1;
+    movie.resumeSeconds = resumeAt;
+    movie.autoResume = true;
+    p->play(movie);
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Ended || p->state() == Player::Error, 90000);
+    QCOMPARE(p->duration(), 40.0);
+    if (cut) {
+        // A real interruption keeps its place for resuming.
+        QCOMPARE(p->state(), Player::Error);
+        QCOMPARE(p->errorKind(), 3);
+        QCOMPARE(m_chrome->errorTitle, QStringLiteral("Playback interrupted"));
+        QVERIFY(!m_chrome->visible.contains(Card::Ended));
+        QVERIFY(p->position() > 1.0);
+        QVERIFY(p->position() < 30.0);
+        return;
+    }
+    // The end of a title: the ended card, no error, and the title is at its
+    // end, which is what leaves nothing to resume.
+    QCOMPARE(p->state(), Player::Ended);
+    QCOMPARE(p->errorKind(), 0);
+    QCOMPARE(m_chrome->errorShows, 0);
+    QVERIFY(m_chrome->visible.contains(Card::Ended));
+    QCOMPARE(p->position(), p->duration());
+    QVERIFY(m_log->contains(QStringLiteral("stream ended state=Playing")));
 }
 
 QTEST_MAIN(TestPlayerOpen)

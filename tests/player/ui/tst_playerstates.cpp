@@ -718,12 +718,27 @@ void TestPlayerStates::reconnectBudget()
     openAndWait(contextOf(0));
     emit p->surface()->playingStarted();
     emit p->surface()->framePresented();
+    StatsSnapshot stats;
+    stats.valid = true;
     for (int i = 0; i < 5; ++i) {
         QVERIFY(interruptAndReconnect());
         advance(11000);
+        // Pictures and sound went on being decoded all that time.
+        stats.decodedVideo += 275;
+        stats.decodedAudio += 470;
+        emit p->surface()->statsChanged(stats);
         QTRY_COMPARE(p->reconnectAttempts(), 0);
     }
     QVERIFY(m_log->contains(QStringLiteral("live playback stable, reconnect budget reset")));
+
+    // 11 s on a frozen picture are no stable playback: the budget stays spent.
+    QVERIFY(interruptAndReconnect());
+    QCOMPARE(p->reconnectAttempts(), 1);
+    QTRY_VERIFY(p->isSeekResolved());
+    advance(11000);
+    // The live clock has ticked since: it showed the 11 s.
+    QTRY_VERIFY(m_chrome->liveElapsed >= 11);
+    QCOMPARE(p->reconnectAttempts(), 1);
 }
 
 void TestPlayerStates::livenessFromKindOrEngine_data()

@@ -1,0 +1,226 @@
+#include "RecordingChrome.h"
+#include "engine/config/LiveReconnectConfig.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using player::PlaybackContext;
+using player::Player;
+using playertest::RecordingChrome;
+using testsupport::HttpResponse;
+using testsupport::TestMedia;
+using Card = player::PlayerChrome::Card;
+
+namespace {
+
+// A live channel of `seconds` with one still picture every `pictureEverySeconds`
+// seconds, with or without its sound, muxed as a broadcaster's MPEG-TS.
+QString sparseChannel(int pictureEverySeconds, bool sound, int seconds)
+{
+    QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc2=size=320x240:rate=1/%1").arg(pictureEverySeconds)};
+    if (sound)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440");
+    args << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-c:v")
+         << QStringLiteral("libx264") << QStringLiteral("-preset") << QStringLiteral("ultrafast")
+         << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-pix_fmt")
+         << QStringLiteral("yuv420p");
+    if (sound)
+        args << QStringLiteral("-c:a") << QStringLiteral("aac");
+    return TestMedia::make(QStringLiteral("sparse-channel"), args, QStringLiteral("ts"));
+}
+
+// A channel with moving pictures and sound.
+QString steadyChannel(int seconds)
+{
+    return TestMedia::make(QStringLiteral("steady-channel"),
+                           {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),       QStringLiteral("testsrc2=size=320x240:rate=25"),
+                            QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+                            QStringLiteral("-t"),       QString::number(seconds),
+                            QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+                            QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                            QStringLiteral("-g"),       QStringLiteral("25"),
+                            QStringLiteral("-c:a"),     QStringLiteral("aac")},
+                           QStringLiteral("ts"));
+}
+
+// The clip sent as a live source sends it: in real time, with no length.
+HttpResponse paced(const QString &clip)
+{
+    HttpResponse r;
+    r.bodyFile = clip;
+    r.omitContentLength = true;
+    r.pace = TestMedia::tsTimeline(clip);
+    r.header("Content-Type", "video/mp2t");
+    return r;
+}
+
+} // namespace
+
+// Whether the player on the real engine tells a slow stream from a dead one:
+// live channels sent in real time by a loopback server, played by libVLC into
+// the player's video surface, drawn under X.
+class TestPlayerStreamHealth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void slowButAliveKeepsPlaying_data();
+    void slowButAliveKeepsPlaying();
+    void flappingSourceSpendsTheBudget();
+
+private:
+    Player *makePlayer();
+    PlaybackContext live(const QString &path) const;
+
+    std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::LogCapture> m_log;
+    std::unique_ptr<testsupport::HttpServer> m_server;
+    std::unique_ptr<Player> m_player;
+    RecordingChrome *m_chrome = nullptr;
+};
+
+void TestPlayerStreamHealth::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with OpenGL (run under Xvfb)");
+}
+
+void TestPlayerStreamHealth::init()
+{
+    m_home = std::make_unique<testsupport::TestHome>();
+    player::VlcEngineConfig::setGlobalParams(
+        player::VlcEngineConfig::defaultGlobalParams() +
+        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    m_log = std::make_unique<testsupport::LogCapture>();
+    m_server = std::make_unique<testsupport::HttpServer>();
+    QVERIFY(m_server->isListening());
+}
+
+void TestPlayerStreamHealth::cleanup()
+{
+    if (m_player)
+        m_player->shutdownEngine();
+    m_player.reset();
+    m_chrome = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_server.reset();
+    m_log.reset();
+    m_home.reset();
+}
+
+Player *TestPlayerStreamHealth::makePlayer()
+{
+    m_player = std::make_unique<Player>(Player::Config::makeForLivePreview());
+    auto chrome = std::make_unique<RecordingChrome>();
+    m_chrome = chrome.get();
+    m_player->setChrome(std::move(chrome));
+    m_player->resize(480, 270);
+    return m_player.get();
+}
+
+PlaybackContext TestPlayerStreamHealth::live(const QString &path) const
+{
+    PlaybackContext c;
+    c.url = m_server->url(path).toString();
+    c.title = path.mid(1);
+    c.kind = 0;
+    return c;
+}
+
+void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
+{
+    QTest::addColumn<int>("pictureEvery");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<int>("pictures"); // decoded before the watch ends
+    QTest::newRow("radio, a still every 10 s") << 10 << true << 3;
+    QTest::newRow("a still every 5 s with sound") << 5 << true << 5;
+    QTest::newRow("a still every 5 s, silent") << 5 << false << 5;
+}
+
+void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
+{
+    QFETCH(int, pictureEvery);
+    QFETCH(bool, sound);
+    QFETCH(int, pictures);
+    const QString clip = sparseChannel(pictureEvery, sound, 60);
+    QVERIFY(!clip.isEmpty());
+    m_server->route(QStringLiteral("/radio.ts"), paced(clip));
+    Player *p = makePlayer();
+    int decodedPictures = 0;
+    connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
+        decodedPictures = std::max(decodedPictures, s.decodedVideo);
+    });
+    // From the first picture on, the stream plays: no buffering, no error.
+    bool shown = false;
+    QList<Player::PlaybackState> afterFirstPicture;
+    connect(p, &Player::framePresented, this, [&] { shown = true; });
+    connect(p, &Player::playbackStateChanged, this, [&](Player::PlaybackState s) {
+        if (shown)
+            afterFirstPicture.append(s);
+    });
+    p->play(live(QStringLiteral("/radio.ts")));
+    // Several of the stream's pictures, well past the connect watchdog's 12 s.
+    QTRY_VERIFY_WITH_TIMEOUT(decodedPictures >= pictures, 90000);
+    QVERIFY(shown);
+    QCOMPARE(p->state(), Player::Playing);
+    QVERIFY2(!afterFirstPicture.contains(Player::Buffering), "buffering shown on a stream that plays");
+    QVERIFY(!afterFirstPicture.contains(Player::Error));
+    QVERIFY(!m_chrome->visible.contains(Card::Error));
+    QCOMPARE(m_chrome->errorShows, 0);
+    QVERIFY(!m_log->contains(QStringLiteral("no new picture for")));
+    QVERIFY(!m_log->contains(QStringLiteral("connect watchdog tripped")));
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+}
+
+void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
+{
+    // Each connection sends 7 s of the channel in real time and then nothing
+    // more, with the connection left open.
+    const QString clip = steadyChannel(20);
+    QVERIFY(!clip.isEmpty());
+    HttpResponse flapping = paced(clip);
+    flapping.stallAfterBytes = TestMedia::tsOffsetAt(flapping.pace, 7000, QFileInfo(clip).size());
+    m_server->route(QStringLiteral("/flap.ts"), flapping);
+    player::LiveReconnectConfig::save({true, 2, 500});
+    Player *p = makePlayer();
+    Player::Timing t;
+    // The frozen picture stays Playing for 6 s before the stall shows: with
+    // 7 s of pictures that is longer than the 10 s of stable playback.
+    t.pictureStallMs = 6000;
+    t.connectWatchdogMs = 3000;
+    p->setTimingForTesting(t);
+    p->play(live(QStringLiteral("/flap.ts")));
+    // Every connection plays, freezes, stalls and is reconnected, until the
+    // two attempts are spent: the frozen seconds never renew them.
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 100000);
+    QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 3);
+    QCOMPARE(m_log->count(QStringLiteral("live stream stalled, recovering")), 3);
+    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=2")));
+    QVERIFY(!m_log->contains(QStringLiteral("reconnect budget reset")));
+    QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
+}
+
+QTEST_MAIN(TestPlayerStreamHealth)
+#include "tst_playerstreamhealth.moc"
