@@ -233,6 +233,9 @@ private Q_SLOTS:
         QCOMPARE(delegate.idleFrameCount(), 1);
         QCOMPARE(delegate.placeholderCount(), 1);
 
+        // The first paint's cooking may have spent the pass's budget on a busy
+        // machine; the next paint is a new pass once the event loop has run.
+        QCoreApplication::processEvents();
         paintCell(delegate, model.index(0, 0));
         QCOMPARE(delegate.cookedPosterCount(), 1);
         emit theme::notifier()->modeChanged();
