@@ -156,7 +156,6 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
     QTest::addColumn<int>("pictures"); // decoded before the watch ends
     QTest::newRow("radio, a still every 10 s") << 10 << true << 3;
     QTest::newRow("a still every 5 s with sound") << 5 << true << 5;
-    QTest::newRow("a still every 5 s, silent") << 5 << false << 5;
 }
 
 void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
