@@ -146,6 +146,13 @@ AccountStandIn::AccountStandIn(const QHostAddress &address)
     m_server.setFallback([this](const HttpRequest &request) { return respond(request); });
 }
 
+AccountStandIn::~AccountStandIn()
+{
+    // The handlers use the routes below, and owners' routes use the owners,
+    // which go before the server.
+    m_server.stop();
+}
+
 QString AccountStandIn::base() const
 {
     return m_server.baseUrl().toString(QUrl::StripTrailingSlash);

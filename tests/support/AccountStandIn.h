@@ -63,6 +63,7 @@ public:
     // A stand-in on another loopback address (such as 127.0.0.2): a second
     // host that records whatever reaches it.
     explicit AccountStandIn(const QHostAddress &address);
+    ~AccountStandIn();
 
     HttpServer &server() { return m_server; }
     bool isListening() const { return m_server.isListening(); }

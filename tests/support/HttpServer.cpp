@@ -716,6 +716,22 @@ void HttpServer::resetRelease()
     m_worker->released = false;
 }
 
+void HttpServer::stop()
+{
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this] {
+            m_worker->stop();
+            QMutexLocker lock(&m_worker->mutex);
+            m_worker->routes.clear();
+            m_worker->sinks.clear();
+            m_worker->fallback = [](const HttpRequest &) {
+                return HttpResponse::withStatus(404, "not found");
+            };
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 void HttpServer::closeAllConnections()
 {
     QMetaObject::invokeMethod(

@@ -127,6 +127,11 @@ public:
     void resetRelease();
     // Closes every open connection at once (for tests of a server that goes away).
     void closeAllConnections();
+    // Stops listening, drops every connection and forgets every handler, and
+    // returns once no handler runs. An owner whose handlers use its own
+    // members calls this first in its destructor: its members go before the
+    // server does, and a request arriving meanwhile would reach them.
+    void stop();
 
     QList<HttpRequest> requests() const;
     // Requests of one path (every request when the path is empty).

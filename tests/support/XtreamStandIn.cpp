@@ -46,7 +46,11 @@ XtreamStandIn::XtreamStandIn(const XtreamCatalogueSpec &spec, QObject *parent)
     }
 }
 
-XtreamStandIn::~XtreamStandIn() = default;
+XtreamStandIn::~XtreamStandIn()
+{
+    // The handlers use the account and faults below, which go before the server.
+    m_server.stop();
+}
 
 QString XtreamStandIn::playlistUrl() const
 {

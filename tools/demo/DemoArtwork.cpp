@@ -113,6 +113,12 @@ DemoArtwork::DemoArtwork()
     });
 }
 
+DemoArtwork::~DemoArtwork()
+{
+    // The picture handler uses the cache and lock below, which go first.
+    m_server.stop();
+}
+
 void DemoArtwork::setNamer(Namer namer)
 {
     QMutexLocker lock(&m_namerMutex);

@@ -23,6 +23,7 @@ class DemoArtwork
 {
 public:
     DemoArtwork();
+    ~DemoArtwork();
 
     // "http://127.0.0.1:<port>"
     QString base() const;

@@ -70,7 +70,11 @@ DemoProvider::DemoProvider(const QString &artworkBase, const DemoClips &clips, c
     m_standIn->http().setFallback([this](const HttpRequest &request) { return stream(request); });
 }
 
-DemoProvider::~DemoProvider() = default;
+DemoProvider::~DemoProvider()
+{
+    // The stream handler uses the bodies and lock below, which go first.
+    m_standIn->http().stop();
+}
 
 QString DemoProvider::base() const
 {

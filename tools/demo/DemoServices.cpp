@@ -62,6 +62,9 @@ DemoServices::DemoServices(const QString &home, const QString &clipsFolder, cons
 
 DemoServices::~DemoServices()
 {
+    // The account's routes use the account, which goes before its server.
+    m_accountService.server().stop();
+    // The artwork's namer reads the provider's catalogue, which goes first.
     m_artwork.reset();
 }
 

@@ -27,7 +27,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +149,7 @@ private slots:
     void aTakenPortIsReplacedAndSaid();
     void speedTestRunsAgainstTheDemo();
     void oneMovieHasALocalTrailer();
+    void requestsDuringShutdownReachNothingGone();
 
 private:
     QString providerUrl(const QString &pathAndQuery) const
@@ -635,6 +643,94 @@ void TestDemoServices::oneMovieHasALocalTrailer()
     const Answer film = get(QUrl(trailer).resolved(QUrl(match.captured(1))).toString());
     QCOMPARE(film.status, 200);
     QCOMPARE(film.body.mid(4, 4), QByteArray("ftyp"));
+}
+
+namespace {
+
+// Sends requests to loopback ports from a thread of its own until stopped,
+// without reading the answers: each one reaches its server's handler.
+class RequestHammer
+{
+public:
+    struct Target
+    {
+        quint16 port;
+        QByteArray path; // "%1" is replaced by a running number
+    };
+
+    explicit RequestHammer(QList<Target> targets)
+        : m_targets(std::move(targets))
+        , m_thread([this] { run(); })
+    {}
+    ~RequestHammer() { stop(); }
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int sent() const { return m_sent; }
+
+private:
+    void run()
+    {
+        std::deque<int> open;
+        for (int n = 0; !m_stop; ++n) {
+            const Target &target = m_targets.at(n % m_targets.size());
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(target.port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+                const QByteArray request = "GET " +
+                                           QByteArray(target.path).replace("%1", QByteArray::number(n)) +
+                                           " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+                if (::send(fd, request.constData(), request.size(), MSG_NOSIGNAL) == request.size())
+                    ++m_sent;
+            }
+            open.push_back(fd);
+            if (open.size() > 48) {
+                ::close(open.front());
+                open.pop_front();
+            }
+        }
+        for (int fd : open)
+            ::close(fd);
+    }
+
+    QList<Target> m_targets;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_sent = 0;
+    std::thread m_thread;
+};
+
+} // namespace
+
+// Requests keep arriving while the demo shuts down (a player still pulling
+// a live channel, artwork still loading): no handler may reach a part of the
+// demo that has already gone.
+void TestDemoServices::requestsDuringShutdownReachNothingGone()
+{
+    for (int round = 0; round < 6; ++round) {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        auto services = std::make_unique<demo::DemoServices>(home.path(), clipsFolder(), smallSize());
+        QVERIFY(services->isRunning());
+        const QByteArray live =
+            QStringLiteral("/live/%1/%2/1.ts").arg(demo::kProviderUser, demo::kProviderPassword).toUtf8();
+        RequestHammer hammer({{services->provider().standIn().http().port(), live},
+                              {services->artwork().server().port(), "/poster/%1.jpg"},
+                              {services->accountService().server().port(), "/v1/playlists"}});
+        testsupport::HttpServer &artwork = services->artwork().server();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            artwork.requestCount() >= 3 && services->provider().standIn().requestCount() >= 3, 30000);
+        services.reset();
+        hammer.stop();
+        QVERIFY(hammer.sent() > 0);
+    }
+    m_services->makeCurrent();
 }
 
 QTEST_MAIN(TestDemoServices)
