@@ -352,6 +352,13 @@ void TestOfflineMode::backgroundWritesKeepOrderAndRespectClear()
     cache::waitForPendingWrites();
     QVERIFY(!QFile::exists(cache::filePath()));
     QVERIFY(!cache::exists(kUser));
+
+    // A direct write comes after every list queued before it: the queued
+    // list's new lock password takes tens of milliseconds to hash.
+    locked.lockPassword = QStringLiteral("third-lock");
+    cache::saveInBackground({locked, locked}, kUser);
+    QVERIFY(cache::save({fullPlaylist()}, kUser));
+    QCOMPARE(cache::load(kUser).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestOfflineMode)

@@ -282,6 +282,8 @@ bool verifyLockPassword(const QString &stored, const QString &typed)
 
 bool save(const QList<CloudPlaylist> &playlists, int userId)
 {
+    // A list queued earlier must not land over this one.
+    waitForPendingWrites();
     const quint64 generation = currentGeneration();
     QJsonObject doc;
     return buildDocument(playlists, userId, &doc) && writeDocument(doc, playlists.size(), generation);

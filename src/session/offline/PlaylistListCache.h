@@ -19,7 +19,7 @@ int currentUserId();
 
 // Writes the list for the account; true once the new file is in place. A
 // failed write keeps the previous file, is logged and gives false. Lock
-// passwords are stored hashed.
+// passwords are stored hashed. Lists queued before are written first.
 [[nodiscard]] bool save(const QList<CloudPlaylist> &playlists, int userId = currentUserId());
 
 // The same write on the cache's own writer thread, for callers on the GUI

@@ -299,6 +299,7 @@ private slots:
         QVERIFY(app::playlist_list_cache::save({locked}));
         f.page->showConnectionError();
         f.page->enterOfflineMode();
+        QVERIFY(f.page->findById(3));
         QVERIFY(f.page->findById(3)->lockPassword != QLatin1String("1234"));
         f.answerDialogs([](xui::MessageDialog *dialog) {
             dialog->findChild<xui::TextField *>()->setText(QStringLiteral("1234"));
