@@ -14,6 +14,7 @@
 #include "ui/dialogs/ScenePreviewDialog.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 
@@ -82,9 +83,17 @@ private slots:
     void waitingAndFailedTilesCannotBeClicked()
     {
         DialogTestWindow window;
-        auto *d = new ScenePreviewDialog(QStringLiteral("http://127.0.0.1:1/none.ts"), QStringLiteral("T"), 8,
-                                         &window.top);
+        // The stream never answers, so the only frames and failures are the
+        // ones given below (a refused address failed every tile on its own,
+        // sometimes before they were given, on a busy machine).
+        testsupport::HttpServer server;
+        HttpResponse silent = HttpResponse::ok("never sent", "video/mp2t");
+        silent.hold = true;
+        server.route(QStringLiteral("/silent.ts"), silent);
+        auto *d = new ScenePreviewDialog(server.url(QStringLiteral("/silent.ts")).toString(),
+                                         QStringLiteral("T"), 8, &window.top);
         QTimer::singleShot(0, d, [d] {
+            auto closeOnFailure = qScopeGuard([d] { d->reject(); });
             d->onFrameFailed(1, 30000);
             QTest::mouseClick(d->cells().at(0), Qt::LeftButton); // waiting
             QTest::mouseClick(d->cells().at(1), Qt::LeftButton); // failed
@@ -95,6 +104,7 @@ private slots:
             d->onFrameReady(2, 61500, frame);
             QCOMPARE(d->cells().at(2)->toolTip(), QStringLiteral("Play from 00:01:01"));
             QCOMPARE(d->statusText()->text(), QStringLiteral("Capturing 2 / 8"));
+            closeOnFailure.dismiss();
             QTest::mouseClick(d->cells().at(2), Qt::LeftButton);
         });
         QCOMPARE(d->exec(), 1);
@@ -113,6 +123,8 @@ private slots:
                                          QStringLiteral("Clip"), 8, &window.top);
         QVERIFY(d->marquee()->isRunning());
         QTimer::singleShot(0, d, [d] {
+            // A failed check leaves the lambda early: close, so exec() ends.
+            auto closeOnFailure = qScopeGuard([d] { d->reject(); });
             QTRY_VERIFY_WITH_TIMEOUT(d->marquee()->isHidden(), 30000);
             QCOMPARE(d->statusText()->text(), QStringLiteral("Clip"));
             SceneCell *ready = nullptr;
@@ -121,6 +133,7 @@ private slots:
                     ready = c;
             QVERIFY(ready);
             QVERIFY(!ready->timestamp().isEmpty());
+            closeOnFailure.dismiss();
             QTest::mouseClick(ready, Qt::LeftButton);
         });
         QCOMPARE(d->exec(), 1);

@@ -170,7 +170,7 @@ void FavoritesView::placeChunk()
     for (int placed = 0; placed < kMaxChipsPerPass && m_queueHead < end; ++placed) {
         const auto &entry = m_queue.at(m_queueHead++);
         placeChip(*entry.first, entry.second);
-        if (clock.elapsed() >= kPassBudgetMs)
+        if (placed + 1 >= kChipsBeforeBudget && clock.elapsed() >= kPassBudgetMs)
             break;
     }
     if (m_queueHead < end) {

@@ -36,9 +36,12 @@ class FavoritesView : public QWidget
 public:
     enum Page { EmptyPage = 0, ColumnsPage = 1 };
     // One pass of the event loop places at most this many chips, and stops
-    // earlier once its time budget is spent.
+    // earlier once its time budget is spent, but never before the first
+    // kChipsBeforeBudget: a short list is complete when refresh() returns,
+    // however busy the machine.
     static constexpr int kMaxChipsPerPass = 100;
     static constexpr int kPassBudgetMs = 8;
+    static constexpr int kChipsBeforeBudget = 12;
     // Chips (of the three columns together) placed before any scrolling, and
     // how many more a scroll near a column's end asks for.
     static constexpr int kFirstWindow = 150;
