@@ -259,7 +259,7 @@ int measureManyGroupsImport(int entries)
         ch.tvgId = QStringLiteral("channel.") + n + QStringLiteral(".example");
         ch.groupTitle = QStringLiteral("Group ") + n;
         ch.kind = playlist::Channel::Live;
-        channels << ch;
+        channels << std::move(ch);
     }
     storage::SyncWorker worker;
     worker.attach(db.dbPath());
