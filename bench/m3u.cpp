@@ -6,6 +6,8 @@
 // attributes, six of them beyond the named fields, catch-up ones included) is
 // parsed the same ways, its figures prefixed "m3u_attr_". Last, 200k entries
 // each in a group of its own are imported ("m3u_import_200000_groups_").
+// "--import-groups N" and "--import-plain N" run one import alone: N entries
+// in N groups, or the plain playlist of N entries parsed from its bytes.
 
 #include "BenchSupport.h"
 #include "session/m3u/M3uLoader.h"
@@ -259,7 +261,7 @@ int measureManyGroupsImport(int entries)
         ch.tvgId = QStringLiteral("channel.") + n + QStringLiteral(".example");
         ch.groupTitle = QStringLiteral("Group ") + n;
         ch.kind = playlist::Channel::Live;
-        channels << ch;
+        channels << std::move(ch);
     }
     storage::SyncWorker worker;
     worker.attach(db.dbPath());
@@ -276,6 +278,37 @@ int measureManyGroupsImport(int entries)
     return 0;
 }
 
+// The import alone of the plain playlist of `entries` entries in 2000
+// groups, parsed from its bytes as the load parses it, through the sync worker
+// into a fresh database. Prints "m3u_import_<entries>_plain_seconds".
+int measurePlainImport(int entries)
+{
+    testsupport::TestHome home;
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("benchplain")))
+        return 1;
+    QList<playlist::Channel> channels;
+    {
+        QBuffer buffer;
+        buffer.setData(makePlaylist(entries, 2000));
+        buffer.open(QIODevice::ReadOnly);
+        channels = playlist::Parser::parseDevice(buffer).channels;
+    }
+    storage::SyncWorker worker;
+    worker.attach(db.dbPath());
+    worker.setPauseFunction([](int) {}); // only the work is measured
+    QElapsedTimer t;
+    t.start();
+    const bool ok = worker.importM3uPlaylist(channels).result().ok;
+    const double secs = t.elapsed() / 1000.0;
+    worker.releaseConnection().waitForFinished();
+    if (!ok || channels.size() != entries)
+        return 1;
+    bench::printFigure(QByteArray("m3u_import_" + QByteArray::number(entries) + "_plain_seconds").constData(),
+                       secs, "s");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -288,6 +321,9 @@ int main(int argc, char **argv)
     // "--import-groups N": only the import of N entries in N groups.
     if (arguments.size() == 3 && arguments.at(1) == u"--import-groups")
         return measureManyGroupsImport(arguments.at(2).toInt());
+    // "--import-plain N": only the import of the plain playlist of N entries.
+    if (arguments.size() == 3 && arguments.at(1) == u"--import-plain")
+        return measurePlainImport(arguments.at(2).toInt());
     const QByteArray body = makePlaylist(entries, 2000);
     bench::printFigure("m3u_body_size", double(body.size()) / (1024 * 1024), "MB");
 

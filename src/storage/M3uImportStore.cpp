@@ -3,9 +3,11 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/CatalogueConverters.h"
+#include "storage/M3uBatchInsert.h"
 #include "storage/RowBinding.h"
 #include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
+#include "storage/TableIndexes.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -13,7 +15,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <sqlite3.h>
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace storage {
 namespace {
@@ -21,6 +25,97 @@ namespace {
 QString groupOf(const playlist::Channel &ch)
 {
     return ch.groupTitle.isEmpty() ? QStringLiteral("Uncategorized") : ch.groupTitle;
+}
+
+// Rows a statement of the import writes.
+constexpr int kBatchRows = 64;
+
+// Logs a failed category write and rolls the import back; false.
+bool failCategories(QSqlDatabase &db, const QString &error)
+{
+    qCCritical(lcDatabase()).noquote()
+        << QStringLiteral("upsert category failed error=%1").arg(util::logValue(error));
+    db.rollback();
+    return false;
+}
+
+// The playlist's groups, one live category each: their names in order of
+// first appearance, and for every entry the position of its group in that
+// list, so that the rows find their category id by position instead of by a
+// look-up of the name per entry.
+struct PlaylistGroups
+{
+    QStringList names;
+    QHash<QString, int> positions;    // name -> position in names
+    std::vector<int> positionOfEntry; // -1: the entry's group has no category
+};
+
+// The playlist's groups. Entries without a URL make no category of their
+// own, but join the category of their group when an entry with a URL made one.
+PlaylistGroups groupsOf(const QList<playlist::Channel> &channels)
+{
+    PlaylistGroups groups;
+    groups.positionOfEntry.assign(size_t(channels.size()), -1);
+    bool withoutUrl = false;
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        const playlist::Channel &ch = channels.at(i);
+        if (ch.url.trimmed().isEmpty()) {
+            withoutUrl = true;
+            continue;
+        }
+        const QString group = groupOf(ch);
+        // One look-up per entry: a new name gets its slot here (0 until set).
+        int &slot = groups.positions[group];
+        if (slot == 0) {
+            groups.names.append(group);
+            slot = int(groups.names.size());
+        }
+        groups.positionOfEntry[size_t(i)] = slot - 1;
+    }
+    if (withoutUrl) {
+        for (qsizetype i = 0; i < channels.size(); ++i) {
+            if (channels.at(i).url.trimmed().isEmpty())
+                groups.positionOfEntry[size_t(i)] = groups.positions.value(groupOf(channels.at(i)), 0) - 1;
+        }
+    }
+    // Slots are positions from here on.
+    for (int &slot : groups.positions)
+        --slot;
+    return groups;
+}
+
+// What the import compares with the stored channels: each URL once (a later
+// entry of the same URL wins) with its display name and group; entries
+// without a URL are left out.
+QHash<QString, M3uChannelIdentity> urlIdentitiesOf(const QList<playlist::Channel> &channels)
+{
+    QHash<QString, M3uChannelIdentity> out;
+    out.reserve(channels.size()); // no rehash while 200k URLs go in
+    for (const playlist::Channel &ch : channels) {
+        const QString url = ch.url.trimmed();
+        if (url.isEmpty())
+            continue;
+        const QString title = ch.title.trimmed();
+        out.insert(url, M3uChannelIdentity{title.isEmpty() ? url : title, groupOf(ch)});
+    }
+    return out;
+}
+
+// The category change: the stored names against the playlist's groups.
+SyncTypeDiff diffCategories(const QSet<QString> &before, const PlaylistGroups &after)
+{
+    SyncTypeDiff diff;
+    diff.added.reserve(std::max<qsizetype>(0, after.names.size() - before.size()));
+    for (const QString &name : after.names) {
+        if (!before.contains(name))
+            diff.added.append({name, QString()});
+    }
+    for (const QString &name : before) {
+        if (!after.positions.contains(name))
+            diff.removed.append({name, QString()});
+    }
+    sortByNaturalNames(diff);
+    return diff;
 }
 
 QHash<QString, M3uChannelIdentity> readChannelsBefore(QSqlDatabase &db)
@@ -133,55 +228,20 @@ private:
     qint64 m_previous = -2000;
 };
 
-} // namespace
-
-M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Channel> &channels)
+// The writes of the import, in one transaction: the old catalogue wiped, one
+// live category per group and the rows written, the live favourites relinked.
+// True when committed; a failure or a cancel rolls everything back.
+bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::Channel> &channels,
+                    const PlaylistGroups &groups, const QHash<QString, qint64> &categoryIdsBefore)
 {
-    M3uImportResult result;
     const int n = int(channels.size());
-    qCInfo(lcPlaylists()).noquote() << QStringLiteral("importing m3u channels count=%1").arg(n);
-    if (!worker.ensureOpenOnWorker())
-        return result;
-    QSqlDatabase db = worker.workerDatabase();
-    const ImportCacheScope cacheScope(db);
-
-    const QHash<QString, M3uChannelIdentity> channelsBefore = readChannelsBefore(db);
-    const QSet<QString> categoriesBefore = readCategoriesBefore(db);
-    const QHash<QString, qint64> categoryIdsBefore = readCategoryIdsBefore(db);
-
-    QHash<QString, M3uChannelIdentity> channelsAfter;
-    channelsAfter.reserve(channels.size()); // no rehash while 200k URLs go in
-    QStringList groups;
-    QSet<QString> categoriesAfter;
-    for (const playlist::Channel &ch : channels) {
-        const QString url = ch.url.trimmed();
-        if (url.isEmpty())
-            continue;
-        const QString group = groupOf(ch);
-        const QString title = ch.title.trimmed();
-        channelsAfter.insert(url, M3uChannelIdentity{title.isEmpty() ? url : title, group});
-        if (!categoriesAfter.contains(group)) {
-            categoriesAfter.insert(group);
-            groups.append(group);
-        }
-    }
-    result.channels = diffByUrls(channelsBefore, channelsAfter);
-    result.categories = diffByCategoryNames(categoriesBefore, categoriesAfter);
-    qCInfo(lcPlaylists()).noquote()
-        << QStringLiteral(
-               "m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 categoriesRemoved=%4")
-               .arg(result.channels.added.size())
-               .arg(result.channels.removed.size())
-               .arg(result.categories.added.size())
-               .arg(result.categories.removed.size());
-
     if (worker.cancelRequestedOnWorker())
-        return result;
+        return false;
     if (!db.transaction()) {
         qCCritical(lcDatabase()).noquote()
             << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
                    .arg(util::logValue(db.lastError().text()));
-        return result;
+        return false;
     }
 
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Clearing old cache"));
@@ -195,77 +255,88 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
                                                            util::logValue(wipe.lastError().text()));
             wipe.finish();
             db.rollback();
-            return result;
+            return false;
         }
     }
 
-    const int g = int(groups.size());
+    const int g = int(groups.names.size());
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving categories"));
     Q_EMIT worker.progress(QStringLiteral("cats"), 0, g);
-    QHash<QString, int> categoryIds;
+    std::vector<int> categoryIds(size_t(g), 0); // by position of the group
     {
-        // Bound straight to SQLite, as the channels are: a playlist may name a
-        // group for every channel.
-        SqliteStatement insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index) "
-                                                  "VALUES (?, ?, ?, ?)"));
-        sqlite3 *handle = sqliteHandleOf(db);
+        // Written many rows a statement: a playlist may name a group for
+        // every channel.
+        M3uBatchInsert insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index)"), 4,
+                              kBatchRows);
         const QString live = QStringLiteral("live");
         const int progressEvery = std::max(1, g / 40);
         for (int k = 1; k <= g; ++k) {
-            const QString &group = groups.at(k - 1);
+            const QString &group = groups.names.at(k - 1);
             // A new group gets a fresh id: the table's AUTOINCREMENT never
             // hands out an id used before, so it cannot take one of a kept group.
             const auto kept = categoryIdsBefore.constFind(group);
-            bool inserted = insert.isValid() && handle;
-            if (inserted) {
-                if (kept != categoryIdsBefore.cend())
-                    insert.add(*kept);
-                else
-                    insert.addNull();
-                insert.addBorrowed(live);
-                insert.addBorrowed(group);
-                insert.add(k - 1);
-                inserted = insert.exec();
-            }
-            if (!inserted) {
-                qCCritical(lcDatabase()).noquote() << QStringLiteral("upsert category failed error=%1")
-                                                          .arg(util::logValue(insert.lastError()));
-                db.rollback();
-                return result;
-            }
-            // The row's own id, as the insert reports it: a look-up by name
-            // would read every live category again for each group (no index
-            // covers the name), so a playlist of many groups would import in
-            // quadratic time.
-            categoryIds.insert(group, int(sqlite3_last_insert_rowid(handle)));
+            if (kept != categoryIdsBefore.cend())
+                insert.add(*kept);
+            else
+                insert.addNull();
+            insert.add(live);
+            insert.add(group);
+            insert.add(k - 1);
+            if (!insert.isValid() || !insert.endRow() || (k == g && !insert.flush()))
+                return failCategories(db, insert.lastError());
             if (k == g || k % progressEvery == 0)
                 Q_EMIT worker.progress(QStringLiteral("cats"), k, g);
             if (g <= 800)
                 worker.pauseOnWorker(800 / std::max(1, g));
         }
+        // The rows' own ids, read back by position in one pass: a look-up by
+        // name per group would read every live category again for each (no
+        // index covers the name), so a playlist of many groups would import
+        // in quadratic time.
+        if (g > 0) {
+            SqliteStatement read(db, QStringLiteral("SELECT sort_index, id FROM categories"));
+            while (read.next()) {
+                const int position = read.intAt(0);
+                if (position >= 0 && position < g)
+                    categoryIds[size_t(position)] = read.intAt(1);
+            }
+            if (!read.lastError().isEmpty())
+                return failCategories(db, read.lastError());
+        }
     }
 
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving channels"));
+    // The table is written anew: its indexes are dropped and built again in
+    // one pass once every row is in, far cheaper than updating them row by row.
+    const TableIndexes channelIndexes = TableIndexes::of(db, QStringLiteral("m3u_channels"));
+    if (!channelIndexes.dropAll(db)) {
+        db.rollback();
+        return false;
+    }
     {
-        // Bound straight to SQLite: a playlist holds hundreds of thousands of rows.
-        SqliteStatement insert(db, rowsql::m3uInsertSql());
+        // Written many rows a statement: a playlist holds hundreds of
+        // thousands of rows.
+        M3uBatchInsert insert(
+            db, QStringLiteral("INSERT INTO m3u_channels (%1)").arg(rowsql::kM3uColumns.join(u", ")),
+            int(rowsql::kM3uColumns.size()), kBatchRows);
         const int step = SyncWorker::progressStep(n);
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
         int count = 0;
         for (const playlist::Channel &ch : channels) {
             // A group without a category id (0 or unmapped) stores NULL.
-            const int categoryId = categoryIds.value(groupOf(ch), 0);
+            const int position = groups.positionOfEntry[size_t(count)];
+            const int categoryId = position < 0 ? 0 : categoryIds[size_t(position)];
             bool inserted = insert.isValid();
             if (inserted) {
                 rowsql::bindM3uRow(insert, toM3uRow(categoryId, count + 1, ch));
-                inserted = insert.exec();
+                inserted = insert.endRow() && (count + 1 < n || insert.flush());
             }
             if (!inserted) {
                 qCCritical(lcDatabase()).noquote()
                     << QStringLiteral("insert failed table=m3u_channels error=%1")
                            .arg(util::logValue(insert.lastError()));
                 db.rollback();
-                return result;
+                return false;
             }
             if (++count % step == 0)
                 Q_EMIT worker.progress(QStringLiteral("m3u"), count, n);
@@ -273,7 +344,7 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
                 db.rollback();
                 qCInfo(lcDatabase()).noquote()
                     << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
-                return result;
+                return false;
             }
         }
         Q_EMIT worker.progress(QStringLiteral("m3u"), n, n);
@@ -281,7 +352,12 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
     if (worker.cancelRequestedOnWorker()) {
         db.rollback();
         qCInfo(lcDatabase()).noquote() << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
-        return result;
+        return false;
+    }
+
+    if (!channelIndexes.rebuildAll(db)) {
+        db.rollback();
+        return false;
     }
 
     dropDuplicateFavourites(db);
@@ -305,13 +381,53 @@ M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Chan
         }
     }
 
-    result.ok = db.commit();
-    if (!result.ok) {
+    const bool ok = db.commit();
+    if (!ok) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=importM3uPlaylist error=%1")
                                                   .arg(util::logValue(db.lastError().text()));
         // Ends a transaction SQLite may have left open, so the next write can begin one.
         db.rollback();
     }
+    return ok;
+}
+
+} // namespace
+
+M3uImportResult importM3uOnWorker(SyncWorker &worker, const QList<playlist::Channel> &channels)
+{
+    M3uImportResult result;
+    const int n = int(channels.size());
+    qCInfo(lcPlaylists()).noquote() << QStringLiteral("importing m3u channels count=%1").arg(n);
+    if (!worker.ensureOpenOnWorker())
+        return result;
+    QSqlDatabase db = worker.workerDatabase();
+    const ImportCacheScope cacheScope(db);
+
+    const QHash<QString, M3uChannelIdentity> channelsBefore = readChannelsBefore(db);
+    const QSet<QString> categoriesBefore = readCategoriesBefore(db);
+    const QHash<QString, qint64> categoryIdsBefore = readCategoryIdsBefore(db);
+
+    // The channel change (a table of every URL, the names sorted) is the
+    // longest part of the comparison; it is worked out on a thread of its own
+    // while the catalogue is written, and is in the result however the import
+    // ends. Both threads only read the channels.
+    SyncTypeDiff channelDiff;
+    {
+        std::jthread differ([&channels, &channelsBefore, &channelDiff] {
+            channelDiff = diffByUrls(channelsBefore, urlIdentitiesOf(channels));
+        });
+        const PlaylistGroups groups = groupsOf(channels);
+        result.categories = diffCategories(categoriesBefore, groups);
+        result.ok = writeCatalogue(worker, db, channels, groups, categoryIdsBefore);
+    }
+    result.channels = std::move(channelDiff);
+    qCInfo(lcPlaylists()).noquote()
+        << QStringLiteral(
+               "m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 categoriesRemoved=%4")
+               .arg(result.channels.added.size())
+               .arg(result.channels.removed.size())
+               .arg(result.categories.added.size())
+               .arg(result.categories.removed.size());
     return result;
 }
 

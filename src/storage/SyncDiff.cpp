@@ -116,6 +116,10 @@ SyncTypeDiff diffByUrls(const QHash<QString, M3uChannelIdentity> &before,
                         const QHash<QString, M3uChannelIdentity> &after)
 {
     SyncTypeDiff diff;
+    // At least this many keys are new (or gone): the whole list of a first
+    // import is sized at once, and a list is never sized beyond its entries.
+    diff.added.reserve(std::max<qsizetype>(0, after.size() - before.size()));
+    diff.removed.reserve(std::max<qsizetype>(0, before.size() - after.size()));
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         if (!before.contains(it.key()))
             diff.added.append({it.value().name, it.value().group});

@@ -15,6 +15,13 @@ struct SyncChangeEntry
     QString group; // M3U channels only
 };
 
+} // namespace storage
+
+// Two texts that move by their pointers: a long change list grows in place.
+Q_DECLARE_TYPEINFO(storage::SyncChangeEntry, Q_RELOCATABLE_TYPE);
+
+namespace storage {
+
 // The change of one content kind; both lists sorted by name in natural order.
 struct SyncTypeDiff
 {
