@@ -1,77 +1,13 @@
 #include "ui/pages/browse/SearchWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/RetiredThreads.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 
 namespace xui {
-
-namespace {
-
-// Worker threads whose worker is gone but whose last read still runs. Each
-// is deleted on the GUI thread once it has ended; whatever still runs when
-// the application shuts down is waited for then, so no read outlives the
-// application.
-QMutex &retiredLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-QList<QThread *> &retiredThreads()
-{
-    static QList<QThread *> threads;
-    return threads;
-}
-
-void joinRetiredThreads()
-{
-    QList<QThread *> threads;
-    {
-        const QMutexLocker lock(&retiredLock());
-        threads.swap(retiredThreads());
-    }
-    for (QThread *thread : std::as_const(threads)) {
-        thread->wait();
-        delete thread;
-    }
-}
-
-void retire(QThread *thread)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app) {
-        thread->wait();
-        delete thread;
-        return;
-    }
-    static const bool joinedAtExit = [] {
-        qAddPostRoutine(joinRetiredThreads);
-        return true;
-    }();
-    Q_UNUSED(joinedAtExit);
-    {
-        const QMutexLocker lock(&retiredLock());
-        retiredThreads().append(thread);
-    }
-    QObject::connect(
-        thread, &QThread::finished, app,
-        [thread] {
-            {
-                const QMutexLocker lock(&retiredLock());
-                if (!retiredThreads().removeOne(thread))
-                    return; // already joined
-            }
-            thread->wait();
-            delete thread;
-        },
-        Qt::QueuedConnection);
-}
-
-} // namespace
 
 // What the worker thread knows of its owner: the owner while it lives. A job
 // that finds it gone does nothing, and an answer is only posted while it
@@ -220,7 +156,7 @@ SearchWorker::~SearchWorker()
     // the connection on the thread that opened it, then end the thread.
     Reader *reader = m_reader;
     QThread *thread = m_thread;
-    retire(thread);
+    core::retireThread(thread);
     QMetaObject::invokeMethod(
         reader,
         [reader, thread] {

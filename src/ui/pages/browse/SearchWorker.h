@@ -74,8 +74,9 @@ public:
     explicit SearchWorker(QObject *parent = nullptr);
     // Returns at once: requests not yet started are dropped, a read under
     // way finishes on the worker thread, which then closes the worker's
-    // connection and ends. Its answer is never delivered. The application
-    // waits for such threads when it shuts down.
+    // connection and ends. Its answer is never delivered. The thread is
+    // retired through core::retireThread, which the application's shutdown
+    // waits for.
     ~SearchWorker() override;
 
     // Searches the playlist database at `dbPath` (the path of a database
