@@ -2,12 +2,25 @@
 
 #include "core/log/LogCategories.h"
 #include "core/thread/RetiredThreads.h"
+#include "core/util/LogValue.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 
 namespace xui {
+
+namespace {
+
+// Every worker alive, for releaseConnections(). Workers are made and
+// destroyed on the GUI thread only.
+QList<SearchWorker *> &liveWorkers()
+{
+    static QList<SearchWorker *> workers;
+    return workers;
+}
+
+} // namespace
 
 // What the worker thread knows of its owner: the owner while it lives. A job
 // that finds it gone does nothing, and an answer is only posted while it
@@ -105,6 +118,15 @@ public:
             m_db->prepareSearch();
     }
 
+    void release(const QString &dbPath)
+    {
+        if (!m_db || m_db->dbPath() != dbPath)
+            return;
+        m_db.reset();
+        qCDebug(lcDatabase()).noquote()
+            << QStringLiteral("reader connection closed path=%1").arg(util::logValue(dbPath));
+    }
+
 private:
     bool openFor(const QString &dbPath)
     {
@@ -143,10 +165,12 @@ SearchWorker::SearchWorker(QObject *parent)
     m_reader = new Reader;
     m_reader->moveToThread(m_thread);
     m_thread->start();
+    liveWorkers().append(this);
 }
 
 SearchWorker::~SearchWorker()
 {
+    liveWorkers().removeOne(this);
     {
         const QMutexLocker hold(&m_link->lock);
         m_link->owner = nullptr;
@@ -220,6 +244,22 @@ void SearchWorker::prepareSearch(const QString &dbPath)
 {
     Reader *reader = m_reader;
     post([reader, dbPath](Link &) { reader->prepareSearch(dbPath); });
+}
+
+void SearchWorker::releaseConnection(const QString &dbPath)
+{
+    if (dbPath.isEmpty())
+        return;
+    // Queued behind the reads asked before, so none of them reopens the file.
+    Reader *reader = m_reader;
+    QMetaObject::invokeMethod(
+        m_reader, [reader, dbPath] { reader->release(dbPath); }, Qt::QueuedConnection);
+}
+
+void SearchWorker::releaseConnections(const QString &dbPath)
+{
+    for (SearchWorker *worker : std::as_const(liveWorkers()))
+        worker->releaseConnection(dbPath);
 }
 
 } // namespace xui
