@@ -12,6 +12,7 @@
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/settings/ParentalGate.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QSet>
 #include <QStackedWidget>
@@ -100,9 +101,12 @@ void CategoryBrowserView::recomputeParentalFilter()
         for (const QString &identity : hidden)
             collect(identity, filter.hiddenLive, filter.hiddenMovie, filter.hiddenSeries);
         // A provider category without a usable id (0 or below) is named in the
-        // stores by its name; its items are linked to it by that provider id,
-        // so resolve the name to the category's row and leave its items out
-        // of the listings of all categories too.
+        // stores by its name and told apart from the others by its row. Its
+        // items go the way the category's own listing finds them: through
+        // the provider id stored on its row. The sync stores none for such a
+        // category, so it lists no item and its lock or hide leaves none
+        // out; the id it reads as, 0, belongs to the items of another row
+        // (one stored with the id 0), which stay while that row is open.
         if (!byName.isEmpty()) {
             const QSet<QString> lockedSet(locked.cbegin(), locked.cend());
             const QSet<QString> hiddenSet(hidden.cbegin(), hidden.cend());
@@ -122,21 +126,24 @@ void CategoryBrowserView::recomputeParentalFilter()
                     wanted = wanted || identity.startsWith(prefix);
                 if (!wanted)
                     continue;
+                // Items per category row, counted through the stored id as
+                // the listing joins them; a row without one has no entry.
+                const QHash<int, int> listed = m_db->categoryContentCountsFor(QLatin1String(kind.type));
                 for (const storage::CategoryRow &row : m_db->categoriesFor(QLatin1String(kind.type))) {
                     if (row.xtreamId > 0)
                         continue;
                     const QString identity =
                         parental::categoryIdentity(row.type, row.xtreamId, row.name, true);
-                    // Items are linked by provider id, so the id stays in
-                    // the item filter; the category itself is known by its
-                    // row, never by an id it shares with other such categories.
+                    const bool listsItems = listed.value(row.id) > 0;
                     if (lockedSet.contains(identity)) {
-                        kind.locked->insert(row.xtreamId);
                         filter.lockedNamed.insert(row.id);
+                        if (listsItems)
+                            kind.locked->insert(row.xtreamId);
                     }
                     if (hiddenSet.contains(identity)) {
-                        kind.hidden->insert(row.xtreamId);
                         filter.hiddenNamed.insert(row.id);
+                        if (listsItems)
+                            kind.hidden->insert(row.xtreamId);
                     }
                 }
             }

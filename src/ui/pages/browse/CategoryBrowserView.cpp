@@ -8,6 +8,7 @@
 #include "kit/widgets/GradientLineEdit.h"
 #include "kit/widgets/SegmentedControl.h"
 #include "storage/PlaylistDb.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
 
@@ -419,6 +420,13 @@ void CategoryBrowserView::refreshCurrent()
 
 void CategoryBrowserView::reset()
 {
+    // The readers of search, the grids, the live pane and its channel
+    // switcher let go of the playlist's file with it, after the reads they
+    // have under way; the session closes its own connections next.
+    QString dbPath = m_db ? m_db->dbPath() : QString();
+    if (dbPath.isEmpty() && storage::PlaylistDb::isValidPublicId(m_publicId))
+        dbPath = storage::PlaylistDb::dbPathFor(m_publicId);
+    SearchWorker::releaseConnections(dbPath);
     livePaneReset();
     clearCatalogState();
     // Nothing of this playlist's locks may filter the next one.

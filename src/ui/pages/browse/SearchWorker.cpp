@@ -1,8 +1,9 @@
 #include "ui/pages/browse/SearchWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/RetiredThreads.h"
+#include "core/util/LogValue.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
@@ -11,64 +12,12 @@ namespace xui {
 
 namespace {
 
-// Worker threads whose worker is gone but whose last read still runs. Each
-// is deleted on the GUI thread once it has ended; whatever still runs when
-// the application shuts down is waited for then, so no read outlives the
-// application.
-QMutex &retiredLock()
+// Every worker alive, for releaseConnections(). Workers are made and
+// destroyed on the GUI thread only.
+QList<SearchWorker *> &liveWorkers()
 {
-    static QMutex lock;
-    return lock;
-}
-
-QList<QThread *> &retiredThreads()
-{
-    static QList<QThread *> threads;
-    return threads;
-}
-
-void joinRetiredThreads()
-{
-    QList<QThread *> threads;
-    {
-        const QMutexLocker lock(&retiredLock());
-        threads.swap(retiredThreads());
-    }
-    for (QThread *thread : std::as_const(threads)) {
-        thread->wait();
-        delete thread;
-    }
-}
-
-void retire(QThread *thread)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app) {
-        thread->wait();
-        delete thread;
-        return;
-    }
-    static const bool joinedAtExit = [] {
-        qAddPostRoutine(joinRetiredThreads);
-        return true;
-    }();
-    Q_UNUSED(joinedAtExit);
-    {
-        const QMutexLocker lock(&retiredLock());
-        retiredThreads().append(thread);
-    }
-    QObject::connect(
-        thread, &QThread::finished, app,
-        [thread] {
-            {
-                const QMutexLocker lock(&retiredLock());
-                if (!retiredThreads().removeOne(thread))
-                    return; // already joined
-            }
-            thread->wait();
-            delete thread;
-        },
-        Qt::QueuedConnection);
+    static QList<SearchWorker *> workers;
+    return workers;
 }
 
 } // namespace
@@ -169,6 +118,15 @@ public:
             m_db->prepareSearch();
     }
 
+    void release(const QString &dbPath)
+    {
+        if (!m_db || m_db->dbPath() != dbPath)
+            return;
+        m_db.reset();
+        qCDebug(lcDatabase()).noquote()
+            << QStringLiteral("reader connection closed path=%1").arg(util::logValue(dbPath));
+    }
+
 private:
     bool openFor(const QString &dbPath)
     {
@@ -207,10 +165,12 @@ SearchWorker::SearchWorker(QObject *parent)
     m_reader = new Reader;
     m_reader->moveToThread(m_thread);
     m_thread->start();
+    liveWorkers().append(this);
 }
 
 SearchWorker::~SearchWorker()
 {
+    liveWorkers().removeOne(this);
     {
         const QMutexLocker hold(&m_link->lock);
         m_link->owner = nullptr;
@@ -220,7 +180,7 @@ SearchWorker::~SearchWorker()
     // the connection on the thread that opened it, then end the thread.
     Reader *reader = m_reader;
     QThread *thread = m_thread;
-    retire(thread);
+    core::retireThread(thread);
     QMetaObject::invokeMethod(
         reader,
         [reader, thread] {
@@ -284,6 +244,22 @@ void SearchWorker::prepareSearch(const QString &dbPath)
 {
     Reader *reader = m_reader;
     post([reader, dbPath](Link &) { reader->prepareSearch(dbPath); });
+}
+
+void SearchWorker::releaseConnection(const QString &dbPath)
+{
+    if (dbPath.isEmpty())
+        return;
+    // Queued behind the reads asked before, so none of them reopens the file.
+    Reader *reader = m_reader;
+    QMetaObject::invokeMethod(
+        m_reader, [reader, dbPath] { reader->release(dbPath); }, Qt::QueuedConnection);
+}
+
+void SearchWorker::releaseConnections(const QString &dbPath)
+{
+    for (SearchWorker *worker : std::as_const(liveWorkers()))
+        worker->releaseConnection(dbPath);
 }
 
 } // namespace xui

@@ -74,8 +74,9 @@ public:
     explicit SearchWorker(QObject *parent = nullptr);
     // Returns at once: requests not yet started are dropped, a read under
     // way finishes on the worker thread, which then closes the worker's
-    // connection and ends. Its answer is never delivered. The application
-    // waits for such threads when it shuts down.
+    // connection and ends. Its answer is never delivered. The thread is
+    // retired through core::retireThread, which the application's shutdown
+    // waits for.
     ~SearchWorker() override;
 
     // Searches the playlist database at `dbPath` (the path of a database
@@ -94,6 +95,13 @@ public:
     // Takes the in-memory copies of the names that search reads, ahead of
     // the first search (while the field waits for the typing to stop).
     void prepareSearch(const QString &dbPath);
+    // Closes the worker's connection to `dbPath` on its thread, after the
+    // reads queued before it; a later read opens the file again.
+    void releaseConnection(const QString &dbPath);
+    // Has every worker of the application close its connection to
+    // `dbPath`. Releasing a playlist runs it, so that no reader keeps the
+    // file (and its -wal and -shm files) open once the playlist is left.
+    static void releaseConnections(const QString &dbPath);
 
 signals:
     void finished(const xui::SearchOutcome &outcome);

@@ -21,6 +21,7 @@
 #include "support/TestHome.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
+#include "ui/pages/browse/FavoritesView.h"
 #include "ui/pages/browse/GridPane.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/ResultChip.h"
@@ -157,6 +158,17 @@ void addNewsChannels(storage::PlaylistDb &db, int first, int last)
     for (int id = first; id <= last; ++id)
         channels << browsetest::MovieSpec{id, QStringLiteral("Extra %1").arg(id), {}, 0, 0, 1};
     QVERIFY(browsetest::addLive(db, channels));
+}
+
+// The titles of the result chips a column of the search or favourites view shows.
+QStringList chipTitles(const list_column::Column &column)
+{
+    QStringList titles;
+    for (int i = 0; i < column.list->count(); ++i) {
+        if (auto *chip = qobject_cast<ResultChip *>(column.list->itemAt(i)->widget()))
+            titles << chip->titleLabel()->text();
+    }
+    return titles;
 }
 
 QList<int> shownChannels(LivePane *pane)
@@ -436,6 +448,99 @@ private slots:
         // Releasing the playlist drops the filter.
         f.browser->reset();
         QCOMPARE(data.db.contentCountFor(-1, QStringLiteral("movie")), 6);
+    }
+
+    // A provider category without a usable id is stored without one and
+    // reads as the id 0, like a category stored with the id 0, whose items
+    // are linked to that id. Each goes by its own row: locking or hiding the
+    // first lists no item of its own and leaves none out, the second's items
+    // leave All Movies, search and favourites with it.
+    void nameOnlyCategoriesLeaveOutOnlyTheirOwnItems_data()
+    {
+        QTest::addColumn<QStringList>("locked");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("shown");
+        const QString stored = QStringLiteral("Unnumbered");
+        const QString none = QStringLiteral("Loose");
+        QTest::newRow("without id locked") << QStringList{none} << QStringList{} << true;
+        QTest::newRow("without id hidden") << QStringList{} << QStringList{none} << true;
+        QTest::newRow("id 0 locked") << QStringList{stored} << QStringList{} << false;
+        QTest::newRow("id 0 hidden") << QStringList{} << QStringList{stored} << false;
+    }
+    void nameOnlyCategoriesLeaveOutOnlyTheirOwnItems()
+    {
+        QFETCH(QStringList, locked);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, shown);
+        ProviderDb data;
+        parental::setPassword(QStringLiteral("4321"));
+        {
+            QSqlDatabase side =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shared"));
+            side.setDatabaseName(data.db.dbPath());
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES "
+                                          "(0, 'vod', 'Unnumbered', 9), (NULL, 'vod', 'Loose', 10)")));
+            QVERIFY(
+                q.exec(QStringLiteral("UPDATE content_categories SET category_id = 0 WHERE type = 'movie' "
+                                      "AND xtream_id = 105")));
+            q.finish();
+            side.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("shared"));
+        for (const QString &name : std::as_const(locked))
+            parental::setLocked(kPlaylist, true, QStringLiteral("vod|n") + name, true);
+        for (const QString &name : std::as_const(hidden))
+            cathide::setHidden(kPlaylist, true, QStringLiteral("vod|n") + name, true);
+        for (const auto &[id, name] :
+             {std::pair{101, QStringLiteral("Drama A")}, std::pair{105, QStringLiteral("Comedy A")}}) {
+            storage::ContentRow favourite;
+            favourite.kind = QStringLiteral("movie");
+            favourite.id = id;
+            favourite.name = name;
+            QVERIFY(data.db.addFavorite(favourite));
+        }
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("vod"));
+        // The categories themselves go by their row.
+        for (const QString &name : {QStringLiteral("Unnumbered"), QStringLiteral("Loose")}) {
+            QCOMPARE(f.listed().contains(name), !hidden.contains(name));
+            if (f.listed().contains(name)) {
+                QCOMPARE(
+                    f.browser->categoryList()->item(f.rowOf(name))->data(Browser::CategoryLockRole).toInt(),
+                    locked.contains(name) ? 1 : 0);
+            }
+        }
+
+        // All Movies.
+        f.click(QStringLiteral("All Movies"));
+        GridPane *grid = f.browser->movieGrid();
+        QTRY_COMPARE(grid->categoryId(), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), shown ? 6 : 5, 20000);
+        QStringList all;
+        for (int i = 0; i < grid->model()->rowCount(); ++i)
+            all << grid->model()->rowAt(i).name;
+        QCOMPARE(all.contains(QStringLiteral("Comedy A")), shown);
+
+        // Search.
+        f.tab(QStringLiteral("search"));
+        SearchView *search = f.browser->searchView();
+        search->searchField()->setFocus();
+        QTest::keyClicks(search->searchField(), QStringLiteral("comedy"));
+        QTRY_VERIFY_WITH_TIMEOUT(chipTitles(search->moviesColumn()).contains(QStringLiteral("Comedy B")) &&
+                                     search->pendingChips() == 0,
+                                 20000);
+        QCOMPARE(chipTitles(search->moviesColumn()).contains(QStringLiteral("Comedy A")), shown);
+
+        // Favourites.
+        f.tab(QStringLiteral("favorites"));
+        FavoritesView *favourites = f.browser->favoritesView();
+        QTRY_VERIFY_WITH_TIMEOUT(chipTitles(favourites->moviesColumn()).contains(QStringLiteral("Drama A")) &&
+                                     !favourites->isFilling(),
+                                 20000);
+        QCOMPARE(chipTitles(favourites->moviesColumn()).contains(QStringLiteral("Comedy A")), shown);
     }
 
     void hideAdvancesSelection()

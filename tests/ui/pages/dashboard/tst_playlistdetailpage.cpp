@@ -6,7 +6,9 @@
 #include "kit/layers/Toast.h"
 #include "kit/theme/ThemeSelection.h"
 #include "kit/widgets/Button.h"
+#include "kit/widgets/GradientLineEdit.h"
 #include "kit/widgets/Link.h"
+#include "kit/widgets/SegmentedControl.h"
 #include "kit/widgets/Text.h"
 #include "session/PlaylistSession.h"
 #include "session/offline/OfflineMode.h"
@@ -15,7 +17,10 @@
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/SearchView.h"
+#include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
+#include "ui/pages/live/LivePane.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -612,6 +617,64 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("cache bindings released publicId=%1").arg(kId)));
         QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
                                   qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
+    }
+
+    // Leaving a playlist for the dashboard after a search and a live
+    // category: the readers of the search and of the live pane let go of the
+    // file with everything else, so no descriptor on it stays open.
+    void leavingAfterSearchAndLiveCategoryClosesEveryConnection()
+    {
+        testsupport::TestHome home;
+        XtreamStandIn provider;
+        QWidget window;
+        window.resize(1280, 800);
+        auto *stack = new PageStack(&window);
+        stack->resize(window.size());
+        auto *page = new PlaylistDetailPage(nullptr, stack);
+        page->resize(stack->size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        QCOMPARE(page->phase(), PlaylistDetailPage::Phase::Browser);
+        CategoryBrowserView *browser = page->browser();
+
+        // The live tab opens on its first category; the pane asks its worker
+        // what is on air (a read it runs before anything asked after it).
+        QCOMPARE(browser->currentType(), CategoryBrowserView::Live);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->livePane()->findChild<SearchWorker *>(), 20000);
+
+        // A search from the search tab, with the result limit it has by default.
+        browser->tabControl()->setValue(QStringLiteral("search"));
+        Q_EMIT browser->tabControl()->valueChanged(QStringLiteral("search"));
+        QCOMPARE(browser->currentType(), CategoryBrowserView::Search);
+        SearchView *search = browser->searchView();
+        search->searchField()->setFocus();
+        QTest::keyClicks(search->searchField(), QStringLiteral("the"));
+        QTRY_VERIFY_WITH_TIMEOUT(search->isSearched(), 20000);
+        QCOMPARE(search->resultLimit(), 100);
+
+        // The page stack shows the dashboard.
+        page->hide();
+        QVERIFY(!page->playlistSession()->database()->isOpen());
+        QTRY_VERIFY2_WITH_TIMEOUT(openDatabaseFiles(kId).isEmpty(),
+                                  qPrintable(openDatabaseFiles(kId).join(u',')), 30000);
+
+        // Back on the playlist, the search worker opens the file again.
+        page->show();
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Browser, 20000);
+        browser->tabControl()->setValue(QStringLiteral("search"));
+        Q_EMIT browser->tabControl()->valueChanged(QStringLiteral("search"));
+        QSignalSpy answered(search->findChild<SearchWorker *>(), &SearchWorker::finished);
+        search->searchField()->clear();
+        QTest::keyClicks(search->searchField(), QStringLiteral("the"));
+        QVERIFY(answered.wait(20000));
+        QVERIFY(answered.last().at(0).value<SearchOutcome>().ok);
+        QVERIFY(!openDatabaseFiles(kId).isEmpty());
+        page->releaseActivePlaylist();
     }
 
     void hideReleasesOnlyWhenLeft_data()
