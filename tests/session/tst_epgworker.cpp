@@ -222,8 +222,10 @@ void TestEpgWorker::decisionTable_data()
         << false << "" << qint64(0) << qint64(3600) << true << get << "imported";
     QTest::newRow("check failed") << false << "failed" << qint64(10) << qint64(3600) << true << get
                                   << "imported";
+    // A minute short of the interval: the worker reads the real clock, and a
+    // busy machine may take a second or more between the row's setup and the check.
     QTest::newRow("check complete, fresh")
-        << false << "complete" << qint64(3599) << qint64(3600) << true << none << "";
+        << false << "complete" << qint64(3540) << qint64(3600) << true << none << "";
     QTest::newRow("check complete, age == interval")
         << false << "complete" << qint64(3600) << qint64(3600) << true << head << "unchanged";
     QTest::newRow("check complete, interval 0")
