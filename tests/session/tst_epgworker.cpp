@@ -1,4 +1,5 @@
 #include "GuideTestKit.h"
+#include "GuideWorkerFixture.h"
 #include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/XmltvParser.h"
@@ -51,7 +52,7 @@ QStringList methodsSeen(const HttpServer &server, const QString &path)
 
 } // namespace
 
-class TestEpgWorker : public QObject
+class TestEpgWorker : public QObject, protected guidetest::GuideWorkerFixture
 {
     Q_OBJECT
 
@@ -98,29 +99,16 @@ private:
     QString routeStallingGuide();
     // Waits until `rig` reported its start and the stored status says the download runs.
     static bool downloadUnderway(Rig &rig, const GuideState &st);
-
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<storage::PlaylistDb> m_db;
-    std::unique_ptr<HttpServer> m_server;
-    QString m_dbPath;
 };
 
 void TestEpgWorker::init()
 {
-    m_home = std::make_unique<testsupport::TestHome>();
-    QVERIFY(m_home->isValid());
-    m_db = std::make_unique<storage::PlaylistDb>();
-    QVERIFY(m_db->open(1, QStringLiteral("pl1")));
-    m_dbPath = m_db->dbPath();
-    m_server = std::make_unique<HttpServer>();
-    QVERIFY(m_server->isListening());
+    setUpGuideWorker();
 }
 
 void TestEpgWorker::cleanup()
 {
-    m_server.reset();
-    m_db.reset();
-    m_home.reset();
+    tearDownGuideWorker();
 }
 
 void TestEpgWorker::seedOldGuide(int count)
