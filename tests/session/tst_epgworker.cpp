@@ -1,4 +1,5 @@
 #include "GuideTestKit.h"
+#include "GuideWorkerFixture.h"
 #include "core/net/DownloadLimits.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/XmltvParser.h"
@@ -51,7 +52,7 @@ QStringList methodsSeen(const HttpServer &server, const QString &path)
 
 } // namespace
 
-class TestEpgWorker : public QObject
+class TestEpgWorker : public QObject, protected guidetest::GuideWorkerFixture
 {
     Q_OBJECT
 
@@ -98,29 +99,16 @@ private:
     QString routeStallingGuide();
     // Waits until `rig` reported its start and the stored status says the download runs.
     static bool downloadUnderway(Rig &rig, const GuideState &st);
-
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<storage::PlaylistDb> m_db;
-    std::unique_ptr<HttpServer> m_server;
-    QString m_dbPath;
 };
 
 void TestEpgWorker::init()
 {
-    m_home = std::make_unique<testsupport::TestHome>();
-    QVERIFY(m_home->isValid());
-    m_db = std::make_unique<storage::PlaylistDb>();
-    QVERIFY(m_db->open(1, QStringLiteral("pl1")));
-    m_dbPath = m_db->dbPath();
-    m_server = std::make_unique<HttpServer>();
-    QVERIFY(m_server->isListening());
+    setUpGuideWorker();
 }
 
 void TestEpgWorker::cleanup()
 {
-    m_server.reset();
-    m_db.reset();
-    m_home.reset();
+    tearDownGuideWorker();
 }
 
 void TestEpgWorker::seedOldGuide(int count)
@@ -222,8 +210,10 @@ void TestEpgWorker::decisionTable_data()
         << false << "" << qint64(0) << qint64(3600) << true << get << "imported";
     QTest::newRow("check failed") << false << "failed" << qint64(10) << qint64(3600) << true << get
                                   << "imported";
+    // A minute short of the interval: the worker reads the real clock, and a
+    // busy machine may take a second or more between the row's setup and the check.
     QTest::newRow("check complete, fresh")
-        << false << "complete" << qint64(3599) << qint64(3600) << true << none << "";
+        << false << "complete" << qint64(3540) << qint64(3600) << true << none << "";
     QTest::newRow("check complete, age == interval")
         << false << "complete" << qint64(3600) << qint64(3600) << true << head << "unchanged";
     QTest::newRow("check complete, interval 0")
@@ -586,52 +576,58 @@ void TestEpgWorker::failedChecksBackOff()
 
 void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide_data()
 {
+    using Limit = testsupport::LimitUnderTest;
     QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<Limit>("limit");
     QTest::addColumn<QString>("error");
 
     const QByteArray programme =
         "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>T</title></programme>\n";
     HttpResponse endless = HttpResponse::ok(programme, "application/xml");
     endless.endless = true;
-    QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+    QTest::newRow("sends for ever") << endless << Limit::Wire
+                                    << "The download was stopped: it grew past 32.0 MB.";
 
     HttpResponse endlessChunked = endless;
     endlessChunked.chunked = true;
     QTest::newRow("sends for ever, chunked")
-        << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+        << endlessChunked << Limit::Wire << "The download was stopped: it grew past 32.0 MB.";
 
     // 256 MiB of blanks in a gzip body of a few hundred kilobytes.
     QByteArray blanks(256 * 1024 * 1024, ' ');
     blanks.prepend("<tv>");
     const QByteArray bomb = guidetest::compress(blanks, 31);
     blanks.clear();
-    QTest::newRow("gzip bomb") << HttpResponse::ok(bomb, "application/gzip")
+    QTest::newRow("gzip bomb") << HttpResponse::ok(bomb, "application/gzip") << Limit::Inflated
                                << "The download was stopped: once unpacked it grew past 64.0 MB.";
 
     HttpResponse trickle = HttpResponse::ok(guidetest::xmltv(2000), "application/xml");
     trickle.bytesPerSecond = 2000;
     trickle.chunkSize = 100;
-    QTest::newRow("trickle") << trickle
+    QTest::newRow("trickle") << trickle << Limit::Rate
                              << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
 
     // Fast enough for the rate, too long for the deadline.
     HttpResponse slow = endless;
     slow.bytesPerSecond = 512 * 1024;
     slow.chunkSize = 16 * 1024;
-    QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+    QTest::newRow("deadline") << slow << Limit::Deadline
+                              << "The download was stopped: it took longer than 3 s.";
 
     QByteArray oneText = guidetest::xmltv(3);
     oneText.insert(oneText.indexOf("<desc>") + 6, QByteArray(3 * 1024 * 1024, 'x'));
-    QTest::newRow("one endless text") << HttpResponse::ok(oneText, "application/xml")
+    QTest::newRow("one endless text") << HttpResponse::ok(oneText, "application/xml") << Limit::TextToken
                                       << "Program guide holds a text of more than 1 MiB in one piece.";
 }
 
 void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide()
 {
     QFETCH(HttpResponse, response);
+    QFETCH(testsupport::LimitUnderTest, limit);
     QFETCH(QString, error);
     seedOldGuide();
-    const testsupport::TestDownloadLimits limits(net::DownloadKind::Guide, 64 * 1024 * 1024, 1024 * 1024);
+    const testsupport::TestDownloadLimits limits(net::DownloadKind::Guide, limit, 64 * 1024 * 1024,
+                                                 1024 * 1024);
 
     m_server->route(QStringLiteral("/big.xml"), response);
     GuideState st(m_dbPath);
@@ -643,7 +639,9 @@ void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide()
     const qint64 before = memory::residentBytes();
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/big.xml")).toString());
-    QVERIFY(rig.waitForEnd(1, 30000));
+    // Only the limit under test ends the download; the cap is for a download
+    // it never stops, generous for a sanitizer build under load.
+    QVERIFY(rig.waitForEnd(1, 120000));
     QCOMPARE(rig.lastFailure(), error);
     if (peakReset && before > 0) {
         // However much was sent, the worker never held more than a few buffers of it.

@@ -6,6 +6,7 @@
 // memory taken and the warnings are checked.
 
 #include "GuideTestKit.h"
+#include "GuideWorkerFixture.h"
 #include "core/net/DownloadLimits.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/PlaylistDb.h"
@@ -95,7 +96,7 @@ int longestText(const GuideState &st, const char *column)
 
 } // namespace
 
-class TestGuideTextBounds : public QObject
+class TestGuideTextBounds : public QObject, protected guidetest::GuideWorkerFixture
 {
     Q_OBJECT
 
@@ -114,29 +115,16 @@ private:
     // Serves `body` gzip-compressed at "/guide.xml" and runs one check of the
     // worker on it; returns once the worker has reported its end.
     void importServed(WorkerRig &rig, const QByteArray &body);
-
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<storage::PlaylistDb> m_db;
-    std::unique_ptr<HttpServer> m_server;
-    QString m_dbPath;
 };
 
 void TestGuideTextBounds::init()
 {
-    m_home = std::make_unique<testsupport::TestHome>();
-    QVERIFY(m_home->isValid());
-    m_db = std::make_unique<storage::PlaylistDb>();
-    QVERIFY(m_db->open(1, QStringLiteral("pl1")));
-    m_dbPath = m_db->dbPath();
-    m_server = std::make_unique<HttpServer>();
-    QVERIFY(m_server->isListening());
+    setUpGuideWorker();
 }
 
 void TestGuideTextBounds::cleanup()
 {
-    m_server.reset();
-    m_db.reset();
-    m_home.reset();
+    tearDownGuideWorker();
 }
 
 void TestGuideTextBounds::importServed(WorkerRig &rig, const QByteArray &body)

@@ -417,38 +417,44 @@ void TestM3uLoader::bodyEndsAreChecked()
 
 void TestM3uLoader::limitsStopTheDownload_data()
 {
+    using Limit = testsupport::LimitUnderTest;
     QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<Limit>("limit");
     QTest::addColumn<QString>("message");
 
     const QByteArray entry = "#EXTINF:-1,Again\nhttp://h/again.ts\n";
     HttpResponse endless = HttpResponse::ok(entry, "audio/x-mpegurl");
     endless.endless = true;
-    QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+    QTest::newRow("sends for ever") << endless << Limit::Wire
+                                    << "The download was stopped: it grew past 32.0 MB.";
     HttpResponse endlessChunked = endless;
     endlessChunked.chunked = true;
     QTest::newRow("sends for ever, chunked")
-        << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+        << endlessChunked << Limit::Wire << "The download was stopped: it grew past 32.0 MB.";
     QByteArray blanks = "#EXTM3U\n" + QByteArray(256 * 1024 * 1024, '\n');
     HttpResponse bomb = HttpResponse::ok(compressed(blanks, 31), "audio/x-mpegurl");
     blanks.clear();
     bomb.header("Content-Encoding", "gzip");
-    QTest::newRow("gzip bomb") << bomb << "The download was stopped: once unpacked it grew past 64.0 MB.";
+    QTest::newRow("gzip bomb") << bomb << Limit::Inflated
+                               << "The download was stopped: once unpacked it grew past 64.0 MB.";
     HttpResponse trickle = HttpResponse::ok(playlistBody(500), "audio/x-mpegurl");
     trickle.bytesPerSecond = 2000;
     trickle.chunkSize = 100;
-    QTest::newRow("trickle") << trickle
+    QTest::newRow("trickle") << trickle << Limit::Rate
                              << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
     HttpResponse slow = endless;
     slow.bytesPerSecond = 512 * 1024;
     slow.chunkSize = 16 * 1024;
-    QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+    QTest::newRow("deadline") << slow << Limit::Deadline
+                              << "The download was stopped: it took longer than 3 s.";
 }
 
 void TestM3uLoader::limitsStopTheDownload()
 {
     QFETCH(HttpResponse, response);
+    QFETCH(testsupport::LimitUnderTest, limit);
     QFETCH(QString, message);
-    const testsupport::TestDownloadLimits limits(net::DownloadKind::Playlist, 64 * 1024 * 1024);
+    const testsupport::TestDownloadLimits limits(net::DownloadKind::Playlist, limit, 64 * 1024 * 1024);
     m_server->route(QStringLiteral("/list.m3u"), response);
 
     namespace memory = testsupport::process_memory;
@@ -458,7 +464,9 @@ void TestM3uLoader::limitsStopTheDownload()
     loader.setPauseMs(0);
     Trace trace(loader);
     startLoad(loader, QStringLiteral("/list.m3u"));
-    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 30000));
+    // Only the limit under test ends the download; the cap is for a download
+    // it never stops, generous for a sanitizer build under load.
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 120000));
     QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
     QCOMPARE(trace.message, message);
     QVERIFY(!trace.events.contains(QStringLiteral("parseFinished")));

@@ -611,13 +611,12 @@ void TestPlaylistSession::failedItemsRequest()
     QCOMPARE(f.rec.failures.at(0).first, QStringLiteral("The server returned an error while syncing."));
     QVERIFY(!f.rec.failures.at(0).second.isEmpty());
     QVERIFY(!f.rec.failures.at(0).second.contains(QLatin1String("password=pass")));
-    // Qt sends a request once more when the server closed the connection
-    // before any answer reached it (a cut body can meet that on a busy
-    // machine): a repeat of the failed request is no further step of the sync.
-    QStringList actions = provider.actions();
-    actions.erase(std::unique(actions.begin(), actions.end()), actions.end());
-    QCOMPARE(actions, (QStringList{"", "get_live_categories", "get_live_streams", "get_vod_categories",
-                                   "get_vod_streams"}));
+    // Each step once, and none after the one that failed. Every fault of
+    // this table answers with a status line (the cut body closes only after
+    // its first bytes), so the network layer has no reason to send a request
+    // again: a repeat would be the session's own.
+    QCOMPARE(provider.actions(), (QStringList{"", "get_live_categories", "get_live_streams",
+                                              "get_vod_categories", "get_vod_streams"}));
 
     QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), 9);
     QCOMPARE(scalar("SELECT COUNT(*) FROM categories WHERE type = 'vod'"), 5);

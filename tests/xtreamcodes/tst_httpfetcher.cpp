@@ -138,22 +138,25 @@ private slots:
     // fails with the reason, and memory stays near the limit.
     void limitsStopTheAnswer_data()
     {
+        using Limit = testsupport::LimitUnderTest;
         QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<Limit>("limit");
         QTest::addColumn<QString>("reason");
 
         HttpResponse endless = HttpResponse::ok("[{\"stream_id\":1,\"name\":\"again\"},", "application/json");
         endless.endless = true;
-        QTest::newRow("sends for ever") << endless << "The download was stopped: it grew past 32.0 MB.";
+        QTest::newRow("sends for ever")
+            << endless << Limit::Wire << "The download was stopped: it grew past 32.0 MB.";
         HttpResponse endlessChunked = endless;
         endlessChunked.chunked = true;
         QTest::newRow("sends for ever, chunked")
-            << endlessChunked << "The download was stopped: it grew past 32.0 MB.";
+            << endlessChunked << Limit::Wire << "The download was stopped: it grew past 32.0 MB.";
         // Announced past the limit: stopped before the body is taken in.
         HttpResponse announced = HttpResponse::ok(QByteArray(1024, ' '), "application/json");
         announced.header("Content-Length", QByteArray::number(qint64(64) * 1024 * 1024));
         announced.stallAfterBytes = 1024;
         QTest::newRow("announced too large")
-            << announced << "The download was stopped: it grew past 32.0 MB.";
+            << announced << Limit::Wire << "The download was stopped: it grew past 32.0 MB.";
         // 256 MiB of blanks in a gzip body of a few hundred kilobytes, which the
         // network layer inflates. It stops handing the answer over at a ratio
         // this high; the rate limit ends the download, and memory stays low.
@@ -161,23 +164,26 @@ private slots:
         HttpResponse bomb = HttpResponse::ok(gzipped(blanks), "application/json");
         blanks.clear();
         bomb.header("Content-Encoding", "gzip");
-        QTest::newRow("gzip bomb") << bomb
+        QTest::newRow("gzip bomb") << bomb << Limit::Rate
                                    << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
         HttpResponse trickle = HttpResponse::ok(QByteArray(100000, ' '), "application/json");
         trickle.bytesPerSecond = 2000;
         trickle.chunkSize = 100;
-        QTest::newRow("trickle") << trickle
+        QTest::newRow("trickle") << trickle << Limit::Rate
                                  << "The download was stopped: the server sent less than 64.0 KB in 1 s.";
         HttpResponse slow = endless;
         slow.bytesPerSecond = 512 * 1024;
         slow.chunkSize = 16 * 1024;
-        QTest::newRow("deadline") << slow << "The download was stopped: it took longer than 3 s.";
+        QTest::newRow("deadline") << slow << Limit::Deadline
+                                  << "The download was stopped: it took longer than 3 s.";
     }
     void limitsStopTheAnswer()
     {
         QFETCH(HttpResponse, response);
+        QFETCH(testsupport::LimitUnderTest, limit);
         QFETCH(QString, reason);
-        const testsupport::TestDownloadLimits limits(net::DownloadKind::ProviderAnswer, 32 * 1024 * 1024);
+        const testsupport::TestDownloadLimits limits(net::DownloadKind::ProviderAnswer, limit,
+                                                     32 * 1024 * 1024);
         HttpServer server;
         server.route("/player_api.php", response);
 
@@ -188,7 +194,9 @@ private slots:
         HttpFetcher fetcher(QString(), &owner);
         LogCapture capture;
         auto future = fetcher.get(server.url("/player_api.php?username=alice&password=wonder"));
-        QVERIFY(waitFinished(future));
+        // Only the limit under test ends the download; the cap is for a
+        // download it never stops, generous for a sanitizer build under load.
+        QVERIFY(waitFinished(future, 120000));
         const QString request = QStringLiteral("Request to %1/player_api.php?username=***&password=***")
                                     .arg(server.baseUrl().toString());
         const QString failure = failureText(future);

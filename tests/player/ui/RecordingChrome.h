@@ -3,6 +3,8 @@
 #include "player/ui/PlayerChrome.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 
 namespace playertest {
@@ -16,6 +18,8 @@ public:
 
     QSet<Card> absent;
     QSet<Card> visible;
+    // Every time a card went from hidden to shown (true) or back (false), in order.
+    QList<QPair<Card, bool>> visibilityChanges;
     bool controlBar = true;
 
     QString errorTitle, errorDetail;
@@ -41,10 +45,23 @@ public:
     bool isCardVisible(Card c) const override { return visible.contains(c); }
     void setCardVisible(Card c, bool v) override
     {
+        const bool was = visible.contains(c);
         if (v && hasCard(c))
             visible.insert(c);
         else
             visible.remove(c);
+        if (visible.contains(c) != was)
+            visibilityChanges.append({c, !was});
+    }
+    // The changes of one card, in order.
+    QList<bool> changesOf(Card c) const
+    {
+        QList<bool> out;
+        for (const auto &[card, shown] : visibilityChanges) {
+            if (card == c)
+                out.append(shown);
+        }
+        return out;
     }
     void closeOtherCards(Card keep) override
     {

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -1092,20 +1093,36 @@ void TestPlayerStates::bufferingSpinnerDoesNotBlink()
     Player *p = makePlayer();
     openAndWait(contextOf(1));
     QVERIFY(m_chrome->isCardVisible(Card::Buffering));
-    emit p->surface()->playingStarted();
-    emit p->surface()->framePresented();
-    QVERIFY(!p->bufferingConditionHolds());
-    // Still shown: the hide waits 40 ms here (100 ms in use).
-    QVERIFY(m_chrome->isCardVisible(Card::Buffering));
-    emit p->surface()->bufferingChanged(true);
-    QTest::qWait(20);
-    emit p->surface()->bufferingChanged(false);
-    QTest::qWait(20);
-    emit p->surface()->bufferingChanged(true);
-    QTest::qWait(60);
-    QVERIFY(m_chrome->isCardVisible(Card::Buffering));
-    emit p->surface()->bufferingChanged(false);
+    auto *hideTimer = p->findChild<QTimer *>(QStringLiteral("bufferingHideTimer"));
+    QVERIFY(hideTimer);
+    m_chrome->visibilityChanges.clear();
+
+    // Buffering stops and starts again before the hide delay (40 ms here)
+    // can pass: the events come one after the other, with no turn of the
+    // event loop between them, however busy the machine. After each, the
+    // loop runs until no hide is pending any more, and the spinner must not
+    // have gone: a hide that stayed due from the short stop would show as a
+    // blink here.
+    VideoSurface *s = p->surface();
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0) {
+            emit s->playingStarted();
+            emit s->framePresented();
+        } else {
+            emit s->bufferingChanged(false);
+        }
+        QVERIFY(!p->bufferingConditionHolds());
+        emit s->bufferingChanged(true);
+        QVERIFY(p->bufferingConditionHolds());
+        QTRY_VERIFY(!hideTimer->isActive());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_chrome->changesOf(Card::Buffering), QList<bool>());
+    }
+
+    // Buffering that ends for good takes the spinner away after the delay, once.
+    emit s->bufferingChanged(false);
     QTRY_VERIFY(!m_chrome->isCardVisible(Card::Buffering));
+    QCOMPARE(m_chrome->changesOf(Card::Buffering), QList<bool>{false});
 }
 
 void TestPlayerStates::errorCardHidesTheSpinner()

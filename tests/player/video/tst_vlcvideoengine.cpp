@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <dlfcn.h>
+
 using namespace player;
 using namespace videotest;
 
@@ -321,11 +323,20 @@ void VlcVideoEngineTest::teardownMidPlaybackDetachesFirst()
     const QStringList lines = log.messages(QStringLiteral("player"));
     QVERIFY(lines.contains(QStringLiteral("render detached")));
 
+    // libVLC's player has stopped and holds no video output: nothing of
+    // libVLC is left that could call into the widget once it is deleted.
+    const VlcApi *api = controller->api();
+    libvlc_media_player_t *mediaPlayer = controller->mediaPlayer();
+    QCOMPARE(api->libvlc_media_player_get_state(mediaPlayer), libvlc_Stopped);
+    QCOMPARE(api->libvlc_media_player_is_playing(mediaPlayer), 0);
+    const auto hasVout = reinterpret_cast<decltype(&libvlc_media_player_has_vout)>(
+        dlsym(api->vlcHandle, "libvlc_media_player_has_vout"));
+    QVERIFY(hasVout);
+    QCOMPARE(hasVout(mediaPlayer), 0u);
+
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!widget);
     QVERIFY(!controller);
-    // Nothing of libVLC may still call into the widget's memory.
-    QTest::qWait(300);
     delete engine;
 }
 
