@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         logger::openFile();
 
     theme::applyApplicationDefaults();
-    i18n::load(QSettings().value("ui/language", i18n::systemDefaultCode()).toString());
+    i18n::load(QSettings().value(QLatin1String(i18n::kLanguageKey), i18n::systemDefaultCode()).toString());
     ui::fonts::initialize();
     xui::installTextInputMenus();
 

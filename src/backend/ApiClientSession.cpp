@@ -16,6 +16,11 @@
 namespace {
 
 const QString kUserGroup = QStringLiteral("auth/user");
+const QString kUserIdKey = kUserGroup + QStringLiteral("/id");
+const QString kUserFirstnameKey = kUserGroup + QStringLiteral("/firstname");
+const QString kUserLastnameKey = kUserGroup + QStringLiteral("/lastname");
+const QString kUserEmailKey = kUserGroup + QStringLiteral("/email");
+const QString kUserAvatarUrlKey = kUserGroup + QStringLiteral("/avatar_url");
 
 QString quotedCode(const ApiClient::Error &error)
 {
@@ -63,22 +68,22 @@ void ApiClient::clearAccessToken()
 void ApiClient::cacheUser(const UserFull &user)
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("auth/user/id"), user.id);
-    settings.setValue(QStringLiteral("auth/user/firstname"), user.firstname);
-    settings.setValue(QStringLiteral("auth/user/lastname"), user.lastname);
-    settings.setValue(QStringLiteral("auth/user/email"), user.email);
-    settings.setValue(QStringLiteral("auth/user/avatar_url"), user.avatarUrl);
+    settings.setValue(kUserIdKey, user.id);
+    settings.setValue(kUserFirstnameKey, user.firstname);
+    settings.setValue(kUserLastnameKey, user.lastname);
+    settings.setValue(kUserEmailKey, user.email);
+    settings.setValue(kUserAvatarUrlKey, user.avatarUrl);
 }
 
 ApiClient::UserFull ApiClient::cachedUser()
 {
     QSettings settings;
     UserFull user;
-    user.id = settings.value(QStringLiteral("auth/user/id"), 0).toInt();
-    user.firstname = settings.value(QStringLiteral("auth/user/firstname")).toString();
-    user.lastname = settings.value(QStringLiteral("auth/user/lastname")).toString();
-    user.email = settings.value(QStringLiteral("auth/user/email")).toString();
-    user.avatarUrl = settings.value(QStringLiteral("auth/user/avatar_url")).toString();
+    user.id = settings.value(kUserIdKey, 0).toInt();
+    user.firstname = settings.value(kUserFirstnameKey).toString();
+    user.lastname = settings.value(kUserLastnameKey).toString();
+    user.email = settings.value(kUserEmailKey).toString();
+    user.avatarUrl = settings.value(kUserAvatarUrlKey).toString();
     return user;
 }
 

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <openssl/evp.h>
 #include <unistd.h>
 
 namespace app {
@@ -98,7 +99,9 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
     m_writtenBytes = 0;
     m_cancelRequested = false;
     m_verified = false;
-    m_hash.reset();
+    m_hash.reset(EVP_MD_CTX_new());
+    if (m_hash && EVP_DigestInit_ex(m_hash.get(), EVP_sha256(), nullptr) != 1)
+        m_hash.reset();
 
     const QUrl source = QUrl::fromUserInput(url);
     const QString folder = downloadFolder();
@@ -136,6 +139,29 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownloader::onReplyFinished);
 }
 
+void UpdateDownloader::DigestFree::operator()(evp_md_ctx_st *context) const
+{
+    EVP_MD_CTX_free(context);
+}
+
+void UpdateDownloader::addToDigest(const QByteArray &bytes)
+{
+    if (m_hash && EVP_DigestUpdate(m_hash.get(), bytes.constData(), size_t(bytes.size())) != 1)
+        m_hash.reset();
+}
+
+// The digest as 64 lower-case hexadecimal digits; empty when it could not be
+// computed. Ends the digest.
+QString UpdateDownloader::digestHex()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (!m_hash || EVP_DigestFinal_ex(m_hash.get(), digest, &digestSize) != 1)
+        return {};
+    m_hash.reset();
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(digestSize)).toHex());
+}
+
 void UpdateDownloader::onReadyRead()
 {
     if (!m_reply || !m_file)
@@ -152,7 +178,7 @@ void UpdateDownloader::onReadyRead()
         emit failed(tr("The download is larger than announced (more than %1 bytes).").arg(m_expectedSize));
         return;
     }
-    m_hash.addData(chunk);
+    addToDigest(chunk);
     if (m_file->write(chunk) == chunk.size()) {
         m_writtenBytes += chunk.size();
         return;
@@ -205,7 +231,7 @@ void UpdateDownloader::onReplyFinished()
             fail(tr("The download is larger than announced (more than %1 bytes).").arg(m_expectedSize));
             return;
         }
-        m_hash.addData(rest);
+        addToDigest(rest);
         if (m_file->write(rest) == rest.size())
             m_writtenBytes += rest.size();
     }
@@ -258,8 +284,8 @@ void UpdateDownloader::onReplyFinished()
                  .arg(m_expectedSize));
         return;
     }
-    const QString digest = QString::fromLatin1(m_hash.result().toHex());
-    if (digest != m_expectedSha256) {
+    const QString digest = digestHex();
+    if (digest.isEmpty() || digest != m_expectedSha256) {
         qCCritical(lcUpdate).noquote() << QStringLiteral("download checksum mismatch got=%1 expected=%2")
                                               .arg(util::logValue(digest), util::logValue(m_expectedSha256));
         fail(tr("The downloaded file failed its integrity check."));

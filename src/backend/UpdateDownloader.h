@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCryptographicHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +9,7 @@
 
 class QNetworkReply;
 class QSaveFile;
+struct evp_md_ctx_st;
 
 namespace net {
 class DownloadGuard;
@@ -63,11 +63,21 @@ private:
     void abandon(bool removeFile);
     void dropFile();
     void fail(const QString &reason);
+    void addToDigest(const QByteArray &bytes);
+    QString digestHex();
+
+    struct DigestFree
+    {
+        void operator()(evp_md_ctx_st *context) const;
+    };
 
     QNetworkReply *m_reply = nullptr;
     QPointer<net::DownloadGuard> m_guard; // a child of the reply
     std::unique_ptr<QSaveFile> m_file;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    // SHA-256 through libcrypto, which uses the processor's SHA instructions
+    // where it has them. Null when the digest could not be started or fed:
+    // the download then matches no offered digest.
+    std::unique_ptr<evp_md_ctx_st, DigestFree> m_hash;
     QString m_targetPath;
     QString m_expectedSha256;
     QStringList m_installerArgs;

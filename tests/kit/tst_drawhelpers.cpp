@@ -270,11 +270,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(QString, email);
         QFETCH(QString, initials);
-        ApiClient::UserFull user;
-        user.firstname = first;
-        user.lastname = last;
-        user.email = email;
-        QCOMPARE(avatar::computeInitials(user), initials);
+        QCOMPARE(avatar::computeInitials(first, last, email), initials);
     }
 
     void initialsBadgeIsAnAccentDisc()

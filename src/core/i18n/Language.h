@@ -19,6 +19,9 @@ struct Language
     bool available = false;
 };
 
+// The setting that holds the chosen language code.
+inline constexpr char kLanguageKey[] = "ui/language";
+
 // The source language of every text; it needs no catalogue.
 inline constexpr char kSourceCode[] = "en-US";
 

@@ -4,6 +4,7 @@
 #include "core/net/RedirectCheck.h"
 #include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/EngineLogFolder.h"
@@ -143,7 +144,8 @@ bool VlcController::initialize()
 
     attachEvents();
 
-    if (m_castAllowed && QSettings().value(QStringLiteral("player/cast_enabled"), false).toBool())
+    if (m_castAllowed &&
+        QSettings().value(QLatin1String(player::settings_keys::kCastEnabled), false).toBool())
         startRendererDiscovery();
 
     const char *version = m_api->libvlc_get_version ? m_api->libvlc_get_version() : nullptr;

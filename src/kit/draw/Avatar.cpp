@@ -28,12 +28,12 @@ QString firstLetter(const QString &text)
 
 } // namespace
 
-QString computeInitials(const ApiClient::UserFull &user)
+QString computeInitials(const QString &firstname, const QString &lastname, const QString &email)
 {
-    const QString initials = firstLetter(user.firstname) + firstLetter(user.lastname);
+    const QString initials = firstLetter(firstname) + firstLetter(lastname);
     if (!initials.isEmpty())
         return initials;
-    const QString mail = firstLetter(user.email);
+    const QString mail = firstLetter(email);
     return mail.isEmpty() ? QStringLiteral("?") : mail;
 }
 

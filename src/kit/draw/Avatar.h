@@ -1,7 +1,5 @@
 #pragma once
 
-#include "backend/ApiClient.h"
-
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -10,7 +8,8 @@ namespace avatar {
 
 // Up to two upper-case initials from the first and last name; the first
 // letter of the e-mail address when both are empty; "?" when that is too.
-QString computeInitials(const ApiClient::UserFull &user);
+// The caller hands over the account's texts: the kit knows no account.
+QString computeInitials(const QString &firstname, const QString &lastname, const QString &email);
 
 // A circular badge of logical side `size` in the current accent with the
 // initials centred in `textOnAccent`.

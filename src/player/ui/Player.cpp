@@ -3,6 +3,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/system/DisplaySleep.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoSurface.h"
 
@@ -168,7 +169,7 @@ Player::Player(const Config &config, QWidget *parent)
     connect(s, &VideoSurface::trackDetailsChanged, this, &Player::onTrackDetailsChanged);
 
     // The stored volume: 0 (or less) means muted, and unmuting brings back 100.
-    const int stored = QSettings().value(QStringLiteral("player/volume"), 100).toInt();
+    const int stored = QSettings().value(QLatin1String(player::settings_keys::kVolume), 100).toInt();
     m_volume = std::clamp(stored, 0, 125);
     m_restoreVolume = stored < 1 ? 100 : m_volume;
     m_muted = stored < 1;

@@ -1,6 +1,7 @@
 // The pointer, the wheel and the keys over the player, the chrome's buttons
 // and which card may be open.
 #include "core/log/LogCategories.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerActionMenu.h"
@@ -339,7 +340,8 @@ void PlayerChromeWidgets::onCastClicked()
 {
     const QColor accent = tok::accent();
     const QString icon = QStringLiteral(":/icons/cast.svg");
-    const bool castEnabled = QSettings().value(QStringLiteral("player/cast_enabled"), false).toBool();
+    const bool castEnabled =
+        QSettings().value(QLatin1String(player::settings_keys::kCastEnabled), false).toBool();
     if (m_player->surface()->engineSupportsCast() && castEnabled) {
         if (!m_player->isStoppedState()) {
             if (!m_castOverlay)
@@ -369,7 +371,7 @@ void PlayerChromeWidgets::onCastClicked()
                              Player::tr("Turn on Chromecast in Settings, then restart the app."), accent);
         return;
     }
-    if (QSettings().value(QStringLiteral("player/use_vlc4"), false).toBool()) {
+    if (QSettings().value(QLatin1String(player::settings_keys::kUseVlc4), false).toBool()) {
         m_player->showNotice(
             icon, Player::tr("Casting unavailable"),
             Player::tr("Chromecast is turned off on the VLC 4.0 engine because that build is not "

@@ -4,6 +4,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/svg/TintedSvg.h"
 #include "kit/theme/ThemedStyleSheet.h"
@@ -441,9 +442,11 @@ void PlayerChromeWidgets::buildChrome()
                 m_autoAdvanceFired = false;
                 QSettings settings;
                 m_autoPlayNext =
-                    settings.value(QStringLiteral("customize/auto_play_next_episode"), false).toBool();
+                    settings.value(QLatin1String(player::settings_keys::kAutoPlayNextEpisode), false)
+                        .toBool();
                 m_autoNextLeadSeconds = std::clamp(
-                    settings.value(QStringLiteral("customize/auto_next_lead_secs"), 1).toInt(), 1, 10);
+                    settings.value(QLatin1String(player::settings_keys::kAutoNextLeadSecs), 1).toInt(), 1,
+                    10);
             }
             if (s == Player::Idle || s == Player::Stopped || s == Player::Ended || s == Player::Error) {
                 m_autoNextShown = false;

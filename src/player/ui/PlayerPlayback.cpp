@@ -5,6 +5,7 @@
 #include "core/log/SafeUrl.h"
 #include "core/system/DisplaySleep.h"
 #include "core/util/LogValue.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "player/video/VideoSurface.h"
 
 #include <QMetaEnum>
@@ -299,7 +300,7 @@ void Player::saveVolumeNow()
         return;
     m_volumeSaveTimer->stop();
     m_volumeSavePending = false;
-    QSettings().setValue(QStringLiteral("player/volume"), m_restoreVolume);
+    QSettings().setValue(QLatin1String(player::settings_keys::kVolume), m_restoreVolume);
 }
 
 void Player::setPlaybackState(PlaybackState s)

@@ -1,6 +1,7 @@
 #include "player/video/VlcVideoWidget.h"
 
 #include "core/log/LogCategories.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "engine/vlc/VlcController.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
@@ -116,8 +117,9 @@ void VlcVideoWidget::detachFromPlayer()
 void VlcVideoWidget::applyColorSettings()
 {
     QSettings settings;
-    m_store.setColor(settings.value(QStringLiteral("render/color_space"), QStringLiteral("709")).toString(),
-                     settings.value(QStringLiteral("render/color_range")).toString());
+    m_store.setColor(
+        settings.value(QLatin1String(player::settings_keys::kColorSpace), QStringLiteral("709")).toString(),
+        settings.value(QLatin1String(player::settings_keys::kColorRange)).toString());
     update();
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <openssl/evp.h>
 #include <zlib.h>
 
 namespace guide {
@@ -19,13 +20,21 @@ QString zlibMessage(const z_stream &zs)
 
 } // namespace
 
+void GuideBodyFile::DigestFree::operator()(evp_md_ctx_st *context) const
+{
+    EVP_MD_CTX_free(context);
+}
+
 GuideBodyFile::GuideBodyFile(bool declaredDeflate)
     : m_declaredDeflate(declaredDeflate)
     , m_zs(std::make_unique<z_stream_s>())
     , m_file(QDir::tempPath() + QStringLiteral("/lumivex-guide-XXXXXX.xml"))
+    , m_hash(EVP_MD_CTX_new())
 {
     if (!m_file.open())
         fail(QStringLiteral("Could not create a temporary file: %1").arg(m_file.errorString()));
+    else if (!m_hash || EVP_DigestInit_ex(m_hash.get(), EVP_sha256(), nullptr) != 1)
+        fail(QStringLiteral("Could not start the SHA-256 digest."));
 }
 
 GuideBodyFile::~GuideBodyFile()
@@ -78,7 +87,10 @@ bool GuideBodyFile::writeDocument(const char *data, qint64 size)
                  .arg(m_file.errorString()));
         return false;
     }
-    m_hash.add(data, qsizetype(size));
+    if (EVP_DigestUpdate(m_hash.get(), data, size_t(size)) != 1) {
+        fail(QStringLiteral("Could not compute the SHA-256 digest."));
+        return false;
+    }
     m_documentSize += size;
     return true;
 }
@@ -186,7 +198,13 @@ bool GuideBodyFile::finish()
         fail(QStringLiteral("Could not read back the program guide: %1").arg(m_file.errorString()));
         return false;
     }
-    m_hashHex = m_hash.hexResult();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (EVP_DigestFinal_ex(m_hash.get(), digest, &digestSize) != 1) {
+        fail(QStringLiteral("Could not compute the SHA-256 digest."));
+        return false;
+    }
+    m_hashHex = QByteArray(reinterpret_cast<const char *>(digest), int(digestSize)).toHex();
     return true;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "session/guide/Sha256Digest.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryFile>
 
 #include <memory>
 
+struct evp_md_ctx_st;
 struct z_stream_s;
 
 namespace guide {
@@ -63,9 +62,14 @@ private:
     bool m_rawFallbackTried = false;
     QByteArray m_deflateStart; // deflate input kept until output appears, for the raw fallback
     QTemporaryFile m_file;
-    // SHA-256 on the processor's SHA instructions where it has them: Qt's
-    // portable digest made up most of the download's time for a large guide.
-    Sha256Digest m_hash;
+    // SHA-256 through libcrypto, which uses the processor's SHA instructions
+    // where it has them: Qt's portable digest made up most of the download's
+    // time for a large guide.
+    struct DigestFree
+    {
+        void operator()(evp_md_ctx_st *context) const;
+    };
+    std::unique_ptr<evp_md_ctx_st, DigestFree> m_hash;
     QByteArray m_hashHex;
     qint64 m_wireSize = 0;
     qint64 m_documentSize = 0;

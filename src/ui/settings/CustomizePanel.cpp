@@ -1,6 +1,7 @@
 #include "ui/settings/CustomizePanel.h"
 
 #include "core/i18n/Language.h"
+#include "engine/config/PlayerSettingsKeys.h"
 #include "kit/theme/SharedStyleSheets.h"
 #include "kit/theme/ThemedStyleSheet.h"
 #include "kit/widgets/Button.h"
@@ -250,7 +251,7 @@ void CustomizePanel::checkPlayback()
 void CustomizePanel::saveSearch()
 {
     m_searchLimit = m_searchCombo->currentData().toInt();
-    QSettings().setValue(QStringLiteral("customize/search_result_limit"), m_searchLimit);
+    QSettings().setValue(QLatin1String(customize::kSearchResultLimitKey), m_searchLimit);
     checkSearch();
 }
 
@@ -267,7 +268,7 @@ void CustomizePanel::restoreSearchDefaults()
 void CustomizePanel::saveDialog()
 {
     m_confirmClose = m_confirm->isChecked();
-    QSettings().setValue(QStringLiteral("customize/confirm_close_player"), m_confirmClose);
+    QSettings().setValue(QLatin1String(customize::kConfirmClosePlayerKey), m_confirmClose);
     checkDialog();
 }
 
@@ -282,8 +283,8 @@ void CustomizePanel::savePlayback()
     m_autoNextOn = m_autoNext->isChecked();
     m_leadSecs = customize::clampLeadSecs(m_leadCombo->currentData().toInt());
     QSettings settings;
-    settings.setValue(QStringLiteral("customize/auto_play_next_episode"), m_autoNextOn);
-    settings.setValue(QStringLiteral("customize/auto_next_lead_secs"), m_leadSecs);
+    settings.setValue(QLatin1String(player::settings_keys::kAutoPlayNextEpisode), m_autoNextOn);
+    settings.setValue(QLatin1String(player::settings_keys::kAutoNextLeadSecs), m_leadSecs);
     checkPlayback();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/settings/PlaybackPreferences.h"
 
+#include "engine/config/PlayerSettingsKeys.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -9,17 +11,17 @@ namespace xui::customize {
 
 int searchResultLimit()
 {
-    return QSettings().value(QStringLiteral("customize/search_result_limit"), 100).toInt();
+    return QSettings().value(QLatin1String(kSearchResultLimitKey), 100).toInt();
 }
 
 bool confirmClosePlayer()
 {
-    return QSettings().value(QStringLiteral("customize/confirm_close_player"), true).toBool();
+    return QSettings().value(QLatin1String(kConfirmClosePlayerKey), true).toBool();
 }
 
 bool autoPlayNextEpisode()
 {
-    return QSettings().value(QStringLiteral("customize/auto_play_next_episode"), false).toBool();
+    return QSettings().value(QLatin1String(player::settings_keys::kAutoPlayNextEpisode), false).toBool();
 }
 
 int clampLeadSecs(int secs)
@@ -29,7 +31,8 @@ int clampLeadSecs(int secs)
 
 int autoNextLeadSecs()
 {
-    return clampLeadSecs(QSettings().value(QStringLiteral("customize/auto_next_lead_secs"), 1).toInt());
+    return clampLeadSecs(
+        QSettings().value(QLatin1String(player::settings_keys::kAutoNextLeadSecs), 1).toInt());
 }
 
 } // namespace xui::customize

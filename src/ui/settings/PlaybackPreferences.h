@@ -8,6 +8,10 @@
 // GUI thread only.
 namespace xui::customize {
 
+inline constexpr char kSearchResultLimitKey[] = "customize/search_result_limit";
+inline constexpr char kConfirmClosePlayerKey[] = "customize/confirm_close_player";
+// The auto-next keys, which the player reads too, are player::settings_keys.
+
 // "customize/search_result_limit", default 100; stored as chosen (0 or less:
 // no limit).
 int searchResultLimit();

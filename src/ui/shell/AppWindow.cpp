@@ -1,5 +1,5 @@
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/AppWindowParts.h"
+#include "ui/shell/AppWindowKeysAndHelpers.h"
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"

@@ -2,10 +2,11 @@
 // the fit to the screen once the frame is known, the minimum size and the
 // reset to the default layout.
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/AppWindowParts.h"
+#include "ui/shell/AppWindowKeysAndHelpers.h"
 
 #include "core/log/LogCategories.h"
 #include "ui/shell/WindowFit.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,8 +63,10 @@ void AppWindow::resizeAndCenter(QSize clientSize)
 void AppWindow::restoreStoredGeometry()
 {
     QSettings settings;
-    const QByteArray bytes = settings.value(app_window::kGeometryKey).toByteArray();
-    const bool maximized = settings.value(app_window::kMaximizedKey, false).toBool();
+    const QByteArray bytes =
+        settings.value(QLatin1String(xui::SettingsDialog::kWindowGeometryKey)).toByteArray();
+    const bool maximized =
+        settings.value(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), false).toBool();
     if (!bytes.isEmpty() && restoreGeometry(bytes)) {
         m_geometryRestored = true;
         if (QScreen *screen = this->screen()) {
@@ -124,8 +127,8 @@ void AppWindow::restoreDefaultWindowLayout()
                                                           : std::nullopt));
     setMinimumSize(effectiveMinimumSize());
     QSettings settings;
-    settings.remove(app_window::kGeometryKey);
-    settings.remove(app_window::kMaximizedKey);
+    settings.remove(QLatin1String(xui::SettingsDialog::kWindowGeometryKey));
+    settings.remove(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey));
     settings.sync();
     raise();
     activateWindow();

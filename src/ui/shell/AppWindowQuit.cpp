@@ -2,7 +2,7 @@
 // ordered shutdown of every player, the quit for a restart, and the way back
 // to the sign-in page on sign-out or an expired session.
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/AppWindowParts.h"
+#include "ui/shell/AppWindowKeysAndHelpers.h"
 
 #include "core/log/LogCategories.h"
 #include "kit/layers/MessageDialog.h"
@@ -88,9 +88,9 @@ void AppWindow::closeEvent(QCloseEvent *event)
         break;
     }
 
-    settings.setValue(app_window::kMaximizedKey, isMaximized());
+    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), isMaximized());
     if (!isMaximized())
-        settings.setValue(app_window::kGeometryKey, saveGeometry());
+        settings.setValue(QLatin1String(xui::SettingsDialog::kWindowGeometryKey), saveGeometry());
     // Every moved player comes home first, so that the search below the
     // window finds it and its page gets it back in its place.
     m_moves->setQuitting(true);

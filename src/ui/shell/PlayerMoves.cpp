@@ -6,6 +6,7 @@
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "ui/pages/detail/DetailPage.h"
 #include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindowKeysAndHelpers.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -225,7 +226,8 @@ void PlayerMoves::exitFullscreen()
         coverRect = QRect(placeholder->mapToGlobal(QPoint(0, 0)), placeholder->size());
     }
     QWidget *cover = nullptr;
-    if (!m_quitting && !m_mainWindow->property("xui/trayHide").toBool() && !coverRect.isEmpty())
+    if (!m_quitting && !m_mainWindow->property(app_window::kTrayHideProperty).toBool() &&
+        !coverRect.isEmpty())
         cover = showReturnCover(coverRect);
     if (m_fullscreenWindow)
         m_fullscreenWindow->hide();

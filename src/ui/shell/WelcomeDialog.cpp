@@ -23,7 +23,6 @@ namespace xui {
 namespace {
 
 constexpr char kSystemTheme[] = "system";
-constexpr char kLanguageKey[] = "ui/language";
 
 // The look both drop-downs share with the settings dialog's.
 void styleCombo(GappedComboBox *combo)
@@ -201,7 +200,7 @@ void WelcomeDialog::onThemeChosen(int index)
 void WelcomeDialog::applyLanguage(const QString &code)
 {
     QSettings settings;
-    settings.setValue(QString::fromLatin1(kLanguageKey), code);
+    settings.setValue(QString::fromLatin1(i18n::kLanguageKey), code);
     settings.sync();
     i18n::load(code);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/config/PlayerSettingsKeys.h"
 #include "engine/config/VlcParam.h"
 #include "kit/layers/LayerWidget.h"
 
@@ -41,18 +42,18 @@ class SettingsDialog : public LayerWidget
 public:
     enum Pane { General = 0, Appearance = 1, Cache = 2, Playback = 3, Parental = 4 };
 
-    static constexpr char kImageRamMbKey[] = "cache/image_ram_mb";
-    static constexpr char kImageDiskMbKey[] = "cache/image_disk_mb";
     static constexpr char kCloseToTrayKey[] = "general/close_to_tray";
     static constexpr char kConfirmBeforeQuitKey[] = "general/confirm_before_quit";
     // Boolean, default true: whether only one instance runs per user.
     static constexpr char kSingleInstanceKey[] = "general/single_instance";
     static constexpr char kWindowGeometryKey[] = "window/geometry";
     static constexpr char kWindowMaximizedKey[] = "window/maximized";
-    static constexpr char kUseVlc4Key[] = "player/use_vlc4";
-    static constexpr char kCastEnabledKey[] = "player/cast_enabled";
-    static constexpr char kColorSpaceKey[] = "render/color_space";
-    static constexpr char kColorRangeKey[] = "render/color_range";
+    // The playback keys, which the engine and the player read, are spelled
+    // in player::settings_keys; the cache keys in imagecache::Service.
+    static constexpr const char *kUseVlc4Key = player::settings_keys::kUseVlc4;
+    static constexpr const char *kCastEnabledKey = player::settings_keys::kCastEnabled;
+    static constexpr const char *kColorSpaceKey = player::settings_keys::kColorSpace;
+    static constexpr const char *kColorRangeKey = player::settings_keys::kColorRange;
 
     explicit SettingsDialog(QWidget *parent = nullptr);
     // A dialog of which only the frame is built: each buildNextPart() builds

@@ -209,8 +209,10 @@ void SettingsDialog::restoreAppearanceDefaults()
 void SettingsDialog::loadCacheGeneralAppearance()
 {
     QSettings settings;
-    selectByData(m_ramCombo, settings.value(QString::fromLatin1(kImageRamMbKey), 256).toInt(), 0);
-    selectByData(m_diskCombo, settings.value(QString::fromLatin1(kImageDiskMbKey), 2048).toInt(), 0);
+    selectByData(m_ramCombo, settings.value(QLatin1String(imagecache::Service::kSettingsKey), 256).toInt(),
+                 0);
+    selectByData(m_diskCombo,
+                 settings.value(QLatin1String(imagecache::Service::kDiskSettingsKey), 2048).toInt(), 0);
 
     m_closeToTray->setCheckedSilent(general_settings::value(settings, kCloseToTrayKey, false));
     m_confirmQuit->setCheckedSilent(general_settings::value(settings, kConfirmBeforeQuitKey, true));
@@ -226,9 +228,9 @@ void SettingsDialog::applyCacheGeneralAppearance()
 {
     QSettings settings;
     const int ramMb = m_ramCombo->currentData().toInt();
-    settings.setValue(QString::fromLatin1(kImageRamMbKey), ramMb);
+    settings.setValue(QLatin1String(imagecache::Service::kSettingsKey), ramMb);
     const int diskMb = m_diskCombo->currentData().toInt();
-    settings.setValue(QString::fromLatin1(kImageDiskMbKey), diskMb);
+    settings.setValue(QLatin1String(imagecache::Service::kDiskSettingsKey), diskMb);
     if (imagecache::Service *cache = imagecache::Service::instance()) {
         cache->setMaxRamMb(ramMb);
         cache->setMaxDiskMb(diskMb);
@@ -244,7 +246,7 @@ void SettingsDialog::applyCacheGeneralAppearance()
     theme::setScheme(m_accentPicker->value());
 
     const QString language = m_languageCombo->currentData().toString();
-    settings.setValue(QStringLiteral("ui/language"), language);
+    settings.setValue(QLatin1String(i18n::kLanguageKey), language);
     settings.sync();
     i18n::load(language);
 

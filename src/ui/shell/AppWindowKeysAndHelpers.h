@@ -7,13 +7,12 @@
 
 #include <memory>
 
-// What the source files of the main window share: the settings keys of its
-// geometry, the property that marks a hide to the tray, and the plain view of
-// the players it finds.
+// What the source files of the main window share: the key of the property
+// that marks a hide to the tray, and a helper giving the plain view of the
+// players it finds. The settings keys of its geometry are the SettingsDialog
+// constants, which its reset removes.
 namespace app_window {
 
-inline const QString kGeometryKey = QStringLiteral("window/geometry");
-inline const QString kMaximizedKey = QStringLiteral("window/maximized");
 inline constexpr const char *kTrayHideProperty = "xui/trayHide";
 
 inline QList<ShellPlayer *> rawPlayers(const QList<std::shared_ptr<ShellPlayer>> &players)
