@@ -302,7 +302,13 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(kCardSpacing);
         layout->setAlignment(Qt::AlignTop);
-        layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        // The page takes the whole season's height at once: cards have a
+        // fixed height, so it is known before they exist. The batches that
+        // follow then change no geometry on screen, and cards appended below
+        // the visible part repaint nothing (a growing page would repaint the
+        // whole visible detail page and move the scroll bar every batch).
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        page->setFixedHeight(seasonPageHeight(int(m_episodesBySeason.value(key).size())));
         m_pages.insert(key, page);
         // The cards a screen shows are built now, the rest in batches on the
         // next turns of the event loop, so a season of hundreds of episodes
@@ -351,8 +357,12 @@ void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, 
         const auto progress = m_progress.constFind(card->episodeId());
         if (progress != m_progress.cend())
             card->setWatchProgress(progress->positionSecs, progress->durationSecs);
-        if (w > 0)
+        if (w > 0) {
             card->layoutText(w);
+            // Where the layout will put it, so showing it paints only there.
+            card->setGeometry(0, (end - 1) * (DetailEpisodeCard::kHeight + kCardSpacing), w,
+                              DetailEpisodeCard::kHeight);
+        }
         layout->addWidget(card);
         // Shown (and so polished) here rather than in a later pass the layout
         // posts: the turn's time budget then holds the card's whole cost.
@@ -371,6 +381,11 @@ void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, 
         m_scrollWhenBuilt = false;
         QTimer::singleShot(0, this, [this] { scrollToNowPlaying(); });
     }
+}
+
+int DetailSeriesPanel::seasonPageHeight(int cards)
+{
+    return cards < 1 ? 0 : cards * DetailEpisodeCard::kHeight + (cards - 1) * kCardSpacing;
 }
 
 bool DetailSeriesPanel::isSeasonComplete(const QString &key) const
