@@ -40,6 +40,27 @@ constexpr int kMaxFirstCards = 16;
 constexpr int kCardTurnBudgetMs = 6;
 constexpr int kCardSpacing = 12;
 
+// Deletes a hidden season page of an earlier title a few cards per turn of
+// the event loop, the page itself last: a long season's hundreds of cards
+// would otherwise hold up the click that opens the next title.
+void deleteRetiredPage(QWidget *page)
+{
+    // Without its layout a card leaving costs no relayout of the others.
+    delete page->layout();
+    QElapsedTimer clock;
+    clock.start();
+    const QList<DetailEpisodeCard *> cards =
+        page->findChildren<DetailEpisodeCard *>(Qt::FindDirectChildrenOnly);
+    for (auto it = cards.crbegin(); it != cards.crend(); ++it) {
+        if (clock.elapsed() >= kCardTurnBudgetMs) {
+            QTimer::singleShot(0, page, [page] { deleteRetiredPage(page); });
+            return;
+        }
+        delete *it;
+    }
+    delete page;
+}
+
 } // namespace
 
 DetailSeriesPanel::DetailSeriesPanel(QWidget *parent)
@@ -401,8 +422,10 @@ void DetailSeriesPanel::clearEpisodePages()
             hostLayout->removeWidget(m_onScreenPage);
         m_onScreenPage->hide();
     }
-    for (QWidget *page : std::as_const(m_pages))
-        delete page;
+    for (QWidget *page : std::as_const(m_pages)) {
+        page->hide();
+        QTimer::singleShot(0, page, [page] { deleteRetiredPage(page); });
+    }
     m_pages.clear();
     m_onScreenPage = nullptr;
     m_onScreenKey.clear();

@@ -24,6 +24,7 @@
 #include "ui/pages/detail/DetailTexts.h"
 #include "ui/settings/PlaybackPreferences.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -276,6 +277,43 @@ private slots:
         bar->setValue(bar->maximum());
         QTRY_VERIFY(area->viewport()->rect().contains(
             QRect(cards.last()->mapTo(area->viewport(), QPoint(0, 0)), cards.last()->size())));
+    }
+
+    // Opening the next title leaves the previous season's hundreds of cards
+    // to later turns of the event loop: the call that opens it hides them
+    // and returns, and they are all deleted soon after.
+    void nextTitleDeletesTheLongSeasonAfterwards()
+    {
+        testsupport::XtreamCatalogueSpec spec = PageFixture::smallSpec();
+        spec.series = 2;
+        spec.seasonsPerSeries = 1;
+        spec.episodesPerSeason = 250;
+        PageFixture f(spec);
+        QVERIFY(f.loaded);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        DetailSeriesPanel *panel = f.page->contentPanel()->seriesPanel();
+        f.page->openSeries(f.seriesRow(0));
+        f.clock.now = 600;
+        QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
+                                 30000);
+        QList<QPointer<DetailEpisodeCard>> previous;
+        for (DetailEpisodeCard *card : panel->allCards())
+            previous << card;
+        QCOMPARE(previous.size(), 250);
+
+        f.page->openSeries(f.seriesRow(1));
+        QVERIFY(panel->allCards().isEmpty());
+        for (const QPointer<DetailEpisodeCard> &card : std::as_const(previous))
+            QVERIFY(card && !card->isVisible());
+        QTRY_VERIFY(std::none_of(previous.cbegin(), previous.cend(),
+                                 [](const auto &card) { return !card.isNull(); }));
+        f.clock.now = 1200;
+        QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
+                                 30000);
+        QCOMPARE(panel->allCards().size(), 250);
+        QCOMPARE(panel->allCards().first()->episodeId(), f.provider.catalogue().episodeId(1, 1, 1));
+        QCOMPARE(panel->findChildren<DetailEpisodeCard *>().size(), 250);
     }
 
     void escapeClosesAtOnceWhenNotPlayingAndNeverInThePill()
