@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     window.resize(1600, 1000);
     demo::app::prefillSignIn(&window);
     app.frameWindow = &window;
-    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "season_window");
+    xui::PlaylistDetailPage *page = bench::openDemoPlaylist(window, "season_window");
     if (!page)
         return 1;
     xui::CategoryBrowserView *view = page->browser();
