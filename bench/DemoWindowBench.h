@@ -14,6 +14,7 @@
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTest>
 
@@ -33,10 +34,15 @@ inline void quietDemoProcess()
         QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
 }
 
-// Signs in with the pre-filled demo account and opens the demo's Xtream
-// playlist from the dashboard; its page in the browser phase, or null with
-// the step that failed on stderr, after `program`.
-inline xui::PlaylistDetailPage *signInAndOpenDemoPlaylist(AppWindow &window, const char *program)
+// Shows the window, signs in with the pre-filled demo account when the
+// sign-in page shows (a returning user finds the dashboard at once) and
+// opens the demo's Xtream playlist from the dashboard into its browser,
+// waiting up to `loadTimeoutMs` for its load. The page in the browser phase,
+// or null with the step that failed on stderr, after `program`. A given
+// `sinceCardClick` is started at the click on the playlist's card.
+inline xui::PlaylistDetailPage *openDemoPlaylist(AppWindow &window, const char *program,
+                                                 int loadTimeoutMs = 120000,
+                                                 QElapsedTimer *sinceCardClick = nullptr)
 {
     const auto failed = [program](const char *what) -> xui::PlaylistDetailPage * {
         std::fprintf(stderr, "%s: %s\n", program, what);
@@ -44,14 +50,13 @@ inline xui::PlaylistDetailPage *signInAndOpenDemoPlaylist(AppWindow &window, con
     };
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) ||
-        !QTest::qWaitFor(
-            [&] {
-                return window.firstPageChosen() && window.windowOpacity() == 1.0 &&
-                       window.pageStack()->currentWidget() == window.loginPage();
-            },
-            10000))
-        return failed("no sign-in page");
-    QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
+        !QTest::qWaitFor([&] { return window.firstPageChosen() && window.windowOpacity() == 1.0; }, 20000))
+        return failed("the window did not show its first page");
+    if (window.pageStack()->currentWidget() == window.loginPage()) {
+        if (!QTest::qWaitFor([&] { return window.loginPage()->submitButton()->isEnabled(); }, 10000))
+            return failed("the sign-in button stayed disabled");
+        QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
+    }
     // The dashboard is made at sign-in.
     DashboardPage *dashboard = nullptr;
     if (!QTest::qWaitFor(
@@ -60,9 +65,11 @@ inline xui::PlaylistDetailPage *signInAndOpenDemoPlaylist(AppWindow &window, con
                 return dashboard && window.pageStack()->currentWidget() == dashboard &&
                        !dashboard->playlistCarousel()->cardList().isEmpty();
             },
-            20000))
+            30000))
         return failed("no dashboard with playlists");
     xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
+    if (sinceCardClick)
+        sinceCardClick->start();
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     using Phase = xui::PlaylistDetailPage::Phase;
     if (!QTest::qWaitFor(
@@ -70,12 +77,12 @@ inline xui::PlaylistDetailPage *signInAndOpenDemoPlaylist(AppWindow &window, con
                 xui::PlaylistDetailPage *page = window.playlistPage();
                 return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
             },
-            120000))
+            loadTimeoutMs))
         return failed("the playlist did not load");
     xui::PlaylistDetailPage *page = window.playlistPage();
     if (page->phase() == Phase::Summary)
         QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 10000))
+    if (!QTest::qWaitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 20000))
         return failed("the playlist's browser did not open");
     return page;
 }

@@ -77,6 +77,8 @@ struct Run
     int overCpu = 0;
     double firstCardMs = -1;
     double completeMs = -1;
+    int windowPaints = 0;     // repaints of the window from the click until it settled
+    double windowPaintMs = 0; // their summed wall time
 };
 
 // Opens the series at `row` of the series grid and records until its season is complete.
@@ -128,6 +130,15 @@ bool openSeries(xui::PlaylistDetailPage *page, int row, Run *run)
             std::fprintf(stderr, "season: %.1f ms %s\n", e.ms(), e.what.constData());
         }
     }
+    for (const windowbench::TimedEvent &f : timing()->frames()) {
+        if (f.startNs < startNs)
+            continue;
+        ++run->windowPaints;
+        run->windowPaintMs += f.ms();
+        if (qEnvironmentVariableIsSet("SEASON_TRACE_FRAMES"))
+            std::fprintf(stderr, "frame at %.0f ms: %.1f ms (own %.1f ms)\n",
+                         double(f.startNs - startNs) / 1e6, f.ms(), f.ownMs());
+    }
     QTest::keyClick(expandedDetail(page), Qt::Key_Escape);
     return waitFor([&] { return !expandedDetail(page); }, 10000);
 }
@@ -160,7 +171,7 @@ int main(int argc, char **argv)
     window.resize(1600, 1000);
     demo::app::prefillSignIn(&window);
     app.frameWindow = &window;
-    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "season_window");
+    xui::PlaylistDetailPage *page = bench::openDemoPlaylist(window, "season_window");
     if (!page)
         return 1;
     xui::CategoryBrowserView *view = page->browser();
@@ -175,7 +186,7 @@ int main(int argc, char **argv)
     QTest::qWait(1000);
 
     bench::printFigure("season_episodes", episodes, "count");
-    QList<double> longest, drawing, cpu, firstCard, complete;
+    QList<double> longest, drawing, cpu, firstCard, complete, paints, paintMs;
     int over = 0;
     int overCpu = 0;
     for (int i = 0; i < runs; ++i) {
@@ -189,6 +200,8 @@ int main(int argc, char **argv)
         over += run.over;
         overCpu += run.overCpu;
         cpu << run.longestCpu;
+        paints << run.windowPaints;
+        paintMs << run.windowPaintMs;
     }
     bench::printFigure("season_longest_gui_event_median", windowbench::quantile(longest, 0.5), "ms");
     bench::printFigure("season_longest_gui_event_max", windowbench::quantile(longest, 1.0), "ms");
@@ -196,6 +209,8 @@ int main(int argc, char **argv)
     bench::printFigure("season_events_over_50ms", over, "count");
     bench::printFigure("season_longest_gui_event_cpu_median", windowbench::quantile(cpu, 0.5), "ms");
     bench::printFigure("season_events_over_50ms_cpu", overCpu, "count");
+    bench::printFigure("season_window_paints_median", windowbench::quantile(paints, 0.5), "count");
+    bench::printFigure("season_window_paint_time_median", windowbench::quantile(paintMs, 0.5), "ms");
     bench::printFigure("season_click_to_first_card_median", windowbench::quantile(firstCard, 0.5), "ms");
     bench::printFigure("season_click_to_complete_median", windowbench::quantile(complete, 0.5), "ms");
     return 0;

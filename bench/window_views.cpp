@@ -27,9 +27,8 @@
 #include "BenchSupport.h"
 #include "DemoApp.h"
 #include "DemoServices.h"
+#include "DemoWindowBench.h"
 #include "WindowBench.h"
-#include "core/secrets/SecretStore.h"
-#include "engine/config/VlcEngineConfig.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/GradientLineEdit.h"
 #include "kit/widgets/SegmentedControl.h"
@@ -45,19 +44,13 @@
 #include "ui/pages/browse/PosterGridView.h"
 #include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
-#include "ui/pages/dashboard/DashboardPage.h"
-#include "ui/pages/dashboard/PlaylistCard.h"
-#include "ui/pages/dashboard/PlaylistCarousel.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
-#include "ui/shell/LoginWindow.h"
-#include "ui/shell/PageStack.h"
 #include "ui/shell/TotpDialog.h"
 
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -179,44 +172,6 @@ int otherCategoryRow(xui::CategoryBrowserView *view, int skip = 0)
             return row;
     }
     return -1;
-}
-
-// Signs in with the pre-filled demo account (when the sign-in page shows)
-// and opens the first playlist of the dashboard into its browser.
-bool openPlaylist(AppWindow &window, int loadTimeoutMs, QElapsedTimer *sinceCardClick = nullptr)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !waitFor([&] { return window.firstPageChosen(); }, 20000))
-        return false;
-    if (window.pageStack()->currentWidget() == window.loginPage()) {
-        waitFor([&] { return window.loginPage()->submitButton()->isEnabled(); }, 10000);
-        QTest::mouseClick(window.loginPage()->submitButton(), Qt::LeftButton);
-    }
-    DashboardPage *dashboard = nullptr;
-    if (!waitFor(
-            [&] {
-                dashboard = window.dashboardPage();
-                return dashboard && window.pageStack()->currentWidget() == dashboard &&
-                       !dashboard->playlistCarousel()->cardList().isEmpty();
-            },
-            30000))
-        return false;
-    xui::PlaylistCard *card = dashboard->playlistCarousel()->cardList().first();
-    if (sinceCardClick)
-        sinceCardClick->start();
-    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    using Phase = xui::PlaylistDetailPage::Phase;
-    xui::PlaylistDetailPage *page = nullptr;
-    if (!waitFor(
-            [&] {
-                page = window.playlistPage();
-                return page && (page->phase() == Phase::Summary || page->phase() == Phase::Browser);
-            },
-            loadTimeoutMs))
-        return false;
-    if (page->phase() == Phase::Summary)
-        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-    return waitFor([&] { return page->phase() == Phase::Browser && page->browser(); }, 20000);
 }
 
 bool fetchGuide(AppWindow &window)
@@ -395,12 +350,7 @@ int main(int argc, char **argv)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return fail("run on an X server (xvfb-run -a or scripts/test-launch with QT_QPA_PLATFORM=xcb)");
     const Sizes sizes = sizesFrom(app.arguments());
-    secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
-    player::VlcEngineConfig::setGlobalParams(
-        player::VlcEngineConfig::defaultGlobalParams() +
-        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("*.debug=false\n*.info=false\nplayer.warning=false\nnetwork.warning=false"));
+    bench::quietDemoProcess();
 
     // Large categories: 30 of live channels, 20 of movies.
     demo::DemoCatalogueSize size;
@@ -431,8 +381,8 @@ int main(int argc, char **argv)
         demo::app::prefillSignIn(window.get());
         QElapsedTimer load;
         load.start();
-        if (!openPlaylist(*window, 900000))
-            return fail("the playlist did not load");
+        if (!bench::openDemoPlaylist(*window, "window_views", 900000))
+            return 1;
         figure(QStringLiteral("setup_sync_to_browser"), double(load.elapsed()), "ms");
         load.restart();
         if (!fetchGuide(*window))
@@ -491,7 +441,7 @@ int main(int argc, char **argv)
         }
     } listPaints(window.get(), &listPainted);
     qApp->installEventFilter(&listPaints);
-    if (!openPlaylist(*window, 120000, &sinceClick))
+    if (!bench::openDemoPlaylist(*window, "window_views", 120000, &sinceClick))
         return fail("the stored playlist did not open");
     xui::CategoryBrowserView *view = browserOf(*window);
     if (!waitFor([&] { return listPaintedNs >= 0; }, 30000))

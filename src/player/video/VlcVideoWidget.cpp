@@ -7,9 +7,11 @@
 #include "player/video/VideoGeometry.h"
 #include "player/video/YuvRenderer.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QSettings>
+#include <QTimer>
 
 #include <atomic>
 #include <cstring>
@@ -300,6 +302,33 @@ void VlcVideoWidget::initializeGL()
             },
             Qt::DirectConnection);
     }
+    // initializeGL runs inside a resize or, for the window's first OpenGL
+    // widget, inside the window's repaint that sets up its composition; the
+    // shaders are compiled on the next turn of the event loop instead of in
+    // the pass that draws the first picture.
+    QTimer::singleShot(0, this, [this] { prepareRenderer(); });
+}
+
+bool VlcVideoWidget::isRendererPrepared() const
+{
+    return m_renderer && m_renderer->hasProgram() && m_resourceContext == context();
+}
+
+void VlcVideoWidget::prepareRenderer()
+{
+    QOpenGLContext *ctx = context();
+    if (!ctx || !isValid() || (ctx == m_resourceContext && m_renderer && m_renderer->hasProgram()))
+        return;
+    makeCurrent();
+    if (context() != m_resourceContext || !m_renderer) {
+        m_renderer = std::make_unique<YuvRenderer>();
+        m_resourceContext = context();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (m_renderer->ensureProgram())
+        qCDebug(lcPlayer).noquote() << QStringLiteral("video shaders built ms=%1").arg(clock.elapsed());
+    doneCurrent();
 }
 
 void VlcVideoWidget::releaseResources()

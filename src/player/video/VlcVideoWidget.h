@@ -66,6 +66,8 @@ public:
     QRect drawnViewport() const { return m_drawnViewport; }
     // Bytes of picture buffers the widget holds for libVLC's output.
     qsizetype heldFrameBytes() const { return m_store.heldBytes(); }
+    // Whether the shader program for the current context is built.
+    bool isRendererPrepared() const;
 
     // libVLC's video callbacks; `opaque` is the widget.
     static unsigned formatCb(void **opaque, char *chroma, unsigned *width, unsigned *height,
@@ -84,6 +86,9 @@ protected:
 
 private:
     void releaseResources();
+    // Builds the shader program for the current context in an event of its
+    // own, before the first picture is drawn.
+    void prepareRenderer();
     // The stream's picture size as libVLC reports it; invalid while unknown.
     QSize pictureSizeFromPlayer() const;
     // After a delivered picture, on the GUI thread: takes the visible size

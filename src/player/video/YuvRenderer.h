@@ -33,6 +33,11 @@ public:
     // Builds what is missing for a picture of `picture` pixels; false when
     // anything could not be made (the pass then only clears).
     bool ensureResources(const QSize &picture);
+    // Compiles and links the shader program if it is not built yet; false
+    // when it cannot be built. Done ahead of the first picture, it keeps the
+    // compile out of the pass that draws it.
+    bool ensureProgram();
+    bool hasProgram() const { return m_program != nullptr; }
     // Copies the visible part of the three planes to the GPU, unless these
     // very bytes are there already (a repaint without a new picture), and
     // keeps the uniform block for the draw. The caller holds the store's mutex.
@@ -47,7 +52,6 @@ public:
     QSize textureSize() const { return m_textureSize; }
 
 private:
-    bool ensureProgram();
     bool ensureTextures(const QSize &picture);
 
     std::unique_ptr<QOpenGLShaderProgram> m_program;

@@ -158,6 +158,7 @@ private slots:
     void blankShowsBackgroundUntilNextPicture();
     void movingToAnotherWindowRebuildsAndDraws();
     void logsBackendAndFirstFrame();
+    void shadersAreBuiltBeforeTheFirstPicture();
 
 private:
     VlcVideoWidget *showWidget(const QSize &size);
@@ -460,6 +461,32 @@ void VlcVideoWidgetTest::logsBackendAndFirstFrame()
     QVERIFY(log.contains(QStringLiteral("video format chroma=I420 size=64x32")));
     QVERIFY(log.contains(QStringLiteral("first frame to gpu size=64x32")));
     QCOMPARE(rendererDisplayName(), QStringLiteral("OpenGL"));
+}
+
+// The shader program is compiled on a turn of the event loop of its own once
+// the widget has its context, not in the pass that draws the first picture;
+// that picture is then drawn with it.
+void VlcVideoWidgetTest::shadersAreBuiltBeforeTheFirstPicture()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
+    testsupport::LogCapture log;
+    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    QVERIFY(w);
+    QTRY_VERIFY(w->isRendererPrepared());
+    QVERIFY(log.contains(QStringLiteral("video shaders built")));
+    QVERIFY(!log.contains(QStringLiteral("first frame to gpu")));
+    QCOMPARE(w->drawnFrameCount(), quint64(0));
+    FakeOutput out(w);
+    out.negotiate(64, 32);
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver(patchByte);
+    QVERIFY(presented.wait());
+    const QImage image = grab();
+    for (int i = 0; i < kPatches.size(); ++i) {
+        const QPoint centre((i % 4) * kPatch + kPatch / 2, (i / 4) * kPatch + kPatch / 2);
+        QVERIFY2(near(image.pixelColor(centre), reference(kPatches.at(i), QStringLiteral("709"), false, {})),
+                 describe(image.pixelColor(centre)).constData());
+    }
 }
 
 int main(int argc, char **argv)

@@ -40,6 +40,27 @@ constexpr int kMaxFirstCards = 16;
 constexpr int kCardTurnBudgetMs = 6;
 constexpr int kCardSpacing = 12;
 
+// Deletes a hidden season page of an earlier title a few cards per turn of
+// the event loop, the page itself last: a long season's hundreds of cards
+// would otherwise hold up the click that opens the next title.
+void deleteRetiredPage(QWidget *page)
+{
+    // Without its layout a card leaving costs no relayout of the others.
+    delete page->layout();
+    QElapsedTimer clock;
+    clock.start();
+    const QList<DetailEpisodeCard *> cards =
+        page->findChildren<DetailEpisodeCard *>(Qt::FindDirectChildrenOnly);
+    for (auto it = cards.crbegin(); it != cards.crend(); ++it) {
+        if (clock.elapsed() >= kCardTurnBudgetMs) {
+            QTimer::singleShot(0, page, [page] { deleteRetiredPage(page); });
+            return;
+        }
+        delete *it;
+    }
+    delete page;
+}
+
 } // namespace
 
 DetailSeriesPanel::DetailSeriesPanel(QWidget *parent)
@@ -302,7 +323,13 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &key)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(kCardSpacing);
         layout->setAlignment(Qt::AlignTop);
-        layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        // The page takes the whole season's height at once: cards have a
+        // fixed height, so it is known before they exist. The batches that
+        // follow then change no geometry on screen, and cards appended below
+        // the visible part repaint nothing (a growing page would repaint the
+        // whole visible detail page and move the scroll bar every batch).
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        page->setFixedHeight(seasonPageHeight(int(m_episodesBySeason.value(key).size())));
         m_pages.insert(key, page);
         // The cards a screen shows are built now, the rest in batches on the
         // next turns of the event loop, so a season of hundreds of episodes
@@ -351,8 +378,12 @@ void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, 
         const auto progress = m_progress.constFind(card->episodeId());
         if (progress != m_progress.cend())
             card->setWatchProgress(progress->positionSecs, progress->durationSecs);
-        if (w > 0)
+        if (w > 0) {
             card->layoutText(w);
+            // Where the layout will put it, so showing it paints only there.
+            card->setGeometry(0, (end - 1) * (DetailEpisodeCard::kHeight + kCardSpacing), w,
+                              DetailEpisodeCard::kHeight);
+        }
         layout->addWidget(card);
         // Shown (and so polished) here rather than in a later pass the layout
         // posts: the turn's time budget then holds the card's whole cost.
@@ -373,6 +404,11 @@ void DetailSeriesPanel::buildCards(const QString &key, QWidget *page, int from, 
     }
 }
 
+int DetailSeriesPanel::seasonPageHeight(int cards)
+{
+    return cards < 1 ? 0 : cards * DetailEpisodeCard::kHeight + (cards - 1) * kCardSpacing;
+}
+
 bool DetailSeriesPanel::isSeasonComplete(const QString &key) const
 {
     QWidget *page = m_pages.value(key);
@@ -386,8 +422,10 @@ void DetailSeriesPanel::clearEpisodePages()
             hostLayout->removeWidget(m_onScreenPage);
         m_onScreenPage->hide();
     }
-    for (QWidget *page : std::as_const(m_pages))
-        delete page;
+    for (QWidget *page : std::as_const(m_pages)) {
+        page->hide();
+        QTimer::singleShot(0, page, [page] { deleteRetiredPage(page); });
+    }
     m_pages.clear();
     m_onScreenPage = nullptr;
     m_onScreenKey.clear();

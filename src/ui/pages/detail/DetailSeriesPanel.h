@@ -91,6 +91,8 @@ private:
     void rebuildEpisodes(const QString &key);
     int firstScreenCards() const;
     void buildCards(const QString &key, QWidget *page, int from, int count);
+    // The height of a season page holding this many cards.
+    static int seasonPageHeight(int cards);
     void clearEpisodePages();
     void updateSeasonSummary(const QString &key);
     void prefetchEpisodeImages();

@@ -17,12 +17,16 @@
 #include "ui/dialogs/SceneCell.h"
 #include "ui/dialogs/ScenePreviewDialog.h"
 #include "ui/pages/detail/DetailContentPanel.h"
+#include "ui/pages/detail/DetailEpisodeCard.h"
 #include "ui/pages/detail/DetailMovieInfoPanel.h"
 #include "ui/pages/detail/DetailMoviePanel.h"
 #include "ui/pages/detail/DetailSeriesPanel.h"
 #include "ui/pages/detail/DetailTexts.h"
 #include "ui/settings/PlaybackPreferences.h"
 
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -43,6 +47,26 @@ bool showsContent(DetailPage *page)
 {
     return page->stack()->currentWidget() == page->contentPage();
 }
+
+// Counts the events a filter function picks, per key it returns (0: not counted).
+struct EventWatch : QObject
+{
+    explicit EventWatch(std::function<int(QObject *, QEvent *)> pick)
+        : m_pick(std::move(pick))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (const int key = m_pick(object, event))
+            ++counts[key];
+        return false;
+    }
+    QHash<int, int> counts;
+
+private:
+    std::function<int(QObject *, QEvent *)> m_pick;
+};
 
 } // namespace
 
@@ -190,6 +214,106 @@ private slots:
         emit f.page->player()->episodeSelected(987654);
         QVERIFY(log.contains(QStringLiteral("unknown episode id=987654")));
         QVERIFY(f.page->playingType().isEmpty());
+    }
+
+    // A long season fills in batches after its first screenful. The page
+    // has the season's whole height from the start, so the batches change
+    // nothing on screen: the cards shown are not painted again with each
+    // batch, the scroll bar keeps its range, and every card ends where the
+    // layout puts it.
+    void longSeasonFillsWithoutRepaintingWhatIsOnScreen()
+    {
+        constexpr int kEpisodes = 250;
+        testsupport::XtreamCatalogueSpec spec = PageFixture::smallSpec();
+        spec.series = 1;
+        spec.seasonsPerSeries = 1;
+        spec.episodesPerSeason = kEpisodes;
+        PageFixture f(spec);
+        QVERIFY(f.loaded);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        DetailSeriesPanel *panel = f.page->contentPanel()->seriesPanel();
+        QScrollArea *area = nullptr;
+        for (QWidget *w = panel; w && !area; w = w->parentWidget())
+            area = qobject_cast<QScrollArea *>(w);
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        // From the first card painted on: paints per card and each range
+        // the scroll bar takes.
+        EventWatch watch([&](QObject *object, QEvent *event) {
+            if (event->type() == QEvent::Paint) {
+                if (auto *card = qobject_cast<DetailEpisodeCard *>(object))
+                    return card->episodeId();
+            }
+            return 0;
+        });
+        QList<int> ranges;
+        connect(bar, &QScrollBar::rangeChanged, this, [&](int, int max) {
+            if (!watch.counts.isEmpty())
+                ranges << max;
+        });
+        f.page->openSeries(f.seriesRow(0));
+        f.clock.now = 600;
+        QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
+                                 30000);
+        // The last batch's layout and repaint.
+        QTest::qWait(200);
+        const QList<DetailEpisodeCard *> cards = panel->cardsOnScreen();
+        QCOMPARE(cards.size(), kEpisodes);
+        QVERIFY(!watch.counts.isEmpty());
+        int mostPaints = 0;
+        for (auto it = watch.counts.cbegin(); it != watch.counts.cend(); ++it)
+            mostPaints = std::max(mostPaints, it.value());
+        // Its first paint and the one when its thumbnail arrives; a paint
+        // per batch would be dozens.
+        QVERIFY2(mostPaints <= 3, qPrintable(QString::number(mostPaints)));
+        QVERIFY2(ranges.isEmpty(), qPrintable(QString::number(ranges.size())));
+        for (int i = 0; i < kEpisodes; ++i)
+            QCOMPARE(cards.at(i)->geometry(), QRect(0, i * (DetailEpisodeCard::kHeight + 12),
+                                                    cards.first()->width(), DetailEpisodeCard::kHeight));
+        QCOMPARE(cards.last()->parentWidget()->height(), cards.last()->geometry().bottom() + 1);
+        // A person scrolling to the end sees the last episode.
+        QCOMPARE(f.page->contentPanel()->activeScrollArea(), area);
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(area->viewport()->rect().contains(
+            QRect(cards.last()->mapTo(area->viewport(), QPoint(0, 0)), cards.last()->size())));
+    }
+
+    // Opening the next title leaves the previous season's hundreds of cards
+    // to later turns of the event loop: the call that opens it hides them
+    // and returns, and they are all deleted soon after.
+    void nextTitleDeletesTheLongSeasonAfterwards()
+    {
+        testsupport::XtreamCatalogueSpec spec = PageFixture::smallSpec();
+        spec.series = 2;
+        spec.seasonsPerSeries = 1;
+        spec.episodesPerSeason = 250;
+        PageFixture f(spec);
+        QVERIFY(f.loaded);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        DetailSeriesPanel *panel = f.page->contentPanel()->seriesPanel();
+        f.page->openSeries(f.seriesRow(0));
+        f.clock.now = 600;
+        QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
+                                 30000);
+        QList<QPointer<DetailEpisodeCard>> previous;
+        for (DetailEpisodeCard *card : panel->allCards())
+            previous << card;
+        QCOMPARE(previous.size(), 250);
+
+        f.page->openSeries(f.seriesRow(1));
+        QVERIFY(panel->allCards().isEmpty());
+        for (const QPointer<DetailEpisodeCard> &card : std::as_const(previous))
+            QVERIFY(card && !card->isVisible());
+        QTRY_VERIFY(std::none_of(previous.cbegin(), previous.cend(),
+                                 [](const auto &card) { return !card.isNull(); }));
+        f.clock.now = 1200;
+        QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
+                                 30000);
+        QCOMPARE(panel->allCards().size(), 250);
+        QCOMPARE(panel->allCards().first()->episodeId(), f.provider.catalogue().episodeId(1, 1, 1));
+        QCOMPARE(panel->findChildren<DetailEpisodeCard *>().size(), 250);
     }
 
     void escapeClosesAtOnceWhenNotPlayingAndNeverInThePill()
