@@ -58,6 +58,8 @@ void MultiScreenWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_standby->isHidden())
         m_standby->setGeometry(rect());
+    else
+        m_standbyPrepare->start();
 }
 
 void MultiScreenWindow::hideAllPlayers()

@@ -12,6 +12,7 @@
 
 class QGridLayout;
 class QStackedWidget;
+class QTimer;
 
 namespace xui {
 class EmptyState;
@@ -117,6 +118,9 @@ private:
     QGridLayout *m_grid = nullptr;
     xui::EmptyState *m_emptyState = nullptr;
     StandbyOverlay *m_standby = nullptr;
+    // Prepares the standby logo for the window's size a moment after the
+    // window was shown or resized, so the close does not draw it.
+    QTimer *m_standbyPrepare = nullptr;
 };
 
 } // namespace player

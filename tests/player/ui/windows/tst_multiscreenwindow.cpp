@@ -420,6 +420,41 @@ private slots:
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
     }
 
+    void theStandbyLogoIsReadyBeforeTheCloseAndDrawn()
+    {
+        // The logo is drawn for the window's size while the window is open,
+        // also after a resize, so the paints of the close only scale it.
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        player::StandbyOverlay *standby = w->standbyOverlay();
+        QTRY_VERIFY_WITH_TIMEOUT(standby->isPreparedFor(w->size()), 5000);
+        w->resize(1000, 640);
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(1000, 640), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(standby->isPreparedFor(w->size()), 5000);
+
+        w->close();
+        QVERIFY(standby->isVisible());
+        QVERIFY(standby->isPreparedFor(standby->size()));
+        // Fully opaque at the start: the light logo stands out of the scrim.
+        standby->setOpacity(1.0);
+        standby->setLogoScale(1.0);
+        const QImage shot = standby->grab().toImage();
+        const QRect logo = standby->logoRect().toAlignedRect();
+        QVERIFY(!logo.isEmpty());
+        int lit = 0;
+        for (int y = logo.top(); y <= logo.bottom(); y += 2) {
+            for (int x = logo.left(); x <= logo.right(); x += 2)
+                lit += qGray(shot.pixel(x * shot.width() / standby->width(),
+                                        y * shot.height() / standby->height())) > 128
+                           ? 1
+                           : 0;
+        }
+        QVERIFY2(lit > 20, qPrintable(QStringLiteral("%1 lit samples in the logo").arg(lit)));
+        const int corner = qGray(shot.pixel(2, 2));
+        QVERIFY2(corner < 128, qPrintable(QStringLiteral("scrim grey %1").arg(corner)));
+    }
+
     void standbyEndsWhenItsTimeIsUp()
     {
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
