@@ -103,6 +103,10 @@ private:
     // Saves the geometry, hides the window and, unless the process is
     // quitting or signing out, brings the main window forward.
     void finalizeClose(bool bringMainWindowForward);
+    // Gives back the native window of the hidden, empty window: its shared
+    // backing-store image, its OpenGL surface and context. Qt creates them
+    // anew when the window is shown again.
+    void releaseNativeWindow();
     void applyCaptionColor();
     static QString emptyTitle();
     static QString emptySubtitle();

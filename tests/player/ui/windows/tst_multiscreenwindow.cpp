@@ -455,6 +455,36 @@ private slots:
         QVERIFY2(corner < 128, qPrintable(QStringLiteral("scrim grey %1").arg(corner)));
     }
 
+    void aClosedWindowGivesBackItsNativeWindowAndOpensAgain()
+    {
+        MultiScreenWindow::setStandbyDurationForTesting(60);
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("B"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(1400, 800);
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(1400, 800), 5000);
+        QVERIFY(w->windowHandle());
+
+        // Closed by the user: hidden, and its native window (the surfaces
+        // and context the tiles drew through) goes once it is empty.
+        w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->windowHandle(), 5000);
+        QVERIFY(m_log->contains(QStringLiteral("window surface released")));
+        QTRY_COMPARE_WITH_TIMEOUT(MultiScreenDrain::pending(), 0, 10000);
+        QCOMPARE(m_log->count(QStringLiteral("tile shutdown")), 2);
+
+        // Opened again, it gets a new one, at the size it had, and plays.
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("C"))), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->size(), QSize(1400, 800));
+        QCOMPARE(MultiScreenWindow::streamCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w->tiles().at(0)->player()->isVisible(), 5000);
+        QTRY_VERIFY(!m_opens.isEmpty() && m_opens.constLast().startsWith(QStringLiteral("C ")));
+    }
+
     void standbyEndsWhenItsTimeIsUp()
     {
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
