@@ -14,7 +14,6 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,16 +46,8 @@ private slots:
         m_log = std::make_unique<testsupport::LogCapture>();
         m_server = std::make_unique<testsupport::HttpServer>();
         QVERIFY(m_server->isListening());
-        // The clip's bytes repeat without end: served from its file, the
-        // body would end after one pass (under four seconds at its rate),
-        // and a tile that plays longer on a busy machine would reconnect.
-        testsupport::HttpResponse live = windowtest::liveChannel();
-        QFile clip(live.bodyFile);
-        QVERIFY(clip.open(QIODevice::ReadOnly));
-        live.body = clip.readAll();
-        live.bodyFile.clear();
         for (int i = 1; i <= 4; ++i)
-            m_server->route(QStringLiteral("/live/ch%1.ts").arg(i), live);
+            m_server->route(QStringLiteral("/live/ch%1.ts").arg(i), windowtest::liveChannel());
     }
 
     void cleanup()
