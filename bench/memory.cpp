@@ -102,15 +102,34 @@ double rssMiB()
 }
 
 // Runs the event loop for `ms`, printing the resident size every 5 s on
-// the way, so that growth over time shows apart from a level.
-void pumpWatching(int ms, const char *stage)
+// the way, so that growth over time shows apart from a level. The resident
+// size of players swings by a hundred MiB within seconds (libVLC takes and
+// gives back picture-sized blocks as it decodes), so it is also sampled
+// every 250 ms of the last half and its median and highest value printed:
+// one reading at the end of a stage is not a level. Returns the median.
+double pumpWatching(int ms, const char *stage)
 {
-    for (int at = 5000; at < ms; at += 5000) {
-        bench::pumpFor(5000);
-        std::printf("rss %s after %d s: %.1f MiB\n", stage, at / 1000, rssMiB());
-        std::fflush(stdout);
+    QElapsedTimer clock;
+    clock.start();
+    QList<double> samples;
+    int nextReport = 5000;
+    while (clock.elapsed() < ms) {
+        bench::pumpFor(250);
+        const qint64 at = clock.elapsed();
+        if (at >= ms / 2)
+            samples.append(rssMiB());
+        if (at >= nextReport && at < ms) {
+            std::printf("rss %s after %d s: %.1f MiB\n", stage, nextReport / 1000, rssMiB());
+            std::fflush(stdout);
+            nextReport += 5000;
+        }
     }
-    bench::pumpFor(ms % 5000 == 0 ? 5000 : ms % 5000);
+    if (samples.isEmpty())
+        samples.append(rssMiB());
+    std::sort(samples.begin(), samples.end());
+    std::printf("rss %s median: %.1f MiB\n", stage, samples.at(samples.size() / 2));
+    std::printf("rss %s highest: %.1f MiB\n", stage, samples.constLast());
+    return samples.at(samples.size() / 2);
 }
 
 // What the mappings of /proc/self/smaps hold resident, summed over those
@@ -293,7 +312,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
                      qPrintable(provider.lastRequest().path));
         return 1;
     }
-    pumpWatching(settleMs, "app one preview");
+    const double previewMedian = pumpWatching(settleMs, "app one preview");
     report("app one preview");
     const double previewRss = rssMiB();
     const auto *videoWidget = player->findChild<QOpenGLWidget *>();
@@ -366,7 +385,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
             return 1;
         }
     }
-    pumpWatching(settleMs, "app four tiles");
+    const double tilesMedian = pumpWatching(settleMs, "app four tiles");
     report("app four tiles");
     const double tilesRss = rssMiB();
     std::printf("app four tiles add: %.1f MiB\n", tilesRss - previewRss);
@@ -374,11 +393,14 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
 
     multi->close();
     pumpUntil([&] { return !multi->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
-    pumpWatching(settleMs, "app after closing multi-screen");
+    const double closedMedian = pumpWatching(settleMs, "app after closing multi-screen");
     report("app after closing multi-screen");
     const double afterClose = rssMiB();
     std::printf("app after close against before open: %.1f %%\n",
                 100.0 * (afterClose - previewRss) / previewRss);
+    std::printf("app four tiles add (medians): %.1f MiB\n", tilesMedian - previewMedian);
+    std::printf("app after close against before open (medians): %.1f %%\n",
+                100.0 * (closedMedian - previewMedian) / previewMedian);
     std::fflush(stdout);
     pane->releasePlayback();
     bench::pumpFor(500);

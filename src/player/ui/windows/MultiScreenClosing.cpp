@@ -58,6 +58,8 @@ void MultiScreenWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_standby->isHidden())
         m_standby->setGeometry(rect());
+    else
+        m_standbyPrepare->start();
 }
 
 void MultiScreenWindow::hideAllPlayers()
@@ -131,6 +133,9 @@ void MultiScreenWindow::finalizeClose(bool bringMainWindowForward)
     m_standby->hide();
     m_pages->show();
     hide();
+    // After this turn of the event loop: tiles of an immediate close are
+    // still being deleted now.
+    QTimer::singleShot(0, this, [this] { releaseNativeWindow(); });
     if (!bringMainWindowForward)
         return;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -144,6 +149,18 @@ void MultiScreenWindow::finalizeClose(bool bringMainWindowForward)
         widget->activateWindow();
         break;
     }
+}
+
+void MultiScreenWindow::releaseNativeWindow()
+{
+    // The window is kept for the next use, but what its native window holds
+    // is not needed while it is hidden: the backing store's shared image
+    // and the OpenGL surface and context the tiles were composed through
+    // (with software OpenGL, several images of the window's size).
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created) || !findChildren<MultiScreenTile *>().isEmpty())
+        return;
+    destroy(true, true);
+    qCDebug(lcPlayer).noquote() << QStringLiteral("window surface released");
 }
 
 void MultiScreenWindow::closeSingleton()

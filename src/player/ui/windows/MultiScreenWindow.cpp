@@ -155,6 +155,13 @@ MultiScreenWindow::MultiScreenWindow()
 
     m_standby = new StandbyOverlay(this);
     m_standby->hide();
+    m_standbyPrepare = new QTimer(this);
+    m_standbyPrepare->setSingleShot(true);
+    m_standbyPrepare->setInterval(300);
+    connect(m_standbyPrepare, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            m_standby->prepare(size());
+    });
 
     retranslateUi();
     applyCaptionColor();
@@ -239,6 +246,7 @@ void MultiScreenWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyCaptionColor();
+    m_standbyPrepare->start();
     if (!m_firstShown) {
         m_firstShown = true;
         QTimer::singleShot(0, this, [this] { applyCaptionColor(); });

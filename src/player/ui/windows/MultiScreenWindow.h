@@ -12,6 +12,7 @@
 
 class QGridLayout;
 class QStackedWidget;
+class QTimer;
 
 namespace xui {
 class EmptyState;
@@ -102,6 +103,10 @@ private:
     // Saves the geometry, hides the window and, unless the process is
     // quitting or signing out, brings the main window forward.
     void finalizeClose(bool bringMainWindowForward);
+    // Gives back the native window of the hidden, empty window: its shared
+    // backing-store image, its OpenGL surface and context. Qt creates them
+    // anew when the window is shown again.
+    void releaseNativeWindow();
     void applyCaptionColor();
     static QString emptyTitle();
     static QString emptySubtitle();
@@ -117,6 +122,9 @@ private:
     QGridLayout *m_grid = nullptr;
     xui::EmptyState *m_emptyState = nullptr;
     StandbyOverlay *m_standby = nullptr;
+    // Prepares the standby logo for the window's size a moment after the
+    // window was shown or resized, so the close does not draw it.
+    QTimer *m_standbyPrepare = nullptr;
 };
 
 } // namespace player

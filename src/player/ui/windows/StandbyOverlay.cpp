@@ -8,8 +8,15 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace player {
+namespace {
+
+// The logo's largest scale: where the close animation starts.
+constexpr double kLargestLogoScale = 1.28;
+
+} // namespace
 
 StandbyOverlay::StandbyOverlay(QWidget *parent)
     : QWidget(parent)
@@ -35,15 +42,49 @@ void StandbyOverlay::setLogoScale(double scale)
 
 QRectF StandbyOverlay::logoRect() const
 {
+    return logoRectFor(QSizeF(size()), m_logoScale);
+}
+
+QRectF StandbyOverlay::logoRectFor(const QSizeF &area, double scale) const
+{
     if (!m_logo->isValid())
         return {};
     const QSize native = m_logo->defaultSize();
     if (native.width() <= 0 || native.height() <= 0)
         return {};
     const double factor =
-        std::min(0.18 * width() / native.width(), 0.11 * height() / native.height()) * m_logoScale;
+        std::min(0.18 * area.width() / native.width(), 0.11 * area.height() / native.height()) * scale;
     const QSizeF size(native.width() * factor, native.height() * factor);
-    return QRectF(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size);
+    return QRectF(QPointF((area.width() - size.width()) / 2.0, (area.height() - size.height()) / 2.0), size);
+}
+
+bool StandbyOverlay::isPreparedFor(const QSize &size) const
+{
+    return !m_logoPicture.isNull() && m_preparedSize == size && m_preparedRatio == devicePixelRatioF();
+}
+
+void StandbyOverlay::prepare(const QSize &size)
+{
+    if (isPreparedFor(size))
+        return;
+    const QRectF largest = logoRectFor(QSizeF(size), kLargestLogoScale);
+    if (largest.isEmpty())
+        return;
+    // Rendering the vector logo is the costly part of a paint; done here it
+    // happens once per window size instead of in every paint of the close.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(int(std::ceil(largest.width() * ratio)), int(std::ceil(largest.height() * ratio)));
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        m_logo->render(&p, QRectF(QPointF(0, 0), largest.size()));
+    }
+    m_logoPicture = picture;
+    m_preparedSize = size;
+    m_preparedRatio = ratio;
 }
 
 void StandbyOverlay::paintEvent(QPaintEvent *)
@@ -55,8 +96,11 @@ void StandbyOverlay::paintEvent(QPaintEvent *)
     const QRectF logo = logoRect();
     if (m_opacity <= 0.0 || logo.isEmpty())
         return;
+    prepare(size());
+    if (m_logoPicture.isNull())
+        return;
     p.setOpacity(m_opacity);
-    m_logo->render(&p, logo);
+    p.drawPixmap(logo, m_logoPicture, QRectF(QPointF(0, 0), QSizeF(m_logoPicture.size())));
 }
 
 } // namespace player

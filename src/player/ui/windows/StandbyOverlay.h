@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -25,12 +26,24 @@ public:
     void setLogoScale(double scale);
     // The logo's rectangle at this size and scale (empty without a logo).
     QRectF logoRect() const;
+    // Draws the logo once, at its largest for an overlay of `size`, so that
+    // the paints of the close only scale a picture. The window calls it
+    // while it is open; a paint at another size prepares it then.
+    void prepare(const QSize &size);
+    // True when the logo is ready for an overlay of `size`.
+    bool isPreparedFor(const QSize &size) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The logo's rectangle in an overlay of `size` at `scale`.
+    QRectF logoRectFor(const QSizeF &size, double scale) const;
+
     QSvgRenderer *m_logo = nullptr;
+    QPixmap m_logoPicture;
+    QSize m_preparedSize;
+    qreal m_preparedRatio = 0.0;
     double m_opacity = 0.0;
     double m_logoScale = 1.0;
 };

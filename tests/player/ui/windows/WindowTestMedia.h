@@ -3,6 +3,7 @@
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
 
+#include <QFile>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QStringList>
@@ -31,7 +32,12 @@ inline QString liveClip()
 inline testsupport::HttpResponse liveChannel()
 {
     testsupport::HttpResponse r;
-    r.bodyFile = liveClip();
+    // The clip's bytes in memory: an endless body repeats them, where a
+    // body file would end after one pass (under four seconds at this rate)
+    // and a player that plays longer on a busy machine would reconnect.
+    QFile clip(liveClip());
+    if (clip.open(QIODevice::ReadOnly))
+        r.body = clip.readAll();
     r.endless = true;
     r.bytesPerSecond = 400 * 1024; // about real time, as a live source sends
     r.header("Content-Type", "video/mp2t");

@@ -420,6 +420,71 @@ private slots:
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
     }
 
+    void theStandbyLogoIsReadyBeforeTheCloseAndDrawn()
+    {
+        // The logo is drawn for the window's size while the window is open,
+        // also after a resize, so the paints of the close only scale it.
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        player::StandbyOverlay *standby = w->standbyOverlay();
+        QTRY_VERIFY_WITH_TIMEOUT(standby->isPreparedFor(w->size()), 5000);
+        w->resize(1000, 640);
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(1000, 640), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(standby->isPreparedFor(w->size()), 5000);
+
+        w->close();
+        QVERIFY(standby->isVisible());
+        QVERIFY(standby->isPreparedFor(standby->size()));
+        // Fully opaque at the start: the light logo stands out of the scrim.
+        standby->setOpacity(1.0);
+        standby->setLogoScale(1.0);
+        const QImage shot = standby->grab().toImage();
+        const QRect logo = standby->logoRect().toAlignedRect();
+        QVERIFY(!logo.isEmpty());
+        int lit = 0;
+        for (int y = logo.top(); y <= logo.bottom(); y += 2) {
+            for (int x = logo.left(); x <= logo.right(); x += 2)
+                lit += qGray(shot.pixel(x * shot.width() / standby->width(),
+                                        y * shot.height() / standby->height())) > 128
+                           ? 1
+                           : 0;
+        }
+        QVERIFY2(lit > 20, qPrintable(QStringLiteral("%1 lit samples in the logo").arg(lit)));
+        const int corner = qGray(shot.pixel(2, 2));
+        QVERIFY2(corner < 128, qPrintable(QStringLiteral("scrim grey %1").arg(corner)));
+    }
+
+    void aClosedWindowGivesBackItsNativeWindowAndOpensAgain()
+    {
+        MultiScreenWindow::setStandbyDurationForTesting(60);
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("B"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(1400, 800);
+        QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(1400, 800), 5000);
+        QVERIFY(w->windowHandle());
+
+        // Closed by the user: hidden, and its native window (the surfaces
+        // and context the tiles drew through) goes once it is empty.
+        w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->windowHandle(), 5000);
+        QVERIFY(m_log->contains(QStringLiteral("window surface released")));
+        QTRY_COMPARE_WITH_TIMEOUT(MultiScreenDrain::pending(), 0, 10000);
+        QCOMPARE(m_log->count(QStringLiteral("tile shutdown")), 2);
+
+        // Opened again, it gets a new one, at the size it had, and plays.
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("C"))), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->size(), QSize(1400, 800));
+        QCOMPARE(MultiScreenWindow::streamCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w->tiles().at(0)->player()->isVisible(), 5000);
+        QTRY_VERIFY(!m_opens.isEmpty() && m_opens.constLast().startsWith(QStringLiteral("C ")));
+    }
+
     void standbyEndsWhenItsTimeIsUp()
     {
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
