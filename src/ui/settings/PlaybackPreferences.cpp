@@ -11,7 +11,11 @@ namespace xui::customize {
 
 int searchResultLimit()
 {
-    return QSettings().value(QLatin1String(kSearchResultLimitKey), 100).toInt();
+    // A stored value that is not a number reads as the default, not as "no limit".
+    bool ok = false;
+    const int value =
+        QSettings().value(QLatin1String(kSearchResultLimitKey), kDefaultSearchResultLimit).toInt(&ok);
+    return ok ? value : kDefaultSearchResultLimit;
 }
 
 bool confirmClosePlayer()

@@ -9,11 +9,12 @@
 namespace xui::customize {
 
 inline constexpr char kSearchResultLimitKey[] = "customize/search_result_limit";
+inline constexpr int kDefaultSearchResultLimit = 100;
 inline constexpr char kConfirmClosePlayerKey[] = "customize/confirm_close_player";
 // The auto-next keys, which the player reads too, are player::settings_keys.
 
-// "customize/search_result_limit", default 100; stored as chosen (0 or less:
-// no limit).
+// "customize/search_result_limit", default 100 (also for a value that is not
+// a number); stored as chosen (0 or less: no limit).
 int searchResultLimit();
 // "customize/confirm_close_player", default true.
 bool confirmClosePlayer();

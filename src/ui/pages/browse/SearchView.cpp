@@ -11,8 +11,8 @@
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "ui/pages/browse/ResultChip.h"
-#include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchWorker.h"
+#include "ui/settings/PlaybackPreferences.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -180,7 +180,7 @@ void SearchView::runSearch()
     m_spinner->start();
     positionTimingLabel();
 
-    m_resultLimit = searchResultLimit();
+    m_resultLimit = customize::searchResultLimit();
     const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
     if (!m_db->dbPath().isEmpty()) {
         m_pendingQuery = query;

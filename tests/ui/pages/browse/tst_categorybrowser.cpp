@@ -25,13 +25,13 @@
 #include "ui/pages/browse/GridPane.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/ResultChip.h"
-#include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LiveChannelOverlay.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
+#include "ui/settings/PlaybackPreferences.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -668,7 +668,7 @@ private slots:
     {
         QFETCH(int, limit);
         QFETCH(QString, label);
-        QSettings().setValue(QLatin1String(kSearchResultLimitKey), limit);
+        QSettings().setValue(QLatin1String(xui::customize::kSearchResultLimitKey), limit);
         ProviderDb data;
         QList<browsetest::MovieSpec> many;
         for (int i = 1; i <= 350; ++i)
@@ -684,7 +684,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(search->pendingChips() == 0, 20000);
         const int shown = label.section(QLatin1Char(' '), 1, 1).toInt();
         QCOMPARE(search->moviesColumn().scroll->widget()->findChildren<ResultChip *>().size(), shown);
-        QSettings().remove(QLatin1String(kSearchResultLimitKey));
+        QSettings().remove(QLatin1String(xui::customize::kSearchResultLimitKey));
     }
 
     // The category menu on a desktop without a compositor (the test X

@@ -13,8 +13,8 @@
 #include "support/TestHome.h"
 #include "ui/pages/browse/MessageThreads.h"
 #include "ui/pages/browse/ResultChip.h"
-#include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchWorker.h"
+#include "ui/settings/PlaybackPreferences.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,7 +57,7 @@ QStringList titlesOf(const list_column::Column &column)
 
 void setLimit(int limit)
 {
-    QSettings().setValue(QLatin1String(xui::kSearchResultLimitKey), limit);
+    QSettings().setValue(QLatin1String(xui::customize::kSearchResultLimitKey), limit);
 }
 
 // Records which column each new chip joins, in creation order.
