@@ -53,6 +53,9 @@ public:
     bool measuring = false;
     double longestMs = 0;
     QByteArray longestWhat;
+    // Drawing apart: a render pass that waits (on the picture's lock, on
+    // the X server) shows here.
+    double longestDrawingMs = 0;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -71,6 +74,8 @@ public:
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
         const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (drawing)
+            longestDrawingMs = std::max(longestDrawingMs, ms);
         if (!drawing && ms > longestMs) {
             longestMs = ms;
             longestWhat = className + " event " + QByteArray::number(type);
@@ -204,6 +209,7 @@ int main(int argc, char **argv)
                        frames300.isEmpty() ? -1 : *std::max_element(frames300.cbegin(), frames300.cend()),
                        "ms");
     bench::printFigure("demo_zap_gui_longest_event", app.longestMs, "ms");
+    bench::printFigure("demo_zap_gui_longest_drawing_event", app.longestDrawingMs, "ms");
     std::fprintf(stderr, "demo_zap: longest event %s\n", app.longestWhat.constData());
     return 0;
 }

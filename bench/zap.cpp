@@ -103,6 +103,9 @@ public:
     bool measuring = false;
     double longestMs = 0;
     QByteArray longestWhat;
+    // Drawing apart: a render pass that waits (on the picture's lock, on
+    // the X server) shows here.
+    double longestDrawingMs = 0;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -120,6 +123,8 @@ public:
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
         const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (drawing)
+            longestDrawingMs = std::max(longestDrawingMs, ms);
         if (!drawing && ms > longestMs) {
             longestMs = ms;
             longestWhat = QByteArray(className) + " event " + QByteArray::number(type);
@@ -336,6 +341,7 @@ int main(int argc, char **argv)
     bench::printFigure("zap_longest_gui_stall", stalls.longestMs(), "ms");
     bench::printFigure("zap_gui_stalls_over_16ms", stalls.stallsOver16(), "stalls");
     bench::printFigure("zap_longest_gui_event_besides_drawing", app.longestMs, "ms");
+    bench::printFigure("zap_longest_gui_drawing_event", app.longestDrawingMs, "ms");
     std::fprintf(stderr, "zap: longest event besides drawing: %s\n", app.longestWhat.constData());
     return 0;
 }

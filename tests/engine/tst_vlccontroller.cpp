@@ -489,11 +489,12 @@ void TestVlcController::playingEventEmitsChain()
     connect(&c, &VlcController::statsChanged, this, [&](const player::StatsSnapshot &s) {
         order << QStringLiteral("stats valid=%1 buffer=%2").arg(s.valid).arg(s.bufferPercent);
     });
-    // Nothing changed, yet both states are announced.
+    // Nothing changed, yet both states are announced. The track lists are
+    // read on the swap thread and follow the statistics.
     VlcControllerAccess::sendEvent(c, vlcEvent(libvlc_MediaPlayerPlaying));
     QTRY_VERIFY(order.size() >= 7);
-    QCOMPARE(order, (QStringList{"paused=0", "buffering=0", "started", "audio", "subtitles", "details",
-                                 "stats valid=0 buffer=100"}));
+    QCOMPARE(order, (QStringList{"paused=0", "buffering=0", "started", "stats valid=0 buffer=100", "audio",
+                                 "subtitles", "details"}));
 }
 
 void TestVlcController::streamChangesRefreshOnce()

@@ -2,13 +2,16 @@
 #include "VlcControllerAccess.h"
 #include "engine/config/TrackDelayStore.h"
 #include "engine/vlc/VlcController.h"
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using player::AudioTrack;
 using player::TrackDelayStore;
@@ -52,6 +55,12 @@ struct Recorder
     QStringList aspect;
     bool zeroVideoSize = false;
     bool failStats = false;
+    // Armed: the next audio track query waits until `queryOpen` is released
+    // (a libVLC that holds the caller while the input starts or stops).
+    std::atomic<bool> slowAudioQuery{false};
+    std::atomic<bool> audioQueryOnGuiThread{false};
+    QSemaphore queryEntered;
+    QSemaphore queryOpen;
 
     decltype(&libvlc_audio_set_delay) realAudioDelay = nullptr;
     decltype(&libvlc_video_set_spu_delay) realSpuDelay = nullptr;
@@ -59,6 +68,7 @@ struct Recorder
     decltype(&libvlc_video_set_aspect_ratio) realAspect = nullptr;
     decltype(&libvlc_media_tracks_get) realTracksGet = nullptr;
     decltype(&libvlc_media_get_stats) realStats = nullptr;
+    decltype(&libvlc_audio_get_track_description) realAudioDescriptions = nullptr;
 };
 Recorder *g_rec = nullptr;
 
@@ -108,6 +118,19 @@ int recordStats(libvlc_media_t *m, libvlc_media_stats_t *s)
     return g_rec->failStats ? 0 : g_rec->realStats(m, s);
 }
 
+libvlc_track_description_t *recordAudioDescriptions(libvlc_media_player_t *p)
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        g_rec->audioQueryOnGuiThread = true;
+    if (g_rec->slowAudioQuery.exchange(false)) {
+        g_rec->queryEntered.release();
+        // Bounded, so that a controller asking on the GUI thread (which then
+        // cannot release it) fails the test instead of hanging it.
+        g_rec->queryOpen.tryAcquire(1, 10000);
+    }
+    return g_rec->realAudioDescriptions(p);
+}
+
 void installRecorder(VlcController &c, Recorder &rec)
 {
     g_rec = &rec;
@@ -118,6 +141,8 @@ void installRecorder(VlcController &c, Recorder &rec)
     rec.realAspect = std::exchange(api->libvlc_video_set_aspect_ratio, &recordAspect);
     rec.realTracksGet = std::exchange(api->libvlc_media_tracks_get, &recordTracksGet);
     rec.realStats = std::exchange(api->libvlc_media_get_stats, &recordStats);
+    rec.realAudioDescriptions =
+        std::exchange(api->libvlc_audio_get_track_description, &recordAudioDescriptions);
 }
 
 int selectedCount(const QList<AudioTrack> &tracks)
@@ -146,6 +171,9 @@ private slots:
     void deinterlaceValues_data();
     void deinterlaceValues();
     void aspectRatio();
+    void slowTrackQueryLeavesTheGuiThreadFree();
+    void answerOfAReplacedStreamIsDropped();
+    void replacedStreamChangesReachNoOne();
 
 private:
     // Plays the multi-track clip until its tracks are known.
@@ -154,7 +182,7 @@ private:
     QString m_clip;
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<VlcController> m_controller;
-    Recorder m_rec;
+    std::unique_ptr<Recorder> m_rec;
 };
 
 void TestVlcTracks::initTestCase()
@@ -167,10 +195,10 @@ void TestVlcTracks::init()
 {
     m_home = std::make_unique<testsupport::TestHome>();
     testsupport::useHeadlessEngine();
-    m_rec = Recorder{};
+    m_rec = std::make_unique<Recorder>();
     m_controller = std::make_unique<VlcController>();
     QVERIFY(m_controller->initialize());
-    installRecorder(*m_controller, m_rec);
+    installRecorder(*m_controller, *m_rec);
 }
 
 void TestVlcTracks::cleanup()
@@ -184,8 +212,15 @@ bool TestVlcTracks::startClip()
 {
     QSignalSpy audio(m_controller.get(), &VlcController::audioTracksChanged);
     m_controller->openUrl(fileUrl(m_clip));
+    // Both tracks listed, and the one libVLC chose marked.
     return QTest::qWaitFor(
-        [&] { return !audio.isEmpty() && audio.last().at(0).value<QList<AudioTrack>>().size() == 2; }, 10000);
+        [&] {
+            if (audio.isEmpty())
+                return false;
+            const auto tracks = audio.last().at(0).value<QList<AudioTrack>>();
+            return tracks.size() == 2 && selectedCount(tracks) == 1;
+        },
+        10000);
 }
 
 void TestVlcTracks::audioTracksSelectable()
@@ -201,13 +236,14 @@ void TestVlcTracks::audioTracksSelectable()
     QCOMPARE(selectedCount(tracks), 1);
     QVERIFY(tracks.at(0).selected);
 
+    // The track is set and the lists read again on the swap thread; libVLC
+    // switches a moment later and says so, and the lists follow.
     audio.clear();
     m_controller->setAudioTrack(tracks.at(1).id);
-    QCOMPARE(audio.count(), 1);
+    QTRY_VERIFY(!audio.isEmpty() && audio.last().at(0).value<QList<AudioTrack>>().value(1).selected);
     tracks = audio.last().at(0).value<QList<AudioTrack>>();
     QCOMPARE(tracks.size(), 2);
     QVERIFY(!tracks.at(0).selected);
-    QVERIFY(tracks.at(1).selected);
 }
 
 void TestVlcTracks::subtitlesTurnOff()
@@ -218,13 +254,15 @@ void TestVlcTracks::subtitlesTurnOff()
     QTRY_VERIFY(!subtitles.isEmpty() && subtitles.last().at(0).value<QList<AudioTrack>>().size() == 1);
     const int id = subtitles.last().at(0).value<QList<AudioTrack>>().at(0).id;
 
+    const auto lastSelected = [&] {
+        return subtitles.isEmpty() ? -1 : selectedCount(subtitles.last().at(0).value<QList<AudioTrack>>());
+    };
     subtitles.clear();
     m_controller->setSubtitleTrack(id);
-    QCOMPARE(subtitles.count(), 1);
-    QCOMPARE(selectedCount(subtitles.last().at(0).value<QList<AudioTrack>>()), 1);
+    QTRY_COMPARE(lastSelected(), 1);
 
     m_controller->setSubtitleTrack(-1);
-    QCOMPARE(subtitles.count(), 2);
+    QTRY_COMPARE(lastSelected(), 0);
     const auto off = subtitles.last().at(0).value<QList<AudioTrack>>();
     QCOMPARE(off.size(), 1);
     QCOMPARE(selectedCount(off), 0);
@@ -258,7 +296,7 @@ void TestVlcTracks::streamDetails()
 
 void TestVlcTracks::missingVideoSizeFromOutput()
 {
-    m_rec.zeroVideoSize = true;
+    m_rec->zeroVideoSize = true;
     QSignalSpy details(m_controller.get(), &VlcController::trackDetailsChanged);
     QVERIFY(startClip());
     // Once pictures are shown, the output's size stands in.
@@ -293,7 +331,7 @@ void TestVlcTracks::statistics()
     VlcControllerAccess::sendEvent(*m_controller, buffering);
     QSignalSpy percent(m_controller.get(), &VlcController::bufferingPercentChanged);
     QTRY_COMPARE(percent.count(), 1);
-    m_rec.failStats = true;
+    m_rec->failStats = true;
     stats.clear();
     m_controller->refreshStats();
     QCOMPARE(stats.count(), 1);
@@ -325,15 +363,15 @@ void TestVlcTracks::delaysFollowTheCurrentStream()
     store.setSubtitleMs(url, 1200);
     QVERIFY(startClip());
     // The Playing event applied the stored delays, in microseconds.
-    QCOMPARE(m_rec.subtitleDelays, QList<qint64>{1200000});
-    QCOMPARE(m_rec.audioDelays, QList<qint64>{-250000});
+    QCOMPARE(m_rec->subtitleDelays, QList<qint64>{1200000});
+    QCOMPARE(m_rec->audioDelays, QList<qint64>{-250000});
     player::VlcApi *api = VlcControllerAccess::api(*m_controller);
     QCOMPARE(api->libvlc_video_get_spu_delay(m_controller->mediaPlayer()), 1200000);
 
     // Another stream's delay starts nothing.
     store.setAudioMs(QStringLiteral("http://127.0.0.1:1/other"), 500);
     QTest::qWait(1300);
-    QCOMPARE(m_rec.audioDelays.size(), 1);
+    QCOMPARE(m_rec->audioDelays.size(), 1);
 
     // Three quick edits reach libVLC once, a second after the last.
     store.setAudioMs(url, 100);
@@ -342,11 +380,12 @@ void TestVlcTracks::delaysFollowTheCurrentStream()
     QTest::qWait(300);
     store.setSubtitleMs(url, -300);
     QTest::qWait(600);
-    QCOMPARE(m_rec.audioDelays.size(), 1);
-    QTRY_COMPARE(m_rec.audioDelays.size(), 2);
-    QCOMPARE(m_rec.audioDelays.last(), 200000);
-    QCOMPARE(m_rec.subtitleDelays.last(), -300000);
-    QCOMPARE(api->libvlc_video_get_spu_delay(m_controller->mediaPlayer()), -300000);
+    QCOMPARE(m_rec->audioDelays.size(), 1);
+    QTRY_COMPARE(m_rec->audioDelays.size(), 2);
+    QCOMPARE(m_rec->audioDelays.last(), 200000);
+    // Set on the swap thread, the subtitle delay right after the audio one.
+    QTRY_COMPARE(m_rec->subtitleDelays.last(), -300000);
+    QTRY_COMPARE(api->libvlc_video_get_spu_delay(m_controller->mediaPlayer()), -300000);
 }
 
 void TestVlcTracks::deinterlaceValues_data()
@@ -371,7 +410,7 @@ void TestVlcTracks::deinterlaceValues()
     QFETCH(QString, logged);
     testsupport::LogCapture log;
     m_controller->setDeinterlace(state, mode);
-    QCOMPARE(m_rec.deinterlace, sent);
+    QCOMPARE(m_rec->deinterlace, sent);
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug, logged));
 }
 
@@ -380,9 +419,78 @@ void TestVlcTracks::aspectRatio()
     testsupport::LogCapture log;
     m_controller->setAspectRatio(QStringLiteral("16:9"));
     m_controller->setAspectRatio(QString());
-    QCOMPARE(m_rec.aspect, (QStringList{"16:9", "<none>"}));
+    QCOMPARE(m_rec->aspect, (QStringList{"16:9", "<none>"}));
     QVERIFY(log.contains(QStringLiteral("aspect ratio=\"16:9\"")));
     QVERIFY(log.contains(QStringLiteral("aspect ratio=\"default\"")));
+}
+
+void TestVlcTracks::slowTrackQueryLeavesTheGuiThreadFree()
+{
+    QVERIFY(startClip());
+    QSignalSpy audio(m_controller.get(), &VlcController::audioTracksChanged);
+    m_rec->slowAudioQuery = true;
+    m_controller->refreshAudioTracks();
+    // libVLC holds the query; the GUI thread is back before it answers.
+    QVERIFY(m_rec->queryEntered.tryAcquire(1, 10000));
+    QVERIFY(!m_rec->audioQueryOnGuiThread);
+    QCOMPARE(audio.count(), 0);
+    m_rec->queryOpen.release();
+    QTRY_COMPARE(audio.count(), 1);
+    QCOMPARE(audio.last().at(0).value<QList<AudioTrack>>().size(), 2);
+}
+
+void TestVlcTracks::answerOfAReplacedStreamIsDropped()
+{
+    const QString single = testsupport::TestMedia::mp4(); // one audio track
+    QVERIFY(!single.isEmpty());
+    QVERIFY(startClip());
+    // A query about the two-track clip is under way when the next stream is asked for.
+    m_rec->slowAudioQuery = true;
+    m_controller->refreshAudioTracks();
+    QVERIFY(m_rec->queryEntered.tryAcquire(1, 10000));
+    QSignalSpy audio(m_controller.get(), &VlcController::audioTracksChanged);
+    m_controller->openUrl(fileUrl(single));
+    m_rec->queryOpen.release();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !audio.isEmpty() && audio.last().at(0).value<QList<AudioTrack>>().size() == 1; },
+        10000));
+    // Every list after the change is the new stream's own (empty while it starts).
+    for (const auto &args : std::as_const(audio))
+        QVERIFY(args.at(0).value<QList<AudioTrack>>().size() < 2);
+}
+
+void TestVlcTracks::replacedStreamChangesReachNoOne()
+{
+    // The next stream's server is slow to answer: the stream before plays on
+    // until libVLC gets the new one.
+    testsupport::HttpServer server;
+    testsupport::HttpResponse slow =
+        testsupport::HttpResponse::file(testsupport::TestMedia::mp4(), "video/mp4");
+    slow.hold = true;
+    server.route(QStringLiteral("/next.mp4"), slow);
+    QVERIFY(startClip());
+    QSignalSpy audio(m_controller.get(), &VlcController::audioTracksChanged);
+    QSignalSpy details(m_controller.get(), &VlcController::trackDetailsChanged);
+    QSignalSpy stats(m_controller.get(), &VlcController::statsChanged);
+    QSignalSpy started(m_controller.get(), &VlcController::playingStarted);
+    m_controller->openUrl(server.url(QStringLiteral("/next.mp4")).toString());
+    QVERIFY(server.waitForRequests(1, 10000));
+
+    // The old stream changes its tracks (as libVLC reports a new elementary
+    // stream) and its statistics timer runs on.
+    libvlc_event_t added = {};
+    added.type = libvlc_MediaPlayerESAdded;
+    VlcControllerAccess::sendEvent(*m_controller, added);
+    QTRY_VERIFY_WITH_TIMEOUT(stats.count() >= 2, 10000);
+    // Nothing about the old stream's tracks was said for the new one.
+    QCOMPARE(audio.count(), 0);
+    QCOMPARE(details.count(), 0);
+
+    server.release();
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
+    QTRY_VERIFY(!audio.isEmpty());
+    for (const auto &args : std::as_const(audio))
+        QVERIFY(args.at(0).value<QList<AudioTrack>>().size() < 2);
 }
 
 QTEST_GUILESS_MAIN(TestVlcTracks)

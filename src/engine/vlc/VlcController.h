@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -18,6 +19,10 @@ class QTimer;
 
 namespace net::redirects {
 class Cancel;
+}
+
+namespace player::track_query {
+struct Answer;
 }
 
 namespace player {
@@ -31,8 +36,16 @@ struct EngineLogState;
 // ("vlc-media-swap") so a slow network open never blocks the interface; an
 // atomic request counter makes every open request stale as soon as a newer
 // one arrives, so a burst of channel changes opens only the last channel.
+// Everything that waits on libVLC's input lock while a stream stops or starts
+// (handing over the media, starting it, reading the track lists, setting the
+// track, the delays) runs on that thread too, in the order asked; the GUI
+// thread only posts the work and takes the answers.
 // libVLC's events and log lines arrive on libVLC's threads and come back to
 // the GUI thread as queued calls guarded against the controller's destruction.
+// Each event is tagged with the open request whose media libVLC was playing
+// when it fired; an event or answer of a stream that a newer request replaced
+// is dropped, so the old stream's "playing" never starts the new one's
+// pictures and its track lists never reach the new one.
 // The engine owns the controller; `prepareDestroy` ends all background work
 // while the widgets still exist, the destructor releases the libVLC objects.
 class VlcController : public QObject
@@ -57,7 +70,9 @@ public:
     float equalizerPreamp() const;
     float equalizerBandAmp(int band) const;
 
-    // Emit the current track lists and stream details (libVLC is asked anew).
+    // Emit the current track lists and stream details. libVLC is asked anew
+    // on the media swap thread; the signals follow later on the GUI thread,
+    // unless a newer open request replaced the stream meanwhile.
     void refreshAudioTracks();
     void refreshSubtitleTracks();
     void refreshTracks();
@@ -159,6 +174,14 @@ private:
 
     bool isCurrent(quint64 request) const;
     void startSequence();
+    // Volume, mute and equalizer of a stream just started.
+    void applyAudioState();
+    // Runs `work` on the media swap thread after everything posted before it.
+    void onSwapThread(std::function<void()> work);
+    // Asks libVLC for the track_query parts given (swap thread), for the
+    // stream of the latest request; the answer comes back to takeTrackAnswer.
+    void queryTracks(unsigned parts);
+    void takeTrackAnswer(const track_query::Answer &answer);
     void ensureSwapThread();
     void swapMediaWorker(const QString &url, const QStringList &options, quint64 request,
                          const std::shared_ptr<net::redirects::Cancel> &check);
@@ -204,6 +227,13 @@ private:
     // The cancel token of the latest request's redirect check (GUI thread).
     std::shared_ptr<net::redirects::Cancel> m_redirectCheck;
     std::atomic<quint64> m_generation{0};
+    // The request whose media libVLC was handed last (written on the swap
+    // thread once the media before has stopped, read by libVLC's event threads).
+    std::atomic<quint64> m_mediaGeneration{0};
+    // The request m_currentMedia belongs to (GUI thread).
+    quint64 m_currentMediaGeneration = 0;
+    // A "playing" of a replaced stream was dropped (said once per stream).
+    bool m_stalePlayingLogged = false;
     std::atomic<bool> m_tearingDown{false};
     int m_volume = 100;
     bool m_independentVolume = false;

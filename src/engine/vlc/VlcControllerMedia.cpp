@@ -7,6 +7,7 @@
 #include "core/net/RedirectCheck.h"
 #include "core/util/LogValue.h"
 #include "engine/vlc/GuiThreadPost.h"
+#include "engine/vlc/VlcTrackQuery.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -26,6 +27,7 @@ constexpr libvlc_event_e kPlayerEvents[] = {
     libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerLengthChanged,
     libvlc_MediaPlayerSeekableChanged,  libvlc_MediaPlayerAudioVolume, libvlc_MediaPlayerMuted,
     libvlc_MediaPlayerUnmuted,          libvlc_MediaPlayerESAdded,     libvlc_MediaPlayerESDeleted,
+    libvlc_MediaPlayerESSelected,
 };
 // How long the redirect check may wait for one answer and for the whole
 // chain. A newer request or the tear-down ends it sooner.
@@ -60,6 +62,11 @@ bool VlcController::isCurrent(quint64 request) const
 void VlcController::startSequence()
 {
     m_api->libvlc_media_player_play(m_mediaPlayer);
+    applyAudioState();
+}
+
+void VlcController::applyAudioState()
+{
     if (m_api->libvlc_audio_set_volume)
         m_api->libvlc_audio_set_volume(m_mediaPlayer, std::clamp(m_volume, 0, 150));
     if (m_api->libvlc_audio_set_mute)
@@ -92,6 +99,12 @@ void VlcController::cancelRedirectCheck()
     if (m_redirectCheck)
         m_redirectCheck->cancel();
     m_redirectCheck.reset();
+}
+
+void VlcController::onSwapThread(std::function<void()> work)
+{
+    ensureSwapThread();
+    QMetaObject::invokeMethod(m_swapWorker, std::move(work), Qt::QueuedConnection);
 }
 
 void VlcController::ensureSwapThread()
@@ -149,7 +162,15 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         m_api->libvlc_media_release(media);
         return;
     }
+    // Stops the stream before (libVLC joins its threads here) and hands over
+    // the new one. Its events carry this request from now on: every event of
+    // the stream before has fired by the time set_media returns.
     m_api->libvlc_media_player_set_media(m_mediaPlayer, media);
+    m_mediaGeneration.store(request, std::memory_order_release);
+    // Started here, not after a round trip through the GUI thread, which may
+    // be busy drawing; a newer request replaces it the same way.
+    if (isCurrent(request) && !isTearingDown())
+        m_api->libvlc_media_player_play(m_mediaPlayer);
 
     // A media handed over to a controller that is destroyed before the call
     // runs would never be released; the release entry stays valid because the
@@ -178,10 +199,13 @@ void VlcController::finishSwap(libvlc_media_t *media, quint64 request)
     if (m_currentMedia)
         m_api->libvlc_media_release(m_currentMedia);
     m_currentMedia = media;
+    m_currentMediaGeneration = request;
+    m_stalePlayingLogged = false;
     m_buffering = false;
     logLoadMedia(m_currentUrl, m_currentOptions);
+    // The swap thread has started it already.
     if (m_mediaPlayer)
-        startSequence();
+        applyAudioState();
 }
 
 void VlcController::loadMedia(const QString &url, const QStringList &options)
@@ -321,9 +345,7 @@ void VlcController::handlePlaying()
     emit playingStarted();
     applySubtitleDelayFromSettings();
     applyAudioDelayFromSettings();
-    refreshAudioTracks();
-    refreshSubtitleTracks();
-    refreshTracks();
+    queryTracks(track_query::All);
     refreshStats();
     m_statsTimer->start();
 }
@@ -333,13 +355,24 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
     auto *self = static_cast<VlcController *>(data);
     if (!self || !event || self->isTearingDown())
         return;
+    // The open request whose media fired this event. Events of the stream a
+    // newer request replaces may still be queued (or fire while the swap
+    // thread stops that stream): they say nothing about the new stream and
+    // are dropped on arrival.
+    const quint64 stream = self->m_mediaGeneration.load(std::memory_order_acquire);
+    const auto post = [self, stream](auto call) {
+        gui_thread::post(self, [stream, call = std::move(call)](VlcController *c) mutable {
+            if (c->isCurrent(stream))
+                call(c);
+        });
+    };
     switch (event->type) {
     case libvlc_MediaPlayerOpening:
-        gui_thread::post(self, [](VlcController *c) { c->updateBuffering(0.0f); });
+        post([](VlcController *c) { c->updateBuffering(0.0f); });
         break;
     case libvlc_MediaPlayerBuffering: {
         const float percent = event->u.media_player_buffering.new_cache;
-        gui_thread::post(self, [percent](VlcController *c) {
+        post([percent](VlcController *c) {
             c->updateBuffering(percent);
             c->m_bufferPercent = percent;
             emit c->bufferingPercentChanged(percent);
@@ -347,10 +380,17 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
         break;
     }
     case libvlc_MediaPlayerPlaying:
-        gui_thread::post(self, [](VlcController *c) { c->handlePlaying(); });
+        gui_thread::post(self, [stream](VlcController *c) {
+            if (c->isCurrent(stream)) {
+                c->handlePlaying();
+            } else if (!c->m_stalePlayingLogged) {
+                c->m_stalePlayingLogged = true;
+                qCDebug(lcPlayer).noquote() << QStringLiteral("playing of a replaced stream ignored");
+            }
+        });
         break;
     case libvlc_MediaPlayerPaused:
-        gui_thread::post(self, [](VlcController *c) {
+        post([](VlcController *c) {
             c->m_paused = true;
             emit c->pausedChanged(true);
         });
@@ -362,31 +402,30 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
         });
         break;
     case libvlc_MediaPlayerEndReached:
-        gui_thread::post(self, [](VlcController *c) {
+        post([](VlcController *c) {
             c->m_statsTimer->stop();
             emit c->streamEndReached();
         });
         break;
     case libvlc_MediaPlayerEncounteredError:
-        gui_thread::post(self, [](VlcController *c) {
+        post([](VlcController *c) {
             c->m_statsTimer->stop();
             emit c->errorMessage(tr("VLC playback error"));
         });
         break;
     case libvlc_MediaPlayerTimeChanged: {
         const libvlc_time_t time = event->u.media_player_time_changed.new_time;
-        gui_thread::post(self, [time](VlcController *c) { emit c->positionChanged(double(time) / 1000.0); });
+        post([time](VlcController *c) { emit c->positionChanged(double(time) / 1000.0); });
         break;
     }
     case libvlc_MediaPlayerLengthChanged: {
         const libvlc_time_t length = event->u.media_player_length_changed.new_length;
-        gui_thread::post(self,
-                         [length](VlcController *c) { emit c->durationChanged(double(length) / 1000.0); });
+        post([length](VlcController *c) { emit c->durationChanged(double(length) / 1000.0); });
         break;
     }
     case libvlc_MediaPlayerSeekableChanged: {
         const bool seekable = event->u.media_player_seekable_changed.new_seekable != 0;
-        gui_thread::post(self, [seekable](VlcController *c) { emit c->seekableChanged(seekable); });
+        post([seekable](VlcController *c) { emit c->seekableChanged(seekable); });
         break;
     }
     case libvlc_MediaPlayerMuted:
@@ -401,9 +440,13 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
             emit c->mutedChanged(false);
         });
         break;
+    // libVLC selects a track some time after it was asked to (or picks one
+    // itself once the stream's tracks are known): the lists are read again
+    // then, so the selection they show is the one that plays.
     case libvlc_MediaPlayerESAdded:
     case libvlc_MediaPlayerESDeleted:
-        gui_thread::post(self, [](VlcController *c) { c->m_tracksTimer->start(); });
+    case libvlc_MediaPlayerESSelected:
+        post([](VlcController *c) { c->m_tracksTimer->start(); });
         break;
     case libvlc_RendererDiscovererItemAdded:
         self->onRendererAdded(event->u.renderer_discoverer_item_added.item);

@@ -1,26 +1,16 @@
 // Track lists, stream details, statistics, picture settings and the
-// per-stream delays of the controller.
+// per-stream delays of the controller. Track lists and delays wait on
+// libVLC's input lock: they are asked and set on the media swap thread.
 #include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "engine/config/TrackDelayStore.h"
+#include "engine/vlc/GuiThreadPost.h"
+#include "engine/vlc/VlcTrackQuery.h"
 
 namespace player {
 namespace {
-
-// libVLC's description list as tracks; its "disable" entry (negative id) is skipped.
-QList<AudioTrack> tracksFromDescriptions(const libvlc_track_description_t *list, int currentId)
-{
-    QList<AudioTrack> out;
-    for (const libvlc_track_description_t *d = list; d; d = d->p_next) {
-        if (d->i_id < 0)
-            continue;
-        const QString text = QString::fromUtf8(d->psz_name ? d->psz_name : "");
-        out.append({d->i_id, text, text, d->i_id == currentId});
-    }
-    return out;
-}
 
 StatsSnapshot snapshotFrom(const libvlc_media_stats_t &s, float bufferPercent)
 {
@@ -46,39 +36,81 @@ StatsSnapshot snapshotFrom(const libvlc_media_stats_t &s, float bufferPercent)
 
 void VlcController::refreshAudioTracks()
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_audio_get_track_description) {
-        emit audioTracksChanged({});
-        return;
-    }
-    const int current = m_api->libvlc_audio_get_track ? m_api->libvlc_audio_get_track(m_mediaPlayer) : -1;
-    libvlc_track_description_t *list = m_api->libvlc_audio_get_track_description(m_mediaPlayer);
-    const QList<AudioTrack> tracks = tracksFromDescriptions(list, current);
-    if (list && m_api->libvlc_track_description_list_release)
-        m_api->libvlc_track_description_list_release(list);
-    emit audioTracksChanged(tracks);
+    queryTracks(track_query::Audio);
 }
 
 void VlcController::refreshSubtitleTracks()
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_video_get_spu_description) {
-        emit subtitleTracksChanged({});
+    queryTracks(track_query::Subtitles);
+}
+
+void VlcController::refreshTracks()
+{
+    queryTracks(track_query::Details);
+}
+
+void VlcController::queryTracks(unsigned parts)
+{
+    if (isTearingDown())
+        return;
+    if (!m_api || !m_mediaPlayer) {
+        // No engine: nothing to ask, and nothing can block.
+        track_query::Answer none;
+        none.parts = parts;
+        none.generation = m_generation.load(std::memory_order_acquire);
+        takeTrackAnswer(none);
         return;
     }
-    const int current = m_api->libvlc_video_get_spu ? m_api->libvlc_video_get_spu(m_mediaPlayer) : -1;
-    libvlc_track_description_t *list = m_api->libvlc_video_get_spu_description(m_mediaPlayer);
-    const QList<SubtitleTrack> tracks = tracksFromDescriptions(list, current);
-    if (list && m_api->libvlc_track_description_list_release)
-        m_api->libvlc_track_description_list_release(list);
-    emit subtitleTracksChanged(tracks);
+    // The details come from the media of the latest finished open; held for
+    // the query, as the GUI thread may release it meanwhile.
+    std::shared_ptr<libvlc_media_t> media;
+    quint64 mediaRequest = 0;
+    if ((parts & track_query::Details) && m_currentMedia && m_api->libvlc_media_retain) {
+        m_api->libvlc_media_retain(m_currentMedia);
+        media.reset(m_currentMedia, m_api->libvlc_media_release);
+        mediaRequest = m_currentMediaGeneration;
+    }
+    onSwapThread([this, parts, media, mediaRequest] {
+        if (isTearingDown())
+            return;
+        // The lists describe whatever libVLC plays now: the stream of the
+        // request handed over last on this thread.
+        const quint64 playing = m_mediaGeneration.load(std::memory_order_acquire);
+        track_query::Answer answer = track_query::ask(*m_api, m_mediaPlayer, media.get(), parts);
+        answer.generation = playing;
+        if (media && mediaRequest != playing) {
+            // The details are of a media that is no longer the one playing.
+            answer.parts &= ~unsigned(track_query::Details);
+            answer.details.clear();
+        }
+        gui_thread::post(this,
+                         [answer = std::move(answer)](VlcController *c) { c->takeTrackAnswer(answer); });
+    });
+}
+
+void VlcController::takeTrackAnswer(const track_query::Answer &answer)
+{
+    // An answer about a stream that a newer open replaced would show that
+    // stream's tracks for the new one.
+    if (isTearingDown() || !isCurrent(answer.generation))
+        return;
+    if (answer.parts & track_query::Audio)
+        emit audioTracksChanged(answer.audio);
+    if (answer.parts & track_query::Subtitles)
+        emit subtitleTracksChanged(answer.subtitles);
+    if (answer.parts & track_query::Details)
+        emit trackDetailsChanged(answer.details);
 }
 
 void VlcController::setAudioTrack(int id)
 {
     if (!m_api || !m_mediaPlayer || isTearingDown())
         return;
-    if (m_api->libvlc_audio_set_track)
-        m_api->libvlc_audio_set_track(m_mediaPlayer, id);
     qCDebug(lcPlayer).noquote() << QStringLiteral("audio track id=%1").arg(id);
+    onSwapThread([this, id] {
+        if (!isTearingDown() && m_api->libvlc_audio_set_track)
+            m_api->libvlc_audio_set_track(m_mediaPlayer, id);
+    });
     refreshAudioTracks();
 }
 
@@ -86,62 +118,12 @@ void VlcController::setSubtitleTrack(int id)
 {
     if (!m_api || !m_mediaPlayer || isTearingDown())
         return;
-    if (m_api->libvlc_video_set_spu)
-        m_api->libvlc_video_set_spu(m_mediaPlayer, id);
     qCDebug(lcPlayer).noquote() << QStringLiteral("subtitle track id=%1").arg(id);
+    onSwapThread([this, id] {
+        if (!isTearingDown() && m_api->libvlc_video_set_spu)
+            m_api->libvlc_video_set_spu(m_mediaPlayer, id);
+    });
     refreshSubtitleTracks();
-}
-
-void VlcController::refreshTracks()
-{
-    if (!m_api || !m_currentMedia || !m_api->libvlc_media_tracks_get || !m_api->libvlc_media_tracks_release ||
-        isTearingDown()) {
-        emit trackDetailsChanged({});
-        return;
-    }
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = m_api->libvlc_media_tracks_get(m_currentMedia, &tracks);
-    StreamTracks out;
-    if (count > 0 && tracks) {
-        for (unsigned i = 0; i < count; ++i) {
-            const libvlc_media_track_t *t = tracks[i];
-            if (!t)
-                continue;
-            TrackInfo info;
-            info.type = int(t->i_type);
-            info.bitrate = int(t->i_bitrate);
-            info.language = QString::fromUtf8(t->psz_language ? t->psz_language : "");
-            if (m_api->libvlc_media_get_codec_description) {
-                const char *codec = m_api->libvlc_media_get_codec_description(t->i_type, t->i_codec);
-                info.codec = QString::fromUtf8(codec ? codec : "");
-            }
-            if (t->i_type == libvlc_track_audio && t->audio) {
-                info.channels = int(t->audio->i_channels);
-                info.sampleRate = int(t->audio->i_rate);
-            } else if (t->i_type == libvlc_track_video && t->video) {
-                info.width = int(t->video->i_width);
-                info.height = int(t->video->i_height);
-                info.sarNum = int(t->video->i_sar_num);
-                info.sarDen = int(t->video->i_sar_den);
-                info.frameRateNum = int(t->video->i_frame_rate_num);
-                info.frameRateDen = int(t->video->i_frame_rate_den);
-                // Some streams announce no size; the video output knows it once
-                // pictures are shown.
-                if ((info.width < 1 || info.height < 1) && m_api->libvlc_video_get_size && m_mediaPlayer) {
-                    unsigned w = 0;
-                    unsigned h = 0;
-                    if (m_api->libvlc_video_get_size(m_mediaPlayer, 0, &w, &h) == 0 && w != 0 && h != 0) {
-                        info.width = int(w);
-                        info.height = int(h);
-                    }
-                }
-            }
-            out.append(info);
-        }
-    }
-    if (tracks)
-        m_api->libvlc_media_tracks_release(tracks, count);
-    emit trackDetailsChanged(out);
 }
 
 VlcController::PictureGeometry VlcController::pictureGeometry() const
@@ -225,7 +207,10 @@ void VlcController::applySubtitleDelayFromSettings()
     if (!m_api || !m_mediaPlayer || !m_api->libvlc_video_set_spu_delay || isTearingDown())
         return;
     const int ms = TrackDelayStore::instance().subtitleMs(m_currentUrl);
-    m_api->libvlc_video_set_spu_delay(m_mediaPlayer, qint64(ms) * 1000);
+    onSwapThread([this, ms] {
+        if (!isTearingDown())
+            m_api->libvlc_video_set_spu_delay(m_mediaPlayer, qint64(ms) * 1000);
+    });
     qCDebug(lcPlayer).noquote() << QStringLiteral("subtitle delay=%1ms").arg(ms);
 }
 
@@ -234,7 +219,10 @@ void VlcController::applyAudioDelayFromSettings()
     if (!m_api || !m_mediaPlayer || !m_api->libvlc_audio_set_delay || isTearingDown())
         return;
     const int ms = TrackDelayStore::instance().audioMs(m_currentUrl);
-    m_api->libvlc_audio_set_delay(m_mediaPlayer, qint64(ms) * 1000);
+    onSwapThread([this, ms] {
+        if (!isTearingDown())
+            m_api->libvlc_audio_set_delay(m_mediaPlayer, qint64(ms) * 1000);
+    });
     qCDebug(lcPlayer).noquote() << QStringLiteral("audio delay=%1ms").arg(ms);
 }
 
