@@ -87,6 +87,7 @@ private slots:
 
     void slowButAliveKeepsPlaying_data();
     void slowButAliveKeepsPlaying();
+    void stillsThatStopAreAStall();
     void flappingSourceSpendsTheBudget();
 
 private:
@@ -156,6 +157,7 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
     QTest::addColumn<int>("pictures"); // decoded before the watch ends
     QTest::newRow("radio, a still every 10 s") << 10 << true << 3;
     QTest::newRow("a still every 5 s with sound") << 5 << true << 5;
+    QTest::newRow("a still every 5 s, silent") << 5 << false << 5;
 }
 
 void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
@@ -191,6 +193,32 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     QVERIFY(!m_log->contains(QStringLiteral("no new picture for")));
     QVERIFY(!m_log->contains(QStringLiteral("connect watchdog tripped")));
     QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+}
+
+void TestPlayerStreamHealth::stillsThatStopAreAStall()
+{
+    // A silent channel of stills whose source sends its first two pictures
+    // and then nothing more, with the connection left open: it never shows
+    // its pace, and the frozen picture is still called a stall.
+    const QString clip = sparseChannel(5, false, 60);
+    QVERIFY(!clip.isEmpty());
+    HttpResponse stalling = paced(clip);
+    stalling.stallAfterBytes = TestMedia::tsOffsetAt(stalling.pace, 7500, QFileInfo(clip).size());
+    m_server->route(QStringLiteral("/still.ts"), stalling);
+    player::LiveReconnectConfig::save({false, 3, 500});
+    Player *p = makePlayer();
+    Player::Timing t;
+    // The slowest pace accepted, shortened for the test.
+    t.pictureStallCapMs = 9000;
+    p->setTimingForTesting(t);
+    p->play(live(QStringLiteral("/still.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("first frame presented")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("no new picture for")), 60000);
+    QVERIFY(m_log->contains(QStringLiteral("buffering live=true")));
+    // At the connect watchdog's deadline it ends as any stalled live stream.
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 60000);
+    QVERIFY(m_log->contains(QStringLiteral("live stream stalled, recovering")));
+    QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
 }
 
 void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
