@@ -1,11 +1,9 @@
-#include "RecordingChrome.h"
+#include "RealPlayerFixture.h"
 #include "engine/config/LiveReconnectConfig.h"
-#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
-#include "support/TestHome.h"
 #include "support/TestMedia.h"
 
 #include <QFileInfo>
@@ -14,11 +12,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 using player::PlaybackContext;
 using player::Player;
-using playertest::RecordingChrome;
 using testsupport::HttpResponse;
 using testsupport::TestMedia;
 using Card = player::PlayerChrome::Card;
@@ -76,7 +72,7 @@ HttpResponse paced(const QString &clip)
 // Whether the player on the real engine tells a slow stream from a dead one:
 // live channels sent in real time by a loopback server, played by libVLC into
 // the player's video surface, drawn under X.
-class TestPlayerStreamHealth : public QObject
+class TestPlayerStreamHealth : public QObject, public playertest::RealPlayerFixture
 {
     Q_OBJECT
 
@@ -89,16 +85,6 @@ private slots:
     void slowButAliveKeepsPlaying();
     void stillsThatStopAreAStall();
     void flappingSourceSpendsTheBudget();
-
-private:
-    Player *makePlayer();
-    PlaybackContext live(const QString &path) const;
-
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<testsupport::LogCapture> m_log;
-    std::unique_ptr<testsupport::HttpServer> m_server;
-    std::unique_ptr<Player> m_player;
-    RecordingChrome *m_chrome = nullptr;
 };
 
 void TestPlayerStreamHealth::initTestCase()
@@ -109,45 +95,12 @@ void TestPlayerStreamHealth::initTestCase()
 
 void TestPlayerStreamHealth::init()
 {
-    m_home = std::make_unique<testsupport::TestHome>();
-    player::VlcEngineConfig::setGlobalParams(
-        player::VlcEngineConfig::defaultGlobalParams() +
-        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
-    m_log = std::make_unique<testsupport::LogCapture>();
-    m_server = std::make_unique<testsupport::HttpServer>();
-    QVERIFY(m_server->isListening());
+    QVERIFY(setUpRealPlayer());
 }
 
 void TestPlayerStreamHealth::cleanup()
 {
-    if (m_player)
-        m_player->shutdownEngine();
-    m_player.reset();
-    m_chrome = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_server.reset();
-    m_log.reset();
-    m_home.reset();
-}
-
-Player *TestPlayerStreamHealth::makePlayer()
-{
-    m_player = std::make_unique<Player>(Player::Config::makeForLivePreview());
-    auto chrome = std::make_unique<RecordingChrome>();
-    m_chrome = chrome.get();
-    m_player->setChrome(std::move(chrome));
-    m_player->resize(480, 270);
-    return m_player.get();
-}
-
-PlaybackContext TestPlayerStreamHealth::live(const QString &path) const
-{
-    PlaybackContext c;
-    c.url = m_server->url(path).toString();
-    c.title = path.mid(1);
-    c.kind = 0;
-    return c;
+    tearDownRealPlayer();
 }
 
 void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
