@@ -111,6 +111,8 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
     QTest::newRow("radio, a still every 10 s") << 10 << true << 3;
     QTest::newRow("a still every 5 s with sound") << 5 << true << 5;
     QTest::newRow("a still every 5 s, silent") << 5 << false << 5;
+    // Its first interval is well past the shortest stall limit.
+    QTest::newRow("a still every 8 s, silent") << 8 << false << 3;
 }
 
 void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
