@@ -7,6 +7,7 @@
 #include "engine/vlc/VlcController.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/SlowStreamServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
@@ -26,46 +27,6 @@ namespace {
 HttpResponse redirectTo(const QByteArray &location)
 {
     return HttpResponse::withStatus(302).header("Location", location);
-}
-
-// The paths of a stream server that makes the player wait: "silent" accepts
-// the request and never answers; "slow chain" answers each request only
-// after a while, with a redirect to the next hop, as far as the player
-// follows (the last hop redirects to the first).
-constexpr int kChainHops = 9;
-
-QString slowPath(int hop)
-{
-    return QStringLiteral("/slow/%1.ts").arg(hop);
-}
-
-void routeSlowServer(HttpServer &server, bool silent)
-{
-    for (int hop = 0; hop < kChainHops; ++hop) {
-        HttpResponse r;
-        if (silent) {
-            r.neverAnswer = true;
-        } else {
-            r = redirectTo(slowPath((hop + 1) % kChainHops).toUtf8());
-            r.delayMs = 6000; // under the time one hop may take to answer
-        }
-        server.route(slowPath(hop), r);
-    }
-}
-
-void addSlowServerRows()
-{
-    QTest::addColumn<bool>("silent");
-    QTest::newRow("silent") << true;
-    QTest::newRow("slow chain") << false;
-}
-
-int slowRequests(const HttpServer &server)
-{
-    int n = 0;
-    for (int hop = 0; hop < kChainHops; ++hop)
-        n += server.requestCount(slowPath(hop));
-    return n;
 }
 
 } // namespace
@@ -150,45 +111,45 @@ private Q_SLOTS:
     // A channel whose server makes the player wait does not hold the next
     // one: the next channel plays while the first one's request is still
     // unanswered, and the first one's redirects are no longer followed.
-    void aSlowServerDoesNotHoldTheNextChannel_data() { addSlowServerRows(); }
+    void aSlowServerDoesNotHoldTheNextChannel_data() { testsupport::addSlowStreamServerRows(); }
     void aSlowServerDoesNotHoldTheNextChannel()
     {
         QFETCH(bool, silent);
         const QString clip = testsupport::TestMedia::mpegTs();
         QVERIFY(!clip.isEmpty());
         HttpServer server;
-        routeSlowServer(server, silent);
+        testsupport::routeSlowStreamServer(server, silent);
         server.route(QStringLiteral("/live/u/p/2.ts"), HttpResponse::file(clip, "video/mp2t"));
         VlcController c;
         QVERIFY(c.initialize());
         QSignalSpy started(&c, &VlcController::playingStarted);
-        c.openUrl(server.url(slowPath(0)).toString(), {});
-        QTRY_COMPARE_WITH_TIMEOUT(slowRequests(server), 1, 15000);
+        c.openUrl(server.url(testsupport::slowStreamPath(0)).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::slowStreamRequests(server), 1, 15000);
         c.openUrl(server.url(QStringLiteral("/live/u/p/2.ts")).toString(), {});
         // The slow server answers its first request only after several
         // seconds and the chain takes a minute: waiting for it fails here.
         QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 30000);
         QCOMPARE(c.currentUrl(), server.url(QStringLiteral("/live/u/p/2.ts")).toString());
-        QCOMPARE(slowRequests(server), 1);
+        QCOMPARE(testsupport::slowStreamRequests(server), 1);
     }
 
     // Closing a player while its stream's server makes it wait returns at
     // once: the GUI thread never waits for the server, and the redirects
     // are no longer followed.
-    void closingDoesNotWaitForASlowServer_data() { addSlowServerRows(); }
+    void closingDoesNotWaitForASlowServer_data() { testsupport::addSlowStreamServerRows(); }
     void closingDoesNotWaitForASlowServer()
     {
         QFETCH(bool, silent);
         HttpServer server;
-        routeSlowServer(server, silent);
+        testsupport::routeSlowStreamServer(server, silent);
         testsupport::LogCapture log;
         auto c = std::make_unique<VlcController>();
         QVERIFY(c->initialize());
-        c->openUrl(server.url(slowPath(0)).toString(), {});
-        QTRY_COMPARE_WITH_TIMEOUT(slowRequests(server), 1, 15000);
+        c->openUrl(server.url(testsupport::slowStreamPath(0)).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::slowStreamRequests(server), 1, 15000);
         c->prepareDestroy();
         // Still unanswered: the first hop answers only seconds later.
-        QCOMPARE(slowRequests(server), 1);
+        QCOMPARE(testsupport::slowStreamRequests(server), 1);
         c.reset();
         QVERIFY(!log.contains(QStringLiteral("load media")));
     }

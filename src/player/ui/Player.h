@@ -103,8 +103,10 @@ public:
         // stalled and the player shows buffering; the connect watchdog then
         // sets the deadline for the recovery. A stream that moves on in
         // larger steps (rare pictures) gets a few of its own steps instead,
-        // up to a cap.
+        // up to the cap. Until a stream has shown its pace, the cap is its
+        // limit: one picture says nothing about when the next one comes.
         int pictureStallMs = 4000;
+        int pictureStallCapMs = 30000;
         // The volume is stored once the slider rested this long.
         int volumeSaveMs = 500;
     };
@@ -381,10 +383,11 @@ private:
     int m_decodedVideoSeen = 0;
     int m_decodedAudioSeen = 0;
     int m_playedAudioSeen = 0;
-    qint64 m_lastProgressMs = -1;  // clock time the media last moved on (picture, sound, clock); -1 none
-    qint64 m_progressPaceMs = 0;   // longest wait between two signs of progress of this play; 0 steady
-    qint64 m_lastDecodedMs = -1;   // clock time the decoder's counts last moved; -1 none
-    qint64 m_positionMovedMs = -1; // clock time the reported position last moved forward; -1 none
+    qint64 m_lastProgressMs = -1;      // clock time the media last moved on (picture, sound, clock); -1 none
+    qint64 m_progressPaceMs = 0;       // longest wait between two signs of progress of this play; 0 steady
+    bool m_steadyProgressSeen = false; // the decoder's counts moved at two stats beats in a row
+    qint64 m_lastDecodedMs = -1;       // clock time the decoder's counts last moved; -1 none
+    qint64 m_positionMovedMs = -1;     // clock time the reported position last moved forward; -1 none
     int m_reconnectAttempts = 0;
     bool m_seekResolved = false;
     bool m_seekFinite = false;

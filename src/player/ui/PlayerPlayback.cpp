@@ -116,6 +116,7 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_playedAudioSeen = 0;
     m_lastProgressMs = -1;
     m_progressPaceMs = 0;
+    m_steadyProgressSeen = false;
     m_lastDecodedMs = -1;
     m_positionMovedMs = -1;
     m_openingPhase = true;

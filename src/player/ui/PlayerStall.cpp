@@ -10,6 +10,12 @@
 // time allowed without progress grows with the stream's own pace: libVLC
 // reports the decoder's counts and the clock of such a stream in steps, one
 // per picture, so the longest step seen sets how long a quiet spell may last.
+//
+// Before its first quiet spell a silent stream of stills looks like a steady
+// one that has just stalled: its first picture came, and the clock moved once
+// more as libVLC settled. Only a steady stream shows the decoder at work at
+// every statistics beat, so until that is seen or a step is measured the
+// stream gets the cap, the slowest pace accepted.
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
@@ -24,10 +30,9 @@ namespace player {
 namespace {
 
 // A stall is declared after this many of the stream's own steps without
-// anything new, but never later than the cap: past it, a stream is treated as
-// stalled however slow it is.
+// anything new, but never later than the cap (Timing::pictureStallCapMs):
+// past it, a stream is treated as stalled however slow it is.
 constexpr qint64 kStallSteps = 3;
-constexpr qint64 kStallCapMs = 30000;
 // The statistics come once a second: a steady stream shows progress at each
 // of them, and a gap up to twice that is the beat's own jitter, not a pace.
 constexpr qint64 kSteadyGapMs = 2000;
@@ -37,7 +42,10 @@ constexpr qint64 kSteadyGapMs = 2000;
 int Player::pictureStallMs() const
 {
     const qint64 floor = m_timing.pictureStallMs;
-    return int(std::clamp(kStallSteps * m_progressPaceMs, floor, std::max(floor, kStallCapMs)));
+    const qint64 cap = std::max<qint64>(floor, m_timing.pictureStallCapMs);
+    if (m_progressPaceMs == 0 && !m_steadyProgressSeen)
+        return int(cap);
+    return int(std::clamp(kStallSteps * m_progressPaceMs, floor, cap));
 }
 
 bool Player::mediaProgressedWithin(qint64 ms) const
@@ -73,7 +81,13 @@ void Player::notePictureProgress(const StatsSnapshot &stats)
     m_playedAudioSeen = stats.playedAudioBuffers;
     if (!picture && !sound)
         return;
-    m_lastDecodedMs = nowMs();
+    // The clock may move twice for one still picture; the decoder's counts
+    // moving at two beats in a row after the first picture mean a steady
+    // stream, whose stall the floor catches.
+    const qint64 now = nowMs();
+    if (!m_awaitingFirstFrame && m_lastDecodedMs >= 0 && now - m_lastDecodedMs <= kSteadyGapMs)
+        m_steadyProgressSeen = true;
+    m_lastDecodedMs = now;
     noteMediaProgress();
 }
 

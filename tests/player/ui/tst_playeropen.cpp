@@ -1,12 +1,10 @@
-#include "RecordingChrome.h"
+#include "RealPlayerFixture.h"
 #include "engine/config/LiveReconnectConfig.h"
 #include "engine/config/SettingsStore.h"
-#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
-#include "support/TestHome.h"
 #include "support/TestMedia.h"
 
 #include <QFileInfo>
@@ -15,11 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using player::PlaybackContext;
 using player::Player;
-using playertest::RecordingChrome;
 using testsupport::HttpResponse;
 using Card = player::PlayerChrome::Card;
 
@@ -94,7 +89,7 @@ QString silentMovie()
 
 // The player on the real engine: libVLC plays clips from a loopback server
 // into the player's video surface, drawn under X.
-class TestPlayerOpen : public QObject
+class TestPlayerOpen : public QObject, public playertest::RealPlayerFixture
 {
     Q_OBJECT
 
@@ -114,16 +109,6 @@ private slots:
     void stalledTitleEndsInItsErrorCard();
     void silentMovieEndsAtItsEnd_data();
     void silentMovieEndsAtItsEnd();
-
-private:
-    Player *makePlayer();
-    PlaybackContext live(const QString &path) const;
-
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<testsupport::LogCapture> m_log;
-    std::unique_ptr<testsupport::HttpServer> m_server;
-    std::unique_ptr<Player> m_player;
-    RecordingChrome *m_chrome = nullptr;
 };
 
 void TestPlayerOpen::initTestCase()
@@ -135,45 +120,12 @@ void TestPlayerOpen::initTestCase()
 
 void TestPlayerOpen::init()
 {
-    m_home = std::make_unique<testsupport::TestHome>();
-    player::VlcEngineConfig::setGlobalParams(
-        player::VlcEngineConfig::defaultGlobalParams() +
-        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
-    m_log = std::make_unique<testsupport::LogCapture>();
-    m_server = std::make_unique<testsupport::HttpServer>();
-    QVERIFY(m_server->isListening());
+    QVERIFY(setUpRealPlayer());
 }
 
 void TestPlayerOpen::cleanup()
 {
-    if (m_player)
-        m_player->shutdownEngine();
-    m_player.reset();
-    m_chrome = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_server.reset();
-    m_log.reset();
-    m_home.reset();
-}
-
-Player *TestPlayerOpen::makePlayer()
-{
-    m_player = std::make_unique<Player>(Player::Config::makeForLivePreview());
-    auto chrome = std::make_unique<RecordingChrome>();
-    m_chrome = chrome.get();
-    m_player->setChrome(std::move(chrome));
-    m_player->resize(480, 270);
-    return m_player.get();
-}
-
-PlaybackContext TestPlayerOpen::live(const QString &path) const
-{
-    PlaybackContext c;
-    c.url = m_server->url(path).toString();
-    c.title = path.mid(1);
-    c.kind = 0;
-    return c;
+    tearDownRealPlayer();
 }
 
 void TestPlayerOpen::quickPlaysReachTheSurfaceOnce()

@@ -5,6 +5,7 @@
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
+#include "support/SlowStreamServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
@@ -20,38 +21,6 @@ using testsupport::HttpResponse;
 using testsupport::HttpServer;
 
 namespace {
-
-// "silent": the server accepts every request and never answers. "slow
-// chain": it answers each only after a while, with a redirect to the next
-// hop, round and round; following it all would take about a minute.
-constexpr int kChainHops = 9;
-
-QString slowPath(int hop)
-{
-    return QStringLiteral("/slow/%1.ts").arg(hop);
-}
-
-void routeSlowServer(HttpServer &server, bool silent)
-{
-    for (int hop = 0; hop < kChainHops; ++hop) {
-        HttpResponse r;
-        if (silent) {
-            r.neverAnswer = true;
-        } else {
-            r = HttpResponse::withStatus(302).header("Location", slowPath((hop + 1) % kChainHops).toUtf8());
-            r.delayMs = 6000;
-        }
-        server.route(slowPath(hop), r);
-    }
-}
-
-int slowRequests(const HttpServer &server)
-{
-    int n = 0;
-    for (int hop = 0; hop < kChainHops; ++hop)
-        n += server.requestCount(slowPath(hop));
-    return n;
-}
 
 PlaybackContext channel(const HttpServer &server, const QString &path)
 {
@@ -99,45 +68,38 @@ private slots:
         m_home.reset();
     }
 
-    void zapAwayShowsTheNextChannel_data() { rows(); }
+    void zapAwayShowsTheNextChannel_data() { testsupport::addSlowStreamServerRows(); }
     void zapAwayShowsTheNextChannel()
     {
         QFETCH(bool, silent);
-        routeSlowServer(*m_server, silent);
+        testsupport::routeSlowStreamServer(*m_server, silent);
         m_server->route(QStringLiteral("/next.ts"), HttpResponse::file(testsupport::TestMedia::mpegTs()));
         QSignalSpy frames(m_player.get(), &Player::framePresented);
-        m_player->play(channel(*m_server, slowPath(0)));
-        QTRY_COMPARE_WITH_TIMEOUT(slowRequests(*m_server), 1, 15000);
+        m_player->play(channel(*m_server, testsupport::slowStreamPath(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::slowStreamRequests(*m_server), 1, 15000);
         m_player->play(channel(*m_server, QStringLiteral("/next.ts")));
         // Waiting for the slow server first would take far longer than this.
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 30000);
         QVERIFY(m_server->requestCount(QStringLiteral("/next.ts")) >= 1);
-        QCOMPARE(slowRequests(*m_server), 1);
+        QCOMPARE(testsupport::slowStreamRequests(*m_server), 1);
     }
 
     // The GUI thread's close returns while the first hop still owes its
     // answer; its redirects are not followed afterwards either.
-    void closingDoesNotWaitForTheServer_data() { rows(); }
+    void closingDoesNotWaitForTheServer_data() { testsupport::addSlowStreamServerRows(); }
     void closingDoesNotWaitForTheServer()
     {
         QFETCH(bool, silent);
-        routeSlowServer(*m_server, silent);
-        m_player->play(channel(*m_server, slowPath(0)));
-        QTRY_COMPARE_WITH_TIMEOUT(slowRequests(*m_server), 1, 15000);
+        testsupport::routeSlowStreamServer(*m_server, silent);
+        m_player->play(channel(*m_server, testsupport::slowStreamPath(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::slowStreamRequests(*m_server), 1, 15000);
         m_player->shutdownEngine();
-        QCOMPARE(slowRequests(*m_server), 1);
+        QCOMPARE(testsupport::slowStreamRequests(*m_server), 1);
         m_player.reset();
-        QCOMPARE(slowRequests(*m_server), 1);
+        QCOMPARE(testsupport::slowStreamRequests(*m_server), 1);
     }
 
 private:
-    static void rows()
-    {
-        QTest::addColumn<bool>("silent");
-        QTest::newRow("silent") << true;
-        QTest::newRow("slow chain") << false;
-    }
-
     std::unique_ptr<testsupport::TestHome> m_home;
     std::unique_ptr<HttpServer> m_server;
     std::unique_ptr<Player> m_player;

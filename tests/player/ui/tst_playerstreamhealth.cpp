@@ -1,11 +1,9 @@
-#include "RecordingChrome.h"
+#include "RealPlayerFixture.h"
 #include "engine/config/LiveReconnectConfig.h"
-#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
-#include "support/TestHome.h"
 #include "support/TestMedia.h"
 
 #include <QFileInfo>
@@ -14,11 +12,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 using player::PlaybackContext;
 using player::Player;
-using playertest::RecordingChrome;
 using testsupport::HttpResponse;
 using testsupport::TestMedia;
 using Card = player::PlayerChrome::Card;
@@ -76,7 +72,7 @@ HttpResponse paced(const QString &clip)
 // Whether the player on the real engine tells a slow stream from a dead one:
 // live channels sent in real time by a loopback server, played by libVLC into
 // the player's video surface, drawn under X.
-class TestPlayerStreamHealth : public QObject
+class TestPlayerStreamHealth : public QObject, public playertest::RealPlayerFixture
 {
     Q_OBJECT
 
@@ -87,17 +83,8 @@ private slots:
 
     void slowButAliveKeepsPlaying_data();
     void slowButAliveKeepsPlaying();
+    void stillsThatStopAreAStall();
     void flappingSourceSpendsTheBudget();
-
-private:
-    Player *makePlayer();
-    PlaybackContext live(const QString &path) const;
-
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<testsupport::LogCapture> m_log;
-    std::unique_ptr<testsupport::HttpServer> m_server;
-    std::unique_ptr<Player> m_player;
-    RecordingChrome *m_chrome = nullptr;
 };
 
 void TestPlayerStreamHealth::initTestCase()
@@ -108,45 +95,12 @@ void TestPlayerStreamHealth::initTestCase()
 
 void TestPlayerStreamHealth::init()
 {
-    m_home = std::make_unique<testsupport::TestHome>();
-    player::VlcEngineConfig::setGlobalParams(
-        player::VlcEngineConfig::defaultGlobalParams() +
-        QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-    QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
-    m_log = std::make_unique<testsupport::LogCapture>();
-    m_server = std::make_unique<testsupport::HttpServer>();
-    QVERIFY(m_server->isListening());
+    QVERIFY(setUpRealPlayer());
 }
 
 void TestPlayerStreamHealth::cleanup()
 {
-    if (m_player)
-        m_player->shutdownEngine();
-    m_player.reset();
-    m_chrome = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_server.reset();
-    m_log.reset();
-    m_home.reset();
-}
-
-Player *TestPlayerStreamHealth::makePlayer()
-{
-    m_player = std::make_unique<Player>(Player::Config::makeForLivePreview());
-    auto chrome = std::make_unique<RecordingChrome>();
-    m_chrome = chrome.get();
-    m_player->setChrome(std::move(chrome));
-    m_player->resize(480, 270);
-    return m_player.get();
-}
-
-PlaybackContext TestPlayerStreamHealth::live(const QString &path) const
-{
-    PlaybackContext c;
-    c.url = m_server->url(path).toString();
-    c.title = path.mid(1);
-    c.kind = 0;
-    return c;
+    tearDownRealPlayer();
 }
 
 void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
@@ -156,6 +110,9 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
     QTest::addColumn<int>("pictures"); // decoded before the watch ends
     QTest::newRow("radio, a still every 10 s") << 10 << true << 3;
     QTest::newRow("a still every 5 s with sound") << 5 << true << 5;
+    QTest::newRow("a still every 5 s, silent") << 5 << false << 5;
+    // Its first interval is well past the shortest stall limit.
+    QTest::newRow("a still every 8 s, silent") << 8 << false << 3;
 }
 
 void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
@@ -191,6 +148,32 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     QVERIFY(!m_log->contains(QStringLiteral("no new picture for")));
     QVERIFY(!m_log->contains(QStringLiteral("connect watchdog tripped")));
     QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+}
+
+void TestPlayerStreamHealth::stillsThatStopAreAStall()
+{
+    // A silent channel of stills whose source sends its first two pictures
+    // and then nothing more, with the connection left open: it never shows
+    // its pace, and the frozen picture is still called a stall.
+    const QString clip = sparseChannel(5, false, 60);
+    QVERIFY(!clip.isEmpty());
+    HttpResponse stalling = paced(clip);
+    stalling.stallAfterBytes = TestMedia::tsOffsetAt(stalling.pace, 7500, QFileInfo(clip).size());
+    m_server->route(QStringLiteral("/still.ts"), stalling);
+    player::LiveReconnectConfig::save({false, 3, 500});
+    Player *p = makePlayer();
+    Player::Timing t;
+    // The slowest pace accepted, shortened for the test.
+    t.pictureStallCapMs = 9000;
+    p->setTimingForTesting(t);
+    p->play(live(QStringLiteral("/still.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("first frame presented")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("no new picture for")), 60000);
+    QVERIFY(m_log->contains(QStringLiteral("buffering live=true")));
+    // At the connect watchdog's deadline it ends as any stalled live stream.
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 60000);
+    QVERIFY(m_log->contains(QStringLiteral("live stream stalled, recovering")));
+    QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
 }
 
 void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
