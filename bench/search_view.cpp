@@ -15,8 +15,8 @@
 #include "support/TestHome.h"
 #include "ui/pages/browse/BrowseTestSupport.h"
 #include "ui/pages/browse/FavoritesView.h"
-#include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
+#include "ui/settings/PlaybackPreferences.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -164,11 +164,11 @@ int main(int argc, char **argv)
     window.show();
     browsebench::pump(200);
 
-    QSettings().setValue(QLatin1String(xui::kSearchResultLimitKey), 100);
+    QSettings().setValue(QLatin1String(xui::customize::kSearchResultLimitKey), 100);
     measureSearch(*search, QStringLiteral("sta"), QStringLiteral("search_sta_limit100"));
-    QSettings().setValue(QLatin1String(xui::kSearchResultLimitKey), 0);
+    QSettings().setValue(QLatin1String(xui::customize::kSearchResultLimitKey), 0);
     measureSearch(*search, QStringLiteral("sta"), QStringLiteral("search_sta_unlimited"));
-    QSettings().setValue(QLatin1String(xui::kSearchResultLimitKey), 100);
+    QSettings().setValue(QLatin1String(xui::customize::kSearchResultLimitKey), 100);
 
     // Favourites: 5000 movies saved; the tab opened; clear-all confirmed.
     search->hide();

@@ -42,11 +42,11 @@
 #include "ui/pages/browse/GridPane.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/PosterGridView.h"
-#include "ui/pages/browse/SearchResultLimit.h"
 #include "ui/pages/browse/SearchView.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
+#include "ui/settings/PlaybackPreferences.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/TotpDialog.h"
 
@@ -371,7 +371,7 @@ int main(int argc, char **argv)
     // A returning user: no first-run welcome over the window.
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     // The default limit of results per kind.
-    QSettings().setValue(QLatin1String(xui::kSearchResultLimitKey), 100);
+    QSettings().setValue(QLatin1String(xui::customize::kSearchResultLimitKey), 100);
 
     // The first day: signed in, the playlist synced and its guide imported.
     {
