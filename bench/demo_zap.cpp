@@ -105,7 +105,7 @@ int fail(const char *what)
 // The live pane of the demo's Xtream playlist, opened as a person would; or null.
 xui::LivePane *openLivePane(AppWindow &window)
 {
-    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "demo_zap");
+    xui::PlaylistDetailPage *page = bench::openDemoPlaylist(window, "demo_zap");
     return page ? page->browser()->livePane() : nullptr;
 }
 

@@ -231,7 +231,7 @@ qint64 realTimeRate(const QString &file)
 // The live pane of the demo's Xtream playlist, opened as a person would; or null.
 xui::LivePane *openLivePane(AppWindow &window)
 {
-    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "memory");
+    xui::PlaylistDetailPage *page = bench::openDemoPlaylist(window, "memory");
     return page ? page->browser()->livePane() : nullptr;
 }
 

@@ -214,7 +214,7 @@ int main(int argc, char **argv)
     AppWindow window;
     window.setQuitFunction([] {});
     demo::app::prefillSignIn(&window);
-    xui::PlaylistDetailPage *page = bench::signInAndOpenDemoPlaylist(window, "search_first");
+    xui::PlaylistDetailPage *page = bench::openDemoPlaylist(window, "search_first");
     if (!page)
         return fail("the demo playlist did not open");
     xui::CategoryBrowserView *browser = page->browser();
