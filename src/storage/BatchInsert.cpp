@@ -1,19 +1,51 @@
 #include "storage/BatchInsert.h"
 
+#include <algorithm>
+
 namespace storage {
 
 BatchInsert::BatchInsert(const QSqlDatabase &db, QString head, QString rowPlaceholders, int batchRows)
     : m_db(db)
     , m_head(std::move(head))
     , m_rowPlaceholders(std::move(rowPlaceholders))
-    , m_batchRows(batchRows)
+    , m_batchRows(std::max(1, batchRows))
 {
-    m_full = prepare(batchRows);
+    m_full = prepare(m_batchRows);
     if (!m_full->isValid())
         m_error = m_full->lastError();
 }
 
 BatchInsert::~BatchInsert() = default;
+
+QString BatchInsert::placeholders(qsizetype columns)
+{
+    QString row = QStringLiteral("(");
+    for (qsizetype c = 0; c < columns; ++c)
+        row += c == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    row += QLatin1Char(')');
+    return row;
+}
+
+void BatchInsert::add(const QString &text)
+{
+    if (text.isNull()) {
+        addNull();
+        return;
+    }
+    if (m_textsUsed == m_texts.size())
+        m_texts.emplace_back();
+    QByteArray &buffer = m_texts[m_textsUsed];
+    buffer.resize(m_encoder.requiredSpace(text.size()));
+    const char *end = m_encoder.appendToBuffer(buffer.data(), text);
+    buffer.truncate(end - buffer.constData());
+    if (m_encoder.hasError()) {
+        // Unpaired surrogates: written the way toUtf8() writes them.
+        buffer = text.toUtf8();
+        m_encoder.resetState();
+    }
+    m_values.push_back({Value::Text, qint64(m_textsUsed), 0.0});
+    ++m_textsUsed;
+}
 
 bool BatchInsert::flush()
 {
@@ -28,6 +60,7 @@ bool BatchInsert::flush()
     if (!ok)
         m_error = statement->lastError();
     m_values.clear();
+    m_textsUsed = 0;
     m_rows = 0;
     return ok;
 }
@@ -57,7 +90,7 @@ std::unique_ptr<SqliteStatement> BatchInsert::prepare(int rows) const
     return std::make_unique<SqliteStatement>(m_db, sql);
 }
 
-// Texts are borrowed: m_values keeps them until the statement has run.
+// Texts are borrowed: their buffers stay unchanged until the statement has run.
 void BatchInsert::bindValues(SqliteStatement &statement) const
 {
     for (const Value &v : m_values) {
@@ -68,9 +101,11 @@ void BatchInsert::bindValues(SqliteStatement &statement) const
         case Value::Real:
             statement.add(v.d);
             break;
-        case Value::Text:
-            statement.addBorrowed(v.text);
+        case Value::Text: {
+            const QByteArray &text = m_texts[size_t(v.i)];
+            statement.addBorrowedUtf8(text.constData(), text.size());
             break;
+        }
         case Value::Null:
             statement.addNull();
             break;

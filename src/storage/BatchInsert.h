@@ -2,8 +2,10 @@
 
 #include "storage/SqliteStatement.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringEncoder>
 
 #include <memory>
 #include <optional>
@@ -11,32 +13,36 @@
 
 namespace storage {
 
-// A multi-row insert for the rewrite of a whole catalogue: rows are bound one
-// after the other (the binder interface of the row bindings) and written
-// `batchRows` at a time, which saves most of the per-statement cost of one-row
-// inserts. The values are kept until their batch is written, so texts go to
-// SQLite as they are, without a copy.
+// A multi-row insert for the stores that write a whole table anew (the Xtream
+// rewrite of a kind, the M3U import): rows are bound one after the other (the
+// binder interface of the row bindings) and written `batchRows` at a time,
+// which saves most of the per-statement cost of one-row inserts (on an
+// AUTOINCREMENT table each statement reads and writes the table's sequence
+// besides its row). Texts are converted to UTF-8 into buffers kept with their
+// capacity from batch to batch and handed to SQLite as they are, so a row
+// costs no allocation once the first batch has sized them.
 class BatchInsert
 {
 public:
-    // `head` is the statement up to VALUES, `rowPlaceholders` the
-    // parenthesised placeholders of one row.
+    // `head` is the statement up to and with VALUES, `rowPlaceholders` the
+    // parenthesised placeholders of one row (see placeholders()).
     BatchInsert(const QSqlDatabase &db, QString head, QString rowPlaceholders, int batchRows);
     ~BatchInsert();
     BatchInsert(const BatchInsert &) = delete;
     BatchInsert &operator=(const BatchInsert &) = delete;
 
-    void add(int v) { m_values.push_back({Value::Int, v, 0.0, {}}); }
-    void add(qint64 v) { m_values.push_back({Value::Int, v, 0.0, {}}); }
-    void add(double v) { m_values.push_back({Value::Real, 0, v, {}}); }
-    void add(const QString &t)
-    {
-        if (t.isNull())
-            addNull();
-        else
-            m_values.push_back({Value::Text, 0, 0.0, t});
-    }
-    void addNull() { m_values.push_back({Value::Null, 0, 0.0, {}}); }
+    // The placeholders of a row of `columns` bound values: "(?, ?, ?)".
+    static QString placeholders(qsizetype columns);
+
+    bool isValid() const { return m_full->isValid(); }
+
+    void add(int v) { m_values.push_back({Value::Int, v, 0.0}); }
+    void add(qint64 v) { m_values.push_back({Value::Int, v, 0.0}); }
+    void add(double v) { m_values.push_back({Value::Real, 0, v}); }
+    void addNull() { m_values.push_back({Value::Null, 0, 0.0}); }
+    // As SqliteStatement::add: a null text binds NULL, an empty one '', and
+    // the stored bytes are those of toUtf8().
+    void add(const QString &text);
     template <typename T> void add(const std::optional<T> &value)
     {
         if (value)
@@ -58,9 +64,8 @@ private:
     struct Value
     {
         enum Kind : quint8 { Int, Real, Text, Null } kind;
-        qint64 i;
+        qint64 i; // for a text, its buffer
         double d;
-        QString text;
     };
 
     std::unique_ptr<SqliteStatement> prepare(int rows) const;
@@ -76,6 +81,9 @@ private:
     int m_tailRows = 0;
     int m_rows = 0;
     std::vector<Value> m_values;
+    std::vector<QByteArray> m_texts; // reused: only the first batch allocates
+    size_t m_textsUsed = 0;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QString m_error;
 };
 

@@ -2,8 +2,8 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "storage/BatchInsert.h"
 #include "storage/CatalogueConverters.h"
-#include "storage/M3uBatchInsert.h"
 #include "storage/RowBinding.h"
 #include "storage/SqliteStatement.h"
 #include "storage/SyncWorker.h"
@@ -266,8 +266,8 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
     {
         // Written many rows a statement: a playlist may name a group for
         // every channel.
-        M3uBatchInsert insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index)"), 4,
-                              kBatchRows);
+        BatchInsert insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index) VALUES "),
+                           BatchInsert::placeholders(4), kBatchRows);
         const QString live = QStringLiteral("live");
         const int progressEvery = std::max(1, g / 40);
         for (int k = 1; k <= g; ++k) {
@@ -316,9 +316,9 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
     {
         // Written many rows a statement: a playlist holds hundreds of
         // thousands of rows.
-        M3uBatchInsert insert(
-            db, QStringLiteral("INSERT INTO m3u_channels (%1)").arg(rowsql::kM3uColumns.join(u", ")),
-            int(rowsql::kM3uColumns.size()), kBatchRows);
+        BatchInsert insert(
+            db, QStringLiteral("INSERT INTO m3u_channels (%1) VALUES ").arg(rowsql::kM3uColumns.join(u", ")),
+            BatchInsert::placeholders(rowsql::kM3uColumns.size()), kBatchRows);
         const int step = SyncWorker::progressStep(n);
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
         int count = 0;

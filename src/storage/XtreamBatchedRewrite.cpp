@@ -89,15 +89,6 @@ private:
     int m_reported = 0;
 };
 
-QString rowPlaceholders(const StoreKind &kind)
-{
-    QString placeholders = QStringLiteral("(?");
-    for (qsizetype i = 1; i < kind.columns->size(); ++i)
-        placeholders += QStringLiteral(", ?");
-    placeholders += QLatin1Char(')');
-    return placeholders;
-}
-
 // Writes the rows in batches (the table is empty now: the only rows INSERT OR
 // IGNORE could drop are later rows of an id this list already had, so those
 // are left out here) and gathers their category links. False when it failed
@@ -110,7 +101,7 @@ bool insertRows(SyncWorker &worker, const StoreKind &kind, const QList<Row> &row
     BatchInsert insert(db,
                        QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES ")
                            .arg(table, kind.columns->join(QStringLiteral(", "))),
-                       rowPlaceholders(kind), kRowBatch);
+                       BatchInsert::placeholders(kind.columns->size()), kRowBatch);
     const auto insertFailed = [&] {
         return failRewrite(
             db,

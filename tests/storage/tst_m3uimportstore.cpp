@@ -73,6 +73,8 @@ private slots:
     void cleanup();
 
     void categoriesChannelsAndDiff();
+    void textsStoreTheBytesOfToUtf8_data();
+    void textsStoreTheBytesOfToUtf8();
     void categoryIdsStayAcrossImports();
     void phasesProgressAndPauses();
     void manyGroupsHaveNoCategoryPause();
@@ -198,6 +200,29 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
     QCOMPARE(names(second.categories.added), QStringList{"Sport"});
     // The stored " Sports " reads back trimmed: one name for both spellings.
     QCOMPARE(names(second.categories.removed), (QStringList{"News", "Sports", "Uncategorized"}));
+}
+
+// Titles and groups are stored as the bytes of toUtf8(), lone surrogates
+// included.
+void TestM3uImportStore::textsStoreTheBytesOfToUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
+    QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600");
+    QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
+    QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
+}
+
+void TestM3uImportStore::textsStoreTheBytesOfToUtf8()
+{
+    QFETCH(QString, text);
+    QVERIFY(import({entry(text, QStringLiteral("http://h/1.ts"), text)}).ok);
+    SideConnection side(m_db->dbPath());
+    const QString bytes = QString::fromLatin1(text.toUtf8().toHex().toUpper());
+    QCOMPARE(side.rows(QStringLiteral("SELECT hex(name), hex(group_title) FROM m3u_channels")),
+             (QList<QVariantList>{{bytes, bytes}}));
+    QCOMPARE(side.rows(QStringLiteral("SELECT hex(name) FROM categories")), (QList<QVariantList>{{bytes}}));
 }
 
 void TestM3uImportStore::categoryIdsStayAcrossImports()

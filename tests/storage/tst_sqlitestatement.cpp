@@ -204,6 +204,48 @@ private Q_SLOTS:
                  (QList<QVariantList>{{4}, {5}}));
     }
 
+    // The insert writes a text as the same bytes as SqliteStatement::add
+    // (those of toUtf8()), NULL for a null text and '' for an empty one, also
+    // when a buffer of an earlier batch held a longer text.
+    void batchInsertStoresTheBytesOfAdd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Channel 1");
+        QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
+        QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600 \U00010001");
+        QTest::newRow("empty") << QStringLiteral("");
+        QTest::newRow("null") << QString();
+        QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
+        QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
+        QTest::newRow("two high surrogates") << QString(QChar(0xDBFF)) + QChar(0xD800) + QLatin1String("xy");
+    }
+    void batchInsertStoresTheBytesOfAdd()
+    {
+        QFETCH(QString, text);
+        SqliteStatement one(m_side->db(), QStringLiteral("INSERT INTO t (id, s) VALUES (?, ?)"));
+        one.add(1);
+        one.add(text);
+        QVERIFY(one.exec());
+        BatchInsert insert(m_side->db(), QStringLiteral("INSERT INTO t (id, s) VALUES "),
+                           BatchInsert::placeholders(2), 2);
+        const QString longer = QStringLiteral("a longer text than any of the table's: %1").arg(text);
+        const QList<std::pair<int, QString>> rows = {{2, longer}, {3, text}, {4, text}};
+        for (const auto &[id, value] : rows) {
+            insert.add(id);
+            insert.add(value);
+            QVERIFY(insert.endRow());
+        }
+        QVERIFY(insert.flush());
+        const QString bytesOf = QStringLiteral("SELECT hex(s), typeof(s) FROM t WHERE id = ?");
+        const QVariantList expected = m_side->rows(bytesOf, {1}).value(0);
+        QCOMPARE(expected.value(1).toString(),
+                 text.isNull() ? QStringLiteral("null") : QStringLiteral("text"));
+        QCOMPARE(expected.value(0).toString(), QString::fromLatin1(text.toUtf8().toHex().toUpper()));
+        QCOMPARE(m_side->rows(bytesOf, {3}).value(0), expected);
+        QCOMPARE(m_side->rows(bytesOf, {4}).value(0), expected);
+    }
+
     void batchInsertOnABadStatementFails()
     {
         BatchInsert insert(m_side->db(), QStringLiteral("INSERT INTO missing (id) VALUES "),

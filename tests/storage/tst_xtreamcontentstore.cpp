@@ -65,7 +65,8 @@ private Q_SLOTS:
             m_worker.get(), &SyncWorker::progress, m_worker.get(),
             [this](QString phase, int current, int total) {
                 QMutexLocker lock(&m_mutex);
-                m_progress.append({phase, current, total}); // NOLINT(clang-analyzer-core.CallAndMessage): the analyzer loses `this` through the slot object
+                m_progress.append({phase, current, total}); // NOLINT(clang-analyzer-core.CallAndMessage): the
+                                                            // analyzer loses `this` through the slot object
             },
             Qt::DirectConnection);
     }
@@ -369,6 +370,46 @@ private Q_SLOTS:
                      .toInt(),
                  renamed);
         QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM content_categories")).toInt(), 100);
+    }
+
+    // A text is stored as the bytes of toUtf8() whichever way the kind is
+    // written: by the rewrite of a first sync and by the in-place change of a
+    // re-sync alike. No name is NULL, an empty one ''.
+    void textsStoreTheSameBytesOnEitherPath_data()
+    {
+        QTest::addColumn<QString>("text"); // a null QString: no name
+        QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
+        QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600");
+        QTest::newRow("empty") << QStringLiteral("");
+        QTest::newRow("no name") << QString();
+        QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
+        QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
+    }
+
+    void textsStoreTheSameBytesOnEitherPath()
+    {
+        QFETCH(QString, text);
+        const std::optional<QString> name = text.isNull() ? std::nullopt : std::optional<QString>(text);
+        const QVariantList expected{QString::fromLatin1(text.toUtf8().toHex().toUpper()),
+                                    text.isNull() ? QStringLiteral("null") : QStringLiteral("text")};
+        const QString bytesOf =
+            QStringLiteral("SELECT hex(name), typeof(name) FROM live_streams WHERE stream_id = ?");
+        QList<storage::LiveStreamRow> channels;
+        for (int i = 1; i <= 100; ++i)
+            channels << live(i, QStringLiteral("Channel %1").arg(i), {1});
+        channels[0].name = name;
+        QVERIFY(resultOf(m_worker->insertLiveStreams(channels)).ok);
+        SideConnection side(m_db->dbPath());
+        QCOMPARE(side.rows(bytesOf, {1}).value(0), expected); // rewritten
+
+        const QString rowIdOfLast = QStringLiteral("SELECT id FROM live_streams WHERE stream_id = 100");
+        const QVariant rowId = side.scalar(rowIdOfLast);
+        channels[1].name = name;
+        QVERIFY(resultOf(m_worker->insertLiveStreams(channels)).ok);
+        QCOMPARE(side.scalar(rowIdOfLast), rowId); // changed in place
+        QCOMPARE(side.rows(bytesOf, {2}).value(0), expected);
+        QCOMPARE(side.rows(bytesOf, {1}).value(0), expected);
     }
 
     // Every column of every kind takes part in the in-place update.
