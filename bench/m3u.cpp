@@ -240,16 +240,35 @@ qsizetype measureParse(const QString &playlist, const QString &way, int entries)
     return parsed.channels.size();
 }
 
-// The whole import of a playlist whose every entry has a group of its own
-// (a provider that names a group per channel), through the sync worker as the
-// M3U load hands it over, into a fresh database. Prints
-// "m3u_import_<entries>_groups_seconds".
-int measureManyGroupsImport(int entries)
+// Imports `channels` through the sync worker, as the M3U load hands them
+// over, into a fresh database, with the pauses off so only the work is
+// measured. Prints "m3u_import_<entries>_<what>_seconds".
+int timeImport(const QList<playlist::Channel> &channels, const char *what)
 {
     testsupport::TestHome home;
     storage::PlaylistDb db;
-    if (!db.open(1, QStringLiteral("benchgroups")))
+    if (!db.open(1, QStringLiteral("bench") + QLatin1String(what)))
         return 1;
+    storage::SyncWorker worker;
+    worker.attach(db.dbPath());
+    worker.setPauseFunction([](int) {});
+    QElapsedTimer t;
+    t.start();
+    const bool ok = worker.importM3uPlaylist(channels).result().ok;
+    const double secs = t.elapsed() / 1000.0;
+    worker.releaseConnection().waitForFinished();
+    if (!ok)
+        return 1;
+    bench::printFigure(
+        QByteArray("m3u_import_" + QByteArray::number(channels.size()) + "_" + what + "_seconds").constData(),
+        secs, "s");
+    return 0;
+}
+
+// The import of a playlist whose every entry has a group of its own (a
+// provider that names a group per channel).
+int measureManyGroupsImport(int entries)
+{
     QList<playlist::Channel> channels;
     channels.reserve(entries);
     for (int i = 0; i < entries; ++i) {
@@ -263,30 +282,13 @@ int measureManyGroupsImport(int entries)
         ch.kind = playlist::Channel::Live;
         channels << std::move(ch);
     }
-    storage::SyncWorker worker;
-    worker.attach(db.dbPath());
-    worker.setPauseFunction([](int) {}); // only the work is measured
-    QElapsedTimer t;
-    t.start();
-    const bool ok = worker.importM3uPlaylist(channels).result().ok;
-    const double secs = t.elapsed() / 1000.0;
-    worker.releaseConnection().waitForFinished();
-    if (!ok)
-        return 1;
-    bench::printFigure(
-        QByteArray("m3u_import_" + QByteArray::number(entries) + "_groups_seconds").constData(), secs, "s");
-    return 0;
+    return timeImport(channels, "groups");
 }
 
 // The import alone of the plain playlist of `entries` entries in 2000
-// groups, parsed from its bytes as the load parses it, through the sync worker
-// into a fresh database. Prints "m3u_import_<entries>_plain_seconds".
+// groups, parsed from its bytes as the load parses it.
 int measurePlainImport(int entries)
 {
-    testsupport::TestHome home;
-    storage::PlaylistDb db;
-    if (!db.open(1, QStringLiteral("benchplain")))
-        return 1;
     QList<playlist::Channel> channels;
     {
         QBuffer buffer;
@@ -294,19 +296,9 @@ int measurePlainImport(int entries)
         buffer.open(QIODevice::ReadOnly);
         channels = playlist::Parser::parseDevice(buffer).channels;
     }
-    storage::SyncWorker worker;
-    worker.attach(db.dbPath());
-    worker.setPauseFunction([](int) {}); // only the work is measured
-    QElapsedTimer t;
-    t.start();
-    const bool ok = worker.importM3uPlaylist(channels).result().ok;
-    const double secs = t.elapsed() / 1000.0;
-    worker.releaseConnection().waitForFinished();
-    if (!ok || channels.size() != entries)
+    if (channels.size() != entries)
         return 1;
-    bench::printFigure(QByteArray("m3u_import_" + QByteArray::number(entries) + "_plain_seconds").constData(),
-                       secs, "s");
-    return 0;
+    return timeImport(channels, "plain");
 }
 
 } // namespace
