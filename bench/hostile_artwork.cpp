@@ -10,12 +10,11 @@
 // For each picture: the wall time until the cache reports it, the CPU time
 // the process spent on it and how far its resident memory rose.
 #include "BenchSupport.h"
+#include "ImageCacheBench.h"
 #include "core/net/DownloadLimits.h"
 #include "imagecache/HostileArt.h"
-#include "imagecache/Service.h"
 #include "imagecache/TestImages.h"
 #include "support/HttpServer.h"
-#include "support/TestHome.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,20 +49,15 @@ void measure(const QString &root, testsupport::HttpServer &server, const char *n
     const QString path = QStringLiteral("/%1").arg(QLatin1String(name));
     server.route(path, testsupport::HttpResponse::ok(body, "application/octet-stream"));
     Service service(root + QLatin1Char('/') + QLatin1String(name));
-    bool ready = false;
-    QEventLoop loop;
-    QObject::connect(&service, &Service::imageReady, &loop, [&] {
-        ready = true;
-        loop.quit();
-    });
-    QObject::connect(&service, &Service::imageFailed, &loop, [&] { loop.quit(); });
+    imagecachebench::Tally tally(service);
     bench::resetPeakRss();
     const double rssBefore = bench::statusKb("VmRSS:");
     const double cpuBefore = processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     service.fetch(server.url(path).toString(), kind);
-    loop.exec();
+    tally.waitFor(1);
+    const bool ready = tally.ready == 1;
     const double wallMs = wall.nsecsElapsed() / 1e6;
     const double cpuMs = (processCpuSeconds() - cpuBefore) * 1e3;
     const double peakGrowthMb = (bench::statusKb("VmHWM:") - rssBefore) / 1024.0;
@@ -146,20 +140,18 @@ void benchDripQueue(const QString &root, testsupport::HttpServer &server)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    testsupport::TestHome home;
-    const QString parts = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
-    const auto wanted = [&](const char *part) { return parts == "all" || parts.split(',').contains(part); };
-    testsupport::HttpServer server;
-    const QString root = home.path() + QStringLiteral("/cache/images");
+    imagecachebench::Run run(argc, argv);
+    testsupport::HttpServer &server = run.server;
+    const QString &root = run.root;
 
-    if (wanted("svg")) {
+    if (run.wanted("svg")) {
         measure(root, server, "svg_use_chain", hostileart::useChain(), Kind::Poster);
         measure(root, server, "svg_use_fan_out", hostileart::useFanOut(), Kind::Icon);
         measure(root, server, "svg_tiny_dashes_34k", hostileart::tinyDashes(), Kind::Icon);
         measure(root, server, "svg_tiny_dashes_1m", hostileart::tinyDashes(1024 * 1024), Kind::Icon);
         measure(root, server, "svg_embedded_rasters", hostileart::embeddedRasters(), Kind::Backdrop);
     }
-    if (wanted("raster")) {
+    if (run.wanted("raster")) {
         // Each body is made before it is measured, so that the picture it was
         // encoded from is gone by then.
         const QList<std::pair<const char *, std::function<QByteArray()>>> rasters = {
@@ -184,7 +176,7 @@ int main(int argc, char **argv)
             measure(root, server, rasters[i].first, body, kinds[i]);
         }
     }
-    if (wanted("drip")) {
+    if (run.wanted("drip")) {
         net::resetDownloadLimits();
         benchDripQueue(root, server);
     }

@@ -6,12 +6,10 @@
 // The event loop of the GUI thread is watched throughout: its longest gap is
 // the worst stall a user would feel.
 #include "BenchSupport.h"
+#include "ImageCacheBench.h"
 #include "core/net/HttpClient.h"
 #include "imagecache/DiskPrune.h"
-#include "imagecache/Service.h"
 #include "imagecache/TestImages.h"
-#include "support/HttpServer.h"
-#include "support/TestHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +27,7 @@
 
 using imagecache::Kind;
 using imagecache::Service;
+using imagecachebench::Tally;
 
 namespace {
 
@@ -93,38 +92,6 @@ QString posterUrl(const testsupport::HttpServer &server, const QString &set, int
 {
     return server.url(QStringLiteral("/%1/%2.jpg").arg(set).arg(i)).toString();
 }
-
-// Counts outcomes until `expected` have arrived, then stops the loop.
-struct Tally
-{
-    int ready = 0;
-    int failed = 0;
-    int expected = 0;
-    QEventLoop loop;
-
-    explicit Tally(Service &service)
-    {
-        QObject::connect(&service, &Service::imageReady, &loop, [this] {
-            ++ready;
-            check();
-        });
-        QObject::connect(&service, &Service::imageFailed, &loop, [this] {
-            ++failed;
-            check();
-        });
-    }
-    void check()
-    {
-        if (expected > 0 && ready + failed >= expected)
-            loop.quit();
-    }
-    void waitFor(int count)
-    {
-        expected = count;
-        if (ready + failed < count)
-            loop.exec();
-    }
-};
 
 // Posters asked for the way a scrolling grid asks: a batch per frame.
 void fetchInFrames(Service &service, const QStringList &urls, qint64 *slowestCallNs, double *busiestCallS)
@@ -373,43 +340,40 @@ void benchScroll(const QString &root, testsupport::HttpServer &slowServer, Strat
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    testsupport::TestHome home;
-    const QString parts = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
-    const auto wanted = [&](const char *part) { return parts == "all" || parts.split(',').contains(part); };
-
-    testsupport::HttpServer server;
+    imagecachebench::Run run(argc, argv);
+    testsupport::HttpServer &server = run.server;
     const QByteArray poster = testimages::jpeg({1000, 1500});
     bench::printFigure("source_poster_size", poster.size() / 1024.0, "KB");
     server.setFallback([poster](const testsupport::HttpRequest &) {
         return testsupport::HttpResponse::ok(poster, "image/jpeg");
     });
 
-    const QString root = home.path() + QStringLiteral("/cache/images");
-    if (wanted("raw"))
+    const QString &root = run.root;
+    if (run.wanted("raw"))
         benchRawDownloads(server);
-    if (wanted("download") || wanted("disk")) {
+    if (run.wanted("download") || run.wanted("disk")) {
         benchDownloads(root, server);
         QThreadPool::globalInstance()->waitForDone();
     }
-    if (wanted("disk"))
+    if (run.wanted("disk"))
         benchDiskHits(root, server);
 
-    if (wanted("scroll")) {
+    if (run.wanted("scroll")) {
         testsupport::HttpServer slow;
         slow.setFallback([poster](const testsupport::HttpRequest &) {
             testsupport::HttpResponse r = testsupport::HttpResponse::ok(poster, "image/jpeg");
             r.delayMs = 100;
             return r;
         });
-        const QString scrollRoot = home.path() + QStringLiteral("/scroll-images");
+        const QString scrollRoot = run.home.path() + QStringLiteral("/scroll-images");
         benchScroll(scrollRoot, slow, Strategy::AsBuilt, "fifo");
         benchScroll(scrollRoot, slow, Strategy::ClearPendingAtRest, "clear_pending_at_rest");
         benchScroll(scrollRoot, slow, Strategy::DropWaitingOffScreen, "drop_waiting_off_screen");
         QThreadPool::globalInstance()->waitForDone();
     }
 
-    if (wanted("prune"))
-        benchPrune(home.path() + QStringLiteral("/prune-images"));
+    if (run.wanted("prune"))
+        benchPrune(run.home.path() + QStringLiteral("/prune-images"));
     QThreadPool::globalInstance()->waitForDone();
     return 0;
 }
