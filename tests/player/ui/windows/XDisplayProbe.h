@@ -1,6 +1,11 @@
 #pragma once
 
+#include "WindowTestPage.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -153,3 +158,40 @@ private:
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
+
+namespace windowtest {
+
+// The start of a test case of the player's windows on a real display: skips
+// it off X, fails it without the clip or a connection of `x`'s own, and
+// logs what the display offers.
+inline void requireDesktop(const XDisplayProbe &x)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with OpenGL (run under Xvfb)");
+    QVERIFY(!liveClip().isEmpty());
+    QVERIFY(x.isOpen());
+    const QRect work = x.workArea();
+    qInfo("window manager running: %s, work area %dx%d+%d+%d", x.windowManagerRuns() ? "yes" : "no",
+          work.width(), work.height(), work.x(), work.y());
+}
+
+// What each test function of those test cases plays in: a home of its own,
+// the engine without sound output and a loopback server with the live
+// channel at `url`.
+struct DesktopPlayback
+{
+    DesktopPlayback()
+    {
+        player::VlcEngineConfig::setGlobalParams(
+            player::VlcEngineConfig::defaultGlobalParams() +
+            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+        if (server.isListening())
+            url = serveLiveChannel(server);
+    }
+
+    testsupport::TestHome home;
+    testsupport::HttpServer server;
+    QString url; // empty when the server does not listen
+};
+
+} // namespace windowtest

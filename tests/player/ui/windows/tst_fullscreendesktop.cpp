@@ -9,9 +9,7 @@
 #include "XDisplayProbe.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
-#include "support/TestHome.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -26,33 +24,15 @@ class TestFullscreenDesktop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server with OpenGL (run under Xvfb)");
-        QVERIFY(!windowtest::liveClip().isEmpty());
-        QVERIFY(m_x.isOpen());
-        const QRect work = m_x.workArea();
-        qInfo("window manager running: %s, work area %dx%d+%d+%d", m_x.windowManagerRuns() ? "yes" : "no",
-              work.width(), work.height(), work.x(), work.y());
-    }
+    void initTestCase() { windowtest::requireDesktop(m_x); }
 
     void init()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        player::VlcEngineConfig::setGlobalParams(
-            player::VlcEngineConfig::defaultGlobalParams() +
-            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-        m_server = std::make_unique<testsupport::HttpServer>();
-        QVERIFY(m_server->isListening());
-        m_url = windowtest::serveLiveChannel(*m_server);
+        m_play = std::make_unique<windowtest::DesktopPlayback>();
+        QVERIFY(!m_play->url.isEmpty());
     }
 
-    void cleanup()
-    {
-        m_server.reset();
-        m_home.reset();
-    }
+    void cleanup() { m_play.reset(); }
 
     void coversTheWholeScreen_data()
     {
@@ -66,7 +46,7 @@ private slots:
         QFETCH(bool, fromPip);
         windowtest::PlayerPage page;
         QVERIFY(QTest::qWaitForWindowExposed(&page.main));
-        QVERIFY(page.startPlaying(m_url));
+        QVERIFY(page.startPlaying(m_play->url));
         const QRect screen = page.main.screen()->geometry();
 
         if (fromPip) {
@@ -105,9 +85,7 @@ private slots:
 
 private:
     XDisplayProbe m_x;
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<testsupport::HttpServer> m_server;
-    QString m_url;
+    std::unique_ptr<windowtest::DesktopPlayback> m_play;
 };
 
 QTEST_MAIN(TestFullscreenDesktop)

@@ -11,9 +11,7 @@
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/LogCapture.h"
-#include "support/TestHome.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTest>
@@ -67,38 +65,25 @@ class TestPipWindowDesktop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server with OpenGL (run under Xvfb)");
-        QVERIFY(!windowtest::liveClip().isEmpty());
-        QVERIFY(m_x.isOpen());
-        qInfo("window manager running: %s", m_x.windowManagerRuns() ? "yes" : "no");
-    }
+    void initTestCase() { windowtest::requireDesktop(m_x); }
 
     void init()
     {
-        m_home = std::make_unique<testsupport::TestHome>();
-        player::VlcEngineConfig::setGlobalParams(
-            player::VlcEngineConfig::defaultGlobalParams() +
-            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-        m_server = std::make_unique<testsupport::HttpServer>();
-        QVERIFY(m_server->isListening());
-        m_url = windowtest::serveLiveChannel(*m_server);
+        m_play = std::make_unique<windowtest::DesktopPlayback>();
+        QVERIFY(!m_play->url.isEmpty());
     }
 
     void cleanup()
     {
         QLoggingCategory::setFilterRules(QString());
-        m_server.reset();
-        m_home.reset();
+        m_play.reset();
     }
 
     void enteredAndLeftAgainAndAgainIsShownOnceEachTime()
     {
         windowtest::PlayerPage page;
         QVERIFY(QTest::qWaitForWindowExposed(&page.main));
-        QVERIFY(page.startPlaying(m_url));
+        QVERIFY(page.startPlaying(m_play->url));
         testsupport::LogCapture log;
         QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
 
@@ -157,7 +142,7 @@ private slots:
         QSettings().setValue(QStringLiteral("pip/pos"), QPoint(700, 400));
         windowtest::PlayerPage page;
         QVERIFY(QTest::qWaitForWindowExposed(&page.main));
-        QVERIFY(page.startPlaying(m_url));
+        QVERIFY(page.startPlaying(m_play->url));
         QVERIFY(page.click(&player::PlayerControlBar::pipButton));
         QTRY_VERIFY_WITH_TIMEOUT(page.moves->isPipActive() && page.moves->pipWindow(), 10000);
         auto *pip = qobject_cast<PipWindow *>(page.moves->pipWindow());
@@ -239,9 +224,7 @@ private slots:
 
 private:
     XDisplayProbe m_x;
-    std::unique_ptr<testsupport::TestHome> m_home;
-    std::unique_ptr<testsupport::HttpServer> m_server;
-    QString m_url;
+    std::unique_ptr<windowtest::DesktopPlayback> m_play;
 };
 
 QTEST_MAIN(TestPipWindowDesktop)
