@@ -102,6 +102,19 @@ void settle(int ms)
     } while (timer.elapsed() < ms);
 }
 
+// Opens the browser's search tab and types `text` into its field, emptied
+// first, as a person does; the view searches once the typing has stopped.
+SearchView *searchFromItsTab(CategoryBrowserView *browser, const QString &text)
+{
+    browser->tabControl()->setValue(QStringLiteral("search"));
+    Q_EMIT browser->tabControl()->valueChanged(QStringLiteral("search"));
+    SearchView *search = browser->searchView();
+    search->searchField()->setFocus();
+    search->searchField()->clear();
+    QTest::keyClicks(search->searchField(), text);
+    return search;
+}
+
 const QString kScreens = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/dashboard-screens");
 
 void savePicture(QWidget *widget, const QString &theme, const QString &name)
@@ -647,12 +660,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(browser->livePane()->findChild<SearchWorker *>(), 20000);
 
         // A search from the search tab, with the result limit it has by default.
-        browser->tabControl()->setValue(QStringLiteral("search"));
-        Q_EMIT browser->tabControl()->valueChanged(QStringLiteral("search"));
+        SearchView *search = searchFromItsTab(browser, QStringLiteral("the"));
         QCOMPARE(browser->currentType(), CategoryBrowserView::Search);
-        SearchView *search = browser->searchView();
-        search->searchField()->setFocus();
-        QTest::keyClicks(search->searchField(), QStringLiteral("the"));
         QTRY_VERIFY_WITH_TIMEOUT(search->isSearched(), 20000);
         QCOMPARE(search->resultLimit(), 100);
 
@@ -666,11 +675,8 @@ private slots:
         page->show();
         page->setPlaylist(playlistFor(provider.playlistUrl()), true);
         QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Browser, 20000);
-        browser->tabControl()->setValue(QStringLiteral("search"));
-        Q_EMIT browser->tabControl()->valueChanged(QStringLiteral("search"));
         QSignalSpy answered(search->findChild<SearchWorker *>(), &SearchWorker::finished);
-        search->searchField()->clear();
-        QTest::keyClicks(search->searchField(), QStringLiteral("the"));
+        QCOMPARE(searchFromItsTab(browser, QStringLiteral("the")), search);
         QVERIFY(answered.wait(20000));
         QVERIFY(answered.last().at(0).value<SearchOutcome>().ok);
         QVERIFY(!openDatabaseFiles(kId).isEmpty());
