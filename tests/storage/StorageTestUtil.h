@@ -36,6 +36,28 @@ template <typename T> T resultOf(QFuture<T> future)
     return future.result();
 }
 
+// Data rows of texts whose stored bytes tell how a store converted them to
+// UTF-8: beyond the BMP, and lone surrogates, which toUtf8() writes as '?'
+// and a conversion of SQLite's own would not. Adds the QString column "text".
+inline void addTextBytesRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
+    QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600 \U00010001");
+    QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
+    QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
+    QTest::newRow("two high surrogates") << QString(QChar(0xDBFF)) + QChar(0xD800) + QLatin1String("xy");
+}
+
+// What SQLite's hex() and typeof() say of `text` stored as the bytes of
+// toUtf8(): NULL for a null QString.
+inline QVariantList storedBytesOf(const QString &text)
+{
+    return {QString::fromLatin1(text.toUtf8().toHex().toUpper()),
+            text.isNull() ? QStringLiteral("null") : QStringLiteral("text")};
+}
+
 // A connection of its own to a file; removed from the registry on destruction.
 class SideConnection
 {

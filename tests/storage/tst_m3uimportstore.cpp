@@ -206,12 +206,7 @@ void TestM3uImportStore::categoriesChannelsAndDiff()
 // included.
 void TestM3uImportStore::textsStoreTheBytesOfToUtf8_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
-    QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600");
-    QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
-    QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
-    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
+    storagetest::addTextBytesRows();
 }
 
 void TestM3uImportStore::textsStoreTheBytesOfToUtf8()
@@ -219,10 +214,11 @@ void TestM3uImportStore::textsStoreTheBytesOfToUtf8()
     QFETCH(QString, text);
     QVERIFY(import({entry(text, QStringLiteral("http://h/1.ts"), text)}).ok);
     SideConnection side(m_db->dbPath());
-    const QString bytes = QString::fromLatin1(text.toUtf8().toHex().toUpper());
-    QCOMPARE(side.rows(QStringLiteral("SELECT hex(name), hex(group_title) FROM m3u_channels")),
-             (QList<QVariantList>{{bytes, bytes}}));
-    QCOMPARE(side.rows(QStringLiteral("SELECT hex(name) FROM categories")), (QList<QVariantList>{{bytes}}));
+    const QList<QVariantList> stored{storagetest::storedBytesOf(text)};
+    QCOMPARE(side.rows(QStringLiteral("SELECT hex(name), typeof(name) FROM m3u_channels")), stored);
+    QCOMPARE(side.rows(QStringLiteral("SELECT hex(group_title), typeof(group_title) FROM m3u_channels")),
+             stored);
+    QCOMPARE(side.rows(QStringLiteral("SELECT hex(name), typeof(name) FROM categories")), stored);
 }
 
 void TestM3uImportStore::categoryIdsStayAcrossImports()

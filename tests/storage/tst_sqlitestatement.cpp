@@ -209,16 +209,10 @@ private Q_SLOTS:
     // when a buffer of an earlier batch held a longer text.
     void batchInsertStoresTheBytesOfAdd_data()
     {
-        QTest::addColumn<QString>("text");
+        storagetest::addTextBytesRows();
         QTest::newRow("plain") << QStringLiteral("Channel 1");
-        QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
-        QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600 \U00010001");
         QTest::newRow("empty") << QStringLiteral("");
         QTest::newRow("null") << QString();
-        QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
-        QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
-        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
-        QTest::newRow("two high surrogates") << QString(QChar(0xDBFF)) + QChar(0xD800) + QLatin1String("xy");
     }
     void batchInsertStoresTheBytesOfAdd()
     {
@@ -239,9 +233,7 @@ private Q_SLOTS:
         QVERIFY(insert.flush());
         const QString bytesOf = QStringLiteral("SELECT hex(s), typeof(s) FROM t WHERE id = ?");
         const QVariantList expected = m_side->rows(bytesOf, {1}).value(0);
-        QCOMPARE(expected.value(1).toString(),
-                 text.isNull() ? QStringLiteral("null") : QStringLiteral("text"));
-        QCOMPARE(expected.value(0).toString(), QString::fromLatin1(text.toUtf8().toHex().toUpper()));
+        QCOMPARE(expected, storagetest::storedBytesOf(text));
         QCOMPARE(m_side->rows(bytesOf, {3}).value(0), expected);
         QCOMPARE(m_side->rows(bytesOf, {4}).value(0), expected);
     }

@@ -377,22 +377,16 @@ private Q_SLOTS:
     // re-sync alike. No name is NULL, an empty one ''.
     void textsStoreTheSameBytesOnEitherPath_data()
     {
-        QTest::addColumn<QString>("text"); // a null QString: no name
-        QTest::newRow("accents and CJK") << QStringLiteral("Crème Straße 東京");
-        QTest::newRow("beyond the BMP") << QStringLiteral("Film \U0001F600");
+        storagetest::addTextBytesRows();
         QTest::newRow("empty") << QStringLiteral("");
-        QTest::newRow("no name") << QString();
-        QTest::newRow("lone high surrogate before a letter") << QString(QChar(0xD800)) + QLatin1String("A");
-        QTest::newRow("lone high surrogate at the end") << QLatin1String("A") + QChar(0xD800);
-        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QLatin1String("B");
+        QTest::newRow("no name") << QString(); // a null QString: no name
     }
 
     void textsStoreTheSameBytesOnEitherPath()
     {
         QFETCH(QString, text);
         const std::optional<QString> name = text.isNull() ? std::nullopt : std::optional<QString>(text);
-        const QVariantList expected{QString::fromLatin1(text.toUtf8().toHex().toUpper()),
-                                    text.isNull() ? QStringLiteral("null") : QStringLiteral("text")};
+        const QVariantList expected = storagetest::storedBytesOf(text);
         const QString bytesOf =
             QStringLiteral("SELECT hex(name), typeof(name) FROM live_streams WHERE stream_id = ?");
         QList<storage::LiveStreamRow> channels;
