@@ -168,6 +168,29 @@ public:
     using QWidget::QWidget;
 };
 
+namespace {
+
+// Puts the playlist page in a page stack filling `window`, as the app holds
+// it, shows the window and opens the playlist at `url` up to its summary.
+// Null when the window was not shown or the summary did not come.
+PlaylistDetailPage *openInPageStack(QWidget &window, const QString &url)
+{
+    auto *stack = new PageStack(&window);
+    stack->resize(window.size());
+    auto *page = new PlaylistDetailPage(nullptr, stack);
+    page->resize(stack->size());
+    quickTimings(*page);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    page->setPlaylist(playlistFor(url), true);
+    if (!QTest::qWaitFor([page] { return page->phase() == PlaylistDetailPage::Phase::Summary; }, 20000))
+        return nullptr;
+    return page;
+}
+
+} // namespace
+
 class tst_PlaylistDetailPage : public QObject
 {
     Q_OBJECT
@@ -641,15 +664,8 @@ private slots:
         XtreamStandIn provider;
         QWidget window;
         window.resize(1280, 800);
-        auto *stack = new PageStack(&window);
-        stack->resize(window.size());
-        auto *page = new PlaylistDetailPage(nullptr, stack);
-        page->resize(stack->size());
-        quickTimings(*page);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
-        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        PlaylistDetailPage *page = openInPageStack(window, provider.playlistUrl());
+        QVERIFY(page);
         QTest::mouseClick(page->continueButton(), Qt::LeftButton);
         QCOMPARE(page->phase(), PlaylistDetailPage::Phase::Browser);
         CategoryBrowserView *browser = page->browser();
@@ -700,15 +716,8 @@ private slots:
         testsupport::LogCapture log;
         QWidget window;
         window.resize(1000, 700);
-        auto *stack = new PageStack(&window);
-        stack->resize(window.size());
-        auto *page = new PlaylistDetailPage(nullptr, stack);
-        page->resize(stack->size());
-        quickTimings(*page);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
-        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        PlaylistDetailPage *page = openInPageStack(window, provider.playlistUrl());
+        QVERIFY(page);
         QVERIFY(page->playlistSession()->database()->isOpen());
         if (how == QLatin1String("tray")) {
             window.setProperty("xui/trayHide", true);
