@@ -127,7 +127,8 @@ const QStringList &stepNames()
     static const QStringList names{QStringLiteral("playlist page"),   QStringLiteral("browser"),
                                    QStringLiteral("browser panes"),   QStringLiteral("detail page"),
                                    QStringLiteral("player warm-up"),  QStringLiteral("detail player warm-up"),
-                                   QStringLiteral("settings dialog"), QStringLiteral("logo fade"),
+                                   QStringLiteral("settings dialog"), QStringLiteral("page geometry"),
+                                   QStringLiteral("video surfaces"),  QStringLiteral("logo fade"),
                                    QStringLiteral("modal stack")};
     return names;
 }

@@ -76,7 +76,8 @@ public:
     void setPlayerFinder(PlayerFinder finder);
     // Told when each step of the masked start-up begins and ends (playlist
     // page, browser, browser panes, detail page, player warm-up, detail
-    // player warm-up, settings dialog, logo fade, modal stack); a step built
+    // player warm-up, settings dialog, page geometry, video surfaces, logo
+    // fade, modal stack); a step built
     // in parts over several turns is told once per part. The start-up
     // benchmark measures the steps through it.
     using StartupStepObserver = std::function<void(const char *step, bool begin)>;
@@ -176,6 +177,9 @@ private:
     void runPrewarmParts(QList<PrewarmPart> parts, StepDone done);
     // The settings dialog, built at once or completed when the pre-warm began it.
     void ensureSettingsDialog();
+    // Where the logo fade's parts deliver pending geometry, one per turn: each
+    // page, then the rest of the window.
+    QList<QWidget *> pendingGeometryRoots();
 
     void chooseFirstPage(const QString &token);
     void restoreStoredGeometry();
