@@ -22,6 +22,10 @@ namespace {
 // A timer, not a posted call: a posted call would run in the same pass as
 // the part before it, ahead of the start-up logo's own due timers.
 constexpr int kPrewarmTurnMs = 1;
+// How long one turn of the pre-warm may go on delivering pending geometry
+// before it begins another page: a page takes a few milliseconds, so most
+// turns take several pages.
+constexpr int kGeometryTurnBudgetMs = 10;
 } // namespace
 
 void AppWindow::runPrewarmParts(QList<PrewarmPart> parts, StepDone done)
@@ -70,8 +74,8 @@ void AppWindow::buildSettingsDialog(StepDone done)
 // of them (QWidget::render) would deliver every move and resize still
 // pending in the window: those of the pages and dialogs the pre-warm built
 // hidden, and the first resize of each video surface, which makes its OpenGL
-// context and framebuffer. They are delivered first, one page per turn, then
-// one surface per turn, so that a page later opens with its geometry in
+// context and framebuffer. They are delivered first, a few pages per turn,
+// then one surface per turn, so that a page later opens with its geometry in
 // place. The window's first frame after new surfaces costs more than any
 // other (its composition takes them in), so it is drawn in a turn of its own
 // too, and the fade begins in the next.
@@ -79,7 +83,10 @@ void AppWindow::fadeOutStartupLogo()
 {
     auto surfacesMade = std::make_shared<bool>(false);
     runPrewarmParts({{"page geometry",
-                      [this] { return shell::pending_geometry::deliverNextRoot(pendingGeometryRoots()); }},
+                      [this] {
+                          return shell::pending_geometry::deliverRoots(pendingGeometryRoots(),
+                                                                       kGeometryTurnBudgetMs);
+                      }},
                      {"video surfaces",
                       [this, surfacesMade] {
                           if (!shell::pending_geometry::hasWaitingSurface(this))

@@ -1,6 +1,7 @@
 #include "ui/shell/PendingGeometry.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QOpenGLWidget>
 #include <QResizeEvent>
@@ -91,13 +92,15 @@ bool composesOpenGL()
            integration->hasCapability(QPlatformIntegration::OpenGL);
 }
 
-bool deliverNextRoot(const QList<QWidget *> &roots)
+bool deliverRoots(const QList<QWidget *> &roots, int budgetMs)
 {
+    QElapsedTimer clock;
+    clock.start();
     for (QWidget *root : roots) {
-        if (root && subtreeHasPending(root)) {
-            deliverSubtree(root);
+        if (clock.elapsed() >= budgetMs)
             break;
-        }
+        if (root && subtreeHasPending(root))
+            deliverSubtree(root);
     }
     return hasPending(roots);
 }

@@ -22,11 +22,13 @@ namespace shell::pending_geometry {
 // leaves that window unable to paint.
 bool composesOpenGL();
 
-// Delivers the pending moves and resizes below the first of `roots` that has
-// any, as showing it would (parents before their children), leaving the
-// OpenGL surfaces for initializeNextSurface. Returns whether a root still
-// has pending geometry.
-bool deliverNextRoot(const QList<QWidget *> &roots);
+// Delivers the pending moves and resizes below each of `roots` in turn, as
+// showing it would (parents before their children), leaving the OpenGL
+// surfaces for initializeNextSurface. A root is begun only while less than
+// `budgetMs` has passed since the call began, so that one call stays short;
+// at least one root is delivered. Returns whether a root still has pending
+// geometry.
+bool deliverRoots(const QList<QWidget *> &roots, int budgetMs);
 bool hasPending(const QList<QWidget *> &roots);
 
 // Delivers the pending move and resize of the first OpenGL surface below
