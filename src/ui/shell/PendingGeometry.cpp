@@ -51,14 +51,15 @@ bool subtreeHasPending(const QWidget *widget)
 }
 
 // The parent first: its resize lays out its children, which may make new
-// pending geometry of theirs. The children are read after that.
+// pending geometry of theirs. The children are read after that, from the
+// live list (a handler may add or delete one), as QWidget::show reads them.
 void deliverSubtree(QWidget *widget)
 {
     if (isSurface(widget))
         return;
     deliverOwn(widget);
-    const QObjectList children = widget->children();
-    for (QObject *child : children) {
+    for (qsizetype i = 0; i < widget->children().size(); ++i) {
+        QObject *child = widget->children().at(i);
         if (child->isWidgetType())
             deliverSubtree(static_cast<QWidget *>(child));
     }
