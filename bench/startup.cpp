@@ -4,7 +4,9 @@
 // playlist list; the time from a sign-in to the network start and the list.
 // While the masked start-up runs, a 1 ms probe timer measures how long the GUI
 // thread was away from its event loop; each gap is charged to the pre-warm
-// step that began last, and each step's own run time is measured too.
+// step that began last, and each step's own run time is measured too. The
+// longest single GUI event while the probe runs is timed as well and named on
+// stderr (its receiver's class, its event type and the step it came in).
 // The account lists two playlists, one of them locked, as the demo's does.
 // Goals: no step stalls the GUI thread for 50 ms or more; the player warm-up
 // takes under 300 ms. Run under a display (xcb or offscreen).
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -120,6 +123,58 @@ private:
     QHash<QString, qint64> m_stepLongestNs;
 };
 
+// The application that times each event the GUI thread's event loop hands
+// out, while switched on: not those sent from inside another event, and not
+// one that ran an event loop of its own (a modal run), whose time is that of
+// the events its loop handed out, which are timed themselves.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    struct Longest
+    {
+        double ms = -1;
+        QByteArray receiver;
+        int type = 0;
+        QString step;
+    };
+    bool timing = false;
+    QString step; // the step begun last, named with the longest event
+    Longest longest;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const int level = QThread::currentThread()->loopLevel();
+        if (!timing || QThread::currentThread() != thread() || level <= m_busyLevel)
+            return QApplication::notify(receiver, event);
+        const int outerLevel = m_busyLevel;
+        const bool outerRanLoop = m_ranLoop;
+        m_busyLevel = level;
+        m_ranLoop = false;
+        const int type = event->type();
+        const QByteArray receiverClass = receiver->metaObject()->className();
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!m_ranLoop && ms > longest.ms)
+            longest = {ms, receiverClass, type, step};
+        m_busyLevel = outerLevel;
+        m_ranLoop = outerRanLoop || outerLevel >= 0;
+        return handled;
+    }
+
+private:
+    int m_busyLevel = -1;   // the loop level of the event being timed
+    bool m_ranLoop = false; // whether that event ran an event loop of its own
+};
+
+TimedApplication *timedApp()
+{
+    return static_cast<TimedApplication *>(QCoreApplication::instance());
+}
+
 // The pre-warm steps in the order they run. A step built in parts over
 // several turns reports each part under its name.
 const QStringList &stepNames()
@@ -127,7 +182,8 @@ const QStringList &stepNames()
     static const QStringList names{QStringLiteral("playlist page"),   QStringLiteral("browser"),
                                    QStringLiteral("browser panes"),   QStringLiteral("detail page"),
                                    QStringLiteral("player warm-up"),  QStringLiteral("detail player warm-up"),
-                                   QStringLiteral("settings dialog"), QStringLiteral("logo fade"),
+                                   QStringLiteral("settings dialog"), QStringLiteral("page geometry"),
+                                   QStringLiteral("video surfaces"),  QStringLiteral("logo fade"),
                                    QStringLiteral("modal stack")};
     return names;
 }
@@ -159,6 +215,7 @@ struct Run
     double toPlaylistsMs = -1;
     double toListedMs = -1;
     double longestStallMs = -1;
+    TimedApplication::Longest longestEvent;
     QHash<QString, double> stepRunMs;   // each step's own run time (its longest part)
     QHash<QString, double> stepStallMs; // the longest gap charged to each step
 };
@@ -191,6 +248,7 @@ Run measure(bool storedToken)
     window.setStartupStepObserver([&](const char *step, bool begin) {
         const QString name = QString::fromLatin1(step);
         if (begin) {
+            timedApp()->step = name;
             probe.stepBegan(name);
             began.insert(name, clock.nsecsElapsed());
         } else if (began.contains(name)) {
@@ -209,6 +267,9 @@ Run measure(bool storedToken)
         if (paint.at >= 0 && !probing) {
             probing = true;
             probe.start();
+            timedApp()->longest = {};
+            timedApp()->step = QStringLiteral("before pre-warm");
+            timedApp()->timing = true;
             startProbe.stop();
         }
     });
@@ -240,6 +301,8 @@ Run measure(bool storedToken)
     afterList.start();
     waitFor([&] { return afterList.elapsed() >= 150; });
     run.longestStallMs = probe.stop();
+    timedApp()->timing = false;
+    run.longestEvent = timedApp()->longest;
     for (const QString &step : stepNames())
         run.stepStallMs.insert(step, probe.stepLongestMs(step));
     return run;
@@ -254,11 +317,19 @@ void printSteps(const char *prefix, const Run &run)
     }
 }
 
+void printLongestEvent(const char *name, const Run &run)
+{
+    bench::printFigure(name, run.longestEvent.ms, "ms");
+    std::fprintf(stderr, "%s: %s, event type %d, during \"%s\"\n", name,
+                 run.longestEvent.receiver.constData(), run.longestEvent.type,
+                 qPrintable(run.longestEvent.step));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumivex Player"));
     secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
@@ -270,6 +341,7 @@ int main(int argc, char **argv)
     bench::printFigure("startup_signin_to_playlist_request", signIn.toPlaylistsMs, "ms");
     bench::printFigure("startup_signin_to_playlists_listed", signIn.toListedMs, "ms");
     bench::printFigure("startup_signin_longest_gui_stall", signIn.longestStallMs, "ms");
+    printLongestEvent("startup_signin_longest_gui_event", signIn);
     printSteps("startup_signin_step_", signIn);
 
     const Run stored = measure(true);
@@ -277,6 +349,7 @@ int main(int argc, char **argv)
     bench::printFigure("startup_token_to_playlist_request", stored.toPlaylistsMs, "ms");
     bench::printFigure("startup_cold_to_dashboard_listed", stored.toListedMs, "ms");
     bench::printFigure("startup_token_longest_gui_stall", stored.longestStallMs, "ms");
+    printLongestEvent("startup_token_longest_gui_event", stored);
     printSteps("startup_token_step_", stored);
     return signIn.toListedMs < 0 || stored.toListedMs < 0 ? 1 : 0;
 }

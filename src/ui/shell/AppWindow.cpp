@@ -15,6 +15,7 @@
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
+#include "ui/shell/PendingGeometry.h"
 #include "ui/shell/PlayerMoves.h"
 #include "ui/shell/PlayerWindowHooks.h"
 #include "ui/shell/ShellPlayerAdapter.h"
@@ -28,8 +29,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -39,17 +38,17 @@ namespace {
 // pre-warm builds the first player while the start-up logo animates; a
 // hidden surface of the window's own makes the switch happen before the
 // window is first painted instead. Only where the platform composes
-// OpenGL surfaces at all (the test of QOpenGLWidget itself): elsewhere a
-// surface would leave the window unable to paint.
+// OpenGL surfaces at all: elsewhere a surface would leave the window unable
+// to paint. The surface has no size, so it never makes an OpenGL context of
+// its own (a surface makes one on its first resize to a real size).
 void primeOpenGLComposition(QWidget *window)
 {
-    const QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
-    if (!integration || !integration->hasCapability(QPlatformIntegration::RhiBasedRendering) ||
-        !integration->hasCapability(QPlatformIntegration::OpenGL))
+    if (!shell::pending_geometry::composesOpenGL())
         return;
     auto *surface = new QOpenGLWidget(window);
     surface->setObjectName(QStringLiteral("OpenGLCompositionPrimer"));
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface->resize(0, 0);
     surface->hide();
 }
 

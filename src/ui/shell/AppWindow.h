@@ -76,9 +76,9 @@ public:
     void setPlayerFinder(PlayerFinder finder);
     // Told when each step of the masked start-up begins and ends (playlist
     // page, browser, browser panes, detail page, player warm-up, detail
-    // player warm-up, settings dialog, logo fade, modal stack); a step built
-    // in parts over several turns is told once per part. The start-up
-    // benchmark measures the steps through it.
+    // player warm-up, settings dialog, page geometry, video surfaces, logo
+    // fade, modal stack); a step built in parts over several turns is told
+    // once per part. The start-up benchmark measures the steps through it.
     using StartupStepObserver = std::function<void(const char *step, bool begin)>;
     void setStartupStepObserver(StartupStepObserver observer) { m_stepObserver = std::move(observer); }
     // The step that ends the event loop (tests observe it instead).
@@ -176,6 +176,9 @@ private:
     void runPrewarmParts(QList<PrewarmPart> parts, StepDone done);
     // The settings dialog, built at once or completed when the pre-warm began it.
     void ensureSettingsDialog();
+    // Where the logo fade's parts deliver pending geometry: each page, then
+    // the rest of the window.
+    QList<QWidget *> pendingGeometryRoots();
 
     void chooseFirstPage(const QString &token);
     void restoreStoredGeometry();

@@ -8,9 +8,12 @@
 #include "ui/dialogs/UpdateGatePage.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/PageStack.h"
+#include "ui/shell/PendingGeometry.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
 #include <QTimer>
+
+#include <memory>
 
 #include <utility>
 
@@ -19,6 +22,10 @@ namespace {
 // A timer, not a posted call: a posted call would run in the same pass as
 // the part before it, ahead of the start-up logo's own due timers.
 constexpr int kPrewarmTurnMs = 1;
+// How long one turn of the pre-warm may go on delivering pending geometry
+// before it begins another page: a page takes a few milliseconds, so most
+// turns take several pages.
+constexpr int kGeometryTurnBudgetMs = 10;
 } // namespace
 
 void AppWindow::runPrewarmParts(QList<PrewarmPart> parts, StepDone done)
@@ -63,11 +70,51 @@ void AppWindow::buildSettingsDialog(StepDone done)
                     std::move(done));
 }
 
+// The fade's frames draw the logo through an opacity effect, and the first
+// of them (QWidget::render) would deliver every move and resize still
+// pending in the window: those of the pages and dialogs the pre-warm built
+// hidden, and the first resize of each video surface, which makes its OpenGL
+// context and framebuffer. They are delivered first, a few pages per turn,
+// then one surface per turn, so that a page later opens with its geometry in
+// place. The window's first frame after new surfaces costs more than any
+// other (its composition takes them in), so it is drawn in a turn of its own
+// too, and the fade begins in the next.
 void AppWindow::fadeOutStartupLogo()
 {
-    StartupStepScope step(this, "logo fade");
-    if (m_dashboardPage)
-        m_dashboardPage->fadeOutStartupLogo();
+    auto surfacesMade = std::make_shared<bool>(false);
+    runPrewarmParts({{"page geometry",
+                      [this] {
+                          return shell::pending_geometry::deliverRoots(pendingGeometryRoots(),
+                                                                       kGeometryTurnBudgetMs);
+                      }},
+                     {"video surfaces",
+                      [this, surfacesMade] {
+                          if (!shell::pending_geometry::hasWaitingSurface(this))
+                              return false;
+                          *surfacesMade = true;
+                          return shell::pending_geometry::initializeNextSurface(this);
+                      }},
+                     {"video surfaces",
+                      [this, surfacesMade] {
+                          if (*surfacesMade && m_dashboardPage && m_dashboardPage->isVisible())
+                              m_dashboardPage->repaint(QRect(0, 0, 1, 1));
+                          return false;
+                      }}},
+                    [this] {
+                        QTimer::singleShot(kPrewarmTurnMs, this, [this] {
+                            StartupStepScope step(this, "logo fade");
+                            if (m_dashboardPage)
+                                m_dashboardPage->fadeOutStartupLogo();
+                        });
+                    });
+}
+
+QList<QWidget *> AppWindow::pendingGeometryRoots()
+{
+    QList<QWidget *> roots = m_pageStack->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // The rest of the window, its child dialogs included.
+    roots.append(this);
+    return roots;
 }
 
 void AppWindow::fetchProfile()

@@ -37,8 +37,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QOpenGLWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -76,6 +78,28 @@ protected:
             signInPainted = true;
         return false;
     }
+};
+
+// Hands every event of the application to a function, for as long as it lives.
+class LambdaEventFilter : public QObject
+{
+public:
+    explicit LambdaEventFilter(std::function<void(QObject *, QEvent *)> seen)
+        : m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LambdaEventFilter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_seen;
 };
 
 ApiClient::AppUpdate forcedOffer()
@@ -234,9 +258,9 @@ private slots:
                 order << part.step;
             ++partsOf[part.step];
         }
-        QCOMPARE(order,
-                 (QStringList{"playlist page", "browser", "browser panes", "detail page", "player warm-up",
-                              "detail player warm-up", "settings dialog", "logo fade", "modal stack"}));
+        QCOMPARE(order, (QStringList{"playlist page", "browser", "browser panes", "detail page",
+                                     "player warm-up", "detail player warm-up", "settings dialog",
+                                     "page geometry", "video surfaces", "logo fade", "modal stack"}));
         QVERIFY2(partsOf.value(QStringLiteral("browser")) >= 2, "the live pane has a turn of its own");
         QVERIFY2(partsOf.value(QStringLiteral("detail page")) >= 2,
                  "the detail player has a turn of its own");
@@ -252,6 +276,86 @@ private slots:
         QVERIFY(f.window->playlistPage()->isFullyBuilt());
         QCOMPARE(f.window->settingsDialog()->paneStack()->count(), 5);
         QVERIFY(f.window->settingsDialog()->isBuilt());
+    }
+
+    // What the pre-warm built hidden has its geometry before the start-up
+    // logo fades: the fade's first frame draws through an opacity effect,
+    // which would otherwise deliver every pending move and resize of the
+    // window in that one frame, the first resize of each video surface (which
+    // makes its OpenGL context) among them. The surfaces make their contexts
+    // one per turn before the fade; the window's own hidden surface, there
+    // only to set up its OpenGL composition, never makes one.
+    void preWarmSettlesGeometryAndSurfacesBeforeTheLogoFades()
+    {
+        struct SurfaceCount
+        {
+            int ready = 0;   // surfaces with their context
+            int waiting = 0; // surfaces with a real size and no context yet
+        };
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.create();
+        const auto countSurfaces = [&f] {
+            SurfaceCount count;
+            for (QOpenGLWidget *surface : f.window->findChildren<QOpenGLWidget *>()) {
+                if (surface->isValid())
+                    ++count.ready;
+                else if (!surface->size().isEmpty())
+                    ++count.waiting;
+            }
+            return count;
+        };
+        const auto pendingGeometry = [&f] {
+            QStringList pending;
+            for (QWidget *widget : f.window->findChildren<QWidget *>()) {
+                if (widget->size().isEmpty())
+                    continue;
+                if (widget->testAttribute(Qt::WA_PendingResizeEvent) ||
+                    widget->testAttribute(Qt::WA_PendingMoveEvent))
+                    pending << QString::fromLatin1(widget->metaObject()->className());
+            }
+            return pending;
+        };
+        bool fadeBegan = false;
+        SurfaceCount atFade;
+        QStringList pendingAtFade;
+        int mostMadeInOnePart = 0;
+        int readyBeforePart = 0;
+        f.window->setStartupStepObserver([&](const char *step, bool begin) {
+            if (qstrcmp(step, "video surfaces") == 0) {
+                if (begin)
+                    readyBeforePart = countSurfaces().ready;
+                else
+                    mostMadeInOnePart = std::max(mostMadeInOnePart, countSurfaces().ready - readyBeforePart);
+            }
+            if (begin && qstrcmp(step, "logo fade") == 0 && !fadeBegan) {
+                fadeBegan = true;
+                atFade = countSurfaces();
+                pendingAtFade = pendingGeometry();
+            }
+        });
+        // Every resize to a real size a surface gets from the fade's start on.
+        int surfaceResizesAfterFade = 0;
+        LambdaEventFilter resizes([&](QObject *watched, QEvent *event) {
+            // A resize to no size makes nothing (the window's own hidden surface).
+            if (fadeBegan && event->type() == QEvent::Resize && qobject_cast<QOpenGLWidget *>(watched) &&
+                !static_cast<QResizeEvent *>(event)->size().isEmpty())
+                ++surfaceResizesAfterFade;
+        });
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
+        f.window->setStartupStepObserver({});
+
+        QVERIFY(fadeBegan);
+        // The browser's player and the detail page's player.
+        QVERIFY2(atFade.ready >= 2, qPrintable(QStringLiteral("%1 surfaces ready").arg(atFade.ready)));
+        QCOMPARE(atFade.waiting, 0);
+        QCOMPARE(mostMadeInOnePart, 1);
+        QVERIFY2(pendingAtFade.isEmpty(), qPrintable(pendingAtFade.join(QLatin1Char(' '))));
+        QCOMPARE(surfaceResizesAfterFade, 0);
+        auto *primer = f.window->findChild<QOpenGLWidget *>(QStringLiteral("OpenGLCompositionPrimer"));
+        QVERIFY(primer);
+        QVERIFY(!primer->isValid());
     }
 
     // The playlist page completed (as opening a playlist does) while the
