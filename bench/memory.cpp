@@ -18,8 +18,10 @@
 //
 // Reported per stage besides: what software OpenGL's libraries map (under
 // Xvfb the LLVM compiler of the software rasteriser, which a real GPU driver
-// does not load) and the picture-sized blocks libVLC keeps (each its own
-// mapping above the allocator's mmap threshold).
+// does not load), the picture-sized blocks that stand alone, the blocks of
+// 1 MiB and more mapped on their own (where libVLC's picture pools are: the
+// kernel merges neighbouring pictures into one mapping), and glibc's arena
+// heaps and main heap.
 //
 // Goals: one preview under 350 MiB; four 1080p tiles beside it under
 // 700 MiB; after the close within 10 % of the resident size before the
@@ -27,6 +29,8 @@
 //
 // Usage: memory [--app] [--settle-ms N] [--preview-only] [--default-allocator]
 //               [--trim-again] [--engine-option key=value]...
+// --trim-again: after the close, one more trim of every arena, its time and
+// the stage again (what the trims the app makes left behind).
 // Diagnostics: MEMORY_BENCH_ARENAS=1 prints glibc's arena statistics per
 // stage to stderr; MEMORY_BENCH_SMAPS=<prefix> saves /proc/self/smaps per
 // stage as <prefix>-<stage>.
@@ -132,10 +136,17 @@ double pumpWatching(int ms, const char *stage)
     return samples.at(samples.size() / 2);
 }
 
+// One mapping of /proc/self/smaps.
+struct Mapping
+{
+    QByteArray path;
+    quint64 start = 0;
+    qint64 sizeKb = 0;
+};
+
 // What the mappings of /proc/self/smaps hold resident, summed over those
-// that `take` accepts (by path name and size in KiB).
-double smapsRssMiB(const std::function<bool(const QByteArray &path, qint64 sizeKb)> &take,
-                   int *count = nullptr)
+// that `take` accepts.
+double smapsRssMiB(const std::function<bool(const Mapping &)> &take, int *count = nullptr)
 {
     QFile in(QStringLiteral("/proc/self/smaps"));
     if (!in.open(QIODevice::ReadOnly))
@@ -151,9 +162,11 @@ double smapsRssMiB(const std::function<bool(const QByteArray &path, qint64 sizeK
         if (header && line.contains('-')) {
             const QList<QByteArray> fields = line.simplified().split(' ');
             const QList<QByteArray> range = fields.value(0).split('-');
-            const qint64 sizeKb =
-                (range.value(1).toLongLong(nullptr, 16) - range.value(0).toLongLong(nullptr, 16)) / 1024;
-            current = take(fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray(), sizeKb);
+            Mapping m;
+            m.start = range.value(0).toULongLong(nullptr, 16);
+            m.sizeKb = qint64(range.value(1).toULongLong(nullptr, 16) - m.start) / 1024;
+            m.path = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray();
+            current = take(m);
             taken += current ? 1 : 0;
         } else if (current && line.startsWith("Rss:")) {
             rssKb += line.mid(4).trimmed().split(' ').value(0).toLongLong();
@@ -165,29 +178,50 @@ double smapsRssMiB(const std::function<bool(const QByteArray &path, qint64 sizeK
 }
 
 // Software OpenGL under Xvfb: the rasteriser and its LLVM compiler.
-bool softwareGl(const QByteArray &path, qint64)
+bool softwareGl(const Mapping &m)
 {
+    const QByteArray &path = m.path;
     return path.contains("libLLVM") || path.contains("swrast") || path.contains("libgallium") ||
            path.contains("_dri.so");
 }
 
-// A block of one 1080p picture or a few (libVLC's pictures and the video
-// widget's own two buffers), anonymous since it is above the mmap threshold.
-bool pictureBlock(const QByteArray &path, qint64 sizeKb)
+// A block of one 1080p picture (libVLC's pictures and the video widget's
+// own two buffers), anonymous since it is above the mmap threshold. Only
+// those without an anonymous neighbour: the kernel merges neighbouring
+// blocks into one mapping, so most of a picture pool shows among the large
+// blocks below as a run of tens of MiB.
+bool pictureBlock(const Mapping &m)
 {
-    return path.isEmpty() && sizeKb >= 3000 && sizeKb <= 3400;
+    return m.path.isEmpty() && m.sizeKb >= 3000 && m.sizeKb <= 3400;
+}
+
+// The heaps of glibc's per-thread arenas: each is reserved as 64 MiB
+// aligned to 64 MiB, its used part one mapping at the start.
+bool arenaHeap(const Mapping &m)
+{
+    constexpr quint64 kHeapBytes = 64ull * 1024 * 1024;
+    return m.path.isEmpty() && m.start % kHeapBytes == 0 && m.sizeKb <= qint64(kHeapBytes / 1024);
+}
+
+// Blocks of 1 MiB and more mapped on their own (picture pools, stream
+// buffers, textures of the software rasteriser), one block or a run of
+// neighbours; thread stacks and arena heaps apart.
+bool largeBlocks(const Mapping &m)
+{
+    return m.path.isEmpty() && m.sizeKb >= 1024 && m.sizeKb != 8192 && !arenaHeap(m);
 }
 
 // Font files mapped by the font engine.
-bool fontFile(const QByteArray &path, qint64)
+bool fontFile(const Mapping &m)
 {
+    const QByteArray &path = m.path;
     return path.endsWith(".ttf") || path.endsWith(".otf") || path.endsWith(".ttc") || path.endsWith(".pfb");
 }
 
 // Thread stacks: the main one and glibc's 8 MiB mappings of the others.
-bool threadStack(const QByteArray &path, qint64 sizeKb)
+bool threadStack(const Mapping &m)
 {
-    return path == "[stack]" || (path.isEmpty() && sizeKb == 8192);
+    return m.path == "[stack]" || (m.path.isEmpty() && m.sizeKb == 8192);
 }
 
 void report(const char *stage)
@@ -218,6 +252,13 @@ void report(const char *stage)
     const double pictureRss = smapsRssMiB(pictureBlock, &pictures);
     std::printf("picture blocks %s: %d count\n", stage, pictures);
     std::printf("picture blocks resident %s: %.1f MiB\n", stage, pictureRss);
+    int arenas = 0;
+    const double arenaRss = smapsRssMiB(arenaHeap, &arenas);
+    std::printf("arena heaps %s: %d count\n", stage, arenas);
+    std::printf("arena heaps resident %s: %.1f MiB\n", stage, arenaRss);
+    std::printf("main heap resident %s: %.1f MiB\n", stage,
+                smapsRssMiB([](const Mapping &m) { return m.path == "[heap]"; }));
+    std::printf("large blocks resident %s: %.1f MiB\n", stage, smapsRssMiB(largeBlocks));
     std::fflush(stdout);
 }
 
@@ -226,6 +267,60 @@ void report(const char *stage)
 qint64 realTimeRate(const QString &file)
 {
     return QFileInfo(file).size() * 21 / (bench::kHdClipSeconds * 20);
+}
+
+// `path` on `server` sends the 1080p clip endlessly at about real time.
+void routeLiveClip(testsupport::HttpServer &server, const QString &path, const QString &clipFile)
+{
+    testsupport::HttpResponse r;
+    r.bodyFile = clipFile;
+    r.endless = true;
+    r.bytesPerSecond = realTimeRate(clipFile);
+    r.header("Content-Type", "video/mp2t");
+    server.route(path, r);
+}
+
+// Sizes the multi-screen window as a person would and runs the event loop
+// until each of its tiles has shown a picture; false after a minute.
+bool waitForTilePictures(MultiScreenWindow *window)
+{
+    window->resize(1600, 900);
+    QList<std::shared_ptr<int>> tileFrames;
+    for (MultiScreenTile *tile : window->tiles()) {
+        auto count = std::make_shared<int>(0);
+        QObject::connect(tile->player(), &Player::framePresented, window, [count] { ++*count; });
+        tileFrames.append(count);
+    }
+    const bool shown = pumpUntil(
+        [&] {
+            return std::all_of(tileFrames.cbegin(), tileFrames.cend(),
+                               [](const std::shared_ptr<int> &c) { return *c > 0; });
+        },
+        60000);
+    if (!shown)
+        std::fprintf(stderr, "memory: a tile showed no picture\n");
+    return shown;
+}
+
+// The user closes the window: the standby animation, then the drain stops
+// and destroys one engine per turn of the event loop.
+void closeAndDrain(MultiScreenWindow *window)
+{
+    window->close();
+    pumpUntil([&] { return !window->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
+}
+
+// With --trim-again: what one more trim of every arena would still give
+// back after the close (the app trims when each engine is destroyed).
+void reportFurtherTrim(const QStringList &args, const char *stage)
+{
+    if (!args.contains(QStringLiteral("--trim-again")))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    malloc_trim(0);
+    std::printf("trim %s: %.1f ms\n", stage, double(clock.nsecsElapsed()) / 1e6);
+    report(stage);
 }
 
 // The live pane of the demo's Xtream playlist, opened as a person would; or null.
@@ -253,15 +348,10 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     testsupport::HttpServer &provider = services.provider().standIn().http();
     QStringList paths;
     for (int i = 0; i < 4; ++i) {
-        testsupport::HttpResponse r;
-        r.bodyFile = clipFile;
-        r.endless = true;
-        r.bytesPerSecond = realTimeRate(clipFile);
-        r.header("Content-Type", "video/mp2t");
         paths.append(QStringLiteral("/live/%1/%2/%3.ts")
                          .arg(demo::kProviderUser, demo::kProviderPassword)
                          .arg(services.provider().catalogue().liveStreamId(i)));
-        provider.route(paths.constLast(), r);
+        routeLiveClip(provider, paths.constLast(), clipFile);
     }
     QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
     AppWindow window;
@@ -327,7 +417,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     const double guideBody = double(services.provider().catalogue().xmltv().size()) / (1024.0 * 1024.0);
     std::printf("app demo provider guide body: %.1f MiB\n", guideBody);
     std::printf("app database files mapped: %.1f MiB\n",
-                smapsRssMiB([](const QByteArray &path, qint64) { return path.endsWith(".sqlite"); }));
+                smapsRssMiB([](const Mapping &m) { return m.path.endsWith(".sqlite"); }));
     std::printf("app one preview without software gl and the demo provider: %.1f MiB\n",
                 previewRss - smapsRssMiB(softwareGl) - guideBody);
     std::fflush(stdout);
@@ -346,15 +436,10 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     }
     for (int i = 1; i <= 4; ++i) {
         // These channels play the 1080p clip too.
-        testsupport::HttpResponse r;
-        r.bodyFile = clipFile;
-        r.endless = true;
-        r.bytesPerSecond = realTimeRate(clipFile);
-        r.header("Content-Type", "video/mp2t");
         paths.append(QStringLiteral("/live/%1/%2/%3.ts")
                          .arg(demo::kProviderUser, demo::kProviderPassword)
                          .arg(rows.at(i).id));
-        provider.route(paths.constLast(), r);
+        routeLiveClip(provider, paths.constLast(), clipFile);
         emit pane->multiScreenRequested(rows.at(i));
     }
     MultiScreenWindow *multi = MultiScreenWindow::instance();
@@ -362,22 +447,8 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
         std::fprintf(stderr, "memory: the multi-screen window did not take four channels\n");
         return 1;
     }
-    multi->resize(1600, 900);
-    QList<std::shared_ptr<int>> tileFrames;
-    for (MultiScreenTile *tile : multi->tiles()) {
-        auto count = std::make_shared<int>(0);
-        QObject::connect(tile->player(), &Player::framePresented, multi, [count] { ++*count; });
-        tileFrames.append(count);
-    }
-    if (!pumpUntil(
-            [&] {
-                return std::all_of(tileFrames.cbegin(), tileFrames.cend(),
-                                   [](const std::shared_ptr<int> &c) { return *c > 0; });
-            },
-            60000)) {
-        std::fprintf(stderr, "memory: a tile showed no picture\n");
+    if (!waitForTilePictures(multi))
         return 1;
-    }
     for (MultiScreenTile *tile : multi->tiles()) {
         const QString path = QUrl(tile->ticket().url).path();
         if (!paths.contains(path) || provider.requestCount(path) == 0) {
@@ -391,11 +462,11 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     std::printf("app four tiles add: %.1f MiB\n", tilesRss - previewRss);
     std::printf("app four tiles without software gl: %.1f MiB\n", tilesRss - smapsRssMiB(softwareGl));
 
-    multi->close();
-    pumpUntil([&] { return !multi->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
+    closeAndDrain(multi);
     const double closedMedian = pumpWatching(settleMs, "app after closing multi-screen");
     report("app after closing multi-screen");
     const double afterClose = rssMiB();
+    reportFurtherTrim(args, "app after a further trim");
     std::printf("app after close against before open: %.1f %%\n",
                 100.0 * (afterClose - previewRss) / previewRss);
     std::printf("app four tiles add (medians): %.1f MiB\n", tilesMedian - previewMedian);
@@ -441,16 +512,9 @@ int main(int argc, char **argv)
     }
     if (realApp)
         return runApp(home.path(), file, settleMs, args);
-    const qint64 rate = realTimeRate(file);
     testsupport::HttpServer server;
-    for (int i = 0; i <= 4; ++i) {
-        testsupport::HttpResponse r;
-        r.bodyFile = file;
-        r.endless = true;
-        r.bytesPerSecond = rate;
-        r.header("Content-Type", "video/mp2t");
-        server.route(QStringLiteral("/live/ch%1.ts").arg(i), r);
-    }
+    for (int i = 0; i <= 4; ++i)
+        routeLiveClip(server, QStringLiteral("/live/ch%1.ts").arg(i), file);
 
     // The main window: a page with the live preview's player in a corner.
     QWidget main;
@@ -494,36 +558,16 @@ int main(int argc, char **argv)
         }
     }
     MultiScreenWindow *window = MultiScreenWindow::instance();
-    window->resize(1600, 900);
-    QList<std::shared_ptr<int>> tileFrames;
-    for (MultiScreenTile *tile : window->tiles()) {
-        auto count = std::make_shared<int>(0);
-        QObject::connect(tile->player(), &Player::framePresented, window, [count] { ++*count; });
-        tileFrames.append(count);
-    }
-    if (!pumpUntil(
-            [&] {
-                return std::all_of(tileFrames.cbegin(), tileFrames.cend(),
-                                   [](const std::shared_ptr<int> &c) { return *c > 0; });
-            },
-            60000)) {
-        std::fprintf(stderr, "memory: a tile showed no picture\n");
+    if (!waitForTilePictures(window))
         return 1;
-    }
     bench::pumpFor(settleMs);
     report("four tiles");
 
-    // The user closes the window: the standby animation, then the drain
-    // stops and destroys one engine per turn of the event loop.
-    window->close();
-    pumpUntil([&] { return !window->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
+    closeAndDrain(window);
     bench::pumpFor(settleMs);
     report("after closing multi-screen");
     const double afterClose = rssMiB();
-    if (args.contains(QStringLiteral("--trim-again"))) {
-        malloc_trim(0);
-        report("after a further trim");
-    }
+    reportFurtherTrim(args, "after a further trim");
     std::printf("after close against before open: %.1f %%\n", 100.0 * (afterClose - beforeOpen) / beforeOpen);
 
     preview->shutdownEngine();

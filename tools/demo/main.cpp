@@ -13,6 +13,7 @@
 #include "DemoApp.h"
 #include "DemoServices.h"
 
+#include "app/AllocatorSettings.h"
 #include "app/InstanceClaim.h"
 #include "app/RestartRefusal.h"
 #include "app/SingleInstance.h"
@@ -99,6 +100,8 @@ bool claimTheHome(::app::InstanceClaim &claim, bool restarting, int *exitCode)
 
 int main(int argc, char **argv)
 {
+    // The allocator as the player sets it up, before any thread starts.
+    ::app::tuneAllocator();
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 

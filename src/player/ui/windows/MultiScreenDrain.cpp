@@ -1,9 +1,11 @@
 #include "player/ui/windows/MultiScreenDrain.h"
 
 #include "core/log/LogCategories.h"
+#include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
 #include "player/ui/windows/MultiScreenTile.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace player {
@@ -64,8 +66,19 @@ void MultiScreenDrain::step()
                                        .arg(util::logValue(tile->ticket().name))
                                        .arg(queue().size());
     tile->shutdown();
+    if (queue().isEmpty())
+        returnMemoryOnceGone(tile);
     tile->deleteLater();
     schedule();
+}
+
+void MultiScreenDrain::returnMemoryOnceGone(QObject *lastTile)
+{
+    // Queued: the request is made after the tile's destructor has returned,
+    // so the trim it starts (or one already waiting) finds its memory free.
+    QObject::connect(
+        lastTile, &QObject::destroyed, QCoreApplication::instance(), [] { util::returnFreedMemorySoon(); },
+        Qt::QueuedConnection);
 }
 
 void MultiScreenDrain::flush()

@@ -28,6 +28,11 @@ public:
     // Tiles still waiting (dead references included).
     static int pending();
     static QWidget *holder();
+    // Once `lastTile` (the last tile of the window) is destroyed, the heap
+    // pages its players, textures and buffers left free go back to the
+    // system (on a pool thread): the engines' own trims run before the tiles
+    // and their widgets are deleted.
+    static void returnMemoryOnceGone(QObject *lastTile);
 
 private:
     static void step();

@@ -11,6 +11,7 @@
 #include "kit/widgets/EmptyState.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenLayout.h"
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/StandbyOverlay.h"
@@ -423,6 +424,8 @@ void MultiScreenWindow::removeTile(MultiScreenTile *tile)
     tile->shutdown();
     m_grid->removeWidget(tile);
     tile->hide();
+    if (m_tiles.isEmpty())
+        MultiScreenDrain::returnMemoryOnceGone(tile);
     tile->deleteLater();
     relayout();
     qCInfo(lcPlayer).noquote() << QStringLiteral("tile removed name=%1 count=%2 limit=%3")
