@@ -278,6 +278,49 @@ private slots:
         QVERIFY(f.window->settingsDialog()->isBuilt());
     }
 
+    // The settings dialog's pre-warm styles its panes' widgets a few times
+    // each, not once per wrapping step: a pane is built inside its scroll
+    // area in the pane stack, each row under its card, so no finished pane is
+    // moved under a styled parent or given a style sheet afterwards (each of
+    // which sent every widget below it, a combo box's popup list among them,
+    // through the style sheet again: about nine style changes per widget).
+    void settingsPreWarmStylesPaneWidgetsOnceEach()
+    {
+        struct StyleCounter : QObject
+        {
+            bool counting = false;
+            QHash<QObject *, int> changes;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (counting && event->type() == QEvent::StyleChange)
+                    ++changes[watched];
+                return false;
+            }
+        } counter;
+        qApp->installEventFilter(&counter);
+        Fixture f;
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        f.create();
+        f.window->setStartupStepObserver([&](const char *step, bool begin) {
+            counter.counting = begin && qstrcmp(step, "settings dialog") == 0;
+        });
+        f.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->cascade().networkStarted(), kStartupTimeoutMs);
+        f.window->setStartupStepObserver({});
+        qApp->removeEventFilter(&counter);
+
+        xui::SettingsDialog *dialog = f.window->settingsDialog();
+        QVERIFY(dialog && dialog->isBuilt());
+        const QList<QWidget *> paneWidgets = dialog->paneStack()->findChildren<QWidget *>();
+        QVERIFY(paneWidgets.size() > 100);
+        qsizetype changes = 0;
+        for (QWidget *widget : paneWidgets)
+            changes += counter.changes.value(widget);
+        QVERIFY2(changes < 4 * paneWidgets.size(),
+                 qPrintable(
+                     QStringLiteral("%1 style changes for %2 widgets").arg(changes).arg(paneWidgets.size())));
+    }
+
     // What the pre-warm built hidden has its geometry before the start-up
     // logo fades: the fade's first frame draws through an opacity effect,
     // which would otherwise deliver every pending move and resize of the

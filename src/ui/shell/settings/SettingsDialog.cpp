@@ -233,12 +233,15 @@ int SettingsDialog::currentPane() const
 QWidget *SettingsDialog::addRow(QVBoxLayout *target, const char *title, const char *description,
                                 QWidget *control, bool divider, const char *info)
 {
+    // Made under the card they go into: moved there afterwards, a row would
+    // be polished again with everything in it.
+    QWidget *card = target->parentWidget() ? target->parentWidget() : this;
     if (divider) {
-        auto *line = new Divider(this);
+        auto *line = new Divider(card);
         line->setInset(20);
         target->addWidget(line);
     }
-    auto *row = new QWidget(this);
+    auto *row = new QWidget(card);
     row->setObjectName(QStringLiteral("SettingsRow"));
     row->setAttribute(Qt::WA_StyledBackground, true);
     row->setStyleSheet(QStringLiteral("QWidget#SettingsRow { background: transparent; }"));
@@ -302,9 +305,15 @@ QWidget *SettingsDialog::addRow(QVBoxLayout *target, const char *title, const ch
     return row;
 }
 
-QWidget *SettingsDialog::makeScrollPane(QWidget *content)
+// A pane: a scroll area in the pane stack around one card and a closing
+// stretch; rows go into the card. The area and the content are in their
+// places, with their style sheets, before any row is made: a style sheet set
+// on a widget, or a widget moved under a styled one, polishes everything
+// below it again, so a pane built first and wrapped afterwards was polished
+// once more for each wrapping step.
+QWidget *SettingsDialog::newPaneContent(Section **card, const QString &iconPath)
 {
-    auto *area = new QScrollArea;
+    auto *area = new QScrollArea(m_paneStack);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -313,6 +322,7 @@ QWidget *SettingsDialog::makeScrollPane(QWidget *content)
                theme::scrollbarOnElevatedQss();
     });
     area->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
     content->setObjectName(QStringLiteral("SettingsPane"));
     content->setAttribute(Qt::WA_StyledBackground, true);
     theme::applyThemedStyleSheet(content, [] {
@@ -320,13 +330,6 @@ QWidget *SettingsDialog::makeScrollPane(QWidget *content)
             .arg(QLatin1String(theme::roles()->bgApp));
     });
     area->setWidget(content);
-    return area;
-}
-
-// A pane's content: one card and a closing stretch; rows go into the card.
-QWidget *SettingsDialog::newPaneContent(Section **card, const QString &iconPath)
-{
-    auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(20);
@@ -334,6 +337,15 @@ QWidget *SettingsDialog::newPaneContent(Section **card, const QString &iconPath)
     layout->addWidget(*card);
     layout->addStretch(1);
     return content;
+}
+
+// The scroll area newPaneContent put the content in.
+QWidget *SettingsDialog::scrollPaneOf(QWidget *content)
+{
+    QWidget *area = content;
+    while (area && !qobject_cast<QScrollArea *>(area))
+        area = area->parentWidget();
+    return area;
 }
 
 GappedComboBox *SettingsDialog::newCombo()

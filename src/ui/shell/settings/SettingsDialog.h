@@ -153,8 +153,8 @@ private:
     void addPaneItem(const char *name, const QString &iconPath);
     QWidget *addRow(QVBoxLayout *target, const char *title, const char *description, QWidget *control,
                     bool divider, const char *info);
-    static QWidget *makeScrollPane(QWidget *content);
     QWidget *newPaneContent(Section **card, const QString &iconPath);
+    static QWidget *scrollPaneOf(QWidget *content);
     GappedComboBox *newCombo();
     static void applyComboFont(QComboBox *combo);
     void markDirty();

@@ -80,7 +80,7 @@ QWidget *SettingsDialog::buildGeneralPane()
                    "restores the button."));
     connect(m_closeToTray, &ToggleSwitch::toggled, this,
             [this](bool on) { m_confirmQuitRow->setEnabled(!on); });
-    return makeScrollPane(content);
+    return scrollPaneOf(content);
 }
 
 QWidget *SettingsDialog::buildCachePane()
@@ -110,7 +110,7 @@ QWidget *SettingsDialog::buildCachePane()
            m_diskCombo, true,
            QT_TR_NOOP("Maximum disk space for downloaded images. Oldest files are removed when the limit is "
                       "reached."));
-    return makeScrollPane(content);
+    return scrollPaneOf(content);
 }
 
 QWidget *SettingsDialog::buildAppearancePane()
@@ -159,7 +159,7 @@ QWidget *SettingsDialog::buildAppearancePane()
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
     populateThemeCombo();
     populateLanguageCombo();
-    return makeScrollPane(content);
+    return scrollPaneOf(content);
 }
 
 void SettingsDialog::populateThemeCombo()

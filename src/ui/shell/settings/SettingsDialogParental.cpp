@@ -81,7 +81,7 @@ QWidget *SettingsDialog::buildParentalPane()
     connect(m_parentalSend, &QPushButton::clicked, this, &SettingsDialog::onParentalEmail);
     connect(m_parentalRemove, &QPushButton::clicked, this, &SettingsDialog::onParentalRemove);
     refreshParentalState();
-    return makeScrollPane(content);
+    return scrollPaneOf(content);
 }
 
 void SettingsDialog::refreshParentalState()

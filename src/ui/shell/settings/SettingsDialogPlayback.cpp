@@ -192,7 +192,7 @@ QWidget *SettingsDialog::buildPlaybackPane()
         qCInfo(lcUi).noquote() << QStringLiteral("vlc global params reset pending save");
         markDirty();
     });
-    return makeScrollPane(content);
+    return scrollPaneOf(content);
 }
 
 void SettingsDialog::updateColorControlsEnabled()
