@@ -92,10 +92,8 @@ VlcController::~VlcController()
             std::lock_guard lock(m_playerMutex);
             player = std::exchange(m_mediaPlayer, nullptr);
         }
-        if (player) {
+        if (player)
             m_api->libvlc_media_player_release(player);
-            vlc_retire::notePlayerReleased();
-        }
         // The released player calls its video output no more.
         m_videoHolds.clear();
         if (m_instance) {
@@ -156,7 +154,6 @@ bool VlcController::initialize()
         m_api.reset();
         return false;
     }
-    vlc_retire::notePlayerCreated();
     {
         std::lock_guard lock(m_playerMutex);
         m_mediaPlayer = player;
@@ -230,11 +227,6 @@ void VlcController::setVideoInstaller(VideoInstaller installer)
         m_api->libvlc_video_set_callbacks(m_mediaPlayer, nullptr, nullptr, nullptr, nullptr);
     if (m_api->libvlc_video_set_format_callbacks)
         m_api->libvlc_video_set_format_callbacks(m_mediaPlayer, nullptr, nullptr);
-}
-
-int VlcController::livePlayers()
-{
-    return vlc_retire::livePlayers();
 }
 
 } // namespace player

@@ -121,10 +121,6 @@ public:
     using ShowHook = std::function<void(bool show)>;
     void setShowHook(ShowHook hook);
 
-    // libVLC media players of the whole process not released yet (the old
-    // ones that still stop in the background included).
-    static int livePlayers();
-
     // The picture as libVLC knows it now: its visible size (libVLC's padding
     // excluded) and the sample aspect of the current video track. libVLC
     // learns both for some containers (MPEG-TS) only once pictures flow, so

@@ -250,7 +250,6 @@ bool VlcController::startOnNewPlayer(libvlc_media_t *media, quint64 request, con
     libvlc_media_player_t *fresh = m_api->libvlc_media_player_new(m_instance);
     if (!fresh)
         return false;
-    vlc_retire::notePlayerCreated();
     // The sound a person chose holds from the new stream's first sample; the
     // GUI thread applies everything again (equalizer, picture options, any
     // change made meanwhile) once the swap is done.

@@ -9,8 +9,6 @@
 namespace player::vlc_retire {
 namespace {
 
-std::atomic<int> g_livePlayers{0};
-
 // The retirement threads of the process. Finished ones are joined when the
 // next one starts; the rest when the program ends, so none is left running
 // inside libVLC while the process exits.
@@ -107,27 +105,11 @@ void retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<vo
             stop(player);
         if (release)
             release(player);
-        notePlayerReleased();
         // No callback of the player can come any more.
         hold.reset();
         if (gate)
             gate->leave();
     });
-}
-
-void notePlayerCreated()
-{
-    g_livePlayers.fetch_add(1, std::memory_order_acq_rel);
-}
-
-void notePlayerReleased()
-{
-    g_livePlayers.fetch_sub(1, std::memory_order_acq_rel);
-}
-
-int livePlayers()
-{
-    return g_livePlayers.load(std::memory_order_acquire);
 }
 
 } // namespace player::vlc_retire

@@ -45,10 +45,4 @@ private:
 void retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,
             std::shared_ptr<Gate> gate);
 
-// Media players created through the controllers and not released yet, in the
-// whole process.
-void notePlayerCreated();
-void notePlayerReleased();
-int livePlayers();
-
 } // namespace player::vlc_retire
