@@ -186,6 +186,8 @@ void VlcController::prepareDestroy()
     // A redirect check waiting on a slow server ends now: the swap thread is
     // joined below, and the GUI thread must not wait for any server.
     cancelRedirectCheck();
+    // Nor for old players still stopping.
+    m_retireGate->removeLimit();
     if (m_swapThread) {
         m_swapThread->quit();
         m_swapThread->wait();

@@ -80,14 +80,21 @@ void VlcController::applyAudioState()
 
 void VlcController::applyVideoState()
 {
-    withPlayer([this](libvlc_media_player_t *p) {
-        if (m_rate != 1.0f && m_api->libvlc_media_player_set_rate)
+    const QByteArray aspect = m_aspectRatio.toUtf8();
+    const QByteArray deinterlace =
+        m_deinterlaceMode.isEmpty() ? QByteArrayLiteral("x") : m_deinterlaceMode.toUtf8();
+    withPlayer([&](libvlc_media_player_t *p) {
+        // The rate given to a new player when the stream was asked for may
+        // have changed since.
+        if (m_api->libvlc_media_player_set_rate)
             m_api->libvlc_media_player_set_rate(p, m_rate);
+        if (m_aspectRatioSet && m_api->libvlc_video_set_aspect_ratio)
+            m_api->libvlc_video_set_aspect_ratio(p, aspect.isEmpty() ? nullptr : aspect.constData());
+        // Automatic deinterlacing (-1) comes with the media's options.
+        if (m_deinterlaceState >= 0 && m_api->libvlc_video_set_deinterlace)
+            m_api->libvlc_video_set_deinterlace(p,
+                                                m_deinterlaceState == 0 ? nullptr : deinterlace.constData());
     });
-    if (m_aspectRatioSet)
-        setAspectRatio(m_aspectRatio);
-    if (m_deinterlaceState >= 0)
-        setDeinterlace(m_deinterlaceState, m_deinterlaceMode);
 }
 
 VlcController::PlayerSettings VlcController::playerSettings() const

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <list>
 #include <thread>
 #include <utility>
@@ -85,10 +86,13 @@ void Gate::leave()
     m_changed.notify_all();
 }
 
-int Gate::pending() const
+void Gate::removeLimit()
 {
-    std::lock_guard lock(m_mutex);
-    return m_pending;
+    {
+        std::lock_guard lock(m_mutex);
+        m_max = std::numeric_limits<int>::max();
+    }
+    m_changed.notify_all();
 }
 
 void retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,

@@ -29,12 +29,14 @@ public:
     // Waits until fewer than the maximum are pending, then counts one more.
     void enter();
     void leave();
-    int pending() const;
+    // No limit from now on (the controller ends: its swap thread must not
+    // wait for old players, since the GUI thread waits for that thread).
+    void removeLimit();
 
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    const int m_max;
+    int m_max;
     int m_pending = 0;
 };
 
