@@ -11,6 +11,7 @@
 #include "engine/vlc/VlcTrackQuery.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -246,8 +247,12 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         Qt::QueuedConnection);
     if (m_retiring) {
         // May wait here while several old players still stop.
-        vlc_retire::retire(*m_api, std::exchange(m_retiring, nullptr), std::move(m_retiringHolds),
-                           m_retireGate);
+        QElapsedTimer waited;
+        waited.start();
+        if (vlc_retire::retire(*m_api, std::exchange(m_retiring, nullptr), std::move(m_retiringHolds),
+                               m_retireGate))
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("old player waited for a stop slot ms=%1").arg(waited.elapsed());
         m_retiringHolds.reset();
     }
 }

@@ -70,11 +70,13 @@ Threads &threads()
 
 } // namespace
 
-void Gate::enter()
+bool Gate::enter()
 {
     std::unique_lock lock(m_mutex);
+    const bool waits = m_pending >= m_max;
     m_changed.wait(lock, [this] { return m_pending < m_max; });
     ++m_pending;
+    return waits;
 }
 
 void Gate::leave()
@@ -95,15 +97,14 @@ void Gate::removeLimit()
     m_changed.notify_all();
 }
 
-void retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,
+bool retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,
             std::shared_ptr<Gate> gate)
 {
     if (!player)
-        return;
+        return false;
     auto stop = api.libvlc_media_player_stop;
     auto release = api.libvlc_media_player_release;
-    if (gate)
-        gate->enter();
+    const bool waited = gate && gate->enter();
     threads().start([player, stop, release, hold = std::move(hold), gate = std::move(gate)]() mutable {
         if (stop)
             stop(player);
@@ -114,6 +115,7 @@ void retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<vo
         if (gate)
             gate->leave();
     });
+    return waited;
 }
 
 } // namespace player::vlc_retire

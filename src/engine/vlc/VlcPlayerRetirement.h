@@ -26,8 +26,9 @@ public:
     explicit Gate(int maxPending)
         : m_max(maxPending)
     {}
-    // Waits until fewer than the maximum are pending, then counts one more.
-    void enter();
+    // Waits until fewer than the maximum are pending, then counts one more;
+    // true when it had to wait.
+    bool enter();
     void leave();
     // No limit from now on (the controller ends: its swap thread must not
     // wait for old players, since the GUI thread waits for that thread).
@@ -44,7 +45,8 @@ private:
 // callbacks' target, for one) is kept until the player is released, so no
 // callback of that player outlives it. The stop and release entries are
 // copied: the controller and its table may be gone before the thread ends.
-void retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,
+// True when it had to wait for another old player's stop first.
+bool retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,
             std::shared_ptr<Gate> gate);
 
 } // namespace player::vlc_retire
