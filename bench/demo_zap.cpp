@@ -184,6 +184,9 @@ int main(int argc, char **argv)
             sincePress.start();
             QTest::keyClick(list, Qt::Key_Return);
             const double ms = waitFrame();
+            if (qEnvironmentVariableIsSet("DEMO_ZAP_TRACE"))
+                std::fprintf(stderr, "demo_zap: pause %d ms change %d picture after %.1f ms\n", pauseMs, i,
+                             ms);
             if (ms < 0)
                 ++missed;
             else

@@ -270,6 +270,9 @@ int main(int argc, char **argv)
             player.play(channel(server, i % kChannels));
             asked.start();
             frames.append(firstFrameAfter(player, asked, 10000));
+            if (qEnvironmentVariableIsSet("ZAP_TRACE"))
+                std::fprintf(stderr, "zap: paced %d ms change %d picture after %.1f ms\n", pauseMs, i,
+                             frames.last());
             QTest::qWait(pauseMs);
         }
         paced.append({pauseMs, frames});

@@ -10,6 +10,7 @@
 #include "engine/vlc/EngineLogFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
+#include "engine/vlc/VlcPlayerRetirement.h"
 
 #include <QMetaType>
 #include <QSettings>
@@ -17,12 +18,21 @@
 #include <QTimer>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace player {
+namespace {
+
+// Old players that may stop at the same time; a further change of stream
+// waits (on the swap thread) until one of them is done.
+constexpr int kMaxRetiringPlayers = 4;
+
+} // namespace
 
 VlcController::VlcController(QObject *parent)
     : QObject(parent)
+    , m_retireGate(std::make_shared<vlc_retire::Gate>(kMaxRetiringPlayers))
     , m_log(std::make_unique<EngineLogState>())
 {
     qRegisterMetaType<AudioTrack>("player::AudioTrack");
@@ -77,9 +87,15 @@ VlcController::~VlcController()
         if (m_currentMedia)
             m_api->libvlc_media_release(m_currentMedia);
         m_currentMedia = nullptr;
-        if (m_mediaPlayer)
-            m_api->libvlc_media_player_release(m_mediaPlayer);
-        m_mediaPlayer = nullptr;
+        libvlc_media_player_t *player = nullptr;
+        {
+            std::lock_guard lock(m_playerMutex);
+            player = std::exchange(m_mediaPlayer, nullptr);
+        }
+        if (player)
+            m_api->libvlc_media_player_release(player);
+        // The released player calls its video output no more.
+        m_videoHolds.clear();
         if (m_instance) {
             if (m_api->libvlc_log_unset)
                 m_api->libvlc_log_unset(m_instance);
@@ -130,19 +146,23 @@ bool VlcController::initialize()
         }
     }
 
-    m_mediaPlayer = m_api->libvlc_media_player_new(m_instance);
-    if (!m_mediaPlayer) {
+    libvlc_media_player_t *player = m_api->libvlc_media_player_new(m_instance);
+    if (!player) {
         emit initializationFailed(tr("libvlc_media_player_new returned null"));
         m_api->libvlc_release(m_instance);
         m_instance = nullptr;
         m_api.reset();
         return false;
     }
+    {
+        std::lock_guard lock(m_playerMutex);
+        m_mediaPlayer = player;
+    }
 
     if (m_api->libvlc_log_set)
         m_api->libvlc_log_set(m_instance, &VlcController::onVlcLog, this);
 
-    attachEvents();
+    attachEvents(player);
 
     if (m_castAllowed &&
         QSettings().value(QLatin1String(player::settings_keys::kCastEnabled), false).toBool())
@@ -166,6 +186,8 @@ void VlcController::prepareDestroy()
     // A redirect check waiting on a slow server ends now: the swap thread is
     // joined below, and the GUI thread must not wait for any server.
     cancelRedirectCheck();
+    // Nor for old players still stopping.
+    m_retireGate->removeLimit();
     if (m_swapThread) {
         m_swapThread->quit();
         m_swapThread->wait();
@@ -175,13 +197,38 @@ void VlcController::prepareDestroy()
         m_swapThread = nullptr;
     }
     m_statsTimer->stop();
+    // No swap runs any more: the active player stays the last one.
     if (m_api && m_mediaPlayer) {
-        detachEvents();
+        detachEvents(m_mediaPlayer);
         m_api->libvlc_media_player_stop(m_mediaPlayer);
     }
     flushEngineLog();
     stopRendererDiscovery();
     releaseAllRenderers();
+}
+
+libvlc_media_player_t *VlcController::mediaPlayer() const
+{
+    std::lock_guard lock(m_playerMutex);
+    return m_mediaPlayer;
+}
+
+void VlcController::setVideoInstaller(VideoInstaller installer)
+{
+    std::lock_guard lock(m_playerMutex);
+    m_videoInstaller = std::move(installer);
+    if (!m_api || !m_mediaPlayer)
+        return;
+    if (m_videoInstaller) {
+        m_videoHolds.push_back(m_videoInstaller(*m_api, m_mediaPlayer));
+        return;
+    }
+    // The targets installed before stay alive with the player: its output
+    // may still be running and call them.
+    if (m_api->libvlc_video_set_callbacks)
+        m_api->libvlc_video_set_callbacks(m_mediaPlayer, nullptr, nullptr, nullptr, nullptr);
+    if (m_api->libvlc_video_set_format_callbacks)
+        m_api->libvlc_video_set_format_callbacks(m_mediaPlayer, nullptr, nullptr);
 }
 
 } // namespace player

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class QThread;
 class QTimer;
@@ -23,6 +25,10 @@ class Cancel;
 
 namespace player::track_query {
 struct Answer;
+}
+
+namespace player::vlc_retire {
+class Gate;
 }
 
 namespace player {
@@ -46,6 +52,13 @@ struct EngineLogState;
 // when it fired; an event or answer of a stream that a newer request replaced
 // is dropped, so the old stream's "playing" never starts the new one's
 // pictures and its track lists never reach the new one.
+// Stopping a stream waits for libVLC's video output, which may sleep until
+// its next picture is due (most of the caching delay after the first one):
+// a change of stream therefore starts the new one on a media player of its
+// own, with the controller's settings and the video output installed, and
+// the old player, muted and without listeners, stops and is released on a
+// background thread (vlc_retire). The active player is swapped on the swap
+// thread under a mutex; every other thread uses it while holding that mutex.
 // The engine owns the controller; `prepareDestroy` ends all background work
 // while the widgets still exist, the destructor releases the libVLC objects.
 class VlcController : public QObject
@@ -86,7 +99,27 @@ public:
     // For the video widget, which installs libVLC's video callbacks on the
     // media player. Null before a successful load or initialize.
     const VlcApi *api() const { return m_api.get(); }
-    libvlc_media_player_t *mediaPlayer() const { return m_mediaPlayer; }
+    // The media player that plays now; a change of stream may replace it.
+    libvlc_media_player_t *mediaPlayer() const;
+
+    // Installs the video output on a media player before its media is
+    // handed over, and returns what must stay alive until that player is
+    // released (the callbacks' target). Called at once for the current
+    // player and then for every player a change of stream creates, on the
+    // media swap thread. An empty installer detaches: later players get no
+    // video output. GUI thread.
+    using VideoInstaller =
+        std::function<std::shared_ptr<void>(const VlcApi &api, libvlc_media_player_t *player)>;
+    void setVideoInstaller(VideoInstaller installer);
+
+    // Tells the video output whether the pictures it receives may be shown:
+    // false as soon as a new stream is asked for, true once libVLC reports
+    // that stream playing. Called on libVLC's event thread (and the GUI
+    // thread), not after a round trip through the GUI thread, which may be
+    // busy drawing while the stream's first picture arrives. An empty hook
+    // detaches; once this returns the hook before is not called any more.
+    using ShowHook = std::function<void(bool show)>;
+    void setShowHook(ShowHook hook);
 
     // The picture as libVLC knows it now: its visible size (libVLC's padding
     // excluded) and the sample aspect of the current video track. libVLC
@@ -172,6 +205,32 @@ private:
     void flushEngineLog();
     static void onEvent(const libvlc_event_t *event, void *data);
 
+    // The settings a new media player starts with, taken on the GUI thread
+    // when the stream is asked for.
+    struct PlayerSettings
+    {
+        int volume = 100;
+        bool muted = false;
+        float rate = 1.0f;
+        bool casting = false;
+    };
+    PlayerSettings playerSettings() const;
+    // Runs `call` with the active media player while no change of stream can
+    // retire it; false when there is none. Any thread but the swap thread,
+    // which owns the pointer and reads it as it is.
+    template <typename Call> bool withPlayer(Call &&call) const
+    {
+        std::lock_guard lock(m_playerMutex);
+        if (!m_mediaPlayer)
+            return false;
+        call(m_mediaPlayer);
+        return true;
+    }
+    // Swap thread: hands `media` to a new media player that replaces the
+    // active one; false when no player could be made.
+    bool startOnNewPlayer(libvlc_media_t *media, quint64 request, const PlayerSettings &settings);
+    // Applies the rate, aspect ratio and deinterlacing chosen so far (GUI thread).
+    void applyVideoState();
     bool isCurrent(quint64 request) const;
     void startSequence();
     // Volume, mute and equalizer of a stream just started.
@@ -184,14 +243,15 @@ private:
     void takeTrackAnswer(const track_query::Answer &answer);
     void ensureSwapThread();
     void swapMediaWorker(const QString &url, const QStringList &options, quint64 request,
-                         const std::shared_ptr<net::redirects::Cancel> &check);
+                         const std::shared_ptr<net::redirects::Cancel> &check,
+                         const PlayerSettings &settings);
     // Ends the redirect check of the latest request, if one may be under way.
     void cancelRedirectCheck();
     void finishSwap(libvlc_media_t *media, quint64 request);
     void loadMedia(const QString &url, const QStringList &options);
     void logLoadMedia(const QString &url, const QStringList &options) const;
-    void attachEvents();
-    void detachEvents();
+    void attachEvents(libvlc_media_player_t *player);
+    void detachEvents(libvlc_media_player_t *player);
     void updateBuffering(float percent);
     void handlePlaying();
     void releaseInstanceObjects();
@@ -209,7 +269,22 @@ private:
 
     std::unique_ptr<VlcApi> m_api;
     libvlc_instance_t *m_instance = nullptr;
+    // The active media player: replaced only on the swap thread (or before it
+    // exists, and after it ended), under m_playerMutex.
+    mutable std::mutex m_playerMutex;
     libvlc_media_player_t *m_mediaPlayer = nullptr;
+    // What the video outputs installed on the active player need kept alive.
+    std::vector<std::shared_ptr<void>> m_videoHolds;
+    VideoInstaller m_videoInstaller; // m_playerMutex
+    // Whether the active player was handed a media (swap thread and the GUI
+    // thread's own loads).
+    std::atomic<bool> m_playerHasMedia{false};
+    // Old players still stopping in the background, at most a few.
+    std::shared_ptr<vlc_retire::Gate> m_retireGate;
+    // The player a swap replaced, until it is handed to the background
+    // (swap thread).
+    libvlc_media_player_t *m_retiring = nullptr;
+    std::shared_ptr<std::vector<std::shared_ptr<void>>> m_retiringHolds;
     libvlc_media_t *m_currentMedia = nullptr;
     libvlc_renderer_discoverer_t *m_discoverer = nullptr;
     QMap<QString, libvlc_renderer_item_t *> m_renderers;
@@ -227,6 +302,10 @@ private:
     // The cancel token of the latest request's redirect check (GUI thread).
     std::shared_ptr<net::redirects::Cancel> m_redirectCheck;
     std::atomic<quint64> m_generation{0};
+    // A new request and the "playing" of the latest one reach the show hook
+    // in the order they happen.
+    std::mutex m_showMutex;
+    ShowHook m_showHook; // m_showMutex
     // The request whose media libVLC was handed last (written on the swap
     // thread once the media before has stopped, read by libVLC's event threads).
     std::atomic<quint64> m_mediaGeneration{0};
@@ -239,6 +318,11 @@ private:
     bool m_independentVolume = false;
     bool m_castAllowed = true;
     bool m_muted = false;
+    float m_rate = 1.0f;
+    QString m_aspectRatio;
+    bool m_aspectRatioSet = false;
+    int m_deinterlaceState = -1;
+    QString m_deinterlaceMode;
     bool m_paused = true;
     bool m_buffering = false;
     float m_bufferPercent = 100.0f;

@@ -159,13 +159,13 @@ void VlcController::reloadAfterOutputChange()
     if (m_currentUrl.isEmpty())
         return;
     loadMedia(m_currentUrl, m_currentOptions);
-    if (m_api && m_mediaPlayer && !isTearingDown())
+    if (m_api && !isTearingDown())
         startSequence();
 }
 
 void VlcController::castToRenderer(const QString &deviceName)
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_media_player_set_renderer) {
+    if (!m_api || !mediaPlayer() || !m_api->libvlc_media_player_set_renderer) {
         qCWarning(lcPlayer).noquote() << QStringLiteral("cast set_renderer unavailable");
         return;
     }
@@ -175,8 +175,11 @@ void VlcController::castToRenderer(const QString &deviceName)
             << QStringLiteral("cast device not found name=%1").arg(util::logValue(deviceName));
         return;
     }
-    m_api->libvlc_media_player_stop(m_mediaPlayer);
-    const int rc = m_api->libvlc_media_player_set_renderer(m_mediaPlayer, item);
+    int rc = -1;
+    withPlayer([this, item, &rc](libvlc_media_player_t *p) {
+        m_api->libvlc_media_player_stop(p);
+        rc = m_api->libvlc_media_player_set_renderer(p, item);
+    });
     qCInfo(lcPlayer).noquote() << QStringLiteral("cast set_renderer name=%1 rc=%2")
                                       .arg(util::logValue(deviceName), QString::number(rc));
     if (rc == 0) {
@@ -187,7 +190,7 @@ void VlcController::castToRenderer(const QString &deviceName)
     }
     qCWarning(lcPlayer).noquote()
         << QStringLiteral("cast set_renderer failed name=%1").arg(util::logValue(deviceName));
-    m_api->libvlc_media_player_set_renderer(m_mediaPlayer, nullptr);
+    withPlayer([this](libvlc_media_player_t *p) { m_api->libvlc_media_player_set_renderer(p, nullptr); });
     reloadAfterOutputChange();
     // Output is local again: a cast to another device that was running has
     // ended, and listeners must not go on showing it.
@@ -199,13 +202,15 @@ void VlcController::castToRenderer(const QString &deviceName)
 
 void VlcController::stopCasting()
 {
-    if (!m_api || !m_mediaPlayer || m_castingDevice.isEmpty())
+    if (!m_api || !mediaPlayer() || m_castingDevice.isEmpty())
         return;
     m_castingDevice.clear();
     emit castingChanged(QString());
     if (m_api->libvlc_media_player_set_renderer) {
-        m_api->libvlc_media_player_stop(m_mediaPlayer);
-        m_api->libvlc_media_player_set_renderer(m_mediaPlayer, nullptr);
+        withPlayer([this](libvlc_media_player_t *p) {
+            m_api->libvlc_media_player_stop(p);
+            m_api->libvlc_media_player_set_renderer(p, nullptr);
+        });
         reloadAfterOutputChange();
     }
     qCInfo(lcPlayer).noquote() << QStringLiteral("cast stopped reverted to local");

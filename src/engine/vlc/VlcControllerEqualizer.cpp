@@ -75,9 +75,11 @@ void VlcController::ensureEqualizer()
 
 void VlcController::applyEqualizer()
 {
-    if (isTearingDown() || !m_api || !m_mediaPlayer || !m_api->libvlc_media_player_set_equalizer)
+    if (isTearingDown() || !m_api || !m_api->libvlc_media_player_set_equalizer)
         return;
-    m_api->libvlc_media_player_set_equalizer(m_mediaPlayer, m_equalizerEnabled ? m_equalizer : nullptr);
+    withPlayer([this](libvlc_media_player_t *p) {
+        m_api->libvlc_media_player_set_equalizer(p, m_equalizerEnabled ? m_equalizer : nullptr);
+    });
 }
 
 void VlcController::setEqualizerEnabled(bool enabled)

@@ -7,15 +7,18 @@
 #include "core/net/RedirectCheck.h"
 #include "core/util/LogValue.h"
 #include "engine/vlc/GuiThreadPost.h"
+#include "engine/vlc/VlcPlayerRetirement.h"
 #include "engine/vlc/VlcTrackQuery.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace player {
 namespace {
@@ -61,17 +64,48 @@ bool VlcController::isCurrent(quint64 request) const
 
 void VlcController::startSequence()
 {
-    m_api->libvlc_media_player_play(m_mediaPlayer);
+    withPlayer([this](libvlc_media_player_t *p) { m_api->libvlc_media_player_play(p); });
     applyAudioState();
 }
 
 void VlcController::applyAudioState()
 {
-    if (m_api->libvlc_audio_set_volume)
-        m_api->libvlc_audio_set_volume(m_mediaPlayer, std::clamp(m_volume, 0, 150));
-    if (m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
+    withPlayer([this](libvlc_media_player_t *p) {
+        if (m_api->libvlc_audio_set_volume)
+            m_api->libvlc_audio_set_volume(p, std::clamp(m_volume, 0, 150));
+        if (m_api->libvlc_audio_set_mute)
+            m_api->libvlc_audio_set_mute(p, m_muted ? 1 : 0);
+    });
     applyEqualizer();
+}
+
+void VlcController::applyVideoState()
+{
+    const QByteArray aspect = m_aspectRatio.toUtf8();
+    const QByteArray deinterlace =
+        m_deinterlaceMode.isEmpty() ? QByteArrayLiteral("x") : m_deinterlaceMode.toUtf8();
+    withPlayer([&](libvlc_media_player_t *p) {
+        // The rate given to a new player when the stream was asked for may
+        // have changed since.
+        if (m_api->libvlc_media_player_set_rate)
+            m_api->libvlc_media_player_set_rate(p, m_rate);
+        if (m_aspectRatioSet && m_api->libvlc_video_set_aspect_ratio)
+            m_api->libvlc_video_set_aspect_ratio(p, aspect.isEmpty() ? nullptr : aspect.constData());
+        // Automatic deinterlacing (-1) comes with the media's options.
+        if (m_deinterlaceState >= 0 && m_api->libvlc_video_set_deinterlace)
+            m_api->libvlc_video_set_deinterlace(p,
+                                                m_deinterlaceState == 0 ? nullptr : deinterlace.constData());
+    });
+}
+
+VlcController::PlayerSettings VlcController::playerSettings() const
+{
+    PlayerSettings settings;
+    settings.volume = std::clamp(m_volume, 0, 150);
+    settings.muted = m_muted;
+    settings.rate = m_rate;
+    settings.casting = !m_castingDevice.isEmpty();
+    return settings;
 }
 
 void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
@@ -81,17 +115,32 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     m_currentUrl = url;
     m_currentOptions = mediaOptions;
     setLogUrl(url);
-    const quint64 request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
+    quint64 request = 0;
+    {
+        std::lock_guard lock(m_showMutex);
+        request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
+        if (m_showHook)
+            m_showHook(false);
+    }
     // The redirect check of the request before is of no use any more: its
     // request is aborted now, so the swap thread is free for this one.
     cancelRedirectCheck();
     auto check = std::make_shared<net::redirects::Cancel>();
     m_redirectCheck = check;
     ensureSwapThread();
+    const PlayerSettings settings = playerSettings();
     QMetaObject::invokeMethod(
         m_swapWorker,
-        [this, url, mediaOptions, request, check] { swapMediaWorker(url, mediaOptions, request, check); },
+        [this, url, mediaOptions, request, check, settings] {
+            swapMediaWorker(url, mediaOptions, request, check, settings);
+        },
         Qt::QueuedConnection);
+}
+
+void VlcController::setShowHook(ShowHook hook)
+{
+    std::lock_guard lock(m_showMutex);
+    m_showHook = std::move(hook);
 }
 
 void VlcController::cancelRedirectCheck()
@@ -119,7 +168,8 @@ void VlcController::ensureSwapThread()
 }
 
 void VlcController::swapMediaWorker(const QString &url, const QStringList &options, quint64 request,
-                                    const std::shared_ptr<net::redirects::Cancel> &check)
+                                    const std::shared_ptr<net::redirects::Cancel> &check,
+                                    const PlayerSettings &settings)
 {
     if (isTearingDown() || !isCurrent(request))
         return;
@@ -162,15 +212,24 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         m_api->libvlc_media_release(media);
         return;
     }
-    // Stops the stream before (libVLC joins its threads here) and hands over
-    // the new one. Its events carry this request from now on: every event of
-    // the stream before has fired by the time set_media returns.
-    m_api->libvlc_media_player_set_media(m_mediaPlayer, media);
-    m_mediaGeneration.store(request, std::memory_order_release);
-    // Started here, not after a round trip through the GUI thread, which may
-    // be busy drawing; a newer request replaces it the same way.
-    if (isCurrent(request) && !isTearingDown())
-        m_api->libvlc_media_player_play(m_mediaPlayer);
+    // A player that has played a stream would first stop it here, waiting
+    // for its video output: the new stream starts on a player of its own
+    // instead, and the old one stops in the background. A cast keeps its
+    // player, whose renderer is set.
+    const bool replaced = m_playerHasMedia.load(std::memory_order_acquire) && !settings.casting &&
+                          startOnNewPlayer(media, request, settings);
+    if (!replaced) {
+        // Hands over the stream (stopping the one before, if any). Its events
+        // carry this request from now on: every event of the stream before
+        // has fired by the time set_media returns.
+        m_api->libvlc_media_player_set_media(m_mediaPlayer, media);
+        m_playerHasMedia.store(true, std::memory_order_release);
+        m_mediaGeneration.store(request, std::memory_order_release);
+        // Started here, not after a round trip through the GUI thread, which
+        // may be busy drawing; a newer request replaces it the same way.
+        if (isCurrent(request) && !isTearingDown())
+            m_api->libvlc_media_player_play(m_mediaPlayer);
+    }
 
     // A media handed over to a controller that is destroyed before the call
     // runs would never be released; the release entry stays valid because the
@@ -186,6 +245,60 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
                 release(media);
         },
         Qt::QueuedConnection);
+    if (m_retiring) {
+        // May wait here while several old players still stop.
+        QElapsedTimer waited;
+        waited.start();
+        if (vlc_retire::retire(*m_api, std::exchange(m_retiring, nullptr), std::move(m_retiringHolds),
+                               m_retireGate))
+            qCDebug(lcPlayer).noquote()
+                << QStringLiteral("old player waited for a stop slot ms=%1").arg(waited.elapsed());
+        m_retiringHolds.reset();
+    }
+}
+
+bool VlcController::startOnNewPlayer(libvlc_media_t *media, quint64 request, const PlayerSettings &settings)
+{
+    libvlc_media_player_t *fresh = m_api->libvlc_media_player_new(m_instance);
+    if (!fresh)
+        return false;
+    // The sound a person chose holds from the new stream's first sample; the
+    // GUI thread applies everything again (equalizer, picture options, any
+    // change made meanwhile) once the swap is done.
+    if (m_api->libvlc_audio_set_volume)
+        m_api->libvlc_audio_set_volume(fresh, settings.volume);
+    if (m_api->libvlc_audio_set_mute)
+        m_api->libvlc_audio_set_mute(fresh, settings.muted ? 1 : 0);
+    if (settings.rate != 1.0f && m_api->libvlc_media_player_set_rate)
+        m_api->libvlc_media_player_set_rate(fresh, settings.rate);
+    // Listened to only now: the settings just given are not news to the GUI
+    // thread, which may have changed them since.
+    attachEvents(fresh);
+    m_api->libvlc_media_player_set_media(fresh, media);
+
+    libvlc_media_player_t *old = m_mediaPlayer;
+    // The old stream is heard of no more (its "muted" below included), and
+    // heard no more.
+    detachEvents(old);
+    if (m_api->libvlc_audio_set_mute)
+        m_api->libvlc_audio_set_mute(old, 1);
+    auto oldHolds = std::make_shared<std::vector<std::shared_ptr<void>>>();
+    {
+        std::lock_guard lock(m_playerMutex);
+        // From here on the video output shows the new player's pictures only.
+        *oldHolds = std::move(m_videoHolds);
+        m_videoHolds.clear();
+        if (m_videoInstaller)
+            m_videoHolds.push_back(m_videoInstaller(*m_api, fresh));
+        m_mediaPlayer = fresh;
+    }
+    m_mediaGeneration.store(request, std::memory_order_release);
+    if (isCurrent(request) && !isTearingDown())
+        m_api->libvlc_media_player_play(fresh);
+    // Handed to the background once the GUI thread has been told.
+    m_retiring = old;
+    m_retiringHolds = std::move(oldHolds);
+    return true;
 }
 
 void VlcController::finishSwap(libvlc_media_t *media, quint64 request)
@@ -203,14 +316,14 @@ void VlcController::finishSwap(libvlc_media_t *media, quint64 request)
     m_stalePlayingLogged = false;
     m_buffering = false;
     logLoadMedia(m_currentUrl, m_currentOptions);
-    // The swap thread has started it already.
-    if (m_mediaPlayer)
-        applyAudioState();
+    // The swap thread has started it already, perhaps on a new player.
+    applyAudioState();
+    applyVideoState();
 }
 
 void VlcController::loadMedia(const QString &url, const QStringList &options)
 {
-    if (!m_api || !m_instance || !m_mediaPlayer || isTearingDown())
+    if (!m_api || !m_instance || !mediaPlayer() || isTearingDown())
         return;
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
     if (!media) {
@@ -219,7 +332,8 @@ void VlcController::loadMedia(const QString &url, const QStringList &options)
     }
     for (const QString &option : options)
         m_api->libvlc_media_add_option(media, option.toUtf8().constData());
-    m_api->libvlc_media_player_set_media(m_mediaPlayer, media);
+    withPlayer([this, media](libvlc_media_player_t *p) { m_api->libvlc_media_player_set_media(p, media); });
+    m_playerHasMedia.store(true, std::memory_order_release);
     if (m_currentMedia)
         m_api->libvlc_media_release(m_currentMedia);
     m_currentMedia = media;
@@ -235,41 +349,51 @@ void VlcController::logLoadMedia(const QString &url, const QStringList &options)
 
 void VlcController::play()
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || !mediaPlayer() || isTearingDown())
         return;
     startSequence();
 }
 
 void VlcController::togglePause()
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || isTearingDown())
         return;
-    if (m_api->libvlc_media_player_pause)
-        m_api->libvlc_media_player_pause(m_mediaPlayer);
-    else if (m_api->libvlc_media_player_set_pause)
-        m_api->libvlc_media_player_set_pause(m_mediaPlayer, m_paused ? 0 : 1);
+    withPlayer([this](libvlc_media_player_t *p) {
+        if (m_api->libvlc_media_player_pause)
+            m_api->libvlc_media_player_pause(p);
+        else if (m_api->libvlc_media_player_set_pause)
+            m_api->libvlc_media_player_set_pause(p, m_paused ? 0 : 1);
+    });
 }
 
 void VlcController::stop()
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || isTearingDown())
         return;
-    m_api->libvlc_media_player_stop(m_mediaPlayer);
+    withPlayer([this](libvlc_media_player_t *p) { m_api->libvlc_media_player_stop(p); });
 }
 
 bool VlcController::isPlaying() const
 {
-    return m_api && m_mediaPlayer && m_api->libvlc_media_player_is_playing &&
-           m_api->libvlc_media_player_is_playing(m_mediaPlayer) != 0;
+    if (!m_api || !m_api->libvlc_media_player_is_playing)
+        return false;
+    bool playing = false;
+    withPlayer([this, &playing](libvlc_media_player_t *p) {
+        playing = m_api->libvlc_media_player_is_playing(p) != 0;
+    });
+    return playing;
 }
 
 void VlcController::setVolume(int percent)
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || isTearingDown())
         return;
-    if (m_api->libvlc_audio_set_volume)
-        m_api->libvlc_audio_set_volume(m_mediaPlayer, std::clamp(percent, 0, 150));
-    m_volume = percent;
+    const bool applied = withPlayer([this, percent](libvlc_media_player_t *p) {
+        if (m_api->libvlc_audio_set_volume)
+            m_api->libvlc_audio_set_volume(p, std::clamp(percent, 0, 150));
+    });
+    if (applied)
+        m_volume = percent;
 }
 
 void VlcController::setMuted(bool muted)
@@ -277,8 +401,9 @@ void VlcController::setMuted(bool muted)
     if (isTearingDown() || muted == m_muted)
         return;
     m_muted = muted;
-    if (m_api && m_mediaPlayer && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, muted ? 1 : 0);
+    if (m_api && m_api->libvlc_audio_set_mute)
+        withPlayer(
+            [this, muted](libvlc_media_player_t *p) { m_api->libvlc_audio_set_mute(p, muted ? 1 : 0); });
     emit mutedChanged(muted);
 }
 
@@ -289,38 +414,44 @@ void VlcController::toggleMute()
 
 void VlcController::setPosition(double seconds)
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || isTearingDown())
         return;
     if (!std::isfinite(seconds) || seconds < 0)
         return;
     if (m_api->libvlc_media_player_set_time)
-        m_api->libvlc_media_player_set_time(m_mediaPlayer, libvlc_time_t(seconds * 1000.0));
+        withPlayer([this, seconds](libvlc_media_player_t *p) {
+            m_api->libvlc_media_player_set_time(p, libvlc_time_t(seconds * 1000.0));
+        });
 }
 
 void VlcController::setRate(float rate)
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || isTearingDown())
         return;
-    if (m_api->libvlc_media_player_set_rate)
-        m_api->libvlc_media_player_set_rate(m_mediaPlayer, rate);
+    const bool applied = withPlayer([this, rate](libvlc_media_player_t *p) {
+        if (m_api->libvlc_media_player_set_rate)
+            m_api->libvlc_media_player_set_rate(p, rate);
+    });
+    if (applied)
+        m_rate = rate;
 }
 
-void VlcController::attachEvents()
+void VlcController::attachEvents(libvlc_media_player_t *player)
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_media_player_event_manager || !m_api->libvlc_event_attach)
+    if (!m_api || !player || !m_api->libvlc_media_player_event_manager || !m_api->libvlc_event_attach)
         return;
-    libvlc_event_manager_t *manager = m_api->libvlc_media_player_event_manager(m_mediaPlayer);
+    libvlc_event_manager_t *manager = m_api->libvlc_media_player_event_manager(player);
     if (!manager)
         return;
     for (libvlc_event_e type : kPlayerEvents)
         m_api->libvlc_event_attach(manager, type, &VlcController::onEvent, this);
 }
 
-void VlcController::detachEvents()
+void VlcController::detachEvents(libvlc_media_player_t *player)
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_media_player_event_manager || !m_api->libvlc_event_detach)
+    if (!m_api || !player || !m_api->libvlc_media_player_event_manager || !m_api->libvlc_event_detach)
         return;
-    libvlc_event_manager_t *manager = m_api->libvlc_media_player_event_manager(m_mediaPlayer);
+    libvlc_event_manager_t *manager = m_api->libvlc_media_player_event_manager(player);
     if (!manager)
         return;
     for (libvlc_event_e type : kPlayerEvents)
@@ -379,7 +510,12 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
         });
         break;
     }
-    case libvlc_MediaPlayerPlaying:
+    case libvlc_MediaPlayerPlaying: {
+        {
+            std::lock_guard lock(self->m_showMutex);
+            if (self->m_showHook && self->isCurrent(stream))
+                self->m_showHook(true);
+        }
         gui_thread::post(self, [stream](VlcController *c) {
             if (c->isCurrent(stream)) {
                 c->handlePlaying();
@@ -389,6 +525,7 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
             }
         });
         break;
+    }
     case libvlc_MediaPlayerPaused:
         post([](VlcController *c) {
             c->m_paused = true;

@@ -53,7 +53,7 @@ void VlcController::queryTracks(unsigned parts)
 {
     if (isTearingDown())
         return;
-    if (!m_api || !m_mediaPlayer) {
+    if (!m_api || !mediaPlayer()) {
         // No engine: nothing to ask, and nothing can block.
         track_query::Answer none;
         none.parts = parts;
@@ -104,7 +104,7 @@ void VlcController::takeTrackAnswer(const track_query::Answer &answer)
 
 void VlcController::setAudioTrack(int id)
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || !mediaPlayer() || isTearingDown())
         return;
     qCDebug(lcPlayer).noquote() << QStringLiteral("audio track id=%1").arg(id);
     onSwapThread([this, id] {
@@ -116,7 +116,7 @@ void VlcController::setAudioTrack(int id)
 
 void VlcController::setSubtitleTrack(int id)
 {
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || !mediaPlayer() || isTearingDown())
         return;
     qCDebug(lcPlayer).noquote() << QStringLiteral("subtitle track id=%1").arg(id);
     onSwapThread([this, id] {
@@ -129,13 +129,15 @@ void VlcController::setSubtitleTrack(int id)
 VlcController::PictureGeometry VlcController::pictureGeometry() const
 {
     PictureGeometry out;
-    if (!m_api || !m_mediaPlayer || isTearingDown())
+    if (!m_api || isTearingDown())
         return out;
     unsigned w = 0;
     unsigned h = 0;
-    if (m_api->libvlc_video_get_size && m_api->libvlc_video_get_size(m_mediaPlayer, 0, &w, &h) == 0 &&
-        w != 0 && h != 0)
-        out.size = QSize(int(w), int(h));
+    if (m_api->libvlc_video_get_size)
+        withPlayer([this, &out, &w, &h](libvlc_media_player_t *p) {
+            if (m_api->libvlc_video_get_size(p, 0, &w, &h) == 0 && w != 0 && h != 0)
+                out.size = QSize(int(w), int(h));
+        });
     if (!m_currentMedia || !m_api->libvlc_media_tracks_get || !m_api->libvlc_media_tracks_release)
         return out;
     libvlc_media_track_t **tracks = nullptr;
@@ -155,7 +157,7 @@ VlcController::PictureGeometry VlcController::pictureGeometry() const
 
 void VlcController::refreshStats()
 {
-    if (m_api && m_mediaPlayer && m_currentMedia && !isTearingDown() && m_api->libvlc_media_get_stats) {
+    if (m_api && m_currentMedia && !isTearingDown() && m_api->libvlc_media_get_stats) {
         libvlc_media_stats_t stats = {};
         if (m_api->libvlc_media_get_stats(m_currentMedia, &stats)) {
             emit statsChanged(snapshotFrom(stats, m_bufferPercent));
@@ -172,10 +174,15 @@ void VlcController::refreshStats()
 
 void VlcController::setAspectRatio(const QString &ratio)
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_video_set_aspect_ratio || isTearingDown())
+    if (!m_api || !m_api->libvlc_video_set_aspect_ratio || isTearingDown())
         return;
+    // Kept for the players a change of stream creates.
+    m_aspectRatio = ratio;
+    m_aspectRatioSet = true;
     const QByteArray utf8 = ratio.toUtf8();
-    m_api->libvlc_video_set_aspect_ratio(m_mediaPlayer, ratio.isEmpty() ? nullptr : utf8.constData());
+    withPlayer([this, &ratio, &utf8](libvlc_media_player_t *p) {
+        m_api->libvlc_video_set_aspect_ratio(p, ratio.isEmpty() ? nullptr : utf8.constData());
+    });
     qCDebug(lcPlayer).noquote() << QStringLiteral("aspect ratio=%1")
                                        .arg(util::logValue(ratio.isEmpty() ? QStringLiteral("default")
                                                                            : ratio));
@@ -183,8 +190,11 @@ void VlcController::setAspectRatio(const QString &ratio)
 
 void VlcController::setDeinterlace(int state, const QString &mode)
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_video_set_deinterlace || isTearingDown())
+    if (!m_api || !m_api->libvlc_video_set_deinterlace || isTearingDown())
         return;
+    // Kept for the players a change of stream creates.
+    m_deinterlaceState = state;
+    m_deinterlaceMode = mode;
     if (state == -1) {
         qCDebug(lcPlayer).noquote() << QStringLiteral(
             "deinterlace state=auto (applied via media option, live no-op)");
@@ -192,10 +202,13 @@ void VlcController::setDeinterlace(int state, const QString &mode)
     }
     QString sent;
     if (state == 0) {
-        m_api->libvlc_video_set_deinterlace(m_mediaPlayer, nullptr);
+        withPlayer([this](libvlc_media_player_t *p) { m_api->libvlc_video_set_deinterlace(p, nullptr); });
     } else {
         sent = mode.isEmpty() ? QStringLiteral("x") : mode;
-        m_api->libvlc_video_set_deinterlace(m_mediaPlayer, sent.toUtf8().constData());
+        const QByteArray utf8 = sent.toUtf8();
+        withPlayer([this, &utf8](libvlc_media_player_t *p) {
+            m_api->libvlc_video_set_deinterlace(p, utf8.constData());
+        });
     }
     qCDebug(lcPlayer).noquote() << QStringLiteral("deinterlace state=%1 mode=%2")
                                        .arg(QString::number(state),
@@ -204,7 +217,7 @@ void VlcController::setDeinterlace(int state, const QString &mode)
 
 void VlcController::applySubtitleDelayFromSettings()
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_video_set_spu_delay || isTearingDown())
+    if (!m_api || !mediaPlayer() || !m_api->libvlc_video_set_spu_delay || isTearingDown())
         return;
     const int ms = TrackDelayStore::instance().subtitleMs(m_currentUrl);
     onSwapThread([this, ms] {
@@ -216,7 +229,7 @@ void VlcController::applySubtitleDelayFromSettings()
 
 void VlcController::applyAudioDelayFromSettings()
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_audio_set_delay || isTearingDown())
+    if (!m_api || !mediaPlayer() || !m_api->libvlc_audio_set_delay || isTearingDown())
         return;
     const int ms = TrackDelayStore::instance().audioMs(m_currentUrl);
     onSwapThread([this, ms] {

@@ -13,8 +13,11 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace player {
 namespace {
@@ -44,7 +47,151 @@ bool isHardwareChroma(const char *chroma)
     return false;
 }
 
+// How long the widget waits for an older sink's picture in progress (a
+// copy of one picture) before it goes on: a bound, never reached in practice.
+constexpr auto kWriterWaitLimit = std::chrono::seconds(2);
+
 } // namespace
+
+// Shared by a widget and the sinks made for it. A sink's callback counts
+// itself in `writers` before it looks at `active`, and the widget (or a new
+// sink) changes `active` before it waits for `writers`: either the callback
+// sees the change, or the waiter sees the callback.
+struct VideoHub
+{
+    std::atomic<const VideoSink *> active{nullptr};
+    std::atomic<int> writers{0};
+    VlcVideoWidget *widget = nullptr; // reached only by the active sink's callbacks
+
+    // Waits until at most `others` callbacks are counted.
+    void waitForWriters(int others) const
+    {
+        const auto until = std::chrono::steady_clock::now() + kWriterWaitLimit;
+        while (writers.load() > others && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+};
+
+// The target of one media player's video callbacks.
+struct VideoSink
+{
+    std::shared_ptr<VideoHub> hub;
+    libvlc_media_player_t *player = nullptr;
+    int (*getSize)(libvlc_media_player_t *, unsigned, unsigned *, unsigned *) = nullptr;
+    // The format this sink answered, and the memory its pictures go to once
+    // the sink no longer reaches the widget (output thread only).
+    unsigned pitches[3] = {};
+    unsigned lines[3] = {};
+    QByteArray scratch;
+
+    // A callback that reaches the widget counts itself; false (and not
+    // counted) when this sink is not the active one.
+    bool enter() const
+    {
+        hub->writers.fetch_add(1);
+        if (hub->active.load() == this)
+            return true;
+        hub->writers.fetch_sub(1);
+        return false;
+    }
+    void leave() const { hub->writers.fetch_sub(1); }
+
+    void remember(const unsigned *p, const unsigned *l)
+    {
+        std::copy(p, p + 3, pitches);
+        std::copy(l, l + 3, lines);
+    }
+
+    void scratchPlanes(void **planes)
+    {
+        const qsizetype sizes[3] = {qsizetype(pitches[0]) * lines[0], qsizetype(pitches[1]) * lines[1],
+                                    qsizetype(pitches[2]) * lines[2]};
+        const qsizetype total = sizes[0] + sizes[1] + sizes[2];
+        if (scratch.size() < total)
+            scratch.resize(std::max<qsizetype>(total, 1));
+        char *at = scratch.data();
+        for (int i = 0; i < 3; ++i) {
+            planes[i] = at;
+            at += sizes[i];
+        }
+    }
+
+    QSize pictureSize() const
+    {
+        unsigned w = 0;
+        unsigned h = 0;
+        if (getSize && player && getSize(player, 0, &w, &h) == 0 && w != 0 && h != 0)
+            return QSize(int(w), int(h));
+        return {};
+    }
+
+    // A tag for pictures written into the widget's back buffer.
+    static void *intoWidget() { return reinterpret_cast<void *>(quintptr(1)); }
+
+    static unsigned format(void **opaque, char *chroma, unsigned *width, unsigned *height, unsigned *p,
+                           unsigned *l)
+    {
+        auto *self = static_cast<VideoSink *>(*opaque);
+        if (self->enter()) {
+            // A replaced player may still be writing its last picture into
+            // the buffers this negotiation resizes.
+            self->hub->waitForWriters(1);
+            const unsigned answer =
+                self->hub->widget->answerFormat(chroma, width, height, p, l, self->pictureSize());
+            self->leave();
+            if (answer)
+                self->remember(p, l);
+            return answer;
+        }
+        // A replaced player's output: pictures of the offered size, dropped.
+        if (isHardwareChroma(chroma))
+            return 0;
+        std::memcpy(chroma, "I420", 4);
+        p[0] = *width;
+        p[1] = p[2] = (*width + 1) / 2;
+        l[0] = *height;
+        l[1] = l[2] = (*height + 1) / 2;
+        self->remember(p, l);
+        return 1;
+    }
+
+    static void cleanup(void *opaque)
+    {
+        auto *self = static_cast<VideoSink *>(opaque);
+        if (self->enter()) {
+            self->hub->widget->m_store.clearFrame();
+            self->leave();
+        }
+        self->scratch = QByteArray();
+    }
+
+    static void *lock(void *opaque, void **planes)
+    {
+        auto *self = static_cast<VideoSink *>(opaque);
+        if (self->enter()) {
+            // Counted until unlock: the picture is being written into the widget.
+            self->hub->widget->m_store.backPlanes(planes);
+            return intoWidget();
+        }
+        self->scratchPlanes(planes);
+        return nullptr;
+    }
+
+    static void unlock(void *opaque, void *picture, void *const *)
+    {
+        if (picture == intoWidget())
+            static_cast<VideoSink *>(opaque)->leave();
+    }
+
+    static void display(void *opaque, void *picture)
+    {
+        auto *self = static_cast<VideoSink *>(opaque);
+        if (picture != intoWidget() || !self->enter())
+            return;
+        self->hub->widget->deliverPicture();
+        self->leave();
+    }
+};
 
 QString rendererDisplayName()
 {
@@ -53,7 +200,9 @@ QString rendererDisplayName()
 
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     : QOpenGLWidget(parent)
+    , m_hub(std::make_shared<VideoHub>())
 {
+    m_hub->widget = this;
     setMouseTracking(true);
 }
 
@@ -84,15 +233,25 @@ void VlcVideoWidget::attachToPlayer()
     if (m_attached || !m_controller)
         return;
     const VlcApi *api = m_controller->api();
-    libvlc_media_player_t *player = m_controller->mediaPlayer();
-    if (!api || !player || !api->libvlc_video_set_format_callbacks || !api->libvlc_video_set_callbacks)
+    if (!api || !m_controller->mediaPlayer() || !api->libvlc_video_set_format_callbacks ||
+        !api->libvlc_video_set_callbacks)
         return;
-    m_sizePlayer = player;
     m_formatController = m_controller;
-    m_getSize = api->libvlc_video_get_size;
-    api->libvlc_video_set_format_callbacks(player, &VlcVideoWidget::formatCb, &VlcVideoWidget::cleanupCb);
-    api->libvlc_video_set_callbacks(player, &VlcVideoWidget::lockCb, nullptr, &VlcVideoWidget::displayCb,
-                                    this);
+    // Every player the controller plays on gets a sink of its own; the one
+    // installed last is the one shown.
+    m_controller->setVideoInstaller(
+        [hub = m_hub](const VlcApi &vlc, libvlc_media_player_t *player) -> std::shared_ptr<void> {
+            auto sink = std::make_shared<VideoSink>();
+            sink->hub = hub;
+            sink->player = player;
+            sink->getSize = vlc.libvlc_video_get_size;
+            vlc.libvlc_video_set_format_callbacks(player, &VideoSink::format, &VideoSink::cleanup);
+            vlc.libvlc_video_set_callbacks(player, &VideoSink::lock, &VideoSink::unlock, &VideoSink::display,
+                                           sink.get());
+            hub->active.store(sink.get());
+            return sink;
+        });
+    m_controller->setShowHook([this](bool show) { m_store.setDiscardFrames(!show); });
     m_attached = true;
     applyColorSettings();
     qCDebug(lcPlayer) << "render attached";
@@ -103,16 +262,14 @@ void VlcVideoWidget::detachFromPlayer()
     if (!m_attached)
         return;
     m_attached = false;
-    if (!m_controller)
-        return;
-    const VlcApi *api = m_controller->api();
-    libvlc_media_player_t *player = m_controller->mediaPlayer();
-    if (api && player) {
-        if (api->libvlc_video_set_callbacks)
-            api->libvlc_video_set_callbacks(player, nullptr, nullptr, nullptr, nullptr);
-        if (api->libvlc_video_set_format_callbacks)
-            api->libvlc_video_set_format_callbacks(player, nullptr, nullptr);
+    if (m_controller) {
+        m_controller->setShowHook({});
+        m_controller->setVideoInstaller({});
     }
+    // No sink reaches the widget from here on; a picture being written into
+    // it is waited for (the copy of one picture).
+    m_hub->active.store(nullptr);
+    m_hub->waitForWriters(0);
     qCDebug(lcPlayer) << "render detached";
 }
 
@@ -170,15 +327,6 @@ quint64 VlcVideoWidget::deliveredFrameCount() const
     return m_store.deliveredCount();
 }
 
-QSize VlcVideoWidget::pictureSizeFromPlayer() const
-{
-    unsigned w = 0;
-    unsigned h = 0;
-    if (m_getSize && m_sizePlayer && m_getSize(m_sizePlayer, 0, &w, &h) == 0 && w != 0 && h != 0)
-        return QSize(int(w), int(h));
-    return {};
-}
-
 void VlcVideoWidget::checkGeometry()
 {
     // A new negotiation asks anew. Until libVLC answers, it is asked with
@@ -218,7 +366,13 @@ void VlcVideoWidget::checkGeometry()
 unsigned VlcVideoWidget::formatCb(void **opaque, char *chroma, unsigned *width, unsigned *height,
                                   unsigned *pitches, unsigned *lines)
 {
-    VlcVideoWidget *self = widgetOf(*opaque);
+    return widgetOf(*opaque)->answerFormat(chroma, width, height, pitches, lines, QSize());
+}
+
+unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *height, unsigned *pitches,
+                                      unsigned *lines, const QSize &picture)
+{
+    VlcVideoWidget *self = this;
     if (isHardwareChroma(chroma)) {
         if (self->m_formatController)
             self->m_formatController->noteRefusedVideoFormat();
@@ -233,7 +387,6 @@ unsigned VlcVideoWidget::formatCb(void **opaque, char *chroma, unsigned *width, 
     // holds the whole picture, scaled, and is drawn at the picture's aspect
     // once libVLC reports it (checkGeometry).
     const QSize offered(static_cast<int>(*width), static_cast<int>(*height));
-    const QSize picture = self->pictureSizeFromPlayer();
     const QSize answer = picture.isValid() ? picture : offered;
     const unsigned w = unsigned(answer.width());
     const unsigned h = unsigned(answer.height());
@@ -266,7 +419,12 @@ void *VlcVideoWidget::lockCb(void *opaque, void **planes)
 
 void VlcVideoWidget::displayCb(void *opaque, void *)
 {
-    VlcVideoWidget *self = widgetOf(opaque);
+    widgetOf(opaque)->deliverPicture();
+}
+
+void VlcVideoWidget::deliverPicture()
+{
+    VlcVideoWidget *self = this;
     if (!self->m_store.deliver())
         return;
     QMetaObject::invokeMethod(

@@ -14,6 +14,8 @@ class QOpenGLContext;
 namespace player {
 
 class YuvRenderer;
+struct VideoHub;
+struct VideoSink;
 
 // The on-screen picture of a player. libVLC decodes every picture in planar
 // I420 into memory of this widget (through libVLC's video callbacks on the
@@ -25,8 +27,14 @@ class YuvRenderer;
 // on libVLC's video output thread and meet the GUI thread only in the frame
 // store, behind its one mutex: decoding goes into the back buffer, delivery
 // swaps the buffers, and the render pass reads the front buffer while holding
-// the mutex. The callbacks name this widget as their target, so the engine
-// detaches them (and stops the player) before the widget goes away.
+// the mutex.
+// The controller may play on several media players in turn (an old one still
+// stopping while a new one starts): each gets a target of its own (a sink),
+// and only the sink installed last reaches the widget. An older sink writes
+// its pictures into memory of its own and drops them, so a late picture or
+// clean-up of a replaced player never touches the buffers or the picture of
+// the new one. Detaching ends every sink's access to the widget, so an old
+// player that stops after the widget is gone calls nothing of it.
 class VlcVideoWidget : public QOpenGLWidget
 {
     Q_OBJECT
@@ -69,7 +77,8 @@ public:
     // Whether the shader program for the current context is built.
     bool isRendererPrepared() const;
 
-    // libVLC's video callbacks; `opaque` is the widget.
+    // libVLC's video callbacks with the widget itself as `opaque` (the
+    // widget's pictures, whatever installed them).
     static unsigned formatCb(void **opaque, char *chroma, unsigned *width, unsigned *height,
                              unsigned *pitches, unsigned *lines);
     static void cleanupCb(void *opaque);
@@ -85,12 +94,19 @@ protected:
     void paintGL() override;
 
 private:
+    friend struct VideoSink;
+
+    // The format answer for an offered picture; `picture` is the stream's
+    // own size when libVLC knows it. libVLC's output thread.
+    unsigned answerFormat(char *chroma, unsigned *width, unsigned *height, unsigned *pitches, unsigned *lines,
+                          const QSize &picture);
+    // A picture was written into the back buffer: shown, unless discarded.
+    void deliverPicture();
     void releaseResources();
     // Builds the shader program for the current context in an event of its
     // own, before the first picture is drawn.
     void prepareRenderer();
     // The stream's picture size as libVLC reports it; invalid while unknown.
-    QSize pictureSizeFromPlayer() const;
     // After a delivered picture, on the GUI thread: takes the visible size
     // and sample aspect that libVLC knows once pictures flow.
     void checkGeometry();
@@ -98,11 +114,9 @@ private:
     QPointer<VlcController> m_controller;
     bool m_attached = false;
     VideoFrameStore m_store;
-    // What the format callback asks libVLC for the picture size; set
-    // on attaching, before the callbacks are installed.
-    libvlc_media_player_t *m_sizePlayer = nullptr;
     VlcController *m_formatController = nullptr; // told of refused formats
-    int (*m_getSize)(libvlc_media_player_t *, unsigned, unsigned *, unsigned *) = nullptr;
+    // Which sink reaches the widget, shared with every sink made.
+    std::shared_ptr<VideoHub> m_hub;
 
     std::unique_ptr<YuvRenderer> m_renderer;
     QOpenGLContext *m_resourceContext = nullptr;

@@ -1,6 +1,11 @@
 #include "RecordingChrome.h"
+#include "engine/VlcControllerAccess.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcController.h"
 #include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
+#include "player/video/Vlc3xEngineBase.h"
+#include "player/video/VlcVideoWidget.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -11,12 +16,233 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QThread>
+
 #include <atomic>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 
 using player::PlaybackContext;
 using player::Player;
 using testsupport::HttpResponse;
+
+namespace {
+
+player::VlcController *controllerOf(const Player &p)
+{
+    auto *engine = qobject_cast<player::Vlc3xEngineBase *>(p.surface() ? p.surface()->engine() : nullptr);
+    return engine ? engine->controller() : nullptr;
+}
+
+player::VlcVideoWidget *videoWidgetOf(const Player &p)
+{
+    return p.surface() && p.surface()->engine()
+               ? qobject_cast<player::VlcVideoWidget *>(p.surface()->engine()->videoWidget())
+               : nullptr;
+}
+
+// Stands between the controller and libVLC where a player that has played a
+// stream is stopped (libvlc_media_player_stop, or a set_media that stops
+// the stream before) off the GUI thread: such a stop waits until the test
+// lets it go, as a stop that waits for libVLC's video output does, only for
+// as long as the test wants. Also records the sound settings each player was
+// given last.
+class LibVlcProbe
+{
+public:
+    static LibVlcProbe &instance()
+    {
+        static LibVlcProbe probe;
+        return probe;
+    }
+
+    void install(player::VlcController &c)
+    {
+        player::VlcApi *api = player::VlcControllerAccess::api(c);
+        std::lock_guard lock(m_mutex);
+        m_held = true;
+        m_pendingStops = 0;
+        m_hadMedia.clear();
+        m_volume.clear();
+        m_mute.clear();
+        // The player made before this is counted as alive.
+        m_live = 1;
+        m_new = api->libvlc_media_player_new;
+        m_release = api->libvlc_media_player_release;
+        m_stop = api->libvlc_media_player_stop;
+        m_setMedia = api->libvlc_media_player_set_media;
+        m_setVolume = api->libvlc_audio_set_volume;
+        m_setMute = api->libvlc_audio_set_mute;
+        api->libvlc_media_player_new = &LibVlcProbe::newPlayer;
+        api->libvlc_media_player_release = &LibVlcProbe::release;
+        api->libvlc_media_player_stop = &LibVlcProbe::stop;
+        api->libvlc_media_player_set_media = &LibVlcProbe::setMedia;
+        api->libvlc_audio_set_volume = &LibVlcProbe::setVolume;
+        api->libvlc_audio_set_mute = &LibVlcProbe::setMute;
+    }
+
+    void setHeld(bool held)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_held = held;
+        }
+        m_changed.notify_all();
+    }
+    // Media players made and not released yet.
+    int livePlayers() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_live;
+    }
+    int pendingStops() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_pendingStops;
+    }
+    int volumeOf(libvlc_media_player_t *p) const { return valueOf(m_volume, p); }
+    int muteOf(libvlc_media_player_t *p) const { return valueOf(m_mute, p); }
+
+private:
+    int valueOf(const std::map<libvlc_media_player_t *, int> &values, libvlc_media_player_t *p) const
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = values.find(p);
+        return it == values.end() ? -1 : it->second;
+    }
+
+    // Waits while stops are held, when `p` has played and this is not the
+    // GUI thread.
+    void holdStopOf(libvlc_media_player_t *p)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_hadMedia.count(p) || QThread::currentThread() == qApp->thread())
+            return;
+        ++m_pendingStops;
+        m_changed.wait(lock, [this] { return !m_held; });
+        --m_pendingStops;
+    }
+
+    static libvlc_media_player_t *newPlayer(libvlc_instance_t *vlc)
+    {
+        LibVlcProbe &self = instance();
+        libvlc_media_player_t *p = self.m_new(vlc);
+        std::lock_guard lock(self.m_mutex);
+        if (p)
+            ++self.m_live;
+        return p;
+    }
+    static void release(libvlc_media_player_t *p)
+    {
+        LibVlcProbe &self = instance();
+        self.m_release(p);
+        std::lock_guard lock(self.m_mutex);
+        --self.m_live;
+    }
+    static void stop(libvlc_media_player_t *p)
+    {
+        LibVlcProbe &self = instance();
+        self.holdStopOf(p);
+        self.m_stop(p);
+    }
+    static void setMedia(libvlc_media_player_t *p, libvlc_media_t *m)
+    {
+        LibVlcProbe &self = instance();
+        self.holdStopOf(p);
+        self.m_setMedia(p, m);
+        std::lock_guard lock(self.m_mutex);
+        self.m_hadMedia.insert(p);
+    }
+    static int setVolume(libvlc_media_player_t *p, int volume)
+    {
+        LibVlcProbe &self = instance();
+        {
+            std::lock_guard lock(self.m_mutex);
+            self.m_volume[p] = volume;
+        }
+        return self.m_setVolume(p, volume);
+    }
+    static void setMute(libvlc_media_player_t *p, int mute)
+    {
+        LibVlcProbe &self = instance();
+        {
+            std::lock_guard lock(self.m_mutex);
+            self.m_mute[p] = mute;
+        }
+        self.m_setMute(p, mute);
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    int m_pendingStops = 0;
+    int m_live = 0;
+    std::set<libvlc_media_player_t *> m_hadMedia;
+    std::map<libvlc_media_player_t *, int> m_volume;
+    std::map<libvlc_media_player_t *, int> m_mute;
+    decltype(&::libvlc_media_player_new) m_new = nullptr;
+    decltype(&::libvlc_media_player_release) m_release = nullptr;
+    decltype(&::libvlc_media_player_stop) m_stop = nullptr;
+    decltype(&::libvlc_media_player_set_media) m_setMedia = nullptr;
+    decltype(&::libvlc_audio_set_volume) m_setVolume = nullptr;
+    decltype(&::libvlc_audio_set_mute) m_setMute = nullptr;
+};
+
+// Lets every held stop go when a test ends, passed or not, before its
+// player is closed.
+struct StopsReleased
+{
+    ~StopsReleased() { LibVlcProbe::instance().setHeld(false); }
+};
+
+// A channel whose picture is one colour throughout, with sound.
+QString colourClip(const QString &colour)
+{
+    return testsupport::TestMedia::make(
+        QStringLiteral("zapcolour_") + colour,
+        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("color=c=%1:size=320x180:rate=25").arg(colour),
+         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440:sample_rate=48000"),
+         QStringLiteral("-t"),       QStringLiteral("20"),
+         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),       QStringLiteral("25"),
+         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+        QStringLiteral("ts"));
+}
+
+// The colour the video widget shows in its middle: "red", "green", "blue"
+// or "none".
+QString shownColour(player::VlcVideoWidget *w)
+{
+    const QImage image = w->grabFramebuffer();
+    if (image.isNull())
+        return QStringLiteral("none");
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+        return QStringLiteral("red");
+    if (c.green() > 100 && c.red() < 100 && c.blue() < 100)
+        return QStringLiteral("green");
+    if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+        return QStringLiteral("blue");
+    return QStringLiteral("none");
+}
+
+PlaybackContext liveChannel(const QString &title, const QUrl &url)
+{
+    PlaybackContext c;
+    c.kind = 0;
+    c.title = title;
+    c.url = url.toString();
+    return c;
+}
+
+} // namespace
 
 // Changing channels on the real engine: libVLC plays clips from loopback
 // servers into the player's video surface, drawn under X.
@@ -30,6 +256,10 @@ private slots:
     void cleanup();
 
     void firstPictureIsTheNewChannels();
+    void newChannelStartsWhileTheOldOneStillStops();
+    void closingWhileAnOldChannelStopsLeavesNoPlayer();
+    void fastZappingEndsOnTheLastChannelWithItsSettings_data();
+    void fastZappingEndsOnTheLastChannelWithItsSettings();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -114,6 +344,165 @@ void TestPlayerZap::firstPictureIsTheNewChannels()
     QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
     QCOMPARE(player.state(), Player::Playing);
     player.shutdownEngine();
+}
+
+void TestPlayerZap::newChannelStartsWhileTheOldOneStillStops()
+{
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/before.ts"),
+                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    server.route(QStringLiteral("/next.ts"),
+                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+
+    Player player(Player::Config::makeForLivePreview());
+    player.setChrome(std::make_unique<playertest::RecordingChrome>());
+    player.resize(480, 270);
+    player.setDisplayMode(Player::Embedded);
+    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    player.warmupEngine();
+    player::VlcController *controller = controllerOf(player);
+    QVERIFY(controller);
+    LibVlcProbe &probe = LibVlcProbe::instance();
+    probe.install(*controller);
+    StopsReleased released;
+    QSignalSpy frames(&player, &Player::framePresented);
+
+    player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+
+    // The channel before cannot finish stopping until the test lets it; the
+    // next one is asked of its server (the redirect check, then libVLC) and
+    // shows its picture all the same.
+    frames.clear();
+    player.play(liveChannel(QStringLiteral("next"), server.url(QStringLiteral("/next.ts"))));
+    QTRY_VERIFY_WITH_TIMEOUT(server.requestCount(QStringLiteral("/next.ts")) >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+    QCOMPARE(probe.pendingStops(), 1);
+    QCOMPARE(player.state(), Player::Playing);
+    // The old player is still alive, stopping.
+    QCOMPARE(probe.livePlayers(), 2);
+
+    probe.setHeld(false);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.livePlayers(), 1, 20000);
+    player.shutdownEngine();
+}
+
+void TestPlayerZap::closingWhileAnOldChannelStopsLeavesNoPlayer()
+{
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/before.ts"),
+                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    server.route(QStringLiteral("/next.ts"),
+                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    LibVlcProbe &probe = LibVlcProbe::instance();
+    StopsReleased released;
+    {
+        Player player(Player::Config::makeForLivePreview());
+        player.setChrome(std::make_unique<playertest::RecordingChrome>());
+        player.resize(480, 270);
+        player.setDisplayMode(Player::Embedded);
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.warmupEngine();
+        player::VlcController *controller = controllerOf(player);
+        QVERIFY(controller);
+        probe.install(*controller);
+        QSignalSpy frames(&player, &Player::framePresented);
+
+        player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        player.play(liveChannel(QStringLiteral("next"), server.url(QStringLiteral("/next.ts"))));
+        QTRY_COMPARE_WITH_TIMEOUT(probe.pendingStops(), 1, 20000);
+
+        // Closing does not wait for the old channel's stop, which still
+        // cannot end.
+        player.shutdownEngine();
+        QCOMPARE(probe.pendingStops(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(probe.pendingStops(), 1);
+    QCOMPARE(probe.livePlayers(), 1);
+
+    // The old player ends after the player and its picture are gone; its
+    // last calls reach nothing of them.
+    probe.setHeld(false);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.livePlayers(), 0, 20000);
+}
+
+void TestPlayerZap::fastZappingEndsOnTheLastChannelWithItsSettings_data()
+{
+    QTest::addColumn<bool>("muteButton");
+    QTest::addColumn<int>("volume"); // what libVLC is given
+    QTest::addColumn<int>("mute");
+
+    // The volume slider at 40.
+    QTest::newRow("volume") << false << 40 << 0;
+    // The slider at 40, then the mute button (volume 0, muted).
+    QTest::newRow("muted") << true << 0 << 1;
+}
+
+void TestPlayerZap::fastZappingEndsOnTheLastChannelWithItsSettings()
+{
+    QFETCH(bool, muteButton);
+    QFETCH(int, volume);
+    QFETCH(int, mute);
+
+    const QStringList colours = {QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")};
+    testsupport::HttpServer server;
+    for (const QString &colour : colours) {
+        const QString clip = colourClip(colour);
+        QVERIFY(!clip.isEmpty());
+        server.route(QStringLiteral("/%1.ts").arg(colour), HttpResponse::file(clip, "video/mp2t"));
+    }
+
+    Player player(Player::Config::makeForLivePreview());
+    player.setChrome(std::make_unique<playertest::RecordingChrome>());
+    player.resize(480, 270);
+    player.setDisplayMode(Player::Embedded);
+    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    player.warmupEngine();
+    player::VlcController *controller = controllerOf(player);
+    player::VlcVideoWidget *widget = videoWidgetOf(player);
+    QVERIFY(controller && widget);
+    LibVlcProbe &probe = LibVlcProbe::instance();
+    probe.install(*controller);
+    probe.setHeld(false);
+    QSignalSpy frames(&player, &Player::framePresented);
+
+    // What a person set before changing channels.
+    player.onVolumeSliderChanged(40);
+    if (muteButton)
+        player.onMuteToggleClicked();
+
+    // Seven changes, each asked for 100 ms after the picture of the one before.
+    constexpr int kChanges = 7;
+    QString last;
+    for (int i = 0; i < kChanges; ++i) {
+        last = colours[i % colours.size()];
+        frames.clear();
+        player.play(liveChannel(last, server.url(QStringLiteral("/%1.ts").arg(last))));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        if (i + 1 < kChanges)
+            QTest::qWait(100);
+    }
+    // From the last channel's first picture on, every picture shown is its own.
+    for (int shown = 0; shown < 8; ++shown) {
+        QCOMPARE(shownColour(widget), last);
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+    }
+    QCOMPARE(player.state(), Player::Playing);
+    QCOMPARE(player.isMuted(), muteButton);
+
+    // The player that plays the last channel has the sound the person chose.
+    libvlc_media_player_t *playing = controller->mediaPlayer();
+    QCOMPARE(probe.volumeOf(playing), volume);
+    QCOMPARE(probe.muteOf(playing), mute);
+
+    // Nothing the old channels' players said reached the player: none of
+    // them stopped "unexpectedly" for it.
+    QVERIFY(!m_log->contains(QStringLiteral("stream stopped unexpectedly")));
+    player.shutdownEngine();
+    QTRY_COMPARE_WITH_TIMEOUT(probe.livePlayers(), 0, 20000);
 }
 
 QTEST_MAIN(TestPlayerZap)
