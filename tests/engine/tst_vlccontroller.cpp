@@ -186,7 +186,8 @@ void TestVlcController::initializeWithFullArguments()
                                   "--freetype-outline-opacity=255",
                                   "--freetype-background-opacity=128",
                                   "--freetype-background-color=0",
-                                  "--avcodec-hw=none"};
+                                  "--avcodec-hw=none",
+                                  "--no-drop-late-frames"};
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
                          QStringLiteral("instance args=\"%1\"").arg(expected.join(' '))));
     QVERIFY(log.contains(QStringLiteral("initialized libvlc=3.")));
@@ -203,7 +204,8 @@ void TestVlcController::initializeTwiceKeepsInstance()
     // The user's own hardware-decoding choice stays and none is added; the
     // saved list gets the connect time-out once.
     QVERIFY(log.contains(
-        QStringLiteral("instance args=\"--avcodec-hw=any --vout=dummy --aout=adummy --ipv4-timeout=5000\"")));
+        QStringLiteral("instance args=\"--avcodec-hw=any --vout=dummy --aout=adummy --ipv4-timeout=5000 "
+                       "--no-drop-late-frames\"")));
     libvlc_media_player_t *player = c.mediaPlayer();
     libvlc_instance_t *instance = VlcControllerAccess::instance(c);
     log.clear();

@@ -26,6 +26,16 @@ QStringList arguments()
     });
     if (!hasHwChoice)
         args.append(QStringLiteral("--avcodec-hw=none"));
+    // A picture that reaches the video output after its time is shown, not
+    // dropped. A channel of sparse stills (a radio channel with a picture
+    // every few seconds) has clock references as far apart, and every still
+    // after the first reaches the output seconds after its time: dropped,
+    // the channel showed its first still only.
+    const bool hasLateChoice = std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
+        return a.contains(QLatin1String("drop-late-frames"));
+    });
+    if (!hasLateChoice)
+        args.append(QStringLiteral("--no-drop-late-frames"));
 #ifdef Q_OS_MACOS
     // Only the macOS engine knows this option; others refuse the whole list.
     args.append(QStringLiteral("--no-videotoolbox"));

@@ -6,8 +6,12 @@
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 
+#include <QColor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,6 +87,8 @@ private slots:
 
     void slowButAliveKeepsPlaying_data();
     void slowButAliveKeepsPlaying();
+    void everyStillIsShown_data();
+    void everyStillIsShown();
     void stillsThatStopAreAStall();
     void flappingSourceSpendsTheBudget();
 };
@@ -148,6 +154,58 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     QVERIFY(!m_log->contains(QStringLiteral("no new picture for")));
     QVERIFY(!m_log->contains(QStringLiteral("connect watchdog tripped")));
     QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+}
+
+void TestPlayerStreamHealth::everyStillIsShown_data()
+{
+    QTest::addColumn<QSize>("size"); // the player's on screen
+    QTest::newRow("small player") << QSize(480, 270);
+    QTest::newRow("large player") << QSize(1600, 900);
+}
+
+void TestPlayerStreamHealth::everyStillIsShown()
+{
+    // A silent channel of stills 5 s apart: each still is shown, on a small
+    // player and on one large enough for the engine's own count of decoder
+    // threads. Its pictures reach the video output after their time (the
+    // stream's clock has references seconds apart); dropped as too late,
+    // only the first still was ever shown.
+    QFETCH(QSize, size);
+    const int stills = 4;
+    // Each still a colour of its own: red turned by a quarter of the colour
+    // wheel from one still to the next, round again after four.
+    const QString clip = TestMedia::make(
+        QStringLiteral("coloured-stills"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("color=c=0xd03030:size=320x240:rate=1/5,hue=h=t*18"), QStringLiteral("-t"),
+         QStringLiteral("60"), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+         QStringLiteral("ultrafast"), QStringLiteral("-threads"), QStringLiteral("1"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
+        QStringLiteral("ts"));
+    QVERIFY(!clip.isEmpty());
+    m_server->route(QStringLiteral("/stills.ts"), paced(clip));
+    Player *p = makePlayer();
+    p->resize(size);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    // libVLC shows a picture again while no new one comes, and the picture's
+    // place changes once its shape is known: the stills are told apart by the
+    // colour at the middle of what the video surface draws.
+    QSet<int> shown;
+    connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
+        auto *video = qobject_cast<QOpenGLWidget *>(p->surface()->renderWidget());
+        if (!video)
+            return;
+        const QImage picture = video->grabFramebuffer();
+        const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        if (middle.hsvSaturation() > 80)
+            shown.insert(((middle.hsvHue() + 45) / 90) % 4);
+    });
+    p->play(live(QStringLiteral("/stills.ts")));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        shown.size() == stills,
+        qPrintable(QStringLiteral("%1 of %2 stills shown").arg(shown.size()).arg(stills)), 60000);
+    QCOMPARE(p->state(), Player::Playing);
 }
 
 void TestPlayerStreamHealth::stillsThatStopAreAStall()

@@ -29,17 +29,20 @@ inline QString liveClip()
         QStringLiteral("ts"));
 }
 
-inline testsupport::HttpResponse liveChannel()
+// `clip` (by default the one above) served as a live source: its bytes
+// repeated without end at about `bytesPerSecond`, about real time for it.
+inline testsupport::HttpResponse liveChannel(const QString &clip = liveClip(),
+                                             qint64 bytesPerSecond = 400 * 1024)
 {
     testsupport::HttpResponse r;
     // The clip's bytes in memory: an endless body repeats them, where a
     // body file would end after one pass (under four seconds at this rate)
     // and a player that plays longer on a busy machine would reconnect.
-    QFile clip(liveClip());
-    if (clip.open(QIODevice::ReadOnly))
-        r.body = clip.readAll();
+    QFile in(clip);
+    if (in.open(QIODevice::ReadOnly))
+        r.body = in.readAll();
     r.endless = true;
-    r.bytesPerSecond = 400 * 1024; // about real time, as a live source sends
+    r.bytesPerSecond = bytesPerSecond;
     r.header("Content-Type", "video/mp2t");
     return r;
 }

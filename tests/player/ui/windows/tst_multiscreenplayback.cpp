@@ -135,34 +135,50 @@ private slots:
         QCOMPARE(p->state(), Player::Playing);
     }
 
+    void tilesAddedToAnOpenWindowDrawTheirPictureAtItsOwnShape_data()
+    {
+        QTest::addColumn<bool>("stills");
+        QTest::newRow("moving pictures") << false;
+        // libVLC describes such a channel's picture only once its next still
+        // has come: until then a tile knows no more than the decoder's padded
+        // buffer (480x290) and no sample aspect, for longer than the tile
+        // asks with each picture.
+        QTest::newRow("a still every 5 s") << true;
+    }
+
     void tilesAddedToAnOpenWindowDrawTheirPictureAtItsOwnShape()
     {
         // One tile plays in the open window; three more join it there, and
         // each draws the whole 480 x 270 picture at 16:9, also once alone.
+        QFETCH(bool, stills);
         const QString clip = testsupport::TestMedia::make(
-            QStringLiteral("windows-live480"),
-            {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-             QStringLiteral("-i"),       QStringLiteral("smptehdbars=size=480x270:rate=25"),
-             QStringLiteral("-f"),       QStringLiteral("lavfi"),
-             QStringLiteral("-i"),       QStringLiteral("sine=frequency=330:sample_rate=48000"),
-             QStringLiteral("-t"),       QStringLiteral("6"),
-             QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-             QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-             QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-             QStringLiteral("-g"),       QStringLiteral("25"),
-             QStringLiteral("-c:a"),     QStringLiteral("aac")},
+            stills ? QStringLiteral("windows-stills480") : QStringLiteral("windows-live480"),
+            {QStringLiteral("-f"),
+             QStringLiteral("lavfi"),
+             QStringLiteral("-i"),
+             stills ? QStringLiteral("smptehdbars=size=480x270:rate=1/5")
+                    : QStringLiteral("smptehdbars=size=480x270:rate=25"),
+             QStringLiteral("-f"),
+             QStringLiteral("lavfi"),
+             QStringLiteral("-i"),
+             QStringLiteral("sine=frequency=330:sample_rate=48000"),
+             QStringLiteral("-t"),
+             stills ? QStringLiteral("120") : QStringLiteral("6"),
+             QStringLiteral("-c:v"),
+             QStringLiteral("libx264"),
+             QStringLiteral("-preset"),
+             QStringLiteral("ultrafast"),
+             QStringLiteral("-pix_fmt"),
+             QStringLiteral("yuv420p"),
+             QStringLiteral("-g"),
+             QStringLiteral("25"),
+             QStringLiteral("-c:a"),
+             QStringLiteral("aac")},
             QStringLiteral("ts"));
         QVERIFY(!clip.isEmpty());
-        QFile in(clip);
-        QVERIFY(in.open(QIODevice::ReadOnly));
         for (int i = 1; i <= 4; ++i) {
-            testsupport::HttpResponse r;
-            r.body = in.readAll();
-            in.seek(0);
-            r.endless = true;
-            r.bytesPerSecond = 200 * 1024;
-            r.header("Content-Type", "video/mp2t");
-            m_server->route(QStringLiteral("/live/ch%1.ts").arg(i), r);
+            m_server->route(QStringLiteral("/live/ch%1.ts").arg(i),
+                            stills ? pacedChannel(clip) : windowtest::liveChannel(clip, 200 * 1024));
         }
         QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
@@ -214,6 +230,17 @@ private slots:
     }
 
 private:
+    // The clip sent as a live source sends it: in real time, with no length.
+    static testsupport::HttpResponse pacedChannel(const QString &clip)
+    {
+        testsupport::HttpResponse r;
+        r.bodyFile = clip;
+        r.omitContentLength = true;
+        r.pace = testsupport::TestMedia::tsTimeline(clip);
+        r.header("Content-Type", "video/mp2t");
+        return r;
+    }
+
     static bool isSixteenByNine(const QRect &viewport)
     {
         // The letterbox rounds the side it computes to a whole pixel.
