@@ -91,10 +91,11 @@ void PlayerChromeWidgets::onSubtitleTracksClicked()
 
 void PlayerChromeWidgets::onInfoClicked()
 {
-    if (m_streamInfoOverlay->isVisible()) {
+    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible()) {
         m_streamInfoOverlay->close();
         return;
     }
+    ensureStreamInfoOverlay();
     qCDebug(lcPlayer).noquote() << QStringLiteral("stream info shown");
     closeOtherOverlays(m_streamInfoOverlay);
     if (!m_player->isShutDown())
@@ -109,10 +110,11 @@ void PlayerChromeWidgets::onInfoClicked()
 
 void PlayerChromeWidgets::onSettingsClicked()
 {
-    if (m_videoSettingsOverlay->isVisible()) {
+    if (m_videoSettingsOverlay && m_videoSettingsOverlay->isVisible()) {
         m_videoSettingsOverlay->close();
         return;
     }
+    ensureVideoSettingsOverlay();
     closeOtherOverlays(m_videoSettingsOverlay);
     const MediaSettings settings = m_player->currentMediaSettings();
     m_videoSettingsOverlay->setAspectValue(settings.aspect);

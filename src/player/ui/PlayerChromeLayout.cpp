@@ -143,8 +143,10 @@ void PlayerChromeWidgets::placeCard(Card card)
         centerOverlayInContent(m_trackOverlay);
         break;
     case Card::StreamInfo:
-        m_streamInfoOverlay->fitToContainer(area);
-        centerOverlayInContent(m_streamInfoOverlay);
+        if (m_streamInfoOverlay) {
+            m_streamInfoOverlay->fitToContainer(area);
+            centerOverlayInContent(m_streamInfoOverlay);
+        }
         break;
     case Card::Cast:
         if (m_castOverlay) {
@@ -153,8 +155,10 @@ void PlayerChromeWidgets::placeCard(Card card)
         }
         break;
     case Card::VideoSettings:
-        m_videoSettingsOverlay->fitToContainer(area);
-        centerOverlayInContent(m_videoSettingsOverlay);
+        if (m_videoSettingsOverlay) {
+            m_videoSettingsOverlay->fitToContainer(area);
+            centerOverlayInContent(m_videoSettingsOverlay);
+        }
         break;
     case Card::Error:
         m_errorOverlay->fitToContainer(area);

@@ -40,13 +40,13 @@ bool PlayerChromeWidgets::hasCard(Card card) const
     case Card::Tracks:
         return m_trackOverlay;
     case Card::StreamInfo:
-        return m_streamInfoOverlay;
+        return true; // built on first use
     case Card::Cast:
         return m_castOverlay;
     case Card::CastStatus:
         return m_castStatus;
     case Card::VideoSettings:
-        return m_videoSettingsOverlay;
+        return true; // built on first use
     case Card::EpisodePicker:
         return m_episodePicker;
     case Card::AutoNext:
@@ -118,6 +118,10 @@ bool PlayerChromeWidgets::isCardVisible(Card card) const
 
 void PlayerChromeWidgets::setCardVisible(Card card, bool visible)
 {
+    if (visible && card == Card::StreamInfo)
+        ensureStreamInfoOverlay();
+    else if (visible && card == Card::VideoSettings)
+        ensureVideoSettingsOverlay();
     QWidget *w = cardWidget(*this, card);
     if (!w)
         return;
@@ -275,16 +279,22 @@ void PlayerChromeWidgets::clearNotice()
 
 void PlayerChromeWidgets::setStreamInfoIdentity(int mode, const QString &title, const QString &url)
 {
-    m_streamInfoOverlay->setIdentity(mode, title, url);
+    m_streamInfoIdentity = StreamInfoIdentity{mode, title, url};
+    if (m_streamInfoOverlay)
+        m_streamInfoOverlay->setIdentity(mode, title, url);
 }
 
 void PlayerChromeWidgets::clearStreamInfoDynamic()
 {
-    m_streamInfoOverlay->clearDynamic();
+    if (m_streamInfoOverlay)
+        m_streamInfoOverlay->clearDynamic();
 }
 
 void PlayerChromeWidgets::resetStreamInfo()
 {
+    m_streamInfoIdentity.reset();
+    if (!m_streamInfoOverlay)
+        return;
     m_streamInfoOverlay->reset();
     m_streamInfoOverlay->hide();
 }
@@ -297,22 +307,26 @@ void PlayerChromeWidgets::setTrackLists(const QList<AudioTrack> &audio, const QL
 
 void PlayerChromeWidgets::setAspectValue(const QString &value)
 {
-    m_videoSettingsOverlay->setAspectValue(value);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->setAspectValue(value);
 }
 
 void PlayerChromeWidgets::setAdjustValues(const QHash<int, double> &values)
 {
-    m_videoSettingsOverlay->setAdjustValues(values);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->setAdjustValues(values);
 }
 
 void PlayerChromeWidgets::setDeinterlace(int state, const QString &mode)
 {
-    m_videoSettingsOverlay->setDeinterlace(state, mode);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->setDeinterlace(state, mode);
 }
 
 void PlayerChromeWidgets::setEqualizerPresets(const QStringList &names)
 {
-    m_videoSettingsOverlay->setEqualizerPresets(names);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->setEqualizerPresets(names);
 }
 
 void PlayerChromeWidgets::setEqualizerBandFrequencies(const QList<float> &frequencies)
@@ -320,32 +334,37 @@ void PlayerChromeWidgets::setEqualizerBandFrequencies(const QList<float> &freque
     QList<int> hz;
     for (float f : frequencies)
         hz.append(static_cast<int>(std::round(f)));
-    m_videoSettingsOverlay->setEqualizerBandFrequencies(hz);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->setEqualizerBandFrequencies(hz);
 }
 
 void PlayerChromeWidgets::syncEqualizerState(bool enabled, float preamp, const QList<float> &bands)
 {
-    m_videoSettingsOverlay->syncEqualizerState(enabled, preamp, bands);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->syncEqualizerState(enabled, preamp, bands);
 }
 
 void PlayerChromeWidgets::setEqualizerPresetIndex(int index)
 {
-    m_videoSettingsOverlay->setEqualizerPresetIndex(index);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->setEqualizerPresetIndex(index);
 }
 
 void PlayerChromeWidgets::reflectEqualizerEnabled(bool enabled)
 {
-    m_videoSettingsOverlay->reflectEqualizerEnabled(enabled);
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->reflectEqualizerEnabled(enabled);
 }
 
 void PlayerChromeWidgets::flashSaved()
 {
-    m_videoSettingsOverlay->flashSaved();
+    if (m_videoSettingsOverlay)
+        m_videoSettingsOverlay->flashSaved();
 }
 
 void PlayerChromeWidgets::refreshStreamInfoStatus()
 {
-    if (!m_streamInfoOverlay->isVisible())
+    if (!m_streamInfoOverlay || !m_streamInfoOverlay->isVisible())
         return;
     const int state = m_player->state();
     m_streamInfoOverlay->updatePlaybackStatus(state);

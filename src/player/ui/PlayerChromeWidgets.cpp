@@ -172,7 +172,6 @@ void PlayerChromeWidgets::buildChrome()
     m_topChrome->setObjectName(QStringLiteral("PlayerTopChrome"));
     m_topChrome->setAttribute(Qt::WA_MouseTracking);
     m_topChrome->installEventFilter(this);
-    applyTopChromeStyle();
     auto *row = new QHBoxLayout(m_topChrome);
     row->setContentsMargins(20, 0, 12, 112);
     row->setSpacing(12);
@@ -278,33 +277,21 @@ void PlayerChromeWidgets::buildChrome()
             &VideoSurface::setAudioTrack);
     connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, p->surface(),
             &VideoSurface::setSubtitleTrack);
-    m_videoSettingsOverlay = new VideoSettingsOverlay(p);
-    m_videoSettingsOverlay->installEventFilter(this);
-    VideoSettingsOverlay *vs = m_videoSettingsOverlay;
-    connect(vs, &VideoSettingsOverlay::aspectRatioSelected, p, &Player::onAspectRatioSelected);
-    connect(vs, &VideoSettingsOverlay::adjustEnabledRequested, p, &Player::onAdjustEnabledRequested);
-    connect(vs, &VideoSettingsOverlay::videoAdjustChanged, p, &Player::onVideoAdjustChanged);
-    connect(vs, &VideoSettingsOverlay::deinterlaceChanged, p, &Player::onDeinterlaceChanged);
-    connect(vs, &VideoSettingsOverlay::equalizerEnabledToggled, p, &Player::onEqualizerEnabledToggled);
-    connect(vs, &VideoSettingsOverlay::equalizerPresetSelected, p, &Player::onEqualizerPresetSelected);
-    connect(vs, &VideoSettingsOverlay::equalizerPreampChanged, p, &Player::onEqualizerPreampChanged);
-    connect(vs, &VideoSettingsOverlay::equalizerBandChanged, p, &Player::onEqualizerBandChanged);
-    connect(vs, &VideoSettingsOverlay::saveRequested, p, &Player::saveMediaSettings);
-    connect(vs, &VideoSettingsOverlay::restoreDefaultsRequested, p, &Player::restoreDefaultMediaSettings);
-    m_streamInfoOverlay = new StreamInfoOverlay(p);
-    m_streamInfoOverlay->installEventFilter(this);
+    // The stream info and video settings cards are built the first time
+    // they are asked for (ensureStreamInfoOverlay / ensureVideoSettingsOverlay):
+    // they only appear on request and are the costliest part of the chrome.
     connect(p, &Player::playbackStateChanged, this, [this] { refreshStreamInfoStatus(); });
     connect(p->surface(), &VideoSurface::statsChanged, this, [this](const StatsSnapshot &s) {
-        if (m_streamInfoOverlay->isVisible())
+        if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
             m_streamInfoOverlay->updateStats(s);
     });
     connect(p->surface(), &VideoSurface::trackDetailsChanged, this, [this](const StreamTracks &t) {
-        if (m_streamInfoOverlay->isVisible())
+        if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
             m_streamInfoOverlay->updateTracks(t);
     });
     connect(p, &Player::bufferingPercentChanged, this, [this](float percent) {
         m_bufferPercent = percent;
-        if (m_streamInfoOverlay->isVisible())
+        if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
             m_streamInfoOverlay->updateBufferPercent(percent);
     });
 
@@ -462,6 +449,44 @@ void PlayerChromeWidgets::buildChrome()
     p->surface()->installEventFilter(this);
     retranslateUi();
     i18n::connectLanguage(this, [this] { retranslateUi(); });
+}
+
+VideoSettingsOverlay *PlayerChromeWidgets::ensureVideoSettingsOverlay()
+{
+    if (m_videoSettingsOverlay)
+        return m_videoSettingsOverlay;
+    Player *p = m_player;
+    // Built now with the current theme and language; the caller pushes the
+    // current settings before showing it.
+    m_videoSettingsOverlay = new VideoSettingsOverlay(p);
+    m_videoSettingsOverlay->applyMetrics(OverlayMetrics{m_fullscreenLook ? 1.1 : 1.0});
+    m_videoSettingsOverlay->installEventFilter(this);
+    VideoSettingsOverlay *vs = m_videoSettingsOverlay;
+    connect(vs, &VideoSettingsOverlay::aspectRatioSelected, p, &Player::onAspectRatioSelected);
+    connect(vs, &VideoSettingsOverlay::adjustEnabledRequested, p, &Player::onAdjustEnabledRequested);
+    connect(vs, &VideoSettingsOverlay::videoAdjustChanged, p, &Player::onVideoAdjustChanged);
+    connect(vs, &VideoSettingsOverlay::deinterlaceChanged, p, &Player::onDeinterlaceChanged);
+    connect(vs, &VideoSettingsOverlay::equalizerEnabledToggled, p, &Player::onEqualizerEnabledToggled);
+    connect(vs, &VideoSettingsOverlay::equalizerPresetSelected, p, &Player::onEqualizerPresetSelected);
+    connect(vs, &VideoSettingsOverlay::equalizerPreampChanged, p, &Player::onEqualizerPreampChanged);
+    connect(vs, &VideoSettingsOverlay::equalizerBandChanged, p, &Player::onEqualizerBandChanged);
+    connect(vs, &VideoSettingsOverlay::saveRequested, p, &Player::saveMediaSettings);
+    connect(vs, &VideoSettingsOverlay::restoreDefaultsRequested, p, &Player::restoreDefaultMediaSettings);
+    return vs;
+}
+
+StreamInfoOverlay *PlayerChromeWidgets::ensureStreamInfoOverlay()
+{
+    if (m_streamInfoOverlay)
+        return m_streamInfoOverlay;
+    m_streamInfoOverlay = new StreamInfoOverlay(m_player);
+    m_streamInfoOverlay->applyMetrics(OverlayMetrics{m_fullscreenLook ? 1.1 : 1.0});
+    m_streamInfoOverlay->installEventFilter(this);
+    // The identity the player gave while the card did not exist yet.
+    if (m_streamInfoIdentity)
+        m_streamInfoOverlay->setIdentity(m_streamInfoIdentity->mode, m_streamInfoIdentity->title,
+                                         m_streamInfoIdentity->url);
+    return m_streamInfoOverlay;
 }
 
 void PlayerChromeWidgets::wireControlBar()

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <optional>
+
 class QGraphicsOpacityEffect;
 class QLabel;
 class QPropertyAnimation;
@@ -233,6 +235,7 @@ public:
     PlayerErrorOverlay *errorOverlay() const { return m_errorOverlay; }
     PlayerNoticeOverlay *noticeOverlay() const { return m_noticeOverlay; }
     PlayerTrackOverlay *trackOverlay() const { return m_trackOverlay; }
+    // Null until first asked for (see ensure*Overlay).
     VideoSettingsOverlay *videoSettingsOverlay() const { return m_videoSettingsOverlay; }
     StreamInfoOverlay *streamInfoOverlay() const { return m_streamInfoOverlay; }
     CastOverlay *castOverlay() const { return m_castOverlay; }
@@ -280,6 +283,9 @@ private:
     bool handleMouse(QEvent *event);
     bool wakeOnPassive() const;
     void refreshStreamInfoStatus();
+    // The on-request cards, built on their first use.
+    VideoSettingsOverlay *ensureVideoSettingsOverlay();
+    StreamInfoOverlay *ensureStreamInfoOverlay();
 
     Player *m_player = nullptr;
     TopChromeFrame *m_topChrome = nullptr;
@@ -338,6 +344,14 @@ private:
     QTimer *m_pipCursorPoll = nullptr;
     int m_autoNextLeadSeconds = 1;
     float m_bufferPercent = 100.0f;
+    // The stream info card's identity, kept for when the card is built.
+    struct StreamInfoIdentity
+    {
+        int mode = 0;
+        QString title;
+        QString url;
+    };
+    std::optional<StreamInfoIdentity> m_streamInfoIdentity;
     QString m_castDevice;
     QStringList m_castDevices;
 };

@@ -195,14 +195,15 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     auto *scroll = new AutoScroll(this);
     scroll->resized = [this] { syncContentLayout(); };
     m_scroll = scroll;
-    m_scroll->setWidget(m_content);
-    m_scroll->setWidgetResizable(true);
+    // Styled before the rows move in, so the finished content is polished once.
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setStyleSheet(overlay::scrollAreaQss());
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_scroll->setWidget(m_content);
+    m_scroll->setWidgetResizable(true);
     root->addWidget(m_scroll, 1);
     root->addWidget(makeDivider(this, false));
 

@@ -11,6 +11,7 @@
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
 #include "player/ui/PlayerEndedOverlay.h"
+#include "player/ui/PlayerTokens.h"
 #include "player/ui/PlayerTrackOverlay.h"
 #include "player/ui/ResumeOverlay.h"
 #include "player/ui/SeekSkipButton.h"
@@ -237,6 +238,90 @@ private slots:
         QVERIFY(!m_chrome->controlBar()->isVisible());
         m_chrome->onInfoClicked();
         QVERIFY(!m_chrome->streamInfoOverlay()->isVisible());
+    }
+
+    void onRequestCardsAreBuiltWhenFirstOpened()
+    {
+        // A theme other than the light one the test starts in, with its own accent.
+        theme::previewThemeSelection(QStringLiteral("light"));
+        const QString lightAccent = tok::accent().name(QColor::HexRgb);
+        QString otherTheme;
+        for (int i = 0; i < theme::themeCount() && otherTheme.isEmpty(); ++i) {
+            const QString key = QString::fromLatin1(theme::themeAt(i)->key);
+            theme::previewThemeSelection(key);
+            if (tok::accent().name(QColor::HexRgb) != lightAccent)
+                otherTheme = key;
+        }
+        QVERIFY(!otherTheme.isEmpty());
+        theme::previewThemeSelection(QStringLiteral("light"));
+
+        make(Player::Config::makeForDetailPage());
+        // A new player has built neither the stream info nor the video settings card.
+        QVERIFY(!m_chrome->streamInfoOverlay());
+        QVERIFY(!m_chrome->videoSettingsOverlay());
+        QVERIFY(!m_player->findChild<StreamInfoOverlay *>());
+        QVERIFY(!m_player->findChild<VideoSettingsOverlay *>());
+        QVERIFY(m_chrome->hasCard(PlayerChrome::Card::StreamInfo));
+        QVERIFY(m_chrome->hasCard(PlayerChrome::Card::VideoSettings));
+
+        // A stream starts and a setting changes while neither card exists.
+        PlaybackContext c;
+        c.url = QStringLiteral("http://viewer:secret@127.0.0.1:9/movie/viewer/secret/7.mp4");
+        c.title = QStringLiteral("Night Film");
+        c.kind = 1;
+        const int before = m_opens;
+        m_player->play(c);
+        QTRY_COMPARE(m_opens, before + 1);
+        emit m_player->surface()->playingStarted();
+        emit m_player->surface()->framePresented();
+        m_player->onAspectRatioSelected(QStringLiteral("4:3"));
+        QVERIFY(!m_chrome->streamInfoOverlay());
+        QVERIFY(!m_chrome->videoSettingsOverlay());
+        theme::previewThemeSelection(otherTheme);
+
+        // Stream info, the way a person opens it: the control bar's info button.
+        m_chrome->controlBar()->infoButton()->click();
+        StreamInfoOverlay *info = m_chrome->streamInfoOverlay();
+        QVERIFY(info);
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->mode(), int(StreamInfoOverlay::Movie));
+        QCOMPARE(info->rowValue(0, 0), info->modeText(StreamInfoOverlay::Movie));
+        QCOMPARE(info->rowValue(0, 1), QStringLiteral("Night Film"));
+        QVERIFY(info->urlText().contains(QStringLiteral("127.0.0.1")));
+        QVERIFY(!info->urlText().contains(QStringLiteral("secret")));
+        QCOMPARE(info->statusColor(), tok::statusGreen());
+        QCOMPARE(m_player->chromeOpacity(), 0.0); // the card's own show handling is wired
+        // Placed inside the player like the other cards.
+        QVERIFY(m_player->rect().contains(info->geometry()));
+        m_chrome->controlBar()->infoButton()->click();
+        QVERIFY(!info->isVisible());
+
+        // Video settings, through the settings button and its menu.
+        m_player->showChrome();
+        m_chrome->controlBar()->settingsButton()->click();
+        PlayerActionMenu *menu = m_chrome->actionMenu();
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu->settingsRow(), Qt::LeftButton);
+        VideoSettingsOverlay *settings = m_chrome->videoSettingsOverlay();
+        QVERIFY(settings);
+        QVERIFY(settings->isVisible());
+        QVERIFY(m_player->rect().contains(settings->geometry()));
+        QPushButton *checked = nullptr;
+        for (QPushButton *b : settings->aspectButtons()) {
+            if (b->isChecked())
+                checked = b;
+        }
+        QVERIFY(checked);
+        QCOMPARE(checked->text(), QStringLiteral("4:3"));
+        // Built after the theme change: drawn in the theme of now.
+        QVERIFY(checked->styleSheet().contains(tok::accent().name(QColor::HexRgb)));
+        QVERIFY(!checked->styleSheet().contains(lightAccent));
+        // Its controls reach the player.
+        settings->aspectButtons().at(1)->click();
+        QCOMPARE(m_player->currentMediaSettings().aspect, QStringLiteral("16:9"));
+        key(Qt::Key_Escape);
+        QVERIFY(!settings->isVisible());
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 
     void escapeClosesOnlyTheOpenCard()
