@@ -35,6 +35,7 @@ using imagecache::Kind;
 using imagecache::Service;
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
+using testsupport::LimitUnderTest;
 
 Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
@@ -829,29 +830,35 @@ private Q_SLOTS:
     void hostileDownloadsFreeTheirSlots_data()
     {
         QTest::addColumn<HttpResponse>("hostile");
+        QTest::addColumn<LimitUnderTest>("limit");
         QTest::addColumn<QString>("reason");
         HttpResponse endless = HttpResponse::ok("0123456789abcdef", "image/png");
         endless.endless = true;
-        QTest::newRow("endless body") << endless << QStringLiteral("size");
+        // The icon kind's own size cap stops it, well before the wire limit.
+        QTest::newRow("endless body") << endless << LimitUnderTest::Wire << QStringLiteral("size");
         HttpResponse drip = endless;
         drip.chunkSize = 8;
         drip.bytesPerSecond = 40;
-        QTest::newRow("a byte now and then") << drip << QStringLiteral("rate");
+        QTest::newRow("a byte now and then") << drip << LimitUnderTest::Rate << QStringLiteral("rate");
         HttpResponse stall = HttpResponse::ok(testimages::jpeg({400, 600}), "image/jpeg");
         stall.stallAfterBytes = 100;
-        QTest::newRow("stalled") << stall << QStringLiteral("rate");
+        QTest::newRow("stalled") << stall << LimitUnderTest::Rate << QStringLiteral("rate");
         HttpResponse steady = endless;
         steady.chunkSize = 16 * 1024;
         steady.bytesPerSecond = 192 * 1024;
-        QTest::newRow("steady above the floor") << steady << QStringLiteral("deadline");
+        QTest::newRow("steady above the floor")
+            << steady << LimitUnderTest::Deadline << QStringLiteral("deadline");
     }
 
     void hostileDownloadsFreeTheirSlots()
     {
         QFETCH(HttpResponse, hostile);
+        QFETCH(LimitUnderTest, limit);
         QFETCH(QString, reason);
-        // 3 s in all, at least 64 KB a second; the icon kind caps at 2 MB.
-        testsupport::TestDownloadLimits limits(net::DownloadKind::Artwork, 32 * 1024 * 1024);
+        // Only the limit under test is small: six endless bodies on a busy
+        // machine can hold the good picture past 3 s, which would then end for
+        // the deadline instead of loading. The icon kind caps at 2 MB.
+        testsupport::TestDownloadLimits limits(net::DownloadKind::Artwork, limit, 32 * 1024 * 1024);
         Fixture f;
         f.server.setFallback([hostile](const testsupport::HttpRequest &) { return hostile; });
         f.server.route("/good.png", imageResponse(testimages::transparentPng({64, 64}), "image/png"));
