@@ -201,19 +201,9 @@ struct StopsReleased
 // A channel whose picture is one colour throughout, with sound.
 QString colourClip(const QString &colour)
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("zapcolour_") + colour,
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("color=c=%1:size=320x180:rate=25").arg(colour),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440:sample_rate=48000"),
-         QStringLiteral("-t"),       QStringLiteral("20"),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    return testsupport::TestMedia::lavfiClip(QStringLiteral("zapcolour_") + colour,
+                                             QStringLiteral("color=c=%1:size=320x180:rate=25").arg(colour),
+                                             QStringLiteral("sine=frequency=440:sample_rate=48000"), 20, 25);
 }
 
 // The colour the video widget shows in its middle: "red", "green", "blue"
