@@ -80,6 +80,23 @@ QString TestMedia::make(const QString &name, const QStringList &inputAndOutputAr
     return path;
 }
 
+QString TestMedia::lavfiClip(const QString &name, const QString &picture, const QString &sound, int seconds,
+                             int gop, const QString &extension, const QString &videoFilter)
+{
+    QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture};
+    if (!sound.isEmpty())
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i") << sound;
+    args << QStringLiteral("-t") << QString::number(seconds);
+    if (!videoFilter.isEmpty())
+        args << QStringLiteral("-vf") << videoFilter;
+    args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
+         << QStringLiteral("ultrafast") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
+         << QStringLiteral("-g") << QString::number(gop);
+    if (!sound.isEmpty())
+        args << QStringLiteral("-c:a") << QStringLiteral("aac");
+    return make(name, args, extension);
+}
+
 QString TestMedia::mp4()
 {
     return make(QStringLiteral("clip320"),

@@ -28,6 +28,15 @@ public:
     // container ("mp4", "ts", "mkv", ...).
     static QString make(const QString &name, const QStringList &inputAndOutputArgs, const QString &extension);
 
+    // A channel made from lavfi sources: `picture` (e.g.
+    // "testsrc2=size=320x240:rate=25") with `sound` (e.g. "sine=frequency=440",
+    // or empty for a channel without sound) for `seconds`, as H.264
+    // (ultrafast, yuv420p, a key frame every `gop` pictures) and AAC.
+    // `videoFilter`, when given, is applied to the picture before encoding.
+    static QString lavfiClip(const QString &name, const QString &picture, const QString &sound, int seconds,
+                             int gop, const QString &extension = QStringLiteral("ts"),
+                             const QString &videoFilter = {});
+
     static QString cacheDir();
 
     // When each part of an MPEG-TS clip plays: (byte offset, milliseconds)

@@ -45,19 +45,9 @@ HttpResponse clipThenDrop()
 // the middle of steady playback.
 QString longTs()
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("long-ts"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=320x240:rate=25"),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QStringLiteral("10"),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    return testsupport::TestMedia::lavfiClip(QStringLiteral("long-ts"),
+                                             QStringLiteral("testsrc2=size=320x240:rate=25"),
+                                             QStringLiteral("sine=frequency=440"), 10, 25);
 }
 
 // The clip's first third, then nothing more with the connection left open:

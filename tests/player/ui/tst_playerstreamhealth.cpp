@@ -46,18 +46,9 @@ QString sparseChannel(int pictureEverySeconds, bool sound, int seconds)
 // A channel with moving pictures and sound.
 QString steadyChannel(int seconds)
 {
-    return TestMedia::make(QStringLiteral("steady-channel"),
-                           {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),       QStringLiteral("testsrc2=size=320x240:rate=25"),
-                            QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-                            QStringLiteral("-t"),       QString::number(seconds),
-                            QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-                            QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                            QStringLiteral("-g"),       QStringLiteral("25"),
-                            QStringLiteral("-c:a"),     QStringLiteral("aac")},
-                           QStringLiteral("ts"));
+    return TestMedia::lavfiClip(QStringLiteral("steady-channel"),
+                                QStringLiteral("testsrc2=size=320x240:rate=25"),
+                                QStringLiteral("sine=frequency=440"), seconds, 25);
 }
 
 // The clip sent as a live source sends it: in real time, with no length.

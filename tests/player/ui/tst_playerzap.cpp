@@ -201,19 +201,9 @@ struct StopsReleased
 // A channel whose picture is one colour throughout, with sound.
 QString colourClip(const QString &colour)
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("zapcolour_") + colour,
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("color=c=%1:size=320x180:rate=25").arg(colour),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440:sample_rate=48000"),
-         QStringLiteral("-t"),       QStringLiteral("20"),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    return testsupport::TestMedia::lavfiClip(QStringLiteral("zapcolour_") + colour,
+                                             QStringLiteral("color=c=%1:size=320x180:rate=25").arg(colour),
+                                             QStringLiteral("sine=frequency=440:sample_rate=48000"), 20, 25);
 }
 
 // The colour the video widget shows in its middle: "red", "green", "blue"
@@ -240,6 +230,33 @@ PlaybackContext liveChannel(const QString &title, const QUrl &url)
     c.title = title;
     c.url = url.toString();
     return c;
+}
+
+// Gives the player the recording chrome and a small embedded picture, and
+// shows it; whether it came on screen.
+bool showEmbedded(Player &player)
+{
+    player.setChrome(std::make_unique<playertest::RecordingChrome>());
+    player.resize(480, 270);
+    player.setDisplayMode(Player::Embedded);
+    return QTest::qWaitForWindowExposed(&player);
+}
+
+// Starts the player's engine ahead of the first channel and hands back its
+// controller (null when there is none).
+player::VlcController *warmedController(Player &player)
+{
+    player.warmupEngine();
+    return controllerOf(player);
+}
+
+// Two channels, "/before.ts" and "/next.ts", each the TS test clip served whole.
+void routeBeforeAndNext(testsupport::HttpServer &server)
+{
+    server.route(QStringLiteral("/before.ts"),
+                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    server.route(QStringLiteral("/next.ts"),
+                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
 }
 
 } // namespace
@@ -309,10 +326,7 @@ void TestPlayerZap::firstPictureIsTheNewChannels()
     next.route(QStringLiteral("/next.ts"), held);
 
     Player player(Player::Config::makeForLivePreview());
-    player.setChrome(std::make_unique<playertest::RecordingChrome>());
-    player.resize(480, 270);
-    player.setDisplayMode(Player::Embedded);
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(showEmbedded(player));
     QSignalSpy frames(&player, &Player::framePresented);
 
     PlaybackContext channel;
@@ -349,18 +363,11 @@ void TestPlayerZap::firstPictureIsTheNewChannels()
 void TestPlayerZap::newChannelStartsWhileTheOldOneStillStops()
 {
     testsupport::HttpServer server;
-    server.route(QStringLiteral("/before.ts"),
-                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
-    server.route(QStringLiteral("/next.ts"),
-                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    routeBeforeAndNext(server);
 
     Player player(Player::Config::makeForLivePreview());
-    player.setChrome(std::make_unique<playertest::RecordingChrome>());
-    player.resize(480, 270);
-    player.setDisplayMode(Player::Embedded);
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
-    player.warmupEngine();
-    player::VlcController *controller = controllerOf(player);
+    QVERIFY(showEmbedded(player));
+    player::VlcController *controller = warmedController(player);
     QVERIFY(controller);
     LibVlcProbe &probe = LibVlcProbe::instance();
     probe.install(*controller);
@@ -390,20 +397,13 @@ void TestPlayerZap::newChannelStartsWhileTheOldOneStillStops()
 void TestPlayerZap::closingWhileAnOldChannelStopsLeavesNoPlayer()
 {
     testsupport::HttpServer server;
-    server.route(QStringLiteral("/before.ts"),
-                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
-    server.route(QStringLiteral("/next.ts"),
-                 HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+    routeBeforeAndNext(server);
     LibVlcProbe &probe = LibVlcProbe::instance();
     StopsReleased released;
     {
         Player player(Player::Config::makeForLivePreview());
-        player.setChrome(std::make_unique<playertest::RecordingChrome>());
-        player.resize(480, 270);
-        player.setDisplayMode(Player::Embedded);
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
-        player.warmupEngine();
-        player::VlcController *controller = controllerOf(player);
+        QVERIFY(showEmbedded(player));
+        player::VlcController *controller = warmedController(player);
         QVERIFY(controller);
         probe.install(*controller);
         QSignalSpy frames(&player, &Player::framePresented);
@@ -455,12 +455,8 @@ void TestPlayerZap::fastZappingEndsOnTheLastChannelWithItsSettings()
     }
 
     Player player(Player::Config::makeForLivePreview());
-    player.setChrome(std::make_unique<playertest::RecordingChrome>());
-    player.resize(480, 270);
-    player.setDisplayMode(Player::Embedded);
-    QVERIFY(QTest::qWaitForWindowExposed(&player));
-    player.warmupEngine();
-    player::VlcController *controller = controllerOf(player);
+    QVERIFY(showEmbedded(player));
+    player::VlcController *controller = warmedController(player);
     player::VlcVideoWidget *widget = videoWidgetOf(player);
     QVERIFY(controller && widget);
     LibVlcProbe &probe = LibVlcProbe::instance();

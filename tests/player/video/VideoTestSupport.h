@@ -49,34 +49,13 @@ inline QString framedClip(int width, int height, const QString &sar, const QStri
                                           "drawbox=x=0:y=0:w=iw/20:h=ih:color=white:t=fill,"
                                           "drawbox=x=iw-iw/20:y=0:w=iw/20:h=ih:color=white:t=fill,setsar=%1")
                                .arg(sar);
-    return testsupport::TestMedia::make(
+    return testsupport::TestMedia::lavfiClip(
         QStringLiteral("framed%1x%2sar%3")
             .arg(width)
             .arg(height)
             .arg(QString(sar).replace(QLatin1Char('/'), QLatin1Char('_'))),
-        {QStringLiteral("-f"),
-         QStringLiteral("lavfi"),
-         QStringLiteral("-i"),
-         QStringLiteral("color=c=0x808080:size=%1x%2:rate=25").arg(width).arg(height),
-         QStringLiteral("-f"),
-         QStringLiteral("lavfi"),
-         QStringLiteral("-i"),
-         QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),
-         QStringLiteral("3"),
-         QStringLiteral("-vf"),
-         filter,
-         QStringLiteral("-c:v"),
-         QStringLiteral("libx264"),
-         QStringLiteral("-preset"),
-         QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"),
-         QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),
-         QStringLiteral("25"),
-         QStringLiteral("-c:a"),
-         QStringLiteral("aac")},
-        extension);
+        QStringLiteral("color=c=0x808080:size=%1x%2:rate=25").arg(width).arg(height),
+        QStringLiteral("sine=frequency=440"), 3, 25, extension, filter);
 }
 
 inline bool near(const QColor &a, const QColor &b, int tolerance)

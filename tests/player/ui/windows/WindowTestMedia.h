@@ -14,19 +14,9 @@ namespace windowtest {
 
 inline QString liveClip()
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("windows-live640"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=640x360:rate=25"),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=330"),
-         QStringLiteral("-t"),       QStringLiteral("6"),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    return testsupport::TestMedia::lavfiClip(QStringLiteral("windows-live640"),
+                                             QStringLiteral("testsrc2=size=640x360:rate=25"),
+                                             QStringLiteral("sine=frequency=330"), 6, 25);
 }
 
 // `clip` (by default the one above) served as a live source: its bytes

@@ -3,6 +3,7 @@
 // its background drain) or closed the tiles one by one. Real tiles and
 // players, whose opens are recorded instead of reaching an engine, so no
 // engine's own trim is counted here.
+#include "MultiScreenTestTickets.h"
 #include "core/system/FreedMemory.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
@@ -16,24 +17,10 @@
 
 #include <memory>
 
+using multiscreentest::ticket;
 using player::MultiScreenDrain;
-using player::MultiScreenTicket;
 using player::MultiScreenTile;
 using player::MultiScreenWindow;
-
-namespace {
-
-MultiScreenTicket ticket(const QString &name)
-{
-    MultiScreenTicket t;
-    t.url = QStringLiteral("http://127.0.0.1:9/live/%1.ts").arg(name);
-    t.name = name;
-    t.playlist = QStringLiteral("Home");
-    t.settingsScope = QStringLiteral("pl1");
-    return t;
-}
-
-} // namespace
 
 class TestMultiScreenMemory : public QObject
 {

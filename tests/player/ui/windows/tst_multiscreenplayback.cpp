@@ -151,30 +151,11 @@ private slots:
         // One tile plays in the open window; three more join it there, and
         // each draws the whole 480 x 270 picture at 16:9, also once alone.
         QFETCH(bool, stills);
-        const QString clip = testsupport::TestMedia::make(
+        const QString clip = testsupport::TestMedia::lavfiClip(
             stills ? QStringLiteral("windows-stills480") : QStringLiteral("windows-live480"),
-            {QStringLiteral("-f"),
-             QStringLiteral("lavfi"),
-             QStringLiteral("-i"),
-             stills ? QStringLiteral("smptehdbars=size=480x270:rate=1/5")
-                    : QStringLiteral("smptehdbars=size=480x270:rate=25"),
-             QStringLiteral("-f"),
-             QStringLiteral("lavfi"),
-             QStringLiteral("-i"),
-             QStringLiteral("sine=frequency=330:sample_rate=48000"),
-             QStringLiteral("-t"),
-             stills ? QStringLiteral("120") : QStringLiteral("6"),
-             QStringLiteral("-c:v"),
-             QStringLiteral("libx264"),
-             QStringLiteral("-preset"),
-             QStringLiteral("ultrafast"),
-             QStringLiteral("-pix_fmt"),
-             QStringLiteral("yuv420p"),
-             QStringLiteral("-g"),
-             QStringLiteral("25"),
-             QStringLiteral("-c:a"),
-             QStringLiteral("aac")},
-            QStringLiteral("ts"));
+            stills ? QStringLiteral("smptehdbars=size=480x270:rate=1/5")
+                   : QStringLiteral("smptehdbars=size=480x270:rate=25"),
+            QStringLiteral("sine=frequency=330:sample_rate=48000"), stills ? 120 : 6, 25);
         QVERIFY(!clip.isEmpty());
         for (int i = 1; i <= 4; ++i) {
             m_server->route(QStringLiteral("/live/ch%1.ts").arg(i),

@@ -2,6 +2,7 @@
 // instead of reaching the engine: construction, the live context it plays,
 // restarts, the requests it relays, the one-time shutdown and the stopped
 // placeholder.
+#include "MultiScreenTestTickets.h"
 #include "core/i18n/Language.h"
 #include "kit/theme/ThemeSelection.h"
 #include "player/ui/Player.h"
@@ -37,11 +38,8 @@ private slots:
     {
         m_home = std::make_unique<testsupport::TestHome>();
         m_log = std::make_unique<testsupport::LogCapture>();
-        m_ticket.url = QStringLiteral("http://127.0.0.1:9/live/news.ts");
-        m_ticket.name = QStringLiteral("News 24");
-        m_ticket.playlist = QStringLiteral("Home");
-        m_ticket.settingsScope = QStringLiteral("pl1");
-        m_ticket.mediaOptions = {QStringLiteral(":network-caching=1000")};
+        m_ticket = multiscreentest::ticket(QStringLiteral("News 24"),
+                                           {QStringLiteral(":network-caching=1000")}, QStringLiteral("news"));
         m_tile = std::make_unique<MultiScreenTile>(m_ticket);
         m_opens.clear();
         m_tile->player()->setSurfaceOpenForTesting(

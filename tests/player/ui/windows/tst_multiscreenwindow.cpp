@@ -4,6 +4,7 @@
 // and minimum sizes, presenting without raising a visible window, tile
 // fullscreen, removal, the standby close with its background drain, and the
 // immediate close of quitting.
+#include "MultiScreenTestTickets.h"
 #include "engine/sleep/SleepTimer.h"
 #include "kit/widgets/EmptyState.h"
 #include "kit/widgets/Text.h"
@@ -34,13 +35,7 @@ namespace {
 
 MultiScreenTicket ticket(const QString &name)
 {
-    MultiScreenTicket t;
-    t.url = QStringLiteral("http://127.0.0.1:9/live/%1.ts").arg(name);
-    t.name = name;
-    t.playlist = QStringLiteral("Home");
-    t.settingsScope = QStringLiteral("pl1");
-    t.mediaOptions = {QStringLiteral(":http-user-agent=Lumivex")};
-    return t;
+    return multiscreentest::ticket(name, {QStringLiteral(":http-user-agent=Lumivex")});
 }
 
 // Counts the raises a widget receives.
