@@ -278,6 +278,27 @@ int main(int argc, char **argv)
         paced.append({pauseMs, frames});
     }
 
+    // Stopping a channel a moment after its picture, as the Stop row of the
+    // live list's menu and the player's close button do, and the next
+    // channel asked for right after.
+    QList<double> stopMs, afterStopMs;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer asked;
+        player.play(channel(server, r % kChannels));
+        asked.start();
+        firstFrameAfter(player, asked, 10000);
+        QTest::qWait(300);
+        QElapsedTimer stop;
+        stop.start();
+        player.stop();
+        stopMs.append(double(stop.nsecsElapsed()) / 1e6);
+        QElapsedTimer next;
+        player.play(channel(server, (r + 1) % kChannels));
+        next.start();
+        afterStopMs.append(firstFrameAfter(player, next, 10000));
+        QTest::qWait(300);
+    }
+
     // Away from a channel whose server never answers: the next one shows
     // its picture as soon as without that server.
     testsupport::HttpServer silent;
@@ -336,6 +357,11 @@ int main(int argc, char **argv)
         bench::printFigure((row + "median").constData(), median(frames), "ms");
         bench::printFigure((row + "max").constData(), *std::max_element(frames.begin(), frames.end()), "ms");
     }
+    bench::printFigure("zap_stop_call_max", *std::max_element(stopMs.begin(), stopMs.end()), "ms");
+    bench::printFigure("zap_stop_call_median", median(stopMs), "ms");
+    bench::printFigure("zap_after_stop_first_frame_median", median(afterStopMs), "ms");
+    bench::printFigure("zap_after_stop_first_frame_max", *std::max_element(afterStopMs.begin(), afterStopMs.end()),
+                       "ms");
     bench::printFigure("zap_away_from_silent_server_first_frame_median", median(awayMs), "ms");
     bench::printFigure("zap_away_from_silent_server_first_frame_max",
                        *std::max_element(awayMs.begin(), awayMs.end()), "ms");

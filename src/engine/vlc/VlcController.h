@@ -141,6 +141,9 @@ public:
     QString currentUrl() const { return m_currentUrl; }
     QString castingDevice() const { return m_castingDevice; }
     bool isTearingDown() const { return m_tearingDown.load(std::memory_order_acquire); }
+    // Stops the stream on the calling thread, waiting for libVLC's video
+    // output (the engine's synchronous stop, before it is destroyed).
+    void stopHere();
 
 public slots:
     void openUrl(const QString &url, const QStringList &mediaOptions = QStringList());
@@ -229,6 +232,17 @@ private:
     // Swap thread: hands `media` to a new media player that replaces the
     // active one; false when no player could be made.
     bool startOnNewPlayer(libvlc_media_t *media, quint64 request, const PlayerSettings &settings);
+    // Swap thread: a new media player with the sound settings given and this
+    // controller's event listeners, or null.
+    libvlc_media_player_t *newPlayerWith(const PlayerSettings &settings);
+    // Swap thread: `fresh` becomes the active player and gets the video
+    // output; the one before waits in m_retiring, silenced and unheard.
+    void replaceActivePlayer(libvlc_media_player_t *fresh);
+    // Swap thread: hands the replaced player to the background, where it stops.
+    void retireReplacedPlayer();
+    // Swap thread: the stream of `request`'s time stops on its player in the
+    // background, and a new player without a stream becomes the active one.
+    void stopOnNewPlayer(quint64 request, const PlayerSettings &settings);
     // Applies the rate, aspect ratio and deinterlacing chosen so far (GUI thread).
     void applyVideoState();
     bool isCurrent(quint64 request) const;

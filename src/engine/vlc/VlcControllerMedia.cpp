@@ -245,23 +245,41 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
                 release(media);
         },
         Qt::QueuedConnection);
-    if (m_retiring) {
-        // May wait here while several old players still stop.
-        QElapsedTimer waited;
-        waited.start();
-        if (vlc_retire::retire(*m_api, std::exchange(m_retiring, nullptr), std::move(m_retiringHolds),
-                               m_retireGate))
-            qCDebug(lcPlayer).noquote()
-                << QStringLiteral("old player waited for a stop slot ms=%1").arg(waited.elapsed());
-        m_retiringHolds.reset();
-    }
+    retireReplacedPlayer();
+}
+
+void VlcController::retireReplacedPlayer()
+{
+    if (!m_retiring)
+        return;
+    // May wait here while several old players still stop.
+    QElapsedTimer waited;
+    waited.start();
+    if (vlc_retire::retire(*m_api, std::exchange(m_retiring, nullptr), std::move(m_retiringHolds),
+                           m_retireGate))
+        qCDebug(lcPlayer).noquote()
+            << QStringLiteral("old player waited for a stop slot ms=%1").arg(waited.elapsed());
+    m_retiringHolds.reset();
 }
 
 bool VlcController::startOnNewPlayer(libvlc_media_t *media, quint64 request, const PlayerSettings &settings)
 {
-    libvlc_media_player_t *fresh = m_api->libvlc_media_player_new(m_instance);
+    libvlc_media_player_t *fresh = newPlayerWith(settings);
     if (!fresh)
         return false;
+    m_api->libvlc_media_player_set_media(fresh, media);
+    replaceActivePlayer(fresh);
+    m_mediaGeneration.store(request, std::memory_order_release);
+    if (isCurrent(request) && !isTearingDown())
+        m_api->libvlc_media_player_play(fresh);
+    return true;
+}
+
+libvlc_media_player_t *VlcController::newPlayerWith(const PlayerSettings &settings)
+{
+    libvlc_media_player_t *fresh = m_api->libvlc_media_player_new(m_instance);
+    if (!fresh)
+        return nullptr;
     // The sound a person chose holds from the new stream's first sample; the
     // GUI thread applies everything again (equalizer, picture options, any
     // change made meanwhile) once the swap is done.
@@ -274,8 +292,11 @@ bool VlcController::startOnNewPlayer(libvlc_media_t *media, quint64 request, con
     // Listened to only now: the settings just given are not news to the GUI
     // thread, which may have changed them since.
     attachEvents(fresh);
-    m_api->libvlc_media_player_set_media(fresh, media);
+    return fresh;
+}
 
+void VlcController::replaceActivePlayer(libvlc_media_player_t *fresh)
+{
     libvlc_media_player_t *old = m_mediaPlayer;
     // The old stream is heard of no more (its "muted" below included), and
     // heard no more.
@@ -292,13 +313,25 @@ bool VlcController::startOnNewPlayer(libvlc_media_t *media, quint64 request, con
             m_videoHolds.push_back(m_videoInstaller(*m_api, fresh));
         m_mediaPlayer = fresh;
     }
-    m_mediaGeneration.store(request, std::memory_order_release);
-    if (isCurrent(request) && !isTearingDown())
-        m_api->libvlc_media_player_play(fresh);
     // Handed to the background once the GUI thread has been told.
     m_retiring = old;
     m_retiringHolds = std::move(oldHolds);
-    return true;
+}
+
+void VlcController::stopOnNewPlayer(quint64 request, const PlayerSettings &settings)
+{
+    // A stream asked for after the stop replaces the player itself.
+    if (isTearingDown() || !isCurrent(request) || !m_api || !m_instance || !m_mediaPlayer)
+        return;
+    libvlc_media_player_t *fresh = newPlayerWith(settings);
+    if (!fresh) {
+        m_api->libvlc_media_player_stop(m_mediaPlayer);
+        return;
+    }
+    replaceActivePlayer(fresh);
+    m_playerHasMedia.store(false, std::memory_order_release);
+    m_mediaGeneration.store(request, std::memory_order_release);
+    retireReplacedPlayer();
 }
 
 void VlcController::finishSwap(libvlc_media_t *media, quint64 request)
@@ -351,6 +384,13 @@ void VlcController::play()
 {
     if (!m_api || !mediaPlayer() || isTearingDown())
         return;
+    // After a stop the active player is a new one: it gets the current
+    // stream again (it has none to stop, so this doesn't wait).
+    if (!m_playerHasMedia.load(std::memory_order_acquire) && m_currentMedia) {
+        withPlayer(
+            [this](libvlc_media_player_t *p) { m_api->libvlc_media_player_set_media(p, m_currentMedia); });
+        m_playerHasMedia.store(true, std::memory_order_release);
+    }
     startSequence();
 }
 
@@ -367,6 +407,32 @@ void VlcController::togglePause()
 }
 
 void VlcController::stop()
+{
+    if (!m_api || isTearingDown())
+        return;
+    // Stopping a stream waits for libVLC's video output, asleep until its
+    // next picture is due: a stream that played stops on a player of its own
+    // in the background, and a new player stands ready for the next one. A
+    // cast keeps its player, whose renderer is set.
+    if (!m_castingDevice.isEmpty() || !m_playerHasMedia.load(std::memory_order_acquire) || !m_instance) {
+        stopHere();
+        return;
+    }
+    quint64 request = 0;
+    {
+        std::lock_guard lock(m_showMutex);
+        // A change of stream still pending is dropped, and no picture of the
+        // stopped one is shown any more.
+        request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
+        if (m_showHook)
+            m_showHook(false);
+    }
+    cancelRedirectCheck();
+    const PlayerSettings settings = playerSettings();
+    onSwapThread([this, request, settings] { stopOnNewPlayer(request, settings); });
+}
+
+void VlcController::stopHere()
 {
     if (!m_api || isTearingDown())
         return;

@@ -161,7 +161,7 @@ void Vlc3xEngineBase::stop()
 void Vlc3xEngineBase::stopPlaybackSync()
 {
     if (m_controller)
-        m_controller->stop();
+        m_controller->stopHere();
 }
 
 void Vlc3xEngineBase::togglePause()

@@ -60,6 +60,9 @@ constexpr auto kWriterWaitLimit = std::chrono::seconds(2);
 struct VideoHub
 {
     std::atomic<const VideoSink *> active{nullptr};
+    // Whether the active sink has begun to agree on a format: until then the
+    // widget's buffers hold the pictures of a player replaced before.
+    std::atomic<bool> activeFormatted{false};
     std::atomic<int> writers{0};
     VlcVideoWidget *widget = nullptr; // reached only by the active sink's callbacks
 
@@ -133,8 +136,9 @@ struct VideoSink
     {
         auto *self = static_cast<VideoSink *>(*opaque);
         if (self->enter()) {
+            self->hub->activeFormatted.store(true);
             // A replaced player may still be writing its last picture into
-            // the buffers this negotiation resizes.
+            // the buffers this negotiation resizes (or giving them back).
             self->hub->waitForWriters(1);
             const unsigned answer =
                 self->hub->widget->answerFormat(chroma, width, height, p, l, self->pictureSize());
@@ -158,11 +162,25 @@ struct VideoSink
     static void cleanup(void *opaque)
     {
         auto *self = static_cast<VideoSink *>(opaque);
-        if (self->enter()) {
+        if (self->enter() || self->enterWhileNoOutputFollows()) {
             self->hub->widget->m_store.clearFrame();
             self->leave();
         }
         self->scratch = QByteArray();
+    }
+
+    // A replaced player's output ends (a stopped stream ends in the
+    // background, on a player of its own): while the active player has no
+    // output yet, the widget's buffers still hold this player's pictures and
+    // are given back as if it were the active one. Counted like enter(): a
+    // format agreed meanwhile waits for it. False once the widget is detached.
+    bool enterWhileNoOutputFollows() const
+    {
+        hub->writers.fetch_add(1);
+        if (hub->active.load() != nullptr && !hub->activeFormatted.load())
+            return true;
+        hub->writers.fetch_sub(1);
+        return false;
     }
 
     static void *lock(void *opaque, void **planes)
@@ -248,6 +266,7 @@ void VlcVideoWidget::attachToPlayer()
             vlc.libvlc_video_set_format_callbacks(player, &VideoSink::format, &VideoSink::cleanup);
             vlc.libvlc_video_set_callbacks(player, &VideoSink::lock, &VideoSink::unlock, &VideoSink::display,
                                            sink.get());
+            hub->activeFormatted.store(false);
             hub->active.store(sink.get());
             return sink;
         });

@@ -48,8 +48,9 @@ player::VlcVideoWidget *videoWidgetOf(const Player &p)
 // stream is stopped (libvlc_media_player_stop, or a set_media that stops
 // the stream before) off the GUI thread: such a stop waits until the test
 // lets it go, as a stop that waits for libVLC's video output does, only for
-// as long as the test wants. Also records the sound settings each player was
-// given last.
+// as long as the test wants. Such a stop on the GUI thread is counted (it
+// would freeze the window) and not held. Also records the sound settings
+// each player was given last.
 class LibVlcProbe
 {
 public:
@@ -65,6 +66,7 @@ public:
         std::lock_guard lock(m_mutex);
         m_held = true;
         m_pendingStops = 0;
+        m_guiThreadStops = 0;
         m_hadMedia.clear();
         m_volume.clear();
         m_mute.clear();
@@ -103,6 +105,12 @@ public:
         std::lock_guard lock(m_mutex);
         return m_pendingStops;
     }
+    // Stops of a player that had played, made on the GUI thread.
+    int guiThreadStops() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_guiThreadStops;
+    }
     int volumeOf(libvlc_media_player_t *p) const { return valueOf(m_volume, p); }
     int muteOf(libvlc_media_player_t *p) const { return valueOf(m_mute, p); }
 
@@ -119,8 +127,12 @@ private:
     void holdStopOf(libvlc_media_player_t *p)
     {
         std::unique_lock lock(m_mutex);
-        if (!m_hadMedia.count(p) || QThread::currentThread() == qApp->thread())
+        if (!m_hadMedia.count(p))
             return;
+        if (QThread::currentThread() == qApp->thread()) {
+            ++m_guiThreadStops;
+            return;
+        }
         ++m_pendingStops;
         m_changed.wait(lock, [this] { return !m_held; });
         --m_pendingStops;
@@ -179,6 +191,7 @@ private:
     std::condition_variable m_changed;
     bool m_held = false;
     int m_pendingStops = 0;
+    int m_guiThreadStops = 0;
     int m_live = 0;
     std::set<libvlc_media_player_t *> m_hadMedia;
     std::map<libvlc_media_player_t *, int> m_volume;
@@ -275,6 +288,8 @@ private slots:
     void firstPictureIsTheNewChannels();
     void newChannelStartsWhileTheOldOneStillStops();
     void closingWhileAnOldChannelStopsLeavesNoPlayer();
+    void stoppingLeavesTheWindowFreeAndTheNextChannelStarts_data();
+    void stoppingLeavesTheWindowFreeAndTheNextChannelStarts();
     void fastZappingEndsOnTheLastChannelWithItsSettings_data();
     void fastZappingEndsOnTheLastChannelWithItsSettings();
 
@@ -426,6 +441,59 @@ void TestPlayerZap::closingWhileAnOldChannelStopsLeavesNoPlayer()
     // last calls reach nothing of them.
     probe.setHeld(false);
     QTRY_COMPARE_WITH_TIMEOUT(probe.livePlayers(), 0, 20000);
+}
+
+void TestPlayerZap::stoppingLeavesTheWindowFreeAndTheNextChannelStarts_data()
+{
+    QTest::addColumn<bool>("close");
+    // The Stop row of the live list's menu and the sleep timer stop the
+    // player; its close button and leaving the page reset it.
+    QTest::newRow("stop") << false;
+    QTest::newRow("close") << true;
+}
+
+void TestPlayerZap::stoppingLeavesTheWindowFreeAndTheNextChannelStarts()
+{
+    QFETCH(bool, close);
+    testsupport::HttpServer server;
+    routeBeforeAndNext(server);
+
+    Player player(Player::Config::makeForLivePreview());
+    QVERIFY(showEmbedded(player));
+    player::VlcController *controller = warmedController(player);
+    QVERIFY(controller);
+    LibVlcProbe &probe = LibVlcProbe::instance();
+    probe.install(*controller);
+    StopsReleased released;
+    QSignalSpy frames(&player, &Player::framePresented);
+
+    player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+    libvlc_media_player_t *stopped = controller->mediaPlayer();
+
+    if (close)
+        player.resetToIdle();
+    else
+        player.stop();
+    QCOMPARE(player.state(), close ? Player::Idle : Player::Stopped);
+    // The stream stops in the background, silent at once; the window never
+    // waits for it.
+    QTRY_COMPARE_WITH_TIMEOUT(probe.pendingStops(), 1, 20000);
+    QCOMPARE(probe.guiThreadStops(), 0);
+    QCOMPARE(probe.muteOf(stopped), 1);
+    QVERIFY(controller->mediaPlayer() != stopped);
+
+    // The next channel doesn't wait for that stop either.
+    frames.clear();
+    player.play(liveChannel(QStringLiteral("next"), server.url(QStringLiteral("/next.ts"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+    QCOMPARE(player.state(), Player::Playing);
+    QCOMPARE(probe.pendingStops(), 1);
+
+    probe.setHeld(false);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.livePlayers(), 1, 20000);
+    QCOMPARE(probe.guiThreadStops(), 0);
+    player.shutdownEngine();
 }
 
 void TestPlayerZap::fastZappingEndsOnTheLastChannelWithItsSettings_data()
