@@ -8,7 +8,8 @@
 // 300 ms pause); over the run the longest time the GUI
 // thread spent on one event, drawing apart (with software OpenGL under Xvfb
 // a render pass takes its own tens of milliseconds, which the video path
-// benchmark measures).
+// benchmark measures); and how long the pane's release of its player takes
+// while the last channel plays, as when the page is left.
 // Goals: at every pause each first frame under 1500 ms and the median under
 // 500 ms; no GUI stall over 50 ms.
 //
@@ -202,7 +203,11 @@ int main(int argc, char **argv)
     }
     app.measuring = false;
     const int playedRow = list->currentRow();
+    // Leaving the page releases the pane's player while its channel plays.
+    QElapsedTimer release;
+    release.start();
     pane->releasePlayback();
+    const double releaseMs = double(release.nsecsElapsed()) / 1e6;
 
     bench::printFigure("demo_zap_changes", double(changes), "count");
     bench::printFigure("demo_zap_last_row", double(playedRow), "row");
@@ -211,6 +216,7 @@ int main(int argc, char **argv)
     bench::printFigure("demo_zap_first_frame_max",
                        frames300.isEmpty() ? -1 : *std::max_element(frames300.cbegin(), frames300.cend()),
                        "ms");
+    bench::printFigure("demo_zap_release_playing_channel", releaseMs, "ms");
     bench::printFigure("demo_zap_gui_longest_event", app.longestMs, "ms");
     bench::printFigure("demo_zap_gui_longest_drawing_event", app.longestDrawingMs, "ms");
     std::fprintf(stderr, "demo_zap: longest event %s\n", app.longestWhat.constData());

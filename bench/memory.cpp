@@ -16,6 +16,9 @@
 // demo provider from loopback; then four more channels of the list in the
 // multi-screen window beside it, and the window closed by the user.
 //
+// Also the longest turn of the drain that stops the closed window's
+// engines, on the GUI thread.
+//
 // Reported per stage besides: what software OpenGL's libraries map (under
 // Xvfb the LLVM compiler of the software rasteriser, which a real GPU driver
 // does not load), the picture-sized blocks that stand alone, the blocks of
@@ -303,11 +306,23 @@ bool waitForTilePictures(MultiScreenWindow *window)
 }
 
 // The user closes the window: the standby animation, then the drain stops
-// and destroys one engine per turn of the event loop.
-void closeAndDrain(MultiScreenWindow *window)
+// and destroys one engine per turn of the event loop. Each turn is run on
+// its own here and the longest one printed: the window it runs in waits for it.
+void closeAndDrain(MultiScreenWindow *window, const char *stage)
 {
     window->close();
-    pumpUntil([&] { return !window->isVisible() && MultiScreenDrain::pending() == 0; }, 30000);
+    pumpUntil([&] { return !window->isVisible(); }, 30000);
+    QElapsedTimer clock;
+    clock.start();
+    double slowest = 0;
+    while (MultiScreenDrain::pending() > 0 && clock.elapsed() < 30000) {
+        QElapsedTimer one;
+        one.start();
+        QCoreApplication::sendPostedEvents(MultiScreenDrain::holder(), QEvent::MetaCall);
+        slowest = std::max(slowest, double(one.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    std::printf("longest drain step %s: %.1f ms\n", stage, slowest);
 }
 
 // With --trim-again: what one more trim of every arena would still give
@@ -462,7 +477,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     std::printf("app four tiles add: %.1f MiB\n", tilesRss - previewRss);
     std::printf("app four tiles without software gl: %.1f MiB\n", tilesRss - smapsRssMiB(softwareGl));
 
-    closeAndDrain(multi);
+    closeAndDrain(multi, "app");
     const double closedMedian = pumpWatching(settleMs, "app after closing multi-screen");
     report("app after closing multi-screen");
     const double afterClose = rssMiB();
@@ -563,7 +578,7 @@ int main(int argc, char **argv)
     bench::pumpFor(settleMs);
     report("four tiles");
 
-    closeAndDrain(window);
+    closeAndDrain(window, "bench");
     bench::pumpFor(settleMs);
     report("after closing multi-screen");
     const double afterClose = rssMiB();

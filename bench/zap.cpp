@@ -360,8 +360,8 @@ int main(int argc, char **argv)
     bench::printFigure("zap_stop_call_max", *std::max_element(stopMs.begin(), stopMs.end()), "ms");
     bench::printFigure("zap_stop_call_median", median(stopMs), "ms");
     bench::printFigure("zap_after_stop_first_frame_median", median(afterStopMs), "ms");
-    bench::printFigure("zap_after_stop_first_frame_max", *std::max_element(afterStopMs.begin(), afterStopMs.end()),
-                       "ms");
+    bench::printFigure("zap_after_stop_first_frame_max",
+                       *std::max_element(afterStopMs.begin(), afterStopMs.end()), "ms");
     bench::printFigure("zap_away_from_silent_server_first_frame_median", median(awayMs), "ms");
     bench::printFigure("zap_away_from_silent_server_first_frame_max",
                        *std::max_element(awayMs.begin(), awayMs.end()), "ms");
