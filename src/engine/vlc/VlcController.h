@@ -246,6 +246,10 @@ private:
     // Applies the rate, aspect ratio and deinterlacing chosen so far (GUI thread).
     void applyVideoState();
     bool isCurrent(quint64 request) const;
+    // A new request of the GUI thread (a stream or a stop): every request
+    // before it is out of date, and the video output shows nothing until a
+    // stream of this one plays. Its number.
+    quint64 beginRequest();
     void startSequence();
     // Volume, mute and equalizer of a stream just started.
     void applyAudioState();

@@ -115,13 +115,7 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     m_currentUrl = url;
     m_currentOptions = mediaOptions;
     setLogUrl(url);
-    quint64 request = 0;
-    {
-        std::lock_guard lock(m_showMutex);
-        request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
-        if (m_showHook)
-            m_showHook(false);
-    }
+    const quint64 request = beginRequest();
     // The redirect check of the request before is of no use any more: its
     // request is aborted now, so the swap thread is free for this one.
     cancelRedirectCheck();
@@ -135,6 +129,15 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
             swapMediaWorker(url, mediaOptions, request, check, settings);
         },
         Qt::QueuedConnection);
+}
+
+quint64 VlcController::beginRequest()
+{
+    std::lock_guard lock(m_showMutex);
+    const quint64 request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
+    if (m_showHook)
+        m_showHook(false);
+    return request;
 }
 
 void VlcController::setShowHook(ShowHook hook)
@@ -418,15 +421,9 @@ void VlcController::stop()
         stopHere();
         return;
     }
-    quint64 request = 0;
-    {
-        std::lock_guard lock(m_showMutex);
-        // A change of stream still pending is dropped, and no picture of the
-        // stopped one is shown any more.
-        request = m_generation.fetch_add(1, std::memory_order_acq_rel) + 1;
-        if (m_showHook)
-            m_showHook(false);
-    }
+    // A change of stream still pending is dropped, and no picture of the
+    // stopped one is shown any more.
+    const quint64 request = beginRequest();
     cancelRedirectCheck();
     const PlayerSettings settings = playerSettings();
     onSwapThread([this, request, settings] { stopOnNewPlayer(request, settings); });

@@ -263,6 +263,22 @@ player::VlcController *warmedController(Player &player)
     return controllerOf(player);
 }
 
+// Shows the player, puts the probe between its controller and libVLC, and
+// plays "/before.ts" of `server` until `frames` has its first picture; the
+// controller, or null when any of it failed.
+player::VlcController *playingBeforeWithProbe(Player &player, const testsupport::HttpServer &server,
+                                              QSignalSpy &frames)
+{
+    if (!showEmbedded(player))
+        return nullptr;
+    player::VlcController *controller = warmedController(player);
+    if (!controller)
+        return nullptr;
+    LibVlcProbe::instance().install(*controller);
+    player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
+    return QTest::qWaitFor([&] { return !frames.isEmpty(); }, 20000) ? controller : nullptr;
+}
+
 // Two channels, "/before.ts" and "/next.ts", each the TS test clip served whole.
 void routeBeforeAndNext(testsupport::HttpServer &server)
 {
@@ -381,16 +397,11 @@ void TestPlayerZap::newChannelStartsWhileTheOldOneStillStops()
     routeBeforeAndNext(server);
 
     Player player(Player::Config::makeForLivePreview());
-    QVERIFY(showEmbedded(player));
-    player::VlcController *controller = warmedController(player);
-    QVERIFY(controller);
     LibVlcProbe &probe = LibVlcProbe::instance();
-    probe.install(*controller);
     StopsReleased released;
     QSignalSpy frames(&player, &Player::framePresented);
-
-    player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
-    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+    player::VlcController *controller = playingBeforeWithProbe(player, server, frames);
+    QVERIFY(controller);
 
     // The channel before cannot finish stopping until the test lets it; the
     // next one is asked of its server (the redirect check, then libVLC) and
@@ -417,14 +428,8 @@ void TestPlayerZap::closingWhileAnOldChannelStopsLeavesNoPlayer()
     StopsReleased released;
     {
         Player player(Player::Config::makeForLivePreview());
-        QVERIFY(showEmbedded(player));
-        player::VlcController *controller = warmedController(player);
-        QVERIFY(controller);
-        probe.install(*controller);
         QSignalSpy frames(&player, &Player::framePresented);
-
-        player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        QVERIFY(playingBeforeWithProbe(player, server, frames));
         player.play(liveChannel(QStringLiteral("next"), server.url(QStringLiteral("/next.ts"))));
         QTRY_COMPARE_WITH_TIMEOUT(probe.pendingStops(), 1, 20000);
 
@@ -459,16 +464,11 @@ void TestPlayerZap::stoppingLeavesTheWindowFreeAndTheNextChannelStarts()
     routeBeforeAndNext(server);
 
     Player player(Player::Config::makeForLivePreview());
-    QVERIFY(showEmbedded(player));
-    player::VlcController *controller = warmedController(player);
-    QVERIFY(controller);
     LibVlcProbe &probe = LibVlcProbe::instance();
-    probe.install(*controller);
     StopsReleased released;
     QSignalSpy frames(&player, &Player::framePresented);
-
-    player.play(liveChannel(QStringLiteral("before"), server.url(QStringLiteral("/before.ts"))));
-    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+    player::VlcController *controller = playingBeforeWithProbe(player, server, frames);
+    QVERIFY(controller);
     libvlc_media_player_t *stopped = controller->mediaPlayer();
 
     if (close)
