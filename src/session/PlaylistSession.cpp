@@ -35,6 +35,11 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
 {
     m_phaseTimer->setSingleShot(true);
     m_phaseTimer->setInterval(m_timings.phaseTimeoutMs);
+    // The pages' writes (favourites, watch positions, the last tab and
+    // category) go to a writer thread of the file: a guide import or a
+    // catalogue store holding the file's lock never freezes the window or
+    // costs the person a write.
+    m_db->setBackgroundWrites(true);
 
     connect(m_syncWorker, &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
     connect(m_syncWorker, &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
@@ -87,6 +92,8 @@ void PlaylistSession::setTimings(const Timings &newTimings)
 {
     m_timings = newTimings;
     m_m3uLoader->setPauseMs(m_timings.pauseMs);
+    if (m_timings.storePause)
+        m_syncWorker->setPauseFunction(m_timings.storePause);
     m_phaseTimer->setInterval(m_timings.phaseTimeoutMs);
 }
 

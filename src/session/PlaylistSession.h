@@ -65,6 +65,9 @@ public:
         // A monotonic millisecond count that times a load for its summary;
         // empty: the session's QElapsedTimer.
         std::function<qint64()> loadClock;
+        // Runs a pause of the catalogue store on its worker thread (between
+        // the steps of an M3U import); empty: the worker sleeps.
+        std::function<void(int ms)> storePause;
     };
 
     explicit PlaylistSession(ApiClient *apiClient, QObject *parent = nullptr);

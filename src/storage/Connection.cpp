@@ -27,6 +27,7 @@ QStringList rolePragmas(ConnectionRole role)
         // a page cache that holds them saves rereading pages it just wrote.
         return {QStringLiteral("PRAGMA cache_size = -131072")};
     case ConnectionRole::GuideWriter:
+    case ConnectionRole::UserWriter:
         break;
     }
     return {};

@@ -10,6 +10,7 @@ enum class ConnectionRole {
     Reader,      // the interface's connection: pages, search, guide reads
     SyncWriter,  // the sync worker's stores of whole catalogues
     GuideWriter, // the guide worker's imports
+    UserWriter,  // the person's own writes (storage::UserWriter)
 };
 
 // The outcome of openConnection(). On failure the connection is already

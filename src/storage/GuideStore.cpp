@@ -2,7 +2,11 @@
 
 #include "storage/GuideOnAir.h"
 #include "storage/SqliteStatement.h"
+#include "storage/StagedTable.h"
 #include "storage/TableIndexes.h"
+#include "storage/UserWriter.h"
+
+#include <QDeadlineTimer>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +16,17 @@
 namespace storage {
 
 namespace {
+
+const QString kProgrammes = QStringLiteral("epg_programmes");
+
+// How long an import waits at most for the person's writes between two of
+// its transactions; they take milliseconds unless the file is stuck.
+constexpr int kLetWritesInMs = 2000;
+
+qint64 monotonicMs()
+{
+    return QDeadlineTimer::current().deadline();
+}
 
 bool fail(const QSqlQuery &q, QString *error)
 {
@@ -67,8 +82,14 @@ bool GuideStore::commit(QString *error)
     // A guide is never committed without its indexes.
     if (m_droppedIndexes && !rebuildIndexes(error))
         return false;
-    if (m_db.commit())
+    // A staged guide is committed only through its swap.
+    if (m_staged && !m_swapped && !swapStaged(error))
+        return false;
+    if (m_db.commit()) {
+        m_staged.reset();
+        m_swapped = false;
         return true;
+    }
     if (error)
         *error = m_db.lastError().text();
     return false;
@@ -76,13 +97,79 @@ bool GuideStore::commit(QString *error)
 
 void GuideStore::rollback()
 {
-    m_insert.reset();
-    m_insertMany.reset();
+    dropInsertStatements();
     m_lastChannelBytes.clear();
     m_lastChannel.clear();
     m_onAir.reset();
     m_droppedIndexes.reset(); // the roll-back restores them
     m_db.rollback();
+    if (m_staged) {
+        m_staged->discard();
+        m_staged.reset();
+    }
+    m_swapped = false;
+}
+
+QString GuideStore::insertTable() const
+{
+    return m_staged && !m_swapped ? m_staged->stagingName() : kProgrammes;
+}
+
+void GuideStore::dropInsertStatements()
+{
+    m_insert.reset();
+    m_insertMany.reset();
+}
+
+bool GuideStore::beginStaged(QString *error)
+{
+    dropInsertStatements();
+    m_onAir.reset();
+    auto staged = std::make_unique<StagedTable>(m_db, kProgrammes);
+    if (!staged->create(error))
+        return false;
+    m_staged = std::move(staged);
+    if (!begin(error)) {
+        m_staged->discard();
+        m_staged.reset();
+        return false;
+    }
+    m_batchStartedMs = monotonicMs();
+    m_onAir = std::make_unique<guide_on_air::Builder>();
+    return true;
+}
+
+bool GuideStore::commitBatchIfDue(QString *error)
+{
+    if (!m_staged || m_swapped || monotonicMs() - m_batchStartedMs < kBatchMs)
+        return true;
+    if (!m_db.commit()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
+    if (!begin(error))
+        return false;
+    m_batchStartedMs = monotonicMs();
+    return true;
+}
+
+bool GuideStore::swapStaged(QString *error)
+{
+    if (!m_staged || m_swapped)
+        return true;
+    dropInsertStatements(); // no statement of this store stays open across the schema change
+    if (!m_db.commit()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
+    if (!begin(error))
+        return false;
+    m_swapped = true;
+    return m_staged->swapIn(error);
 }
 
 bool GuideStore::deleteProgrammes(QString *error)
@@ -115,8 +202,9 @@ bool GuideStore::prepareInsert()
         // and a lock, once per programme otherwise.
         m_handle = sqliteHandleOf(m_db);
         m_insert = std::make_unique<SqliteStatement>(
-            m_db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
-                                 "description) VALUES (?, ?, ?, ?, ?)"));
+            m_db, QStringLiteral("INSERT INTO \"%1\" (channel_id, start_utc, stop_utc, title, "
+                                 "description) VALUES (?, ?, ?, ?, ?)")
+                      .arg(insertTable()));
     }
     return m_insert->isValid();
 }
@@ -190,8 +278,9 @@ bool GuideStore::prepareInsertMany()
     if (!prepareInsert())
         return false;
     if (!m_insertMany) {
-        QString sql = QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, "
-                                     "description) VALUES (?, ?, ?, ?, ?)");
+        QString sql = QStringLiteral("INSERT INTO \"%1\" (channel_id, start_utc, stop_utc, title, "
+                                     "description) VALUES (?, ?, ?, ?, ?)")
+                          .arg(insertTable());
         for (qsizetype i = 1; i < kRowsPerStatement; ++i)
             sql += QStringLiteral(", (?, ?, ?, ?, ?)");
         m_insertMany = std::make_unique<SqliteStatement>(m_db, sql);
@@ -229,6 +318,11 @@ bool GuideStore::insertProgrammes(const ProgrammeBytes *rows, qsizetype count, q
                 *failedAt = at;
             return false;
         }
+    }
+    if (!commitBatchIfDue(error)) {
+        if (failedAt)
+            *failedAt = count;
+        return false;
     }
     return true;
 }

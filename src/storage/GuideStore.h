@@ -30,6 +30,7 @@ struct ProgrammeBytes
 };
 
 class SqliteStatement;
+class StagedTable;
 class TableIndexes;
 namespace guide_on_air {
 class Builder;
@@ -86,6 +87,21 @@ public:
     // own statements. Nothing to do when none were dropped.
     bool rebuildIndexes(QString *error = nullptr);
 
+    // A new guide written beside the stored one, without holding the file's
+    // write lock for its whole length. beginStaged() (outside a transaction)
+    // creates a staging table of programmes and opens the first of short
+    // transactions: from then on the inserts go to the staging table, and
+    // every kBatchMs the store commits what it wrote and lets a waiting write
+    // of the person in (storage::write_turns) before it goes on. The stored
+    // guide stays whole and readable throughout. swapStaged() commits the last
+    // batch and opens the transaction that puts the staged programmes in
+    // place of the stored ones with their indexes; the caller adds the on-air
+    // tables and the guide's keys to it and commits. rollback() at any point
+    // drops the staging table and leaves the stored guide as it was.
+    bool beginStaged(QString *error = nullptr);
+    bool swapStaged(QString *error = nullptr);
+    static constexpr int kBatchMs = 40;
+
     // Inside the caller's transaction, after the programmes are written: the
     // tables the read of the programme on air on every channel relies on,
     // from the programmes inserted since deleteProgrammes() when that is how
@@ -98,6 +114,12 @@ public:
 
 private:
     bool prepareInsert();
+    // Between two inserts of a staged guide: commits the batch when it has
+    // run kBatchMs and begins the next once no write of the person waits.
+    bool commitBatchIfDue(QString *error);
+    void dropInsertStatements();
+    // The table the inserts go to: the staging table while a guide is staged.
+    QString insertTable() const;
     bool prepareInsertMany();
     void bind(SqliteStatement &statement, const ProgrammeBytes &row);
     const QString &channelOf(const ProgrammeBytes &row);
@@ -117,6 +139,10 @@ private:
     // text: a guide lists a channel's programmes in a run.
     QByteArray m_lastChannelBytes;
     QString m_lastChannel;
+    // The staging table of the guide being written beside the stored one.
+    std::unique_ptr<StagedTable> m_staged;
+    bool m_swapped = false; // the open transaction puts the staged programmes in place
+    qint64 m_batchStartedMs = 0;
 };
 
 } // namespace storage

@@ -6,10 +6,12 @@
 #include "storage/CatalogueConverters.h"
 #include "storage/RowBinding.h"
 #include "storage/SqliteStatement.h"
+#include "storage/StagedTable.h"
 #include "storage/SyncWorker.h"
-#include "storage/TableIndexes.h"
+#include "storage/UserWriter.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
@@ -199,6 +201,37 @@ void dropDuplicateFavourites(QSqlDatabase &db)
     }
 }
 
+// Points every live favourite whose URL the new channels hold at its channel
+// (the first of that URL). The channel table has no index on the URL: the
+// channels of the favourites' URLs are found in one pass over it and kept in
+// a small table keyed by URL, so the relink costs one scan however many
+// favourites there are, where a look-up per favourite would scan the table
+// once for each.
+void relinkLiveFavourites(QSqlDatabase &db)
+{
+    const QStringList statements = {
+        QStringLiteral("DROP TABLE IF EXISTS temp.favourite_channels"),
+        QStringLiteral("CREATE TEMP TABLE favourite_channels (url TEXT PRIMARY KEY, id INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO temp.favourite_channels (url, id) "
+                       "SELECT url, MIN(id) FROM m3u_channels WHERE url IN "
+                       "(SELECT url FROM favorites WHERE type = 'live' AND url <> '') GROUP BY url"),
+        QStringLiteral("UPDATE favorites SET xtream_id = "
+                       "(SELECT m.id FROM temp.favourite_channels m WHERE m.url = favorites.url) "
+                       "WHERE type = 'live' AND url <> '' "
+                       "AND url IN (SELECT url FROM temp.favourite_channels)"),
+        QStringLiteral("DROP TABLE temp.favourite_channels"),
+    };
+    for (const QString &sql : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            qCWarning(lcDatabase()).noquote() << QStringLiteral("favorites remap failed error=%1")
+                                                     .arg(util::logValue(q.lastError().text()));
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS temp.favourite_channels"));
+            return;
+        }
+    }
+}
+
 // The worker's page cache is sized for provider catalogues; an M3U import
 // holds its whole parsed playlist in memory already, so for its length the
 // cache is kept smaller and the previous size is put back afterwards.
@@ -228,104 +261,148 @@ private:
     qint64 m_previous = -2000;
 };
 
-// The writes of the import, in one transaction: the old catalogue wiped, one
-// live category per group and the rows written, the live favourites relinked.
-// True when committed; a failure or a cancel rolls everything back.
+// Foreign keys are not checked while the import runs: the staged channels
+// name categories that only the swap writes, and the swap replaces the
+// categories without the channels' ON DELETE action reaching the staged rows.
+// The previous setting is put back afterwards (outside any transaction, as
+// SQLite needs).
+class ForeignKeysOff
+{
+public:
+    explicit ForeignKeysOff(const QSqlDatabase &db)
+        : m_db(db)
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("PRAGMA foreign_keys")) && q.next())
+            m_previous = q.value(0).toInt() != 0;
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    }
+    ~ForeignKeysOff()
+    {
+        if (m_previous)
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    ForeignKeysOff(const ForeignKeysOff &) = delete;
+    ForeignKeysOff &operator=(const ForeignKeysOff &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_previous = true;
+};
+
+// The id a new category gets: past every id the table has handed out, as its
+// AUTOINCREMENT would give (writing a higher id moves its counter on).
+qint64 nextCategoryId(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = "
+                               "'categories'), 0), COALESCE((SELECT MAX(id) FROM categories), 0))")) ||
+        !q.next()) {
+        return 1;
+    }
+    return q.value(0).toLongLong() + 1;
+}
+
+// How long one transaction of the staged channels runs before the import
+// commits it and lets a waiting write of the person in.
+constexpr qint64 kBatchMs = 40;
+constexpr int kLetWritesInMs = 2000;
+
+// Ends a transaction of the import; false (logged) when it fails.
+bool commitStep(QSqlDatabase &db, const char *step)
+{
+    if (db.commit())
+        return true;
+    qCCritical(lcDatabase()).noquote()
+        << QStringLiteral("commit failed op=importM3uPlaylist step=%1 error=%2")
+               .arg(QLatin1String(step), util::logValue(db.lastError().text()));
+    db.rollback();
+    return false;
+}
+
+bool beginStep(QSqlDatabase &db, const char *step)
+{
+    if (db.transaction())
+        return true;
+    qCCritical(lcDatabase()).noquote()
+        << QStringLiteral("begin transaction failed op=importM3uPlaylist step=%1 error=%2")
+               .arg(QLatin1String(step), util::logValue(db.lastError().text()));
+    return false;
+}
+
+// The writes of the import. The channels go into a staging table beside the
+// stored ones in short transactions, between which a waiting write of the
+// person gets in; the stored catalogue stays whole and readable meanwhile.
+// One transaction then wipes the old catalogue, writes one live category per
+// group, puts the staged channels in place of the stored ones with their
+// indexes and relinks the live favourites. True when committed; a failure or
+// a cancel drops the staging table and leaves the stored catalogue as it was.
 bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::Channel> &channels,
                     const PlaylistGroups &groups, const QHash<QString, qint64> &categoryIdsBefore)
 {
     const int n = int(channels.size());
     if (worker.cancelRequestedOnWorker())
         return false;
-    if (!db.transaction()) {
-        qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
-                   .arg(util::logValue(db.lastError().text()));
-        return false;
-    }
-
-    Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Clearing old cache"));
-    worker.pauseOnWorker(800);
-    for (const char *table :
-         {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
-        QSqlQuery wipe(db);
-        if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(table)))) {
-            qCCritical(lcDatabase()).noquote() << QStringLiteral("wipe failed table=%1 error=%2")
-                                                      .arg(util::logValue(QLatin1StringView(table)),
-                                                           util::logValue(wipe.lastError().text()));
-            wipe.finish();
-            db.rollback();
+    const ForeignKeysOff foreignKeysOff(db);
+    StagedTable staged(db, QStringLiteral("m3u_channels"));
+    {
+        QString error;
+        if (!staged.create(&error)) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
+                       .arg(util::logValue(error));
             return false;
         }
     }
+    const auto abandon = [&db, &staged] {
+        db.rollback();
+        staged.discard();
+        return false;
+    };
 
+    Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Clearing old cache"));
+    worker.pauseOnWorker(800);
+
+    // The categories' ids, decided before any channel names one: a group the
+    // playlist still has keeps its id (the category browser remembers a
+    // category id per tab), a new one gets a fresh id.
     const int g = int(groups.names.size());
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving categories"));
     Q_EMIT worker.progress(QStringLiteral("cats"), 0, g);
-    std::vector<int> categoryIds(size_t(g), 0); // by position of the group
+    std::vector<qint64> categoryIds(size_t(g), 0); // by position of the group
     {
-        // Written many rows a statement: a playlist may name a group for
-        // every channel.
-        BatchInsert insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index) VALUES "),
-                           BatchInsert::placeholders(4), kBatchRows);
-        const QString live = QStringLiteral("live");
+        qint64 next = nextCategoryId(db);
         const int progressEvery = std::max(1, g / 40);
         for (int k = 1; k <= g; ++k) {
-            const QString &group = groups.names.at(k - 1);
-            // A new group gets a fresh id: the table's AUTOINCREMENT never
-            // hands out an id used before, so it cannot take one of a kept group.
-            const auto kept = categoryIdsBefore.constFind(group);
-            if (kept != categoryIdsBefore.cend())
-                insert.add(*kept);
-            else
-                insert.addNull();
-            insert.add(live);
-            insert.add(group);
-            insert.add(k - 1);
-            if (!insert.isValid() || !insert.endRow() || (k == g && !insert.flush()))
-                return failCategories(db, insert.lastError());
+            const auto kept = categoryIdsBefore.constFind(groups.names.at(k - 1));
+            categoryIds[size_t(k - 1)] = kept != categoryIdsBefore.cend() ? *kept : next++;
             if (k == g || k % progressEvery == 0)
                 Q_EMIT worker.progress(QStringLiteral("cats"), k, g);
             if (g <= 800)
                 worker.pauseOnWorker(800 / std::max(1, g));
         }
-        // The rows' own ids, read back by position in one pass: a look-up by
-        // name per group would read every live category again for each (no
-        // index covers the name), so a playlist of many groups would import
-        // in quadratic time.
-        if (g > 0) {
-            SqliteStatement read(db, QStringLiteral("SELECT sort_index, id FROM categories"));
-            while (read.next()) {
-                const int position = read.intAt(0);
-                if (position >= 0 && position < g)
-                    categoryIds[size_t(position)] = read.intAt(1);
-            }
-            if (!read.lastError().isEmpty())
-                return failCategories(db, read.lastError());
-        }
     }
 
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving channels"));
-    // The table is written anew: its indexes are dropped and built again in
-    // one pass once every row is in, far cheaper than updating them row by row.
-    const TableIndexes channelIndexes = TableIndexes::of(db, QStringLiteral("m3u_channels"));
-    if (!channelIndexes.dropAll(db)) {
-        db.rollback();
-        return false;
-    }
+    if (!beginStep(db, "channels"))
+        return abandon();
     {
         // Written many rows a statement: a playlist holds hundreds of
         // thousands of rows.
-        BatchInsert insert(
-            db, QStringLiteral("INSERT INTO m3u_channels (%1) VALUES ").arg(rowsql::kM3uColumns.join(u", ")),
-            BatchInsert::placeholders(rowsql::kM3uColumns.size()), kBatchRows);
+        BatchInsert insert(db,
+                           QStringLiteral("INSERT INTO \"%1\" (%2) VALUES ")
+                               .arg(staged.stagingName(), rowsql::kM3uColumns.join(u", ")),
+                           BatchInsert::placeholders(rowsql::kM3uColumns.size()), kBatchRows);
         const int step = SyncWorker::progressStep(n);
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
+        QElapsedTimer batch;
+        batch.start();
         int count = 0;
         for (const playlist::Channel &ch : channels) {
             // A group without a category id (0 or unmapped) stores NULL.
             const int position = groups.positionOfEntry[size_t(count)];
-            const int categoryId = position < 0 ? 0 : categoryIds[size_t(position)];
+            const int categoryId = position < 0 ? 0 : int(categoryIds[size_t(position)]);
             bool inserted = insert.isValid();
             if (inserted) {
                 rowsql::bindM3uRow(insert, toM3uRow(categoryId, count + 1, ch));
@@ -335,44 +412,75 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
                 qCCritical(lcDatabase()).noquote()
                     << QStringLiteral("insert failed table=m3u_channels error=%1")
                            .arg(util::logValue(insert.lastError()));
-                db.rollback();
-                return false;
+                return abandon();
             }
             if (++count % step == 0)
                 Q_EMIT worker.progress(QStringLiteral("m3u"), count, n);
             if (count % 256 == 0 && worker.cancelRequestedOnWorker()) {
-                db.rollback();
                 qCInfo(lcDatabase()).noquote()
                     << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
-                return false;
+                return abandon();
+            }
+            if (count < n && insert.pending() == 0 && batch.elapsed() >= kBatchMs) {
+                if (!commitStep(db, "channels"))
+                    return abandon();
+                write_turns::letWaitingWritesIn(db.databaseName(), kLetWritesInMs);
+                if (!beginStep(db, "channels"))
+                    return abandon();
+                batch.restart();
             }
         }
         Q_EMIT worker.progress(QStringLiteral("m3u"), n, n);
     }
     if (worker.cancelRequestedOnWorker()) {
-        db.rollback();
         qCInfo(lcDatabase()).noquote() << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
-        return false;
+        return abandon();
     }
+    if (!commitStep(db, "channels"))
+        return abandon();
+    write_turns::letWaitingWritesIn(db.databaseName(), kLetWritesInMs);
 
-    if (!channelIndexes.rebuildAll(db)) {
-        db.rollback();
-        return false;
+    // The swap: one transaction.
+    if (!beginStep(db, "swap"))
+        return abandon();
+    for (const char *table : {"content_categories", "live_streams", "vod_streams", "series", "categories"}) {
+        QSqlQuery wipe(db);
+        if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(table)))) {
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("wipe failed table=%1 error=%2")
+                                                      .arg(util::logValue(QLatin1StringView(table)),
+                                                           util::logValue(wipe.lastError().text()));
+            wipe.finish();
+            return abandon();
+        }
+    }
+    {
+        // Written many rows a statement: a playlist may name a group for
+        // every channel.
+        BatchInsert insert(db, QStringLiteral("INSERT INTO categories (id, type, name, sort_index) VALUES "),
+                           BatchInsert::placeholders(4), kBatchRows);
+        const QString live = QStringLiteral("live");
+        for (int k = 1; k <= g; ++k) {
+            insert.add(categoryIds[size_t(k - 1)]);
+            insert.add(live);
+            insert.add(groups.names.at(k - 1));
+            insert.add(k - 1);
+            if (!insert.isValid() || !insert.endRow() || (k == g && !insert.flush())) {
+                failCategories(db, insert.lastError());
+                return abandon();
+            }
+        }
+    }
+    {
+        QString error;
+        if (!staged.swapIn(&error)) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("channel swap failed error=%1").arg(util::logValue(error));
+            return abandon();
+        }
     }
 
     dropDuplicateFavourites(db);
-    {
-        QSqlQuery remap(db);
-        if (!remap.exec(QStringLiteral("UPDATE favorites "
-                                       "SET xtream_id = (SELECT c.id FROM m3u_channels c "
-                                       "WHERE c.url = favorites.url) "
-                                       "WHERE type = 'live' AND url <> '' "
-                                       "AND EXISTS (SELECT 1 FROM m3u_channels c "
-                                       "WHERE c.url = favorites.url)"))) {
-            qCWarning(lcDatabase()).noquote() << QStringLiteral("favorites remap failed error=%1")
-                                                     .arg(util::logValue(remap.lastError().text()));
-        }
-    }
+    relinkLiveFavourites(db);
     {
         QSqlQuery prune(db);
         if (!prune.exec(QStringLiteral("DELETE FROM favorites WHERE type = 'live' AND url = ''"))) {
@@ -386,7 +494,7 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=importM3uPlaylist error=%1")
                                                   .arg(util::logValue(db.lastError().text()));
         // Ends a transaction SQLite may have left open, so the next write can begin one.
-        db.rollback();
+        return abandon();
     }
     return ok;
 }

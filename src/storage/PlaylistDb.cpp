@@ -6,10 +6,12 @@
 #include "storage/Connection.h"
 #include "storage/FoldName.h"
 #include "storage/GuideOnAir.h"
+#include "storage/PendingUserWrites.h"
 #include "storage/SchemaMigrations.h"
 #include "storage/SearchNameCache.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
+#include "storage/UserWriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,6 +29,10 @@
 namespace storage {
 
 namespace {
+
+// How long opening a file waits for the person's writes an earlier owner of
+// it left queued; they take milliseconds unless an import holds the file.
+constexpr int kEarlierWritesWaitMs = 2000;
 
 QString playlistsDirectory()
 {
@@ -172,13 +178,39 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_dbPath);
 
+    if (m_backgroundWrites) {
+        // What the person wrote through an earlier owner of this file (a
+        // playlist left and opened again) is read here from the first read on.
+        if (!UserWriter::waitForEarlierWriters(m_dbPath, kEarlierWritesWaitMs))
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("earlier writes still pending path=%1").arg(util::logValue(m_dbPath));
+        m_writer = std::make_unique<UserWriter>(m_dbPath);
+        m_pending = std::make_unique<PendingUserWrites>();
+    }
+
     qCInfo(lcDatabase()).noquote()
         << QStringLiteral("opened path=%1 schema=v%2").arg(m_dbPath, QString::number(readSchemaVersion()));
     return true;
 }
 
+bool PlaylistDb::waitForWrites(int timeoutMs)
+{
+    return !m_writer || m_writer->waitForSettled(timeoutMs);
+}
+
+PendingUserWrites *PlaylistDb::pendingWrites()
+{
+    if (!m_writer)
+        return nullptr;
+    m_pending->settle(m_writer->settled());
+    return m_pending.get();
+}
+
 void PlaylistDb::close()
 {
+    // Never waits: the writer finishes its queue on its own thread.
+    m_writer.reset();
+    m_pending.reset();
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();

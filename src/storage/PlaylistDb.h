@@ -22,6 +22,8 @@ namespace guide_on_air {
 struct ReadCache;
 }
 class SearchNameCache;
+class PendingUserWrites;
+class UserWriter;
 
 // A saved playback position, whole seconds.
 struct WatchProgress
@@ -33,6 +35,13 @@ struct WatchProgress
 // The GUI-thread side of one playlist's SQLite database: opens (and creates or
 // migrates) the file, and serves the meta values, pages, counts and batch
 // inserts on its single connection. Used on the thread that created it only.
+//
+// With background writes on (the open playlist's session turns them on), the
+// person's writes (favourites, watch progress, the last tab and category) go
+// to a storage::UserWriter of this file instead of this connection: the
+// window never waits for another writer's lock, and a write is never lost to
+// one. Until the writer has put a write in the file, the reads here lay it
+// over what the file holds, so what the person did shows at once.
 class PlaylistDb : public QObject
 {
     Q_OBJECT
@@ -78,9 +87,20 @@ public:
     static bool isValidPublicId(const QString &publicId);
 
     bool open(int playlistId, const QString &publicId);
+    // Closes the connection; queued writes of the person still go in, on the
+    // writer's thread, which the application's end waits for.
     void close();
     bool isOpen() const;
     QString dbPath() const { return m_dbPath; }
+
+    // Whether the person's writes go through a writer thread of their own
+    // (from the next open on). Off by default: the writes run at once on
+    // this connection.
+    void setBackgroundWrites(bool on) { m_backgroundWrites = on; }
+    // Waits at most `timeoutMs` until the writer has ended every write posted
+    // so far; true when it has (or there is no writer). For tests and
+    // benchmarks: the interface never waits for its writes.
+    bool waitForWrites(int timeoutMs);
 
     // Meta and browsing state ---------------------------------------------
     QString getMetaValue(const QString &key);
@@ -178,6 +198,14 @@ private:
     bool backfillFoldedNames();
     void ensureSupplementaryIndexes();
     bool isM3uPlaylist();
+    // The pending writes of the person with those the writer has ended
+    // forgotten; null without a writer.
+    PendingUserWrites *pendingWrites();
+    // The stored meta value, without the pending writes.
+    QString readMetaValue(const QString &key);
+    // A meta value of the person's browsing state: through the writer when
+    // there is one.
+    bool setBrowsingValue(const QString &key, const QString &value);
     QHash<int, int> readCategoryContentCounts(const QString &type);
     // Search of folded names over the in-memory copy of a provider kind's
     // names; absent when the copy cannot be taken (the caller then runs the
@@ -208,6 +236,9 @@ private:
     std::unique_ptr<SearchNameCache> m_searchNames;
     // The category counts of each type, with the state of the file they count.
     QHash<QString, std::pair<DataStamp, QHash<int, int>>> m_categoryCounts;
+    bool m_backgroundWrites = false;
+    std::unique_ptr<UserWriter> m_writer;
+    std::unique_ptr<PendingUserWrites> m_pending;
 };
 
 } // namespace storage

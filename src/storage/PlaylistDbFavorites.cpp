@@ -3,6 +3,9 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "storage/PendingUserWrites.h"
+#include "storage/UserWriteStatements.h"
+#include "storage/UserWriter.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -32,6 +35,10 @@ bool PlaylistDb::isFavorite(const QString &type, int xtreamId)
 {
     if (!isOpen() || type.isEmpty())
         return false;
+    if (PendingUserWrites *pending = pendingWrites()) {
+        if (const std::optional<bool> pendingAnswer = pending->isFavorite(type, xtreamId))
+            return *pendingAnswer;
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
@@ -58,6 +65,8 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type)
     while (q.next())
         keys.insert(q.value(0).toInt());
     q.finish();
+    if (PendingUserWrites *pending = pendingWrites())
+        pending->applyToKeys(type, keys);
     return keys;
 }
 
@@ -65,21 +74,15 @@ bool PlaylistDb::addFavorite(const ContentRow &row)
 {
     if (!isOpen() || row.kind.isEmpty() || row.id < 1)
         return false;
-    QSqlQuery q(m_db);
-    // REPLACE turns NULL in the NOT NULL text columns into their default ''.
-    q.prepare(
-        QStringLiteral("INSERT OR REPLACE INTO favorites (type, xtream_id, name, icon_url, url, added_at) "
-                       "VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(row.kind);
-    q.addBindValue(row.id);
-    q.addBindValue(row.name);
-    q.addBindValue(row.icon);
-    q.addBindValue(row.url);
-    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!q.exec()) {
-        warnFailed("addFavorite", q);
-        return false;
-    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_writer)
+        return user_sql::addFavorite(m_db, row, now);
+    const quint64 number = m_writer->post(
+        "addFavorite", [row, now](const QSqlDatabase &db) { return user_sql::addFavorite(db, row, now); });
+    ContentRow pendingRow = row;
+    pendingRow.added = now;
+    pendingRow.seriesId = row.kind == QLatin1String("series") ? row.id : 0;
+    m_pending->addFavorite(number, pendingRow);
     return true;
 }
 
@@ -87,14 +90,12 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
 {
     if (!isOpen() || type.isEmpty())
         return false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
-    q.addBindValue(type);
-    q.addBindValue(xtreamId);
-    if (!q.exec()) {
-        warnFailed("removeFavorite", q);
-        return false;
-    }
+    if (!m_writer)
+        return user_sql::removeFavorite(m_db, type, xtreamId);
+    const quint64 number = m_writer->post("removeFavorite", [type, xtreamId](const QSqlDatabase &db) {
+        return user_sql::removeFavorite(db, type, xtreamId);
+    });
+    m_pending->removeFavorite(number, type, xtreamId);
     return true;
 }
 
@@ -104,24 +105,24 @@ bool PlaylistDb::removeFavorites(const QList<ContentRow> &rows)
         return false;
     if (rows.isEmpty())
         return true;
+    if (m_writer) {
+        // One write of the writer: one transaction, all of them or none.
+        const quint64 number = m_writer->post("removeFavorites", [rows](const QSqlDatabase &db) {
+            return user_sql::removeFavorites(db, rows);
+        });
+        for (const ContentRow &row : rows)
+            m_pending->removeFavorite(number, row.kind, row.id);
+        return true;
+    }
     if (!m_db.transaction()) {
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(m_db.lastError().text()));
         return false;
     }
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
-    for (const ContentRow &row : rows) {
-        q.addBindValue(row.kind);
-        q.addBindValue(row.id);
-        if (!q.exec()) {
-            warnFailed("removeFavorites", q);
-            q.finish();
-            m_db.rollback();
-            return false;
-        }
+    if (!user_sql::removeFavorites(m_db, rows)) {
+        m_db.rollback();
+        return false;
     }
-    q.finish();
     if (!m_db.commit()) {
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(m_db.lastError().text()));
@@ -135,11 +136,9 @@ bool PlaylistDb::clearFavorites()
 {
     if (!isOpen())
         return false;
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("DELETE FROM favorites"))) {
-        warnFailed("clearFavorites", q);
-        return false;
-    }
+    if (!m_writer)
+        return user_sql::clearFavorites(m_db);
+    m_pending->clearFavorites(m_writer->post("clearFavorites", &user_sql::clearFavorites));
     return true;
 }
 
@@ -201,6 +200,8 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type, const ParentalHi
         rows.append(row);
     }
     q.finish();
+    if (PendingUserWrites *pending = pendingWrites())
+        pending->applyToFavorites(type, rows);
     return rows;
 }
 
@@ -210,19 +211,24 @@ std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int 
         return std::nullopt;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT position_secs, duration_secs FROM watch_progress WHERE type = ? AND xtream_id = ?"));
+    q.prepare(QStringLiteral("SELECT position_secs, duration_secs, series_id FROM watch_progress "
+                             "WHERE type = ? AND xtream_id = ?"));
     q.addBindValue(type);
     q.addBindValue(xtreamId);
     if (!q.exec()) {
         warnFailed("watchProgress", q);
         return std::nullopt;
     }
-    if (!q.next())
-        return std::nullopt;
-    const WatchProgress progress{q.value(0).toLongLong(), q.value(1).toLongLong()};
+    std::optional<WatchProgress> stored;
+    int storedSeriesId = 0;
+    if (q.next()) {
+        stored = WatchProgress{q.value(0).toLongLong(), q.value(1).toLongLong()};
+        storedSeriesId = q.value(2).toInt();
+    }
     q.finish();
-    return progress;
+    if (PendingUserWrites *pending = pendingWrites())
+        return pending->applyToProgress(type, xtreamId, stored, storedSeriesId);
+    return stored;
 }
 
 QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId)
@@ -242,6 +248,8 @@ QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId)
     while (q.next())
         progress.insert(q.value(0).toInt(), {q.value(1).toLongLong(), q.value(2).toLongLong()});
     q.finish();
+    if (PendingUserWrites *pending = pendingWrites())
+        pending->applyToSeries(seriesId, progress);
     return progress;
 }
 
@@ -250,20 +258,13 @@ bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int series
 {
     if (!isOpen() || xtreamId < 1 || type.isEmpty())
         return false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO watch_progress "
-                             "(type, xtream_id, series_id, position_secs, duration_secs, updated_at) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(type);
-    q.addBindValue(xtreamId);
-    q.addBindValue(seriesId);
-    q.addBindValue(positionSecs);
-    q.addBindValue(durationSecs);
-    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!q.exec()) {
-        warnFailed("saveWatchProgress", q);
-        return false;
-    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_writer)
+        return user_sql::saveWatchProgress(m_db, type, xtreamId, seriesId, positionSecs, durationSecs, now);
+    const quint64 number = m_writer->post("saveWatchProgress", [=](const QSqlDatabase &db) {
+        return user_sql::saveWatchProgress(db, type, xtreamId, seriesId, positionSecs, durationSecs, now);
+    });
+    m_pending->saveProgress(number, type, xtreamId, seriesId, WatchProgress{positionSecs, durationSecs});
     return true;
 }
 
@@ -271,14 +272,12 @@ bool PlaylistDb::clearWatchProgress(const QString &type, int xtreamId)
 {
     if (!isOpen() || xtreamId < 1 || type.isEmpty())
         return false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"));
-    q.addBindValue(type);
-    q.addBindValue(xtreamId);
-    if (!q.exec()) {
-        warnFailed("clearWatchProgress", q);
-        return false;
-    }
+    if (!m_writer)
+        return user_sql::clearWatchProgress(m_db, type, xtreamId);
+    const quint64 number = m_writer->post("clearWatchProgress", [type, xtreamId](const QSqlDatabase &db) {
+        return user_sql::clearWatchProgress(db, type, xtreamId);
+    });
+    m_pending->clearProgress(number, type, xtreamId);
     return true;
 }
 
@@ -286,14 +285,12 @@ bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
 {
     if (seriesId < 1 || !isOpen())
         return false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM watch_progress WHERE series_id = ?"));
-    q.addBindValue(seriesId);
-    if (!q.exec()) {
-        warnFailed("clearWatchProgressForSeries", q);
-        return false;
-    }
-    qCInfo(lcDatabase()).noquote() << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
+    if (!m_writer)
+        return user_sql::clearWatchProgressForSeries(m_db, seriesId);
+    const quint64 number = m_writer->post("clearWatchProgressForSeries", [seriesId](const QSqlDatabase &db) {
+        return user_sql::clearWatchProgressForSeries(db, seriesId);
+    });
+    m_pending->clearSeriesProgress(number, seriesId);
     return true;
 }
 
@@ -301,12 +298,9 @@ bool PlaylistDb::clearAllWatchProgress()
 {
     if (!isOpen())
         return false;
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("DELETE FROM watch_progress"))) {
-        warnFailed("clearAllWatchProgress", q);
-        return false;
-    }
-    qCInfo(lcDatabase()).noquote() << QStringLiteral("watch history cleared");
+    if (!m_writer)
+        return user_sql::clearAllWatchProgress(m_db);
+    m_pending->clearAllProgress(m_writer->post("clearAllWatchProgress", &user_sql::clearAllWatchProgress));
     return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "storage/PendingUserWrites.h"
+#include "storage/UserWriteStatements.h"
+#include "storage/UserWriter.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -27,6 +30,15 @@ qint64 parseInt64(const QString &text)
 
 QString PlaylistDb::getMetaValue(const QString &key)
 {
+    if (PendingUserWrites *pending = pendingWrites()) {
+        if (const std::optional<QString> value = pending->meta(key))
+            return *value;
+    }
+    return readMetaValue(key);
+}
+
+QString PlaylistDb::readMetaValue(const QString &key)
+{
     if (!isOpen())
         return QString();
     QSqlQuery q(m_db);
@@ -42,16 +54,18 @@ bool PlaylistDb::setMetaValue(const QString &key, const QString &value)
 {
     if (!isOpen())
         return false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
-    q.addBindValue(key);
-    q.addBindValue(value);
-    if (!q.exec()) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("setMeta failed error=%1").arg(util::logValue(q.lastError().text()));
+    return user_sql::setMetaValue(m_db, key, value);
+}
+
+bool PlaylistDb::setBrowsingValue(const QString &key, const QString &value)
+{
+    if (!isOpen())
         return false;
-    }
+    if (!m_writer)
+        return setMetaValue(key, value);
+    const quint64 number = m_writer->post(
+        "setMeta", [key, value](const QSqlDatabase &db) { return user_sql::setMetaValue(db, key, value); });
+    m_pending->setMeta(number, key, value);
     return true;
 }
 
@@ -63,7 +77,7 @@ QString PlaylistDb::lastActiveTab()
 bool PlaylistDb::setLastActiveTab(const QString &tab)
 {
     // An empty tab is stored as '' rather than NULL.
-    return setMetaValue(kLastTabKey, tab.isNull() ? QStringLiteral("") : tab);
+    return setBrowsingValue(kLastTabKey, tab.isNull() ? QStringLiteral("") : tab);
 }
 
 int PlaylistDb::lastSelectedCategory(const QString &tab)
@@ -79,7 +93,7 @@ bool PlaylistDb::setLastSelectedCategory(const QString &tab, int categoryId)
 {
     if (tab.isEmpty())
         return false;
-    return setMetaValue(kLastCategoryPrefix + tab, QString::number(categoryId));
+    return setBrowsingValue(kLastCategoryPrefix + tab, QString::number(categoryId));
 }
 
 PlaylistMetaSnapshot PlaylistDb::meta()

@@ -810,7 +810,7 @@ void TestEpgWorker::cancelDuringParseRollsBack()
     testsupport::LogCapture log;
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
-    QVERIFY(log.waitFor(QStringLiteral("clearing previous programmes"), 60000));
+    QVERIFY(log.waitFor(QStringLiteral("staging new programmes"), 60000));
     rig.cancel->store(true);
     QVERIFY(rig.waitForEnd(1, 60000));
     QCOMPARE(rig.canceled->size(), 1);

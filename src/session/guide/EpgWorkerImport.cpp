@@ -39,17 +39,20 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
 
     // The new programmes are written while the document is still being read:
     // the parse runs on a thread of its own and hands its programmes over a
-    // few blocks at a time. They go into one transaction that is committed
-    // only once the whole document has read well, so a document that is cut
-    // or broken rolls back and never replaces the guide the user has.
-    qCDebug(lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
+    // few blocks at a time. They go into a staging table beside the stored
+    // guide, in short transactions that let the person's writes in between;
+    // only once the whole document has read well does one transaction put
+    // them in place of the stored programmes, so a document that is cut or
+    // broken never replaces the guide the user has, which stays whole and
+    // readable until then.
+    qCDebug(lcEpg).noquote() << QStringLiteral("staging new programmes beside the stored guide");
     storage::GuideStore *store = m_store.get();
     QString beginError = QStringLiteral("database not open");
-    if (!store || !store->begin(&beginError)) {
+    if (!store || !store->beginStaged(&beginError)) {
         qCCritical(lcEpg).noquote()
             << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(beginError));
-        finalizeFailure(QStringLiteral("Database transaction failed to start."));
-        emit failed(QStringLiteral("Database transaction failed to start."));
+        finalizeFailure(beginError);
+        emit failed(beginError);
         return false;
     }
 
@@ -59,15 +62,6 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         emit failed(message);
         return false;
     };
-
-    qCDebug(lcEpg).noquote() << QStringLiteral("clearing previous programmes");
-    {
-        QString error;
-        if (!store->deleteProgrammes(&error)) {
-            qCCritical(lcEpg).noquote() << QStringLiteral("clear failed error=%1").arg(util::logValue(error));
-            return failInside(error);
-        }
-    }
 
     ProgrammePipe pipe(kQueuedBuffers);
     const std::shared_ptr<std::atomic_bool> flag = m_cancelFlag;
@@ -265,13 +259,14 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     if (done != total)
         return failInside(QStringLiteral("Program guide was not written whole."));
 
-    // The programme indexes, dropped with the old programmes, built in one
-    // pass over the new ones.
+    // One transaction from here to the commit: the staged programmes take the
+    // stored ones' place with their indexes, the on-air tables and the
+    // guide's keys follow.
     {
         QString error;
-        if (!store->rebuildIndexes(&error)) {
+        if (!store->swapStaged(&error)) {
             qCCritical(lcEpg).noquote()
-                << QStringLiteral("index rebuild failed error=%1").arg(util::logValue(error));
+                << QStringLiteral("guide swap failed error=%1").arg(util::logValue(error));
             return failInside(error);
         }
     }

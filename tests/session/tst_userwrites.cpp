@@ -1,0 +1,484 @@
+// What a person saves while a guide import or a playlist re-sync runs in the
+// background: the favourite and the watch position are there afterwards, the
+// window's thread never waits for the import's lock, and a quit in the middle
+// of the import loses neither.
+//
+// The imports are held in their middle by their own hooks (the guide worker's
+// progress signal, the catalogue store's pause), so the person's writes meet
+// them at the same point on any machine. The quit runs in a second copy of
+// this program (LUMIVEX_USERWRITES_CHILD names what it imports), which writes,
+// quits through the application's end and leaves the file to this one.
+
+#include "GuideTestKit.h"
+#include "backend/ApiClient.h"
+#include "core/config/CacheConfig.h"
+#include "core/config/EpgConfig.h"
+#include "core/m3u/Channel.h"
+#include "core/thread/RetiredThreads.h"
+#include "session/PlaylistSession.h"
+#include "session/guide/EpgWorker.h"
+#include "storage/PlaylistDb.h"
+#include "storage/SyncWorker.h"
+#include "support/HttpServer.h"
+#include "support/TestHome.h"
+#include "support/XtreamStandIn.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+using app::PlaylistSession;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using testsupport::XtreamStandIn;
+
+namespace {
+
+const char *kChildVariable = "LUMIVEX_USERWRITES_CHILD";
+const QString kId = QStringLiteral("pl1");
+
+// The longest the window's thread may spend on a write of the person.
+constexpr qint64 kWindowWaitMs = 50;
+// Programmes of the long guide, and the one the import is held at.
+constexpr int kGuideProgrammes = 60000;
+constexpr int kHoldAtProgramme = 5000;
+constexpr int kWaitMs = 120000;
+
+// Holds a background thread at one point until the test lets it go.
+struct Gate
+{
+    QSemaphore reached;
+    QSemaphore released;
+    std::atomic_bool armed{false};
+
+    // On the background thread: the first call after arm() stops here.
+    void hold()
+    {
+        if (!armed.exchange(false))
+            return;
+        reached.release();
+        released.tryAcquire(1, kWaitMs);
+    }
+    void arm() { armed = true; }
+    void release() { released.release(); }
+};
+
+// The milliseconds a call takes on the calling (the window's) thread.
+qint64 timed(const std::function<void()> &call)
+{
+    QElapsedTimer t;
+    t.start();
+    call();
+    return t.elapsed();
+}
+
+// Runs SQL on the playlist file through a connection of the test's own.
+class FileProbe
+{
+public:
+    explicit FileProbe(const QString &path)
+        : m_name(QStringLiteral("tst_userwrites_%1").arg(quintptr(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 60000"));
+    }
+    ~FileProbe()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    qint64 scalar(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
+    }
+    bool exec(const QString &sql) const { return QSqlQuery(QSqlDatabase::database(m_name)).exec(sql); }
+
+private:
+    QString m_name;
+};
+
+ApiClient::Playlist playlistFor(const QString &url)
+{
+    ApiClient::Playlist p;
+    p.id = 1;
+    p.publicId = kId;
+    p.name = QStringLiteral("Demo");
+    p.url = url;
+    return p;
+}
+
+// The person's two writes of these tests.
+storage::ContentRow favouriteOf(int id, const QString &url)
+{
+    storage::ContentRow row;
+    row.kind = QStringLiteral("live");
+    row.id = id;
+    row.name = QStringLiteral("Channel %1").arg(id);
+    row.url = url;
+    return row;
+}
+constexpr int kMovieId = 4242;
+constexpr qint64 kPositionSecs = 1234;
+
+// Each write of the person records, in the same transaction, how many
+// programmes of the old guide the file held then: the old guide's count when
+// the write went in while the import still ran.
+void recordWhenWritesLand(const FileProbe &file)
+{
+    QVERIFY(file.exec(QStringLiteral("CREATE TABLE write_probe (what TEXT, old_programmes INTEGER)")));
+    for (const char *table : {"favorites", "watch_progress"}) {
+        QVERIFY(file.exec(QStringLiteral("CREATE TRIGGER probe_%1 AFTER INSERT ON %1 BEGIN "
+                                         "INSERT INTO write_probe SELECT '%1', (SELECT COUNT(*) FROM "
+                                         "epg_programmes WHERE title LIKE 'Old %'); END")
+                              .arg(QLatin1String(table))));
+    }
+}
+
+// A guide worker on a thread of its own, stopped as the guide manager stops
+// it: cancelled and handed to the retired threads, never waited for here.
+struct GuideImport
+{
+    explicit GuideImport(const QString &dbPath)
+    {
+        worker = new guide::EpgWorker;
+        worker->setDbPath(dbPath);
+        worker->setPublicId(kId);
+        worker->setCancelFlag(cancel);
+        worker->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread->start();
+    }
+    void fetch(const QString &url)
+    {
+        QMetaObject::invokeMethod(worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                                  Q_ARG(QString, guidetest::kSignature));
+    }
+    void stop()
+    {
+        cancel->store(true);
+        core::retireThread(thread);
+        QMetaObject::invokeMethod(
+            worker,
+            [w = worker, t = thread] {
+                w->shutdown();
+                t->quit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QThread *thread = new QThread;
+    guide::EpgWorker *worker = nullptr;
+    std::shared_ptr<std::atomic_bool> cancel = std::make_shared<std::atomic_bool>(false);
+};
+
+QList<playlist::Channel> channelsOf(int count)
+{
+    QList<playlist::Channel> channels;
+    for (int i = 0; i < count; ++i) {
+        playlist::Channel ch;
+        ch.title = QStringLiteral("Channel %1").arg(i);
+        ch.url = QStringLiteral("http://m.example/live/%1.ts").arg(i);
+        ch.groupTitle = QStringLiteral("Group %1").arg(i % 20);
+        channels.append(ch);
+    }
+    return channels;
+}
+
+// The child: holds an import in its middle, writes as the person does, and
+// quits. Exit code 0 when it got that far.
+int runChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::applyApplicationIdentity(); // the parent's home is in the environment
+    const QStringList parts = qEnvironmentVariable(kChildVariable).split(QLatin1Char('\n'));
+    if (parts.size() != 3)
+        return 2;
+    const QString mode = parts.at(0);
+    // Outlives this function: the stopped import may still pass its hook
+    // while the application's end waits for it.
+    Gate &gate = *new Gate;
+    gate.arm();
+    auto *db = new storage::PlaylistDb;
+    db->setBackgroundWrites(true); // as the playlist's session has it
+    if (!db->open(1, kId) || db->dbPath() != parts.at(1)) {
+        delete db;
+        return 3;
+    }
+
+    std::unique_ptr<GuideImport> guideImport;
+    storage::SyncWorker *store = nullptr;
+    if (mode == QLatin1String("guide")) {
+        guideImport = std::make_unique<GuideImport>(db->dbPath());
+        QObject::connect(
+            guideImport->worker, &guide::EpgWorker::saveProgress, guideImport->worker,
+            [&gate](int done, int) {
+                if (done >= kHoldAtProgramme)
+                    gate.hold();
+            },
+            Qt::DirectConnection);
+        guideImport->fetch(parts.at(2));
+    } else {
+        store = new storage::SyncWorker;
+        store->attach(db->dbPath());
+        store->setPauseFunction([&gate](int ms) {
+            if (ms < 800) // a pause between the categories: the import has begun
+                gate.hold();
+        });
+        store->importM3uPlaylist(channelsOf(3000));
+    }
+
+    // On the window's thread once the import is held: the person's writes,
+    // then the end of the program.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (!gate.reached.tryAcquire())
+            return;
+        poll.stop();
+        db->addFavorite(favouriteOf(7, QStringLiteral("http://m.example/live/7.ts")));
+        db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400);
+        // The page goes, then the import is stopped, as when the window closes.
+        delete db;
+        if (guideImport)
+            guideImport->stop();
+        if (store)
+            store->retire();
+        gate.release();
+        app.quit();
+    });
+    poll.start(5);
+    return app.exec();
+}
+
+} // namespace
+
+class TestUserWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesDuringGuideImport();
+    void writesDuringM3uResync();
+    void quitDuringImportKeepsWrites_data();
+    void quitDuringImportKeepsWrites();
+};
+
+// A session of the M3U playlist of a loopback provider, its guide off (the
+// test runs the guide import itself), loaded once.
+struct OpenSession
+{
+    explicit OpenSession(XtreamStandIn &provider, std::function<void(int)> storePause = {})
+    {
+        guide::epg_config::Settings epg;
+        epg.enabled = false;
+        guide::epg_config::save(kId, epg);
+        PlaylistSession::Timings t;
+        t.pauseMs = 1;
+        t.storePause = std::move(storePause);
+        session.setTimings(t);
+        QObject::connect(&session, &PlaylistSession::finished, [this] { ++loads; });
+        QObject::connect(&session, &PlaylistSession::silentSyncFinished, [this] { ++loads; });
+        QObject::connect(&session, &PlaylistSession::failed, [this] { ++failures; });
+        session.open(playlistFor(provider.playlistUrl()), false);
+    }
+
+    PlaylistSession session{nullptr};
+    int loads = 0;
+    int failures = 0;
+};
+
+void TestUserWrites::writesDuringGuideImport()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    XtreamStandIn provider;
+    OpenSession open(provider);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    const QString path = db->dbPath();
+
+    HttpServer server;
+    server.route(QStringLiteral("/old.xml"),
+                 HttpResponse::ok(guidetest::xmltv(5, 3, "Old"), "application/xml"));
+    server.route(QStringLiteral("/new.xml"),
+                 HttpResponse::ok(guidetest::xmltv(kGuideProgrammes), "application/xml"));
+    guidetest::WorkerRig rig(path);
+    rig.force(server.url(QStringLiteral("/old.xml")).toString());
+    QVERIFY(rig.waitForEnd(1, kWaitMs));
+    QCOMPARE(rig.completed->size(), 1);
+
+    FileProbe file(path);
+    recordWhenWritesLand(file);
+    if (QTest::currentTestFailed())
+        return;
+
+    Gate gate;
+    gate.arm();
+    QObject::connect(
+        rig.worker, &guide::EpgWorker::saveProgress, rig.worker,
+        [&gate](int done, int) {
+            if (done >= kHoldAtProgramme)
+                gate.hold();
+        },
+        Qt::DirectConnection);
+    rig.force(server.url(QStringLiteral("/new.xml")).toString());
+    QVERIFY(QTest::qWaitFor([&] { return gate.reached.tryAcquire(); }, kWaitMs));
+
+    // In the middle of the import: the heart and the watch position.
+    const storage::ContentRow favourite = favouriteOf(3, QStringLiteral("http://m.example/live/3.ts"));
+    const qint64 favouriteMs = timed([&] { QVERIFY(db->addFavorite(favourite)); });
+    const qint64 progressMs = timed(
+        [&] { QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400)); });
+    QVERIFY2(favouriteMs <= kWindowWaitMs,
+             qPrintable(QStringLiteral("favourite took %1 ms").arg(favouriteMs)));
+    QVERIFY2(progressMs <= kWindowWaitMs, qPrintable(QStringLiteral("position took %1 ms").arg(progressMs)));
+    // The page shows them at once.
+    QVERIFY(db->isFavorite(favourite.kind, favourite.id));
+    QVERIFY(db->favoriteKeys(favourite.kind).contains(favourite.id));
+    QCOMPARE(
+        db->watchProgress(QStringLiteral("movie"), kMovieId).value_or(storage::WatchProgress{}).positionSecs,
+        kPositionSecs);
+
+    gate.release();
+    QVERIFY(rig.waitForEnd(2, kWaitMs));
+    QCOMPARE(rig.completed->size(), 2);
+    QVERIFY(db->waitForWrites(kWaitMs));
+
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), kGuideProgrammes);
+    QCOMPARE(
+        file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'live' AND xtream_id = 3")),
+        1);
+    QCOMPARE(
+        file.scalar(
+            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = %1").arg(kMovieId)),
+        kPositionSecs);
+    // Both went in while the import ran, beside the old guide: they did not
+    // wait for the import's end.
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM write_probe")), 2);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT MIN(old_programmes) FROM write_probe")), 5);
+}
+
+void TestUserWrites::writesDuringM3uResync()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    XtreamStandIn provider;
+    Gate gate;
+    OpenSession open(provider, [&gate](int ms) {
+        if (ms < 800) // a pause between the categories: the re-sync has begun
+            gate.hold();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    const QString path = db->dbPath();
+    FileProbe file(path);
+
+    // Two channels of the playlist; the first is a favourite already.
+    const QList<storage::M3uChannelRow> channels = db->m3uChannelsFor(-1, 0, 2);
+    QCOMPARE(channels.size(), 2);
+    QVERIFY(db->addFavorite(favouriteOf(channels.at(0).id, channels.at(0).url)));
+
+    // The playlist opened again syncs anew, and is held in its middle.
+    iptv::cache_config::Settings cache = iptv::cache_config::load(kId);
+    cache.refreshOnEveryOpen = true;
+    iptv::cache_config::save(kId, cache);
+    gate.arm();
+    const int loadsBefore = open.loads;
+    open.session.open(playlistFor(provider.playlistUrl()), false);
+    QVERIFY(QTest::qWaitFor([&] { return gate.reached.tryAcquire(); }, kWaitMs));
+
+    const storage::ContentRow favourite = favouriteOf(channels.at(1).id, channels.at(1).url);
+    const qint64 favouriteMs = timed([&] { QVERIFY(db->addFavorite(favourite)); });
+    const qint64 progressMs = timed(
+        [&] { QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400)); });
+    QVERIFY2(favouriteMs <= kWindowWaitMs,
+             qPrintable(QStringLiteral("favourite took %1 ms").arg(favouriteMs)));
+    QVERIFY2(progressMs <= kWindowWaitMs, qPrintable(QStringLiteral("position took %1 ms").arg(progressMs)));
+    QVERIFY(db->isFavorite(favourite.kind, favourite.id));
+
+    gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads > loadsBefore || open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    QVERIFY(db->waitForWrites(kWaitMs));
+
+    QCOMPARE(
+        file.scalar(
+            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = %1").arg(kMovieId)),
+        kPositionSecs);
+    // Both favourites point at their channels in the new catalogue, the one
+    // added during the re-sync too.
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites f JOIN m3u_channels c "
+                                        "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'")),
+             2);
+    QCOMPARE(db->favoriteKeys(QStringLiteral("live")).size(), 2);
+}
+
+void TestUserWrites::quitDuringImportKeepsWrites_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("guide import") << QStringLiteral("guide");
+    QTest::newRow("m3u re-sync") << QStringLiteral("m3u");
+}
+
+void TestUserWrites::quitDuringImportKeepsWrites()
+{
+    QFETCH(QString, mode);
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    QString path;
+    {
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, kId));
+        path = db.dbPath();
+    }
+    HttpServer server;
+    server.route(QStringLiteral("/guide.xml"),
+                 HttpResponse::ok(guidetest::xmltv(kGuideProgrammes), "application/xml"));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable),
+               QStringList{mode, path, server.url(QStringLiteral("/guide.xml")).toString()}.join(u'\n'));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, kWaitMs));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    FileProbe file(path);
+    QCOMPARE(
+        file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'live' AND xtream_id = 7")),
+        1);
+    QCOMPARE(
+        file.scalar(
+            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = %1").arg(kMovieId)),
+        kPositionSecs);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestUserWrites test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_userwrites.moc"
