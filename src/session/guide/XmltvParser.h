@@ -47,7 +47,8 @@ struct XmltvParseResult
     bool canceled = false;
 };
 
-// Called once per 256 reader passes; returning true stops the parse.
+// Asked every 64 tokens and after every megabyte of document, inside an
+// element as between them; returning true stops the parse.
 using CancelPredicate = std::function<bool()>;
 using ProgrammeSink = std::function<void(storage::EpgProgrammeRow &&)>;
 
