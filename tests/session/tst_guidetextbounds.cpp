@@ -290,16 +290,28 @@ void TestGuideTextBounds::hostileGuidesStayBounded_data()
         row("tag of 100k attributes", manyAttributes)
             << Outcome::Refused << QStringLiteral("Program guide holds a tag of more than 64 attributes.")
             << QString() << kBoundMiB;
-        row("tag of 100k attributes, canceled", manyAttributes)
-            << Outcome::Canceled << QString() << QString() << kBoundMiB;
-        // One programme whose children the reader passes one by one.
-        row("programme of 40 million children, canceled",
-            programme(4, "one", "<title>T</title>" + QByteArray("<x/>").repeated(40000000)))
-            << Outcome::Canceled << QString() << QString() << kBoundMiB;
+        if (reader == Reader::Single) {
+            // Canceled while the reader is inside a programme: the reader on
+            // several threads always asked between its pieces, the single
+            // reader not before the element it was in had ended.
+            row("tag of 100k attributes, canceled", manyAttributes)
+                << Outcome::Canceled << QString() << QString() << kBoundMiB;
+            // Each child holds a reference to an entity of 4000 characters
+            // (the XML reader's own bound is 4096): 1 MB of children is
+            // read as 4 GB of text.
+            QByteArray document =
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv [\n<!ENTITY e \"" +
+                QByteArray(4000, 'e') + "\">\n]>\n<tv>\n" +
+                programme(4, "one", "<title>T</title>" + QByteArray("<x>&e;</x>").repeated(1000000)) +
+                "</tv>\n";
+            QTest::newRow(qPrintable(QStringLiteral("programme of a million children, canceled") + by))
+                << guidetest::compress(document, 31) << qint64(document.size()) << Outcome::Canceled
+                << QString() << QString() << kBoundMiB;
+        }
         // Each channel id costs the import what its text and table entries take.
-        const QByteArray channelPad(200, 'c');
-        row("a tiny programme on each of 400k channels",
-            numbered(400000,
+        const QByteArray channelPad(240, 'c');
+        row("a tiny programme on each of 300k channels",
+            numbered(300000,
                      "<programme start=\"20240101120000 +0000\" channel=\"" + channelPad + "%1\"/>\n"))
             << Outcome::Imported << QString()
             << QStringLiteral("skipped programmes past the bound of channels") << kBoundMiB;
