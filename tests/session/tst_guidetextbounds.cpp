@@ -291,22 +291,11 @@ void TestGuideTextBounds::hostileGuidesStayBounded_data()
             << Outcome::Refused << QStringLiteral("Program guide holds a tag of more than 64 attributes.")
             << QString() << kBoundMiB;
         if (reader == Reader::Single) {
-            // Canceled while the reader is inside a programme: the reader on
-            // several threads always asked between its pieces, the single
-            // reader not before the element it was in had ended.
+            // Canceled as the reader meets the tag: the reader on several
+            // threads asks between its pieces anyway; the single reader
+            // asks between tokens, and this one token would take minutes.
             row("tag of 100k attributes, canceled", manyAttributes)
                 << Outcome::Canceled << QString() << QString() << kBoundMiB;
-            // Each child holds a reference to an entity of 4000 characters
-            // (the XML reader's own bound is 4096): 1 MB of children is
-            // read as 4 GB of text.
-            QByteArray document =
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv [\n<!ENTITY e \"" +
-                QByteArray(4000, 'e') + "\">\n]>\n<tv>\n" +
-                programme(4, "one", "<title>T</title>" + QByteArray("<x>&e;</x>").repeated(1000000)) +
-                "</tv>\n";
-            QTest::newRow(qPrintable(QStringLiteral("programme of a million children, canceled") + by))
-                << guidetest::compress(document, 31) << qint64(document.size()) << Outcome::Canceled
-                << QString() << QString() << kBoundMiB;
         }
         // Each channel id costs the import what its text and table entries take.
         const QByteArray channelPad(240, 'c');

@@ -12,10 +12,13 @@ namespace guide {
 namespace {
 
 // Every token of a parse is read through this, which asks the cancel
-// predicate often enough that a cancel stops the parse within a fraction of
-// a second: every 64 tokens, and after every megabyte of document however
-// few tokens held it. A cancel puts the reader in error, which ends every
-// loop reading it; canceled() then tells it from a fault of the document.
+// predicate at every 256th pass of the parse's outer loop (a pass that meets
+// a programme takes the whole programme), and besides, so that a cancel
+// stops the parse within a fraction of a second whatever the document holds,
+// after every 4096 tokens read inside a programme and after every megabyte
+// of document read since it last asked. A cancel puts the reader in error,
+// which ends every loop reading it; canceled() then tells it from a fault of
+// the document.
 class TokenReader
 {
 public:
@@ -24,18 +27,10 @@ public:
         , m_cancel(cancel)
     {}
 
-    QXmlStreamReader::TokenType next()
-    {
-        if (m_cancel && (++m_passes % 64 == 0 || m_xml.characterOffset() - m_checkedAt >= kCheckChars)) {
-            m_checkedAt = m_xml.characterOffset();
-            if (m_cancel()) {
-                m_canceled = true;
-                m_xml.raiseError(QStringLiteral("Canceled."));
-                return QXmlStreamReader::Invalid;
-            }
-        }
-        return m_xml.readNext();
-    }
+    // One pass of the outer loop.
+    QXmlStreamReader::TokenType nextPass() { return read(++m_passes % 256 == 0); }
+    // One token inside a programme or an element skipped.
+    QXmlStreamReader::TokenType next() { return read(++m_inner % 4096 == 0); }
 
     // Reads to the end of the element whose start was just read, as
     // QXmlStreamReader::skipCurrentElement does, token by token.
@@ -65,9 +60,23 @@ public:
 private:
     static constexpr qint64 kCheckChars = 1 << 20;
 
+    QXmlStreamReader::TokenType read(bool due)
+    {
+        if (m_cancel && (due || m_xml.characterOffset() - m_checkedAt >= kCheckChars)) {
+            m_checkedAt = m_xml.characterOffset();
+            if (m_cancel()) {
+                m_canceled = true;
+                m_xml.raiseError(QStringLiteral("Canceled."));
+                return QXmlStreamReader::Invalid;
+            }
+        }
+        return m_xml.readNext();
+    }
+
     QXmlStreamReader &m_xml;
     const CancelPredicate &m_cancel;
     quint64 m_passes = 0;
+    quint64 m_inner = 0;
     qint64 m_checkedAt = 0;
     bool m_canceled = false;
 };
@@ -188,7 +197,7 @@ XmltvParseResult parseWith(QXmlStreamReader &xml, const CancelPredicate &cancel,
     while (true) {
         if (xml.atEnd() || xml.hasError())
             break;
-        if (tokens.next() != QXmlStreamReader::StartElement || xml.name() != u"programme")
+        if (tokens.nextPass() != QXmlStreamReader::StartElement || xml.name() != u"programme")
             continue;
 
         const QXmlStreamAttributes attrs = xml.attributes();
