@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -78,7 +79,9 @@ qint64 writeGuide(const QString &path, int channels, int programmes)
 // Guides built to make one text grow without end, gzip-compressed to a few
 // hundred kilobytes: a title of 256 MiB in pieces of 1 MiB between comments,
 // 256 programmes each with 1 MiB of title in CDATA pieces of 4 KiB, and a
-// channel id of 256 MiB holding ">" every 1 MiB.
+// channel id of 256 MiB holding ">" every 1 MiB. And guides whose markup is
+// built to cost the reader: elements nested ten million deep, a programme tag
+// of 200k attributes, and one tiny programme on each of a million channels.
 QByteArray hostileGuide(const QByteArray &kind)
 {
     QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
@@ -102,6 +105,18 @@ QByteArray hostileGuide(const QByteArray &kind)
         for (int i = 0; i < 256; ++i)
             doc += letters(kMiB, i) + ">";
         doc += "\"><title>T</title></programme>\n";
+    } else if (kind == "deep_nesting") {
+        doc += start + "channel=\"one\"><title>T</title>" + QByteArray("<x>").repeated(10000000) +
+               QByteArray("</x>").repeated(10000000) + "</programme>\n";
+    } else if (kind == "many_attributes") {
+        doc += start + "channel=\"one\"";
+        for (int i = 0; i < 200000; ++i)
+            doc += " a" + QByteArray::number(i) + "=\"\"";
+        doc += "><title>T</title></programme>\n";
+    } else if (kind == "many_channels") {
+        const QByteArray pad(100, 'c');
+        for (int i = 0; i < 1000000; ++i)
+            doc += start + "channel=\"" + pad + QByteArray::number(i) + "\"/>\n";
     } else {
         return {};
     }
@@ -158,11 +173,13 @@ int measureHostile(const QByteArray &kind)
     const double baseKb = bench::statusKb("VmRSS:");
     QElapsedTimer clock;
     clock.start();
+    const std::clock_t cpuStart = std::clock();
     QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection,
                               Q_ARG(QString, server.url(QStringLiteral("/xmltv.php")).toString()),
                               Q_ARG(QString, QStringLiteral("internal|")), Q_ARG(qint64, 3600));
     qApp->exec();
     const double secs = clock.elapsed() / 1000.0;
+    const double cpuSecs = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double peakMb = (bench::statusKb("VmHWM:") - baseKb) / 1024.0;
     QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
     thread.quit();
@@ -177,6 +194,7 @@ int measureHostile(const QByteArray &kind)
     figure("_gz_size", double(QFileInfo(gzPath).size()) / (1024 * 1024), "MB");
     figure("_xml_size", inflatedMb, "MB");
     figure("_seconds", secs, "s");
+    figure("_cpu_seconds", cpuSecs, "s");
     figure("_peak_added_rss", peakMb, "MB");
     figure("_imported", imported ? 1 : 0, "");
     figure("_db_size", double(QFileInfo(db.dbPath()).size()) / (1024 * 1024), "MB");
@@ -421,7 +439,8 @@ int main(int argc, char **argv)
     bench::printFigure("guide_format_hhmm_us", tz.nsecsElapsed() / 1000.0 / calls, "us");
     guide::epg_time::clearActivePlaylist();
 
-    for (const char *kind : {"joined_title", "many_titles", "channel_id"}) {
+    for (const char *kind :
+         {"joined_title", "many_titles", "channel_id", "deep_nesting", "many_attributes", "many_channels"}) {
         if (bench::runSelf({QStringLiteral("--hostile"), QString::fromLatin1(kind)}) != 0) {
             std::fprintf(stderr, "hostile guide %s did not end\n", kind);
             return 1;

@@ -4,6 +4,7 @@
 // playlist database and a loopback server. A test class derives from it and
 // calls setUpGuideWorker() in init() and tearDownGuideWorker() in cleanup().
 
+#include "GuideTestKit.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
@@ -28,6 +29,20 @@ protected:
         m_dbPath = m_db->dbPath();
         m_server = std::make_unique<testsupport::HttpServer>();
         QVERIFY(m_server->isListening());
+    }
+
+    // Imports a guide of `count` programmes titled "Old …" from "/old.xml":
+    // the guide a person already has when a new one comes.
+    void seedOldGuide(int count = 5)
+    {
+        const QByteArray old = xmltv(count, 3, "Old");
+        m_server->route(QStringLiteral("/old.xml"), testsupport::HttpResponse::ok(old, "application/xml"));
+        WorkerRig rig(m_dbPath);
+        rig.check(m_server->url(QStringLiteral("/old.xml")).toString());
+        QVERIFY(rig.waitForEnd());
+        QCOMPARE(rig.completed->size(), 1);
+        QCOMPARE(rig.completed->first().at(0).toBool(), true);
+        m_server->clearRequests();
     }
 
     // In the reverse order of setting up.

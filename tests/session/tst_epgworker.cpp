@@ -93,8 +93,6 @@ private slots:
     void writeLockHeldTooLongFails();
 
 private:
-    // Imports a first guide of `count` programmes titled "Old".
-    void seedOldGuide(int count = 5);
     // Serves a large guide at "/slow.xml" that stalls after its first 4 KiB; its URL.
     QString routeStallingGuide();
     // Waits until `rig` reported its start and the stored status says the download runs.
@@ -109,18 +107,6 @@ void TestEpgWorker::init()
 void TestEpgWorker::cleanup()
 {
     tearDownGuideWorker();
-}
-
-void TestEpgWorker::seedOldGuide(int count)
-{
-    const QByteArray old = guidetest::xmltv(count, 3, "Old");
-    m_server->route(QStringLiteral("/old.xml"), HttpResponse::ok(old, "application/xml"));
-    Rig rig(m_dbPath);
-    rig.check(m_server->url(QStringLiteral("/old.xml")).toString());
-    QVERIFY(rig.waitForEnd());
-    QCOMPARE(rig.completed->size(), 1);
-    QCOMPARE(rig.completed->first().at(0).toBool(), true);
-    m_server->clearRequests();
 }
 
 QString TestEpgWorker::routeStallingGuide()

@@ -1,9 +1,13 @@
 // Guides whose texts are built to grow past any sensible size: titles and
 // descriptions split by comments or CDATA sections into pieces the XML reader
-// would join, attribute values and comments holding ">" or "<". They go the
-// whole way a person's guide goes (loopback download, inflation, repair,
-// parse on several threads or on one, import) and the stored texts, the
-// memory taken and the warnings are checked.
+// would join, attribute values and comments holding ">" or "<"; and guides
+// whose markup is built to cost the reader without end: elements nested
+// millions deep, a tag of a hundred thousand attributes, a programme of
+// millions of children, tiny programmes on hundreds of thousands of
+// channels. They go the whole way a person's guide goes (loopback download,
+// inflation, repair, parse on several threads or on one, import) and the
+// stored texts, the memory and processor time taken, the answer to a cancel
+// and the warnings are checked.
 
 #include "GuideTestKit.h"
 #include "GuideWorkerFixture.h"
@@ -15,8 +19,11 @@
 #include "support/ProcessMemory.h"
 #include "support/TestHome.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <ctime>
 
 using guidetest::GuideState;
 using guidetest::WorkerRig;
@@ -86,6 +93,32 @@ QString readerName(Reader reader)
     return reader == Reader::Parallel ? QStringLiteral("several threads") : QStringLiteral("one reader");
 }
 
+// What a hostile guide must come to.
+enum class Outcome {
+    Imported, // read and stored
+    Refused,  // refused with a message; the guide stored before stays
+    Canceled, // canceled once its parse is under way; the guide stored before stays
+};
+
+// The processor time of the whole process (every thread), in milliseconds.
+qint64 processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// `count` copies of `unit` with "%1" replaced by the copy's number.
+QByteArray numbered(qsizetype count, const QByteArray &unit)
+{
+    const qsizetype at = unit.indexOf("%1");
+    QByteArray out;
+    out.reserve(count * (unit.size() + 8));
+    for (qsizetype i = 0; i < count; ++i)
+        out.append(unit.left(at)).append(QByteArray::number(i)).append(unit.mid(at + 2));
+    return out;
+}
+
 int longestText(const GuideState &st, const char *column)
 {
     QSqlQuery q(st.db());
@@ -95,6 +128,8 @@ int longestText(const GuideState &st, const char *column)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Outcome)
 
 class TestGuideTextBounds : public QObject, protected guidetest::GuideWorkerFixture
 {
@@ -106,8 +141,8 @@ private slots:
 
     void longTextsAreCutOrDropped_data();
     void longTextsAreCutOrDropped();
-    void joinedTextsKeepMemoryBounded_data();
-    void joinedTextsKeepMemoryBounded();
+    void hostileGuidesStayBounded_data();
+    void hostileGuidesStayBounded();
     void cdataMarkInCommentKeepsRepairing_data();
     void cdataMarkInCommentKeepsRepairing();
 
@@ -204,10 +239,13 @@ void TestGuideTextBounds::longTextsAreCutOrDropped()
     }
 }
 
-void TestGuideTextBounds::joinedTextsKeepMemoryBounded_data()
+void TestGuideTextBounds::hostileGuidesStayBounded_data()
 {
     QTest::addColumn<QByteArray>("gzipBody");
-    QTest::addColumn<QString>("failure"); // empty: the guide is imported
+    QTest::addColumn<qint64>("textBytes"); // the document inflated
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("failure"); // the message of a refusal
+    QTest::addColumn<QString>("warning"); // logged by an import; empty: none looked for
     QTest::addColumn<int>("maxGrowthMiB");
 
     // 64 MiB of one text, in pieces of 1 MiB (well within what one piece may
@@ -217,31 +255,65 @@ void TestGuideTextBounds::joinedTextsKeepMemoryBounded_data()
     constexpr qsizetype kPiece = 1024 * 1024;
     const QString tooLong =
         QStringLiteral("Program guide holds a text of more than %1 MiB in one piece.").arg(kTokenMiB);
+    // What a guide may take at most, whatever it holds.
+    constexpr int kBoundMiB = 256;
     for (const Reader reader : {Reader::Parallel, Reader::Single}) {
         const QString by = QStringLiteral(", ") + readerName(reader);
-        const auto gzip = [reader](const QByteArray &hostile) {
-            return guidetest::compress(guideDocument(reader, {hostile}), 31);
+        const auto row = [&](const char *name, const QByteArray &hostile) -> QTestData & {
+            const QByteArray document = guideDocument(reader, {hostile});
+            return QTest::newRow(qPrintable(QLatin1StringView(name) + by))
+                   << guidetest::compress(document, 31) << qint64(document.size());
         };
-        QTest::newRow(qPrintable(QStringLiteral("title pieces between comments") + by))
-            << gzip(programme(4, "one",
-                              "<title>" + pieces(kPieces, kPiece, QByteArray(), "<!---->") + "</title>"))
-            << QString() << 48;
+        row("title pieces between comments",
+            programme(4, "one", "<title>" + pieces(kPieces, kPiece, QByteArray(), "<!---->") + "</title>"))
+            << Outcome::Imported << QString() << QString() << 48;
         // One construct past the bound of one piece is refused; what the
         // reader held of it until then is all it took.
-        QTest::newRow(qPrintable(QStringLiteral("channel id with '>' in its value") + by))
-            << gzip(programme(4, pieces(kPieces, kPiece, QByteArray(), ">"), "<title>T</title>")) << tooLong
-            << 48;
-        QTest::newRow(qPrintable(QStringLiteral("comment with '<' and '>' in it") + by))
-            << gzip("<!--" + pieces(kPieces, kPiece, "<", ">") + "-->\n" +
-                    programme(4, "one", "<title>T</title>"))
-            << tooLong << 48;
+        row("channel id with '>' in its value",
+            programme(4, pieces(kPieces, kPiece, QByteArray(), ">"), "<title>T</title>"))
+            << Outcome::Refused << QStringLiteral("Program guide holds a tag of more than 1 MiB.")
+            << QString() << 48;
+        row("comment with '<' and '>' in it",
+            "<!--" + pieces(kPieces, kPiece, "<", ">") + "-->\n" + programme(4, "one", "<title>T</title>"))
+            << Outcome::Refused << tooLong << QString() << 48;
+        // The reader keeps a record per open element.
+        constexpr int kDepth = 2500000;
+        row("elements nested 2.5 million deep",
+            programme(4, "one",
+                      "<title>T</title>" + QByteArray("<x>").repeated(kDepth) +
+                          QByteArray("</x>").repeated(kDepth)))
+            << Outcome::Refused << QStringLiteral("Program guide nests elements more than 64 deep.")
+            << QString() << kBoundMiB;
+        // The reader compares each attribute with every one before it.
+        const QByteArray manyAttributes = "<programme start=\"20240101120000 +0000\" channel=\"one\"" +
+                                          numbered(100000, " a%1=\"\"") + "><title>T</title></programme>\n";
+        row("tag of 100k attributes", manyAttributes)
+            << Outcome::Refused << QStringLiteral("Program guide holds a tag of more than 64 attributes.")
+            << QString() << kBoundMiB;
+        if (reader == Reader::Single) {
+            // Canceled as the reader meets the tag: the reader on several
+            // threads asks between its pieces anyway; the single reader
+            // asks between tokens, and this one token would take minutes.
+            row("tag of 100k attributes, canceled", manyAttributes)
+                << Outcome::Canceled << QString() << QString() << kBoundMiB;
+        }
+        // Each channel id costs the import what its text and table entries take.
+        const QByteArray channelPad(240, 'c');
+        row("a tiny programme on each of 300k channels",
+            numbered(300000,
+                     "<programme start=\"20240101120000 +0000\" channel=\"" + channelPad + "%1\"/>\n"))
+            << Outcome::Imported << QString()
+            << QStringLiteral("skipped programmes past the bound of channels") << kBoundMiB;
     }
 }
 
-void TestGuideTextBounds::joinedTextsKeepMemoryBounded()
+void TestGuideTextBounds::hostileGuidesStayBounded()
 {
     QFETCH(QByteArray, gzipBody);
+    QFETCH(qint64, textBytes);
+    QFETCH(Outcome, outcome);
     QFETCH(QString, failure);
+    QFETCH(QString, warning);
     QFETCH(int, maxGrowthMiB);
 
     // The guide's other limits as they are, one piece bounded lower than its
@@ -252,27 +324,67 @@ void TestGuideTextBounds::joinedTextsKeepMemoryBounded()
     net::setDownloadLimits(net::DownloadKind::Guide, limits);
     const auto resetLimits = qScopeGuard([] { net::resetDownloadLimits(); });
 
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    const QString oldHash = st.meta(QStringLiteral("epg_content_hash")).toString();
+    const QStringList oldTitles = st.titles();
+
+    testsupport::LogCapture log;
     m_server->route(QStringLiteral("/guide.xml"), HttpResponse::ok(gzipBody, "application/gzip"));
     namespace memory = testsupport::process_memory;
     const bool peakReset = memory::resetPeak();
     const qint64 before = memory::residentBytes();
+    const qint64 cpuBefore = processCpuMs();
     WorkerRig rig(m_dbPath);
-    rig.check(m_server->url(QStringLiteral("/guide.xml")).toString());
-    QVERIFY(rig.waitForEnd(1, 120000));
+    rig.force(m_server->url(QStringLiteral("/guide.xml")).toString());
+    if (outcome == Outcome::Canceled) {
+        // Canceled once the worker has begun to read the document: it
+        // answers within a second (the margin is for a busy machine), by
+        // stopping or, when it got there first, by its refusal.
+        QVERIFY(log.waitFor(QStringLiteral("parsing xmltv body"), 120000));
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
+        rig.cancel->store(true);
+        QVERIFY(rig.waitForEnd(1, 120000));
+        QVERIFY2(sinceCancel.elapsed() < 3000, qPrintable(QString::number(sinceCancel.elapsed())));
+        QCOMPARE(rig.completed->size(), 0);
+    } else {
+        QVERIFY(rig.waitForEnd(1, 120000));
+        // Two seconds of processor time per 10 MB of text, and two more for
+        // the rest of the way; the margin is for a busy or instrumented build.
+        const qint64 cpuMs = processCpuMs() - cpuBefore;
+        const qint64 budgetMs = 2 * (2000 + 2000 * textBytes / 10000000);
+        QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2").arg(cpuMs).arg(budgetMs)));
+    }
     if (peakReset && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
         QVERIFY2(growth < qint64(maxGrowthMiB) * 1024 * 1024, qPrintable(QString::number(growth)));
     }
-    GuideState st(m_dbPath);
-    if (failure.isEmpty()) {
+    if (outcome == Outcome::Imported) {
         QVERIFY2(rig.failed->isEmpty(), qPrintable(rig.lastFailure()));
-        QCOMPARE(st.programmeCount(), 4);
-        QCOMPARE(longestText(st, "title"), int(guide::kMaxTitleLength));
-        QCOMPARE(st.titles().last(), joinedLetters(3, 1024 * 1024).left(guide::kMaxTitleLength));
-    } else {
-        QCOMPARE(rig.lastFailure(), failure);
-        QCOMPARE(st.programmeCount(), 0);
+        QCOMPARE(rig.completed->size(), 1);
+        QVERIFY(st.meta(QStringLiteral("epg_content_hash")).toString() != oldHash);
+        if (!warning.isEmpty())
+            QVERIFY2(log.contains(warning), qPrintable(warning));
+        if (longestText(st, "title") > 1000) {
+            // The joined title, cut to its bound.
+            QCOMPARE(st.programmeCount(), 4);
+            QCOMPARE(longestText(st, "title"), int(guide::kMaxTitleLength));
+            QCOMPARE(st.titles().last(), joinedLetters(3, 1024 * 1024).left(guide::kMaxTitleLength));
+        }
+        // What the settings page shows is what was stored.
+        QSqlQuery q(st.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT channel_id) FROM epg_programmes")));
+        QVERIFY(q.next());
+        QCOMPARE(st.meta(QStringLiteral("epg_programme_count")).toInt(), q.value(0).toInt());
+        QCOMPARE(st.meta(QStringLiteral("epg_channel_count")).toInt(), q.value(1).toInt());
+        return;
     }
+    if (outcome == Outcome::Refused)
+        QCOMPARE(rig.lastFailure(), failure);
+    // The guide the person had stays whole.
+    QCOMPARE(st.titles(), oldTitles);
+    QCOMPARE(st.meta(QStringLiteral("epg_content_hash")).toString(), oldHash);
 }
 
 void TestGuideTextBounds::cdataMarkInCommentKeepsRepairing_data()

@@ -174,6 +174,32 @@ void TestXmlRepair::constructsAreCountedWhole_data()
     QTest::newRow("comments") << "<tv>" + runs("<!-- -->") + "</tv>" << true;
     QTest::newRow("CDATA sections") << "<tv>" + runs("<![CDATA[]]>") + "</tv>" << true;
     QTest::newRow("attributes") << "<tv>" + runs("<p a=\"x>y\"/>") + "</tv>" << true;
+    // The nesting: 64 elements open at once pass (the root one of them),
+    // one more does not; empty-element tags and a "/" or ">" in a value
+    // open nothing.
+    const auto nested = [](int depth, const QByteArray &open, const QByteArray &close) {
+        return open.repeated(depth) + close.repeated(depth);
+    };
+    QTest::newRow("64 levels, again and again")
+        << "<tv>" + nested(63, "<p>", "</p>").repeated(100) + "</tv>" << true;
+    QTest::newRow("65 levels") << "<tv>" + nested(64, "<p>", "</p>") + "</tv>" << false;
+    QTest::newRow("65 levels with attributes")
+        << "<tv>" + nested(64, "<p a='1' b=\"2\">", "</p>") + "</tv>" << false;
+    QTest::newRow("empty-element tags")
+        << "<tv>" + nested(63, "<p>", "</p>").replace("</p>", "<e/></p>") + "</tv>" << true;
+    QTest::newRow("'/>' in attribute values")
+        << "<tv>" + nested(63, "<p a=\"/>\" b='/'>", "</p>") + "</tv>" << true;
+    QTest::newRow("end tags with blanks")
+        << "<tv>" + nested(63, "<p >", "</p >").repeated(2) + "</tv>" << true;
+    // The attributes of one tag.
+    QByteArray attributes;
+    for (int i = 0; i < 65; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"v\"";
+    QTest::newRow("64 attributes") << "<tv><p" + attributes.left(attributes.lastIndexOf(' ')) + "/></tv>"
+                                   << true;
+    QTest::newRow("65 attributes") << "<tv><p" + attributes + "/></tv>" << false;
+    QTest::newRow("65 attributes over many tags")
+        << "<tv><p" + attributes.left(attributes.lastIndexOf(' ')) + "/><p a=\"b\"/></tv>" << true;
 }
 
 void TestXmlRepair::constructsAreCountedWhole()

@@ -1,6 +1,7 @@
 #include "core/log/LogCategories.h"
 #include "core/net/DownloadLimits.h"
 #include "core/util/LogValue.h"
+#include "session/guide/ChannelTally.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/ProgrammePipe.h"
@@ -101,8 +102,9 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     } parserGuard{stopParser};
 
     // The channels of the guide, kept with it so the settings page never
-    // counts the programme table on the GUI thread.
-    QSet<QString> channels;
+    // counts the programme table on the GUI thread; to a bound, past which
+    // the programmes of further channels are skipped.
+    ChannelTally channels;
     int done = 0;
     int total = -1; // known once the parse has ended
     const auto abortOnCancel = [&] {
@@ -119,7 +121,6 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // Writes one handed-over buffer; false after a cancel or a failure, both
     // already reported. The programmes go to the store a few dozen at a
     // time, which writes them several to a statement.
-    QByteArray lastChannelBytes;
     const auto write = [&](const ProgrammeBuffer &buffer, bool &ok) {
         ProgrammeBuffer::Reader reader(buffer);
         std::array<storage::ProgrammeBytes, 4 * storage::GuideStore::kRowsPerStatement> rows;
@@ -129,27 +130,24 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                 ++count;
             if (count == 0)
                 break;
+            qsizetype kept = 0;
+            for (qsizetype i = 0; i < count; ++i) {
+                if (channels.admit(QByteArrayView(rows[size_t(i)].channelId, rows[size_t(i)].channelIdSize)))
+                    rows[size_t(kept++)] = rows[size_t(i)];
+            }
             if (isCanceled()) {
                 ok = abortOnCancel();
                 return;
             }
             QString error;
             qsizetype failedAt = 0;
-            if (!store->insertProgrammes(rows.data(), count, &failedAt, &error)) {
+            if (!store->insertProgrammes(rows.data(), kept, &failedAt, &error)) {
                 qCCritical(lcEpg).noquote()
                     << QStringLiteral("insert failed row=%1 error=%2")
                            .arg(QString::number(done + failedAt), util::logValue(error));
                 stopParser();
                 ok = failInside(error);
                 return;
-            }
-            // A guide lists a channel's programmes in a run: one insert per run.
-            for (qsizetype i = 0; i < count; ++i) {
-                const QByteArrayView channel(rows[size_t(i)].channelId, rows[size_t(i)].channelIdSize);
-                if ((done == 0 && i == 0) || QByteArrayView(lastChannelBytes) != channel) {
-                    lastChannelBytes = channel.toByteArray();
-                    channels.insert(QString::fromUtf8(channel));
-                }
             }
             const int before = done;
             done += int(count);
@@ -258,6 +256,12 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     emit saveProgress(total, total);
     if (done != total)
         return failInside(QStringLiteral("Program guide was not written whole."));
+    if (channels.refusedProgrammes() > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral("skipped programmes past the bound of channels count=%1 "
+                                                     "channels=%2")
+                                          .arg(channels.refusedProgrammes())
+                                          .arg(channels.count());
+    }
 
     // One transaction from here to the commit: the staged programmes take the
     // stored ones' place with their indexes, the on-air tables and the
@@ -300,8 +304,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         {QStringLiteral("epg_last_failed_at"), QString()},
         {QStringLiteral("epg_rejected_hash"), QString()},
         {QStringLiteral("epg_rejected_error"), QString()},
-        {QStringLiteral("epg_programme_count"), QString::number(total)},
-        {QStringLiteral("epg_channel_count"), QString::number(channels.size())},
+        {QStringLiteral("epg_programme_count"), QString::number(total - channels.refusedProgrammes())},
+        {QStringLiteral("epg_channel_count"), QString::number(channels.count())},
     };
     for (const auto &kv : keys) {
         if (!writeMetaValue(kv.first, kv.second))

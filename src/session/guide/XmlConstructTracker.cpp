@@ -28,7 +28,7 @@ constexpr StopTable everyByte()
 }
 
 constexpr StopTable kTextStops = stopsAt("<");
-constexpr StopTable kTagStops = stopsAt("\"'>");
+constexpr StopTable kTagStops = stopsAt("\"'>/");
 constexpr StopTable kDoubleQuotedStops = stopsAt("\"");
 constexpr StopTable kSingleQuotedStops = stopsAt("'");
 constexpr StopTable kCommentStops = stopsAt("->");
@@ -62,7 +62,10 @@ void XmlConstructTracker::stepMarkupStart(unsigned char c)
             enter(Construct::Instruction);
         } else {
             enter(Construct::Tag);
-            stepTag(c);
+            m_endTag = c == '/';
+            m_attributeValues = 0;
+            if (!m_endTag)
+                stepTag(c);
         }
         return;
     }
@@ -135,6 +138,7 @@ void XmlConstructTracker::enter(Construct construct)
     m_subsetDepth = 0;
     m_subsetOpeningAt = 0;
     m_inSubsetComment = false;
+    m_endTag = false;
     updateStops();
 }
 

@@ -19,6 +19,11 @@ namespace guide {
 // construct it stands in. Character data ends at the next "<" only: a ">" in
 // text is text.
 //
+// It also follows the nesting of elements (start tags open one, end tags
+// close one, empty-element tags leave it as it was) and counts the attribute
+// values of the tag in progress, so a caller can bound what the reader keeps
+// per open element and compares per attribute.
+//
 // NUL bytes change nothing but the count, so a document in a wide encoding
 // (whose ASCII characters come with NUL halves) is still followed.
 class XmlConstructTracker
@@ -42,6 +47,11 @@ public:
     bool inLiteralText() const;
     // Bytes of the construct in progress, the one being ended included.
     qint64 constructBytes() const { return m_bytes; }
+    // Elements open after the last tag ended (the root counts as one).
+    qint64 depth() const { return m_depth; }
+    // Quoted values in the tag in progress, or in the last tag once it ended:
+    // one per attribute in a well-formed tag.
+    qint64 attributeValues() const { return m_attributeValues; }
 
     // Moves over one byte.
     void step(unsigned char c);
@@ -67,11 +77,14 @@ private:
     qint64 m_bytes = 0;
     const char *m_opening = nullptr; // "!--" or "![CDATA[" while it is matched after "<"
     int m_openingAt = 0;             // bytes after "<" matched so far
-    int m_closeRun = 0;              // "-", "]" or "?" seen just before
+    int m_closeRun = 0;              // "-", "]", "?" or (in a tag) "/" seen just before
     char m_quote = 0;                // the quote of a value in progress, in a tag or declaration
     int m_subsetDepth = 0;           // "[" open in a declaration: its internal subset
     int m_subsetOpeningAt = 0;       // bytes of "<!--" matched in an internal subset
     bool m_inSubsetComment = false;
+    bool m_endTag = false; // the tag in progress is an end tag ("</")
+    qint64 m_depth = 0;
+    qint64 m_attributeValues = 0;
 };
 
 // Inline: the repair calls these for every byte that is not plain text.
@@ -136,9 +149,19 @@ inline void XmlConstructTracker::stepTag(unsigned char c)
     }
     if (c == '"' || c == '\'') {
         m_quote = char(c);
+        ++m_attributeValues;
         updateStops();
+        m_closeRun = 0;
     } else if (c == '>') {
+        // A "/" just before the ">" makes an empty-element tag: it opens and
+        // closes its element at once.
+        if (m_endTag)
+            m_depth = m_depth > 0 ? m_depth - 1 : 0;
+        else if (m_closeRun == 0)
+            ++m_depth;
         endConstruct();
+    } else if (c == '/') {
+        m_closeRun = 1;
     }
 }
 

@@ -83,6 +83,16 @@ bool isCutSequence(const unsigned char *p, const unsigned char *end)
     return true;
 }
 
+// "1 MiB", "64 KiB", "100 bytes".
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 } // namespace
 
 XmlBodyRepair::XmlBodyRepair(qint64 maxTokenBytes)
@@ -121,12 +131,6 @@ bool XmlBodyRepair::process(bool final, QByteArray &out)
         out.append(reinterpret_cast<const char *>(copied), upTo - copied);
         copied = upTo;
     };
-    const auto tooLong = [&]() {
-        m_error = QStringLiteral("Program guide holds a text of more than %1 MiB in one piece.")
-                      .arg(m_maxTokenBytes / (1024 * 1024));
-        m_held.clear();
-        return false;
-    };
     const bool repair = m_mode == Mode::Repair;
 
     // A byte is taken into the construct count when it is processed: a byte
@@ -139,8 +143,8 @@ bool XmlBodyRepair::process(bool final, QByteArray &out)
                (!repair || (*plainEnd < 0x80 && *plainEnd != '&')))
             ++plainEnd;
         m_constructs.skip(plainEnd - p);
-        if (m_constructs.constructBytes() > m_maxTokenBytes)
-            return tooLong();
+        if (!withinBounds())
+            return false;
         p = plainEnd;
         if (p == end)
             break;
@@ -162,8 +166,8 @@ bool XmlBodyRepair::process(bool final, QByteArray &out)
                 m_constructs.step(c);
                 m_constructs.skip(n - 1);
                 p += n;
-                if (m_constructs.constructBytes() > m_maxTokenBytes)
-                    return tooLong();
+                if (!withinBounds())
+                    return false;
                 continue;
             }
             if (!final && isCutSequence(p, end))
@@ -175,8 +179,8 @@ bool XmlBodyRepair::process(bool final, QByteArray &out)
         }
         m_constructs.step(c);
         ++p;
-        if (m_constructs.constructBytes() > m_maxTokenBytes)
-            return tooLong();
+        if (!withinBounds())
+            return false;
     }
     flush(p);
     m_held.remove(0, p - begin);
@@ -186,6 +190,26 @@ bool XmlBodyRepair::process(bool final, QByteArray &out)
         m_held.clear();
     }
     return true;
+}
+
+bool XmlBodyRepair::withinBounds()
+{
+    const qint64 bytes = m_constructs.constructBytes();
+    const bool inTag = m_constructs.construct() == XmlConstructTracker::Construct::Tag;
+    const qint64 maxTagBytes = std::min(m_maxTokenBytes, kMaxTagBytes);
+    if (inTag && bytes > maxTagBytes)
+        m_error = QStringLiteral("Program guide holds a tag of more than %1.").arg(sizeText(maxTagBytes));
+    else if (bytes > m_maxTokenBytes)
+        m_error = QStringLiteral("Program guide holds a text of more than %1 MiB in one piece.")
+                      .arg(m_maxTokenBytes / (1024 * 1024));
+    else if (m_constructs.attributeValues() > kMaxAttributes)
+        m_error = QStringLiteral("Program guide holds a tag of more than %1 attributes.").arg(kMaxAttributes);
+    else if (m_constructs.depth() > kMaxElementDepth)
+        m_error = QStringLiteral("Program guide nests elements more than %1 deep.").arg(kMaxElementDepth);
+    else
+        return true;
+    m_held.clear();
+    return false;
 }
 
 XmlRepairDevice::XmlRepairDevice(QIODevice &source, qint64 maxTokenBytes)

@@ -24,9 +24,21 @@ namespace guide {
 // than maxTokenBytes bytes would be held whole in memory, so the repair fails
 // there instead. The constructs are followed as XML delimits them, so a ">"
 // inside an attribute value or a "<" inside a comment does not end one.
+//
+// And it bounds what the reader spends on the shape of the markup, which it
+// does not bound itself: it keeps a record per open element (an element
+// nested millions deep takes gigabytes), and compares each attribute of a
+// tag with the ones before it (a tag of a hundred thousand attributes takes
+// minutes). A guide nests a few levels and gives a tag a few attributes; the
+// repair fails at an element nested deeper than kMaxElementDepth, a tag of
+// more than kMaxAttributes attributes, or one longer than kMaxTagBytes.
 class XmlBodyRepair
 {
 public:
+    static constexpr qint64 kMaxElementDepth = 64;
+    static constexpr qint64 kMaxAttributes = 64;
+    static constexpr qint64 kMaxTagBytes = qint64(1) << 20;
+
     explicit XmlBodyRepair(qint64 maxTokenBytes);
 
     // Appends the repaired form of the bytes to `out`. Bytes whose meaning
@@ -43,6 +55,9 @@ public:
 private:
     enum class Mode { Undecided, Repair, PassThrough };
     bool process(bool final, QByteArray &out);
+    // False, with the error set and the held bytes dropped, once the
+    // construct in progress passed a bound.
+    bool withinBounds();
 
     qint64 m_maxTokenBytes;
     Mode m_mode = Mode::Undecided;

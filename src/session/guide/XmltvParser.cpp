@@ -11,6 +11,76 @@
 namespace guide {
 namespace {
 
+// Every token of a parse is read through this, which asks the cancel
+// predicate at every 256th pass of the parse's outer loop (a pass that meets
+// a programme takes the whole programme), and besides, so that a cancel
+// stops the parse within a fraction of a second whatever the document holds,
+// after every 4096 tokens read inside a programme and after every megabyte
+// of document read since it last asked. A cancel puts the reader in error,
+// which ends every loop reading it; canceled() then tells it from a fault of
+// the document.
+class TokenReader
+{
+public:
+    TokenReader(QXmlStreamReader &xml, const CancelPredicate &cancel)
+        : m_xml(xml)
+        , m_cancel(cancel)
+    {}
+
+    // One pass of the outer loop.
+    QXmlStreamReader::TokenType nextPass() { return read(++m_passes % 256 == 0); }
+    // One token inside a programme or an element skipped.
+    QXmlStreamReader::TokenType next() { return read(++m_inner % 4096 == 0); }
+
+    // Reads to the end of the element whose start was just read, as
+    // QXmlStreamReader::skipCurrentElement does, token by token.
+    void skipCurrentElement()
+    {
+        qint64 depth = 1;
+        while (depth > 0) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
+                return;
+            default:
+                break;
+            }
+        }
+    }
+
+    QXmlStreamReader &xml() { return m_xml; }
+    bool canceled() const { return m_canceled; }
+
+private:
+    static constexpr qint64 kCheckChars = 1 << 20;
+
+    QXmlStreamReader::TokenType read(bool due)
+    {
+        if (m_cancel && (due || m_xml.characterOffset() - m_checkedAt >= kCheckChars)) {
+            m_checkedAt = m_xml.characterOffset();
+            if (m_cancel()) {
+                m_canceled = true;
+                m_xml.raiseError(QStringLiteral("Canceled."));
+                return QXmlStreamReader::Invalid;
+            }
+        }
+        return m_xml.readNext();
+    }
+
+    QXmlStreamReader &m_xml;
+    const CancelPredicate &m_cancel;
+    quint64 m_passes = 0;
+    quint64 m_inner = 0;
+    qint64 m_checkedAt = 0;
+    bool m_canceled = false;
+};
+
 // The text of a "title" or "desc" element as readElementText with
 // ErrorOnUnexpectedElement reads it, trimmed, but read token by token and
 // kept up to `limit` code units: a text split by comments or CDATA sections
@@ -18,8 +88,9 @@ namespace {
 // character data; `cut` is set when text beyond the bound was dropped. A
 // nested element puts the reader in error, and the text read before it is
 // kept.
-QString readBoundedText(QXmlStreamReader &xml, qsizetype limit, bool &cut)
+QString readBoundedText(TokenReader &tokens, qsizetype limit, bool &cut)
 {
+    QXmlStreamReader &xml = tokens.xml();
     QString text;
     bool sawText = false;
     cut = false;
@@ -59,7 +130,7 @@ QString readBoundedText(QXmlStreamReader &xml, qsizetype limit, bool &cut)
         return trimmed.isNull() ? QStringLiteral("") : trimmed;
     };
     while (true) {
-        switch (xml.readNext()) {
+        switch (tokens.next()) {
         case QXmlStreamReader::Characters:
         case QXmlStreamReader::EntityReference:
             take(xml.text());
@@ -80,11 +151,12 @@ QString readBoundedText(QXmlStreamReader &xml, qsizetype limit, bool &cut)
 
 // Reads the content of one "programme" element into the row, up to its end tag
 // or the end of the document. Returns the number of texts cut to their bound.
-int readProgrammeContent(QXmlStreamReader &xml, storage::EpgProgrammeRow &row)
+int readProgrammeContent(TokenReader &tokens, storage::EpgProgrammeRow &row)
 {
+    QXmlStreamReader &xml = tokens.xml();
     int textsCut = 0;
     while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QXmlStreamReader::TokenType token = tokens.next();
         if (token == QXmlStreamReader::Invalid)
             break;
         if (token == QXmlStreamReader::EndElement && xml.name() == u"programme")
@@ -94,16 +166,16 @@ int readProgrammeContent(QXmlStreamReader &xml, storage::EpgProgrammeRow &row)
         const QStringView name = xml.name();
         bool cut = false;
         if (name == u"desc" && !row.description.has_value()) {
-            const QString text = readBoundedText(xml, kMaxDescriptionLength, cut);
+            const QString text = readBoundedText(tokens, kMaxDescriptionLength, cut);
             if (!text.isEmpty())
                 row.description = text;
         } else if (name == u"title" && row.title.isEmpty()) {
             // Replaces the title as read: an element without text leaves it
             // null (stored as NULL), one with only blanks leaves it empty
             // (stored as ''); a later title may still fill it.
-            row.title = readBoundedText(xml, kMaxTitleLength, cut);
+            row.title = readBoundedText(tokens, kMaxTitleLength, cut);
         } else {
-            xml.skipCurrentElement();
+            tokens.skipCurrentElement();
         }
         if (cut)
             ++textsCut;
@@ -116,19 +188,16 @@ int readProgrammeContent(QXmlStreamReader &xml, storage::EpgProgrammeRow &row)
 XmltvParseResult parseWith(QXmlStreamReader &xml, const CancelPredicate &cancel, const ProgrammeSink &sink)
 {
     XmltvParseResult result;
-    quint64 passes = 0;
+    TokenReader tokens(xml, cancel);
+    const auto canceled = [&result] {
+        result.programmes.clear();
+        result.canceled = true;
+        return result;
+    };
     while (true) {
         if (xml.atEnd() || xml.hasError())
             break;
-        if (cancel) {
-            ++passes;
-            if (passes % 256 == 0 && cancel()) {
-                result.programmes.clear();
-                result.canceled = true;
-                return result;
-            }
-        }
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"programme")
+        if (tokens.nextPass() != QXmlStreamReader::StartElement || xml.name() != u"programme")
             continue;
 
         const QXmlStreamAttributes attrs = xml.attributes();
@@ -137,21 +206,21 @@ XmltvParseResult parseWith(QXmlStreamReader &xml, const CancelPredicate &cancel,
         if (start.status == XmltvTime::Unparseable) {
             if (!channel.isEmpty())
                 ++result.skippedUnparseable;
-            xml.skipCurrentElement();
+            tokens.skipCurrentElement();
             continue;
         }
         if (start.status == XmltvTime::TimezoneLess) {
             ++result.skippedTimezoneLess;
-            xml.skipCurrentElement();
+            tokens.skipCurrentElement();
             continue;
         }
         if (channel.isEmpty()) {
-            xml.skipCurrentElement();
+            tokens.skipCurrentElement();
             continue;
         }
         if (channel.size() > kMaxChannelIdLength) {
             ++result.skippedLongChannelId;
-            xml.skipCurrentElement();
+            tokens.skipCurrentElement();
             continue;
         }
         storage::EpgProgrammeRow row;
@@ -160,12 +229,16 @@ XmltvParseResult parseWith(QXmlStreamReader &xml, const CancelPredicate &cancel,
         const XmltvTime stop = parseXmltvTime(attrs.value(QLatin1StringView("stop")));
         if (stop.status == XmltvTime::Parsed)
             row.stopUtc = stop.utcSeconds;
-        result.textsCut += readProgrammeContent(xml, row);
+        result.textsCut += readProgrammeContent(tokens, row);
+        if (tokens.canceled())
+            return canceled();
         if (sink)
             sink(std::move(row));
         else
             result.programmes.append(std::move(row));
     }
+    if (tokens.canceled())
+        return canceled();
     // A premature end of a complete document is an error too: the guide was cut.
     if (xml.hasError())
         result.xmlError = xml.errorString();

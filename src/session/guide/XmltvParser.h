@@ -47,7 +47,8 @@ struct XmltvParseResult
     bool canceled = false;
 };
 
-// Called once per 256 reader passes; returning true stops the parse.
+// Asked once per 256 reader passes, and inside a long programme or after a
+// megabyte of document read without asking; returning true stops the parse.
 using CancelPredicate = std::function<bool()>;
 using ProgrammeSink = std::function<void(storage::EpgProgrammeRow &&)>;
 
