@@ -417,6 +417,9 @@ private Q_SLOTS:
             << jpeg({100, 50}) << Kind::Poster << QSize(100, 50) << QByteArray("jpeg") << false;
         QTest::newRow("poster at its height")
             << jpeg({500, 352}) << Kind::Poster << QSize(500, 352) << QByteArray("jpeg") << false;
+        QTest::newRow("greyscale poster")
+            << encode(picture({600, 900}).convertToFormat(QImage::Format_Grayscale8), "JPEG", 90)
+            << Kind::Poster << QSize(235, 352) << QByteArray("jpeg") << false;
         QTest::newRow("thumb") << jpeg({1920, 1080}) << Kind::Thumb << QSize(240, 135) << QByteArray("jpeg")
                                << false;
         QTest::newRow("backdrop") << jpeg({1920, 1080}) << Kind::Backdrop << QSize(896, 504)
