@@ -4,8 +4,11 @@
 // pictures of 7000 x 7000 pixels), a progressive JPEG whose header claims 60
 // megapixels, the largest raster pictures each kind allows (JPEG backdrops
 // sent in one scan and progressively, PNG posters and icons at the pixel
-// limit), and how long an ordinary poster waits behind 24 servers that drip
-// just above the rate floor.
+// limit), pictures that got past readings beside the decoder (JPEGs whose
+// scans or frame hide behind bytes the decoder skips, a sequential JPEG in
+// several scans, a GIF whose logical screen dwarfs its picture; some asked
+// for four at once), and how long an ordinary poster waits behind 24 servers
+// that drip just above the rate floor.
 //
 // For each picture: the wall time until the cache reports it, the CPU time
 // the process spent on it and how far its resident memory rose.
@@ -25,6 +28,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include <sys/resource.h>
@@ -42,9 +46,10 @@ double processCpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Serves `body` once through a fresh service and prints what it cost.
+// Serves `body` through a fresh service, asked for `copies` times at once
+// under different URLs, and prints what it cost.
 void measure(const QString &root, testsupport::HttpServer &server, const char *name, const QByteArray &body,
-             Kind kind)
+             Kind kind, int copies = 1)
 {
     const QString path = QStringLiteral("/%1").arg(QLatin1String(name));
     server.route(path, testsupport::HttpResponse::ok(body, "application/octet-stream"));
@@ -55,9 +60,13 @@ void measure(const QString &root, testsupport::HttpServer &server, const char *n
     const double cpuBefore = processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    service.fetch(server.url(path).toString(), kind);
-    tally.waitFor(1);
-    const bool ready = tally.ready == 1;
+    for (int i = 0; i < copies; ++i) {
+        QUrl url = server.url(path);
+        url.setQuery(QStringLiteral("copy=%1").arg(i));
+        service.fetch(url.toString(), kind);
+    }
+    tally.waitFor(copies);
+    const bool ready = tally.ready == copies;
     const double wallMs = wall.nsecsElapsed() / 1e6;
     const double cpuMs = (processCpuSeconds() - cpuBefore) * 1e3;
     const double peakGrowthMb = (bench::statusKb("VmHWM:") - rssBefore) / 1024.0;
@@ -175,6 +184,28 @@ int main(int argc, char **argv)
             const QByteArray body = rasters[i].second();
             measure(root, server, rasters[i].first, body, kinds[i]);
         }
+    }
+    if (run.wanted("bypass")) {
+        // Pictures that got past a reading of the markers or of the header
+        // beside the decoder; the decoders themselves bound them now.
+        const QList<std::tuple<const char *, std::function<QByteArray()>, Kind, int>> bypasses = {
+            {"jpeg_sequential_in_several_scans", [] { return hostileart::jpegSequentialInSeveralScans(); },
+             Kind::Backdrop, 1},
+            {"jpeg_sequential_in_several_scans_x4", [] { return hostileart::jpegSequentialInSeveralScans(); },
+             Kind::Backdrop, 4},
+            {"jpeg_scans_behind_stuffing", [] { return hostileart::jpegScansBehindStuffing(); }, Kind::Poster,
+             1},
+            {"jpeg_frame_behind_stuffing", [] { return hostileart::jpegFrameBehindStuffing(); },
+             Kind::Backdrop, 1},
+            {"gif_56mp_screen_icon", [] { return hostileart::gifScreenFarLargerThanItsPicture(); },
+             Kind::Icon, 1},
+            {"gif_56mp_screen_icon_x4", [] { return hostileart::gifScreenFarLargerThanItsPicture(); },
+             Kind::Icon, 4},
+            {"gif_56mp_screen_backdrop", [] { return hostileart::gifScreenFarLargerThanItsPicture(); },
+             Kind::Backdrop, 1},
+        };
+        for (const auto &[name, make, kind, copies] : bypasses)
+            measure(root, server, name, make(), kind, copies);
     }
     if (run.wanted("drip")) {
         net::resetDownloadLimits();

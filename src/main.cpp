@@ -11,6 +11,7 @@
 #include "core/log/Logger.h"
 #include "core/net/ClientInfo.h"
 #include "core/secrets/SecretStore.h"
+#include "core/thread/ExitWork.h"
 #include "kit/TextInputMenus.h"
 #include "kit/fonts/Fonts.h"
 #include "kit/theme/ApplicationDefaults.h"
@@ -168,5 +169,9 @@ int main(int argc, char **argv)
     qCInfo(lcSystem) << "shutting down";
     logger::shutdown();
     window.reset();
+    // Picture decodes, old players still stopping and retired workers get one
+    // bounded wait; what still runs after it ends with the process, before
+    // the application object's destructor would wait for it.
+    core::endBackgroundWorkOrExit(result);
     return result;
 }

@@ -1,15 +1,13 @@
 #include "imagecache/ArtworkFormat.h"
 
-#include "imagecache/JpegCost.h"
-
 #include <QBuffer>
 #include <QImageReader>
 
 namespace imagecache {
 namespace {
 
-// Formats that decode pixels from the bytes alone and state their size in a
-// header read before any pixel is decoded.
+// Formats that decode pixels from the bytes alone, each by a decoder whose
+// cost is bounded (ArtworkDecode.h).
 bool isRasterFormat(const QByteArray &format)
 {
     static const QByteArray kRaster[] = {"jpeg", "jpg", "png", "gif", "bmp", "webp"};
@@ -33,13 +31,7 @@ QByteArray sniffedFormat(const QByteArray &bytes)
 QByteArray artworkFormat(const QByteArray &body)
 {
     const QByteArray format = sniffedFormat(body);
-    if (!isRasterFormat(format))
-        return {};
-    // A JPEG's cost is not in its pixel count alone: how it was sent decides
-    // whether the decoder holds the whole picture's coefficients.
-    if ((format == "jpeg" || format == "jpg") && !jpegCostIsBounded(body))
-        return {};
-    return format;
+    return isRasterFormat(format) ? format : QByteArray();
 }
 
 } // namespace imagecache

@@ -3,10 +3,8 @@
 #include <QByteArray>
 
 // Which decoder may read a downloaded artwork body. Artwork comes from
-// outside servers, so every decode must have a cost known before it starts.
-// A raster decoder's cost follows from the size in the image's header, which
-// the cache checks against the kind's limits before decoding, and for a JPEG
-// also from how it was sent (JpegCost.h). A vector
+// outside servers, so every decode must be bounded: a raster decoder is held
+// to the kind's limits by the decoder itself (ArtworkDecode.h). A vector
 // document has no such bound: how long it draws and how much it holds depends
 // on nesting, reused elements, dash patterns, embedded pictures and the
 // geometry itself, and one document can take the process down (a deep chain

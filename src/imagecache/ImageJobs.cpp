@@ -2,11 +2,11 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "imagecache/ArtworkDecode.h"
 #include "imagecache/ArtworkFormat.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -42,67 +42,26 @@ bool writeImage(const QImage &image, const QString &path, const char *format, in
     return file.commit();
 }
 
-// The decoders' allocation limit is one setting for the whole process, so
-// it is set once, to what the most generous kind needs (its pixel limit at
-// four bytes a pixel), and never changed per decode: decodes of different
-// kinds run at the same time. Each kind's own, lower limit is checked against
-// the size in the image's header before anything is decoded.
-void setProcessAllocationLimit()
-{
-    static const bool done = [] {
-        qint64 mostPixels = 0;
-        for (Kind kind : kAllKinds)
-            mostPixels = qMax(mostPixels, maxSourcePixels(kind));
-        const qint64 mib = 1024 * 1024;
-        QImageReader::setAllocationLimit(int((mostPixels * 4 + mib - 1) / mib));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
-// Reads through `reader` at the kind's bounded size. The scaled read lets the
-// JPEG decoder skip most of the work for large images; other formats are
-// scaled as they are read, and scaled again here when a decoder ignored it.
-QImage readBounded(QImageReader &reader, Kind kind)
-{
-    setProcessAllocationLimit();
-    reader.setAutoDetectImageFormat(false);
-    // A picture whose header states no size cannot be held to the kind's
-    // limit before it is decoded.
-    const QSize source = reader.size();
-    if (!source.isValid() || qint64(source.width()) * source.height() > maxSourcePixels(kind))
-        return {};
-    const QSize target = boundedSize(source, kind);
-    if (target != source)
-        reader.setScaledSize(target);
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    const QSize bounded = boundedSize(image.size(), kind);
-    if (bounded != image.size())
-        image = image.scaled(bounded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
 } // namespace
 
 QImage readCacheFile(const QString &path, Kind kind)
 {
-    QImageReader reader(path, isPngKind(kind) ? "png" : "jpeg");
-    return readBounded(reader, kind);
+    // The cache's own files, read only as the kind's own file type and held
+    // to the kind's rule like any download.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxDownloadBytes(kind))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const QByteArray format = artworkFormat(bytes);
+    if (format != (isPngKind(kind) ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg")))
+        return {};
+    return decodeArtwork(bytes, sizeRuleFor(kind));
 }
 
-Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind)
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
+                      const std::shared_ptr<const StopFlag> &stop)
 {
-    const QByteArray format = artworkFormat(body);
-    if (format.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(body);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer, format);
-    QImage image = readBounded(reader, kind);
+    QImage image = decodeArtwork(body, sizeRuleFor(kind), stop.get());
     if (image.isNull())
         return {};
     const bool png = isPngKind(kind);

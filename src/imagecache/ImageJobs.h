@@ -1,10 +1,13 @@
 #pragma once
 
+#include "imagecache/ArtworkDecode.h"
 #include "imagecache/Kind.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include <memory>
 
 // The image work the cache hands to the global thread pool. Each function uses
 // only its arguments and the file system, so it runs on any thread.
@@ -35,6 +38,7 @@ struct Stored
 // nothing. A failed save is logged and the decoded image is returned all the
 // same. The file is replaced whole, so a reader never meets a half-written
 // image.
-Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind);
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
+                      const std::shared_ptr<const StopFlag> &stop = {});
 
 } // namespace imagecache::jobs

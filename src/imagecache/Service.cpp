@@ -5,6 +5,7 @@
 #include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
+#include "core/thread/ExitWork.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "imagecache/DiskPrune.h"
@@ -105,6 +106,11 @@ Service::Service(const QString &rootDir, QObject *parent)
 {
     m_decodePool.setObjectName(QStringLiteral("imagecache-decode"));
     m_decodePool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
+    // At the program's end the decodes under way are asked to stop and are
+    // waited for within the bound every piece of background work shares.
+    QThreadPool *pool = &m_decodePool;
+    m_exitWork = core::addExitWork({[stop = m_stopDecodes] { stop->store(true); },
+                                    [pool](int remainingMs) { return pool->waitForDone(remainingMs); }});
     createFolders();
     QSettings settings;
     setMaxRamMb(settings.value(QLatin1String(kSettingsKey), kDefaultRamMb).toInt());
@@ -114,6 +120,7 @@ Service::Service(const QString &rootDir, QObject *parent)
 
 Service::~Service()
 {
+    core::removeExitWork(m_exitWork);
     // Downloads still running are dropped without a signal: nobody is left to
     // receive one.
     for (const QPointer<QNetworkReply> &reply : std::as_const(m_inFlight)) {
@@ -302,8 +309,8 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         countWritten(stored.fileBytes);
         onDecoded(url, kind, stored.image);
     });
-    watcher->setFuture(
-        QtConcurrent::run(&m_decodePool, &jobs::decodeAndStore, body, diskPathFor(url, kind), kind));
+    watcher->setFuture(QtConcurrent::run(&m_decodePool, &jobs::decodeAndStore, body, diskPathFor(url, kind),
+                                         kind, std::shared_ptr<const StopFlag>(m_stopDecodes)));
 }
 
 void Service::countWritten(qint64 bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/thread/ExitWork.h"
+#include "imagecache/ArtworkDecode.h"
 #include "imagecache/Kind.h"
 
 #include <QCache>
@@ -13,6 +15,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <memory>
 
 class QNetworkReply;
 
@@ -33,7 +36,9 @@ namespace imagecache {
 // live on the GUI thread; reading cache files, decoding with scaling and
 // saving run on the service's own small thread pool (outside data never
 // takes a thread that loaders on the global pool need), pruning the disk on
-// the global pool; both report back through future watchers. Every download
+// the global pool; both report back through future watchers. When the
+// program ends, decodes under way are asked to stop and the pool is waited
+// for only within the shared exit bound (core/thread/ExitWork.h). Every download
 // is held to the artwork limits (net::DownloadGuard) and its kind's size cap,
 // so a body without end, or a server that drips, frees its slot. What keeps it consistent: a key is in at
 // most one of pending, inFlight and diskBusy at a time, and fetch() never starts a second load of a key that
@@ -171,6 +176,9 @@ private:
     QSet<QString> m_diskBusy;
     QList<Pending> m_pending;
     QSet<QString> m_queuedKeys;
+    // Set when the program ends: decodes under way give up.
+    std::shared_ptr<StopFlag> m_stopDecodes = std::make_shared<StopFlag>(false);
+    core::ExitWorkId m_exitWork = 0;
     // Last member: destroyed first, so its jobs end while the rest is alive.
     QThreadPool m_decodePool;
 };

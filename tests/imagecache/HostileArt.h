@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QRect>
+#include <QSize>
 
 // Artwork built to exhaust a decoder, for the image cache tests and
 // benchmark: each is small on the wire and, decoded, overflows the drawing
@@ -100,6 +102,281 @@ inline QByteArray progressiveJpegClaiming(const QSize &size)
     jpeg[frame + 7] = char(size.width() >> 8);
     jpeg[frame + 8] = char(size.width() & 0xFF);
     return jpeg;
+}
+
+// JPEG bodies put together segment by segment, for pictures no encoder
+// writes: each table is the smallest the decoder accepts (one quantisation
+// table of ones, a DC and an AC Huffman table of one one-bit code each, so
+// that zero bytes of entropy data decode as empty blocks).
+namespace jpegparts {
+
+inline QByteArray segment(quint8 marker, const QByteArray &payload)
+{
+    const int length = int(payload.size()) + 2;
+    QByteArray s;
+    s += char(0xFF);
+    s += char(marker);
+    s += char(length >> 8);
+    s += char(length & 0xFF);
+    return s + payload;
+}
+
+inline QByteArray soi()
+{
+    return QByteArray("\xFF\xD8", 2);
+}
+
+inline QByteArray eoi()
+{
+    return QByteArray("\xFF\xD9", 2);
+}
+
+inline QByteArray quantTable()
+{
+    return segment(0xDB, QByteArray(1, 0) + QByteArray(64, 1));
+}
+
+// A frame of `components` components (ids 1, 2, 3…), each sampled 1 x 1.
+inline QByteArray frame(quint8 sof, const QSize &size, int components)
+{
+    QByteArray p;
+    p += char(8);
+    p += char(size.height() >> 8);
+    p += char(size.height() & 0xFF);
+    p += char(size.width() >> 8);
+    p += char(size.width() & 0xFF);
+    p += char(components);
+    for (int i = 1; i <= components; ++i) {
+        p += char(i);
+        p += char(0x11);
+        p += char(0);
+    }
+    return segment(sof, p);
+}
+
+inline QByteArray huffmanTables()
+{
+    QByteArray dc(1, char(0x00));
+    dc += char(1);
+    dc += QByteArray(15, 0);
+    dc += char(0); // category 0: no difference
+    QByteArray ac(1, char(0x10));
+    ac += char(1);
+    ac += QByteArray(15, 0);
+    ac += char(0); // end of block
+    return segment(0xC4, dc + ac);
+}
+
+inline QByteArray scan(const QList<int> &components, int ss, int se, int ah, int al)
+{
+    QByteArray p;
+    p += char(components.size());
+    for (int id : components) {
+        p += char(id);
+        p += char(0);
+    }
+    p += char(ss);
+    p += char(se);
+    p += char((ah << 4) | al);
+    return segment(0xDA, p);
+}
+
+// Two bytes a decoder skips between segments ("FF 00" is no marker) followed
+// by two bytes it skips as stray data, which a reader that takes any FF xx
+// for a marker reads as a segment `length` bytes long.
+inline QByteArray skippedBytes(int length)
+{
+    QByteArray s("\xFF\x00", 2);
+    s += char(length >> 8);
+    s += char(length & 0xFF);
+    return s;
+}
+
+} // namespace jpegparts
+
+// A sequential JPEG whose first scan carries only the first of its three
+// components: the decoder expects the others in later scans and holds the
+// whole picture's coefficients (360 MB for 8000 x 7500) from a body of a
+// few hundred bytes.
+inline QByteArray jpegSequentialInSeveralScans(const QSize &size = {8000, 7500})
+{
+    using namespace jpegparts;
+    return soi() + quantTable() + frame(0xC0, size, 3) + huffmanTables() + scan({1}, 0, 63, 0, 0) +
+           QByteArray(4, 0) + eoi();
+}
+
+// A progressive greyscale JPEG of `size` whose first scan is followed by
+// `hidden` scans that each walk every block again; the bytes between them
+// read, to a walk that takes "FF 00" for a marker, as one segment that spans
+// them all.
+inline QByteArray jpegScansBehindStuffing(const QSize &size = {5600, 5600}, int hidden = 3000)
+{
+    using namespace jpegparts;
+    QByteArray refinements;
+    for (int i = 0; i < hidden; ++i)
+        refinements += scan({1}, 0, 0, 1, 0);
+    // An empty marker ends the first scan's data; the "segment" then runs
+    // from its length field up to the end of image.
+    return soi() + quantTable() + frame(0xC2, size, 1) + huffmanTables() + scan({1}, 0, 0, 0, 1) +
+           QByteArray(2, 0) + QByteArray("\xFF\x01", 2) + skippedBytes(int(refinements.size()) + 2) +
+           refinements + eoi();
+}
+
+// A progressive JPEG of `size` (three components) hidden behind stuffing
+// right after the start of image, followed past its own end of image by a
+// small greyscale picture that is all a walk that takes "FF 00" for a marker
+// sees.
+inline QByteArray jpegFrameBehindStuffing(const QSize &size = {8000, 7500})
+{
+    using namespace jpegparts;
+    const QByteArray real = quantTable() + frame(0xC2, size, 3) + huffmanTables() +
+                            scan({1, 2, 3}, 0, 0, 0, 0) + QByteArray(2, 0) + eoi();
+    const QByteArray decoy = quantTable() + frame(0xC0, {16, 16}, 1) + huffmanTables() +
+                             scan({1}, 0, 63, 0, 0) + QByteArray(4, 0) + eoi();
+    return soi() + skippedBytes(int(real.size()) + 2) + real + decoy;
+}
+
+// GIF bodies written with uncompressed LZW data (a clear code before the
+// code table would grow), enough for small pictures and for headers that
+// claim large ones.
+namespace gifparts {
+
+struct Picture
+{
+    Picture(const QRect &where, const QByteArray &indices)
+        : rect(where)
+        , pixels(indices)
+    {}
+
+    QRect rect;           // on the logical screen
+    QByteArray pixels;    // colour indices, rect.width() * rect.height(), row by row
+    QList<QRgb> colours;  // a local colour table when not empty
+    int transparent = -1; // the transparent index, -1 for none
+    bool interlaced = false;
+};
+
+inline int tableBits(qsizetype colours)
+{
+    int bits = 1;
+    while ((qsizetype(1) << bits) < colours)
+        ++bits;
+    return bits;
+}
+
+inline QByteArray colourTable(const QList<QRgb> &colours)
+{
+    QByteArray t;
+    const qsizetype size = qsizetype(1) << tableBits(colours.size());
+    for (qsizetype i = 0; i < size; ++i) {
+        const QRgb c = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        t += char(qRed(c));
+        t += char(qGreen(c));
+        t += char(qBlue(c));
+    }
+    return t;
+}
+
+inline QByteArray lzw(const QByteArray &indices, int minimumCodeSize)
+{
+    const int clear = 1 << minimumCodeSize;
+    const int width = minimumCodeSize + 1;
+    const int perGroup = clear - 2; // literals before the table would need a wider code
+    QByteArray packed;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        count += width;
+        while (count >= 8) {
+            packed += char(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (qsizetype i = 0; i < indices.size(); ++i) {
+        if (i % perGroup == 0)
+            put(clear);
+        put(quint8(indices[i]));
+    }
+    put(clear + 1);
+    if (count > 0)
+        packed += char(bits & 0xFF);
+    QByteArray blocks(1, char(minimumCodeSize));
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        blocks += char(block.size());
+        blocks += block;
+    }
+    blocks += char(0);
+    return blocks;
+}
+
+inline QByteArray word(int value)
+{
+    QByteArray w;
+    w += char(value & 0xFF);
+    w += char((value >> 8) & 0xFF);
+    return w;
+}
+
+// The rows of `pixels` (width w) in the order an interlaced GIF sends them.
+inline QByteArray interlacedRows(const QByteArray &pixels, int w, int h)
+{
+    QByteArray out;
+    const int starts[] = {0, 4, 2, 1};
+    const int steps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = starts[pass]; y < h; y += steps[pass])
+            out += pixels.mid(qsizetype(y) * w, w);
+    return out;
+}
+
+inline QByteArray gif(const QSize &screen, const QList<QRgb> &colours, const QList<Picture> &pictures)
+{
+    QByteArray g("GIF89a");
+    g += word(screen.width()) + word(screen.height());
+    g += char(0x80 | (tableBits(colours.size()) - 1)); // a global table
+    g += char(0);                                      // background index
+    g += char(0);
+    g += colourTable(colours);
+    for (const Picture &p : pictures) {
+        if (p.transparent >= 0) {
+            g += QByteArray("\x21\xF9\x04\x01", 4);
+            g += word(0);
+            g += char(p.transparent);
+            g += char(0);
+        }
+        g += char(0x2C);
+        g += word(p.rect.x()) + word(p.rect.y()) + word(p.rect.width()) + word(p.rect.height());
+        quint8 flags = p.interlaced ? 0x40 : 0;
+        const QList<QRgb> &table = p.colours.isEmpty() ? colours : p.colours;
+        if (!p.colours.isEmpty())
+            flags |= 0x80 | (tableBits(p.colours.size()) - 1);
+        g += char(flags);
+        if (!p.colours.isEmpty())
+            g += colourTable(p.colours);
+        const QByteArray rows =
+            p.interlaced ? interlacedRows(p.pixels, p.rect.width(), p.rect.height()) : p.pixels;
+        g += lzw(rows, qMax(2, tableBits(table.size())));
+    }
+    g += char(0x3B);
+    return g;
+}
+
+// `w` x `h` indices: the top half `top`, the bottom half `bottom`.
+inline QByteArray halves(int w, int h, char top, char bottom)
+{
+    return QByteArray(qsizetype(w) * (h / 2), top) + QByteArray(qsizetype(w) * (h - h / 2), bottom);
+}
+
+} // namespace gifparts
+
+// A GIF whose logical screen is `screen` and whose only picture is one
+// pixel: the screen is what a decoder allocates.
+inline QByteArray gifScreenFarLargerThanItsPicture(const QSize &screen = {7500, 7500})
+{
+    return gifparts::gif(screen, {qRgb(200, 30, 30), qRgb(30, 30, 200)},
+                         {{QRect(0, 0, 1, 1), QByteArray(1, 0)}});
 }
 
 } // namespace hostileart

@@ -29,6 +29,7 @@
 
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using imagecache::Kind;
@@ -123,6 +124,44 @@ struct Fixture
 QSize fileImageSize(const QString &path)
 {
     return QImageReader(path).size();
+}
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// What one picture cost the process, from its request to its outcome.
+struct PictureCost
+{
+    bool ready = false;
+    double cpuSeconds = 0;
+    qint64 peakGrowth = -1; // -1 where the peak cannot be measured
+};
+
+PictureCost fetchAndMeasure(Fixture &f, const QString &path, const QByteArray &body, Kind kind)
+{
+    f.server.route(path, imageResponse(body, "application/octet-stream"));
+    const QString url = f.url(path);
+    namespace memory = testsupport::process_memory;
+    const qsizetype before = f.rec->outcomes.size();
+    const bool peakReset = memory::resetPeak();
+    const qint64 resident = memory::residentBytes();
+    const double cpu = processCpuSeconds();
+    f.service->fetch(url, kind);
+    // Far beyond the bound: a decode past it is seen failing, not waited for.
+    QDeadlineTimer deadline(120000);
+    while (f.rec->outcomes.size() == before && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    PictureCost cost;
+    cost.cpuSeconds = processCpuSeconds() - cpu;
+    if (peakReset && resident > 0)
+        cost.peakGrowth = memory::peakResidentBytes() - resident;
+    cost.ready = f.rec->outcomes.size() > before && f.rec->outcomes.last().ready;
+    return cost;
 }
 
 } // namespace
@@ -378,6 +417,9 @@ private Q_SLOTS:
             << jpeg({100, 50}) << Kind::Poster << QSize(100, 50) << QByteArray("jpeg") << false;
         QTest::newRow("poster at its height")
             << jpeg({500, 352}) << Kind::Poster << QSize(500, 352) << QByteArray("jpeg") << false;
+        QTest::newRow("greyscale poster")
+            << encode(picture({600, 900}).convertToFormat(QImage::Format_Grayscale8), "JPEG", 90)
+            << Kind::Poster << QSize(235, 352) << QByteArray("jpeg") << false;
         QTest::newRow("thumb") << jpeg({1920, 1080}) << Kind::Thumb << QSize(240, 135) << QByteArray("jpeg")
                                << false;
         QTest::newRow("backdrop") << jpeg({1920, 1080}) << Kind::Backdrop << QSize(896, 504)
@@ -1043,6 +1085,141 @@ private Q_SLOTS:
             const qint64 growth = memory::peakResidentBytes() - before;
             QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QString::number(growth)));
         }
+    }
+
+    // JPEG artwork built to make the decoder hold the whole picture's
+    // coefficients or walk them again scan after scan, behind bytes the
+    // decoder skips: each is refused by the decoder itself, within 256 MB of
+    // memory and 2 s of CPU, and a good picture loads after it.
+    void hostileJpegIsBoundedByItsDecoder_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("sequential picture in several scans")
+            << hostileart::jpegSequentialInSeveralScans() << Kind::Backdrop;
+        QTest::newRow("thousands of scans behind stuffing")
+            << hostileart::jpegScansBehindStuffing() << Kind::Poster;
+        QTest::newRow("large frame behind stuffing")
+            << hostileart::jpegFrameBehindStuffing() << Kind::Backdrop;
+    }
+
+    void hostileJpegIsBoundedByItsDecoder()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(Kind, kind);
+        QVERIFY(body.size() < 100 * 1024);
+        Fixture f;
+        const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
+        QCOMPARE(f.rec->outcomes.size(), 1);
+        QVERIFY(!cost.ready);
+        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
+        QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
+        QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+
+        const QByteArray good = hostileart::progressiveJpeg(testimages::picture({1200, 1800}));
+        QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+    }
+
+    // GIF artwork whose logical screen is far larger than its one picture:
+    // the screen is what gets allocated, so it is held to the kind's limit
+    // (16 MP for an icon, 40 MP for a poster) like the picture itself, and a
+    // good GIF loads after it.
+    void hostileGifIsBoundedByItsDecoder_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("icon on a 56 MP screen")
+            << hostileart::gifScreenFarLargerThanItsPicture() << Kind::Icon;
+        QTest::newRow("poster on a 56 MP screen")
+            << hostileart::gifScreenFarLargerThanItsPicture() << Kind::Poster;
+    }
+
+    void hostileGifIsBoundedByItsDecoder()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(Kind, kind);
+        QVERIFY(body.size() < 1024);
+        Fixture f;
+        const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
+        QCOMPARE(f.rec->outcomes.size(), 1);
+        QVERIFY(!cost.ready);
+        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
+        QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
+        QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+
+        using namespace hostileart::gifparts;
+        const QByteArray good = gif({400, 600}, {qRgb(200, 30, 30), qRgb(30, 30, 200)},
+                                    {{QRect(0, 0, 400, 600), halves(400, 600, 0, 1)}});
+        QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+    }
+
+    // GIF artwork shows its first picture as it lies on the logical screen,
+    // at the kind's size: interlaced rows in place, its own colour table,
+    // transparency kept for icons, later pictures of an animation ignored.
+    void gifArtworkShowsItsFirstPicture_data()
+    {
+        using namespace hostileart::gifparts;
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QSize>("delivered");
+        QTest::addColumn<QColor>("top");
+        QTest::addColumn<QColor>("bottom");
+        const QList<QRgb> redBlue = {qRgb(200, 30, 30), qRgb(30, 30, 200)};
+        const QRect whole(0, 0, 300, 450);
+        const QByteArray split = halves(300, 450, 0, 1);
+        QTest::newRow("poster") << gif({300, 450}, redBlue, {{whole, split}}) << Kind::Poster
+                                << QSize(235, 352) << QColor(200, 30, 30) << QColor(30, 30, 200);
+        Picture interlaced{whole, split};
+        interlaced.interlaced = true;
+        QTest::newRow("interlaced") << gif({300, 450}, redBlue, {interlaced}) << Kind::Poster
+                                    << QSize(235, 352) << QColor(200, 30, 30) << QColor(30, 30, 200);
+        Picture local{whole, split};
+        local.colours = {qRgb(20, 160, 20), qRgb(240, 240, 240)};
+        QTest::newRow("own colour table") << gif({300, 450}, redBlue, {local}) << Kind::Poster
+                                          << QSize(235, 352) << QColor(20, 160, 20) << QColor(240, 240, 240);
+        Picture transparent{QRect(0, 0, 200, 100), halves(200, 100, 0, 1)};
+        transparent.transparent = 0;
+        QTest::newRow("transparent icon") << gif({200, 100}, redBlue, {transparent}) << Kind::Icon
+                                          << QSize(192, 96) << QColor(0, 0, 0, 0) << QColor(30, 30, 200);
+        QTest::newRow("animation") << gif({300, 450}, redBlue,
+                                          {{whole, split}, {whole, QByteArray(300 * 450, 1)}})
+                                   << Kind::Poster << QSize(235, 352) << QColor(200, 30, 30)
+                                   << QColor(30, 30, 200);
+        QTest::newRow("picture lower on the screen")
+            << gif({300, 450}, redBlue, {{QRect(0, 225, 300, 225), QByteArray(300 * 225, 1)}}) << Kind::Poster
+            << QSize(235, 352) << QColor(200, 30, 30) << QColor(30, 30, 200);
+        QTest::newRow("screen without a size")
+            << gif({0, 0}, redBlue, {{whole, split}}) << Kind::Thumb << QSize(90, 135) << QColor(200, 30, 30)
+            << QColor(30, 30, 200);
+    }
+
+    void gifArtworkShowsItsFirstPicture()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(Kind, kind);
+        QFETCH(QSize, delivered);
+        QFETCH(QColor, top);
+        QFETCH(QColor, bottom);
+        Fixture f;
+        f.server.route("/a.gif", imageResponse(body, "image/gif"));
+        const QString url = f.url("/a.gif");
+        f.service->fetch(url, kind);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
+        QVERIFY(f.rec->outcomes[0].ready);
+        const QImage image = f.rec->outcomes[0].image;
+        QCOMPARE(image.size(), delivered);
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 &&
+                   qAbs(a.blue() - b.blue()) < 8 && qAbs(a.alpha() - b.alpha()) < 8;
+        };
+        const QColor seenTop = image.pixelColor(image.width() / 2, image.height() / 4);
+        const QColor seenBottom = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+        if (top.alpha() == 0)
+            QCOMPARE(seenTop.alpha(), 0);
+        else
+            QVERIFY2(near(seenTop, top), qPrintable(seenTop.name(QColor::HexArgb)));
+        QVERIFY2(near(seenBottom, bottom), qPrintable(seenBottom.name(QColor::HexArgb)));
+        QCOMPARE(fileImageSize(f.service->diskPathFor(url, kind)), delivered);
     }
 
     // Progressive JPEGs of usual sizes still load, as every kind: the bounds

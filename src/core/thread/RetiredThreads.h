@@ -34,8 +34,9 @@ namespace core {
 // asked to quit by the caller; from here on it deletes itself once it has
 // finished. Threads still running when the application object goes are
 // waited for there, at most `exitWaitMs` in total, so no thread outlives the
-// objects it uses. Needs an application object: its event loop deletes the
-// thread.
+// objects it uses. The program itself ends them earlier, within the one
+// bound of all background work (ExitWork.h). Needs an application object:
+// its event loop deletes the thread.
 void retireThread(QThread *thread);
 
 // Threads handed to retireThread() that have not finished yet.

@@ -1,6 +1,9 @@
 #include "engine/vlc/VlcPlayerRetirement.h"
 
+#include "core/thread/ExitWork.h"
+
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <list>
@@ -11,8 +14,10 @@ namespace player::vlc_retire {
 namespace {
 
 // The retirement threads of the process. Finished ones are joined when the
-// next one starts; the rest when the program ends, so none is left running
-// inside libVLC while the process exits.
+// next one starts. When the program ends they are waited for within the
+// bound all background work shares (core::endBackgroundWork): a stop that
+// hangs inside libVLC must not hold the process. The rest are joined when
+// the static object goes, which the program reaches only once they ended.
 class Threads
 {
 public:
@@ -31,6 +36,9 @@ public:
 
     void start(std::function<void()> work)
     {
+        std::call_once(m_exitWorkAdded, [this] {
+            core::addExitWork({{}, [this](int remainingMs) { return waitUntilDone(remainingMs); }});
+        });
         std::list<Entry> finished;
         std::lock_guard lock(m_mutex);
         for (auto it = m_entries.begin(); it != m_entries.end();) {
@@ -45,11 +53,27 @@ public:
         for (Entry &e : finished)
             e.thread.join();
         auto done = std::make_shared<std::atomic<bool>>(false);
-        m_entries.push_back({std::thread([work = std::move(work), done] {
+        ++m_running;
+        m_entries.push_back({std::thread([this, work = std::move(work), done] {
                                  work();
+                                 {
+                                     std::lock_guard lock(m_mutex);
+                                     --m_running;
+                                 }
+                                 m_changed.notify_all();
+                                 // Last: start() joins a done thread while it
+                                 // holds the lock.
                                  done->store(true, std::memory_order_release);
                              }),
                              done});
+    }
+
+    // True when no retirement runs any more, waiting at most `timeoutMs`.
+    bool waitUntilDone(int timeoutMs)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [this] { return m_running == 0; });
     }
 
 private:
@@ -59,7 +83,10 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
     std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::list<Entry> m_entries;
+    int m_running = 0;
+    std::once_flag m_exitWorkAdded;
 };
 
 Threads &threads()

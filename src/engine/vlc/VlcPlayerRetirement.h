@@ -16,7 +16,9 @@ namespace player::vlc_retire {
 //
 // The threads belong to the process, not to a controller: a controller may be
 // destroyed while one of its old players still stops. They are joined when
-// they are done (at the next retirement) and at the latest at process exit.
+// they are done (at the next retirement); when the program ends they are
+// waited for only within the exit bound of all background work
+// (core/thread/ExitWork.h).
 
 // Counts the players of one controller that are still stopping, so that a
 // burst of changes keeps a bounded number of old streams alive.

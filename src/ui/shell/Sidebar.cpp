@@ -4,7 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
-#include "imagecache/ArtworkFormat.h"
+#include "imagecache/ArtworkDecode.h"
 #include "imagecache/AvatarCache.h"
 #include "kit/KitTheme.h"
 #include "kit/widgets/Avatar.h"
@@ -14,12 +14,10 @@
 #include "kit/widgets/Text.h"
 #include "ui/shell/ProductWebsite.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -121,27 +119,20 @@ Link *makeServiceLink(const QString &iconPath, QWidget *parent)
 }
 
 // Decodes a downloaded avatar at the size it is shown, refusing pictures
-// whose header announces more than kAvatarMaxSide pixels a side. Runs on a
-// worker thread: it touches nothing but its arguments.
+// of more than kAvatarMaxSide pixels a side. Runs on a worker thread: it
+// touches nothing but its arguments. The artwork decoders hold the picture
+// to that rule as they decode it, so a picture from a server never makes
+// them read a local file or run without bound.
 QImage decodeAvatar(const QByteArray &bytes, qreal dpr)
 {
-    // Raster formats whose decoding cost the header bounds: a picture from a
-    // server never makes the decoder read a local file or run without bound.
-    const QByteArray format = imagecache::artworkFormat(bytes);
-    if (format.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > Sidebar::kAvatarMaxSide || size.height() > Sidebar::kAvatarMaxSide)
-        return {};
     const int side = qRound(Sidebar::kAvatarSide * std::max<qreal>(dpr, 1.0));
-    if (size.width() > side && size.height() > side)
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatioByExpanding));
-    return reader.read();
+    return imagecache::decodeArtwork(bytes, [side](const QSize &size) {
+        if (size.width() > Sidebar::kAvatarMaxSide || size.height() > Sidebar::kAvatarMaxSide)
+            return QSize();
+        if (size.width() > side && size.height() > side)
+            return size.scaled(side, side, Qt::KeepAspectRatioByExpanding);
+        return size;
+    });
 }
 
 } // namespace
