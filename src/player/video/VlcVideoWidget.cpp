@@ -568,6 +568,16 @@ bool VlcVideoWidget::event(QEvent *event)
     return QWidget::event(event);
 }
 
+QPaintDevice *VlcVideoWidget::redirected(QPoint *offset) const
+{
+    return m_openGL ? QOpenGLWidget::redirected(offset) : QWidget::redirected(offset);
+}
+
+QPaintEngine *VlcVideoWidget::paintEngine() const
+{
+    return m_openGL ? QOpenGLWidget::paintEngine() : QWidget::paintEngine();
+}
+
 void VlcVideoWidget::resizeEvent(QResizeEvent *event)
 {
     if (m_openGL)

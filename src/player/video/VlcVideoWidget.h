@@ -100,6 +100,9 @@ protected:
     void initializeGL() override;
     void paintGL() override;
     bool event(QEvent *event) override;
+    // Without OpenGL, painting goes into the window like any widget's.
+    QPaintDevice *redirected(QPoint *offset) const override;
+    QPaintEngine *paintEngine() const override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

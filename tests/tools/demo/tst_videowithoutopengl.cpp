@@ -63,6 +63,7 @@ private slots:
         QVERIFY(video);
         QCOMPARE(player::rendererDisplayName(), QStringLiteral("Software"));
 
+        QTRY_VERIFY_WITH_TIMEOUT(video->drawnFrameCount() > 1, 60000);
         // The picture on the screen: not black, then a different one (the
         // clip's running clock moves). As long as a busy machine may need.
         QImage first;
