@@ -1,12 +1,12 @@
-// What the demo's real window repaints while one live preview plays: the
-// picture rate drives the video's own render widget, and only that. Every
-// other repaint is a pass over the window's backing store on the window's
-// thread, which with software OpenGL costs tens of milliseconds; one per
-// picture keeps that thread busy all the time.
+// What the demo's real window repaints beside the player while one live
+// preview plays. Every repaint is a pass over the window's backing store on
+// the window's thread, which with software OpenGL costs tens of
+// milliseconds; the live list's playing indicator animates about as often as
+// pictures come, and its row (with every translucent widget below it) was
+// repainted whole each time.
 #include "tour/Tour.h"
 
 #include "player/ui/Player.h"
-#include "player/video/VideoSurface.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
@@ -20,7 +20,8 @@
 
 namespace {
 
-// Counts the pixels repainted in a window's widgets, one widget left out.
+// Counts the pixels repainted in a window's widgets, one widget and what
+// lies inside it left out.
 class PaintCounter : public QObject
 {
 public:
@@ -40,7 +41,7 @@ public:
         if (event->type() != QEvent::Paint || !watched->isWidgetType() || watched == m_leftOut)
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (widget->window() != m_window)
+        if (widget->window() != m_window || m_leftOut->isAncestorOf(widget))
             return false;
         qint64 area = 0;
         for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
@@ -75,32 +76,27 @@ private slots:
 
     void cleanupTestCase() { m_tour.reset(); }
 
-    // A channel of the live list plays in the pane's player, the pointer
-    // away from it (its controls fade out as they do for a person watching).
-    // Over the next pictures, everything else in the window together
-    // repaints less than a twentieth of the window per picture: the badges,
-    // time and seek bar change a few times a second at most, not with every
-    // picture.
-    void onlyTheVideoRepaintsAtThePictureRate()
+    // A channel of the live list plays in the pane's player. Over the next
+    // pictures, everything in the window beside the player together
+    // repaints less than a hundredth of the window per picture: the playing
+    // row's indicator moves, the rest of the row and the page stay.
+    void besideThePlayerOnlyTheIndicatorRepaints()
     {
         player::Player *player = m_tour->playChannel(0);
         QVERIFY2(player, "the first channel did not start");
         AppWindow *window = m_tour->window();
-        QWidget *video = player->surface()->renderWidget();
-        QVERIFY(video);
-        QTest::mouseMove(window, QPoint(2, window->height() - 2));
         QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::Playing, 20000);
 
         int frames = 0;
         connect(player, &player::Player::framePresented, this, [&] { ++frames; });
         QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 60000); // past the first pictures
-        PaintCounter counter(window, video);
+        PaintCounter counter(window, player);
         frames = 0;
         constexpr int kFrames = 75;
         QTRY_VERIFY_WITH_TIMEOUT(frames >= kFrames, 120000);
         const double windowArea = double(window->width()) * window->height();
         const double perFrame = double(counter.pixels) / frames / windowArea;
-        QVERIFY2(perFrame < 0.05, qPrintable(QStringLiteral("%1 % of the window repainted per picture by: %2")
+        QVERIFY2(perFrame < 0.01, qPrintable(QStringLiteral("%1 % of the window repainted per picture by: %2")
                                                  .arg(perFrame * 100, 0, 'f', 1)
                                                  .arg(counter.painters.join(QStringLiteral(", ")))));
         m_tour->browser()->livePane()->releasePlayback();
