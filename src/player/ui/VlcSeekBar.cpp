@@ -192,9 +192,26 @@ bool VlcSeekBar::setPositionValue(double seconds)
         v = std::min(v, m_duration);
     if (fuzzyEqual(v, m_position))
         return false;
+    // The playing position moves with every clock report of the engine,
+    // many a second: the bar is repainted only when what it draws moves by
+    // a pixel (a repaint of an overlay on a video is a pass over the
+    // window's backing store).
+    const DrawnPosition before = drawnPosition(m_position);
     m_position = v;
-    update();
+    if (drawnPosition(v) != before)
+        update();
     return true;
+}
+
+VlcSeekBar::DrawnPosition VlcSeekBar::drawnPosition(double seconds) const
+{
+    // While dragging, the bar shows the dragged position instead.
+    if (m_dragging)
+        return {};
+    const int tw = trackRect().width();
+    const int fill =
+        m_duration > 0 && seconds > 0 ? static_cast<int>(std::trunc(seconds / m_duration * tw + 0.5)) : 0;
+    return {seconds > 0, fill, playheadPixelX(seconds)};
 }
 
 void VlcSeekBar::setPosition(double seconds)

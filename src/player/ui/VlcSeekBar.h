@@ -92,6 +92,16 @@ protected:
 private:
     int pad() const;
     bool setPositionValue(double seconds);
+    // What the bar draws of a playing position: whether it is past the
+    // start, the filled width and the playhead's pixel.
+    struct DrawnPosition
+    {
+        bool started = false;
+        int fill = 0;
+        int playhead = 0;
+        bool operator==(const DrawnPosition &) const = default;
+    };
+    DrawnPosition drawnPosition(double seconds) const;
 
     double m_position = 0;
     double m_duration = 0;

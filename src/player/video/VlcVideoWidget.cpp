@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/vlc/VlcController.h"
+#include "player/video/I420Image.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
 #include "player/video/YuvRenderer.h"
@@ -10,8 +11,13 @@
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <private/qwidget_p.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <atomic>
@@ -211,15 +217,37 @@ struct VideoSink
     }
 };
 
+bool platformComposesOpenGL()
+{
+    const QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
+    return integration && integration->hasCapability(QPlatformIntegration::RhiBasedRendering) &&
+           integration->hasCapability(QPlatformIntegration::OpenGL);
+}
+
 QString rendererDisplayName()
 {
-    return QStringLiteral("OpenGL");
+    return platformComposesOpenGL() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
 }
 
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
-    : QOpenGLWidget(parent)
+    : QOpenGLWidget(nullptr)
     , m_hub(std::make_shared<VideoHub>())
+    , m_openGL(platformComposesOpenGL())
 {
+    // A QOpenGLWidget marks itself, and every window it is put in, for
+    // OpenGL composition wherever the platform composes through QRhi at all,
+    // even with no OpenGL to compose with: such a window then crashes on its
+    // first flush. Without OpenGL the widget is unmarked before it has a
+    // parent and paints like any other widget.
+    if (!m_openGL) {
+        QWidgetPrivate *d = QWidgetPrivate::get(this);
+        d->renderToTexture = false;
+        d->textureChildSeen = false;
+    }
+    if (parent) {
+        setParent(parent);
+        QWidgetPrivate::get(window())->usesRhiFlush = false;
+    }
     m_hub->widget = this;
     setMouseTracking(true);
 }
@@ -514,6 +542,96 @@ void VlcVideoWidget::releaseResources()
         m_renderer->release();
     m_renderer.reset();
     m_resourceContext = nullptr;
+}
+
+bool VlcVideoWidget::event(QEvent *event)
+{
+    if (m_openGL)
+        return QOpenGLWidget::event(event);
+    // Without OpenGL nothing of QOpenGLWidget's own handling applies (it
+    // would try to make a context on every show and resize). Qt still
+    // switches a window that gains a QOpenGLWidget to OpenGL composition,
+    // with nothing to compose with, and the window's next flush crashes:
+    // the window is switched back as soon as the widget arrives in it, or
+    // shows in it, before anything of it is flushed.
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Show:
+    case QEvent::ShowToParent:
+    case QEvent::Polish:
+        if (QWidget *top = window(); top != this)
+            QWidgetPrivate::get(top)->usesRhiFlush = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+QPaintDevice *VlcVideoWidget::redirected(QPoint *offset) const
+{
+    return m_openGL ? QOpenGLWidget::redirected(offset) : QWidget::redirected(offset);
+}
+
+QPaintEngine *VlcVideoWidget::paintEngine() const
+{
+    return m_openGL ? QOpenGLWidget::paintEngine() : QWidget::paintEngine();
+}
+
+void VlcVideoWidget::resizeEvent(QResizeEvent *event)
+{
+    if (m_openGL)
+        QOpenGLWidget::resizeEvent(event);
+    else
+        QWidget::resizeEvent(event);
+}
+
+void VlcVideoWidget::paintEvent(QPaintEvent *event)
+{
+    if (m_openGL) {
+        QOpenGLWidget::paintEvent(event);
+        return;
+    }
+    // Without OpenGL the widget is an ordinary one: the picture is converted
+    // on the CPU (once per delivered picture) and painted like an image.
+    if (!g_backendLogged.exchange(true))
+        qCInfo(lcSystem).noquote() << QStringLiteral("rhi backend=%1").arg(rendererDisplayName());
+    QPainter painter(this);
+    painter.fillRect(rect(), videoBackgroundColor());
+    QMutexLocker lock(&m_store.mutex());
+    const VideoFrameStore::View view = m_store.viewLocked();
+    if (!view.drawable) {
+        // A stopped or blanked player keeps no picture.
+        m_rasterPicture = QImage();
+        return;
+    }
+    if (view.frontVersion != m_rasterVersion || view.adjust.block != m_rasterAdjust ||
+        m_rasterPicture.isNull()) {
+        convertI420(view, m_rasterPicture);
+        m_rasterVersion = view.frontVersion;
+        m_rasterAdjust = view.adjust.block;
+    }
+    lock.unlock();
+    if (m_rasterPicture.isNull())
+        return;
+    if (!m_firstFrameLogged) {
+        m_firstFrameLogged = true;
+        qCDebug(lcPlayer).noquote() << QStringLiteral("first frame painted size=%1x%2")
+                                           .arg(view.visible.width())
+                                           .arg(view.visible.height());
+    }
+    if (view.serial != m_drawnSerial) {
+        m_drawnSerial = view.serial;
+        ++m_drawnFrames;
+    }
+    const qreal dpr = devicePixelRatio();
+    const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
+    const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
+    m_drawnViewport = viewport;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        QRectF(viewport.x() / dpr, viewport.y() / dpr, viewport.width() / dpr, viewport.height() / dpr),
+        m_rasterPicture);
 }
 
 void VlcVideoWidget::paintGL()

@@ -3,10 +3,12 @@
 #include "engine/vlc/VlcController.h"
 #include "player/video/VideoFrameStore.h"
 
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <QRect>
 
+#include <array>
 #include <memory>
 
 class QOpenGLContext;
@@ -85,6 +87,11 @@ public:
     static void *lockCb(void *opaque, void **planes);
     static void displayCb(void *opaque, void *picture);
 
+    // Whether pictures are drawn with OpenGL: false where the platform has
+    // no OpenGL for widgets (an X server without GLX), where the widget
+    // paints them into the window like any other widget instead.
+    bool drawsWithOpenGL() const { return m_openGL; }
+
 signals:
     // A delivered picture was scheduled for display.
     void framePresented();
@@ -92,6 +99,12 @@ signals:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    bool event(QEvent *event) override;
+    // Without OpenGL, painting goes into the window like any widget's.
+    QPaintDevice *redirected(QPoint *offset) const override;
+    QPaintEngine *paintEngine() const override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend struct VideoSink;
@@ -132,9 +145,20 @@ private:
     int m_geometryTries = 0;
     bool m_geometryAnswered = false;
     QRect m_drawnViewport;
+    const bool m_openGL;
+    // The last picture converted for painting without OpenGL, and the
+    // front-buffer version it holds.
+    QImage m_rasterPicture;
+    quint64 m_rasterVersion = 0;
+    std::array<float, 12> m_rasterAdjust{};
 };
 
-// The rendering backend as the settings dialog names it.
+// Whether the platform draws OpenGL widgets into windows at all (the test
+// QOpenGLWidget makes itself).
+bool platformComposesOpenGL();
+
+// The rendering backend as the settings dialog names it: "OpenGL", or
+// "Software" where the platform has no OpenGL for widgets.
 QString rendererDisplayName();
 
 } // namespace player

@@ -8,3 +8,6 @@ qt6_add_shaders(${AREA_TARGET} player_vlc_shaders
     ${CMAKE_SOURCE_DIR}/resources/shaders/yuv.vert
     ${CMAKE_SOURCE_DIR}/resources/shaders/yuv_i420.frag
     ${CMAKE_SOURCE_DIR}/resources/shaders/yuv.frag)
+# Without OpenGL the video widget unmarks itself from OpenGL composition
+# (QWidgetPrivate); only this area needs the private headers.
+target_link_libraries(${AREA_TARGET} PRIVATE Qt6::WidgetsPrivate)

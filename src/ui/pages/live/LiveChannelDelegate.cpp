@@ -175,9 +175,24 @@ void LiveChannelDelegate::repaintActiveRow()
             return;
         m_activeIndex = found.first();
     }
-    const QRect rect = view->visualRect(m_activeIndex);
+    // Only the indicator moves: the rest of the row (and every widget the
+    // list's translucent rows show through to) is left as it is.
+    const QRect rect =
+        indicatorRect(view->visualRect(m_activeIndex), view->layoutDirection() == Qt::RightToLeft);
     if (rect.isValid() && rect.intersects(view->viewport()->rect()))
         view->viewport()->update(rect);
+}
+
+QRect LiveChannelDelegate::indicatorRect(const QRect &row, bool rtl)
+{
+    if (!row.isValid())
+        return {};
+    const int iconTop = row.top() + (row.bottom() - row.top() - 17) / 2;
+    QRect square(row.right() - 30, iconTop, 18, 18);
+    if (rtl)
+        square.moveLeft(row.left() + row.right() + 1 - square.right() - 1);
+    // A pixel around it for the antialiased edges.
+    return square.adjusted(-1, -1, 1, 1);
 }
 
 QSize LiveChannelDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

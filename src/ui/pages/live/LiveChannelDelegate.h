@@ -71,6 +71,8 @@ private:
     void updateSpinnerTimer();
     void repaintView();
     void repaintActiveRow();
+    // Where the state indicator of a row is drawn, in the view's viewport.
+    static QRect indicatorRect(const QRect &row, bool rtl);
 
     int m_pressedRow = -1;
     int m_activeStreamId = -1;

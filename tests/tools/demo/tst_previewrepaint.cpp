@@ -1,0 +1,110 @@
+// What the demo's real window repaints beside the player while one live
+// preview plays. Every repaint is a pass over the window's backing store on
+// the window's thread, which with software OpenGL costs tens of
+// milliseconds; the live list's playing indicator animates about as often as
+// pictures come, and its row (with every translucent widget below it) was
+// repainted whole each time.
+#include "tour/Tour.h"
+
+#include "player/ui/Player.h"
+#include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/live/LivePane.h"
+#include "ui/shell/AppWindow.h"
+#include "ui/shell/TotpDialog.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Counts the pixels repainted in a window's widgets, one widget and what
+// lies inside it left out.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *window, QWidget *leftOut)
+        : m_window(window)
+        , m_leftOut(leftOut)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    qint64 pixels = 0;
+    QStringList painters;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || watched == m_leftOut)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != m_window || m_leftOut->isAncestorOf(widget))
+            return false;
+        qint64 area = 0;
+        for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+            area += qint64(r.width()) * r.height();
+        pixels += area;
+        const QString name =
+            QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+        if (!painters.contains(name))
+            painters.append(name);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QWidget *m_leftOut;
+};
+
+} // namespace
+
+class TestPreviewRepaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with OpenGL (run under Xvfb)");
+        m_tour = std::make_unique<tour::Tour>();
+        QVERIFY(m_tour->clipsReady());
+    }
+
+    void cleanupTestCase() { m_tour.reset(); }
+
+    // A channel of the live list plays in the pane's player. Over the next
+    // pictures, everything in the window beside the player together
+    // repaints less than a hundredth of the window per picture: the playing
+    // row's indicator moves, the rest of the row and the page stay.
+    void besideThePlayerOnlyTheIndicatorRepaints()
+    {
+        player::Player *player = m_tour->playChannel(0);
+        QVERIFY2(player, "the first channel did not start");
+        AppWindow *window = m_tour->window();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::Playing, 20000);
+
+        int frames = 0;
+        connect(player, &player::Player::framePresented, this, [&] { ++frames; });
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 60000); // past the first pictures
+        PaintCounter counter(window, player);
+        frames = 0;
+        constexpr int kFrames = 75;
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= kFrames, 120000);
+        const double windowArea = double(window->width()) * window->height();
+        const double perFrame = double(counter.pixels) / frames / windowArea;
+        QVERIFY2(perFrame < 0.01, qPrintable(QStringLiteral("%1 % of the window repainted per picture by: %2")
+                                                 .arg(perFrame * 100, 0, 'f', 1)
+                                                 .arg(counter.painters.join(QStringLiteral(", ")))));
+        m_tour->browser()->livePane()->releasePlayback();
+    }
+
+private:
+    std::unique_ptr<tour::Tour> m_tour;
+};
+
+QTEST_MAIN(TestPreviewRepaint)
+#include "tst_previewrepaint.moc"
