@@ -13,6 +13,7 @@
 #include "core/secrets/SecretStore.h"
 #include "core/thread/ExitWork.h"
 #include "kit/TextInputMenus.h"
+#include "storage/UserWriter.h"
 #include "kit/fonts/Fonts.h"
 #include "kit/theme/ApplicationDefaults.h"
 #include "ui/shell/AppWindow.h"
@@ -169,6 +170,9 @@ int main(int argc, char **argv)
     qCInfo(lcSystem) << "shutting down";
     logger::shutdown();
     window.reset();
+    // What the person saved last is written first, with the writers' own
+    // bound (normally milliseconds: an import gives way at once).
+    storage::UserWriter::waitForAllWriters(storage::UserWriter::kDrainWaitMs);
     // Picture decodes, old players still stopping and retired workers get one
     // bounded wait; what still runs after it ends with the process, before
     // the application object's destructor would wait for it.

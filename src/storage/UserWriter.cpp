@@ -255,6 +255,14 @@ UserWriter::UserWriter(const QString &dbPath)
     writers.append(m_state);
 }
 
+namespace {
+
+// Waits for each writer until its writes posted so far have ended, all within
+// one deadline.
+bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs);
+
+} // namespace
+
 bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
 {
     QList<std::shared_ptr<State>> running;
@@ -268,8 +276,30 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
                 running.append(std::move(state));
         }
     }
+    return waitForWritersToSettle(running, timeoutMs);
+}
+
+bool UserWriter::waitForAllWriters(int timeoutMs)
+{
+    QList<std::shared_ptr<State>> running;
+    {
+        std::lock_guard lock(registry().mutex);
+        for (const auto &writers : std::as_const(registry().writers)) {
+            for (const std::weak_ptr<State> &w : writers) {
+                if (std::shared_ptr<State> state = w.lock())
+                    running.append(std::move(state));
+            }
+        }
+    }
+    return waitForWritersToSettle(running, timeoutMs);
+}
+
+namespace {
+
+bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs)
+{
     const QDeadlineTimer deadline(timeoutMs);
-    for (const std::shared_ptr<State> &state : std::as_const(running)) {
+    for (const std::shared_ptr<UserWriter::State> &state : running) {
         std::unique_lock lock(state->mutex);
         const quint64 target = state->posted;
         if (!state->settles.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()),
@@ -279,6 +309,8 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
     }
     return true;
 }
+
+} // namespace
 
 UserWriter::~UserWriter()
 {

@@ -55,6 +55,12 @@ public:
     // milliseconds).
     static bool waitForEarlierWriters(const QString &path, int timeoutMs);
 
+    // Waits at most `timeoutMs` until every writer of every file has ended
+    // the writes posted to it; true when they have. The program's end calls
+    // it before it bounds the rest of the background work, so a quit never
+    // cuts off what the person saved.
+    static bool waitForAllWriters(int timeoutMs);
+
     static constexpr int kDrainWaitMs = 5000;
 
     struct State; // shared with the writer's thread
