@@ -354,7 +354,13 @@ void TestGuideTextBounds::hostileGuidesStayBounded()
         // the rest of the way; the margin is for a busy or instrumented build.
         const qint64 cpuMs = processCpuMs() - cpuBefore;
         const qint64 budgetMs = 2 * (2000 + 2000 * textBytes / 10000000);
+#if !defined(__SANITIZE_ADDRESS__)
+        // (The sanitizer build multiplies every cost; it checks the outcome only.)
         QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2").arg(cpuMs).arg(budgetMs)));
+#else
+        Q_UNUSED(cpuMs);
+        Q_UNUSED(budgetMs);
+#endif
     }
     if (peakReset && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
