@@ -6,6 +6,7 @@
 // within bounded memory and CPU.
 
 #include "backend/ApiClient.h"
+#include "core/config/CacheConfig.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
@@ -110,7 +111,7 @@ void load(HttpServer &server, Outcome &outcome)
     p.name = QStringLiteral("Bounds");
     p.url = server.url(QStringLiteral("/list.m3u")).toString();
     session.open(p, false);
-    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 300000);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 120000);
 }
 
 qint64 scalar(const QString &sql)
@@ -191,6 +192,9 @@ void TestPlaylistBounds::hostilePlaylists()
     QFETCH(int, stored);
 
     testsupport::TestHome home;
+    iptv::cache_config::Settings cache;
+    cache.refreshOnEveryOpen = true;
+    iptv::cache_config::save(kId, cache);
     HttpServer server;
     // The entries a person had before.
     server.route(QStringLiteral("/list.m3u"),
