@@ -5,7 +5,7 @@
     <name>ApiClient</name>
     <message>
         <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers wurde abgebrochen: Sie wuchs über %1 hinaus, weit über jede Antwort des Dienstes. Ein Proxy oder der Server ist möglicherweise defekt.</translation>
     </message>
 </context>
 <context>
@@ -764,13 +764,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Playlist enthält mehr als %1 Einträge, mehr als jede echte Playlist; sie wurde nicht geladen.</translation>
     </message>
     <message numerus="yes">
         <source>The server answered, but reading its answer took longer than %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Server hat geantwortet, aber das Lesen seiner Antwort dauerte länger als %n Sekunden.</numerusform>
+            <numerusform>Der Server hat geantwortet, aber das Lesen seiner Antwort dauerte länger als %n Sekunden.</numerusform>
         </translation>
     </message>
 </context>

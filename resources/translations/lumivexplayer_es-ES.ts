@@ -5,7 +5,7 @@
     <name>ApiClient</name>
     <message>
         <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servidor se detuvo: superó %1, mucho más que cualquier respuesta del servicio. Puede que un proxy o el servidor estén averiados.</translation>
     </message>
 </context>
 <context>
@@ -764,13 +764,13 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista contiene más de %1 entradas, más que cualquier lista real; no se ha cargado.</translation>
     </message>
     <message numerus="yes">
         <source>The server answered, but reading its answer took longer than %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El servidor respondió, pero leer su respuesta tardó más de %n segundos.</numerusform>
+            <numerusform>El servidor respondió, pero leer su respuesta tardó más de %n segundos.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>ApiClient</name>
     <message>
         <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur a été arrêtée : elle dépassait %1, bien au-delà de toute réponse du service. Un proxy ou le serveur est peut-être défaillant.</translation>
     </message>
 </context>
 <context>
@@ -764,13 +764,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La playlist contient plus de %1 entrées, plus qu’aucune playlist réelle ; elle n’a pas été chargée.</translation>
     </message>
     <message numerus="yes">
         <source>The server answered, but reading its answer took longer than %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le serveur a répondu, mais la lecture de sa réponse a pris plus de %n secondes.</numerusform>
+            <numerusform>Le serveur a répondu, mais la lecture de sa réponse a pris plus de %n secondes.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>ApiClient</name>
     <message>
         <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do servidor foi interrompida: ultrapassou %1, muito além de qualquer resposta do serviço. Um proxy ou o servidor pode estar com defeito.</translation>
     </message>
 </context>
 <context>
@@ -764,13 +764,13 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A playlist contém mais de %1 entradas, mais do que qualquer playlist real; ela não foi carregada.</translation>
     </message>
     <message numerus="yes">
         <source>The server answered, but reading its answer took longer than %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O servidor respondeu, mas a leitura da resposta levou mais de %n segundos.</numerusform>
+            <numerusform>O servidor respondeu, mas a leitura da resposta levou mais de %n segundos.</numerusform>
         </translation>
     </message>
 </context>

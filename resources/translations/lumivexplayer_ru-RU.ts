@@ -5,7 +5,7 @@
     <name>ApiClient</name>
     <message>
         <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ сервера был остановлен: он превысил %1, что намного больше любого ответа сервиса. Возможно, прокси или сервер неисправны.</translation>
     </message>
 </context>
 <context>
@@ -766,14 +766,14 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист содержит более %1 записей, больше, чем любой настоящий плейлист; он не был загружен.</translation>
     </message>
     <message numerus="yes">
         <source>The server answered, but reading its answer took longer than %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
+            <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
+            <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
         </translation>
     </message>
 </context>

@@ -22,9 +22,9 @@
     </message>
     <message numerus="yes">
         <source>The server answered, but reading its answer took longer than %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The server answered, but reading its answer took longer than %n second.</numerusform>
+            <numerusform>The server answered, but reading its answer took longer than %n seconds.</numerusform>
         </translation>
     </message>
 </context>
