@@ -229,6 +229,7 @@ void TestPlaylistBounds::hostilePlaylists()
     QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_channels"), stored);
     if (measured && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
+        qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs, qPrintable(QString()));
         QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
         const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
         QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(cpuMs).arg(budgetMs)));

@@ -170,7 +170,7 @@ void TestProviderAnswerBounds::hostileListAnswers_data()
         << jsonArray(1'200'000, [](qsizetype) { return QByteArray("1"); }) << true << tooMany << -1
         << QString() << 0;
 
-    // A keyed object is read as one document: at 40 MB that would take
+    // A keyed object is read as one document: at 58 MB that would take
     // several times its size.
     QByteArray keyed = "{";
     for (int i = 1; i <= 2'000'000; ++i) {
@@ -178,7 +178,7 @@ void TestProviderAnswerBounds::hostileListAnswers_data()
                  "\":{\"stream_id\":" + QByteArray::number(i) + '}';
     }
     keyed += '}';
-    QTest::newRow("a keyed object of 40 MB")
+    QTest::newRow("a keyed object of 58 MB")
         << keyed << true
         << QStringLiteral("The provider's answer is too large to read in this form (%1 MB); it was not read.")
                .arg(keyed.size() / kMiB)
@@ -270,6 +270,8 @@ void TestProviderAnswerBounds::hostileListAnswers()
 
     if (measured && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
+        qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs,
+              qPrintable(QStringLiteral(", longest window wait %1 ms").arg(heartbeat.longestMs())));
         QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
         // 2 s of CPU per 10 MB of text, and 2 s for the rest of the sync.
         const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
