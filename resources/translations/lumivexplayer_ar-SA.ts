@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>أُوقف رد الخادم: تجاوز %1، وهو أكبر بكثير من أي رد للخدمة. قد يكون الوكيل أو الخادم معطلاً.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -761,6 +768,21 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>جارٍ حفظ %Ln فئات</numerusform>
             <numerusform>جارٍ حفظ %Ln فئة</numerusform>
             <numerusform>جارٍ حفظ %Ln فئة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>تحتوي قائمة التشغيل على أكثر من %1 إدخال، أكثر من أي قائمة تشغيل حقيقية؛ لم يتم تحميلها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
+            <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
+            <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
+            <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
+            <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
+            <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
         </translation>
     </message>
 </context>

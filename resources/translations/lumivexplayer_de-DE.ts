@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>Die Antwort des Servers wurde abgebrochen: Sie wuchs über %1 hinaus, weit über jede Antwort des Dienstes. Ein Proxy oder der Server ist möglicherweise defekt.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -753,6 +760,17 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>
             <numerusform>%Ln Kategorie wird gespeichert</numerusform>
             <numerusform>%Ln Kategorien werden gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>Die Playlist enthält mehr als %1 Einträge, mehr als jede echte Playlist; sie wurde nicht geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>Der Server hat geantwortet, aber das Lesen seiner Antwort dauerte länger als %n Sekunden.</numerusform>
+            <numerusform>Der Server hat geantwortet, aber das Lesen seiner Antwort dauerte länger als %n Sekunden.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>La respuesta del servidor se detuvo: superó %1, mucho más que cualquier respuesta del servicio. Puede que un proxy o el servidor estén averiados.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -753,6 +760,17 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>
             <numerusform>Guardando %Ln categoría</numerusform>
             <numerusform>Guardando %Ln categorías</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>La lista contiene más de %1 entradas, más que cualquier lista real; no se ha cargado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>El servidor respondió, pero leer su respuesta tardó más de %n segundos.</numerusform>
+            <numerusform>El servidor respondió, pero leer su respuesta tardó más de %n segundos.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>La réponse du serveur a été arrêtée : elle dépassait %1, bien au-delà de toute réponse du service. Un proxy ou le serveur est peut-être défaillant.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -755,6 +762,17 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>Enregistrement de %Ln catégories</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>La playlist contient plus de %1 entrées, plus qu’aucune playlist réelle ; elle n’a pas été chargée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>Le serveur a répondu, mais la lecture de sa réponse a pris plus de %n secondes.</numerusform>
+            <numerusform>Le serveur a répondu, mais la lecture de sa réponse a pris plus de %n secondes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1305,7 +1323,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation>Le flux n'envoie plus de données.</translation>
+        <translation>Le flux n&apos;envoie plus de données.</translation>
     </message>
 </context>
 <context>
@@ -1749,7 +1767,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
-        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse qui n'est pas un flux réseau.</translation>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse qui n&apos;est pas un flux réseau.</translation>
     </message>
 </context>
 <context>

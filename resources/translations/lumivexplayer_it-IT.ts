@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>La risposta del server è stata interrotta: ha superato %1, ben oltre qualsiasi risposta del servizio. Un proxy o il server potrebbe essere guasto.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -753,6 +760,17 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>
             <numerusform>Salvataggio di %Ln categoria</numerusform>
             <numerusform>Salvataggio di %Ln categorie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>La playlist contiene più di %1 voci, più di qualsiasi playlist reale; non è stata caricata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>Il server ha risposto, ma la lettura della risposta ha richiesto più di %n secondi.</numerusform>
+            <numerusform>Il server ha risposto, ma la lettura della risposta ha richiesto più di %n secondi.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>Odpowiedź serwera została przerwana: przekroczyła %1, znacznie więcej niż jakakolwiek odpowiedź usługi. Serwer proxy lub serwer może być uszkodzony.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -755,6 +762,18 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
             <numerusform>Zapisywanie %Ln kategorii</numerusform>
             <numerusform>Zapisywanie %Ln kategorii</numerusform>
             <numerusform>Zapisywanie %Ln kategorii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>Playlista zawiera ponad %1 pozycji, więcej niż jakakolwiek prawdziwa playlista; nie została wczytana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>Serwer odpowiedział, ale odczyt jego odpowiedzi trwał dłużej niż %n s.</numerusform>
+            <numerusform>Serwer odpowiedział, ale odczyt jego odpowiedzi trwał dłużej niż %n s.</numerusform>
+            <numerusform>Serwer odpowiedział, ale odczyt jego odpowiedzi trwał dłużej niż %n s.</numerusform>
         </translation>
     </message>
 </context>

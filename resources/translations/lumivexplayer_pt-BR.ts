@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>A resposta do servidor foi interrompida: ultrapassou %1, muito além de qualquer resposta do serviço. Um proxy ou o servidor pode estar com defeito.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -753,6 +760,17 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>
             <numerusform>Salvando %Ln categoria</numerusform>
             <numerusform>Salvando %Ln categorias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>A playlist contém mais de %1 entradas, mais do que qualquer playlist real; ela não foi carregada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>O servidor respondeu, mas a leitura da resposta levou mais de %n segundos.</numerusform>
+            <numerusform>O servidor respondeu, mas a leitura da resposta levou mais de %n segundos.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>Ответ сервера был остановлен: он превысил %1, что намного больше любого ответа сервиса. Возможно, прокси или сервер неисправны.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -755,6 +762,18 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Сохранение %Ln категории</numerusform>
             <numerusform>Сохранение %Ln категорий</numerusform>
             <numerusform>Сохранение %Ln категорий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>Плейлист содержит более %1 записей, больше, чем любой настоящий плейлист; он не был загружен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
+            <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
+            <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <translation>Sunucunun yanıtı durduruldu: %1 sınırını aştı, hizmetin herhangi bir yanıtının çok ötesinde. Bir proxy veya sunucu bozuk olabilir.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
@@ -751,6 +758,16 @@ Connect once to download it, then it will be available offline.</source>
         <source>Saving %Ln categories</source>
         <translation>
             <numerusform>%Ln kategori kaydediliyor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 entries, more than any real playlist; it was not loaded.</source>
+        <translation>Oynatma listesi %1 girişten fazlasını içeriyor, gerçek bir listeden çok daha fazla; yüklenmedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>Sunucu yanıt verdi, ancak yanıtının okunması %n saniyeden uzun sürdü.</numerusform>
         </translation>
     </message>
 </context>

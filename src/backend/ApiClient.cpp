@@ -6,12 +6,14 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/ClientInfo.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/Profiles.h"
 #include "core/util/LogValue.h"
 
 #include <QDateTime>
 #include <QHostInfo>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
@@ -158,22 +160,49 @@ QNetworkReply *ApiClient::sendRaw(const Call &call, const QByteArray &body)
     tagRequest(request, method, call.label, call.timeoutMs);
 
     QNetworkAccessManager *manager = network();
+    QNetworkReply *reply = nullptr;
     switch (call.verb) {
     case Verb::Get:
-        return manager->get(request);
+        reply = manager->get(request);
+        break;
     case Verb::Post:
-        return manager->post(request, body);
+        reply = manager->post(request, body);
+        break;
     case Verb::Patch:
-        return manager->sendCustomRequest(request, "PATCH", body);
+        reply = manager->sendCustomRequest(request, "PATCH", body);
+        break;
     case Verb::Delete:
-        return manager->sendCustomRequest(request, "DELETE");
+        reply = manager->sendCustomRequest(request, "DELETE");
+        break;
     }
-    return nullptr;
+    // The service's answers are small; a broken proxy or server that sends
+    // without end is stopped at the bound instead of filling memory.
+    if (reply)
+        new net::DownloadGuard(reply, net::downloadLimits(net::DownloadKind::AccountAnswer));
+    return reply;
 }
 
 ApiClient::Verdict ApiClient::judge(QNetworkReply *reply, QByteArray *body)
 {
     reply->deleteLater();
+    const auto *guard = reply->findChild<net::DownloadGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    if (guard && guard->stopped()) {
+        // Nothing of a stopped answer is read or trusted, and it says nothing
+        // of whether the service can be reached.
+        const QNetworkRequest request = reply->request();
+        qCWarning(lcNetwork).noquote()
+            << QStringLiteral("response stopped endpoint=\"%1\" reason=%2")
+                   .arg(request.attribute(kLabelAttribute).toString(), guard->reason());
+        Verdict verdict;
+        verdict.error.kind = Error::ServerError;
+        verdict.error.code = QStringLiteral("response_too_large");
+        verdict.error.message = tr("The server's answer was stopped: it grew past %1, far beyond any "
+                                   "answer of the service. A proxy or the server may be broken.")
+                                    .arg(QLocale().formattedDataSize(
+                                        net::downloadLimits(net::DownloadKind::AccountAnswer).maxWireBytes, 0,
+                                        QLocale::DataSizeTraditionalFormat));
+        return verdict;
+    }
     const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     if (body)
         *body = bytes;

@@ -236,6 +236,10 @@ private:
     Verdict judge(QNetworkReply *reply, QByteArray *body = nullptr);
     void sessionAnswer(QNetworkReply *reply, const char *failurePrefix, bool totpBranch);
     static void storeForcedUserAgents(const QJsonObject &data);
+    // The playlist list is read off the window's thread, then handed on here.
+    struct ListedPlaylists;
+    static ListedPlaylists readPlaylistList(const QByteArray &body);
+    void onPlaylistListRead(const ListedPlaylists &listed, int httpStatus);
     // Judges the answer of a playlist create or update: true with the saved record (its forced
     // user agents stored) when the service returned a usable one, else false with the error to
     // report (a success without a usable record is "invalid_response"; the session is checked).

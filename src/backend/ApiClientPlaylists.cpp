@@ -9,9 +9,11 @@
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -87,6 +89,44 @@ void ApiClient::storeForcedUserAgents(const QJsonObject &data)
     iptv::forced_ua::store(set);
 }
 
+// What the list answer holds, read off the window's thread.
+struct ApiClient::ListedPlaylists
+{
+    bool hasList = false;
+    QJsonObject data; // the answer's "data" (its settings are stored on the window's thread)
+    QList<ApiClient::Playlist> playlists;
+    QList<ApiClient::Playlist> unusable; // the first few entries left out, for the log
+    qsizetype unusableCount = 0;
+};
+
+ApiClient::ListedPlaylists ApiClient::readPlaylistList(const QByteArray &body)
+{
+    constexpr qsizetype kUnusableLogged = 20;
+    ListedPlaylists listed;
+    listed.data = dataObject(body);
+    const QJsonValue listValue = listed.data.value(QStringLiteral("playlists"));
+    if (!listValue.isArray())
+        return listed;
+    listed.hasList = true;
+    const QJsonArray array = listValue.toArray();
+    for (const QJsonValue &element : array) {
+        // The two fields that make an entry usable are read first: an entry
+        // without them costs no more than that.
+        Playlist playlist;
+        const QJsonObject object = element.toObject();
+        playlist.id = backend::wholeInt(object.value(QStringLiteral("id")), 0);
+        playlist.publicId = stringOr(object.value(QStringLiteral("public_id")));
+        if (!element.isObject() || !isUsable(playlist)) {
+            if (listed.unusable.size() < kUnusableLogged)
+                listed.unusable.append(playlist);
+            ++listed.unusableCount;
+            continue;
+        }
+        listed.playlists.append(playlistFromJson(object));
+    }
+    return listed;
+}
+
 void ApiClient::listPlaylists()
 {
     qCDebug(lcPlaylists) << "fetching playlist list";
@@ -102,35 +142,43 @@ void ApiClient::listPlaylists()
             emit playlistsFailed(verdict.error);
             return;
         }
-        const QJsonObject data = dataObject(body);
-        const QJsonValue listValue = data.value(QStringLiteral("playlists"));
-        if (!listValue.isArray()) {
-            // A success without the list is no list: reporting it as empty
-            // would make the dashboard show no playlists at all.
-            Error error;
-            error.kind = Error::ServerError;
-            error.fromBackend = true;
-            error.httpStatus = verdict.error.httpStatus;
-            error.code = QStringLiteral("invalid_response");
-            qCWarning(lcPlaylists).noquote()
-                << QStringLiteral("load playlists failed code=%1").arg(util::logValue(error.code));
-            emit playlistsFailed(error);
-            return;
-        }
-        storeForcedUserAgents(data);
-        const QJsonArray array = listValue.toArray();
-        QList<Playlist> playlists;
-        playlists.reserve(array.size());
-        for (const QJsonValue &element : array) {
-            const Playlist playlist = element.isObject() ? playlistFromJson(element.toObject()) : Playlist();
-            if (!element.isObject() || !isUsable(playlist)) {
-                warnUnusable(playlist);
-                continue;
-            }
-            playlists.append(playlist);
-        }
-        emit playlistsListed(playlists);
+        // The list is read on the thread pool: however large an answer came,
+        // the window goes on drawing. The watcher goes away with the client.
+        auto *watcher = new QFutureWatcher<ListedPlaylists>(this);
+        const int status = verdict.error.httpStatus;
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, status]() {
+            watcher->deleteLater();
+            if (watcher->future().resultCount() == 0)
+                return;
+            onPlaylistListRead(watcher->future().result(), status);
+        });
+        watcher->setFuture(QtConcurrent::run([body = std::move(body)] { return readPlaylistList(body); }));
     });
+}
+
+void ApiClient::onPlaylistListRead(const ListedPlaylists &listed, int httpStatus)
+{
+    if (!listed.hasList) {
+        // A success without the list is no list: reporting it as empty
+        // would make the dashboard show no playlists at all.
+        Error error;
+        error.kind = Error::ServerError;
+        error.fromBackend = true;
+        error.httpStatus = httpStatus;
+        error.code = QStringLiteral("invalid_response");
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("load playlists failed code=%1").arg(util::logValue(error.code));
+        emit playlistsFailed(error);
+        return;
+    }
+    storeForcedUserAgents(listed.data);
+    for (const Playlist &playlist : listed.unusable)
+        warnUnusable(playlist);
+    if (listed.unusableCount > listed.unusable.size()) {
+        qCWarning(lcPlaylists).noquote() << QStringLiteral("skipping further playlist entries count=%1")
+                                                .arg(listed.unusableCount - listed.unusable.size());
+    }
+    emit playlistsListed(listed.playlists);
 }
 
 namespace {

@@ -163,6 +163,9 @@ QString ApiClient::Error::displayMessage() const
     case Unreachable:
         return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
     case ServerError:
+        // The one server error the program judges itself says what happened.
+        if (code == QLatin1String("response_too_large") && !message.isEmpty())
+            return message;
         return QStringLiteral("The server ran into a problem. Please try again in a moment.");
     case Maintenance:
         return QStringLiteral("The service is briefly down for maintenance. Please try again shortly.");

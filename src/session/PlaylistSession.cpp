@@ -72,7 +72,15 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
             });
     connect(m_phaseTimer, &QTimer::timeout, this, [this] {
         qCWarning(lcPlaylists).noquote()
-            << QStringLiteral("sync phase timed out name=%1").arg(util::logValue(m_playlist.name));
+            << QStringLiteral("sync phase timed out name=%1 answered=%2")
+                   .arg(util::logValue(m_playlist.name),
+                        m_phaseAnswered ? QStringLiteral("true") : QStringLiteral("false"));
+        if (m_phaseAnswered) {
+            Q_EMIT failed(tr("The server answered, but reading its answer took longer than %n seconds.",
+                             nullptr, int(m_phaseTimer->interval() / 1000)),
+                          QString());
+            return;
+        }
         Q_EMIT failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."),
                       QString());
     });
@@ -350,6 +358,7 @@ void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformati
 void PlaylistSession::setClient(xtreamcodes::Client *newClient)
 {
     m_client = newClient;
+    connect(newClient, &xtreamcodes::Client::answerReceived, this, [this] { m_phaseAnswered = true; });
 }
 
 void PlaylistSession::clearClient()
@@ -361,6 +370,7 @@ void PlaylistSession::clearClient()
 
 void PlaylistSession::armPhaseTimeout()
 {
+    m_phaseAnswered = false;
     if (m_phaseTimer)
         m_phaseTimer->start();
 }

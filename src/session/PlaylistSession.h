@@ -191,6 +191,8 @@ private:
     QElapsedTimer m_loadTimer;
     qint64 m_loadStartedAtMs = 0; // reading of timings.loadClock when the load timer started
     QTimer *m_phaseTimer = nullptr;
+    // The phase's answer has arrived: a time-out then is the reading's, not the server's.
+    bool m_phaseAnswered = false;
     Timings m_timings;
 };
 

@@ -274,19 +274,18 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                 Q_EMIT progressDeterminate(0, total, countSubtitle(total));
                 if (!isCurrent(loadGeneration)) // a receiver reset or reopened the session
                     return;
-                load::whenFinished(store(std::move(rows)), this,
-                                   [=, this](QFuture<storage::SyncWriteResult> stored) {
-                                       if (!isCurrent(loadGeneration))
-                                           return;
-                                       if (stored.resultCount() > 0 && stored.result().ok) {
-                                           m_diff.*kindDiff = stored.result().diff;
-                                           pauseThen(next);
-                                           return;
-                                       }
-                                       qCCritical(lcDatabase).noquote()
-                                           << failureLine.arg(util::logValue(m_playlist.name));
-                                       Q_EMIT failed(failureMessage, QString());
-                                   });
+                load::whenFinished(
+                    store(std::move(rows)), this, [=, this](QFuture<storage::SyncWriteResult> stored) {
+                        if (!isCurrent(loadGeneration))
+                            return;
+                        if (stored.resultCount() > 0 && stored.result().ok) {
+                            m_diff.*kindDiff = stored.result().diff;
+                            pauseThen(next);
+                            return;
+                        }
+                        qCCritical(lcDatabase).noquote() << failureLine.arg(util::logValue(m_playlist.name));
+                        Q_EMIT failed(failureMessage, QString());
+                    });
             });
         },
         [this, loadGeneration](const std::exception &error) {
@@ -377,6 +376,11 @@ void PlaylistSession::handleSyncFailure(const std::exception &error)
     qCWarning(lcPlaylists).noquote() << QStringLiteral("sync failed name=%1 error=%2")
                                             .arg(util::logValue(m_playlist.name), util::logValue(technical));
     cancelPhaseTimeout();
+    // An answer refused for its size or count says so; the stored catalogue stays.
+    if (const auto *refused = dynamic_cast<const xtreamcodes::RefusedAnswer *>(&error)) {
+        Q_EMIT failed(refused->sentence, technical);
+        return;
+    }
     Q_EMIT failed(tr("The server returned an error while syncing."), technical);
 }
 

@@ -20,6 +20,13 @@
             <numerusform>Saving %Ln categories</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server answered, but reading its answer took longer than %n seconds.</source>
+        <translation>
+            <numerusform>The server answered, but reading its answer took longer than %n second.</numerusform>
+            <numerusform>The server answered, but reading its answer took longer than %n seconds.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>player::MultiScreenWindow</name>

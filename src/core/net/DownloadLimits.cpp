@@ -21,6 +21,32 @@ DownloadLimits builtIn(DownloadKind kind)
         limits.maxWireBytes = 512 * kMiB;
         limits.maxInflatedBytes = 512 * kMiB;
         limits.deadlineMs = 30 * kMinute;
+        // Far above the list of a real catalogue (tens of thousands of
+        // channels, a few hundred thousand movies at the very most).
+        limits.maxEntries = 500 * 1000;
+        break;
+    case DownloadKind::ProviderInfo:
+        // A series of several thousand episodes, each with its plot, stays
+        // well below this; the whole answer is read as one JSON document,
+        // which takes several times the size of its text.
+        limits.maxWireBytes = 16 * kMiB;
+        limits.maxInflatedBytes = 16 * kMiB;
+        limits.deadlineMs = 5 * kMinute;
+        break;
+    case DownloadKind::ProviderShort:
+        // The account check and a channel's programmes of a few days.
+        limits.maxWireBytes = 4 * kMiB;
+        limits.maxInflatedBytes = 4 * kMiB;
+        limits.deadlineMs = 5 * kMinute;
+        break;
+    case DownloadKind::AccountAnswer:
+        // The account service's answers are small (a user, a list of a
+        // person's playlists); a broken proxy or server may send without end.
+        limits.maxWireBytes = 4 * kMiB;
+        limits.maxInflatedBytes = 4 * kMiB;
+        // Each call's own transfer time-out judges a silent server.
+        limits.rateWindowMs = 0;
+        limits.minBytesPerWindow = 0;
         break;
     case DownloadKind::Playlist:
         limits.maxWireBytes = kGiB;
@@ -30,6 +56,9 @@ DownloadLimits builtIn(DownloadKind kind)
         // so the 30 minutes above still bind large ones on slow lines).
         limits.averageGraceMs = int(2 * kMinute);
         limits.minAverageBytesPerSecond = 8 * 1024;
+        // An export with every episode of a large provider holds some hundred
+        // thousand entries; each costs memory however short its lines are.
+        limits.maxEntries = 1000 * 1000;
         break;
     case DownloadKind::Guide:
         limits.maxWireBytes = 2 * kGiB;

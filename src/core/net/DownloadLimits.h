@@ -27,10 +27,17 @@ struct DownloadLimits
     qint64 minAverageBytesPerSecond = 0;
     // One run of guide text without markup (the guide kind only).
     qint64 maxTextTokenBytes = 0;
+    // The entries one answer may hold (a provider's list, a playlist's
+    // entries): what the reader builds costs memory per entry, and a body of
+    // cheap short entries would otherwise cost many times its own size.
+    qint64 maxEntries = 0;
 };
 
 enum class DownloadKind {
-    ProviderAnswer, // one answer of the provider's API
+    ProviderAnswer, // one list answer of the provider's API (a catalogue list, the guide)
+    ProviderInfo,   // the details of one movie or series
+    ProviderShort,  // the account check and the short answers of one channel's guide
+    AccountAnswer,  // one answer of the account service
     Playlist,       // an M3U playlist
     Guide,          // an XMLTV guide
     Update,         // an update installer (capped at its announced size as well)

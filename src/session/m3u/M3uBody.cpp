@@ -1,5 +1,8 @@
 #include "session/m3u/M3uBody.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -53,11 +56,12 @@ bool endsMidEntry(const QList<QByteArray> &pieces)
 
 } // namespace
 
-M3uBody::M3uBody(Coding coding, bool endVerified, std::function<bool(qint64)> keep)
+M3uBody::M3uBody(Coding coding, bool endVerified, std::function<bool(qint64)> keep, qint64 maxEntries)
     : m_coding(coding)
     , m_endVerified(endVerified)
     , m_keep(std::move(keep))
     , m_zs(std::make_unique<z_stream_s>())
+    , m_maxEntries(maxEntries)
 {
     if (m_coding == Coding::Plain)
         return;
@@ -114,17 +118,81 @@ bool M3uBody::keep(const char *data, qsizetype size)
         const qsizetype segment = end - pos;
         if (m_skippingLine) {
             m_skippingLine = !lineEnd;
-        } else if (m_lineBytes + segment - (lineEnd ? 1 : 0) > kMaxLineBytes) {
-            dropTail(m_lineBytes);
-            m_lineBytes = 0;
+        } else if (m_line.size() + segment - (lineEnd ? 1 : 0) > kMaxLineBytes) {
+            m_line.clear();
             m_skippingLine = !lineEnd;
             ++m_droppedLongLines;
+        } else if (lineEnd && m_line.isEmpty()) {
+            // The whole line lies in this piece: decided without a copy.
+            if (!takeLine(QByteArrayView(data + pos, segment)))
+                return false;
         } else {
-            append(data + pos, segment);
-            m_lineBytes = lineEnd ? 0 : m_lineBytes + segment;
+            m_line.append(data + pos, segment);
+            if (lineEnd) {
+                const bool ok = takeLine(m_line);
+                m_line.clear();
+                if (!ok)
+                    return false;
+            }
         }
         pos = end;
     }
+    return true;
+}
+
+bool M3uBody::takeLine(QByteArrayView line)
+{
+    QByteArrayView text = line.trimmed();
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3).trimmed();
+    bool wanted = false;
+    if (text.isEmpty()) {
+        wanted = false;
+    } else if (text.startsWith('#')) {
+        if (text.startsWith("#EXTINF:")) {
+            if (!m_pendingEntry && m_maxEntries > 0 && m_entries >= m_maxEntries) {
+                m_refused = true;
+                fail(QCoreApplication::translate("app::PlaylistSession",
+                                                 "The playlist holds more than %1 entries, more than any "
+                                                 "real playlist; it was not loaded.")
+                         .arg(QLocale().toString(m_maxEntries)));
+                return false;
+            }
+            if (!m_pendingEntry)
+                ++m_entries;
+            m_pendingEntry = true;
+            wanted = true;
+        } else if (text.startsWith("#EXTM3U")) {
+            // Only the last header counts (a later one's attributes win), and
+            // it goes first: a body of repeated headers is not kept.
+            m_size -= m_header.size();
+            m_header = line.toByteArray();
+            if (!m_header.endsWith('\n'))
+                m_header.append('\n');
+            m_size += m_header.size();
+            return true;
+        } else if (m_pendingEntry && (text.startsWith("#EXTGRP:") || text.startsWith("#EXTVLCOPT:") ||
+                                      text.startsWith("#KODIPROP:"))) {
+            wanted = true;
+        } else {
+            // The first one stays: the parser tells a headed text by it.
+            wanted = !m_keptDirective;
+        }
+        if (wanted)
+            m_keptDirective = true;
+    } else if (m_pendingEntry) {
+        m_pendingEntry = false;
+        wanted = true;
+    } else {
+        // An address (or any text) outside an entry: the first one stays, so
+        // that a page that is no playlist is still told from an empty one.
+        wanted = !m_keptStrayLine;
+        m_keptStrayLine = true;
+    }
+    if (wanted)
+        append(line.data(), line.size());
+    else
+        ++m_droppedIdleLines;
     return true;
 }
 
@@ -137,19 +205,6 @@ void M3uBody::append(const char *data, qsizetype size)
     }
     m_pieces.last().append(data, size);
     m_size += size;
-}
-
-void M3uBody::dropTail(qsizetype bytes)
-{
-    while (bytes > 0 && !m_pieces.isEmpty()) {
-        QByteArray &last = m_pieces.last();
-        const qsizetype cut = std::min(bytes, last.size());
-        last.chop(cut);
-        m_size -= cut;
-        bytes -= cut;
-        if (last.isEmpty())
-            m_pieces.removeLast();
-    }
 }
 
 bool M3uBody::inflateChunk(const char *data, qsizetype size)
@@ -201,11 +256,18 @@ bool M3uBody::finish()
         return false;
     }
     const bool verified = m_endVerified || m_coding != Coding::Plain;
+    const bool endedInLine = !m_line.isEmpty();
+    if (endedInLine && verified) {
+        // The last line has no line end of its own.
+        const QByteArray last = std::exchange(m_line, {});
+        if (!takeLine(last))
+            return false;
+    }
     if (verified)
         return true;
     // A close-delimited body that stops inside a line or an entry was cut:
     // storing what came would replace the catalogue with a part of it.
-    if (!m_pieces.isEmpty() && !m_pieces.last().endsWith('\n')) {
+    if (endedInLine) {
         fail(QStringLiteral("The body ended inside a line; its end could not be verified."));
         return false;
     }
@@ -218,7 +280,10 @@ bool M3uBody::finish()
 
 QList<QByteArray> M3uBody::takePieces()
 {
-    return std::exchange(m_pieces, {});
+    QList<QByteArray> pieces = std::exchange(m_pieces, {});
+    if (!m_header.isEmpty())
+        pieces.prepend(std::exchange(m_header, {}));
+    return pieces;
 }
 
 } // namespace playlist

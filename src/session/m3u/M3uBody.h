@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,14 @@ namespace playlist {
 //
 // A line longer than kMaxLineBytes is not kept (no real entry comes near it):
 // a body of one endless line would otherwise be held, and then parsed, whole.
+//
+// What is kept is bounded by the entries the body holds, not only by its
+// bytes: blank lines, comments and other directives outside an entry, and
+// address lines without an #EXTINF before them give the parser nothing, so
+// they are not kept (the first of them is, so that the parser still tells a
+// playlist from a page that is none); of the #EXTM3U lines only the last is
+// kept, at the front. A body of more than `maxEntries`
+// entries fails once the next one begins (refused(), error() says so).
 class M3uBody
 {
 public:
@@ -32,8 +41,8 @@ public:
     static constexpr qsizetype kMaxLineBytes = 1024 * 1024;
 
     // `keep` is asked before bytes are kept (their count after inflation);
-    // false stops the body with that failure.
-    M3uBody(Coding coding, bool endVerified, std::function<bool(qint64)> keep);
+    // false stops the body with that failure. `maxEntries` 0: no bound.
+    M3uBody(Coding coding, bool endVerified, std::function<bool(qint64)> keep, qint64 maxEntries = 0);
     ~M3uBody();
     M3uBody(const M3uBody &) = delete;
     M3uBody &operator=(const M3uBody &) = delete;
@@ -48,16 +57,24 @@ public:
     bool finish();
 
     bool failed() const { return m_failed; }
+    // Failed for holding more entries than the bound; error() is a sentence
+    // for the user then.
+    bool refused() const { return m_refused; }
     QString error() const { return m_error; }
     // Lines not kept for being longer than kMaxLineBytes.
     int droppedLongLines() const { return m_droppedLongLines; }
+    // Lines not kept for giving the parser nothing (see the class comment).
+    qint64 droppedIdleLines() const { return m_droppedIdleLines; }
+    qint64 entries() const { return m_entries; }
     qint64 size() const { return m_size; }
     QList<QByteArray> takePieces();
 
 private:
     bool keep(const char *data, qsizetype size);
+    // Decides on one whole line (its end included, if any); false once the
+    // body failed.
+    bool takeLine(QByteArrayView line);
     void append(const char *data, qsizetype size);
-    void dropTail(qsizetype bytes);
     bool inflateChunk(const char *data, qsizetype size);
     void fail(const QString &message);
 
@@ -70,9 +87,17 @@ private:
     QList<QByteArray> m_pieces;
     qint64 m_size = 0;
     bool m_failed = false;
-    qsizetype m_lineBytes = 0;   // of the line being kept, so far
+    QByteArray m_line;           // the line being received, so far
+    QByteArray m_header;         // the last #EXTM3U line; it leads the pieces
     bool m_skippingLine = false; // the rest of an over-long line is dropped
     int m_droppedLongLines = 0;
+    qint64 m_maxEntries = 0;
+    qint64 m_entries = 0;
+    bool m_pendingEntry = false; // an #EXTINF came, its address line not yet
+    bool m_keptDirective = false;
+    bool m_keptStrayLine = false;
+    qint64 m_droppedIdleLines = 0;
+    bool m_refused = false;
     QString m_error;
 };
 

@@ -136,9 +136,10 @@ void M3uLoader::receive(QNetworkReply *reply)
         const bool endVerified = reply->header(QNetworkRequest::ContentLengthHeader).isValid() ||
                                  reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
         const QPointer<net::DownloadGuard> guard = m_guard;
-        m_body =
-            std::make_unique<M3uBody>(M3uBody::codingOf(reply->rawHeader("Content-Encoding")), endVerified,
-                                      [guard](qint64 bytes) { return guard && guard->countInflated(bytes); });
+        m_body = std::make_unique<M3uBody>(
+            M3uBody::codingOf(reply->rawHeader("Content-Encoding")), endVerified,
+            [guard](qint64 bytes) { return guard && guard->countInflated(bytes); },
+            net::downloadLimits(net::DownloadKind::Playlist).maxEntries);
     }
     if (m_body->failed() || (m_guard && m_guard->stopped())) {
         reply->skip(reply->bytesAvailable()); // the download is being stopped
@@ -162,6 +163,9 @@ bool M3uLoader::failedDownload(QNetworkReply *reply)
     if (m_guard && m_guard->stopped()) {
         message = m_guard->message();
         technical = m_guard->reason();
+    } else if (m_body && m_body->refused()) {
+        message = m_body->error();
+        technical = QStringLiteral("entries");
     } else if (m_body && m_body->failed()) {
         message = cutShortMessage();
         technical = m_body->error();
@@ -198,6 +202,11 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
                                                 .arg(m_body->droppedLongLines())
                                                 .arg(M3uBody::kMaxLineBytes)
                                                 .arg(util::logValue(m_name));
+    }
+    if (m_body->droppedIdleLines() > 0) {
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("m3u lines outside entries not kept count=%1 name=%2")
+                                             .arg(m_body->droppedIdleLines())
+                                             .arg(util::logValue(m_name));
     }
     const qint64 size = m_body->size();
     QList<QByteArray> body = m_body->takePieces();

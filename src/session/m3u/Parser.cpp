@@ -479,8 +479,7 @@ public:
         if (line.front() != u'#') {
             // A URL line, the one line of an entry that is no directive.
             if (!m_pending) {
-                m_result.warnings.append(
-                    QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
+                warn(QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNo));
             } else {
                 finishEntry(current(), m_repeated, m_radioGroups, line);
                 m_pending = false;
@@ -495,13 +494,13 @@ public:
             return;
         }
         if (!m_header) {
-            m_result.warnings.append(kMissingHeader);
+            warn(kMissingHeader);
             m_header = true;
         }
 
         if (line.startsWith(u"#EXTINF:")) {
             if (m_pending) {
-                m_result.warnings.append(QStringLiteral("EXTINF without URL at line %1").arg(m_lineNo));
+                warn(QStringLiteral("EXTINF without URL at line %1").arg(m_lineNo));
                 current() = Channel();
             } else {
                 m_result.channels.emplaceBack();
@@ -528,7 +527,7 @@ public:
     Playlist finish()
     {
         if (m_pending) {
-            m_result.warnings.append(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
+            warn(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
             m_result.channels.removeLast();
             m_pending = false;
         }
@@ -540,6 +539,15 @@ public:
     }
 
 private:
+    // One warning per irregular line, up to a bound: a body of a million odd
+    // lines would otherwise keep a text for each.
+    static constexpr qsizetype kMaxWarnings = 1000;
+    void warn(const QString &text)
+    {
+        if (m_result.warnings.size() < kMaxWarnings)
+            m_result.warnings.append(text);
+    }
+
     // The entry being read is built in place at the end of the list, so it is
     // neither moved nor reset once more per entry; it stays there only when
     // its URL line comes.

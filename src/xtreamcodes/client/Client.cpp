@@ -120,9 +120,9 @@ Client::~Client() = default;
 
 QFuture<ApiResult<GeneralInformation>> Client::serverInformation()
 {
-    return m_impl->runJsonRequest<GeneralInformation>(m_impl->apiUrl, QStringLiteral("serverInformation"),
-                                                      &lcPlaylists, GeneralInformationParser{},
-                                                      &Client::serverInformationReady);
+    return m_impl->runJsonRequest<GeneralInformation>(
+        m_impl->apiUrl, QStringLiteral("serverInformation"), &lcPlaylists, GeneralInformationParser{},
+        &Client::serverInformationReady, net::DownloadKind::ProviderShort);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories()
@@ -130,14 +130,15 @@ QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories()
     return m_impl->runJsonRequest<QList<Category>>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_live_categories"), {}),
         QStringLiteral("liveStreamCategories"), &lcPlaylists, CategoryListParser{},
-        &Client::liveStreamCategoriesReady);
+        &Client::liveStreamCategoriesReady, net::DownloadKind::ProviderAnswer);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::vodCategories()
 {
     return m_impl->runJsonRequest<QList<Category>>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_vod_categories"), {}),
-        QStringLiteral("vodCategories"), &lcPlaylists, CategoryListParser{}, &Client::vodCategoriesReady);
+        QStringLiteral("vodCategories"), &lcPlaylists, CategoryListParser{}, &Client::vodCategoriesReady,
+        net::DownloadKind::ProviderAnswer);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::seriesCategories()
@@ -145,7 +146,7 @@ QFuture<ApiResult<QList<Category>>> Client::seriesCategories()
     return m_impl->runJsonRequest<QList<Category>>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_series_categories"), {}),
         QStringLiteral("seriesCategories"), &lcPlaylists, CategoryListParser{},
-        &Client::seriesCategoriesReady);
+        &Client::seriesCategoriesReady, net::DownloadKind::ProviderAnswer);
 }
 
 QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(const std::optional<Category> &category)
@@ -153,14 +154,15 @@ QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(const std::opt
     return m_impl->runJsonRequest<QList<LiveStreamItem>>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_live_streams"), categoryItem(category)),
         QStringLiteral("liveStreamItems"), &lcPlaylists, LiveStreamListParser{},
-        &Client::liveStreamItemsReady);
+        &Client::liveStreamItemsReady, net::DownloadKind::ProviderAnswer);
 }
 
 QFuture<ApiResult<QList<VodItem>>> Client::vodItems(const std::optional<Category> &category)
 {
     return m_impl->runJsonRequest<QList<VodItem>>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_vod_streams"), categoryItem(category)),
-        QStringLiteral("vodItems"), &lcPlaylists, VodListParser{}, &Client::vodItemsReady);
+        QStringLiteral("vodItems"), &lcPlaylists, VodListParser{}, &Client::vodItemsReady,
+        net::DownloadKind::ProviderAnswer);
 }
 
 QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
@@ -170,14 +172,16 @@ QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
     return m_impl->runJsonRequest<VodInfo>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_vod_info"),
                               {{QStringLiteral("vod_id"), QString::number(*item.streamId)}}),
-        QStringLiteral("vodInfo"), &lcPlaylists, VodInfoParser{}, &Client::vodInfoReady);
+        QStringLiteral("vodInfo"), &lcPlaylists, VodInfoParser{}, &Client::vodInfoReady,
+        net::DownloadKind::ProviderInfo);
 }
 
 QFuture<ApiResult<QList<SeriesItem>>> Client::seriesItems(const std::optional<Category> &category)
 {
     return m_impl->runJsonRequest<QList<SeriesItem>>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_series"), categoryItem(category)),
-        QStringLiteral("seriesItems"), &lcPlaylists, SeriesListParser{}, &Client::seriesItemsReady);
+        QStringLiteral("seriesItems"), &lcPlaylists, SeriesListParser{}, &Client::seriesItemsReady,
+        net::DownloadKind::ProviderAnswer);
 }
 
 QFuture<ApiResult<SeriesInfo>> Client::seriesInfo(const SeriesItem &item)
@@ -187,7 +191,8 @@ QFuture<ApiResult<SeriesInfo>> Client::seriesInfo(const SeriesItem &item)
     return m_impl->runJsonRequest<SeriesInfo>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_series_info"),
                               {{QStringLiteral("series_id"), QString::number(*item.seriesId)}}),
-        QStringLiteral("seriesInfo"), &lcPlaylists, SeriesInfoParser{}, &Client::seriesInfoReady);
+        QStringLiteral("seriesInfo"), &lcPlaylists, SeriesInfoParser{}, &Client::seriesInfoReady,
+        net::DownloadKind::ProviderInfo);
 }
 
 QFuture<ApiResult<ChannelEpg>> Client::channelEpgViaStreamId(int streamId, const std::optional<int> &limit)
@@ -197,7 +202,8 @@ QFuture<ApiResult<ChannelEpg>> Client::channelEpgViaStreamId(int streamId, const
         items.insert(QStringLiteral("limit"), QString::number(*limit));
     return m_impl->runJsonRequest<ChannelEpg>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_short_epg"), items),
-        QStringLiteral("channelEpg"), &lcEpg, ChannelEpgParser{}, &Client::channelEpgReady);
+        QStringLiteral("channelEpg"), &lcEpg, ChannelEpgParser{}, &Client::channelEpgReady,
+        net::DownloadKind::ProviderShort);
 }
 
 QFuture<ApiResult<ChannelEpgTable>> Client::channelEpgTable(const LiveStreamItem &item)
@@ -207,7 +213,8 @@ QFuture<ApiResult<ChannelEpgTable>> Client::channelEpgTable(const LiveStreamItem
     return m_impl->runJsonRequest<ChannelEpgTable>(
         UrlBuilder::actionUri(m_impl->apiUrl, QStringLiteral("get_simple_data_table"),
                               {{QStringLiteral("stream_id"), QString::number(*item.streamId)}}),
-        QStringLiteral("channelEpgTable"), &lcEpg, ChannelEpgTableParser{}, &Client::channelEpgTableReady);
+        QStringLiteral("channelEpgTable"), &lcEpg, ChannelEpgTableParser{}, &Client::channelEpgTableReady,
+        net::DownloadKind::ProviderShort);
 }
 
 QFuture<ApiResult<ChannelEpg>> Client::channelEpg(const LiveStreamItem &item, const std::optional<int> &limit)

@@ -111,6 +111,9 @@ Q_SIGNALS:
     void epgReady(const xtreamcodes::ApiResult<xtreamcodes::EPG> &result);
     void epgLiteReady(const xtreamcodes::ApiResult<xtreamcodes::EpgLite> &result);
     void requestFailed(const QString &endpoint, const QString &errorMessage);
+    // The server's answer to a JSON request has arrived whole; reading it
+    // follows (on the thread pool for a large one).
+    void answerReceived(const QString &endpoint);
 
 private:
     std::unique_ptr<Impl> m_impl;

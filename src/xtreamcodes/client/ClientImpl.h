@@ -20,10 +20,12 @@ struct Client::Impl : ClientUrls
 
     // A JSON request: fetch, response step, parse job (inline below the size
     // limit, else on the global thread pool), delivery.
+    // `kind` names the limits of the answer: its size while it arrives, and
+    // the entries a list may hold.
     template <typename T, typename Parser>
     QFuture<ApiResult<T>> runJsonRequest(const QUrl &url, const QString &endpoint,
                                          pipeline::LogCategory category, Parser parser,
-                                         pipeline::ReadySignal<T> signal);
+                                         pipeline::ReadySignal<T> signal, net::DownloadKind kind);
 
     // An XMLTV request: the same stages with the XML size limit, a reader
     // without parse options or warnings, and lines of their own.
@@ -35,13 +37,14 @@ struct Client::Impl : ClientUrls
 template <typename T, typename Parser>
 QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QString &endpoint,
                                                    pipeline::LogCategory category, Parser parser,
-                                                   pipeline::ReadySignal<T> signal)
+                                                   pipeline::ReadySignal<T> signal, net::DownloadKind kind)
 {
     using namespace pipeline;
     auto promise = std::make_shared<QPromise<ApiResult<T>>>();
     promise->start();
     QFuture<ApiResult<T>> future = promise->future();
-    const ParseOptions options = parseOptions;
+    ParseOptions options = parseOptions;
+    options.maxListEntries = net::downloadLimits(kind).maxEntries;
     const QPointer<Client> guard(context);
     const qint64 startMs = nowMs();
 
@@ -52,16 +55,20 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
 
     auto responseStep = [guard, promise, options, parser, endpoint, signal, startMs,
                          category](const RawResponse &response) {
+        // The server has answered: from here on the time is the reading's.
+        if (guard)
+            Q_EMIT guard->answerReceived(endpoint);
         if (lcNetwork().isDebugEnabled()) {
             qCDebug(lcNetwork).noquote()
                 << QStringLiteral("http response endpoint=%1 status=%2 size=%3 elapsed=%4ms")
                        .arg(endpoint, QString::number(response.statusCode),
                             QString::number(response.bodySize), QString::number(nowMs() - startMs));
         }
-        auto job = [body = response.body, options, parser]() -> ParseResult<T> {
+        auto job = [body = response.body, options, parser, endpoint]() -> ParseResult<T> {
             ParseContext context;
             context.options = options;
             T record = parseBody<T>(body, context, parser);
+            logBounds(context, endpoint);
             return ParseResult<T>{std::move(record), std::move(context.warnings), isLiteralEmptyList(body)};
         };
         const FailureLine parseFailure{category, true, "parse failed endpoint=%1 error=%2"};
@@ -89,7 +96,8 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
             });
     };
 
-    onFetched<T>(fetcher->get(url), guard, promise, endpoint, kJsonHttpFailure, std::move(responseStep));
+    onFetched<T>(fetcher->get(url, kind), guard, promise, endpoint, kJsonHttpFailure,
+                 std::move(responseStep));
     return future;
 }
 

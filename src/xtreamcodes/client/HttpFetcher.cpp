@@ -64,7 +64,7 @@ HttpFetcher::~HttpFetcher()
     const auto inFlight = std::exchange(m_inFlight, {});
 }
 
-QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
+QFuture<RawResponse> HttpFetcher::get(const QUrl &url, net::DownloadKind kind)
 {
     auto promise = std::make_shared<QPromise<RawResponse>>();
     promise->start();
@@ -74,7 +74,7 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url)
     // A bounded read buffer makes the network thread hand the body over in
     // small pieces, each taken in at once, instead of piling it up.
     reply->setReadBufferSize(kReadBufferBytes);
-    auto *guard = new net::DownloadGuard(reply, net::downloadLimits(net::DownloadKind::ProviderAnswer));
+    auto *guard = new net::DownloadGuard(reply, net::downloadLimits(kind));
     m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray(),
                                       m_nextSequence++, guard});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { receive(reply); });
@@ -138,8 +138,9 @@ void HttpFetcher::finish(QNetworkReply *reply)
         qCWarning(lcNetwork).noquote() << QStringLiteral("request stopped reason=%1 duration=%2ms")
                                               .arg(request.guard->reason(), QString::number(elapsed));
         try {
-            throw RequestError(
-                QStringLiteral("Request to %1 failed: %2").arg(masked, request.guard->message()));
+            throw RefusedAnswer(
+                QStringLiteral("Request to %1 failed: %2").arg(masked, request.guard->message()),
+                request.guard->message());
         } catch (...) {
             request.promise->setException(std::current_exception());
         }

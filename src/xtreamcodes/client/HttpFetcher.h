@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/DownloadLimits.h"
 #include "xtreamcodes/client/RawResponse.h"
 
 #include <QFuture>
@@ -23,8 +24,8 @@ namespace xtreamcodes {
 // of its playlist, and turns each reply into a future: a RawResponse for a
 // reply without network error and with status 200, otherwise a RequestError
 // whose message names the URL with its credentials masked. An answer that
-// passes the limits of one provider answer (size, rate, time) is stopped and
-// fails with the reason.
+// passes the limits of its kind (size, rate, time) is stopped while it
+// arrives and fails with the reason.
 //
 // The futures are finished on the fetcher's thread. Destroying the fetcher
 // aborts nothing: its unfinished futures end cancelled at once.
@@ -35,7 +36,7 @@ public:
     HttpFetcher(QString profileKey, QObject *parent);
     ~HttpFetcher() override;
 
-    QFuture<RawResponse> get(const QUrl &url);
+    QFuture<RawResponse> get(const QUrl &url, net::DownloadKind kind = net::DownloadKind::ProviderAnswer);
     // Aborts every running reply started here, in the order they were
     // started; their futures fail in that order.
     void close();

@@ -1,6 +1,7 @@
 #include "xtreamcodes/client/ListAnswerShape.h"
 
 #include "xtreamcodes/client/RequestError.h"
+#include "xtreamcodes/parse/ListDecoder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,6 +76,9 @@ void rejectNonListAnswer(const QByteArray &body)
     while (at < body.size() && isJsonSpace(body.at(at)))
         ++at;
     if (at >= body.size() || body.at(at) == '[')
+        return;
+    // A body too large to be read as one document is the decoder's to refuse.
+    if (body.size() > ListDecoder::kMaxDocumentBytes)
         return;
     if (body.at(at) != '{') {
         // A single JSON value ("null", a number, a text) is no list; anything

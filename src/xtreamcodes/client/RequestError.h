@@ -19,4 +19,18 @@ public:
     QString message;
 };
 
+// A request whose answer was refused for what it would cost to take in (its
+// size, its count of entries) before it was read whole. `sentence` says so to
+// the user; what() is the technical text, which may name the request.
+class RefusedAnswer : public RequestError
+{
+public:
+    RefusedAnswer(const QString &technical, const QString &sentence)
+        : RequestError(technical)
+        , sentence(sentence)
+    {}
+
+    QString sentence;
+};
+
 } // namespace xtreamcodes

@@ -23,6 +23,21 @@ std::optional<QString> exceptionMessage(const std::exception_ptr &error)
     }
 }
 
+std::optional<QString> refusalSentence(const std::exception_ptr &error)
+{
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const QUnhandledException &wrapper) {
+        return refusalSentence(wrapper.exception());
+    } catch (const RefusedAnswer &refused) {
+        return refused.sentence;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 bool parseOnPool(int executionMode, int bodySize, int inlineLimit)
 {
     if (executionMode == 2)
@@ -43,6 +58,24 @@ bool isLiteralEmptyList(const QByteArray &body)
             compact.append(c);
     }
     return compact == "[]";
+}
+
+void logBounds(const ParseContext &context, const QString &endpoint)
+{
+    if (context.refusedIds > 0) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("skipped entries with ids beyond the 32-bit range endpoint=%1 count=%2")
+                   .arg(endpoint, QString::number(context.refusedIds));
+    }
+    if (context.cutTexts > 0) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("cut overlong names and plots endpoint=%1 count=%2")
+                   .arg(endpoint, QString::number(context.cutTexts));
+    }
+    if (context.droppedWarnings > 0) {
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("parse warnings not kept endpoint=%1 count=%2")
+                                             .arg(endpoint, QString::number(context.droppedWarnings));
+    }
 }
 
 void rejectNonJson(const ParseContext &context)

@@ -43,6 +43,10 @@ template <typename T> using ReadySignal = void (Client::*)(const ApiResult<T> &)
 // QUnhandledException when the job ran on the pool. Empty for anything else.
 std::optional<QString> exceptionMessage(const std::exception_ptr &error);
 
+// The sentence of a RefusedAnswer (also from inside a QUnhandledException);
+// nothing for any other exception.
+std::optional<QString> refusalSentence(const std::exception_ptr &error);
+
 // Whether a body of this size is parsed on the global thread pool: mode 2
 // always, mode 1 from the limit up, any other mode never.
 bool parseOnPool(int executionMode, int bodySize, int inlineLimit);
@@ -50,6 +54,11 @@ bool parseOnPool(int executionMode, int bodySize, int inlineLimit);
 // Whether the body is literally an empty JSON list: "[" and "]" with nothing
 // but JSON blanks around and between them.
 bool isLiteralEmptyList(const QByteArray &body);
+
+// Writes one line for each bound the reading of an answer applied: entries
+// left out for an id the program cannot keep, texts cut to their bound,
+// warnings counted but not kept. Nothing when none applied.
+void logBounds(const ParseContext &context, const QString &endpoint);
 
 // Throws a RequestError when the body was no JSON at all: such an answer (an
 // error page, a captive portal, a cut body) fails the request rather than
@@ -126,7 +135,10 @@ void deliverFailure(Client *client, const Promise<T> &promise, const QString &en
         else
             qCWarning(line.category).noquote() << text;
     }
-    promise->setException(std::make_exception_ptr(RequestError(*message)));
+    if (const std::optional<QString> sentence = refusalSentence(error))
+        promise->setException(std::make_exception_ptr(RefusedAnswer(*message, *sentence)));
+    else
+        promise->setException(std::make_exception_ptr(RequestError(*message)));
     promise->finish();
     Q_EMIT client->requestFailed(endpoint, *message);
 }

@@ -1,10 +1,14 @@
 #include "xtreamcodes/parse/ListDecoder.h"
 
+#include "xtreamcodes/client/RequestError.h"
 #include "xtreamcodes/parse/ValueParser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace xtreamcodes {
 
@@ -17,7 +21,8 @@ bool isJsonSpace(char c)
 
 } // namespace
 
-bool ListDecoder::splitTopLevelArray(const QByteArray &body, QList<QPair<qsizetype, qsizetype>> &elements)
+ListDecoder::Split ListDecoder::splitTopLevelArray(const QByteArray &body, qint64 maxElements,
+                                                   QList<QPair<qsizetype, qsizetype>> &elements)
 {
     const char *data = body.constData();
     const qsizetype size = body.size();
@@ -25,29 +30,29 @@ bool ListDecoder::splitTopLevelArray(const QByteArray &body, QList<QPair<qsizety
     while (p < size && isJsonSpace(data[p]))
         ++p;
     if (p >= size || data[p] != '[')
-        return false;
+        return Split::NotArray;
     ++p;
 
-    elements.reserve(size / 256);
+    elements.reserve(std::min<qsizetype>(size / 256, maxElements > 0 ? maxElements : size));
     bool expectElement = true; // after '[' or ','
     bool sawComma = false;
     while (p < size) {
         while (p < size && isJsonSpace(data[p]))
             ++p;
         if (p >= size)
-            return false;
+            return Split::NotArray;
         const char c = data[p];
         if (c == ']') {
             if (sawComma && expectElement)
-                return false; // trailing comma: let the document path judge it
+                return Split::NotArray; // trailing comma: let the document path judge it
             ++p;
             while (p < size && isJsonSpace(data[p]))
                 ++p;
-            return p == size;
+            return p == size ? Split::Array : Split::NotArray;
         }
         if (!expectElement) {
             if (c != ',')
-                return false;
+                return Split::NotArray;
             ++p;
             expectElement = true;
             sawComma = true;
@@ -72,7 +77,7 @@ bool ListDecoder::splitTopLevelArray(const QByteArray &body, QList<QPair<qsizety
                 // Deep nesting is left to the document path, which applies
                 // Qt's nesting limit to the whole body.
                 if (++depth > 256)
-                    return false;
+                    return Split::NotArray;
             } else if (ch == '}' || ch == ']') {
                 if (depth == 0)
                     break;
@@ -82,16 +87,18 @@ bool ListDecoder::splitTopLevelArray(const QByteArray &body, QList<QPair<qsizety
             }
         }
         if (p >= size || depth != 0 || inString)
-            return false;
+            return Split::NotArray;
         qsizetype end = p;
         while (end > begin && isJsonSpace(data[end - 1]))
             --end;
         if (end == begin)
-            return false;
+            return Split::NotArray;
+        if (maxElements > 0 && elements.size() >= maxElements)
+            return Split::TooMany;
         elements.append({begin, end});
         expectElement = false;
     }
-    return false;
+    return Split::NotArray;
 }
 
 ListDecoder::ElementKind ListDecoder::parseElement(const QByteArray &body, qsizetype begin, qsizetype end,
@@ -117,6 +124,28 @@ ListDecoder::ElementKind ListDecoder::parseElement(const QByteArray &body, qsize
     if (other.isObject())
         return ElementKind::Invalid; // cannot happen; keep the document path as the judge
     return ElementKind::Other;
+}
+
+void ListDecoder::refuseTooMany(qint64 maxElements)
+{
+    const QString sentence = QStringLiteral("The provider's list holds more than %1 entries, more than any "
+                                            "real catalogue; it was not read.")
+                                 .arg(QLocale().toString(maxElements));
+    throw RefusedAnswer(sentence, sentence);
+}
+
+void ListDecoder::refuseLargeDocument(const QByteArray &body, ParseContext &context, const QString &path,
+                                      bool malformedArray)
+{
+    if (malformedArray) {
+        context.addWarning(QStringLiteral("invalid_json"), path, QVariant(),
+                           QStringLiteral("an entry of the list is malformed"));
+        return;
+    }
+    const QString sentence =
+        QStringLiteral("The provider's answer is too large to read in this form (%1 MB); it was not read.")
+            .arg(body.size() / (1024 * 1024));
+    throw RefusedAnswer(sentence, sentence);
 }
 
 void ListDecoder::addElementWarning(ParseContext &collector, const QJsonValue &value,

@@ -19,10 +19,20 @@ namespace xtreamcodes {
 // channel list would need close to half a gigabyte. Anything other than a
 // well-formed top-level array (an object, a single object, a body that is no
 // JSON) takes the document path, so its outcome is the same by construction.
+//
+// The cost stays bounded by what the answer holds: a list of more than
+// options.maxListEntries elements is refused before any entry is built, an
+// element longer than kMaxEntryBytes is left out with an "entry_too_large"
+// warning (no real entry comes near it), and a body of more than
+// kMaxDocumentBytes is never read as one document: in another shape it is
+// refused, and a malformed element in it makes it "invalid_json" at once.
 class ListDecoder
 {
 public:
     ListDecoder() = delete;
+
+    static constexpr qsizetype kMaxEntryBytes = 1024 * 1024;
+    static constexpr qsizetype kMaxDocumentBytes = 32 * 1024 * 1024;
 
     template <typename Record>
     using MapOne = Record (*)(const QJsonObject &, ParseContext &, const QString &);
@@ -34,9 +44,19 @@ public:
                                       MapOne<Record> fromMap, MapAll<Record> fromList);
 
 private:
-    // Offsets [begin, end) of the top-level elements of an array body, or
-    // false when the body is not a plain array (left to the document path).
-    static bool splitTopLevelArray(const QByteArray &body, QList<QPair<qsizetype, qsizetype>> &elements);
+    enum class Split { Array, NotArray, TooMany };
+    // Offsets [begin, end) of the top-level elements of an array body;
+    // NotArray when the body is not a plain array (left to the document
+    // path), TooMany once it holds more than maxElements (0: no bound).
+    static Split splitTopLevelArray(const QByteArray &body, qint64 maxElements,
+                                    QList<QPair<qsizetype, qsizetype>> &elements);
+    // Refuses a list of more entries than the bound, in a sentence.
+    [[noreturn]] static void refuseTooMany(qint64 maxElements);
+    // The document path's verdict on a body too large to be read as one
+    // document: an invalid_json warning for a malformed array, a refusal for
+    // any other shape.
+    static void refuseLargeDocument(const QByteArray &body, ParseContext &context, const QString &path,
+                                    bool malformedArray);
 
     enum class ElementKind { Object, Null, Other, Invalid };
     // Parses one element; `object` is set for Object, `other` for Other.

@@ -10,7 +10,18 @@ void ParseContext::addWarning(const QString &code, const QString &path, const QV
     ParseWarning warning{code, path, value, message};
     if (options.strict == 1)
         throw ParseError(warning);
+    if (warnings.size() >= kMaxWarnings && code != QLatin1String("invalid_json")) {
+        ++droppedWarnings;
+        return;
+    }
     warnings.append(std::move(warning));
+}
+
+void ParseContext::addCounts(const ParseContext &staged)
+{
+    droppedWarnings += staged.droppedWarnings;
+    cutTexts += staged.cutTexts;
+    refusedIds += staged.refusedIds;
 }
 
 bool ParseContext::hasWarning(QStringView code) const

@@ -20,6 +20,7 @@ const QString kInvalidMap = QStringLiteral("invalid_map");
 const QString kMapValuesNormalized = QStringLiteral("map_values_list_normalized");
 const QString kSingleObjectNormalized = QStringLiteral("single_object_list_normalized");
 const QString kInvalidList = QStringLiteral("invalid_list");
+const QString kIdOutOfRange = QStringLiteral("id_out_of_range");
 
 void warn(ParseContext &context, const QString &code, const JsonPath &path, const QVariant &value,
           const char *message)
@@ -40,6 +41,34 @@ int saturatedInt(double v)
     if (v <= -2147483648.0)
         return std::numeric_limits<int>::min();
     return static_cast<int>(std::trunc(v));
+}
+
+bool outsideIntRange(double v)
+{
+    return !std::isfinite(v) || std::trunc(v) > 2147483647.0 || std::trunc(v) < -2147483648.0;
+}
+
+bool isPlainInteger(QStringView text);
+
+// Whether the value is a number (or the text of one) whose whole part lies
+// beyond the 32-bit range, where asInt saturates.
+bool beyondIntRange(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return outsideIntRange(value.toDouble());
+    if (!value.isString())
+        return false;
+    const QString raw = value.toString();
+    const QStringView text = QStringView(raw).trimmed();
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    if (isPlainInteger(text)) {
+        static_cast<void>(text.toInt(&ok, 10));
+        return !ok; // digits only: beyond the range exactly when they do not fit
+    }
+    const double v = text.toDouble(&ok);
+    return ok && !std::isnan(v) && outsideIntRange(v);
 }
 
 // The text reads as an optional sign followed by decimal digits only.
@@ -562,6 +591,51 @@ std::optional<QList<int>> ValueParser::readIntList(const QJsonObject &object, co
                                                    ParseContext &context, const QString &path)
 {
     return readIntList(object, QStringView(key), context, JsonPath(path));
+}
+
+} // namespace xtreamcodes
+
+namespace xtreamcodes {
+
+std::optional<QString> ValueParser::readText(const QJsonObject &object, QStringView key, qsizetype maxChars,
+                                             ParseContext &context, const JsonPath &path)
+{
+    std::optional<QString> text = readString(object, key, context, path);
+    if (text && text->size() > maxChars) {
+        // Cut on a character, never inside a surrogate pair.
+        qsizetype end = maxChars;
+        if (text->at(end - 1).isHighSurrogate())
+            --end;
+        text->truncate(end);
+        text->squeeze();
+        ++context.cutTexts;
+    }
+    return text;
+}
+
+std::optional<int> ValueParser::readOwnId(const QJsonObject &object, QStringView key, ParseContext &context,
+                                          const JsonPath &path)
+{
+    const QJsonValue value = object.value(key);
+    if (beyondIntRange(value)) {
+        context.entryRefused = true;
+        warn(context, kIdOutOfRange, JsonPath(path, key), value.toVariant(),
+             "Id beyond the 32-bit range; the entry was not kept.");
+        return std::nullopt;
+    }
+    return asInt(value, context, JsonPath(path, key));
+}
+
+std::optional<int> ValueParser::readIdReference(const QJsonObject &object, QStringView key,
+                                                ParseContext &context, const JsonPath &path)
+{
+    const QJsonValue value = object.value(key);
+    if (beyondIntRange(value)) {
+        warn(context, kIdOutOfRange, JsonPath(path, key), value.toVariant(),
+             "Id beyond the 32-bit range was left out.");
+        return std::nullopt;
+    }
+    return asInt(value, context, JsonPath(path, key));
 }
 
 } // namespace xtreamcodes

@@ -13,6 +13,12 @@
 
 namespace xtreamcodes {
 
+// The longest texts a record keeps, the bounds of the guide's own texts: a
+// name (a channel, a movie, a series, a category, an episode's title) and a
+// plot. A longer text is cut to its bound and counted in the context.
+inline constexpr qsizetype kMaxNameLength = 2048;
+inline constexpr qsizetype kMaxPlotLength = 8192;
+
 // Lenient coercions of provider JSON values. Each gives a value, or nothing
 // silently (absent key, JSON null, blank text), or nothing with one warning in
 // the context (which throws in strict mode).
@@ -87,6 +93,21 @@ public:
                                                         ParseContext &context, const JsonPath &path);
     static std::optional<QList<int>> readIntList(const QJsonObject &object, QStringView key,
                                                  ParseContext &context, const JsonPath &path);
+
+    // readString cut to `maxChars` (kMaxNameLength, kMaxPlotLength).
+    static std::optional<QString> readText(const QJsonObject &object, QStringView key, qsizetype maxChars,
+                                           ParseContext &context, const JsonPath &path);
+    // The id that names an entry (a stream, a series, a category). Ids are
+    // kept as 32-bit numbers (rows, favourites, positions and stream
+    // addresses use them): an id beyond that range would become another
+    // entry's, so it marks the entry refused (an "id_out_of_range" warning)
+    // and gives nothing.
+    static std::optional<int> readOwnId(const QJsonObject &object, QStringView key, ParseContext &context,
+                                        const JsonPath &path);
+    // An id that refers to another entry (an entry's category): beyond the
+    // 32-bit range it gives nothing, with the same warning; the entry stays.
+    static std::optional<int> readIdReference(const QJsonObject &object, QStringView key,
+                                              ParseContext &context, const JsonPath &path);
 };
 
 } // namespace xtreamcodes

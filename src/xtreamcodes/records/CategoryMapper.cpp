@@ -9,8 +9,8 @@ Category CategoryMapper::map(const QJsonObject &object, ParseContext &context, c
 {
     using VP = ValueParser;
     Category c;
-    c.categoryId = VP::readInt(object, u"category_id", context, path);
-    c.categoryName = VP::readString(object, u"category_name", context, path);
+    c.categoryId = VP::readOwnId(object, u"category_id", context, path);
+    c.categoryName = VP::readText(object, u"category_name", kMaxNameLength, context, path);
     c.parentId = VP::readInt(object, u"parent_id", context, path);
     return c;
 }

@@ -10,9 +10,9 @@ LiveStreamItem LiveStreamMapper::map(const QJsonObject &object, ParseContext &co
     using VP = ValueParser;
     LiveStreamItem item;
     item.num = VP::readInt(object, u"num", context, path);
-    item.name = VP::readString(object, u"name", context, path);
+    item.name = VP::readText(object, u"name", kMaxNameLength, context, path);
     item.streamType = VP::readString(object, u"stream_type", context, path);
-    item.streamId = VP::readInt(object, u"stream_id", context, path);
+    item.streamId = VP::readOwnId(object, u"stream_id", context, path);
     item.streamIcon = VP::readString(object, u"stream_icon", context, path);
     item.epgChannelId = VP::readString(object, u"epg_channel_id", context, path);
     item.added = VP::readDateTimeUtc(object, u"added", context, path);
@@ -20,7 +20,7 @@ LiveStreamItem LiveStreamMapper::map(const QJsonObject &object, ParseContext &co
     item.tvArchive = VP::readInt(object, u"tv_archive", context, path);
     item.directSource = VP::readString(object, u"direct_source", context, path);
     item.tvArchiveDuration = VP::readInt(object, u"tv_archive_duration", context, path);
-    item.categoryId = VP::readInt(object, u"category_id", context, path);
+    item.categoryId = VP::readIdReference(object, u"category_id", context, path);
     item.categoryIds = VP::readIntList(object, u"category_ids", context, path);
     return item;
 }

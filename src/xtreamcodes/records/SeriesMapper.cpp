@@ -23,16 +23,16 @@ SeriesItem SeriesMapper::item(const QJsonObject &o, ParseContext &context, const
     const QJsonValue releaseDate = releaseDateOf(o, context, path);
     SeriesItem s;
     s.num = VP::readInt(o, u"num", context, path);
-    s.name = VP::readString(o, u"name", context, path);
-    s.title = VP::readString(o, u"title", context, path);
+    s.name = VP::readText(o, u"name", kMaxNameLength, context, path);
+    s.title = VP::readText(o, u"title", kMaxNameLength, context, path);
     s.year = VP::readString(o, u"year", context, path);
     s.streamType = VP::readString(o, u"stream_type", context, path);
-    s.seriesId = VP::readInt(o, u"series_id", context, path);
+    s.seriesId = VP::readOwnId(o, u"series_id", context, path);
     s.cover = VP::readString(o, u"cover", context, path);
-    s.plot = VP::readString(o, u"plot", context, path);
-    s.cast = VP::readString(o, u"cast", context, path);
-    s.director = VP::readString(o, u"director", context, path);
-    s.genre = VP::readString(o, u"genre", context, path);
+    s.plot = VP::readText(o, u"plot", kMaxPlotLength, context, path);
+    s.cast = VP::readText(o, u"cast", kMaxPlotLength, context, path);
+    s.director = VP::readText(o, u"director", kMaxPlotLength, context, path);
+    s.genre = VP::readText(o, u"genre", kMaxPlotLength, context, path);
     s.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(path, u"releaseDate"));
     s.lastModified = VP::readDateTimeUtc(o, u"last_modified", context, path);
     s.rating = VP::readDouble(o, u"rating", context, path);
@@ -40,7 +40,7 @@ SeriesItem SeriesMapper::item(const QJsonObject &o, ParseContext &context, const
     s.backdropPath = VP::readStringList(o, u"backdrop_path", context, path);
     s.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, path);
     s.episodeRunTime = VP::readInt(o, u"episode_run_time", context, path);
-    s.categoryId = VP::readInt(o, u"category_id", context, path);
+    s.categoryId = VP::readIdReference(o, u"category_id", context, path);
     s.categoryIds = VP::readIntList(o, u"category_ids", context, path);
     return s;
 }
@@ -64,14 +64,14 @@ Episode SeriesMapper::episode(const QJsonObject &o, ParseContext &context, const
     Episode e;
     e.id = VP::readInt(o, u"id", context, path);
     e.episodeNum = VP::readInt(o, u"episode_num", context, path);
-    e.title = VP::readString(o, u"title", context, path);
+    e.title = VP::readText(o, u"title", kMaxNameLength, context, path);
     e.containerExtension = VP::readString(o, u"container_extension", context, path);
 
     const QJsonValue releaseDate = releaseDateOf(info, context, ip);
     Episode::Info &i = e.info;
     i.tmdbId = VP::readInt(info, u"tmdb_id", context, ip);
     i.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(ip, u"releaseDate"));
-    i.plot = VP::readString(info, u"plot", context, ip);
+    i.plot = VP::readText(info, u"plot", kMaxPlotLength, context, ip);
     i.durationSecs = VP::readInt(info, u"duration_secs", context, ip);
     i.duration = VP::readString(info, u"duration", context, ip);
     i.movieImage = VP::readString(info, u"movie_image", context, ip);
@@ -109,8 +109,8 @@ SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &co
         s.airDate = VP::readDateTimeUtc(o, u"air_date", context, p);
         s.episodeCount = VP::readInt(o, u"episode_count", context, p);
         s.id = VP::readInt(o, u"id", context, p);
-        s.name = VP::readString(o, u"name", context, p);
-        s.overview = VP::readString(o, u"overview", context, p);
+        s.name = VP::readText(o, u"name", kMaxNameLength, context, p);
+        s.overview = VP::readText(o, u"overview", kMaxPlotLength, context, p);
         s.seasonNumber = VP::readInt(o, u"season_number", context, p);
         s.voteAverage = VP::readDouble(o, u"vote_average", context, p);
         s.cover = VP::readString(o, u"cover", context, p);
@@ -124,14 +124,14 @@ SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &co
     const JsonPath ip(root, u"info");
     const QJsonValue releaseDate = releaseDateOf(o, context, ip);
     SeriesInfo::Info &i = result.info;
-    i.name = VP::readString(o, u"name", context, ip);
-    i.title = VP::readString(o, u"title", context, ip);
+    i.name = VP::readText(o, u"name", kMaxNameLength, context, ip);
+    i.title = VP::readText(o, u"title", kMaxNameLength, context, ip);
     i.year = VP::readString(o, u"year", context, ip);
     i.cover = VP::readString(o, u"cover", context, ip);
-    i.plot = VP::readString(o, u"plot", context, ip);
-    i.cast = VP::readString(o, u"cast", context, ip);
-    i.director = VP::readString(o, u"director", context, ip);
-    i.genre = VP::readString(o, u"genre", context, ip);
+    i.plot = VP::readText(o, u"plot", kMaxPlotLength, context, ip);
+    i.cast = VP::readText(o, u"cast", kMaxPlotLength, context, ip);
+    i.director = VP::readText(o, u"director", kMaxPlotLength, context, ip);
+    i.genre = VP::readText(o, u"genre", kMaxPlotLength, context, ip);
     i.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(ip, u"releaseDate"));
     i.lastModified = VP::readDateTimeUtc(o, u"last_modified", context, ip);
     i.rating = VP::readDouble(o, u"rating", context, ip);
@@ -139,7 +139,7 @@ SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &co
     i.backdropPath = VP::readStringList(o, u"backdrop_path", context, ip);
     i.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, ip);
     i.episodeRunTime = VP::readInt(o, u"episode_run_time", context, ip);
-    i.categoryId = VP::readInt(o, u"category_id", context, ip);
+    i.categoryId = VP::readIdReference(o, u"category_id", context, ip);
     i.categoryIds = VP::readIntList(o, u"category_ids", context, ip);
 
     // Episodes: an object keyed by season; every key is kept, even with no episodes.

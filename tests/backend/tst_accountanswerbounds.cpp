@@ -1,0 +1,163 @@
+// Account-service answers a broken proxy or server could send: a body without
+// end, a list past any person's, a list of a million empty entries. The
+// playlist list goes the way the dashboard asks for it (the account client
+// against a loopback service) and is refused with a sentence, or read within
+// bounded memory and CPU without holding the window's thread.
+
+#include "backend/ApiClient.h"
+#include "support/AccountStandIn.h"
+#include "support/AccountTestFixture.h"
+#include "support/LogCapture.h"
+#include "support/ProcessMemory.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+
+using testsupport::AccountAnswer;
+using testsupport::AccountStandIn;
+using testsupport::HttpResponse;
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+const QString kTooLarge =
+    QStringLiteral("The server's answer was stopped: it grew past 4 MB, far beyond any answer "
+                   "of the service. A proxy or the server may be broken.");
+
+// {"data":{"playlists":[two real ones, then `empties` empty objects]}}.
+QByteArray listBody(qsizetype empties)
+{
+    QByteArray out = "{\"data\":{\"playlists\":[";
+    out += QJsonDocument(AccountStandIn::samplePlaylist(1, QStringLiteral("pub_a")))
+               .toJson(QJsonDocument::Compact);
+    out += ',';
+    out += QJsonDocument(AccountStandIn::samplePlaylist(2, QStringLiteral("pub_b")))
+               .toJson(QJsonDocument::Compact);
+    out.reserve(out.size() + empties * 3 + 8);
+    for (qsizetype i = 0; i < empties; ++i)
+        out += ",{}";
+    out += "]}}";
+    return out;
+}
+
+// A list that never ends, as a broken proxy might send it.
+HttpResponse endlessList()
+{
+    HttpResponse endless = HttpResponse::json("{\"data\":{\"playlists\":[{},{},{},{},{},{},{},{}");
+    endless.header("X-Backend", "1");
+    endless.endless = true;
+    endless.chunked = true;
+    // Fast enough to pass the bound at once, slow enough that a client
+    // without one fills memory only gradually.
+    endless.bytesPerSecond = 8 * kMiB;
+    return endless;
+}
+
+qint64 processCpuMs()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+// Records the longest wait between two turns of the window's event loop.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_clock.isValid())
+                m_longestMs = std::max(m_longestMs, m_clock.restart());
+            else
+                m_clock.start();
+        });
+        m_timer.start();
+    }
+    qint64 longestMs() const { return m_longestMs; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longestMs = 0;
+};
+
+} // namespace
+
+class TestAccountAnswerBounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostilePlaylistLists_data();
+    void hostilePlaylistLists();
+};
+
+void TestAccountAnswerBounds::hostilePlaylistLists_data()
+{
+    QTest::addColumn<int>("empties"); // 0: an answer without end, else the signed list of that many
+
+    QTest::addColumn<qint64>("textBytes");
+    QTest::addColumn<QString>("message"); // the sentence of a refusal; empty: read
+    QTest::addColumn<int>("listed");
+
+    QTest::newRow("an answer without end") << 0 << qint64(0) << kTooLarge << 0;
+    QTest::newRow("a list of 6 MB") << 2'000'000 << qint64(6 * kMiB) << kTooLarge << 0;
+    QTest::newRow("a list of 1,300,000 empty entries") << 1'300'000 << qint64(4 * kMiB) << QString() << 2;
+}
+
+void TestAccountAnswerBounds::hostilePlaylistLists()
+{
+    QFETCH(int, empties);
+    QFETCH(qint64, textBytes);
+    QFETCH(QString, message);
+    QFETCH(int, listed);
+
+    testsupport::AccountTestFixture fixture;
+    testsupport::LogCapture log;
+    fixture.client->setAccessToken(QStringLiteral("tok"));
+    if (empties > 0)
+        fixture.standIn.answer("GET", QStringLiteral("/v1/playlists"),
+                               AccountAnswer::raw(200, listBody(empties)));
+    else
+        fixture.standIn.server().route(QStringLiteral("/v1/playlists"), endlessList());
+
+    QSignalSpy listedSpy(fixture.client.get(), &ApiClient::playlistsListed);
+    QSignalSpy failedSpy(fixture.client.get(), &ApiClient::playlistsFailed);
+    namespace memory = testsupport::process_memory;
+    const bool measured = memory::resetPeak();
+    const qint64 before = memory::residentBytes();
+    const qint64 cpuBefore = processCpuMs();
+    Heartbeat heartbeat;
+    fixture.client->listPlaylists();
+    QTRY_VERIFY_WITH_TIMEOUT(listedSpy.size() + failedSpy.size() == 1, 30000);
+    const qint64 cpuMs = processCpuMs() - cpuBefore;
+
+    if (message.isEmpty()) {
+        QCOMPARE(listedSpy.size(), 1);
+        QCOMPARE(listedSpy.at(0).at(0).value<QList<ApiClient::Playlist>>().size(), listed);
+        // The entries left out are named a few at a time, not one line each.
+        QVERIFY(log.count(QStringLiteral("skipping playlist entry")) <= 20);
+    } else {
+        QCOMPARE(failedSpy.size(), 1);
+        QCOMPARE(failedSpy.at(0).at(0).value<ApiClient::Error>().displayMessage(), message);
+    }
+    if (measured && before > 0) {
+        const qint64 growth = memory::peakResidentBytes() - before;
+        qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs,
+              qPrintable(QStringLiteral(", longest window wait %1 ms").arg(heartbeat.longestMs())));
+        QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
+        const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
+        QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(cpuMs).arg(budgetMs)));
+    }
+    QVERIFY2(heartbeat.longestMs() < 1000, qPrintable(QString::number(heartbeat.longestMs())));
+}
+
+QTEST_GUILESS_MAIN(TestAccountAnswerBounds)
+#include "tst_accountanswerbounds.moc"
