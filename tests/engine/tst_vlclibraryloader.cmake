@@ -5,7 +5,7 @@ foreach(stub_variant IN ITEMS no_event_detach:libvlc_event_detach no_set_rendere
   list(GET stub_parts 0 stub_tag)
   list(GET stub_parts 1 stub_hidden)
   set(stub_script ${CMAKE_CURRENT_BINARY_DIR}/vlc_stub_${stub_tag}.map)
-  file(WRITE ${stub_script} "{ global: *; local: ${stub_hidden}; };\n")
+  file(CONFIGURE OUTPUT ${stub_script} CONTENT "{ global: *; local: ${stub_hidden}; };\n")
   add_library(vlc_stub_${stub_tag} SHARED ${TEST_SOURCE_DIR}/VlcStubEngine.cpp)
   target_include_directories(vlc_stub_${stub_tag} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_options(vlc_stub_${stub_tag} PRIVATE "-Wl,--version-script=${stub_script}")

@@ -1,6 +1,7 @@
 #include "ProcessMemory.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace testsupport::process_memory {
 namespace {
@@ -44,7 +45,12 @@ bool resetPeak()
     return false;
 #else
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    if (clear.open(QIODevice::WriteOnly) && clear.write("5") == 1)
+        return true;
+    // The memory bound of the test goes unchecked: said as a skip, so that a
+    // run where skips fail (CI) fails here rather than passing unmeasured.
+    QTest::qSkip("the peak-memory check needs a writable /proc/self/clear_refs", __FILE__, __LINE__);
+    return false;
 #endif
 }
 

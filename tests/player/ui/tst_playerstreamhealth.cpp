@@ -244,8 +244,16 @@ void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
     p->setTimingForTesting(t);
     p->play(live(QStringLiteral("/flap.ts")));
     // Every connection plays, freezes, stalls and is reconnected, until the
-    // two attempts are spent: the frozen seconds never renew them.
-    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 100000);
+    // two attempts are spent: the frozen seconds never renew them. The wait
+    // is bounded by the clock, not by turns of the event loop: a player that
+    // never gives up keeps the window's thread busy, each turn then lasts
+    // long, and a count of turns would run into the test watchdog instead.
+    const bool gaveUp = QTest::qWaitFor([&] { return p->state() == Player::Error; }, 100000);
+    QVERIFY2(gaveUp, qPrintable(QStringLiteral("the player still reconnects after 100 s: state %1, "
+                                               "%2 stalls, %3 reconnect budget resets")
+                                    .arg(int(p->state()))
+                                    .arg(m_log->count(QStringLiteral("live stream stalled, recovering")))
+                                    .arg(m_log->count(QStringLiteral("reconnect budget reset")))));
     QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 3);
     QCOMPARE(m_log->count(QStringLiteral("live stream stalled, recovering")), 3);
     QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=2")));

@@ -413,7 +413,7 @@ private slots:
         // its own family, not a stand-in.
         const QString fcMatch = QStandardPaths::findExecutable(QStringLiteral("fc-match"));
         if (fcMatch.isEmpty())
-            return;
+            QSKIP("fontconfig's fc-match is not installed (scripts/setup installs fontconfig)");
         // fontconfig's generic names stand for a family of its choice on purpose.
         const QStringList generic = {
             QStringLiteral("sans-serif"), QStringLiteral("sans serif"), QStringLiteral("sans"),

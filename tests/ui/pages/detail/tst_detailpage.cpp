@@ -68,6 +68,32 @@ private:
     std::function<int(QObject *, QEvent *)> m_pick;
 };
 
+// Returns once every layout and repaint asked for so far has been handled.
+// Widgets post their layout requests, and their repaints at the lowest
+// priority; a marker posted after them at that priority is handled after
+// them. A second round covers what the first round's layouts ask for in turn.
+bool handlePendingLayoutAndPaint()
+{
+    struct Marker : QObject
+    {
+        bool reached = false;
+        bool event(QEvent *event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            reached = true;
+            return true;
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        Marker marker;
+        QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+        if (!QTest::qWaitFor([&] { return marker.reached; }, 30000))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_DetailPage : public QObject
@@ -257,7 +283,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
                                  30000);
         // The last batch's layout and repaint.
-        QTest::qWait(200);
+        QVERIFY(handlePendingLayoutAndPaint());
         const QList<DetailEpisodeCard *> cards = panel->cardsOnScreen();
         QCOMPARE(cards.size(), kEpisodes);
         QVERIFY(!watch.counts.isEmpty());
