@@ -16,6 +16,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/StandbyOverlay.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace player {
 
@@ -231,6 +233,8 @@ void MultiScreenWindow::presentWindow()
     }
     win_chrome::disableTransitions(this);
     win_chrome::cloak(this, true);
+    keepOnScreen();
+    stayAboveMainWindow();
     showNormal();
     raise();
     activateWindow();
@@ -315,6 +319,43 @@ void MultiScreenWindow::relayout()
     for (int r = 0; r < multiscreen::rowsFor(count); ++r)
         m_grid->setRowStretch(r, 1);
     setMinimumSize(multiscreen::minimumSizeFor(count));
+    if (!isMaximized() && !isFullScreen())
+        keepOnScreen();
+}
+
+void MultiScreenWindow::keepOnScreen()
+{
+    // The size the window grows to for its minimum, which the window system
+    // may not have confirmed yet, with its frame.
+    const QRect current = frameGeometry();
+    const QRect frame(current.topLeft(),
+                      size().expandedTo(minimumSize()) + (current.size() - geometry().size()));
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QPoint topLeft = multiscreen::keptInside(frame, screen->availableGeometry());
+    if (topLeft != frame.topLeft())
+        move(topLeft);
+}
+
+void MultiScreenWindow::stayAboveMainWindow()
+{
+    QWidget *main = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("AppWindow") && widget->windowHandle()) {
+            main = widget;
+            break;
+        }
+    }
+    if (!main)
+        return;
+    // The native window goes while the window is hidden (releaseNativeWindow):
+    // each showing makes it again and names the main window once more.
+    create();
+    if (QWindow *own = windowHandle(); own && own->transientParent() != main->windowHandle())
+        own->setTransientParent(main->windowHandle());
 }
 
 void MultiScreenWindow::restoreSavedGeometry()

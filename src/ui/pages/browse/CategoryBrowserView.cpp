@@ -502,6 +502,10 @@ void CategoryBrowserView::showPane(Type type)
 {
     if (QWidget *widget = m_panes.value(int(type)))
         m_paneStack->setCurrentWidget(widget);
+    // The search opens ready for typing: what the person types next goes
+    // into its field.
+    if (type == Search && m_searchView)
+        m_searchView->focusInput();
 }
 
 void CategoryBrowserView::onAccountEpgConfigChanged()
