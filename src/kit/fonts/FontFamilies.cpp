@@ -122,11 +122,21 @@ QStringList systemUiFamilies()
         }
         QStringList rest;
         // Each family once, by the name the engine finds it under, whichever
-        // foundries provide it.
-        for (const QString &installed : QFontDatabase::families()) {
+        // foundries provide it. The engine may take any foundry's face for
+        // that name: one face that draws no text leaves the family out (a
+        // face whose glyphs cannot be read, such as a Type 1 copy of a
+        // symbol font, counts as drawing text).
+        const QStringList installedFamilies = QFontDatabase::families();
+        QStringList noText;
+        for (const QString &installed : installedFamilies) {
+            if (drawsNoText(installed))
+                noText.append(withoutFoundry(installed));
+        }
+        for (const QString &installed : installedFamilies) {
             const QString family = withoutFoundry(installed);
             if (family.isEmpty() || isBlockedFontFamily(family) || isReservedUiFamily(family) ||
-                drawsNoText(installed) || preferred.contains(family, Qt::CaseInsensitive) ||
+                noText.contains(family, Qt::CaseInsensitive) ||
+                preferred.contains(family, Qt::CaseInsensitive) ||
                 rest.contains(family, Qt::CaseInsensitive)) {
                 continue;
             }

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
@@ -217,7 +218,11 @@ private slots:
                                  QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("Nimbus Sans")};
         const QStringList installed = QFontDatabase::families();
         for (const QString &family : needed) {
-            if (installed.contains(family))
+            // Qt names a family several foundries provide "Family [foundry]".
+            if (installed.contains(family) || !installed
+                                                   .filter(QRegularExpression(QStringLiteral("^%1 \\[").arg(
+                                                       QRegularExpression::escape(family))))
+                                                   .isEmpty())
                 continue;
             const QString why = QStringLiteral("font %1 missing (scripts/setup installs it)").arg(family);
             if (qEnvironmentVariable("LUMIVEX_CI") == QLatin1String("1"))
@@ -232,8 +237,9 @@ private slots:
         });
         Window w;
         GappedComboBox *combo = w.panel->fontCombo();
-        combo->setFocus();
-        QTRY_VERIFY(w.panel->fontsLoaded());
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(combo, &focus);
+        QVERIFY(w.panel->fontsLoaded());
         QStringList offered;
         for (int i = 1; i < combo->count(); ++i)
             offered << combo->itemData(i).toString();

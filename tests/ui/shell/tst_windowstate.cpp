@@ -5,6 +5,7 @@
 // window reads the settings file the first one wrote, as the next start does.
 #include "AppWindowFixture.h"
 #include "kit/platform/AppRestart.h"
+#include "kit/platform/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -94,9 +95,13 @@ private slots:
         QVERIFY(!f.window->isFullScreen());
         QTRY_COMPARE_WITH_TIMEOUT(f.window->screen(), target, 10000);
         const QRect area = target->availableGeometry();
-        if (maximized)
+        // Without a window manager on X, nobody gives a maximized window the
+        // screen's size: the state is all there is to check.
+        const bool sized =
+            QGuiApplication::platformName() != QLatin1String("xcb") || win_manager::supportsFullscreenState();
+        if (maximized && sized)
             QTRY_VERIFY_WITH_TIMEOUT(covered(f.window.get()).intersected(area).size() == area.size(), 10000);
-        else
+        else if (!maximized)
             QVERIFY2(area.contains(covered(f.window.get())),
                      qPrintable(QStringLiteral("%1,%2 %3x%4")
                                     .arg(covered(f.window.get()).x())

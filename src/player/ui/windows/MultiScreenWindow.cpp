@@ -5,6 +5,7 @@
 #include "core/util/LogValue.h"
 #include "engine/sleep/SleepTimer.h"
 #include "kit/platform/WindowChrome.h"
+#include "kit/platform/X11Display.h"
 #include "kit/theme/Theme.h"
 #include "kit/theme/ThemedStyleSheet.h"
 #include "kit/theme/ToColor.h"
@@ -234,8 +235,8 @@ void MultiScreenWindow::presentWindow()
     win_chrome::disableTransitions(this);
     win_chrome::cloak(this, true);
     keepOnScreen();
-    stayAboveMainWindow();
     showNormal();
+    stayAboveMainWindow();
     raise();
     activateWindow();
     applyCaptionColor();
@@ -354,8 +355,21 @@ void MultiScreenWindow::stayAboveMainWindow()
     // The native window goes while the window is hidden (releaseNativeWindow):
     // each showing makes it again and names the main window once more.
     create();
-    if (QWindow *own = windowHandle(); own && own->transientParent() != main->windowHandle())
+    QWindow *own = windowHandle();
+    if (!own)
+        return;
+    if (own->transientParent() != main->windowHandle())
         own->setTransientParent(main->windowHandle());
+    // On X, Qt tells the window manager about an owner only for dialogs and
+    // tool windows (and clears it for others as it maps them); this window
+    // stays a normal one (its own frame, maximize and place in the task bar)
+    // and names its owner itself once shown.
+    if (xcb_connection_t *connection = x11_display::connection()) {
+        const auto owner = xcb_window_t(main->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
+        xcb_flush(connection);
+    }
 }
 
 void MultiScreenWindow::restoreSavedGeometry()

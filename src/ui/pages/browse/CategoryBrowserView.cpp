@@ -8,6 +8,7 @@
 #include "kit/widgets/GradientLineEdit.h"
 #include "kit/widgets/SegmentedControl.h"
 #include "storage/PlaylistDb.h"
+#include "ui/pages/browse/SearchView.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"

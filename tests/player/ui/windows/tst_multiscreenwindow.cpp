@@ -283,7 +283,9 @@ private slots:
             x.click(onTheMainWindow);
             if (x.windowManagerRuns())
                 QTRY_VERIFY_WITH_TIMEOUT(app.isActiveWindow(), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(x.isAbove(w->winId(), app.winId()), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                x.isAbove(w->winId(), app.winId()),
+                qPrintable(QStringLiteral("tile %1: the main window is in front").arg(i + 1)), 10000);
         }
     }
 
