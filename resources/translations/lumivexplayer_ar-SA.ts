@@ -4540,8 +4540,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>زر لقطة الشاشة</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>إظهار زر التقاط صغير في الزاوية السفلية اليمنى.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>إظهار زر التقاط صغير في الطرف الأيمن من الشريط العلوي.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

@@ -4444,8 +4444,8 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Screenshot-Schaltfläche</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Eine kleine Aufnahme-Schaltfläche unten rechts anzeigen.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Eine kleine Aufnahme-Schaltfläche rechts in der oberen Leiste anzeigen.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

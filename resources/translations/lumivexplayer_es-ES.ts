@@ -4444,8 +4444,8 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Botón de captura</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Mostrar un pequeño botón de captura en la esquina inferior derecha.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Mostrar un pequeño botón de captura en el extremo derecho de la barra superior.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

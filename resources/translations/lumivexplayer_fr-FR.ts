@@ -4444,8 +4444,8 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Bouton de capture</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Afficher un petit bouton de capture en bas à droite.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Afficher un petit bouton de capture à droite de la barre du haut.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

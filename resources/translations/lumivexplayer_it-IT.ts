@@ -4444,8 +4444,8 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Pulsante screenshot</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Mostra un piccolo pulsante di cattura nell&apos;angolo in basso a destra.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Mostra un piccolo pulsante di cattura all&apos;estremità destra della barra superiore.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

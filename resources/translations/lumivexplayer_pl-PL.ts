@@ -4468,8 +4468,8 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Przycisk zrzutu ekranu</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Pokazuj mały przycisk zrzutu w prawym dolnym rogu.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Pokazuj mały przycisk zrzutu na prawym końcu górnego paska.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

@@ -4444,8 +4444,8 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Botão de captura</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Mostrar um pequeno botão de captura no canto inferior direito.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Mostrar um pequeno botão de captura na ponta direita da barra superior.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

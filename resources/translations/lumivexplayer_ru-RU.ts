@@ -4468,8 +4468,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Кнопка снимка экрана</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Показывать маленькую кнопку снимка в правом нижнем углу.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Показывать маленькую кнопку снимка справа на верхней панели.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

@@ -4420,8 +4420,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ekran görüntüsü düğmesi</translation>
     </message>
     <message>
-        <source>Show a small capture button in the bottom-right corner.</source>
-        <translation>Sağ alt köşede küçük bir yakalama düğmesi göster.</translation>
+        <source>Show a small capture button at the right end of the top bar.</source>
+        <translation>Üst çubuğun sağ ucunda küçük bir yakalama düğmesi göster.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>

@@ -78,31 +78,45 @@ QString clipsFolder(const QString &home)
     return QDir(home).filePath(QStringLiteral("clips"));
 }
 
-QString prepareHome(const QString &folder, bool fresh)
+namespace {
+
+// The folders the program keeps its files in, under a demo home.
+void pointFoldersAt(const QString &root)
 {
-    QDir home(folder);
-    if (fresh && home.exists()) {
-        // Everything a run stored goes; the clips are the demo's own, made once.
-        const QString keep = QFileInfo(clipsFolder(home.absolutePath())).fileName();
-        for (const QFileInfo &entry :
-             home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (entry.fileName() == keep)
-                continue;
-            const bool removed = entry.isDir() && !entry.isSymLink()
-                                     ? QDir(entry.filePath()).removeRecursively()
-                                     : QFile::remove(entry.filePath());
-            if (!removed)
-                return {};
-        }
-    }
-    if (!QDir().mkpath(folder))
-        return {};
-    const QString root = home.absolutePath();
     setPrivateEnv("XDG_CONFIG_HOME", root + QStringLiteral("/config"));
     setPrivateEnv("XDG_DATA_HOME", root + QStringLiteral("/data"));
     setPrivateEnv("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
     setPrivateEnv("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
+}
+
+} // namespace
+
+QString prepareHome(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString root = QDir(folder).absolutePath();
+    pointFoldersAt(root);
     return root;
+}
+
+bool forgetEarlierRuns(const QString &home)
+{
+    // Everything a run stored goes; the clips are the demo's own, made once,
+    // and the runtime folder holds the claim of the copy that forgets.
+    const QDir root(home);
+    const QStringList keep{QFileInfo(clipsFolder(root.absolutePath())).fileName(), QStringLiteral("runtime")};
+    for (const QFileInfo &entry :
+         root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (keep.contains(entry.fileName()))
+            continue;
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : QFile::remove(entry.filePath());
+        if (!removed)
+            return false;
+    }
+    pointFoldersAt(root.absolutePath());
+    return true;
 }
 
 bool prepareClips(DemoServices &services)

@@ -13,10 +13,16 @@ namespace demo::app {
 
 // Points the program's folders (settings, data, cache, runtime) at a private
 // demo home, so the demo never touches a person's own settings, playlists or
-// secret store; `fresh` empties it first but for its clips. Call before the
-// application object exists. Returns the folder, or an empty string when it
-// cannot be made.
-QString prepareHome(const QString &folder, bool fresh);
+// secret store. Call before the application object exists. Returns the
+// folder, or an empty string when it cannot be made.
+QString prepareHome(const QString &folder);
+
+// Empties a demo home prepared by prepareHome of what earlier runs stored
+// (sign-in, playlists, settings, favourites, positions, logs), keeping its
+// clips and its runtime folder (where the claim of the copy that calls this
+// lives), and makes the private folders again. Only the copy that holds the
+// home's claim may call it. False when something could not be removed.
+bool forgetEarlierRuns(const QString &home);
 
 // Where a demo home keeps the clips its streams play.
 QString clipsFolder(const QString &home);

@@ -4,7 +4,8 @@
 //
 // Usage: lumivex-demo [--fresh] [--offline] [--home <folder>]
 //   --fresh    forget what earlier demo runs stored (sign-in, playlists,
-//              settings, favourites, positions); the clips stay
+//              settings, favourites, positions); the clips stay. Refused
+//              while a copy of the demo runs on the same demo home
 //   --offline  the account service cannot be reached, to try offline mode
 //   --home     where the demo keeps its settings, data, ports and clips
 //              (default: demo-home in the build folder)
@@ -55,7 +56,7 @@ bool hasSwitch(int argc, char **argv, const char *name)
 // until the copy that asked for the restart has ended (and let go of its
 // ports), so the ports are never taken for new ones by a copy of itself.
 // False when this process must end; *exitCode says with what.
-bool claimTheHome(::app::InstanceClaim &claim, bool restarting, int *exitCode)
+bool claimTheHome(::app::InstanceClaim &claim, bool restarting, bool fresh, int *exitCode)
 {
     if (restarting) {
         std::printf("  Waiting for the previous copy of the demo to end\n");
@@ -77,6 +78,14 @@ bool claimTheHome(::app::InstanceClaim &claim, bool restarting, int *exitCode)
         case ::app::InstanceClaim::Outcome::Claimed:
             return true;
         case ::app::InstanceClaim::Outcome::Forwarded:
+            if (fresh) {
+                // What --fresh would forget belongs to the copy that runs.
+                std::fprintf(stderr, "lumivex-demo: --fresh is refused: the demo already runs on this demo "
+                                     "folder and its window comes to the front. Quit it first to start "
+                                     "afresh.\n");
+                *exitCode = 1;
+                return false;
+            }
             std::printf("lumivex-demo: the demo already runs on this demo folder; its window comes to the "
                         "front.\n");
             *exitCode = 0;
@@ -108,7 +117,8 @@ int main(int argc, char **argv)
     if (hasSwitch(argc, argv, "--help") || hasSwitch(argc, argv, "-h")) {
         std::printf("Usage: lumivex-demo [--fresh] [--offline] [--home <folder>]\n"
                     "  --fresh          forget what earlier demo runs stored (sign-in, playlists,\n"
-                    "                   settings, favourites, positions); the clips stay\n"
+                    "                   settings, favourites, positions); the clips stay; refused\n"
+                    "                   while the demo runs on the same folder\n"
                     "  --offline        the account service cannot be reached: try offline mode\n"
                     "                   (\"Continue offline\" on the dashboard) after one run online\n"
                     "  --home <folder>  where the demo keeps its settings, data, ports and clips\n"
@@ -118,26 +128,32 @@ int main(int argc, char **argv)
 
     const bool restarting = hasSwitch(argc, argv, "--restart");
     const bool offline = hasSwitch(argc, argv, "--offline");
+    // A restart continues the same demo: never forget what it stored.
+    const bool fresh = !restarting && hasSwitch(argc, argv, "--fresh");
     QString home = argumentAfter(argc, argv, "--home");
     if (home.isEmpty())
         home = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/demo-home");
-    // A restart continues the same demo: never forget what it stored.
-    home = demo::app::prepareHome(home, !restarting && hasSwitch(argc, argv, "--fresh"));
+    home = demo::app::prepareHome(home);
     if (home.isEmpty()) {
         std::fprintf(stderr, "lumivex-demo: the demo folder cannot be made\n");
         return 1;
     }
 
     QApplication application(argc, argv);
-    demo::app::setUpApplication();
 
     // Held until main returns, after the servers and the window are gone.
+    // Taken before anything reads or forgets the demo home: a copy that
+    // runs on it keeps its files.
     ::app::InstanceClaim claim;
     int exitCode = 0;
-    if (!claimTheHome(claim, restarting, &exitCode)) {
-        logger::shutdown();
+    if (!claimTheHome(claim, restarting, fresh, &exitCode))
         return exitCode;
+    if (fresh && !demo::app::forgetEarlierRuns(home)) {
+        std::fprintf(stderr, "lumivex-demo: what earlier runs stored in %s cannot be removed\n",
+                     qPrintable(home));
+        return 1;
     }
+    demo::app::setUpApplication();
     // The log of the demo home is emptied only by the copy that holds it.
     logger::openFile();
 

@@ -1,7 +1,9 @@
 #include "kit/fonts/FontFamilies.h"
+#include "kit/fonts/LatinGlyphs.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -41,15 +43,21 @@ QString withoutFoundry(const QString &family)
 }
 
 // A family that covers symbols and no script (dingbats, symbol sets) cannot
-// show text; neither can a platform's private family.
+// show text; neither can a platform's private family. Symbol faces often
+// claim the Latin letters' code points for their own glyphs (and count as
+// Latin fonts for it), so the family's glyphs for a Latin sentence decide.
 bool drawsNoText(const QString &family)
 {
     if (QFontDatabase::isPrivateFamily(family))
         return true;
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
-    return !systems.isEmpty() &&
-           std::all_of(systems.cbegin(), systems.cend(),
-                       [](QFontDatabase::WritingSystem ws) { return ws == QFontDatabase::Symbol; });
+    if (!systems.isEmpty() &&
+        std::all_of(systems.cbegin(), systems.cend(),
+                    [](QFontDatabase::WritingSystem ws) { return ws == QFontDatabase::Symbol; }))
+        return true;
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return !latin_glyphs::drawsLatinSample(QRawFont::fromFont(font));
 }
 
 bool isInstalled(const QString &family)
@@ -114,11 +122,21 @@ QStringList systemUiFamilies()
         }
         QStringList rest;
         // Each family once, by the name the engine finds it under, whichever
-        // foundries provide it.
-        for (const QString &installed : QFontDatabase::families()) {
+        // foundries provide it. The engine may take any foundry's face for
+        // that name: one face that draws no text leaves the family out (a
+        // face whose glyphs cannot be read, such as a Type 1 copy of a
+        // symbol font, counts as drawing text).
+        const QStringList installedFamilies = QFontDatabase::families();
+        QStringList noText;
+        for (const QString &installed : installedFamilies) {
+            if (drawsNoText(installed))
+                noText.append(withoutFoundry(installed));
+        }
+        for (const QString &installed : installedFamilies) {
             const QString family = withoutFoundry(installed);
             if (family.isEmpty() || isBlockedFontFamily(family) || isReservedUiFamily(family) ||
-                drawsNoText(installed) || preferred.contains(family, Qt::CaseInsensitive) ||
+                noText.contains(family, Qt::CaseInsensitive) ||
+                preferred.contains(family, Qt::CaseInsensitive) ||
                 rest.contains(family, Qt::CaseInsensitive)) {
                 continue;
             }

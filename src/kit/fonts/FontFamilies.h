@@ -21,8 +21,9 @@ QString defaultUiFamily();
 // fixed-pitch family (as installed, not a generic alias).
 QString monoFamily();
 // Families offered in font pickers: preferred ones first, then every other
-// installed family (blocked and reserved ones, symbol-only and private
-// families left out), sorted. A family several foundries provide is offered
+// installed family (blocked and reserved ones, private families and those
+// whose glyphs do not draw the Latin letters of a sample sentence left out),
+// sorted. A family several foundries provide is offered
 // once, by its name without Qt's " [foundry]" suffix. Built once.
 QStringList systemUiFamilies();
 

@@ -12,6 +12,7 @@
 #include "kit/widgets/InfoPopover.h"
 #include "kit/widgets/Text.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -293,6 +294,10 @@ GappedComboBox *makeSettingsCombo(QObject *wheelGuard, bool icons)
 {
     auto *combo = new GappedComboBox;
     combo->setFixedWidth(220);
+    // Long entries are cut at their end in the open list too (a list cuts in
+    // the middle by default, where "DejaVu Sans Condensed" and "DejaVu Serif
+    // Condensed" read the same).
+    combo->view()->setTextElideMode(Qt::ElideRight);
     if (icons)
         combo->setIconSize(QSize(14, 14));
     combo->setFocusPolicy(Qt::StrongFocus);

@@ -15,6 +15,7 @@ class LoginWindow;
 class PageStack;
 class PlayerMoves;
 class QAction;
+class QSettings;
 class QSystemTrayIcon;
 class ShellPlayer;
 class UpdateGatePage;
@@ -182,6 +183,9 @@ private:
 
     void chooseFirstPage(const QString &token);
     void restoreStoredGeometry();
+    // Writes the window's state for the next start: maximized or not, its
+    // normal geometry and its screen.
+    void saveWindowState(QSettings &settings) const;
     void applyInitialFrameAwareFit();
     void setupTrayIcon();
     void ensureDashboard();

@@ -69,6 +69,10 @@ void AppWindow::restoreStoredGeometry()
         settings.value(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), false).toBool();
     if (!bytes.isEmpty() && restoreGeometry(bytes)) {
         m_geometryRestored = true;
+        // A window left over a player in full screen opens as a window: the
+        // player's full screen is a window of its own, never this one's.
+        if (windowState().testFlag(Qt::WindowFullScreen))
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
         if (QScreen *screen = this->screen()) {
             const QRect available = screen->availableGeometry();
             if (shell::fit::needsRecentre(available, geometry().topLeft())) {
@@ -86,6 +90,17 @@ void AppWindow::restoreStoredGeometry()
     const QScreen *primary = QGuiApplication::primaryScreen();
     resizeAndCenter(shell::fit::initialClientSize(primary ? std::optional<QSize>(primary->availableSize())
                                                           : std::nullopt));
+    if (maximized)
+        QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+}
+
+void AppWindow::saveWindowState(QSettings &settings) const
+{
+    // The geometry holds the size and place of the window as a window (its
+    // normal geometry while maximized) and the screen it is on, so the next
+    // start opens it on that screen, maximized again where it was.
+    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), isMaximized());
+    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowGeometryKey), saveGeometry());
 }
 
 void AppWindow::applyInitialFrameAwareFit()

@@ -88,9 +88,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
         break;
     }
 
-    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), isMaximized());
-    if (!isMaximized())
-        settings.setValue(QLatin1String(xui::SettingsDialog::kWindowGeometryKey), saveGeometry());
+    saveWindowState(settings);
     // Every moved player comes home first, so that the search below the
     // window finds it and its page gets it back in its place.
     m_moves->setQuitting(true);

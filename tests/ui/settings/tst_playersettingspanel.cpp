@@ -1,6 +1,7 @@
 #include "engine/config/LiveReconnectConfig.h"
 #include "engine/config/SubtitleAppearanceConfig.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "kit/fonts/FontFamilies.h"
 #include "kit/layers/LayerHost.h"
 #include "kit/layers/MessageDialog.h"
 #include "kit/layers/Toast.h"
@@ -19,11 +20,17 @@
 #include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/settings/SubtitlePreview.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +206,66 @@ private slots:
         QVERIFY(panel.fontsLoaded());
         QCOMPARE(panel.fontCombo()->count(), 3);
         QCOMPARE(panel.fontCombo()->itemData(2).toString(), QStringLiteral("DejaVu Serif"));
+    }
+
+    // The subtitle font list the program offers (the installed families):
+    // faces that draw symbols where Latin letters are asked for stay out, and
+    // no two rows of the open list read the same, long names included.
+    void subtitleFontsDrawTextAndReadApart()
+    {
+        const QStringList needed{QStringLiteral("D050000L"), QStringLiteral("Standard Symbols PS"),
+                                 QStringLiteral("DejaVu Sans Condensed"),
+                                 QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("Nimbus Sans")};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &family : needed) {
+            // Qt names a family several foundries provide "Family [foundry]".
+            if (installed.contains(family) || !installed
+                                                   .filter(QRegularExpression(QStringLiteral("^%1 \\[").arg(
+                                                       QRegularExpression::escape(family))))
+                                                   .isEmpty())
+                continue;
+            const QString why = QStringLiteral("font %1 missing (scripts/setup installs it)").arg(family);
+            if (qEnvironmentVariable("LUMIVEX_CI") == QLatin1String("1"))
+                QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
+        player::SubtitleAppearanceConfig::setFontFamiliesProvider(&util::fonts::systemUiFamilies);
+        const auto restore = qScopeGuard([] {
+            player::SubtitleAppearanceConfig::setFontFamiliesProvider([] {
+                return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")};
+            });
+        });
+        Window w;
+        GappedComboBox *combo = w.panel->fontCombo();
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(combo, &focus);
+        QVERIFY(w.panel->fontsLoaded());
+        QStringList offered;
+        for (int i = 1; i < combo->count(); ++i)
+            offered << combo->itemData(i).toString();
+        for (const QString &symbols : {QStringLiteral("D050000L"), QStringLiteral("Standard Symbols PS")})
+            QVERIFY2(!offered.contains(symbols), qPrintable(offered.join(QLatin1String(", "))));
+        for (const QString &text : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                                    QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("Nimbus Sans")})
+            QVERIFY2(offered.contains(text), qPrintable(offered.join(QLatin1String(", "))));
+
+        // The open list, row by row as the screen shows it.
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QHash<QByteArray, QString> seen;
+        for (int i = 1; i < combo->count(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            list->scrollTo(index);
+            const QImage row = list->viewport()->grab(list->visualRect(index)).toImage();
+            const QByteArray key(reinterpret_cast<const char *>(row.constBits()), row.sizeInBytes());
+            const QString family = combo->itemData(i).toString();
+            QVERIFY2(!seen.contains(key),
+                     qPrintable(QStringLiteral("%1 reads as %2").arg(family, seen.value(key))));
+            seen.insert(key, family);
+        }
+        combo->hidePopup();
     }
 
     void switchOffDisablesTheFormButThePreviewKeepsTheStyle()

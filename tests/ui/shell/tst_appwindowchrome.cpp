@@ -27,6 +27,7 @@
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -143,10 +144,16 @@ private slots:
         QVERIFY(!button->isVisible());
 
         bool shownWhileOpen = false;
+        QString rowText;
         withSettingsFromTheMenu(f, [&](xui::SettingsDialog *dialog) {
             QVERIFY(!dialog->screenshotSwitch()->isChecked());
             dialog->openPane(xui::SettingsDialog::General);
             QTRY_VERIFY(dialog->screenshotSwitch()->isVisible());
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->isVisible() &&
+                    label->text().startsWith(QStringLiteral("Show a small capture button")))
+                    rowText = label->text();
+            }
             QTest::mouseClick(dialog->screenshotSwitch(), Qt::LeftButton);
             QVERIFY(dialog->screenshotSwitch()->isChecked());
             dialog->applyButton()->click();
@@ -160,6 +167,21 @@ private slots:
         };
         QCOMPARE(button->size(), QSize(xui::AppChromeBar::kCaptureSide, xui::AppChromeBar::kCaptureSide));
         QTRY_COMPARE(trailingGap(), 12);
+        // In the window's top bar, at its right end: where the settings row
+        // and the README send the person to look for it.
+        const QRect inWindow(button->mapTo(f.window.get(), QPoint(0, 0)), button->size());
+        QVERIFY(inWindow.bottom() < f.window->chromeBar()->mapTo(f.window.get(), QPoint(0, 0)).y() +
+                                        f.window->chromeBar()->height());
+        QVERIFY(inWindow.left() > f.window->width() * 3 / 4);
+        QVERIFY2(rowText.contains(QStringLiteral("right end of the top bar")), qPrintable(rowText));
+        QFile readme(QStringLiteral(LUMIVEX_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString guide = QString::fromUtf8(readme.readAll()).simplified();
+        const qsizetype about = guide.indexOf(QStringLiteral("\"Screenshot button\";"));
+        QVERIFY(about >= 0);
+        const QString sentence = guide.mid(about, guide.indexOf(QLatin1Char('.'), about) - about);
+        QVERIFY2(sentence.contains(QStringLiteral("right end of the top bar")), qPrintable(sentence));
+        QVERIFY2(!sentence.contains(QStringLiteral("bottom")), qPrintable(sentence));
 
         // The button follows the window's size.
         f.window->resize(f.window->width() + 40, f.window->height() + 30);

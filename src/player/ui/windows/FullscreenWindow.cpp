@@ -25,9 +25,36 @@ FullscreenWindow::~FullscreenWindow() = default;
 
 void FullscreenWindow::setContent(QWidget *content)
 {
+    if (m_content)
+        m_content->removeEventFilter(this);
     m_content = content;
-    if (content)
-        content->setGeometry(0, 0, width(), height());
+    if (!content)
+        return;
+    content->installEventFilter(this);
+    fillWithContent();
+}
+
+void FullscreenWindow::fillWithContent()
+{
+    if (!m_content || m_content->parentWidget() != this)
+        return;
+    // The content fills the window whatever limits its page gave it.
+    const QSize size = this->size();
+    if (m_content->minimumWidth() > size.width() || m_content->minimumHeight() > size.height())
+        m_content->setMinimumSize(0, 0);
+    if (m_content->maximumWidth() < size.width() || m_content->maximumHeight() < size.height())
+        m_content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (m_content->geometry() != rect())
+        m_content->setGeometry(rect());
+}
+
+bool FullscreenWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whoever resizes the content (its page laying out its old place, a
+    // late layout pass), it fills the window again.
+    if (watched == m_content && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        fillWithContent();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FullscreenWindow::setVisible(bool visible)
@@ -44,6 +71,9 @@ void FullscreenWindow::setVisible(bool visible)
 void FullscreenWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The window may have taken its size while hidden, before or after the
+    // content came.
+    fillWithContent();
     mac::setDockAndMenuBarHidden(true);
 }
 
@@ -56,8 +86,7 @@ void FullscreenWindow::hideEvent(QHideEvent *event)
 void FullscreenWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_content)
-        m_content->setGeometry(0, 0, width(), height());
+    fillWithContent();
 }
 
 void FullscreenWindow::closeEvent(QCloseEvent *event)
@@ -71,6 +100,8 @@ void FullscreenWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
         win_chrome::setTopmost(this, isActiveWindow());
+    else if (event->type() == QEvent::WindowStateChange)
+        fillWithContent();
 }
 
 } // namespace player

@@ -23,7 +23,10 @@ public:
     explicit FullscreenWindow(QWidget *parent = nullptr);
     ~FullscreenWindow() override;
 
-    // The hosted widget (already a child) fills the window; null clears.
+    // The hosted widget (already a child) fills the window; null clears. It
+    // keeps filling it whenever the window's size changes and whenever
+    // something else resizes it, in whatever order the window is shown and
+    // resized.
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
     void setVisible(bool visible) override;
@@ -32,6 +35,7 @@ signals:
     void closeRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -39,6 +43,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fillWithContent();
+
     QPointer<QWidget> m_content;
 };
 

@@ -52,9 +52,26 @@ QRect restoredGeometry(const QVariant &storedPos, const QVariant &storedSize, co
         return QRect(centred, size);
     const QPoint pos = storedPos.toPoint();
     const QRect candidate(pos, size);
-    const bool onSomeScreen =
-        std::any_of(screens.begin(), screens.end(), [&](const QRect &s) { return s.intersects(candidate); });
-    return QRect(onSomeScreen ? pos : centred, size);
+    const QRect *best = nullptr;
+    qint64 bestShared = 0;
+    for (const QRect &screen : screens) {
+        const QRect shared = screen.intersected(candidate);
+        const qint64 area = qint64(shared.width()) * shared.height();
+        if (!shared.isEmpty() && area > bestShared) {
+            best = &screen;
+            bestShared = area;
+        }
+    }
+    return QRect(best ? keptInside(candidate, *best) : centred, size);
+}
+
+QPoint keptInside(const QRect &frame, const QRect &area)
+{
+    int x = std::min(frame.left(), area.right() + 1 - frame.width());
+    int y = std::min(frame.top(), area.bottom() + 1 - frame.height());
+    x = std::max(x, area.left());
+    y = std::max(y, area.top());
+    return QPoint(x, y);
 }
 
 } // namespace player::multiscreen

@@ -30,9 +30,15 @@ QPoint cellOf(int index, int tiles);
 QSize minimumSizeFor(int tiles);
 
 // Where the window opens: the stored size (unless missing or negative, then
-// 72 % of the area) raised to `minimum`; the stored position unless the
-// window placed there meets none of `screens`, else centred in `area`.
+// 72 % of the area) raised to `minimum`; the stored position, moved as little
+// as keeps it inside the screen it meets most, unless the window placed there
+// meets none of `screens`, else centred in `area`.
 QRect restoredGeometry(const QVariant &storedPos, const QVariant &storedSize, const QRect &area,
                        const QList<QRect> &screens, const QSize &minimum);
+
+// The top-left corner that keeps `frame` inside `area`, moved as little as
+// that takes: back from the right and bottom edges first, then to the left
+// and top edges (a frame larger than the area shows its top-left part).
+QPoint keptInside(const QRect &frame, const QRect &area);
 
 } // namespace player::multiscreen

@@ -5,6 +5,7 @@
 #include "core/util/LogValue.h"
 #include "engine/sleep/SleepTimer.h"
 #include "kit/platform/WindowChrome.h"
+#include "kit/platform/X11Display.h"
 #include "kit/theme/Theme.h"
 #include "kit/theme/ThemedStyleSheet.h"
 #include "kit/theme/ToColor.h"
@@ -16,6 +17,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/StandbyOverlay.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace player {
 
@@ -231,7 +234,9 @@ void MultiScreenWindow::presentWindow()
     }
     win_chrome::disableTransitions(this);
     win_chrome::cloak(this, true);
+    keepOnScreen();
     showNormal();
+    stayAboveMainWindow();
     raise();
     activateWindow();
     applyCaptionColor();
@@ -315,6 +320,56 @@ void MultiScreenWindow::relayout()
     for (int r = 0; r < multiscreen::rowsFor(count); ++r)
         m_grid->setRowStretch(r, 1);
     setMinimumSize(multiscreen::minimumSizeFor(count));
+    if (!isMaximized() && !isFullScreen())
+        keepOnScreen();
+}
+
+void MultiScreenWindow::keepOnScreen()
+{
+    // The size the window grows to for its minimum, which the window system
+    // may not have confirmed yet, with its frame.
+    const QRect current = frameGeometry();
+    const QRect frame(current.topLeft(),
+                      size().expandedTo(minimumSize()) + (current.size() - geometry().size()));
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QPoint topLeft = multiscreen::keptInside(frame, screen->availableGeometry());
+    if (topLeft != frame.topLeft())
+        move(topLeft);
+}
+
+void MultiScreenWindow::stayAboveMainWindow()
+{
+    QWidget *main = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("AppWindow") && widget->windowHandle()) {
+            main = widget;
+            break;
+        }
+    }
+    if (!main)
+        return;
+    // The native window goes while the window is hidden (releaseNativeWindow):
+    // each showing makes it again and names the main window once more.
+    create();
+    QWindow *own = windowHandle();
+    if (!own)
+        return;
+    if (own->transientParent() != main->windowHandle())
+        own->setTransientParent(main->windowHandle());
+    // On X, Qt tells the window manager about an owner only for dialogs and
+    // tool windows (and clears it for others as it maps them); this window
+    // stays a normal one (its own frame, maximize and place in the task bar)
+    // and names its owner itself once shown.
+    if (xcb_connection_t *connection = x11_display::connection()) {
+        const auto owner = xcb_window_t(main->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
+        xcb_flush(connection);
+    }
 }
 
 void MultiScreenWindow::restoreSavedGeometry()

@@ -107,6 +107,12 @@ private:
     // backing-store image, its OpenGL surface and context. Qt creates them
     // anew when the window is shown again.
     void releaseNativeWindow();
+    // Moves the window back inside the screen it is on when a larger
+    // minimum size (or a stored place) has pushed it past an edge.
+    void keepOnScreen();
+    // Keeps the window above the main window, which the person clicks to
+    // pick the next channel: a transient of it where the platform has them.
+    void stayAboveMainWindow();
     void applyCaptionColor();
     static QString emptyTitle();
     static QString emptySubtitle();

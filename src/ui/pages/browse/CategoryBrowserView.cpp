@@ -8,6 +8,7 @@
 #include "kit/widgets/GradientLineEdit.h"
 #include "kit/widgets/SegmentedControl.h"
 #include "storage/PlaylistDb.h"
+#include "ui/pages/browse/SearchView.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/settings/ParentalGate.h"
@@ -502,6 +503,10 @@ void CategoryBrowserView::showPane(Type type)
 {
     if (QWidget *widget = m_panes.value(int(type)))
         m_paneStack->setCurrentWidget(widget);
+    // The search opens ready for typing: what the person types next goes
+    // into its field.
+    if (type == Search && m_searchView)
+        m_searchView->focusInput();
 }
 
 void CategoryBrowserView::onAccountEpgConfigChanged()

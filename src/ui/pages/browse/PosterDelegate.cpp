@@ -1,4 +1,5 @@
 #include "ui/pages/browse/PosterDelegate.h"
+#include "ui/pages/browse/TitleElide.h"
 
 #include "imagecache/Service.h"
 #include "kit/KitTheme.h"
@@ -394,7 +395,7 @@ const QStaticText &PosterDelegate::nameLayout(const QString &name, int width, co
     const QString key = QString::number(width) + QLatin1Char('|') + name;
     if (QStaticText *hit = m_nameCache.object(key))
         return *hit;
-    auto *text = new QStaticText(QFontMetrics(font).elidedText(name, Qt::ElideRight, width));
+    auto *text = new QStaticText(title_elide::elided(QFontMetrics(font), name, width));
     text->setTextFormat(Qt::PlainText);
     text->setPerformanceHint(QStaticText::AggressiveCaching);
     text->prepare(QTransform(), font);

@@ -1,5 +1,6 @@
 #include "ui/pages/browse/ResultChip.h"
 #include "kit/widgets/PlainToolTip.h"
+#include "ui/pages/browse/TitleElide.h"
 
 #include "imagecache/Service.h"
 #include "kit/KitTheme.h"
@@ -244,7 +245,7 @@ void ResultChip::showImage(const QImage &image)
 void ResultChip::updateElidedText()
 {
     const int available = textWidthFor(width());
-    m_title->setText(QFontMetrics(m_title->font()).elidedText(m_fullTitle, Qt::ElideRight, available));
+    m_title->setText(title_elide::elided(QFontMetrics(m_title->font()), m_fullTitle, available));
     if (!m_fullSubtitle.isEmpty())
         m_subtitle->setText(
             QFontMetrics(m_subtitle->font()).elidedText(m_fullSubtitle, Qt::ElideRight, available));

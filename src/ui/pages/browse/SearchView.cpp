@@ -122,6 +122,11 @@ void SearchView::clearInputFocus()
     m_searchField->clearFocus();
 }
 
+void SearchView::focusInput()
+{
+    m_searchField->setFocus(Qt::OtherFocusReason);
+}
+
 SearchWorker *SearchView::worker()
 {
     if (m_worker)

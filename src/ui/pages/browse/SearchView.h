@@ -56,6 +56,9 @@ public:
     SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);
 
     void clearInputFocus();
+    // Gives the search field the keyboard focus (it takes no focus from the
+    // Tab key or the wheel), so the next keys typed go into it.
+    void focusInput();
 
     void runSearch();
     void renderResults(const QList<storage::ContentRow> &live, const QList<storage::ContentRow> &movies,

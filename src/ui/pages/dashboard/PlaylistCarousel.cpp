@@ -84,6 +84,36 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     m_leftArrow->hide();
     m_rightArrow->hide();
     updateArrowState();
+
+    m_syncAgeTimer = new QTimer(this);
+    connect(m_syncAgeTimer, &QTimer::timeout, this, &PlaylistCarousel::refreshSyncTimes);
+}
+
+namespace {
+
+int &syncAgeRefreshMs()
+{
+    static int ms = PlaylistCarousel::kSyncAgeRefreshMs;
+    return ms;
+}
+
+} // namespace
+
+void PlaylistCarousel::setSyncAgeRefreshForTesting(int ms)
+{
+    syncAgeRefreshMs() = ms > 0 ? ms : kSyncAgeRefreshMs;
+}
+
+void PlaylistCarousel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_syncAgeTimer->start(syncAgeRefreshMs());
+}
+
+void PlaylistCarousel::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_syncAgeTimer->stop();
 }
 
 PlaylistCarousel::~PlaylistCarousel()

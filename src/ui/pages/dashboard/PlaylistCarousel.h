@@ -10,6 +10,7 @@
 
 class QPropertyAnimation;
 class QScrollArea;
+class QTimer;
 class QVariantAnimation;
 
 namespace xui {
@@ -32,6 +33,11 @@ public:
     static constexpr int kArrowStep = 260;
     // Cards this far beyond either edge of the viewport are shown already.
     static constexpr int kVisibilityMargin = 520;
+    // While the strip is shown, the cards' "Synced ... ago" texts are read
+    // again this often, so they follow the clock (they count in minutes).
+    static constexpr int kSyncAgeRefreshMs = 30000;
+    // Tests shorten the period; 0 restores kSyncAgeRefreshMs.
+    static void setSyncAgeRefreshForTesting(int ms);
 
     explicit PlaylistCarousel(QWidget *parent = nullptr);
     ~PlaylistCarousel() override;
@@ -71,6 +77,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Arrow icons and tooltips for the layout direction in force.
@@ -95,6 +103,7 @@ private:
     QWidget *m_track = nullptr;
     QPropertyAnimation *m_scrollAnimation = nullptr;
     QVariantAnimation *m_relayoutAnimation = nullptr;
+    QTimer *m_syncAgeTimer = nullptr;
     QList<PlaylistCard *> m_cards;
     QList<Move> m_moves;
 };

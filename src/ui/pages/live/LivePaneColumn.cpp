@@ -198,7 +198,9 @@ int LivePane::reservedInfoHeight() const
 
 void LivePane::updateInlinePlayerSize()
 {
-    if (!m_player || !m_playerColumn)
+    // A player moved out to fullscreen or picture-in-picture belongs to that
+    // window's size until it comes back (the move asks for this again then).
+    if (!m_player || !m_playerColumn || m_player->parentWidget() != m_playerColumn)
         return;
     const QSize size = live_sizing::inlinePlayerSize(m_playerColumn->size(), reservedInfoHeight());
     if (size.isValid() && size != m_player->size())

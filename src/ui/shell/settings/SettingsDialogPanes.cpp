@@ -75,7 +75,7 @@ QWidget *SettingsDialog::buildGeneralPane()
             "and confirmation is unnecessary."));
     addRow(
         rows, QT_TR_NOOP("Screenshot button"),
-        QT_TR_NOOP("Show a small capture button in the bottom-right corner."), m_screenshot, true,
+        QT_TR_NOOP("Show a small capture button at the right end of the top bar."), m_screenshot, true,
         QT_TR_NOOP("Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then "
                    "restores the button."));
     connect(m_closeToTray, &ToggleSwitch::toggled, this,

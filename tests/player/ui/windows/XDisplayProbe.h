@@ -121,6 +121,24 @@ public:
         xcb_flush(m_c);
     }
 
+    // A left click at `at`, through the server.
+    void click(const QPoint &at) { drag(at, at, 1); }
+
+    // Whether the server stacks `upper` above `lower`: the windows (or the
+    // frames a window manager put them in) among the root's children, which
+    // the server lists from the bottom up.
+    bool isAbove(WId upper, WId lower) const
+    {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr));
+        if (!tree)
+            return false;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        const QList<xcb_window_t> order(children, children + xcb_query_tree_children_length(tree.get()));
+        const qsizetype up = order.indexOf(topLevelOf(xcb_window_t(upper)));
+        const qsizetype down = order.indexOf(topLevelOf(xcb_window_t(lower)));
+        return up >= 0 && down >= 0 && up > down;
+    }
+
 private:
     struct FreeReply
     {
@@ -148,6 +166,22 @@ private:
         const int count = xcb_get_property_value_length(reply.get()) / 4;
         const auto *items = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
         return QList<quint32>(items, items + count);
+    }
+
+    // The child of the root that holds `window`: the window itself, or the
+    // frame a window manager put it in.
+    xcb_window_t topLevelOf(xcb_window_t window) const
+    {
+        for (int depth = 0; depth < 16; ++depth) {
+            Reply<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr));
+            if (!tree)
+                return XCB_WINDOW_NONE;
+            if (tree->parent == m_root)
+                return window;
+            window = tree->parent;
+        }
+        return XCB_WINDOW_NONE;
     }
 
     void fake(quint8 type, quint8 detail, const QPoint &at)

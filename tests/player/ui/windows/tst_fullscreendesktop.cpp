@@ -9,9 +9,15 @@
 #include "XDisplayProbe.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
+#include "player/video/VideoSurface.h"
+#include "storage/PlaylistDb.h"
+#include "ui/pages/live/LivePane.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -70,6 +76,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_x.onScreen(id), screen, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), screen, 10000);
         QCOMPARE(page.player->geometry(), QRect(QPoint(0, 0), screen.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(pictureIn(page.player, window), QRect(QPoint(0, 0), screen.size()), 10000);
         QCOMPARE(page.player->displayMode(), Player::Fullscreen);
 
         // Escape leaves fullscreen for where the player came from.
@@ -83,7 +90,85 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The live page's player in fullscreen while the main window changes
+    // size (a window manager taking the display frames and fits the main
+    // window; a person resizes it): the page lays out its own player column
+    // again, and the player and its picture still fill the fullscreen
+    // window. Shown before the main window changes, or after.
+    void theLivePlayerFillsTheWindowWhateverTheOrder_data()
+    {
+        QTest::addColumn<bool>("resizeBeforeShown");
+        QTest::newRow("main window resized while fullscreen shows") << false;
+        QTest::newRow("main window resized as fullscreen opens") << true;
+    }
+
+    void theLivePlayerFillsTheWindowWhateverTheOrder()
+    {
+        QFETCH(bool, resizeBeforeShown);
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("pl_fullscreen")));
+        QWidget main;
+        main.setObjectName(QStringLiteral("AppWindow"));
+        main.resize(1400, 860);
+        auto *layout = new QVBoxLayout(&main);
+        auto *live = new xui::LivePane(&db, &main);
+        layout->addWidget(live);
+        auto *moves = new PlayerMoves(&main);
+        installPlayerWindowHooks(moves);
+        const auto unhook = qScopeGuard([] { PlayerMoves::setPlayerHooks({}); });
+        QObject::connect(live, &xui::LivePane::inlineFullscreenToggleRequested, moves,
+                         [moves](player::Player *p) { moves->toggleFullscreen(p); });
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Player *p = live->inlinePlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(p->isVisible() && p->width() > 0, 10000);
+        const QSize inline_ = p->size();
+        QSignalSpy frames(p, &Player::framePresented);
+        player::PlaybackContext context;
+        context.url = m_play->url;
+        context.title = QStringLiteral("News");
+        p->play(context);
+        QVERIFY(QTest::qWaitFor([&] { return frames.count() > 5; }, 20000));
+
+        const QRect screen = main.screen()->geometry();
+        if (resizeBeforeShown) {
+            // The main window's new size arrives in the same turn as the
+            // fullscreen window opens.
+            QTimer::singleShot(0, &main, [&main] { main.resize(1240, 760); });
+        }
+        moves->toggleFullscreen(p);
+        QVERIFY(moves->isFullscreenActive());
+        auto *window = qobject_cast<FullscreenWindow *>(moves->fullscreenWindow());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!resizeBeforeShown)
+            main.resize(1240, 760);
+        // The page took the main window's new size.
+        QTRY_VERIFY_WITH_TIMEOUT(live->width() < 1300, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), screen, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(p->geometry(), QRect(QPoint(0, 0), screen.size()), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pictureIn(p, window), QRect(QPoint(0, 0), screen.size()), 10000);
+
+        // Back on its page, the player takes the size the page gives it now.
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!moves->isFullscreenActive(), 10000);
+        QCOMPARE(p->window(), &main);
+        QTRY_VERIFY_WITH_TIMEOUT(p->size() != screen.size(), 10000);
+        QVERIFY(p->width() <= inline_.width());
+        p->shutdownEngine();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
 private:
+    // Where the player's picture (its video surface) lies in the window.
+    static QRect pictureIn(Player *player, QWidget *window)
+    {
+        QWidget *picture = player->surface();
+        if (!picture || !picture->isVisible())
+            return {};
+        return QRect(picture->mapTo(window, QPoint(0, 0)), picture->size());
+    }
+
     XDisplayProbe m_x;
     std::unique_ptr<windowtest::DesktopPlayback> m_play;
 };

@@ -61,6 +61,10 @@ private slots:
             << QVariant(QPoint(100, 50)) << QVariant(QSize(1000, 700)) << QRect(100, 50, 1000, 700);
         QTest::newRow("stored place off every screen")
             << QVariant(QPoint(4000, 50)) << QVariant(QSize(1000, 700)) << QRect(460, 170, 1000, 700);
+        QTest::newRow("stored place partly off the screen")
+            << QVariant(QPoint(911, 500)) << QVariant(QSize(1164, 660)) << QRect(756, 380, 1164, 660);
+        QTest::newRow("stored place above and left of the screen")
+            << QVariant(QPoint(-300, -40)) << QVariant(QSize(1000, 700)) << QRect(0, 0, 1000, 700);
     }
     void restored()
     {

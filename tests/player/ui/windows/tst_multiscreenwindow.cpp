@@ -5,6 +5,7 @@
 // fullscreen, removal, the standby close with its background drain, and the
 // immediate close of quitting.
 #include "MultiScreenTestTickets.h"
+#include "XDisplayProbe.h"
 #include "engine/sleep/SleepTimer.h"
 #include "kit/widgets/EmptyState.h"
 #include "kit/widgets/Text.h"
@@ -241,6 +242,51 @@ private slots:
         QCOMPARE(w->minimumSize(), QSize(640, 420));
         QVERIFY(w->isVisible());
         QVERIFY(m_log->contains(QStringLiteral("tile removed name=\"A\" count=2 limit=4")));
+    }
+
+    // Channels added one by one from a maximized main window, where the
+    // window was left the last time: each tile's larger minimum never pushes
+    // the window past the screen's edge, and a click on the main window (to
+    // pick the next channel) leaves it in front.
+    void staysOnTheScreenAndInFrontWhileTilesAreAdded()
+    {
+        XDisplayProbe x;
+        QVERIFY(x.isOpen());
+        QWidget app;
+        app.setObjectName(QStringLiteral("AppWindow"));
+        app.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        const QRect area = app.screen()->availableGeometry();
+        QSettings settings;
+        settings.setValue(QStringLiteral("multiscreen/pos"), QPoint(911, 500));
+        settings.setValue(QStringLiteral("multiscreen/size"), QSize(640, 420));
+
+        const QPoint onTheMainWindow = area.topLeft() + QPoint(60, 120);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(MultiScreenWindow::addStream(ticket(QString(QChar('A' + i)))), 0);
+            MultiScreenWindow *w = MultiScreenWindow::instance();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTRY_VERIFY_WITH_TIMEOUT(x.isViewable(w->winId()), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(w->size(), w->size().expandedTo(w->minimumSize()), 10000);
+            // Where the server shows it, and with its frame where Qt has it.
+            QTRY_VERIFY2_WITH_TIMEOUT(area.contains(x.onScreen(w->winId())) &&
+                                          area.contains(w->frameGeometry()),
+                                      qPrintable(QStringLiteral("tile %1: %2,%3 %4x%5")
+                                                     .arg(i + 1)
+                                                     .arg(w->frameGeometry().x())
+                                                     .arg(w->frameGeometry().y())
+                                                     .arg(w->frameGeometry().width())
+                                                     .arg(w->frameGeometry().height())),
+                                      10000);
+            QVERIFY(!w->frameGeometry().contains(onTheMainWindow));
+            // The person clicks the main window to pick the next channel.
+            x.click(onTheMainWindow);
+            if (x.windowManagerRuns())
+                QTRY_VERIFY_WITH_TIMEOUT(app.isActiveWindow(), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                x.isAbove(w->winId(), app.winId()),
+                qPrintable(QStringLiteral("tile %1: the main window is in front").arg(i + 1)), 10000);
+        }
     }
 
     void removalShutsTheTileDownOnce()

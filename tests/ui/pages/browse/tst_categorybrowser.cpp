@@ -793,6 +793,80 @@ private slots:
     // not wait for the copy: the worker finishes on its own thread, closes
     // its connection there and ends; the playlist's file can be closed and
     // deleted meanwhile.
+    // The search opens ready for typing, whether the person clicks its tab
+    // or the playlist opens on it: the keys go into its field and search,
+    // without a click on the field first.
+    void theSearchTakesTypingAsItOpens_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("its tab clicked") << true;
+        QTest::newRow("the playlist opens on it") << false;
+    }
+    void theSearchTakesTypingAsItOpens()
+    {
+        QFETCH(bool, byClick);
+        ProviderDb data;
+        if (!byClick)
+            QVERIFY(data.db.setLastActiveTab(QStringLiteral("search")));
+        Fixture f(&data.db);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.enter(kPlaylist, true);
+        SearchView *search = f.browser->searchView();
+        if (byClick) {
+            xui::SegmentedControl *tabs = f.browser->tabControl();
+            QWidget *searchTab = tabs->buttonForValue(QStringLiteral("search"));
+            QRect segment;
+            for (const auto &entry : tabs->segments()) {
+                if (entry.value == QVariant(QStringLiteral("search")))
+                    segment = entry.rect;
+            }
+            QVERIFY(searchTab || segment.isValid());
+            if (searchTab)
+                QTest::mouseClick(searchTab, Qt::LeftButton, {}, searchTab->rect().center());
+            else
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, segment.center());
+        }
+        QTRY_COMPARE(f.browser->currentType(), Browser::Search);
+        QTRY_VERIFY(search->isVisible());
+        // Typed on the keyboard: the window hands the keys to its focus.
+        for (const QChar letter : QStringLiteral("drama"))
+            QTest::keyClick(f.window.windowHandle(), letter.toLatin1());
+        QCOMPARE(search->searchField()->text(), QStringLiteral("drama"));
+        QTRY_COMPARE_WITH_TIMEOUT(chipTitles(search->moviesColumn()),
+                                  QStringList({QStringLiteral("Drama A"), QStringLiteral("Drama B")}), 20000);
+    }
+
+    // Two long titles that differ only in the year at their end: each result
+    // chip keeps its year in sight, so the person tells them apart.
+    void resultsOfTheSameNameKeepTheirYear()
+    {
+        ProviderDb data;
+        const QString name = QStringLiteral("The Retro Cinema: Stories from the Great Picture Palaces of the "
+                                            "Twentieth Century");
+        QVERIFY(browsetest::addMovies(data.db, {{301, name + QStringLiteral(" (2019)"), {}, 0, 0, 42},
+                                                {302, name + QStringLiteral(" (1998)"), {}, 0, 0, 42}}));
+        Fixture f(&data.db);
+        f.enter(kPlaylist, true);
+        f.tab(QStringLiteral("search"));
+        SearchView *search = f.browser->searchView();
+        search->searchField()->setFocus();
+        QTest::keyClicks(search->searchField(), QStringLiteral("retro"));
+        QTRY_COMPARE_WITH_TIMEOUT(chipTitles(search->moviesColumn()).size(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(search->pendingChips() == 0, 20000);
+        const QStringList shown = chipTitles(search->moviesColumn());
+        // Cut to the chips' width, and still two different texts, each with its year.
+        QVERIFY2(shown.at(0).size() < name.size(), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.at(0) != shown.at(1), qPrintable(shown.join(QLatin1Char('|'))));
+        QStringList years;
+        for (const QString &text : shown) {
+            QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+            years << text.right(6);
+        }
+        years.sort();
+        QCOMPARE(years, QStringList({QStringLiteral("(1998)"), QStringLiteral("(2019)")}));
+    }
+
     void closingTheSearchDoesNotWaitForTheCopy()
     {
         auto data = std::make_unique<ProviderDb>();

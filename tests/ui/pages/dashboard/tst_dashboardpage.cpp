@@ -17,9 +17,17 @@
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"
 
+#include "storage/PlaylistDb.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+
+using xui::PlaylistCard;
+using xui::PlaylistCarousel;
 
 namespace {
 
@@ -82,6 +90,39 @@ private slots:
         QCOMPARE(f.page->countText()->text(), QStringLiteral("You have 1 playlist in total."));
         QCOMPARE(app::playlist_list_cache::load(DashboardFixture::kUserId).size(), 1);
         QCOMPARE(first.size(), 1);
+    }
+
+    // A dashboard left open: the card's "Synced ... ago" follows the clock.
+    // The playlist's database was written two minutes before the list came;
+    // moving its time 32 minutes further back is the clock running on while
+    // the page stays shown.
+    void syncAgeFollowsTheClockWhileShown()
+    {
+        PlaylistCarousel::setSyncAgeRefreshForTesting(50);
+        DashboardFixture f;
+        const QString path = storage::PlaylistDb::dbPathFor(QStringLiteral("pl_1"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const auto writtenAgo = [&file](int minutes) {
+            return file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes - 20),
+                                    QFileDevice::FileModificationTime);
+        };
+        QVERIFY(writtenAgo(2));
+        f.serveList(DashboardFixture::playlistsJson(1));
+        QVERIFY(f.loadList());
+        PlaylistCard *card = f.page->playlistCarousel()->cardForId(1);
+        QVERIFY(card);
+        QCOMPARE(card->syncLabel()->text(), QStringLiteral("Synced 2 min ago"));
+        QVERIFY(writtenAgo(34));
+        QTRY_COMPARE_WITH_TIMEOUT(card->syncLabel()->text(), QStringLiteral("Synced 34 min ago"), 10000);
+        // Hidden, the page reads nothing; shown again, it is up to date at once.
+        f.window.hide();
+        QVERIFY(writtenAgo(61));
+        f.window.show();
+        QCOMPARE(card->syncLabel()->text(), QStringLiteral("Synced 1 h ago"));
+        file.close();
+        PlaylistCarousel::setSyncAgeRefreshForTesting(0);
     }
 
     // A locked playlist's password is hashed for the offline copy with a

@@ -1,0 +1,12 @@
+# Offscreen with two screens (the second one to the right of the first), so a
+# window can be left on a screen other than the primary one; once more on the
+# X server the test script provides, bare and under a window manager, which
+# maximizes, frames and places the window itself.
+set(_two_screens ${CMAKE_SOURCE_DIR}/tests/player/ui/windows/two-screens.json)
+set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT
+                     "QT_QPA_PLATFORM=offscreen:configfile=${_two_screens};MESA_SHADER_CACHE_DISABLE=true")
+add_test(NAME ${TEST_TARGET}_bare COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launch $<TARGET_FILE:${TEST_TARGET}>)
+set_tests_properties(${TEST_TARGET}_bare PROPERTIES TIMEOUT 300 LABELS "ui_shell;wm"
+                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true")
+lumivex_mark_skips(${TEST_TARGET}_bare)
+lumivex_window_manager_tests(${TEST_TARGET} openbox icewm ENVIRONMENT QT_QPA_PLATFORM=xcb)
