@@ -181,6 +181,14 @@ private:
     std::unique_ptr<VlcController> makeController(bool castAllowed = true);
     // Adds a device and waits until the controller lists it.
     void addDevice(VlcController &c, FakeItem &item);
+    // Opens a stream and waits until the controller holds the media made for
+    // it (its "load media" line): a person casts a stream that has started.
+    static void openAndSettle(VlcController &c, const QString &url, const QStringList &options = {})
+    {
+        testsupport::LogCapture log;
+        c.openUrl(url, options);
+        QTRY_VERIFY(log.contains(QStringLiteral("load media url=")));
+    }
     // A stream of the loopback server, which answers the player's redirect
     // check; the stand-in engine never asks it.
     QString streamUrl(const char *path) const { return m_server->url(QString::fromLatin1(path)).toString(); }
@@ -321,7 +329,7 @@ void TestVlcCasting::castReloadsCurrentStream()
     FakeItem tv{"TV", 0x0002};
     addDevice(*c, tv);
     c->setVolume(180);
-    c->openUrl(streamUrl("/live/1.ts"), {QStringLiteral(":network-caching=1500")});
+    openAndSettle(*c, streamUrl("/live/1.ts"), {QStringLiteral(":network-caching=1500")});
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     m_fake.calls.clear();
 
@@ -362,7 +370,7 @@ void TestVlcCasting::vanishedDeviceReturnsToLocal()
     FakeItem other{"Projector", 0x0002};
     addDevice(*c, tv);
     addDevice(*c, other);
-    c->openUrl(streamUrl("/movie/7.mp4"));
+    openAndSettle(*c, streamUrl("/movie/7.mp4"));
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     c->castToRenderer(QStringLiteral("TV"));
     m_fake.calls.clear();
@@ -387,7 +395,7 @@ void TestVlcCasting::refusedRendererFallsBackToLocal()
     QVERIFY(c);
     FakeItem tv{"TV", 0x0002};
     addDevice(*c, tv);
-    c->openUrl(streamUrl("/live/2.ts"));
+    openAndSettle(*c, streamUrl("/live/2.ts"));
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     m_fake.calls.clear();
     m_fake.setRendererResult = -1;
@@ -410,7 +418,7 @@ void TestVlcCasting::failedSwitchBetweenDevicesClearsCasting()
     FakeItem projector{"Projector", 0x0002};
     addDevice(*c, tv);
     addDevice(*c, projector);
-    c->openUrl(streamUrl("/live/3.ts"));
+    openAndSettle(*c, streamUrl("/live/3.ts"));
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     QSignalSpy casting(c.get(), &VlcController::castingChanged);
     c->castToRenderer(QStringLiteral("TV"));
