@@ -1785,6 +1785,38 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>وجّه خادم البث المشغّل إلى عنوان ليس بثًا عبر الشبكة.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>أرسل خادم البث المشغّل إلى نوع آخر من البث (%1)، لا يتّبعه المشغّل.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>أعاد خادم البث توجيه المشغّل مرات كثيرة جدًا، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>لم يستجب خادم البث في الوقت المناسب، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>تعذّر الوصول إلى خادم البث، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>فشل الاتصال الآمن بخادم البث، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>لم يقدّم خادم البث إجابة صالحة، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>عنوان البث ليس بثًا شبكيًا يفتحه المشغّل.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>عنوان البث ليس بثًا شبكيًا يفتحه المشغّل (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1769,6 +1769,38 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Der Server des Streams hat den Player an eine Adresse verwiesen, die kein Netzwerkstream ist.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>Der Server des Streams hat den Player an eine andere Art von Stream (%1) weitergeleitet, der der Player nicht folgt.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat den Player zu oft umgeleitet, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat nicht rechtzeitig geantwortet, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Der Server des Streams war nicht erreichbar, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>Die sichere Verbindung zum Server des Streams ist fehlgeschlagen, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat keine verwertbare Antwort gegeben, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>Die Adresse des Streams ist kein Netzwerkstream, den der Player öffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>Die Adresse des Streams ist kein Netzwerkstream, den der Player öffnet (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

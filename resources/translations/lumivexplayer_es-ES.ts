@@ -1769,6 +1769,38 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>El servidor de la emisión envió el reproductor a una dirección que no es una emisión de red.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>El servidor de la emisión envió el reproductor a otro tipo de emisión (%1), que el reproductor no sigue.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>El servidor de la emisión redirigió el reproductor demasiadas veces, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>El servidor de la emisión no respondió a tiempo, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>No se pudo contactar con el servidor de la emisión, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>La conexión segura con el servidor de la emisión falló, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>El servidor de la emisión no dio ninguna respuesta utilizable, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>La dirección de la emisión no es una emisión de red que el reproductor abra.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>La dirección de la emisión no es una emisión de red que el reproductor abra (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

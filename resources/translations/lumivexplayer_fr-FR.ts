@@ -1769,6 +1769,38 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Le serveur du flux a renvoyé le lecteur vers une adresse qui n&apos;est pas un flux réseau.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>Le serveur du flux a renvoyé le lecteur vers un autre type de flux (%1), que le lecteur ne suit pas.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Le serveur du flux a redirigé le lecteur trop de fois, le flux n'a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Le serveur du flux n'a pas répondu à temps, le flux n'a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Le serveur du flux est injoignable, le flux n'a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>La connexion sécurisée au serveur du flux a échoué, le flux n'a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Le serveur du flux n'a donné aucune réponse exploitable, le flux n'a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>L'adresse du flux n'est pas un flux réseau que le lecteur ouvre.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>L'adresse du flux n'est pas un flux réseau que le lecteur ouvre (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

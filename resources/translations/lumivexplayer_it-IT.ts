@@ -1769,6 +1769,38 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Il server dello stream ha indirizzato il lettore a un indirizzo che non è uno stream di rete.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>Il server del flusso ha rimandato il lettore a un altro tipo di flusso (%1), che il lettore non segue.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Il server del flusso ha reindirizzato il lettore troppe volte, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Il server del flusso non ha risposto in tempo, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Il server del flusso non è raggiungibile, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>La connessione sicura al server del flusso non è riuscita, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Il server del flusso non ha dato una risposta utilizzabile, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>L'indirizzo del flusso non è un flusso di rete che il lettore apre.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>L'indirizzo del flusso non è un flusso di rete che il lettore apre (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

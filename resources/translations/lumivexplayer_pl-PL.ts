@@ -1773,6 +1773,38 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Serwer strumienia skierował odtwarzacz pod adres, który nie jest strumieniem sieciowym.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>Serwer strumienia przekierował odtwarzacz do innego rodzaju strumienia (%1), za którym odtwarzacz nie podąża.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Serwer strumienia przekierował odtwarzacz zbyt wiele razy, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Serwer strumienia nie odpowiedział na czas, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Nie udało się połączyć z serwerem strumienia, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>Bezpieczne połączenie z serwerem strumienia nie powiodło się, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Serwer strumienia nie udzielił użytecznej odpowiedzi, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>Adres strumienia nie jest strumieniem sieciowym, który odtwarzacz otwiera.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>Adres strumienia nie jest strumieniem sieciowym, który odtwarzacz otwiera (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

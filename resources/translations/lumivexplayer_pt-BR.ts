@@ -1769,6 +1769,38 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>O servidor da transmissão enviou o player para um endereço que não é uma transmissão de rede.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>O servidor da transmissão enviou o player para outro tipo de transmissão (%1), que o player não segue.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>O servidor da transmissão redirecionou o player vezes demais, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>O servidor da transmissão não respondeu a tempo, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Não foi possível contatar o servidor da transmissão, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>A conexão segura com o servidor da transmissão falhou, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>O servidor da transmissão não deu uma resposta utilizável, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>O endereço da transmissão não é uma transmissão de rede que o player abre.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>O endereço da transmissão não é uma transmissão de rede que o player abre (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1773,6 +1773,38 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Сервер потока перенаправил плеер на адрес, который не является сетевым потоком.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>Сервер потока перенаправил плеер на поток другого типа (%1), по которому плеер не переходит.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Сервер потока перенаправил плеер слишком много раз, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Сервер потока не ответил вовремя, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Не удалось связаться с сервером потока, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>Не удалось установить защищённое соединение с сервером потока, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Сервер потока не дал пригодного ответа, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>Адрес потока не является сетевым потоком, который открывает плеер.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>Адрес потока не является сетевым потоком, который открывает плеер (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1765,6 +1765,38 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Yayının sunucusu oynatıcıyı ağ yayını olmayan bir adrese yönlendirdi.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <translation>Yayının sunucusu oynatıcıyı başka türde bir yayına (%1) yönlendirdi; oynatıcı bunu izlemez.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Yayının sunucusu oynatıcıyı çok fazla kez yönlendirdi, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Yayının sunucusu zamanında yanıt vermedi, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Yayının sunucusuna ulaşılamadı, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>Yayının sunucusuyla güvenli bağlantı kurulamadı, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Yayının sunucusu kullanılabilir bir yanıt vermedi, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>Yayının adresi, oynatıcının açtığı bir ağ yayını değil.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>Yayının adresi, oynatıcının açtığı bir ağ yayını değil (%1).</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -5,6 +5,7 @@
 #include "HeadlessEngine.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
+#include "support/FileOpenProbe.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SlowStreamServer.h"
@@ -12,9 +13,12 @@
 #include "support/TestMedia.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 using player::VlcController;
@@ -29,7 +33,27 @@ HttpResponse redirectTo(const QByteArray &location)
     return HttpResponse::withStatus(302).header("Location", location);
 }
 
+// How a server answers the player's requests of a stream: the first one
+// (the redirect check's) one way, every later one (libVLC's own) with a
+// redirect to a local file.
+enum class FirstAnswer {
+    Late,       // the redirect to the local file too, after 3.5 s
+    Never,      // no answer at all
+    CloseEarly, // the connection closed without an answer (to every request)
+    Redirect,   // the redirect to the local file at once
+};
+
+// A channel change the engine starts while the one before plays: the time
+// from the change to the new stream's "playing", on a warm engine.
+constexpr int kChangeMarginMs = 4000;
+// A close of a player whose stream's check waits on a server: the goal is
+// at once; this keeps a busy machine's thread switches and the old code's
+// wait of several seconds apart.
+constexpr int kCloseBoundMs = 2000;
+
 } // namespace
+
+Q_DECLARE_METATYPE(FirstAnswer)
 
 class tst_StreamRedirect : public QObject
 {
@@ -54,15 +78,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("location"); // %1: the local clip's path
         QTest::addColumn<QString>("reason");
-        QTest::newRow("file url") << QStringLiteral("file://%1") << QStringLiteral("scheme");
-        QTest::newRow("file url after a web hop") << QStringLiteral("/hop") << QStringLiteral("scheme");
-        QTest::newRow("loop") << QStringLiteral("/live/u/p/9.ts") << QStringLiteral("loop");
+        QTest::addColumn<QString>("says");
+        const QString offTheNetwork =
+            QStringLiteral("The stream's server sent the player to an address that is not a network stream.");
+        QTest::newRow("file url") << QStringLiteral("file://%1") << QStringLiteral("scheme") << offTheNetwork;
+        QTest::newRow("file url after a web hop")
+            << QStringLiteral("/hop") << QStringLiteral("scheme") << offTheNetwork;
+        QTest::newRow("loop")
+            << QStringLiteral("/live/u/p/9.ts") << QStringLiteral("loop")
+            << QStringLiteral(
+                   "The stream's server redirected the player too many times, so the stream was not opened.");
     }
 
     void redirectsOffTheNetworkAreRefused()
     {
         QFETCH(QString, location);
         QFETCH(QString, reason);
+        QFETCH(QString, says);
         const QString clip = testsupport::TestMedia::mpegTs();
         QVERIFY(!clip.isEmpty());
         HttpServer server;
@@ -76,6 +108,7 @@ private Q_SLOTS:
         QSignalSpy errors(&c, &VlcController::errorMessage);
         c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(), {});
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+        QCOMPARE(errors.at(0).at(0).toString(), says);
         QVERIFY(log.contains(QStringLiteral("stream redirect refused reason=") + reason));
         // The clip would start within a second or two; nothing starts.
         QDeadlineTimer quiet(3000);
@@ -85,6 +118,94 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("load media")));
         for (const QString &line : log.messages())
             QVERIFY2(!line.contains(QLatin1String("/u/p/")), qPrintable(line));
+    }
+
+    // An address the check cannot settle (its server answers too late, not
+    // at all, or breaks off), or of a scheme libVLC follows redirects from,
+    // is never handed to libVLC: the error says why, the log says it, and
+    // the local file that the server's answer to libVLC would lead to is
+    // never opened.
+    void uncheckedStreamsNeverReachTheEngine_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<FirstAnswer>("first");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("says");
+        const QString redirected = QStringLiteral("stream redirect refused reason=");
+        const QString offTheNetwork =
+            QStringLiteral("The stream's server sent the player to an address that is not a network stream.");
+        QTest::newRow("slow redirect to a local file")
+            << QStringLiteral("http") << FirstAnswer::Late << redirected + QStringLiteral("scheme")
+            << offTheNetwork;
+        QTest::newRow("no answer to the check")
+            << QStringLiteral("http") << FirstAnswer::Never << redirected + QStringLiteral("timeout")
+            << QStringLiteral("The stream's server did not answer in time, so the stream was not opened.");
+        QTest::newRow("check's connection closed")
+            << QStringLiteral("http") << FirstAnswer::CloseEarly << redirected + QStringLiteral("error")
+            << QStringLiteral("The stream's server gave no usable answer, so the stream was not opened.");
+        QTest::newRow("mmsh redirect to a local file")
+            << QStringLiteral("mmsh") << FirstAnswer::Redirect << redirected + QStringLiteral("scheme")
+            << offTheNetwork;
+        QTest::newRow("mms redirect to a local file")
+            << QStringLiteral("mms") << FirstAnswer::Redirect << redirected + QStringLiteral("scheme")
+            << offTheNetwork;
+        // libVLC's http access answers to this name too.
+        QTest::newRow("icyx address")
+            << QStringLiteral("icyx") << FirstAnswer::Redirect
+            << QStringLiteral("stream refused reason=scheme")
+            << QStringLiteral("The stream's address is not a network stream the player opens (icyx).");
+    }
+
+    void uncheckedStreamsNeverReachTheEngine()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(FirstAnswer, first);
+        QFETCH(QString, logged);
+        QFETCH(QString, says);
+        // A clip of its own, which only libVLC could open while the probe watches.
+        const QString local = m_home->path() + QStringLiteral("/local.ts");
+        QVERIFY(QFile::copy(testsupport::TestMedia::mpegTs(), local));
+        testsupport::FileOpenProbe probe(local);
+        QVERIFY(probe.isWatching());
+        const QByteArray toLocal = QUrl::fromLocalFile(local).toEncoded();
+        HttpServer server;
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        server.route(QStringLiteral("/live/u/p/9.ts"),
+                     [asked, first, toLocal](const testsupport::HttpRequest &) {
+                         HttpResponse r = redirectTo(toLocal);
+                         if (asked->fetch_add(1) > 0 && first != FirstAnswer::CloseEarly)
+                             return r;
+                         switch (first) {
+                         case FirstAnswer::Late:
+                             r.delayMs = 3500;
+                             break;
+                         case FirstAnswer::Never:
+                             r.neverAnswer = true;
+                             break;
+                         case FirstAnswer::CloseEarly:
+                             r.closeEarly = true;
+                             break;
+                         case FirstAnswer::Redirect:
+                             break;
+                         }
+                         return r;
+                     });
+        QUrl address = server.url(QStringLiteral("/live/u/p/9.ts"));
+        address.setScheme(scheme);
+        testsupport::LogCapture log;
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy started(&c, &VlcController::playingStarted);
+        QSignalSpy errors(&c, &VlcController::errorMessage);
+        c.openUrl(address.toString(), {});
+        // The check gives up on a silent server after 8 s.
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 20000);
+        QCOMPARE(errors.at(0).at(0).toString(), says);
+        QVERIFY2(log.contains(logged), qPrintable(log.messages().join(QLatin1Char('\n'))));
+        QVERIFY(!log.contains(QStringLiteral("load media")));
+        c.prepareDestroy();
+        QVERIFY(started.isEmpty());
+        QCOMPARE(probe.opens(), 0);
     }
 
     // Web redirects still play, with the playlist's request headers on every
@@ -109,8 +230,9 @@ private Q_SLOTS:
     }
 
     // A channel whose server makes the player wait does not hold the next
-    // one: the next channel plays while the first one's request is still
-    // unanswered, and the first one's redirects are no longer followed.
+    // one: the change to the next channel takes as long as the same change
+    // without that server, and the first one's redirects are no longer
+    // followed.
     void aSlowServerDoesNotHoldTheNextChannel_data() { testsupport::addSlowStreamServerRows(); }
     void aSlowServerDoesNotHoldTheNextChannel()
     {
@@ -119,17 +241,30 @@ private Q_SLOTS:
         QVERIFY(!clip.isEmpty());
         HttpServer server;
         testsupport::routeSlowStreamServer(server, silent);
-        server.route(QStringLiteral("/live/u/p/2.ts"), HttpResponse::file(clip, "video/mp2t"));
+        for (const char *path : {"/live/u/p/1.ts", "/live/u/p/2.ts", "/live/u/p/3.ts"})
+            server.route(QString::fromLatin1(path), HttpResponse::file(clip, "video/mp2t"));
         VlcController c;
         QVERIFY(c.initialize());
         QSignalSpy started(&c, &VlcController::playingStarted);
+        c.openUrl(server.url(QStringLiteral("/live/u/p/1.ts")).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
+        // The change without the slow server.
+        QElapsedTimer change;
+        change.start();
+        c.openUrl(server.url(QStringLiteral("/live/u/p/2.ts")).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 15000);
+        const qint64 plain = change.elapsed();
+        // The same change while a channel between waits on the slow server,
+        // which answers its first request only after several seconds.
         c.openUrl(server.url(testsupport::slowStreamPath(0)).toString(), {});
         QTRY_COMPARE_WITH_TIMEOUT(testsupport::slowStreamRequests(server), 1, 15000);
-        c.openUrl(server.url(QStringLiteral("/live/u/p/2.ts")).toString(), {});
-        // The slow server answers its first request only after several
-        // seconds and the chain takes a minute: waiting for it fails here.
-        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 30000);
-        QCOMPARE(c.currentUrl(), server.url(QStringLiteral("/live/u/p/2.ts")).toString());
+        change.restart();
+        c.openUrl(server.url(QStringLiteral("/live/u/p/3.ts")).toString(), {});
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 3, 30000);
+        const qint64 past = change.elapsed();
+        QVERIFY2(past <= plain + kChangeMarginMs,
+                 qPrintable(QStringLiteral("%1 ms, without the slow server %2 ms").arg(past).arg(plain)));
+        QCOMPARE(c.currentUrl(), server.url(QStringLiteral("/live/u/p/3.ts")).toString());
         QCOMPARE(testsupport::slowStreamRequests(server), 1);
     }
 
@@ -147,7 +282,11 @@ private Q_SLOTS:
         QVERIFY(c->initialize());
         c->openUrl(server.url(testsupport::slowStreamPath(0)).toString(), {});
         QTRY_COMPARE_WITH_TIMEOUT(testsupport::slowStreamRequests(server), 1, 15000);
+        QElapsedTimer closing;
+        closing.start();
         c->prepareDestroy();
+        const qint64 took = closing.elapsed();
+        QVERIFY2(took <= kCloseBoundMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
         // Still unanswered: the first hop answers only seconds later.
         QCOMPARE(testsupport::slowStreamRequests(server), 1);
         c.reset();

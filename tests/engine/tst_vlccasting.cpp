@@ -1,5 +1,6 @@
 #include "VlcControllerAccess.h"
 #include "engine/vlc/VlcController.h"
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
@@ -180,14 +181,29 @@ private:
     std::unique_ptr<VlcController> makeController(bool castAllowed = true);
     // Adds a device and waits until the controller lists it.
     void addDevice(VlcController &c, FakeItem &item);
+    // Opens a stream and waits until the controller holds the media made for
+    // it (its "load media" line): a person casts a stream that has started.
+    static void openAndSettle(VlcController &c, const QString &url, const QStringList &options = {})
+    {
+        testsupport::LogCapture log;
+        c.openUrl(url, options);
+        QTRY_VERIFY(log.contains(QStringLiteral("load media url=")));
+    }
+    // A stream of the loopback server, which answers the player's redirect
+    // check; the stand-in engine never asks it.
+    QString streamUrl(const char *path) const { return m_server->url(QString::fromLatin1(path)).toString(); }
 
     std::unique_ptr<testsupport::TestHome> m_home;
+    std::unique_ptr<testsupport::HttpServer> m_server;
     Fake m_fake;
 };
 
 void TestVlcCasting::init()
 {
     m_home = std::make_unique<testsupport::TestHome>();
+    m_server = std::make_unique<testsupport::HttpServer>();
+    m_server->setFallback(
+        [](const testsupport::HttpRequest &) { return testsupport::HttpResponse::ok("ts"); });
     m_fake = Fake{};
     g_fake = &m_fake;
     QSettings().setValue(QStringLiteral("player/cast_enabled"), true);
@@ -195,6 +211,7 @@ void TestVlcCasting::init()
 
 void TestVlcCasting::cleanup()
 {
+    m_server.reset();
     m_home.reset();
 }
 
@@ -312,7 +329,7 @@ void TestVlcCasting::castReloadsCurrentStream()
     FakeItem tv{"TV", 0x0002};
     addDevice(*c, tv);
     c->setVolume(180);
-    c->openUrl(QStringLiteral("http://127.0.0.1:9/live/1.ts"), {QStringLiteral(":network-caching=1500")});
+    openAndSettle(*c, streamUrl("/live/1.ts"), {QStringLiteral(":network-caching=1500")});
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     m_fake.calls.clear();
 
@@ -321,11 +338,11 @@ void TestVlcCasting::castReloadsCurrentStream()
     c->castToRenderer(QStringLiteral("TV"));
     QCOMPARE(m_fake.calls, (QStringList{"stop", "renderer=TV", "play", "volume=150"}));
     QCOMPARE(m_fake.createdMedia.size(), 2);
-    QCOMPARE(m_fake.createdMedia.last(), QStringLiteral("http://127.0.0.1:9/live/1.ts"));
+    QCOMPARE(m_fake.createdMedia.last(), streamUrl("/live/1.ts"));
     QCOMPARE(casting.count(), 1);
     QVERIFY(log.contains(QStringLiteral("cast set_renderer name=\"TV\" rc=0")));
     QVERIFY(log.contains(
-        QStringLiteral("load media url=http://127.0.0.1:9/live/1.ts mediaOpts=:network-caching=1500")));
+        QStringLiteral("load media url=%1 mediaOpts=:network-caching=1500").arg(streamUrl("/live/1.ts"))));
 
     m_fake.calls.clear();
     c->stopCasting();
@@ -353,7 +370,7 @@ void TestVlcCasting::vanishedDeviceReturnsToLocal()
     FakeItem other{"Projector", 0x0002};
     addDevice(*c, tv);
     addDevice(*c, other);
-    c->openUrl(QStringLiteral("http://127.0.0.1:9/movie/7.mp4"));
+    openAndSettle(*c, streamUrl("/movie/7.mp4"));
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     c->castToRenderer(QStringLiteral("TV"));
     m_fake.calls.clear();
@@ -367,7 +384,7 @@ void TestVlcCasting::vanishedDeviceReturnsToLocal()
     QTRY_COMPARE(order.size(), 2);
     QCOMPARE(order, (QStringList{"casting=", "devices=Projector"}));
     QCOMPARE(m_fake.calls, (QStringList{"stop", "renderer=local", "play", "volume=100"}));
-    QCOMPARE(m_fake.createdMedia.last(), QStringLiteral("http://127.0.0.1:9/movie/7.mp4"));
+    QCOMPARE(m_fake.createdMedia.last(), streamUrl("/movie/7.mp4"));
     QVERIFY(c->castingDevice().isEmpty());
     QCOMPARE(tv.holds, 0);
 }
@@ -378,7 +395,7 @@ void TestVlcCasting::refusedRendererFallsBackToLocal()
     QVERIFY(c);
     FakeItem tv{"TV", 0x0002};
     addDevice(*c, tv);
-    c->openUrl(QStringLiteral("http://127.0.0.1:9/live/2.ts"));
+    openAndSettle(*c, streamUrl("/live/2.ts"));
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     m_fake.calls.clear();
     m_fake.setRendererResult = -1;
@@ -401,7 +418,7 @@ void TestVlcCasting::failedSwitchBetweenDevicesClearsCasting()
     FakeItem projector{"Projector", 0x0002};
     addDevice(*c, tv);
     addDevice(*c, projector);
-    c->openUrl(QStringLiteral("http://127.0.0.1:9/live/3.ts"));
+    openAndSettle(*c, streamUrl("/live/3.ts"));
     QTRY_COMPARE(m_fake.calls.count(QStringLiteral("play")), 1);
     QSignalSpy casting(c.get(), &VlcController::castingChanged);
     c->castToRenderer(QStringLiteral("TV"));

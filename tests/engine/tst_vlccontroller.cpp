@@ -387,7 +387,7 @@ void TestVlcController::failedMediaCreationReported()
     rec.failCreate = true;
     installRecorder(c, rec);
     QSignalSpy errors(&c, &VlcController::errorMessage);
-    c.openUrl(QStringLiteral("http://127.0.0.1:1/never"));
+    c.openUrl(QStringLiteral("file:///never.ts"));
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("libvlc_media_new_location failed"));
     QVERIFY(!VlcControllerAccess::currentMedia(c));

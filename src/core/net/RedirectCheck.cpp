@@ -1,7 +1,10 @@
 #include "core/net/RedirectCheck.h"
 
+#include "core/net/StreamSchemes.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
@@ -46,17 +49,6 @@ namespace {
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-bool isWebScheme(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
-bool isRedirectStatus(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 // Detaches the event loop from the cancel token on every way out of a hop.
 struct Attachment
 {
@@ -68,20 +60,49 @@ struct Attachment
     }
 };
 
-// One request, read up to its headers; the redirect target when the answer
-// is a redirect, an empty URL otherwise (an answer, an error, no answer in
-// time, or a cancel).
-QUrl nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &headers, int timeoutMs,
-             Cancel *cancel)
+// What one request came to.
+struct Hop
+{
+    enum Kind { Answer, Redirect, NoAnswer, Failed, Cancelled };
+    Kind kind = Answer;
+    QUrl location;  // Redirect: the target, resolved against the address asked for
+    QString reason; // Failed: the refusal reason its error falls under
+    QString error;  // Failed: the network error's name
+};
+
+// The refusal reason of a request that failed without an answer.
+QString failureReason(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return QStringLiteral("unreachable");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("tls");
+    default:
+        return QStringLiteral("error");
+    }
+}
+
+// One request, read up to its headers. Every 3xx answer with a Location is
+// a redirect, as libVLC's http access reads it.
+Hop nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &headers, int timeoutMs,
+            Cancel *cancel)
 {
     QEventLoop loop;
     Attachment attachment;
     if (cancel) {
         if (!cancel->attach(&loop))
-            return {};
+            return {Hop::Cancelled, {}, {}, {}};
         attachment.cancel = cancel;
     }
-    QNetworkRequest request(url);
+    QNetworkRequest request(stream_schemes::checkRequestUrl(url));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
@@ -94,12 +115,32 @@ QUrl nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &hea
     deadline.start(std::max(timeoutMs, 1));
     if (!reply->isFinished() && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull())
         loop.exec();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QByteArray location = reply->rawHeader("Location");
+    const bool finished = reply->isFinished();
+    const QNetworkReply::NetworkError error = reply->error();
     reply->abort();
-    if ((cancel && cancel->isCancelled()) || !isRedirectStatus(status) || location.isEmpty())
-        return {};
-    return url.resolved(QUrl::fromEncoded(location));
+    if (cancel && cancel->isCancelled())
+        return {Hop::Cancelled, {}, {}, {}};
+    if (status.isNull()) {
+        if (!finished)
+            return {Hop::NoAnswer, {}, {}, {}};
+        const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+        return {Hop::Failed,
+                {},
+                failureReason(error),
+                name ? QString::fromLatin1(name) : QString::number(int(error))};
+    }
+    if (status.toInt() / 100 == 3 && !location.isEmpty())
+        return {Hop::Redirect, url.resolved(QUrl::fromEncoded(location)), {}, {}};
+    return {Hop::Answer, {}, {}, {}};
+}
+
+Resolution refuse(Resolution result, const QString &reason)
+{
+    result.refused = true;
+    result.reason = reason;
+    return result;
 }
 
 Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines, Cancel *cancel)
@@ -111,27 +152,33 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
     QList<QUrl> seen{start};
     for (;;) {
         const int left = int(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
-        const QUrl next = left > 0 ? nextHop(manager, result.url, headers, left, cancel) : QUrl();
-        if (cancel && cancel->isCancelled()) {
+        if (left <= 0)
+            return refuse(result, QStringLiteral("timeout"));
+        const Hop hop = nextHop(manager, result.url, headers, left, cancel);
+        switch (hop.kind) {
+        case Hop::Cancelled:
             result.cancelled = true;
             return result;
-        }
-        if (next.isEmpty())
+        case Hop::NoAnswer:
+            return refuse(result, QStringLiteral("timeout"));
+        case Hop::Failed:
+            result.error = hop.error;
+            return refuse(result, hop.reason);
+        case Hop::Answer:
+            result.url = stream_schemes::engineUrl(result.url);
             return result;
+        case Hop::Redirect:
+            break;
+        }
         ++result.hops;
-        if (!isWebScheme(next)) {
-            result.refused = true;
-            result.reason = QStringLiteral("scheme");
-            result.url = next;
-            return result;
+        if (!stream_schemes::isChecked(hop.location)) {
+            result.url = hop.location;
+            return refuse(result, QStringLiteral("scheme"));
         }
-        if (result.hops > kMaxHops || seen.contains(next)) {
-            result.refused = true;
-            result.reason = QStringLiteral("loop");
-            return result;
-        }
-        seen.append(next);
-        result.url = next;
+        if (result.hops > kMaxHops || seen.contains(hop.location))
+            return refuse(result, QStringLiteral("loop"));
+        seen.append(hop.location);
+        result.url = hop.location;
     }
 }
 
@@ -140,10 +187,14 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
 Resolution resolve(const QUrl &url, const Headers &headers, Deadlines deadlines,
                    const std::shared_ptr<Cancel> &cancel)
 {
-    if (!isWebScheme(url))
-        return {url, false, {}, 0, false};
-    if (cancel && cancel->isCancelled())
-        return {url, false, {}, 0, true};
+    Resolution settled;
+    settled.url = url;
+    if (!stream_schemes::isChecked(url))
+        return settled;
+    if (cancel && cancel->isCancelled()) {
+        settled.cancelled = true;
+        return settled;
+    }
     // The network objects live and die on a thread of their own: the caller's
     // thread may have queued work of its own that a local event loop must not
     // run in between. The thread shares the token, so a cancel reaches it.

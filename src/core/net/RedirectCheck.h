@@ -11,17 +11,26 @@
 
 class QObject;
 
-// Where an HTTP stream address really leads. A media engine follows a
-// server's redirect to any scheme it knows, a local file included; so before
-// a stream address from outside data is handed over, its redirects are
-// followed here and every hop must stay on http or https.
+// Where a stream address really leads. A media engine follows a server's
+// redirect to any scheme it knows, a local file included; so before a stream
+// address from outside data is handed over, its redirects are followed here
+// and every hop must stay on a scheme the check follows (StreamSchemes.h).
+// Only an address whose check settled is handed over: a check that could not
+// follow the chain to an answer (no answer in time, a failed request) refuses
+// it, as the engine would follow what the check could not see.
 namespace net::redirects {
 
 struct Resolution
 {
-    QUrl url;               // the address that answered without a redirect (or the one given)
-    bool refused = false;   // a hop led off the network schemes, or too many hops
-    QString reason;         // for the log: "scheme", "loop"; empty when not refused
+    QUrl url;             // the address that answered without a redirect (or the one given)
+    bool refused = false; // not to be opened: see reason
+    // Why, for the log and the message: "scheme" (a hop led off the schemes
+    // the check follows), "loop" (too many hops, or round in a circle),
+    // "timeout" (no answer within the deadlines), "unreachable" (no
+    // connection), "tls" (the secure connection failed), "error" (the
+    // request failed otherwise); empty when not refused.
+    QString reason;
+    QString error;          // a failed request: the network error's name (no address in it)
     int hops = 0;           // redirects followed
     bool cancelled = false; // ended by Cancel::cancel before an answer settled it
 };
@@ -30,7 +39,7 @@ struct Resolution
 inline constexpr int kMaxHops = 8;
 
 // How long a check may wait: for one answer, and for the whole chain. A
-// server slower than that is left to the engine, which reports its own error.
+// server slower than that is refused.
 struct Deadlines
 {
     int perHopMs = 3000;
@@ -57,14 +66,15 @@ private:
     QObject *m_waiter = nullptr;
 };
 
-// Follows the redirects of an http or https address by asking for it with
-// the headers given (the engine's User-Agent and Referer), reading only the
-// answer's headers: the body is never taken. Addresses of other schemes come
-// back as they are. A server that does not answer within the deadlines, or a
-// failed request, leaves the last address reached (the engine reports its
-// own error then); so does a cancelled check, marked `cancelled`. Blocks the
-// calling thread; the requests run on a thread of their own, so it may be
-// called from any thread but the GUI thread.
+// Follows the redirects of an address of a checked scheme (http, https, and
+// the MMS schemes asked as HTTP) by asking for it with the headers given (the
+// engine's User-Agent and Referer), reading only the answer's headers: the
+// body is never taken. Every 3xx answer with a Location is a redirect, as
+// libVLC reads it. Addresses of other schemes come back as they are. A server
+// that does not answer within the deadlines, or a failed request, refuses the
+// address; a cancelled check comes back marked `cancelled`. Blocks the calling
+// thread; the requests run on a thread of their own, so it may be called from
+// any thread but the GUI thread.
 Resolution resolve(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers, Deadlines deadlines,
                    const std::shared_ptr<Cancel> &cancel = {});
 

@@ -265,7 +265,8 @@ private:
                          const PlayerSettings &settings);
     // Ends the redirect check of the latest request, if one may be under way.
     void cancelRedirectCheck();
-    void finishSwap(libvlc_media_t *media, quint64 request);
+    // GUI thread: the media handed to libVLC for `request`, opened from `openedUrl`.
+    void finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl);
     void loadMedia(const QString &url, const QStringList &options);
     void logLoadMedia(const QString &url, const QStringList &options) const;
     void attachEvents(libvlc_media_player_t *player);
@@ -309,6 +310,10 @@ private:
     QString m_castingDevice;
     QString m_currentUrl;
     QStringList m_currentOptions;
+    // The address libVLC was handed for the stream now playing: the one its
+    // redirect check settled on. Empty while none was (a check under way or
+    // refused); a reload of the stream opens only this.
+    QString m_openedUrl;
     QThread *m_swapThread = nullptr;
     // Engine log lines arrive on libVLC's threads: folding and the URLs to
     // mask with live behind their own mutex.

@@ -156,9 +156,11 @@ void VlcController::removeRenderer(libvlc_renderer_item_t *item)
 
 void VlcController::reloadAfterOutputChange()
 {
-    if (m_currentUrl.isEmpty())
+    // The address the stream's check settled on, never the one asked for:
+    // libVLC would follow that one's redirects itself.
+    if (m_openedUrl.isEmpty())
         return;
-    loadMedia(m_currentUrl, m_currentOptions);
+    loadMedia(m_openedUrl, m_currentOptions);
     if (m_api && !isTearingDown())
         startSequence();
 }

@@ -5,6 +5,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/RedirectCheck.h"
+#include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
 #include "engine/vlc/GuiThreadPost.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
@@ -33,8 +34,9 @@ constexpr libvlc_event_e kPlayerEvents[] = {
     libvlc_MediaPlayerESSelected,
 };
 // How long the redirect check may wait for one answer and for the whole
-// chain. A newer request or the tear-down ends it sooner.
-constexpr net::redirects::Deadlines kRedirectCheckDeadlines{3000, 5000};
+// chain before the stream is refused: under the player's own wait for a
+// stream to start. A newer request or the tear-down ends it sooner.
+constexpr net::redirects::Deadlines kRedirectCheckDeadlines{8000, 10000};
 
 // The request headers libVLC will send for these media options, so that the
 // redirect check is answered as libVLC would be.
@@ -53,6 +55,32 @@ QList<QPair<QByteArray, QByteArray>> requestHeaders(const QStringList &options)
             headers.append({"Referer", value});
     }
     return headers;
+}
+
+// What a person reads on the stream's error card when its address is not
+// handed to libVLC.
+QString refusalSentence(const net::redirects::Resolution &refused)
+{
+    const QString &reason = refused.reason;
+    if (reason == QLatin1String("scheme")) {
+        if (net::stream_schemes::isNetworkStream(refused.url))
+            return VlcController::tr("The stream's server sent the player on to another kind of stream (%1), "
+                                     "which the player does not follow.")
+                .arg(refused.url.scheme().toLower());
+        return VlcController::tr(
+            "The stream's server sent the player to an address that is not a network stream.");
+    }
+    if (reason == QLatin1String("loop"))
+        return VlcController::tr(
+            "The stream's server redirected the player too many times, so the stream was not opened.");
+    if (reason == QLatin1String("timeout"))
+        return VlcController::tr("The stream's server did not answer in time, so the stream was not opened.");
+    if (reason == QLatin1String("unreachable"))
+        return VlcController::tr("The stream's server could not be reached, so the stream was not opened.");
+    if (reason == QLatin1String("tls"))
+        return VlcController::tr(
+            "The secure connection to the stream's server failed, so the stream was not opened.");
+    return VlcController::tr("The stream's server gave no usable answer, so the stream was not opened.");
 }
 
 } // namespace
@@ -114,6 +142,7 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
         return;
     m_currentUrl = url;
     m_currentOptions = mediaOptions;
+    m_openedUrl.clear();
     setLogUrl(url);
     const quint64 request = beginRequest();
     // The redirect check of the request before is of no use any more: its
@@ -178,29 +207,48 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         return;
     if (!m_api || !m_instance || !m_mediaPlayer)
         return;
-    // libVLC follows a server's redirect to any scheme it knows, a local file
-    // included: the redirects of a web address are followed first, every hop
-    // must stay on the network, and libVLC gets the address they end at.
-    const net::redirects::Resolution resolved =
-        net::redirects::resolve(QUrl(url), requestHeaders(options), kRedirectCheckDeadlines, check);
-    if (resolved.cancelled || isTearingDown() || !isCurrent(request))
-        return;
-    if (resolved.refused) {
+    const QUrl asked(url);
+    // libVLC follows a server's redirect to any address it can open, a local
+    // file included, and answers to more scheme names than the network ones
+    // (its http access also to "icyx", "itpc" and "unsv"): only a network
+    // stream (or a local file the program names itself) is opened, and the
+    // redirects of a scheme libVLC would follow are followed first, every hop
+    // on the network; libVLC gets the address they end at, or nothing.
+    if (!asked.isLocalFile() && !net::stream_schemes::isNetworkStream(asked)) {
         qCWarning(lcPlayer).noquote()
-            << QStringLiteral("stream redirect refused reason=%1 scheme=%2 url=%3")
-                   .arg(resolved.reason,
-                        util::logValue(resolved.url.scheme().left(32), util::LogQuotes::WhenNeeded),
-                        logger::safeUrl(QUrl(url)));
-        gui_thread::post(this, [](VlcController *c) {
+            << QStringLiteral("stream refused reason=scheme scheme=%1 url=%2")
+                   .arg(util::logValue(asked.scheme().left(32), util::LogQuotes::WhenNeeded),
+                        logger::safeUrl(asked));
+        const QString scheme = asked.scheme().left(32).toLower();
+        gui_thread::post(this, [scheme](VlcController *c) {
             emit c->errorMessage(
-                tr("The stream's server sent the player to an address that is not a network stream."));
+                scheme.isEmpty()
+                    ? tr("The stream's address is not a network stream the player opens.")
+                    : tr("The stream's address is not a network stream the player opens (%1).").arg(scheme));
         });
         return;
     }
-    const QString target = resolved.hops > 0 ? resolved.url.toString(QUrl::FullyEncoded) : url;
+    const net::redirects::Resolution resolved =
+        net::redirects::resolve(asked, requestHeaders(options), kRedirectCheckDeadlines, check);
+    if (resolved.cancelled || isTearingDown() || !isCurrent(request))
+        return;
+    if (resolved.refused) {
+        QString line = QStringLiteral("stream redirect refused reason=%1 hops=%2 scheme=%3 url=%4")
+                           .arg(resolved.reason)
+                           .arg(resolved.hops)
+                           .arg(util::logValue(resolved.url.scheme().left(32), util::LogQuotes::WhenNeeded),
+                                logger::safeUrl(asked));
+        if (!resolved.error.isEmpty())
+            line += QStringLiteral(" error=") + resolved.error;
+        qCWarning(lcPlayer).noquote() << line;
+        const QString sentence = refusalSentence(resolved);
+        gui_thread::post(this, [sentence](VlcController *c) { emit c->errorMessage(sentence); });
+        return;
+    }
+    const QString target = resolved.url == asked ? url : resolved.url.toString(QUrl::FullyEncoded);
     // libVLC names the address it was given in its own lines; a password in
     // the redirect target is masked there like the one in the stream's URL.
-    if (resolved.hops > 0)
+    if (target != url)
         addLogUrl(target);
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData());
     if (!media) {
@@ -241,9 +289,9 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     auto release = m_api->libvlc_media_release;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [guard, media, request, release] {
+        [guard, media, request, release, target] {
             if (guard)
-                guard->finishSwap(media, request);
+                guard->finishSwap(media, request, target);
             else
                 release(media);
         },
@@ -337,7 +385,7 @@ void VlcController::stopOnNewPlayer(quint64 request, const PlayerSettings &setti
     retireReplacedPlayer();
 }
 
-void VlcController::finishSwap(libvlc_media_t *media, quint64 request)
+void VlcController::finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl)
 {
     if (!media || !m_api)
         return;
@@ -349,6 +397,7 @@ void VlcController::finishSwap(libvlc_media_t *media, quint64 request)
         m_api->libvlc_media_release(m_currentMedia);
     m_currentMedia = media;
     m_currentMediaGeneration = request;
+    m_openedUrl = openedUrl;
     m_stalePlayingLogged = false;
     m_buffering = false;
     logLoadMedia(m_currentUrl, m_currentOptions);

@@ -2,6 +2,7 @@
 
 #include "core/config/ConnectionConfig.h"
 #include "core/log/LogCategories.h"
+#include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
 #include "engine/config/MediaOptionPolicy.h"
 
@@ -94,13 +95,7 @@ QStringList entryOptions(const storage::M3uChannelRow &row)
 
 bool isNetworkUrl(const QString &url)
 {
-    static const QStringList schemes = {
-        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("rtsp"),
-        QStringLiteral("rtmp"), QStringLiteral("rtmps"), QStringLiteral("rtp"),
-        QStringLiteral("udp"),  QStringLiteral("mms"),   QStringLiteral("mmsh"),
-    };
-    const QUrl parsed(url.trimmed());
-    return parsed.isValid() && schemes.contains(parsed.scheme().toLower());
+    return net::stream_schemes::isNetworkStream(QUrl(url.trimmed()));
 }
 
 } // namespace app::stream_urls

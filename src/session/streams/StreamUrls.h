@@ -36,8 +36,9 @@ QString buildStreamUrl(const PlaylistContext &playlist, const storage::ContentRo
 // playlist pass; other keys are dropped.
 QStringList entryOptions(const storage::M3uChannelRow &entry);
 
-// Whether the player may open the URL: its scheme is one of http, https,
-// rtsp, rtmp, rtmps, rtp, udp, mms or mmsh.
+// Whether the player may open the URL: its scheme is one of the network
+// stream schemes (net::stream_schemes: http, https, rtsp, rtmp, rtmps, rtp,
+// udp, mms or mmsh).
 bool isNetworkUrl(const QString &url);
 
 } // namespace app::stream_urls

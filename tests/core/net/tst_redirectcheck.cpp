@@ -5,6 +5,7 @@
 #include "core/net/RedirectCheck.h"
 #include "support/HttpServer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -19,6 +20,9 @@ namespace redirects = net::redirects;
 namespace {
 
 constexpr int kChainHops = 12;
+// A cancelled check returns at once; this keeps a busy machine's thread
+// switches and a wait for the server's answer (seconds) apart.
+constexpr int kCancelBoundMs = 2000;
 
 QString hopPath(int hop)
 {
@@ -81,7 +85,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, silent);
         HttpServer server;
-        routeChain(server, 5000);
+        routeChain(server, 10000);
         if (silent) {
             HttpResponse never;
             never.neverAnswer = true;
@@ -92,8 +96,12 @@ private Q_SLOTS:
         BackgroundCheck check(server.url(hopPath(0)), {60000, 120000}, cancel);
         QTRY_COMPARE_WITH_TIMEOUT(chainRequests(server), 1, 15000);
         QVERIFY(!check.done.load());
+        QElapsedTimer cancelled;
+        cancelled.start();
         cancel->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(check.done.load(), 15000);
+        const qint64 took = cancelled.elapsed();
+        QVERIFY2(took <= kCancelBoundMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
         QVERIFY(check.result.cancelled);
         QVERIFY(!check.result.refused);
         QCOMPARE(check.result.url, server.url(hopPath(0)));
@@ -113,16 +121,72 @@ private Q_SLOTS:
     }
 
     // A chain whose every hop answers slowly is followed only as long as the
-    // whole check may take; the address reached then goes to the engine.
+    // whole check may take; the address is refused then, as the engine would
+    // follow the rest of the chain unseen.
     void theTotalDeadlineEndsASlowChain()
     {
         HttpServer server;
         routeChain(server, 400); // the whole chain takes almost five seconds
         const redirects::Resolution r = redirects::resolve(server.url(hopPath(0)), {}, {60000, 1000});
-        QVERIFY(!r.refused);
+        QVERIFY(r.refused);
+        QCOMPARE(r.reason, QStringLiteral("timeout"));
         QVERIFY(!r.cancelled);
         QVERIFY2(r.hops < 3, qPrintable(QString::number(r.hops)));
         QCOMPARE(r.url, server.url(hopPath(r.hops)));
+    }
+
+    // Answers read as libVLC reads them: every 3xx with a Location leads on;
+    // the MMS schemes are asked as HTTP and handed over as mmsh; a failed
+    // request refuses the address.
+    void answersAreReadAsTheEngineReadsThem_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<QString>("reason");     // empty: settled
+        QTest::addColumn<QString>("handedOver"); // settled: the scheme and path handed over
+        QTest::newRow("300 to a local file")
+            << "http" << 300 << QByteArray("file:///etc/hostname") << "scheme"
+            << "";
+        QTest::newRow("200 with a Location") << "http" << 200 << QByteArray("file:///etc/hostname") << ""
+                                             << "http:/end";
+        QTest::newRow("307 to another kind of stream")
+            << "http" << 307 << QByteArray("rtsp://127.0.0.1:1/x") << "scheme"
+            << "";
+        QTest::newRow("mmsh on to a web hop") << "mmsh" << 302 << QByteArray("/hop/1.ts") << ""
+                                              << "mmsh:/hop/1.ts";
+        QTest::newRow("mms opened as mmsh") << "mms" << 200 << QByteArray() << ""
+                                            << "mmsh:/end";
+        QTest::newRow("mmsh to a local file")
+            << "mmsh" << 302 << QByteArray("file:///etc/hostname") << "scheme"
+            << "";
+        QTest::newRow("nothing listens") << "closed" << 0 << QByteArray() << "unreachable"
+                                         << "";
+    }
+
+    void answersAreReadAsTheEngineReadsThem()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(int, status);
+        QFETCH(QByteArray, location);
+        QFETCH(QString, reason);
+        QFETCH(QString, handedOver);
+        HttpServer server;
+        HttpResponse first = HttpResponse::withStatus(status);
+        if (!location.isEmpty())
+            first.header("Location", location);
+        server.route(QStringLiteral("/end"), first);
+        server.route(hopPath(1), HttpResponse::ok("ts", "video/mp2t"));
+        QUrl url = server.url(QStringLiteral("/end"));
+        if (scheme == QLatin1String("closed"))
+            url.setPort(testsupport::closedLoopbackPort());
+        else
+            url.setScheme(scheme);
+        const redirects::Resolution r = redirects::resolve(url, {}, {});
+        QCOMPARE(r.reason, reason);
+        QCOMPARE(r.refused, !reason.isEmpty());
+        if (!r.refused)
+            QCOMPARE(r.url.scheme() + QLatin1Char(':') + r.url.path(), handedOver);
     }
 
     // Without a cancel or a deadline in the way, the redirects are followed
