@@ -5,6 +5,7 @@
 // bounded memory and CPU without holding the window's thread.
 
 #include "backend/ApiClient.h"
+#include "support/ProcessCost.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
@@ -60,34 +61,6 @@ HttpResponse endlessList()
     return endless;
 }
 
-qint64 processCpuMs()
-{
-    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
-}
-
-// Records the longest wait between two turns of the window's event loop.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_clock.isValid())
-                m_longestMs = std::max(m_longestMs, m_clock.restart());
-            else
-                m_clock.start();
-        });
-        m_timer.start();
-    }
-    qint64 longestMs() const { return m_longestMs; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longestMs = 0;
-};
-
 } // namespace
 
 class TestAccountAnswerBounds : public QObject
@@ -133,11 +106,11 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     namespace memory = testsupport::process_memory;
     const bool measured = memory::resetPeak();
     const qint64 before = memory::residentBytes();
-    const qint64 cpuBefore = processCpuMs();
-    Heartbeat heartbeat;
+    const qint64 cpuBefore = testsupport::processCpuMs();
+    testsupport::EventLoopHeartbeat heartbeat;
     fixture.client->listPlaylists();
     QTRY_VERIFY_WITH_TIMEOUT(listedSpy.size() + failedSpy.size() == 1, 30000);
-    const qint64 cpuMs = processCpuMs() - cpuBefore;
+    const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
 
     if (message.isEmpty()) {
         QCOMPARE(listedSpy.size(), 1);

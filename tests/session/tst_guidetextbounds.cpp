@@ -14,6 +14,7 @@
 #include "core/net/DownloadLimits.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/PlaylistDb.h"
+#include "support/ProcessCost.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessMemory.h"
@@ -99,14 +100,6 @@ enum class Outcome {
     Refused,  // refused with a message; the guide stored before stays
     Canceled, // canceled once its parse is under way; the guide stored before stays
 };
-
-// The processor time of the whole process (every thread), in milliseconds.
-qint64 processCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
 
 // `count` copies of `unit` with "%1" replaced by the copy's number.
 QByteArray numbered(qsizetype count, const QByteArray &unit)
@@ -334,7 +327,7 @@ void TestGuideTextBounds::hostileGuidesStayBounded()
     namespace memory = testsupport::process_memory;
     const bool peakReset = memory::resetPeak();
     const qint64 before = memory::residentBytes();
-    const qint64 cpuBefore = processCpuMs();
+    const qint64 cpuBefore = testsupport::processCpuMs();
     WorkerRig rig(m_dbPath);
     rig.force(m_server->url(QStringLiteral("/guide.xml")).toString());
     if (outcome == Outcome::Canceled) {
@@ -352,7 +345,7 @@ void TestGuideTextBounds::hostileGuidesStayBounded()
         QVERIFY(rig.waitForEnd(1, 120000));
         // Two seconds of processor time per 10 MB of text, and two more for
         // the rest of the way; the margin is for a busy or instrumented build.
-        const qint64 cpuMs = processCpuMs() - cpuBefore;
+        const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
         const qint64 budgetMs = 2 * (2000 + 2000 * textBytes / 10000000);
 #if !defined(__SANITIZE_ADDRESS__)
         // (The sanitizer build multiplies every cost; it checks the outcome only.)

@@ -9,6 +9,7 @@
 #include "core/config/CacheConfig.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
+#include "support/ProcessCost.h"
 #include "support/HttpServer.h"
 #include "support/ProcessMemory.h"
 #include "support/TestHome.h"
@@ -132,11 +133,6 @@ qint64 scalar(const QString &sql)
     return value;
 }
 
-qint64 processCpuMs()
-{
-    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
-}
-
 } // namespace
 
 class TestPlaylistBounds : public QObject
@@ -214,10 +210,10 @@ void TestPlaylistBounds::hostilePlaylists()
     namespace memory = testsupport::process_memory;
     const bool measured = memory::resetPeak();
     const qint64 before = memory::residentBytes();
-    const qint64 cpuBefore = processCpuMs();
+    const qint64 cpuBefore = testsupport::processCpuMs();
     Outcome outcome;
     load(server, outcome);
-    const qint64 cpuMs = processCpuMs() - cpuBefore;
+    const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
 
     if (message.isEmpty()) {
         QVERIFY2(outcome.events == QStringList{"finished"}, qPrintable(outcome.message));

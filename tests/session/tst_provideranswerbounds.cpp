@@ -10,6 +10,7 @@
 #include "core/log/Logger.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
+#include "support/ProcessCost.h"
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
 #include "support/ProcessMemory.h"
@@ -108,35 +109,6 @@ QByteArray liveEntry(qint64 id, const QByteArray &name)
 {
     return "{\"stream_id\":" + QByteArray::number(id) + ",\"name\":\"" + name + "\",\"category_id\":\"1\"}";
 }
-
-// The CPU time of the whole process (every thread), in milliseconds.
-qint64 processCpuMs()
-{
-    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
-}
-
-// Records the longest wait between two turns of the window's event loop.
-class Heartbeat
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_clock.isValid())
-                m_longestMs = std::max(m_longestMs, m_clock.restart());
-            else
-                m_clock.start();
-        });
-        m_timer.start();
-    }
-    qint64 longestMs() const { return m_longestMs; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longestMs = 0;
-};
 
 } // namespace
 
@@ -240,15 +212,15 @@ void TestProviderAnswerBounds::hostileListAnswers()
     namespace memory = testsupport::process_memory;
     const bool measured = memory::resetPeak();
     const qint64 before = memory::residentBytes();
-    const qint64 cpuBefore = processCpuMs();
-    Heartbeat heartbeat;
+    const qint64 cpuBefore = testsupport::processCpuMs();
+    testsupport::EventLoopHeartbeat heartbeat;
     PlaylistSession session(nullptr);
     quickPauses(session);
     Outcome outcome;
     attach(session, outcome);
     session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 120000);
-    const qint64 cpuMs = processCpuMs() - cpuBefore;
+    const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
 
     if (refused) {
         QCOMPARE(outcome.events, QStringList{"failed"});
