@@ -69,8 +69,8 @@ struct Hop
     QUrl location;  // Redirect: the target, resolved against the address asked for
     QString reason; // Failed: the refusal reason its error falls under
     QString error;  // Failed: the network error's name
-    // No answer the network access manager could read: the server may have
-    // answered with a status line of another kind.
+    // Failed without an answer the network access manager could read: the
+    // server may have answered with a status line of another kind.
     bool unreadable = false;
 };
 
@@ -128,7 +128,7 @@ Hop nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &head
         return {Hop::Cancelled, {}, {}, {}};
     if (status.isNull()) {
         if (!finished)
-            return {Hop::NoAnswer, {}, {}, {}, true};
+            return {Hop::NoAnswer, {}, {}, {}};
         const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
         return {Hop::Failed,
                 {},
@@ -165,11 +165,11 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
             result.cancelled = true;
             return result;
         case Hop::NoAnswer:
+            return refuse(result, QStringLiteral("timeout"));
         case Hop::Failed: {
             // An internet radio server answers with an "ICY nnn" status
-            // line the network access manager cannot read: it drops the
-            // connection when the server ends it, or waits on for ever while
-            // the audio flows. libVLC reads that line as a final answer, so
+            // line the network access manager cannot read: the request fails
+            // without a status. libVLC reads that line as a final answer, so
             // it is one here too; every other answer stays refused.
             if (hop.unreadable) {
                 const int rest = int(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
@@ -186,8 +186,6 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
                     return result;
                 }
             }
-            if (hop.kind == Hop::NoAnswer)
-                return refuse(result, QStringLiteral("timeout"));
             result.error = hop.error;
             return refuse(result, hop.reason);
         }
