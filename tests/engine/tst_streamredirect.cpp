@@ -229,6 +229,33 @@ private Q_SLOTS:
             QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
     }
 
+    // An internet radio station answers "ICY 200 OK" in place of an HTTP
+    // status line: it plays, as libVLC reads that answer itself.
+    void anIcyRadioStationPlays()
+    {
+        const QString clip = testsupport::TestMedia::make(
+            QStringLiteral("radio-mp3"),
+            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("sine=frequency=440:sample_rate=44100"), QStringLiteral("-t"),
+             QStringLiteral("3"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame")},
+            QStringLiteral("mp3"));
+        QVERIFY(!clip.isEmpty());
+        HttpServer server;
+        HttpResponse radio = HttpResponse::file(clip, "audio/mpeg");
+        radio.statusLine = "ICY 200 OK";
+        radio.acceptRanges = false;
+        radio.header("icy-name", "Test");
+        server.route(QStringLiteral("/radio"), radio);
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy started(&c, &VlcController::playingStarted);
+        QSignalSpy errors(&c, &VlcController::errorMessage);
+        c.openUrl(server.url(QStringLiteral("/radio")).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1 || !errors.isEmpty(), 15000);
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.at(0).at(0).toString()));
+        QVERIFY(server.requestCount(QStringLiteral("/radio")) >= 2);
+    }
+
     // A channel whose server makes the player wait does not hold the next
     // one: the change to the next channel takes as long as the same change
     // without that server, and the first one's redirects are no longer

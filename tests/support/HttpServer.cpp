@@ -477,9 +477,12 @@ private:
             c->bodyLimit = 0;
 
         const int status = contentRange.isEmpty() ? r.status : 206;
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' +
-                         (r.reason.isEmpty() || status != r.status ? reasonPhrase(status) : r.reason) +
-                         "\r\n";
+        QByteArray out =
+            r.statusLine.isEmpty()
+                ? "HTTP/1.1 " + QByteArray::number(status) + ' ' +
+                      (r.reason.isEmpty() || status != r.status ? reasonPhrase(status) : r.reason)
+                : r.statusLine;
+        out += "\r\n";
         if (r.acceptRanges)
             out += "Accept-Ranges: bytes\r\n";
         if (!contentRange.isEmpty())

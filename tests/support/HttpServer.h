@@ -39,6 +39,10 @@ struct HttpResponse
 {
     int status = 200;
     QByteArray reason; // empty: the standard phrase for the status
+    // When set, the whole first line of the answer (without its line end) in
+    // place of "HTTP/1.1 <status> <reason>": a server that does not speak
+    // plain HTTP, such as an internet radio's "ICY 200 OK".
+    QByteArray statusLine;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     QString bodyFile; // when set, the body is streamed from this file instead

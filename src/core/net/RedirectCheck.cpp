@@ -1,5 +1,6 @@
 #include "core/net/RedirectCheck.h"
 
+#include "core/net/StatusLineProbe.h"
 #include "core/net/StreamSchemes.h"
 
 #include <QDeadlineTimer>
@@ -68,6 +69,9 @@ struct Hop
     QUrl location;  // Redirect: the target, resolved against the address asked for
     QString reason; // Failed: the refusal reason its error falls under
     QString error;  // Failed: the network error's name
+    // Failed without an answer the network access manager could read: the
+    // server may have answered with a status line of another kind.
+    bool unreadable = false;
 };
 
 // The refusal reason of a request that failed without an answer.
@@ -129,7 +133,8 @@ Hop nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &head
         return {Hop::Failed,
                 {},
                 failureReason(error),
-                name ? QString::fromLatin1(name) : QString::number(int(error))};
+                name ? QString::fromLatin1(name) : QString::number(int(error)),
+                error == QNetworkReply::ProtocolFailure || error == QNetworkReply::RemoteHostClosedError};
     }
     if (status.toInt() / 100 == 3 && !location.isEmpty())
         return {Hop::Redirect, url.resolved(QUrl::fromEncoded(location)), {}, {}};
@@ -161,9 +166,29 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
             return result;
         case Hop::NoAnswer:
             return refuse(result, QStringLiteral("timeout"));
-        case Hop::Failed:
+        case Hop::Failed: {
+            // An internet radio server answers with an "ICY nnn" status
+            // line the network access manager cannot read: the request fails
+            // without a status. libVLC reads that line as a final answer, so
+            // it is one here too; every other answer stays refused.
+            if (hop.unreadable) {
+                const int rest = int(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
+                const StatusLine line =
+                    rest > 0
+                        ? probeStatusLine(stream_schemes::checkRequestUrl(result.url), headers, rest, cancel)
+                        : StatusLine::Other;
+                if (line == StatusLine::Cancelled) {
+                    result.cancelled = true;
+                    return result;
+                }
+                if (line == StatusLine::Icy) {
+                    result.url = stream_schemes::engineUrl(result.url);
+                    return result;
+                }
+            }
             result.error = hop.error;
             return refuse(result, hop.reason);
+        }
         case Hop::Answer:
             result.url = stream_schemes::engineUrl(result.url);
             return result;

@@ -72,7 +72,9 @@ private:
 // body is never taken. Every 3xx answer with a Location is a redirect, as
 // libVLC reads it. Addresses of other schemes come back as they are. A server
 // that does not answer within the deadlines, or a failed request, refuses the
-// address; a cancelled check comes back marked `cancelled`. Blocks the calling
+// address; a cancelled check comes back marked `cancelled`. An answer whose
+// status line is "ICY nnn" (an internet radio server), which libVLC reads as
+// a final answer, settles the address as it is. Blocks the calling
 // thread; the requests run on a thread of their own, so it may be called from
 // any thread but the GUI thread.
 Resolution resolve(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers, Deadlines deadlines,

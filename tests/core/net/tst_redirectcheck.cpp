@@ -189,6 +189,60 @@ private Q_SLOTS:
             QCOMPARE(r.url.scheme() + QLatin1Char(':') + r.url.path(), handedOver);
     }
 
+    // An internet radio server answers "ICY nnn" where a web server answers
+    // "HTTP/1.x": libVLC reads it as a final answer, so the address is
+    // handed over as it is. Any other status line that cannot be read still
+    // refuses it.
+    void statusLinesBeyondHttp_data()
+    {
+        QTest::addColumn<QByteArray>("statusLine");
+        QTest::addColumn<bool>("endless"); // the body flows on, as a station's audio does
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("reason"); // empty: settled
+        QTest::newRow("radio station") << QByteArray("ICY 200 OK") << false << "http"
+                                       << "";
+        QTest::newRow("radio station sending on") << QByteArray("ICY 200 OK") << true << "http"
+                                                  << "";
+        QTest::newRow("radio station over mms") << QByteArray("ICY 200 OK") << false << "mms"
+                                                << "";
+        QTest::newRow("garbage") << QByteArray("XYZ 200 OK") << false << "http"
+                                 << "error";
+        QTest::newRow("garbage sending on") << QByteArray("XYZ 200 OK") << true << "http"
+                                            << "error";
+        QTest::newRow("ICY without a code") << QByteArray("ICY OK") << false << "http"
+                                            << "error";
+        QTest::newRow("ICY with a short code") << QByteArray("ICY 20 OK") << false << "http"
+                                               << "error";
+    }
+
+    void statusLinesBeyondHttp()
+    {
+        QFETCH(QByteArray, statusLine);
+        QFETCH(bool, endless);
+        QFETCH(QString, scheme);
+        QFETCH(QString, reason);
+        HttpServer server;
+        HttpResponse radio = HttpResponse::ok("not really audio", "audio/mpeg");
+        radio.statusLine = statusLine;
+        radio.header("icy-name", "Test");
+        radio.header("Location", "file:///etc/hostname");
+        radio.endless = endless;
+        server.route(QStringLiteral("/stream"), radio);
+        QUrl url = server.url(QStringLiteral("/stream"));
+        url.setScheme(scheme);
+        const redirects::Resolution r = redirects::resolve(url, {{"User-Agent", "Box/2.1"}}, {});
+        QCOMPARE(r.reason, reason);
+        QCOMPARE(r.refused, !reason.isEmpty());
+        QVERIFY(!r.cancelled);
+        if (r.refused)
+            return;
+        QCOMPARE(r.hops, 0);
+        QCOMPARE(r.url.scheme(), scheme == QLatin1String("mms") ? QStringLiteral("mmsh") : scheme);
+        QCOMPARE(r.url.path(), QStringLiteral("/stream"));
+        for (const testsupport::HttpRequest &request : server.requests())
+            QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
+    }
+
     // Without a cancel or a deadline in the way, the redirects are followed
     // to the address that answers.
     void aQuickChainIsFollowedToTheEnd()

@@ -1,0 +1,118 @@
+#include "core/net/StatusLineProbe.h"
+
+#include "core/net/RedirectCheck.h"
+
+#include <QEventLoop>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace net::redirects {
+
+namespace {
+
+// No status line is longer; a server that sends more without a line end
+// answers with something else.
+constexpr int kMaxLineBytes = 256;
+
+bool isIcyStatus(const QByteArray &line)
+{
+    // "ICY" then a three digit code, then a reason or the line's end.
+    if (line.size() < 7 || !line.startsWith("ICY "))
+        return false;
+    for (int i = 4; i < 7; ++i) {
+        if (line.at(i) < '0' || line.at(i) > '9')
+            return false;
+    }
+    return line.size() == 7 || line.at(7) == ' ' || line.at(7) == '\r';
+}
+
+QByteArray requestFor(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1)
+        host += ':' + QByteArray::number(url.port());
+    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    for (const auto &[name, value] : headers) {
+        // A header that would break the request apart is left out.
+        if (name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
+            continue;
+        request += name + ": " + value + "\r\n";
+    }
+    request += "Connection: close\r\n\r\n";
+    return request;
+}
+
+// Detaches the event loop from the cancel token on every way out.
+struct Attached
+{
+    Cancel *cancel = nullptr;
+    ~Attached()
+    {
+        if (cancel)
+            cancel->detach();
+    }
+};
+
+} // namespace
+
+StatusLine probeStatusLine(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
+                           int timeoutMs, Cancel *cancel)
+{
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (!secure && url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
+        return StatusLine::Other;
+    if (secure && !QSslSocket::supportsSsl())
+        return StatusLine::Other;
+    QEventLoop loop;
+    Attached attached;
+    if (cancel) {
+        if (!cancel->attach(&loop))
+            return StatusLine::Cancelled;
+        attached.cancel = cancel;
+    }
+    std::unique_ptr<QTcpSocket> socket(secure ? new QSslSocket : new QTcpSocket);
+    const QByteArray request = requestFor(url, headers);
+    QByteArray line;
+    bool done = false;
+    auto read = [&] {
+        line += socket->read(kMaxLineBytes + 1 - line.size());
+        if (line.contains('\n') || line.size() > kMaxLineBytes) {
+            done = true;
+            loop.quit();
+        }
+    };
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, &loop, read);
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (secure) {
+        auto *ssl = static_cast<QSslSocket *>(socket.get());
+        QObject::connect(ssl, &QSslSocket::encrypted, &loop, [&] { ssl->write(request); });
+        ssl->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+    } else {
+        QObject::connect(socket.get(), &QTcpSocket::connected, &loop, [&] { socket->write(request); });
+        socket->connectToHost(url.host(), quint16(url.port(80)));
+    }
+    deadline.start(std::max(timeoutMs, 1));
+    loop.exec();
+    if (!done && socket->bytesAvailable() > 0)
+        read();
+    socket->abort();
+    if (cancel && cancel->isCancelled())
+        return StatusLine::Cancelled;
+    return isIcyStatus(line) ? StatusLine::Icy : StatusLine::Other;
+}
+
+} // namespace net::redirects
