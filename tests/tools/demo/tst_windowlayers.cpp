@@ -11,6 +11,7 @@
 #include "app/DesktopSeams.h"
 #include "core/i18n/Language.h"
 #include "kit/fonts/FontFamilies.h"
+#include "kit/fonts/LatinGlyphs.h"
 #include "kit/layers/MessageDialog.h"
 #include "kit/layers/SlideOverDrawer.h"
 #include "kit/widgets/Button.h"
@@ -47,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -398,15 +400,25 @@ private slots:
             QVERIFY2(!(systems.size() == 1 && systems.first() == QFontDatabase::Symbol),
                      qPrintable(family + QStringLiteral(" is a symbol font")));
         }
-        // A family several foundries provide is offered, once, by its name.
+        // A family several foundries provide is offered, once, by its name,
+        // unless one of its faces draws no Latin text (a symbol set that
+        // claims the letters' code points): the engine may pick that face.
+        QSet<QString> drawsNoLatin;
+        for (const QString &installed : QFontDatabase::families()) {
+            QFont face(installed);
+            face.setStyleStrategy(QFont::NoFontMerging);
+            if (!util::fonts::latin_glyphs::drawsLatinSample(QRawFont::fromFont(face)))
+                drawsNoLatin.insert(QString(installed).remove(foundry).trimmed().toLower());
+        }
         for (const QString &installed : QFontDatabase::families()) {
             if (!installed.contains(foundry))
                 continue;
             const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(installed);
-            if (systems.isEmpty() || (systems.size() == 1 && systems.first() == QFontDatabase::Symbol) ||
-                util::fonts::isBlockedFontFamily(installed) || util::fonts::isReservedUiFamily(installed))
-                continue;
             const QString plain = QString(installed).remove(foundry).trimmed();
+            if (systems.isEmpty() || (systems.size() == 1 && systems.first() == QFontDatabase::Symbol) ||
+                util::fonts::isBlockedFontFamily(installed) || util::fonts::isReservedUiFamily(installed) ||
+                drawsNoLatin.contains(plain.toLower()))
+                continue;
             QVERIFY2(seen.contains(plain.toLower()), qPrintable(plain + QStringLiteral(" is not offered")));
         }
         // Where fontconfig's own lookup tool is installed: each name finds
