@@ -230,7 +230,8 @@ QString rendererDisplayName()
 }
 
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
-    : QOpenGLWidget(nullptr)
+    // With OpenGL the widget is made in its parent as any QOpenGLWidget is.
+    : QOpenGLWidget(platformComposesOpenGL() ? parent : nullptr)
     , m_hub(std::make_shared<VideoHub>())
     , m_openGL(platformComposesOpenGL())
 {
@@ -244,7 +245,7 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
         d->renderToTexture = false;
         d->textureChildSeen = false;
     }
-    if (parent) {
+    if (!m_openGL && parent) {
         setParent(parent);
         QWidgetPrivate::get(window())->usesRhiFlush = false;
     }
