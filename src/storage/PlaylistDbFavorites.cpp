@@ -54,6 +54,10 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type)
     QSet<int> keys;
     if (!isOpen() || type.isEmpty())
         return keys;
+    // The writes still queued are taken before the file is read: one that
+    // lands in between is then in the file and still in the overlay, never
+    // in neither.
+    PendingUserWrites *const pending = pendingWrites();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT xtream_id FROM favorites WHERE type = ?"));
@@ -65,7 +69,7 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type)
     while (q.next())
         keys.insert(q.value(0).toInt());
     q.finish();
-    if (PendingUserWrites *pending = pendingWrites())
+    if (pending)
         pending->applyToKeys(type, keys);
     return keys;
 }
@@ -178,6 +182,10 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type, const ParentalHi
     }
     sql += QStringLiteral(" ORDER BY f.added_at DESC");
 
+    // The writes still queued are taken before the file is read: one that
+    // lands in between is then in the file and still in the overlay, never
+    // in neither.
+    PendingUserWrites *const pending = pendingWrites();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(sql);
@@ -200,7 +208,7 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type, const ParentalHi
         rows.append(row);
     }
     q.finish();
-    if (PendingUserWrites *pending = pendingWrites())
+    if (pending)
         pending->applyToFavorites(type, rows);
     return rows;
 }
@@ -209,6 +217,10 @@ std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int 
 {
     if (!isOpen() || xtreamId < 1 || type.isEmpty())
         return std::nullopt;
+    // The writes still queued are taken before the file is read: one that
+    // lands in between is then in the file and still in the overlay, never
+    // in neither.
+    PendingUserWrites *const pending = pendingWrites();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT position_secs, duration_secs, series_id FROM watch_progress "
@@ -226,7 +238,7 @@ std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int 
         storedSeriesId = q.value(2).toInt();
     }
     q.finish();
-    if (PendingUserWrites *pending = pendingWrites())
+    if (pending)
         return pending->applyToProgress(type, xtreamId, stored, storedSeriesId);
     return stored;
 }
@@ -236,6 +248,10 @@ QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId)
     QHash<int, WatchProgress> progress;
     if (!isOpen() || seriesId < 1)
         return progress;
+    // The writes still queued are taken before the file is read: one that
+    // lands in between is then in the file and still in the overlay, never
+    // in neither.
+    PendingUserWrites *const pending = pendingWrites();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT xtream_id, position_secs, duration_secs FROM watch_progress "
@@ -248,7 +264,7 @@ QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId)
     while (q.next())
         progress.insert(q.value(0).toInt(), {q.value(1).toLongLong(), q.value(2).toLongLong()});
     q.finish();
-    if (PendingUserWrites *pending = pendingWrites())
+    if (pending)
         pending->applyToSeries(seriesId, progress);
     return progress;
 }
