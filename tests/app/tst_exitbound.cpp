@@ -37,7 +37,8 @@ private Q_SLOTS:
         sinceQuit.start();
         // Well past the bound, so that a child that waits without one is seen
         // still running rather than waited for.
-        const bool ended = child.waitForFinished(30000);
+        // (waitForFinished is false for a child that has already ended.)
+        const bool ended = child.state() == QProcess::NotRunning || child.waitForFinished(30000);
         const qint64 elapsed = sinceQuit.elapsed();
         if (!ended) {
             child.kill();
