@@ -208,8 +208,10 @@ int runChild(int argc, char **argv)
         return 2;
     const QString mode = parts.at(0);
     // Outlives this function: the stopped import may still pass its hook
-    // while the application's end waits for it.
-    Gate &gate = *new Gate;
+    // while the application's end waits for it (held by a static, so the
+    // leak check of the sanitizer build sees it reachable).
+    static Gate *const kept = new Gate;
+    Gate &gate = *kept;
     gate.arm();
     auto *db = new storage::PlaylistDb;
     db->setBackgroundWrites(true); // as the playlist's session has it
