@@ -959,7 +959,8 @@ void TestPlaylistSession::resetDuringLargeStoreReturnsAtOnce()
                          resetMs = clock.elapsed();
                      });
     f.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(resetMs >= 0, 60000);
+    // (The sanitizer build reads the 200,000 entries several times slower.)
+    QTRY_VERIFY_WITH_TIMEOUT(resetMs >= 0, 180000);
     // Waiting for the whole store took well over a second.
     QVERIFY2(resetMs < 400, qPrintable(QString::number(resetMs)));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("store cancelled op=")), 10000);
