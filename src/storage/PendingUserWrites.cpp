@@ -69,6 +69,14 @@ std::optional<bool> PendingUserWrites::isFavorite(const QString &type, int xtrea
     return std::nullopt;
 }
 
+std::optional<QString> PendingUserWrites::favoriteUrl(const QString &type, int xtreamId) const
+{
+    const auto it = m_favorites.constFind({type, xtreamId});
+    if (it == m_favorites.cend() || !it->row)
+        return std::nullopt;
+    return it->row->url;
+}
+
 void PendingUserWrites::applyToKeys(const QString &type, QSet<int> &keys) const
 {
     if (m_favoritesCleared != 0)

@@ -31,6 +31,8 @@ public:
     // Whether the item is a favourite by the pending writes; empty when they
     // leave it to the file.
     std::optional<bool> isFavorite(const QString &type, int xtreamId) const;
+    // The address of a favourite a pending write adds; empty when none does.
+    std::optional<QString> favoriteUrl(const QString &type, int xtreamId) const;
     // Whether a pending clear hides every favourite the file holds.
     bool favoritesCleared() const { return m_favoritesCleared != 0; }
     void applyToKeys(const QString &type, QSet<int> &keys) const;

@@ -201,6 +201,8 @@ private:
     // The pending writes of the person with those the writer has ended
     // forgotten; null without a writer.
     PendingUserWrites *pendingWrites();
+    // A live favourite's address as the page knows it; empty for others.
+    QString favoriteUrl(const QString &type, int xtreamId);
     // The stored meta value, without the pending writes.
     QString readMetaValue(const QString &key);
     // A meta value of the person's browsing state: through the writer when

@@ -94,13 +94,34 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
 {
     if (!isOpen() || type.isEmpty())
         return false;
+    const QString url = favoriteUrl(type, xtreamId);
     if (!m_writer)
-        return user_sql::removeFavorite(m_db, type, xtreamId);
-    const quint64 number = m_writer->post("removeFavorite", [type, xtreamId](const QSqlDatabase &db) {
-        return user_sql::removeFavorite(db, type, xtreamId);
+        return user_sql::removeFavorite(m_db, type, xtreamId, url);
+    const quint64 number = m_writer->post("removeFavorite", [type, xtreamId, url](const QSqlDatabase &db) {
+        return user_sql::removeFavorite(db, type, xtreamId, url);
     });
     m_pending->removeFavorite(number, type, xtreamId);
     return true;
+}
+
+// The address of a live favourite as the page knows it now (a pending add
+// or the file), so its removal still finds it once a re-sync relinked it.
+QString PlaylistDb::favoriteUrl(const QString &type, int xtreamId)
+{
+    if (type != QLatin1String("live"))
+        return {};
+    if (PendingUserWrites *pending = pendingWrites()) {
+        if (const std::optional<QString> url = pending->favoriteUrl(type, xtreamId))
+            return *url;
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT url FROM favorites WHERE type = ? AND xtream_id = ?"));
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    const QString url = q.exec() && q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    return url;
 }
 
 bool PlaylistDb::removeFavorites(const QList<ContentRow> &rows)

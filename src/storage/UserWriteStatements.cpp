@@ -18,6 +18,48 @@ bool failed(const char *op, const QSqlQuery &q)
     return false;
 }
 
+// The channel a live favourite names when it is written. A page hands the id
+// of the row it shows; a re-sync that swapped the catalogue in before the
+// write landed (the write waited for the import, or the page still lists the
+// old rows) gave that address a new id, and the old one names nothing. The
+// address then decides, as the re-sync's own relink does: the lowest id of
+// the channels at it. Without such a channel (an Xtream playlist keeps no
+// M3U channels) the id stands as handed.
+qint64 liveChannelIdOf(const QSqlDatabase &db, const ContentRow &row)
+{
+    if (row.kind != QLatin1String("live") || row.url.isEmpty())
+        return row.id;
+    QSqlQuery same(db);
+    same.setForwardOnly(true);
+    same.prepare(QStringLiteral("SELECT 1 FROM m3u_channels WHERE id = ? AND url = ?"));
+    same.addBindValue(row.id);
+    same.addBindValue(row.url);
+    if (!same.exec() || same.next())
+        return row.id;
+    QSqlQuery moved(db);
+    moved.setForwardOnly(true);
+    moved.prepare(QStringLiteral("SELECT MIN(id) FROM m3u_channels WHERE url = ?"));
+    moved.addBindValue(row.url);
+    if (moved.exec() && moved.next() && !moved.value(0).isNull())
+        return moved.value(0).toLongLong();
+    return row.id;
+}
+
+// A live favourite is deleted by its address as well: a re-sync that landed
+// after the page read the id relinked the favourite to a new id.
+const char kDeleteFavorite[] = "DELETE FROM favorites WHERE type = ? AND "
+                               "(xtream_id = ? OR (? <> '' AND url = ?))";
+
+bool deleteFavorite(QSqlQuery &q, const QString &type, int xtreamId, const QString &url)
+{
+    const QString address = type == QLatin1String("live") ? url : QString();
+    q.addBindValue(type);
+    q.addBindValue(xtreamId);
+    q.addBindValue(address);
+    q.addBindValue(address);
+    return q.exec();
+}
+
 } // namespace
 
 bool addFavorite(const QSqlDatabase &db, const ContentRow &row, qint64 addedAtMs)
@@ -28,7 +70,7 @@ bool addFavorite(const QSqlDatabase &db, const ContentRow &row, qint64 addedAtMs
         QStringLiteral("INSERT OR REPLACE INTO favorites (type, xtream_id, name, icon_url, url, added_at) "
                        "VALUES (?, ?, ?, ?, ?, ?)"));
     q.addBindValue(row.kind);
-    q.addBindValue(row.id);
+    q.addBindValue(liveChannelIdOf(db, row));
     q.addBindValue(row.name);
     q.addBindValue(row.icon);
     q.addBindValue(row.url);
@@ -36,23 +78,19 @@ bool addFavorite(const QSqlDatabase &db, const ContentRow &row, qint64 addedAtMs
     return q.exec() || failed("addFavorite", q);
 }
 
-bool removeFavorite(const QSqlDatabase &db, const QString &type, int xtreamId)
+bool removeFavorite(const QSqlDatabase &db, const QString &type, int xtreamId, const QString &url)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
-    q.addBindValue(type);
-    q.addBindValue(xtreamId);
-    return q.exec() || failed("removeFavorite", q);
+    q.prepare(QLatin1String(kDeleteFavorite));
+    return deleteFavorite(q, type, xtreamId, url) || failed("removeFavorite", q);
 }
 
 bool removeFavorites(const QSqlDatabase &db, const QList<ContentRow> &rows)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
+    q.prepare(QLatin1String(kDeleteFavorite));
     for (const ContentRow &row : rows) {
-        q.addBindValue(row.kind);
-        q.addBindValue(row.id);
-        if (!q.exec())
+        if (!deleteFavorite(q, row.kind, row.id, row.url))
             return failed("removeFavorites", q);
     }
     return true;

@@ -15,7 +15,9 @@ namespace storage::user_sql {
 // transaction of its own.
 
 bool addFavorite(const QSqlDatabase &db, const ContentRow &row, qint64 addedAtMs);
-bool removeFavorite(const QSqlDatabase &db, const QString &type, int xtreamId);
+// A live favourite's address (url) finds it too when its channel was given a
+// new id since the caller read it; empty: by id only.
+bool removeFavorite(const QSqlDatabase &db, const QString &type, int xtreamId, const QString &url);
 bool removeFavorites(const QSqlDatabase &db, const QList<ContentRow> &rows);
 bool clearFavorites(const QSqlDatabase &db);
 

@@ -273,6 +273,7 @@ class TestUserWrites : public QObject
 private slots:
     void writesDuringGuideImport();
     void writesDuringM3uResync();
+    void favouriteOfOldRowAfterResync();
     void quitDuringImportKeepsWrites_data();
     void quitDuringImportKeepsWrites();
 };
@@ -427,6 +428,47 @@ void TestUserWrites::writesDuringM3uResync()
                                         "ON c.id = f.xtream_id AND c.url = f.url WHERE f.type = 'live'")),
              2);
     QCOMPARE(db->favoriteKeys(QStringLiteral("live")).size(), 2);
+}
+
+// A write that lands after the re-sync swapped the catalogue in (it waited
+// for the import, or the page still lists the rows it read before) names a
+// channel id the new catalogue no longer has: the favourite goes to the
+// channel at its address, as the re-sync's own relink puts the others.
+void TestUserWrites::favouriteOfOldRowAfterResync()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    XtreamStandIn provider;
+    OpenSession open(provider);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    FileProbe file(db->dbPath());
+    const QList<storage::M3uChannelRow> before = db->m3uChannelsFor(-1, 0, 1);
+    QCOMPARE(before.size(), 1);
+
+    iptv::cache_config::Settings cache = iptv::cache_config::load(kId);
+    cache.refreshOnEveryOpen = true;
+    iptv::cache_config::save(kId, cache);
+    const int loadsBefore = open.loads;
+    open.session.open(playlistFor(provider.playlistUrl()), false);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads > loadsBefore || open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    const QList<storage::M3uChannelRow> after = db->m3uChannelsFor(-1, 0, 1);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after.at(0).url, before.at(0).url);
+    QVERIFY(after.at(0).id != before.at(0).id); // the re-sync gave it a new id
+
+    QVERIFY(db->addFavorite(favouriteOf(before.at(0).id, before.at(0).url)));
+    QVERIFY(db->waitForWrites(kWaitMs));
+    QCOMPARE(file.scalar(QStringLiteral("SELECT xtream_id FROM favorites WHERE type = 'live'")),
+             qint64(after.at(0).id));
+    QVERIFY(db->isFavorite(QStringLiteral("live"), after.at(0).id));
+
+    // The heart taken off the channel as the page now lists it.
+    QVERIFY(db->removeFavorite(QStringLiteral("live"), after.at(0).id));
+    QVERIFY(db->waitForWrites(kWaitMs));
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
 }
 
 void TestUserWrites::quitDuringImportKeepsWrites_data()
