@@ -9,8 +9,8 @@
 #include "core/config/CacheConfig.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
-#include "support/ProcessCost.h"
 #include "support/HttpServer.h"
+#include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
 #include "support/TestHome.h"
 
@@ -168,6 +168,16 @@ void TestPlaylistBounds::hostilePlaylists_data()
             << body.finish() << body.plainBytes() << QString() << 5;
     }
     {
+        // About 900 KB on the wire: inflated in one piece, it held the
+        // window's thread for seconds.
+        GzipBody body;
+        body.add("#EXTM3U\n" + entries(1, 3));
+        body.add("\n", 900 * kMiB);
+        body.add(entries(4, 2));
+        QTest::newRow("900 MB of blank lines in a small download")
+            << body.finish() << body.plainBytes() << QString() << 5;
+    }
+    {
         GzipBody body;
         body.add("#EXTM3U\n");
         body.add("#EXTINF:-1,a\nhttp://h/1\n", 1'100'000);
@@ -211,6 +221,7 @@ void TestPlaylistBounds::hostilePlaylists()
     const bool measured = memory::resetPeak();
     const qint64 before = memory::residentBytes();
     const qint64 cpuBefore = testsupport::processCpuMs();
+    const testsupport::EventLoopHeartbeat window;
     Outcome outcome;
     load(server, outcome);
     const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
@@ -225,10 +236,15 @@ void TestPlaylistBounds::hostilePlaylists()
     QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_channels"), stored);
     if (measured && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
-        qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs, qPrintable(QString()));
+        qInfo("figures: peak growth %lld MB, CPU %lld ms, longest window wait %lld ms", growth / kMiB, cpuMs,
+              window.longestMs());
         QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
         const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
         QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(cpuMs).arg(budgetMs)));
+        // The body is taken in by slices, between which the window goes on
+        // (the bound leaves a busy machine a wide margin).
+        QVERIFY2(window.longestMs() < 1000,
+                 qPrintable(QStringLiteral("the window waited %1 ms").arg(window.longestMs())));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace playlist {
 namespace {
@@ -113,6 +114,11 @@ bool M3uBody::keep(const char *data, qsizetype size)
     }
     qsizetype pos = 0;
     while (pos < size) {
+        if (!m_skippingLine && m_line.isEmpty()) {
+            pos = skipBlankLines(data, pos, size);
+            if (pos == size)
+                break;
+        }
         const auto *lineEnd = static_cast<const char *>(std::memchr(data + pos, '\n', size_t(size - pos)));
         const qsizetype end = lineEnd ? qsizetype(lineEnd - data) + 1 : size;
         const qsizetype segment = end - pos;
@@ -138,6 +144,23 @@ bool M3uBody::keep(const char *data, qsizetype size)
         pos = end;
     }
     return true;
+}
+
+qsizetype M3uBody::skipBlankLines(const char *data, qsizetype pos, qsizetype size)
+{
+    qsizetype after = pos; // after the last line end of the blank run
+    qint64 lines = 0;
+    for (qsizetype i = pos; i < size; ++i) {
+        const char c = data[i];
+        if (c == '\n') {
+            after = i + 1;
+            ++lines;
+        } else if (c != '\r' && c != ' ' && c != '\t') {
+            break;
+        }
+    }
+    m_droppedIdleLines += lines;
+    return after;
 }
 
 bool M3uBody::takeLine(QByteArrayView line)
@@ -207,31 +230,46 @@ void M3uBody::append(const char *data, qsizetype size)
     m_size += size;
 }
 
-bool M3uBody::inflateChunk(const char *data, qsizetype size)
+bool M3uBody::inflateSlice()
 {
-    if (m_streamEnded)
-        return true; // bytes after the end of the stream are ignored
     char out[kOutChunk];
-    m_zs->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
-    m_zs->avail_in = uInt(size);
+    qsizetype taken = 0;
     while (true) {
+        const qsizetype left = m_backlog.size() - m_backlogPos;
+        m_zs->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_backlog.constData() + m_backlogPos));
+        m_zs->avail_in = uInt(std::min<qsizetype>(left, std::numeric_limits<uInt>::max()));
         m_zs->next_out = reinterpret_cast<Bytef *>(out);
         m_zs->avail_out = kOutChunk;
         const int rc = inflate(m_zs.get(), Z_NO_FLUSH);
+        m_backlogPos +=
+            qsizetype(m_zs->next_in - reinterpret_cast<const Bytef *>(m_backlog.constData() + m_backlogPos));
         if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
             fail(QStringLiteral("Decompression failed: %1")
                      .arg(m_zs->msg ? QString::fromLatin1(m_zs->msg) : QStringLiteral("unknown zlib error")));
             return false;
         }
-        if (!keep(out, kOutChunk - qsizetype(m_zs->avail_out)))
+        const qsizetype produced = kOutChunk - qsizetype(m_zs->avail_out);
+        m_inflaterFull = m_zs->avail_out == 0;
+        if (!keep(out, produced))
             return false;
+        taken += produced;
         if (rc == Z_STREAM_END) {
+            // Bytes after the end of the stream are ignored.
             m_streamEnded = true;
+            m_inflaterFull = false;
+            m_backlog.clear();
+            m_backlogPos = 0;
             inflateEnd(m_zs.get());
             m_zsActive = false;
             return true;
         }
-        if (rc == Z_BUF_ERROR || (m_zs->avail_in == 0 && m_zs->avail_out != 0))
+        if (rc == Z_BUF_ERROR || (m_backlogPos == m_backlog.size() && !m_inflaterFull)) {
+            m_inflaterFull = false;
+            m_backlog.clear();
+            m_backlogPos = 0;
+            return true;
+        }
+        if (taken >= kSliceBytes)
             return true;
     }
 }
@@ -244,11 +282,36 @@ bool M3uBody::feed(const QByteArray &bytes)
         return true;
     if (m_coding == Coding::Plain)
         return keep(bytes.constData(), bytes.size());
-    return inflateChunk(bytes.constData(), bytes.size());
+    if (m_streamEnded)
+        return true; // bytes after the end of the stream are ignored
+    if (hasBacklog()) {
+        m_backlog = m_backlog.sliced(m_backlogPos) + bytes;
+        m_backlogPos = 0;
+        return true;
+    }
+    m_backlog = bytes;
+    m_backlogPos = 0;
+    return inflateSlice();
+}
+
+bool M3uBody::hasBacklog() const
+{
+    return !m_failed && !m_streamEnded && (m_backlogPos < m_backlog.size() || m_inflaterFull);
+}
+
+bool M3uBody::resume()
+{
+    if (m_failed)
+        return false;
+    return !hasBacklog() || inflateSlice();
 }
 
 bool M3uBody::finish()
 {
+    while (hasBacklog()) {
+        if (!resume())
+            return false;
+    }
     if (m_failed)
         return false;
     if (m_coding != Coding::Plain && !m_streamEnded) {

@@ -50,11 +50,24 @@ public:
     // The coding a "Content-Encoding" value names (gzip, x-gzip, deflate).
     static Coding codingOf(const QByteArray &contentEncoding);
 
-    // Appends received bytes; false once the body failed.
+    // Appends received bytes; false once the body failed. A coded body
+    // inflates at most kSliceBytes a call, so that a small download that
+    // inflates to a great deal never holds the caller's thread long: what is
+    // left waits in a backlog, which the caller works off by resume() on
+    // later turns of its event loop before it feeds more (bytes fed meanwhile
+    // join the backlog).
     bool feed(const QByteArray &bytes);
-    // Ends the body; false with error() set when a coded stream was cut or
-    // corrupt.
+    // Whether the backlog still holds input, or the inflater output, to work
+    // off.
+    bool hasBacklog() const;
+    // Works off the next slice of the backlog; false once the body failed.
+    bool resume();
+    // Ends the body (working off what is left of the backlog); false with
+    // error() set when a coded stream was cut or corrupt.
     bool finish();
+
+    // The inflated bytes one feed() or resume() takes in at most.
+    static constexpr qsizetype kSliceBytes = 4 * 1024 * 1024;
 
     bool failed() const { return m_failed; }
     // Failed for holding more entries than the bound; error() is a sentence
@@ -75,7 +88,12 @@ private:
     // body failed.
     bool takeLine(QByteArrayView line);
     void append(const char *data, qsizetype size);
-    bool inflateChunk(const char *data, qsizetype size);
+    // Skips the blank lines that begin at `pos` (whole lines only), at the
+    // cost of a scan: a body of nothing but line ends is not handled line by
+    // line. Returns the position after them.
+    qsizetype skipBlankLines(const char *data, qsizetype pos, qsizetype size);
+    // Inflates the backlog until it is used up or a slice is taken in.
+    bool inflateSlice();
     void fail(const QString &message);
 
     Coding m_coding;
@@ -84,6 +102,9 @@ private:
     std::unique_ptr<z_stream_s> m_zs;
     bool m_zsActive = false;
     bool m_streamEnded = false;
+    QByteArray m_backlog;        // coded input not inflated yet
+    qsizetype m_backlogPos = 0;  // how much of it the inflater took
+    bool m_inflaterFull = false; // the inflater may hold output still
     QList<QByteArray> m_pieces;
     qint64 m_size = 0;
     bool m_failed = false;

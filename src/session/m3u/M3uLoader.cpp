@@ -71,6 +71,7 @@ void M3uLoader::reset()
 {
     ++m_generation;
     m_body.reset();
+    releaseFinishedReply();
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply.clear();
         disconnect(reply, nullptr, this, nullptr);
@@ -145,14 +146,55 @@ void M3uLoader::receive(QNetworkReply *reply)
         reply->skip(reply->bytesAvailable()); // the download is being stopped
         return;
     }
-    if (!m_body->feed(reply->readAll())) {
-        QMetaObject::invokeMethod(
-            this,
-            [reply = QPointer<QNetworkReply>(reply)]() {
-                if (reply && reply->isRunning())
-                    reply->abort();
-            },
-            Qt::QueuedConnection);
+    // While the body works off a backlog the bytes stay with the reply,
+    // whose read buffer then holds the network back.
+    if (m_body->hasBacklog())
+        return;
+    afterFeed(m_body->feed(reply->readAll()));
+}
+
+void M3uLoader::afterFeed(bool ok)
+{
+    if (!ok) {
+        if (m_reply) {
+            QMetaObject::invokeMethod(
+                this,
+                [reply = QPointer<QNetworkReply>(m_reply)]() {
+                    if (reply && reply->isRunning())
+                        reply->abort();
+                },
+                Qt::QueuedConnection);
+        } else if (m_finishedReply) {
+            // The download had ended: its failure is told here.
+            failedDownload(m_finishedReply);
+            releaseFinishedReply();
+        }
+        return;
+    }
+    if (m_body->hasBacklog()) {
+        // The rest on a later turn, so the window goes on between slices.
+        const quint64 generation = m_generation;
+        QTimer::singleShot(0, this, [this, generation]() {
+            if (generation == m_generation && m_body)
+                workOffBacklog();
+        });
+    } else if (m_reply && m_reply->bytesAvailable() > 0) {
+        receive(m_reply);
+    } else if (m_finishedReply) {
+        completeDownload(m_generation);
+    }
+}
+
+void M3uLoader::workOffBacklog()
+{
+    afterFeed(m_body->resume());
+}
+
+void M3uLoader::releaseFinishedReply()
+{
+    if (QNetworkReply *reply = m_finishedReply.data()) {
+        m_finishedReply.clear();
+        reply->deleteLater();
     }
 }
 
@@ -169,7 +211,7 @@ bool M3uLoader::failedDownload(QNetworkReply *reply)
     } else if (m_body && m_body->failed()) {
         message = cutShortMessage();
         technical = m_body->error();
-    } else if (reply->error() != QNetworkReply::NoError) {
+    } else if (reply && reply->error() != QNetworkReply::NoError) {
         message = human::replyMessage(reply);
         technical = m3u_download::technicalText(reply);
     } else {
@@ -186,17 +228,36 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
 {
     if (m_reply == reply)
         m_reply.clear();
-    reply->deleteLater();
     if (generation != m_generation) {
+        reply->deleteLater();
         qCDebug(lcPlaylists).noquote()
             << QStringLiteral("m3u download finished ignoring reason=stale-generation");
         return;
     }
-    if (failedDownload(reply))
+    if (failedDownload(reply)) {
+        reply->deleteLater();
         return;
-    receive(reply);
-    if (!m_body->finish() && failedDownload(reply))
+    }
+    // The reply (and its guard) stays until the body has taken in its last
+    // bytes.
+    m_finishedReply = reply;
+    if (m_body && m_body->hasBacklog()) {
+        // Joins the backlog, whose next slice is already on its way; its
+        // end completes the download.
+        m_body->feed(reply->readAll());
         return;
+    }
+    receive(reply); // the last bytes; completes the download once taken in
+}
+
+void M3uLoader::completeDownload(quint64 generation)
+{
+    QNetworkReply *const reply = m_finishedReply.data();
+    if (!m_body->finish() && failedDownload(reply)) {
+        releaseFinishedReply();
+        return;
+    }
+    releaseFinishedReply();
     if (m_body->droppedLongLines() > 0) {
         qCWarning(lcPlaylists).noquote() << QStringLiteral("m3u long lines dropped count=%1 max=%2 name=%3")
                                                 .arg(m_body->droppedLongLines())

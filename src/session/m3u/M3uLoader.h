@@ -69,6 +69,14 @@ private:
     void downloadM3u();
     void onDownloadFinished(QNetworkReply *reply, quint64 generation);
     void receive(QNetworkReply *reply);
+    // Goes on after the body took bytes in: a failure stops the download, a
+    // backlog is worked off on the next turn, then the reply's further bytes
+    // or the download's completion follow.
+    void afterFeed(bool ok);
+    void workOffBacklog();
+    // The body has taken in the whole download: on to the parse.
+    void completeDownload(quint64 generation);
+    void releaseFinishedReply();
     // Ends the load with the download's failure; false when there was none.
     bool failedDownload(QNetworkReply *reply);
     // The body arrives in pieces of about a megabyte that the parse releases
@@ -86,6 +94,8 @@ private:
     QPointer<storage::PlaylistDb> m_db;
     QPointer<storage::SyncWorker> m_worker;
     QPointer<QNetworkReply> m_reply;
+    // A download that ended while the body still worked off its backlog.
+    QPointer<QNetworkReply> m_finishedReply;
     std::unique_ptr<M3uBody> m_body;      // the download in flight
     QPointer<net::DownloadGuard> m_guard; // its limits; a child of the reply
     quint64 m_generation = 0;
