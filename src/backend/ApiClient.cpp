@@ -177,8 +177,15 @@ QNetworkReply *ApiClient::sendRaw(const Call &call, const QByteArray &body)
     }
     // The service's answers are small; a broken proxy or server that sends
     // without end is stopped at the bound instead of filling memory.
-    if (reply)
-        new net::DownloadGuard(reply, net::downloadLimits(net::DownloadKind::AccountAnswer));
+    if (reply) {
+        const net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::AccountAnswer);
+        // The answer is read once it has ended: the network layer holds
+        // twice the bound at most (room enough for it to pass the bound,
+        // which it may not fill to the byte), so the guard sees the bound
+        // passed before memory fills, however fast the bytes come.
+        reply->setReadBufferSize(2 * limits.maxWireBytes);
+        new net::DownloadGuard(reply, limits);
+    }
     return reply;
 }
 

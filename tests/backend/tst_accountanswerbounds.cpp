@@ -5,10 +5,10 @@
 // bounded memory and CPU without holding the window's thread.
 
 #include "backend/ApiClient.h"
-#include "support/ProcessCost.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
+#include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
 
 #include <QElapsedTimer>
@@ -49,15 +49,13 @@ QByteArray listBody(qsizetype empties)
 }
 
 // A list that never ends, as a broken proxy might send it.
-HttpResponse endlessList()
+HttpResponse endlessList(qint64 bytesPerSecond)
 {
     HttpResponse endless = HttpResponse::json("{\"data\":{\"playlists\":[{},{},{},{},{},{},{},{}");
     endless.header("X-Backend", "1");
     endless.endless = true;
     endless.chunked = true;
-    // Fast enough to pass the bound at once, slow enough that a client
-    // without one fills memory only gradually.
-    endless.bytesPerSecond = 8 * kMiB;
+    endless.bytesPerSecond = bytesPerSecond; // 0: as fast as the loopback takes it
     return endless;
 }
 
@@ -79,10 +77,18 @@ void TestAccountAnswerBounds::hostilePlaylistLists_data()
     QTest::addColumn<qint64>("textBytes");
     QTest::addColumn<QString>("message"); // the sentence of a refusal; empty: read
     QTest::addColumn<int>("listed");
+    QTest::addColumn<qint64>("endlessRate"); // bytes a second of an answer without end
 
-    QTest::newRow("an answer without end") << 0 << qint64(0) << kTooLarge << 0;
-    QTest::newRow("a list of 6 MB") << 2'000'000 << qint64(6 * kMiB) << kTooLarge << 0;
-    QTest::newRow("a list of 1,300,000 empty entries") << 1'300'000 << qint64(4 * kMiB) << QString() << 2;
+    // Fast enough to pass the bound at once, slow enough that a client
+    // without one fills memory only gradually.
+    QTest::newRow("an answer without end") << 0 << qint64(0) << kTooLarge << 0 << qint64(8 * kMiB);
+    // The network layer must not take in more than the bound while the
+    // answer is judged.
+    QTest::newRow("an answer without end, at loopback speed")
+        << 0 << qint64(0) << kTooLarge << 0 << qint64(0);
+    QTest::newRow("a list of 6 MB") << 2'000'000 << qint64(6 * kMiB) << kTooLarge << 0 << qint64(0);
+    QTest::newRow("a list of 1,300,000 empty entries")
+        << 1'300'000 << qint64(4 * kMiB) << QString() << 2 << qint64(0);
 }
 
 void TestAccountAnswerBounds::hostilePlaylistLists()
@@ -91,6 +97,7 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     QFETCH(qint64, textBytes);
     QFETCH(QString, message);
     QFETCH(int, listed);
+    QFETCH(qint64, endlessRate);
 
     testsupport::AccountTestFixture fixture;
     testsupport::LogCapture log;
@@ -99,7 +106,7 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
         fixture.standIn.answer("GET", QStringLiteral("/v1/playlists"),
                                AccountAnswer::raw(200, listBody(empties)));
     else
-        fixture.standIn.server().route(QStringLiteral("/v1/playlists"), endlessList());
+        fixture.standIn.server().route(QStringLiteral("/v1/playlists"), endlessList(endlessRate));
 
     QSignalSpy listedSpy(fixture.client.get(), &ApiClient::playlistsListed);
     QSignalSpy failedSpy(fixture.client.get(), &ApiClient::playlistsFailed);
@@ -125,7 +132,10 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
         const qint64 growth = memory::peakResidentBytes() - before;
         qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs,
               qPrintable(QStringLiteral(", longest window wait %1 ms").arg(heartbeat.longestMs())));
-        QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
+        // An answer without end is stopped at the 4 MB bound: what the
+        // network layer takes in meanwhile stays near it.
+        const qint64 memoryBound = empties == 0 ? 64 * kMiB : 256 * kMiB;
+        QVERIFY2(growth < memoryBound, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
         const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
         QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(cpuMs).arg(budgetMs)));
     }
