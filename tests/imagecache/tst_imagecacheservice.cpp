@@ -164,6 +164,21 @@ PictureCost fetchAndMeasure(Fixture &f, const QString &path, const QByteArray &b
     return cost;
 }
 
+// A hostile picture is refused by its decoder within 256 MB of memory and
+// 2 s of CPU, nothing of it is cached, and a good picture of the same
+// kind loads after it.
+void refusedWithinBoundsThenGoodLoads(const QByteArray &body, Kind kind, const QByteArray &good)
+{
+    Fixture f;
+    const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
+    QCOMPARE(f.rec->outcomes.size(), 1);
+    QVERIFY(!cost.ready);
+    QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
+    QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
+    QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+    QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+}
+
 } // namespace
 
 class tst_ImageCacheService : public QObject
@@ -1108,16 +1123,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(Kind, kind);
         QVERIFY(body.size() < 100 * 1024);
-        Fixture f;
-        const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
-        QCOMPARE(f.rec->outcomes.size(), 1);
-        QVERIFY(!cost.ready);
-        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
-        QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
-        QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
-
-        const QByteArray good = hostileart::progressiveJpeg(testimages::picture({1200, 1800}));
-        QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+        refusedWithinBoundsThenGoodLoads(body, kind,
+                                         hostileart::progressiveJpeg(testimages::picture({1200, 1800})));
     }
 
     // GIF artwork whose logical screen is far larger than its one picture:
@@ -1139,18 +1146,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(Kind, kind);
         QVERIFY(body.size() < 1024);
-        Fixture f;
-        const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
-        QCOMPARE(f.rec->outcomes.size(), 1);
-        QVERIFY(!cost.ready);
-        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
-        QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
-        QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
-
         using namespace hostileart::gifparts;
-        const QByteArray good = gif({400, 600}, {qRgb(200, 30, 30), qRgb(30, 30, 200)},
-                                    {{QRect(0, 0, 400, 600), halves(400, 600, 0, 1)}});
-        QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+        refusedWithinBoundsThenGoodLoads(body, kind,
+                                         gif({400, 600}, {qRgb(200, 30, 30), qRgb(30, 30, 200)},
+                                             {{QRect(0, 0, 400, 600), halves(400, 600, 0, 1)}}));
     }
 
     // GIF artwork shows its first picture as it lies on the logical screen,

@@ -12,6 +12,7 @@
 #include "support/HttpServer.h"
 #include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
+#include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 
 #include <QElapsedTimer>
@@ -117,20 +118,7 @@ void load(HttpServer &server, Outcome &outcome)
 
 qint64 scalar(const QString &sql)
 {
-    const QString name = QStringLiteral("tst_playlistbounds_probe");
-    qint64 value = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(storage::PlaylistDb::dbPathFor(kId));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0).toLongLong();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return testsupport::sqliteFileScalar(storage::PlaylistDb::dbPathFor(kId), sql);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
+#include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
@@ -173,20 +174,7 @@ void completeFullLoad(XtreamStandIn &provider)
 // Runs SQL on the playlist file through a connection of the test's own.
 int scalar(const QString &sql)
 {
-    const QString name = QStringLiteral("tst_playlistsession_probe");
-    int value = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(storage::PlaylistDb::dbPathFor(kId));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0).toInt();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return int(testsupport::sqliteFileScalar(storage::PlaylistDb::dbPathFor(kId), sql));
 }
 
 void execSql(const QString &sql)

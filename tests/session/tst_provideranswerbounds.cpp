@@ -10,10 +10,11 @@
 #include "core/log/Logger.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
-#include "support/ProcessCost.h"
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
+#include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
+#include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
 
@@ -74,20 +75,7 @@ void quickPauses(PlaylistSession &session, int phaseTimeoutMs = 30000)
 
 qint64 scalar(const QString &sql)
 {
-    const QString name = QStringLiteral("tst_provideranswerbounds_probe");
-    qint64 value = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(storage::PlaylistDb::dbPathFor(kId));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0).toLongLong();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return testsupport::sqliteFileScalar(storage::PlaylistDb::dbPathFor(kId), sql);
 }
 
 // `count` entries, each made by `entry(i)`, as one JSON array.
