@@ -3,10 +3,12 @@
 // the window's thread, which with software OpenGL costs tens of
 // milliseconds; the live list's playing indicator animates about as often as
 // pictures come, and its row (with every translucent widget below it) was
-// repainted whole each time.
+// repainted whole each time. And each repaint of the window composes all of
+// it: the indicator moves with the pictures rather than between them.
 #include "tour/Tour.h"
 
 #include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
@@ -59,6 +61,63 @@ private:
     QWidget *m_leftOut;
 };
 
+// Counts the window's repaint passes (one per update request the window
+// handles) that repaint something of the window but no picture of the video.
+// With OpenGL composition each pass composes and presents the whole window.
+class PassCounter : public QObject
+{
+public:
+    PassCounter(QWidget *window, QWidget *video)
+        : m_window(window)
+        , m_video(video)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PassCounter() override { qApp->removeEventFilter(this); }
+
+    // Passes closed so far that painted widgets other than the video only.
+    int withoutPicture() const { return m_withoutPicture; }
+    QStringList painters;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == m_window) {
+            closePass();
+        } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget == m_video) {
+                m_picture = true;
+            } else if (widget->window() == m_window) {
+                m_other = true;
+                m_passPainters.append(QString::fromLatin1(widget->metaObject()->className()) +
+                                      QLatin1Char(' ') + widget->objectName());
+            }
+        }
+        return false;
+    }
+
+private:
+    void closePass()
+    {
+        if (m_other && !m_picture) {
+            ++m_withoutPicture;
+            for (const QString &name : std::as_const(m_passPainters)) {
+                if (!painters.contains(name))
+                    painters.append(name);
+            }
+        }
+        m_other = m_picture = false;
+        m_passPainters.clear();
+    }
+
+    QWidget *m_window;
+    QWidget *m_video;
+    bool m_other = false;
+    bool m_picture = false;
+    QStringList m_passPainters;
+    int m_withoutPicture = 0;
+};
+
 } // namespace
 
 class TestPreviewRepaint : public QObject
@@ -99,6 +158,35 @@ private slots:
         QVERIFY2(perFrame < 0.01, qPrintable(QStringLiteral("%1 % of the window repainted per picture by: %2")
                                                  .arg(perFrame * 100, 0, 'f', 1)
                                                  .arg(counter.painters.join(QStringLiteral(", ")))));
+        m_tour->browser()->livePane()->releasePlayback();
+    }
+
+    // While a channel of the live list plays in the pane's player, the
+    // playing row's indicator moves with the pictures: the window is not
+    // repainted (and, with OpenGL composition, composed whole) a second time
+    // between two pictures for the indicator alone. Over the pictures, such
+    // passes without a picture (the time label, the seek bar) stay rare.
+    void theIndicatorMovesWithThePictures()
+    {
+        player::Player *player = m_tour->playChannel(0);
+        QVERIFY2(player, "the first channel did not start");
+        AppWindow *window = m_tour->window();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::Playing, 20000);
+        QWidget *video = player->surface()->renderWidget();
+        QVERIFY(video);
+
+        int frames = 0;
+        connect(player, &player::Player::framePresented, this, [&] { ++frames; });
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 60000); // past the first pictures
+        PassCounter counter(window, video);
+        frames = 0;
+        constexpr int kFrames = 75;
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= kFrames, 120000);
+        const double perPicture = double(counter.withoutPicture()) / frames;
+        QVERIFY2(perPicture < 0.25,
+                 qPrintable(QStringLiteral("%1 repaints of the window without a picture per picture, by: %2")
+                                .arg(perPicture, 0, 'f', 2)
+                                .arg(counter.painters.join(QStringLiteral(", ")))));
         m_tour->browser()->livePane()->releasePlayback();
     }
 
