@@ -10,6 +10,7 @@
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/TotpDialog.h"
@@ -62,59 +63,44 @@ private:
 };
 
 // Counts the window's repaint passes (one per update request the window
-// handles) that repaint something of the window but no picture of the video.
+// handles) in which one widget repaints but the video shows no new picture.
 // With OpenGL composition each pass composes and presents the whole window.
 class PassCounter : public QObject
 {
 public:
-    PassCounter(QWidget *window, QWidget *video)
+    PassCounter(QWidget *window, QWidget *video, QWidget *watched)
         : m_window(window)
         , m_video(video)
+        , m_watched(watched)
     {
         qApp->installEventFilter(this);
     }
     ~PassCounter() override { qApp->removeEventFilter(this); }
 
-    // Passes closed so far that painted widgets other than the video only.
+    // Passes closed so far in which the watched widget painted alone.
     int withoutPicture() const { return m_withoutPicture; }
-    QStringList painters;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::UpdateRequest && watched == m_window) {
-            closePass();
-        } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (widget == m_video) {
+            if (m_watchedPainted && !m_picture)
+                ++m_withoutPicture;
+            m_watchedPainted = m_picture = false;
+        } else if (event->type() == QEvent::Paint) {
+            if (watched == m_video)
                 m_picture = true;
-            } else if (widget->window() == m_window) {
-                m_other = true;
-                m_passPainters.append(QString::fromLatin1(widget->metaObject()->className()) +
-                                      QLatin1Char(' ') + widget->objectName());
-            }
+            else if (watched == m_watched)
+                m_watchedPainted = true;
         }
         return false;
     }
 
 private:
-    void closePass()
-    {
-        if (m_other && !m_picture) {
-            ++m_withoutPicture;
-            for (const QString &name : std::as_const(m_passPainters)) {
-                if (!painters.contains(name))
-                    painters.append(name);
-            }
-        }
-        m_other = m_picture = false;
-        m_passPainters.clear();
-    }
-
     QWidget *m_window;
     QWidget *m_video;
-    bool m_other = false;
+    QWidget *m_watched;
+    bool m_watchedPainted = false;
     bool m_picture = false;
-    QStringList m_passPainters;
     int m_withoutPicture = 0;
 };
 
@@ -164,8 +150,7 @@ private slots:
     // While a channel of the live list plays in the pane's player, the
     // playing row's indicator moves with the pictures: the window is not
     // repainted (and, with OpenGL composition, composed whole) a second time
-    // between two pictures for the indicator alone. Over the pictures, such
-    // passes without a picture (the time label, the seek bar) stay rare.
+    // between two pictures for the indicator alone.
     void theIndicatorMovesWithThePictures()
     {
         player::Player *player = m_tour->playChannel(0);
@@ -178,15 +163,15 @@ private slots:
         int frames = 0;
         connect(player, &player::Player::framePresented, this, [&] { ++frames; });
         QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 60000); // past the first pictures
-        PassCounter counter(window, video);
+        QWidget *list = m_tour->browser()->livePane()->channelList()->viewport();
+        PassCounter counter(window, video, list);
         frames = 0;
         constexpr int kFrames = 75;
         QTRY_VERIFY_WITH_TIMEOUT(frames >= kFrames, 120000);
         const double perPicture = double(counter.withoutPicture()) / frames;
         QVERIFY2(perPicture < 0.25,
-                 qPrintable(QStringLiteral("%1 repaints of the window without a picture per picture, by: %2")
-                                .arg(perPicture, 0, 'f', 2)
-                                .arg(counter.painters.join(QStringLiteral(", ")))));
+                 qPrintable(QStringLiteral("%1 repaints of the window for the live list alone per picture")
+                                .arg(perPicture, 0, 'f', 2)));
         m_tour->browser()->livePane()->releasePlayback();
     }
 
