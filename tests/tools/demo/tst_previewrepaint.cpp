@@ -3,11 +3,14 @@
 // the window's thread, which with software OpenGL costs tens of
 // milliseconds; the live list's playing indicator animates about as often as
 // pictures come, and its row (with every translucent widget below it) was
-// repainted whole each time.
+// repainted whole each time. And each repaint of the window composes all of
+// it: the indicator moves with the pictures rather than between them.
 #include "tour/Tour.h"
 
 #include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/TotpDialog.h"
@@ -59,6 +62,48 @@ private:
     QWidget *m_leftOut;
 };
 
+// Counts the window's repaint passes (one per update request the window
+// handles) in which one widget repaints but the video shows no new picture.
+// With OpenGL composition each pass composes and presents the whole window.
+class PassCounter : public QObject
+{
+public:
+    PassCounter(QWidget *window, QWidget *video, QWidget *watched)
+        : m_window(window)
+        , m_video(video)
+        , m_watched(watched)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PassCounter() override { qApp->removeEventFilter(this); }
+
+    // Passes closed so far in which the watched widget painted alone.
+    int withoutPicture() const { return m_withoutPicture; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == m_window) {
+            if (m_watchedPainted && !m_picture)
+                ++m_withoutPicture;
+            m_watchedPainted = m_picture = false;
+        } else if (event->type() == QEvent::Paint) {
+            if (watched == m_video)
+                m_picture = true;
+            else if (watched == m_watched)
+                m_watchedPainted = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QWidget *m_video;
+    QWidget *m_watched;
+    bool m_watchedPainted = false;
+    bool m_picture = false;
+    int m_withoutPicture = 0;
+};
+
 } // namespace
 
 class TestPreviewRepaint : public QObject
@@ -99,6 +144,34 @@ private slots:
         QVERIFY2(perFrame < 0.01, qPrintable(QStringLiteral("%1 % of the window repainted per picture by: %2")
                                                  .arg(perFrame * 100, 0, 'f', 1)
                                                  .arg(counter.painters.join(QStringLiteral(", ")))));
+        m_tour->browser()->livePane()->releasePlayback();
+    }
+
+    // While a channel of the live list plays in the pane's player, the
+    // playing row's indicator moves with the pictures: the window is not
+    // repainted (and, with OpenGL composition, composed whole) a second time
+    // between two pictures for the indicator alone.
+    void theIndicatorMovesWithThePictures()
+    {
+        player::Player *player = m_tour->playChannel(0);
+        QVERIFY2(player, "the first channel did not start");
+        AppWindow *window = m_tour->window();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::Playing, 20000);
+        QWidget *video = player->surface()->renderWidget();
+        QVERIFY(video);
+
+        int frames = 0;
+        connect(player, &player::Player::framePresented, this, [&] { ++frames; });
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 60000); // past the first pictures
+        QWidget *list = m_tour->browser()->livePane()->channelList()->viewport();
+        PassCounter counter(window, video, list);
+        frames = 0;
+        constexpr int kFrames = 75;
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= kFrames, 120000);
+        const double perPicture = double(counter.withoutPicture()) / frames;
+        QVERIFY2(perPicture < 0.25,
+                 qPrintable(QStringLiteral("%1 repaints of the window for the live list alone per picture")
+                                .arg(perPicture, 0, 'f', 2)));
         m_tour->browser()->livePane()->releasePlayback();
     }
 

@@ -141,16 +141,33 @@ void LiveChannelDelegate::updateSpinnerTimer()
     if (isAnimating()) {
         if (!m_spinnerTimer) {
             m_spinnerTimer = new QTimer(this);
-            m_spinnerTimer->setInterval(kTickMs);
-            connect(m_spinnerTimer, &QTimer::timeout, this, &LiveChannelDelegate::repaintActiveRow);
+            connect(m_spinnerTimer, &QTimer::timeout, this, [this] {
+                // Pictures stopped coming (or never came): the timer ticks.
+                if (m_spinnerTimer->interval() != kTickMs)
+                    m_spinnerTimer->setInterval(kTickMs);
+                repaintActiveRow();
+            });
         }
         if (!m_spinnerClock.isValid())
             m_spinnerClock.start();
         if (!m_spinnerTimer->isActive())
-            m_spinnerTimer->start();
+            m_spinnerTimer->start(kTickMs);
     } else if (m_spinnerTimer && m_spinnerTimer->isActive()) {
         m_spinnerTimer->stop();
     }
+}
+
+void LiveChannelDelegate::advanceWithPicture()
+{
+    if (!isAnimating() || !m_spinnerTimer)
+        return;
+    // Pictures faster than the tick (50 or 60 a second) move the indicator
+    // with every other one or so.
+    if (!m_sincePictureRepaint.isValid() || m_sincePictureRepaint.elapsed() >= kTickMs * 3 / 4) {
+        m_sincePictureRepaint.start();
+        repaintActiveRow();
+    }
+    m_spinnerTimer->start(kPictureGapMs);
 }
 
 void LiveChannelDelegate::repaintView()

@@ -20,7 +20,9 @@ namespace xui {
 // which stream plays and in which state. GUI thread only.
 //
 // While the playing row animates (connecting, playing, buffering) a 33 ms
-// timer repaints that row alone, never the whole viewport.
+// timer repaints that row alone, never the whole viewport. While the playing
+// channel's pictures come, the owner hands each one to advanceWithPicture and
+// the indicator moves with them instead of on the timer.
 class LiveChannelDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
 
     static constexpr int kRowHeight = 62;
     static constexpr int kTickMs = 33;
+    // How long the indicator waits for the next picture before its own
+    // timer takes over again (a stalled or paused stream).
+    static constexpr int kPictureGapMs = 250;
 
     explicit LiveChannelDelegate(QObject *parent = nullptr);
     ~LiveChannelDelegate() override;
@@ -67,6 +72,14 @@ public:
     // Elapsed milliseconds of the animation clock (0 before its first start).
     qint64 animationElapsedMs() const;
 
+    // A picture of the playing channel was shown. Every picture repaints its
+    // window already, and with OpenGL composition each repaint of a window
+    // composes the whole of it: a tick of its own between two pictures would
+    // compose the window once more. The indicator is repainted with the
+    // picture (at most once a tick) and the timer is held back while
+    // pictures keep coming.
+    void advanceWithPicture();
+
 private:
     void updateSpinnerTimer();
     void repaintView();
@@ -79,6 +92,8 @@ private:
     PlaybackState m_activeState = None;
     QTimer *m_spinnerTimer = nullptr;
     QElapsedTimer m_spinnerClock;
+    // Since the indicator was last repainted with a picture.
+    QElapsedTimer m_sincePictureRepaint;
     // Where the active row was last found, so a tick does not search the model.
     QPersistentModelIndex m_activeIndex;
     mutable QCache<QString, QPixmap> m_logoCache;

@@ -165,6 +165,9 @@ void LivePane::buildPlayerColumn()
             emit contentSelected(m_currentRow);
     });
     connect(m_player, &player::Player::playbackStateChanged, this, &LivePane::onPlayerStateChanged);
+    // The playing row's indicator moves with the pictures: no repaint of the
+    // window of its own between two of them.
+    connect(m_player, &player::Player::framePresented, m_delegate, &LiveChannelDelegate::advanceWithPicture);
     connect(m_player, &player::Player::playbackStateChanged, m_latencyBadge,
             [this](player::Player::PlaybackState state) { m_latencyBadge->onStateChanged(int(state)); });
     connect(m_player, &player::Player::channelListRequested, this, &LivePane::onChannelListRequested);

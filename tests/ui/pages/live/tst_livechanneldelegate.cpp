@@ -261,6 +261,52 @@ private slots:
                                                             .arg(rect.width())
                                                             .arg(rect.height())));
     }
+
+    // A picture of the playing channel moves the indicator (its row alone);
+    // when pictures stop coming (a stalled stream) the tick takes over again,
+    // and a pause stops it as before.
+    void picturesMoveTheIndicatorUntilTheyStop()
+    {
+        ProbeList list;
+        for (int i = 1; i <= 8; ++i)
+            addChannel(list, i, QStringLiteral("Channel %1").arg(i));
+        auto *delegate = new LiveChannelDelegate(&list);
+        delegate->view = &list;
+        list.setItemDelegate(delegate);
+        list.setUniformItemSizes(true);
+        list.resize(320, 8 * 62 + 10);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QRect rowRect = list.visualItemRect(list.item(2));
+
+        // Not animating: a picture changes nothing.
+        delegate->advanceWithPicture();
+        QVERIFY(!delegate->isTickRunning());
+
+        // The state change repaints the whole list once.
+        list.painted.clear();
+        delegate->setActiveChannel(3, LiveChannelDelegate::Playing);
+        QTRY_VERIFY(list.painted.contains(list.viewport()->rect()));
+        list.painted.clear();
+        delegate->advanceWithPicture();
+        QVERIFY(delegate->isTickRunning());
+        QTRY_VERIFY(!list.painted.isEmpty());
+        for (const QRect &rect : std::as_const(list.painted))
+            QVERIFY(rowRect.contains(rect));
+
+        // No more pictures: the indicator keeps moving on its own.
+        for (int round = 0; round < 3; ++round) {
+            list.painted.clear();
+            QTRY_VERIFY(!list.painted.isEmpty());
+            for (const QRect &rect : std::as_const(list.painted))
+                QVERIFY(rowRect.contains(rect));
+        }
+
+        delegate->setActiveChannel(3, LiveChannelDelegate::Paused);
+        QVERIFY(!delegate->isTickRunning());
+        delegate->advanceWithPicture();
+        QVERIFY(!delegate->isTickRunning());
+    }
 };
 
 QTEST_MAIN(tst_LiveChannelDelegate)
