@@ -5,6 +5,7 @@
 #include "storage/StagedTable.h"
 #include "storage/TableIndexes.h"
 #include "storage/UserWriter.h"
+#include "storage/WalCheckpoint.h"
 
 #include <QDeadlineTimer>
 
@@ -427,8 +428,8 @@ void GuideStore::checkpointAndOptimize()
     m_droppedIndexes.reset();
     if (!m_db.isOpen())
         return;
+    checkpointBriefly(m_db);
     QSqlQuery q(m_db);
-    q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     q.exec(QStringLiteral("PRAGMA optimize"));
     q.finish();
 }
