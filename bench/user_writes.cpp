@@ -7,7 +7,8 @@
 //    longest the posting thread spent on one.
 // 2. A re-sync of an M3U playlist of 200k channels, without favourites and
 //    with 5,000 live favourites that the import relinks to their channels by
-//    address, with the same writes beside it.
+//    address, with the same writes beside it until the worker has released
+//    the file (the old channels dropped, the log checkpointed).
 
 #include "BenchSupport.h"
 #include "core/m3u/Channel.h"
@@ -228,8 +229,10 @@ int measureResync(const QList<playlist::Channel> &channels, int favourites, cons
         t.start();
         ok = worker.importM3uPlaylist(channels).result().ok;
         secs = t.elapsed() / 1000.0;
+        // The writes go on through what the worker does after the import
+        // (the old channels' rows dropped, the log checkpointed at release).
+        worker.releaseConnection().waitForFinished();
     });
-    worker.releaseConnection().waitForFinished();
     if (!ok)
         return 1;
     const QByteArray prefix = QByteArray("user_writes_m3u_resync_") + QByteArray::number(channels.size()) +

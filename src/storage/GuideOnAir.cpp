@@ -236,6 +236,23 @@ bool Builder::write(const QSqlDatabase &db, QString *error)
     sqlite3 *handle = sqliteHandleOf(db);
     if (!handle || !clear(db, error))
         return failWith(handle, error);
+    return writeRows(db, Tables{}, {}, error) && markCurrent(db, error);
+}
+
+bool Builder::writeRows(const QSqlDatabase &db, const Tables &into, const std::function<bool()> &afterRow,
+                        QString *error)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return failWith(handle, error);
+    // A row written, and the caller's turn when it has one.
+    const auto written = [&](sqlite3_stmt *statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            return failWith(handle, error);
+        return !afterRow || afterRow();
+    };
 
     // Channels in the order of their UTF-8 bytes, the order of the tables'
     // keys, so every row is appended at the end of its table.
@@ -248,8 +265,8 @@ bool Builder::write(const QSqlDatabase &db, QString *error)
 
     std::map<qint64, std::vector<std::pair<QByteArray, QByteArray>>> bySlot;
     {
-        RawStatement exact(handle,
-                           "INSERT INTO epg_on_air_exact (channel_id, exact_from_utc) VALUES (?1, ?2)");
+        RawStatement exact(handle, "INSERT INTO \"" + into.exactTable +
+                                       "\" (channel_id, exact_from_utc) VALUES (?1, ?2)");
         if (!exact.get())
             return failWith(handle, error);
         for (auto &[channel, programmes] : channels) {
@@ -267,18 +284,16 @@ bool Builder::write(const QSqlDatabase &db, QString *error)
             if (slotted.exactFrom) {
                 sqlite3_bind_text(exact.get(), 1, channel.constData(), int(channel.size()), SQLITE_STATIC);
                 sqlite3_bind_int64(exact.get(), 2, *slotted.exactFrom);
-                const int rc = sqlite3_step(exact.get());
-                sqlite3_reset(exact.get());
-                if (rc != SQLITE_DONE)
-                    return failWith(handle, error);
+                if (!written(exact.get()))
+                    return false;
             }
-            for (auto &[slot, written] : slotted.blobs)
-                bySlot[slot].emplace_back(channel, std::move(written.first));
+            for (auto &[slot, slotWritten] : slotted.blobs)
+                bySlot[slot].emplace_back(channel, std::move(slotWritten.first));
         }
     }
 
-    RawStatement insert(handle,
-                        "INSERT INTO epg_on_air_slots (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
+    RawStatement insert(handle, "INSERT INTO \"" + into.slotTable +
+                                    "\" (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
     if (!insert.get())
         return failWith(handle, error);
     for (const auto &[slot, rows] : bySlot) {
@@ -286,14 +301,21 @@ bool Builder::write(const QSqlDatabase &db, QString *error)
             sqlite3_bind_int64(insert.get(), 1, slot);
             sqlite3_bind_text(insert.get(), 2, channel.constData(), int(channel.size()), SQLITE_STATIC);
             sqlite3_bind_blob(insert.get(), 3, blob.constData(), int(blob.size()), SQLITE_STATIC);
-            const int rc = sqlite3_step(insert.get());
-            sqlite3_reset(insert.get());
-            if (rc != SQLITE_DONE)
-                return failWith(handle, error);
+            if (!written(insert.get()))
+                return false;
         }
     }
+    return true;
+}
+
+bool markCurrent(const QSqlDatabase &db, QString *error)
+{
+    sqlite3 *handle = sqliteHandleOf(db);
+    if (!handle)
+        return failWith(handle, error);
     // A guide without programmes needs no marker: both sides are absent.
     return execAll(handle,
+                   "DELETE FROM meta WHERE key = 'epg_on_air_top_id'; "
                    "INSERT INTO meta (key, value) SELECT 'epg_on_air_top_id', MAX(id) FROM epg_programmes "
                    "WHERE EXISTS (SELECT 1 FROM epg_programmes)",
                    error);

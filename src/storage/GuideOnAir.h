@@ -2,10 +2,12 @@
 
 #include "storage/EpgProgrammeRow.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,6 +63,19 @@ public:
     // a statement fails (the caller's transaction decides what stays).
     bool write(const QSqlDatabase &db, QString *error = nullptr);
 
+    // The two tables' names, for a guide staged beside the stored one.
+    struct Tables
+    {
+        QByteArray slotTable = "epg_on_air_slots";
+        QByteArray exactTable = "epg_on_air_exact";
+    };
+    // Writes the rows of the collected programmes into the empty tables
+    // `into`, without the marker (markCurrent, once they are in place).
+    // `afterRow`, when set, runs after each row: a long write commits its
+    // batches there; false from it, or a failed statement, stops the write.
+    bool writeRows(const QSqlDatabase &db, const Tables &into, const std::function<bool()> &afterRow,
+                   QString *error = nullptr);
+
 private:
     struct Programme
     {
@@ -74,6 +89,10 @@ private:
 // Fills both tables from the programmes in the file; false with `error` set
 // when a statement fails (the caller's transaction decides what stays).
 bool rebuild(const QSqlDatabase &db, QString *error = nullptr);
+
+// Records that the tables describe the programmes in the file now (the
+// highest programme id, as every read checks).
+bool markCurrent(const QSqlDatabase &db, QString *error = nullptr);
 
 // Empties both tables and drops their marker (the programmes were deleted).
 bool clear(const QSqlDatabase &db, QString *error = nullptr);

@@ -5,6 +5,7 @@
 #include "storage/StagedTable.h"
 #include "storage/TableIndexes.h"
 #include "storage/UserWriter.h"
+#include "storage/WalCheckpoint.h"
 
 #include <QDeadlineTimer>
 
@@ -18,6 +19,8 @@ namespace storage {
 namespace {
 
 const QString kProgrammes = QStringLiteral("epg_programmes");
+const QString kOnAirSlots = QStringLiteral("epg_on_air_slots");
+const QString kOnAirExact = QStringLiteral("epg_on_air_exact");
 
 // How long an import waits at most for the person's writes between two of
 // its transactions; they take milliseconds unless the file is stuck.
@@ -85,14 +88,25 @@ bool GuideStore::commit(QString *error)
     // A staged guide is committed only through its swap.
     if (m_staged && !m_swapped && !swapStaged(error))
         return false;
-    if (m_db.commit()) {
-        m_staged.reset();
-        m_swapped = false;
-        return true;
+    if (!m_db.commit()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
     }
-    if (error)
-        *error = m_db.lastError().text();
-    return false;
+    if (m_staged) {
+        // The guide in place, the stored one's rows go in short steps of
+        // their own; staging tables left unused go too.
+        const StagedTable::Between between = [this] { return letWritesIn(); };
+        m_staged->dropRetired(between);
+        for (StagedTable *table : {m_stagedSlots.get(), m_stagedExact.get()}) {
+            if (table && m_onAirSwapped)
+                table->dropRetired(between);
+            else if (table)
+                table->discard(between);
+        }
+    }
+    resetStaged();
+    return true;
 }
 
 void GuideStore::rollback()
@@ -103,11 +117,34 @@ void GuideStore::rollback()
     m_onAir.reset();
     m_droppedIndexes.reset(); // the roll-back restores them
     m_db.rollback();
-    if (m_staged) {
-        m_staged->discard();
-        m_staged.reset();
+    // The staging tables' rows go in short steps; a cancel leaves them to
+    // the next guide staged.
+    const StagedTable::Between between = [this] { return letWritesIn(); };
+    for (StagedTable *table : {m_staged.get(), m_stagedSlots.get(), m_stagedExact.get()}) {
+        if (table)
+            table->discard(between);
     }
+    resetStaged();
+}
+
+void GuideStore::setStopCheck(std::function<bool()> stopped)
+{
+    m_stopped = std::move(stopped);
+}
+
+bool GuideStore::letWritesIn()
+{
+    write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
+    return !m_stopped || !m_stopped();
+}
+
+void GuideStore::resetStaged()
+{
+    m_staged.reset();
+    m_stagedSlots.reset();
+    m_stagedExact.reset();
     m_swapped = false;
+    m_onAirSwapped = false;
 }
 
 QString GuideStore::insertTable() const
@@ -125,13 +162,25 @@ bool GuideStore::beginStaged(QString *error)
 {
     dropInsertStatements();
     m_onAir.reset();
+    resetStaged();
+    const StagedTable::Between between = [this] { return letWritesIn(); };
     auto staged = std::make_unique<StagedTable>(m_db, kProgrammes);
-    if (!staged->create(error))
+    if (!staged->create(between, error))
         return false;
     m_staged = std::move(staged);
+    // The on-air tables are staged too, filled before the swap; a file
+    // without them gets them rebuilt inside the swap instead.
+    auto onAirSlots = std::make_unique<StagedTable>(m_db, kOnAirSlots);
+    auto onAirExact = std::make_unique<StagedTable>(m_db, kOnAirExact);
+    if (onAirSlots->create(between) && onAirExact->create(between)) {
+        m_stagedSlots = std::move(onAirSlots);
+        m_stagedExact = std::move(onAirExact);
+    } else {
+        onAirSlots->discard(between);
+        onAirExact->discard(between);
+    }
     if (!begin(error)) {
-        m_staged->discard();
-        m_staged.reset();
+        rollback();
         return false;
     }
     m_batchStartedMs = monotonicMs();
@@ -160,6 +209,16 @@ bool GuideStore::swapStaged(QString *error)
     if (!m_staged || m_swapped)
         return true;
     dropInsertStatements(); // no statement of this store stays open across the schema change
+    // The on-air rows of the new programmes, in batches like the programmes.
+    const bool onAirStaged = m_onAir && m_stagedSlots && m_stagedExact;
+    if (onAirStaged) {
+        guide_on_air::Builder::Tables into;
+        into.slotTable = m_stagedSlots->stagingName().toUtf8();
+        into.exactTable = m_stagedExact->stagingName().toUtf8();
+        if (!m_onAir->writeRows(
+                m_db, into, [this, error] { return commitBatchIfDue(error); }, error))
+            return false;
+    }
     if (!m_db.commit()) {
         if (error)
             *error = m_db.lastError().text();
@@ -168,8 +227,18 @@ bool GuideStore::swapStaged(QString *error)
     write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
     if (!begin(error))
         return false;
+    // From here one transaction: every step renames, whatever the guide's size.
     m_swapped = true;
-    return m_staged->swapIn(error);
+    if (!m_staged->swapIn(error))
+        return false;
+    if (onAirStaged) {
+        if (!m_stagedSlots->swapIn(error) || !m_stagedExact->swapIn(error) ||
+            !guide_on_air::markCurrent(m_db, error))
+            return false;
+        m_onAirSwapped = true;
+        m_onAir.reset();
+    }
+    return true;
 }
 
 bool GuideStore::deleteProgrammes(QString *error)
@@ -343,6 +412,8 @@ bool GuideStore::rebuildIndexes(QString *error)
 
 bool GuideStore::rebuildOnAir(QString *error)
 {
+    if (m_onAirSwapped)
+        return true;  // staged with the programmes and in place already
     m_insert.reset(); // no statement of this store stays open across the rebuild
     m_insertMany.reset();
     const std::unique_ptr<guide_on_air::Builder> collected = std::move(m_onAir);
@@ -357,8 +428,8 @@ void GuideStore::checkpointAndOptimize()
     m_droppedIndexes.reset();
     if (!m_db.isOpen())
         return;
+    checkpointBriefly(m_db);
     QSqlQuery q(m_db);
-    q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     q.exec(QStringLiteral("PRAGMA optimize"));
     q.finish();
 }

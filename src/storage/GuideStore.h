@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -88,24 +89,33 @@ public:
     bool rebuildIndexes(QString *error = nullptr);
 
     // A new guide written beside the stored one, without holding the file's
-    // write lock for its whole length. beginStaged() (outside a transaction)
-    // creates a staging table of programmes and opens the first of short
-    // transactions: from then on the inserts go to the staging table, and
-    // every kBatchMs the store commits what it wrote and lets a waiting write
-    // of the person in (storage::write_turns) before it goes on. The stored
-    // guide stays whole and readable throughout. swapStaged() commits the last
-    // batch and opens the transaction that puts the staged programmes in
-    // place of the stored ones with their indexes; the caller adds the on-air
-    // tables and the guide's keys to it and commits. rollback() at any point
-    // drops the staging table and leaves the stored guide as it was.
+    // write lock for more than a short step at a time. beginStaged() (outside
+    // a transaction) creates staging tables of programmes (with their
+    // indexes, kept up to date as the rows go in) and of the on-air tables,
+    // and opens the first of short transactions: from then on the inserts go
+    // to the staging table, and every kBatchMs the store commits what it
+    // wrote and lets a waiting write of the person in (storage::write_turns)
+    // before it goes on. The stored guide stays whole and readable
+    // throughout. swapStaged() writes the on-air rows the same way, then
+    // opens the transaction that puts the staged tables in place of the
+    // stored ones by renaming them (storage::StagedTable); the caller adds the
+    // guide's keys to it and commits. Once committed, the stored guide's rows
+    // are deleted in short steps. rollback() at any point leaves the stored
+    // guide as it was and drops the staging tables in steps.
     bool beginStaged(QString *error = nullptr);
     bool swapStaged(QString *error = nullptr);
-    static constexpr int kBatchMs = 40;
+    static constexpr int kBatchMs = 25;
+
+    // Asked between the steps that drop staging or retired tables: true stops
+    // them (the worker is cancelled), leaving the rest to the next guide
+    // staged.
+    void setStopCheck(std::function<bool()> stopped);
 
     // Inside the caller's transaction, after the programmes are written: the
     // tables the read of the programme on air on every channel relies on,
     // from the programmes inserted since deleteProgrammes() when that is how
-    // the guide was written, else read back from the file.
+    // the guide was written, else read back from the file. Nothing to do for
+    // a staged guide whose on-air tables were swapped in with it.
     bool rebuildOnAir(QString *error = nullptr);
 
     // Before the connection closes: folds the write-ahead log back into the
@@ -117,6 +127,10 @@ private:
     // Between two inserts of a staged guide: commits the batch when it has
     // run kBatchMs and begins the next once no write of the person waits.
     bool commitBatchIfDue(QString *error);
+    // Between two steps that drop rows: lets a waiting write of the person
+    // in; false when the store is to stop.
+    bool letWritesIn();
+    void resetStaged();
     void dropInsertStatements();
     // The table the inserts go to: the staging table while a guide is staged.
     QString insertTable() const;
@@ -139,9 +153,14 @@ private:
     // text: a guide lists a channel's programmes in a run.
     QByteArray m_lastChannelBytes;
     QString m_lastChannel;
-    // The staging table of the guide being written beside the stored one.
+    // The staging tables of the guide being written beside the stored one:
+    // the programmes, and the on-air tables (absent when the file has none).
     std::unique_ptr<StagedTable> m_staged;
-    bool m_swapped = false; // the open transaction puts the staged programmes in place
+    std::unique_ptr<StagedTable> m_stagedSlots;
+    std::unique_ptr<StagedTable> m_stagedExact;
+    bool m_swapped = false;      // the open transaction puts the staged programmes in place
+    bool m_onAirSwapped = false; // and the staged on-air tables with them
+    std::function<bool()> m_stopped;
     qint64 m_batchStartedMs = 0;
 };
 

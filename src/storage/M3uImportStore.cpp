@@ -201,34 +201,52 @@ void dropDuplicateFavourites(QSqlDatabase &db)
     }
 }
 
-// Points every live favourite whose URL the new channels hold at its channel
-// (the first of that URL). The channel table has no index on the URL: the
-// channels of the favourites' URLs are found in one pass over it and kept in
-// a small table keyed by URL, so the relink costs one scan however many
-// favourites there are, where a look-up per favourite would scan the table
-// once for each.
-void relinkLiveFavourites(QSqlDatabase &db)
+// The channel of every URL among the staged channels (the first of that
+// URL), in a table of the connection's own temporary database keyed by URL.
+// Built after the last batch, outside any transaction of the file: it reads
+// the staging table and writes only the temporary database, so it holds no
+// lock a write of the person waits for. The channel table has no index on
+// the URL; with this table the relink inside the swap looks each favourite
+// up by key, however many channels and favourites there are, and it covers
+// a favourite the person adds up to the swap.
+bool mapStagedUrls(QSqlDatabase &db, const QString &stagingTable)
 {
     const QStringList statements = {
-        QStringLiteral("DROP TABLE IF EXISTS temp.favourite_channels"),
-        QStringLiteral("CREATE TEMP TABLE favourite_channels (url TEXT PRIMARY KEY, id INTEGER NOT NULL)"),
-        QStringLiteral("INSERT INTO temp.favourite_channels (url, id) "
-                       "SELECT url, MIN(id) FROM m3u_channels WHERE url IN "
-                       "(SELECT url FROM favorites WHERE type = 'live' AND url <> '') GROUP BY url"),
-        QStringLiteral("UPDATE favorites SET xtream_id = "
-                       "(SELECT m.id FROM temp.favourite_channels m WHERE m.url = favorites.url) "
-                       "WHERE type = 'live' AND url <> '' "
-                       "AND url IN (SELECT url FROM temp.favourite_channels)"),
-        QStringLiteral("DROP TABLE temp.favourite_channels"),
+        QStringLiteral("DROP TABLE IF EXISTS temp.staged_channel_urls"),
+        QStringLiteral("CREATE TEMP TABLE staged_channel_urls (url TEXT PRIMARY KEY, id INTEGER NOT NULL) "
+                       "WITHOUT ROWID"),
+        QStringLiteral("INSERT OR IGNORE INTO temp.staged_channel_urls (url, id) "
+                       "SELECT url, id FROM \"%1\" WHERE url <> '' ORDER BY id")
+            .arg(stagingTable),
     };
     for (const QString &sql : statements) {
         QSqlQuery q(db);
         if (!q.exec(sql)) {
-            qCWarning(lcDatabase()).noquote() << QStringLiteral("favorites remap failed error=%1")
-                                                     .arg(util::logValue(q.lastError().text()));
-            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS temp.favourite_channels"));
-            return;
+            qCCritical(lcDatabase()).noquote() << QStringLiteral("channel address map failed error=%1")
+                                                      .arg(util::logValue(q.lastError().text()));
+            return false;
         }
+    }
+    return true;
+}
+
+void dropStagedUrls(QSqlDatabase &db)
+{
+    QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS temp.staged_channel_urls"));
+}
+
+// Inside the swap: points every live favourite whose URL the new channels
+// hold at its channel (the first of that URL), through mapStagedUrls' table.
+void relinkLiveFavourites(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral(
+            "UPDATE favorites SET xtream_id = "
+            "(SELECT m.id FROM temp.staged_channel_urls m WHERE m.url = favorites.url) "
+            "WHERE type = 'live' AND url <> '' "
+            "AND EXISTS (SELECT 1 FROM temp.staged_channel_urls m WHERE m.url = favorites.url)"))) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("favorites remap failed error=%1").arg(util::logValue(q.lastError().text()));
     }
 }
 
@@ -306,7 +324,7 @@ qint64 nextCategoryId(const QSqlDatabase &db)
 
 // How long one transaction of the staged channels runs before the import
 // commits it and lets a waiting write of the person in.
-constexpr qint64 kBatchMs = 40;
+constexpr qint64 kBatchMs = 25;
 constexpr int kLetWritesInMs = 2000;
 
 // Ends a transaction of the import; false (logged) when it fails.
@@ -331,13 +349,27 @@ bool beginStep(QSqlDatabase &db, const char *step)
     return false;
 }
 
+const QString kChannels = QStringLiteral("m3u_channels");
+
+// Between two short transactions of the import's steps: a waiting write of
+// the person goes in; false when the import is cancelled.
+StagedTable::Between turnsOf(SyncWorker &worker, const QSqlDatabase &db)
+{
+    return [&worker, path = db.databaseName()] {
+        write_turns::letWaitingWritesIn(path, kLetWritesInMs);
+        return !worker.cancelRequestedOnWorker();
+    };
+}
+
 // The writes of the import. The channels go into a staging table beside the
-// stored ones in short transactions, between which a waiting write of the
-// person gets in; the stored catalogue stays whole and readable meanwhile.
-// One transaction then wipes the old catalogue, writes one live category per
-// group, puts the staged channels in place of the stored ones with their
-// indexes and relinks the live favourites. True when committed; a failure or
-// a cancel drops the staging table and leaves the stored catalogue as it was.
+// stored ones (its indexes kept up to date as they go in) in short
+// transactions, between which a waiting write of the person gets in; the
+// stored catalogue stays whole and readable meanwhile. One short transaction
+// then wipes the old categories, writes one live category per group, puts
+// the staged channels in place of the stored ones by renaming the tables and
+// relinks the live favourites. True when committed; the stored channels'
+// rows are then deleted in steps of their own (queued behind the import). A
+// failure or a cancel leaves the stored catalogue as it was.
 bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::Channel> &channels,
                     const PlaylistGroups &groups, const QHash<QString, qint64> &categoryIdsBefore)
 {
@@ -345,19 +377,21 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
     if (worker.cancelRequestedOnWorker())
         return false;
     const ForeignKeysOff foreignKeysOff(db);
-    StagedTable staged(db, QStringLiteral("m3u_channels"));
+    const StagedTable::Between between = turnsOf(worker, db);
+    StagedTable staged(db, kChannels);
     {
         QString error;
-        if (!staged.create(&error)) {
+        if (!staged.create(between, &error)) {
             qCCritical(lcDatabase()).noquote()
                 << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
                        .arg(util::logValue(error));
             return false;
         }
     }
-    const auto abandon = [&db, &staged] {
+    const auto abandon = [&db, &staged, &between] {
         db.rollback();
-        staged.discard();
+        dropStagedUrls(db);
+        staged.discard(between);
         return false;
     };
 
@@ -438,9 +472,11 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
     }
     if (!commitStep(db, "channels"))
         return abandon();
+    if (!mapStagedUrls(db, staged.stagingName()))
+        return abandon();
     write_turns::letWaitingWritesIn(db.databaseName(), kLetWritesInMs);
 
-    // The swap: one transaction.
+    // The swap: one transaction, of renames and of the small tables.
     if (!beginStep(db, "swap"))
         return abandon();
     for (const char *table : {"content_categories", "live_streams", "vod_streams", "series", "categories"}) {
@@ -496,6 +532,15 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         // Ends a transaction SQLite may have left open, so the next write can begin one.
         return abandon();
     }
+    dropStagedUrls(db);
+    // The stored channels' rows go once the new catalogue is reported: the
+    // drop runs next on the worker, in steps of its own.
+    worker.runQueued<bool>([&worker] {
+        if (!worker.ensureOpenOnWorker())
+            return false;
+        const QSqlDatabase db = worker.workerDatabase();
+        return StagedTable(db, kChannels).dropRetired(turnsOf(worker, db));
+    });
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 namespace storage {
@@ -14,27 +15,57 @@ namespace storage {
 // writers get in between the rewrite's transactions.
 //
 // The staging table is created like the live one (its columns, its
-// AUTOINCREMENT counter continued so ids only grow, its triggers); the swap
-// drops the live table and renames the staging table in its place, then
-// creates the live table's indexes and triggers again from their own
-// statements, so the schema stays as it was.
+// AUTOINCREMENT counter continued so ids only grow, its triggers and its
+// indexes), while it is empty: the rows written into it keep its indexes up
+// to date batch by batch, so nothing is left to build once the rows are in.
+// SQLite has no rename for an index, and an index name is unique in the
+// file, so the staging table's indexes take the other name of each pair
+// (otherIndexName): a live index is named either as the schema creates it or
+// with kOtherIndexSuffix, and every swap turns from one to the other. What
+// reads or rebuilds a table's indexes finds them by table, never by name.
+//
+// The swap only renames: the live table becomes the retired table and the
+// staging table takes the live name, so its length does not grow with the
+// table. The retired table's rows are then deleted in short transactions and
+// the emptied table dropped (dropRetired). A run that stops half-way leaves a
+// staging or retired table behind, which the next create() drops the same
+// way before it stages anew.
 class StagedTable
 {
 public:
+    // Runs between two short transactions of a long step, outside any
+    // transaction: lets a waiting write of the person in. False stops the
+    // step (the work was cancelled); what is left is dropped another time.
+    using Between = std::function<bool()>;
+
     StagedTable(const QSqlDatabase &db, const QString &table);
 
     const QString &stagingName() const { return m_staging; }
+    const QString &retiredName() const { return m_retired; }
 
-    // Outside any transaction: drops a staging table an earlier run left and
-    // creates the new one, in one short transaction.
-    bool create(QString *error = nullptr);
+    // Outside any transaction: drops in steps what an earlier run left, then
+    // creates the staging table with its indexes and triggers in one short
+    // transaction.
+    bool create(const Between &between, QString *error = nullptr);
 
-    // Inside the caller's transaction: the staged rows take the live table's
-    // place with its indexes and triggers.
+    // Inside the caller's transaction: the live table becomes the retired
+    // table and the staged rows take its place with their indexes; the live
+    // table's triggers move to them. Renames only, whatever the row count.
     bool swapIn(QString *error = nullptr);
 
-    // Outside any transaction: drops the staging table.
-    void discard();
+    // Outside any transaction, once the swap is committed: deletes the
+    // retired rows in short transactions and drops the emptied table. False
+    // when stopped or failed; the next create() finishes it.
+    bool dropRetired(const Between &between);
+
+    // Outside any transaction: drops the staging table the same way, after a
+    // failed or cancelled run.
+    bool discard(const Between &between);
+
+    // The other name of a live index: the name the schema gives it and the
+    // same with kOtherIndexSuffix take turns.
+    static QString otherIndexName(const QString &name);
+    static constexpr const char *kOtherIndexSuffix = "_alt";
 
 private:
     using Statements = QList<std::pair<QString, QString>>; // name and CREATE statement
@@ -43,7 +74,15 @@ private:
     QSqlDatabase m_db;
     QString m_table;
     QString m_staging;
+    QString m_retired;
     QStringList m_stagedTriggers; // the copies made for the staging table
 };
+
+// Outside any transaction: deletes the rows of `table` in transactions of
+// about kStepMs each, calling `between` after each, then drops the emptied
+// table (its indexes empty too, so the drop is short). True once the table
+// is gone (or never was); false when stopped or failed.
+bool dropTableInSteps(const QSqlDatabase &db, const QString &table, const StagedTable::Between &between);
+constexpr int kDropStepMs = 25;
 
 } // namespace storage

@@ -5,6 +5,7 @@
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 #include "storage/RowBinding.h"
+#include "storage/WalCheckpoint.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -141,12 +142,8 @@ void SyncWorker::closeOnWorker()
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName);
         if (db.isOpen()) {
-            {
-                QSqlQuery q(db);
-                q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-                q.finish();
-                q.exec(QStringLiteral("PRAGMA optimize"));
-            }
+            checkpointBriefly(db);
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA optimize"));
             db.close();
         }
     }

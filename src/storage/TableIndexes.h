@@ -26,6 +26,9 @@ public:
     // Creates every index again; on a failure logs it and returns false.
     bool rebuildAll(const QSqlDatabase &db) const;
 
+    // Each index's name and CREATE statement.
+    const QList<std::pair<QString, QString>> &statements() const { return m_indexes; }
+
 private:
     QList<std::pair<QString, QString>> m_indexes; // name and CREATE statement
 };

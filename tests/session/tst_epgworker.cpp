@@ -30,15 +30,26 @@ const QString kSig = guidetest::kSignature;
 
 using Rig = guidetest::WorkerRig;
 
-// The programme table's indexes as the schema states them, by name.
+// The programme table's indexes by the columns they hold, in order (an
+// import swaps in a table whose indexes carry the other name of each pair).
 QStringList programmeIndexes(const QSqlDatabase &db)
 {
-    QStringList out;
+    QStringList names;
     QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                          "'epg_programmes' AND sql IS NOT NULL ORDER BY name"));
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                          "'epg_programmes' AND sql IS NOT NULL"));
     while (q.next())
-        out << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        names << q.value(0).toString();
+    QStringList out;
+    for (const QString &name : std::as_const(names)) {
+        QStringList columns;
+        QSqlQuery info(db);
+        info.exec(QStringLiteral("PRAGMA index_info(\"%1\")").arg(name));
+        while (info.next())
+            columns << info.value(2).toString();
+        out << columns.join(u',');
+    }
+    out.sort();
     return out;
 }
 
@@ -810,9 +821,10 @@ void TestEpgWorker::cancelDuringParseRollsBack()
     QVERIFY(!log.contains(QStringLiteral("program guide saved")));
 }
 
-// The import writes the programmes without their indexes and builds them
-// after the rows are in: the schema ends as it began, and every programme is
-// stored in document order, across the buffer's blocks.
+// The import writes the programmes into a staging table whose indexes it
+// keeps up to date and swaps it in: the programme table ends with the same
+// indexes, and every programme is stored in document order, across the
+// buffer's blocks.
 void TestEpgWorker::importRebuildsTheProgrammeIndexes()
 {
     seedOldGuide();
@@ -827,6 +839,7 @@ void TestEpgWorker::importRebuildsTheProgrammeIndexes()
     QVERIFY(rig.waitForEnd());
     QCOMPARE(rig.completed->size(), 1);
     QCOMPARE(programmeIndexes(st.db()), before);
+    QCOMPARE(before, QStringList({"channel_id,start_utc,stop_utc", "start_utc"}));
     QSqlQuery q(st.db());
     QVERIFY(q.exec(QStringLiteral("SELECT channel_id, title, description FROM epg_programmes ORDER BY id")));
     int i = 0;

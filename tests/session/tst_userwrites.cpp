@@ -49,6 +49,14 @@ const QString kId = QStringLiteral("pl1");
 
 // The longest the window's thread may spend on a write of the person.
 constexpr qint64 kWindowWaitMs = 50;
+// The longest a write of the person may wait for the file while a large
+// playlist re-syncs. The imports aim at 100 ms: they hold the file's lock in
+// steps of a few dozen milliseconds, the swap of the catalogues included;
+// the bound leaves a busy machine its margin. A swap that builds the indexes
+// of the new channels or drops the old ones inside its transaction holds
+// the lock for a second and more at this size.
+constexpr qint64 kLongestWriteWaitMs = 300;
+constexpr int kLargePlaylist = 150000;
 // Programmes of the long guide, and the one the import is held at.
 constexpr int kGuideProgrammes = 60000;
 constexpr int kHoldAtProgramme = 5000;
@@ -274,6 +282,7 @@ private slots:
     void writesDuringGuideImport();
     void writesDuringM3uResync();
     void favouriteOfOldRowAfterResync();
+    void writesWaitOneShortStepOfResync();
     void quitDuringImportKeepsWrites_data();
     void quitDuringImportKeepsWrites();
 };
@@ -469,6 +478,71 @@ void TestUserWrites::favouriteOfOldRowAfterResync()
     QVERIFY(db->removeFavorite(QStringLiteral("live"), after.at(0).id));
     QVERIFY(db->waitForWrites(kWaitMs));
     QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+}
+
+// A person saving a watch position every few milliseconds while a large
+// playlist re-syncs, from the open until the file holds nothing more of the
+// old catalogue: no write waits for the file longer than one short step of
+// the import.
+void TestUserWrites::writesWaitOneShortStepOfResync()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = kLargePlaylist;
+    spec.liveCategories = 300;
+    spec.movies = 0;
+    spec.series = 0;
+    XtreamStandIn provider(spec);
+    OpenSession open(provider);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    FileProbe file(db->dbPath());
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM m3u_channels")), kLargePlaylist);
+    const QList<storage::M3uChannelRow> before = db->m3uChannelsFor(-1, 0, 1);
+    QCOMPARE(before.size(), 1);
+
+    // Each write records, as it lands, how long ago the window posted it
+    // (the position keeps the time of its posting).
+    QVERIFY(file.exec(QStringLiteral("CREATE TABLE write_waits (waited_ms INTEGER)")));
+    QVERIFY(file.exec(QStringLiteral(
+        "CREATE TRIGGER probe_wait AFTER INSERT ON watch_progress BEGIN INSERT INTO write_waits VALUES "
+        "(CAST((julianday('now') - 2440587.5) * 86400000.0 AS INTEGER) - NEW.updated_at); END")));
+
+    iptv::cache_config::Settings cache = iptv::cache_config::load(kId);
+    cache.refreshOnEveryOpen = true;
+    iptv::cache_config::save(kId, cache);
+    const int loadsBefore = open.loads;
+    int posted = 0;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        if (db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, ++posted, 5400))
+            return;
+        QFAIL("position not saved");
+    });
+    person.start(10);
+    open.session.open(playlistFor(provider.playlistUrl()), false);
+    // Until the re-sync is done and the old channels are gone from the file.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        open.failures > 0 || (open.loads > loadsBefore &&
+                              file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = "
+                                                         "'table' AND name LIKE 'm3u\\_channels%' "
+                                                         "ESCAPE '\\'")) == 1),
+        kWaitMs);
+    person.stop();
+    QCOMPARE(open.failures, 0);
+    QVERIFY(db->waitForWrites(kWaitMs));
+    const QList<storage::M3uChannelRow> after = db->m3uChannelsFor(-1, 0, 1);
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after.at(0).id != before.at(0).id); // the catalogue was swapped
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM m3u_channels")), kLargePlaylist);
+
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM write_waits")), qint64(posted));
+    QVERIFY(posted > 0);
+    const qint64 longest = file.scalar(QStringLiteral("SELECT MAX(waited_ms) FROM write_waits"));
+    QVERIFY2(longest <= kLongestWriteWaitMs,
+             qPrintable(QStringLiteral("a write waited %1 ms of %2").arg(longest).arg(posted)));
 }
 
 void TestUserWrites::quitDuringImportKeepsWrites_data()

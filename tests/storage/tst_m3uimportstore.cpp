@@ -2,6 +2,7 @@
 
 #include "storage/M3uImportStore.h"
 #include "storage/PlaylistDb.h"
+#include "storage/StagedTable.h"
 #include "storage/SyncWorker.h"
 #include "support/TestHome.h"
 
@@ -62,6 +63,35 @@ int countSteps(void *counter)
     return 0; // go on
 }
 
+// The channel table's indexes by the columns they hold (an import swaps in a
+// table whose indexes carry the other name of each pair).
+QStringList channelIndexes(SideConnection &side)
+{
+    QStringList out;
+    for (const QVariantList &index :
+         side.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                  "'m3u_channels' AND sql IS NOT NULL"))) {
+        QStringList columns;
+        for (const QVariantList &column :
+             side.rows(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.at(0).toString())))
+            columns << column.at(2).toString();
+        out << columns.join(u',');
+    }
+    out.sort();
+    return out;
+}
+
+QStringList channelTables(SideConnection &side)
+{
+    QStringList out;
+    for (const QVariantList &row :
+         side.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE "
+                                  "'m3u\\_channels%' ESCAPE '\\' "
+                                  "ORDER BY name")))
+        out << row.at(0).toString();
+    return out;
+}
+
 } // namespace
 
 class TestM3uImportStore : public QObject
@@ -84,6 +114,7 @@ private slots:
     void emptyListWipesEverything();
     void failedInsertKeepsPreviousCatalogue();
     void workerPageCacheIsPutBack();
+    void importsLeaveOneChannelTable();
 
 private:
     M3uImportResult import(const QList<Channel> &channels, Recorder *recorder = nullptr,
@@ -468,4 +499,43 @@ void TestM3uImportStore::workerPageCacheIsPutBack()
 }
 
 QTEST_GUILESS_MAIN(TestM3uImportStore)
+// Import after import the channel table keeps the schema's indexes and no
+// other channel table stays beside it; what a run cut short left (a staging
+// table holding the index names the next run takes, a retired table) is
+// dropped by the next import, which then replaces the catalogue as usual.
+void TestM3uImportStore::importsLeaveOneChannelTable()
+{
+    SideConnection side(m_db->dbPath());
+    const QStringList schemaIndexes = channelIndexes(side);
+    QCOMPARE(schemaIndexes, QStringList({"category_id", "folded_name", "name"}));
+    for (int round = 0; round < 4; ++round) {
+        if (round == 2) {
+            QVERIFY(
+                side.exec(QStringLiteral("CREATE TABLE m3u_channels_retired AS SELECT * FROM m3u_channels")));
+            QVERIFY(
+                side.exec(QStringLiteral("CREATE TABLE m3u_channels_staged AS SELECT * FROM m3u_channels")));
+            for (const QVariantList &index : side.rows(
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                    "'m3u_channels' AND sql IS NOT NULL"))) {
+                QVERIFY(side.exec(QStringLiteral("CREATE INDEX \"%1\" ON m3u_channels_staged(name)")
+                                      .arg(storage::StagedTable::otherIndexName(index.at(0).toString()))));
+            }
+        }
+        QList<Channel> channels;
+        for (int i = 0; i < 300; ++i)
+            channels << entry(QStringLiteral("R%1 C%2").arg(round).arg(i),
+                              QStringLiteral("http://h/%1/%2.ts").arg(round).arg(i),
+                              QStringLiteral("G%1").arg(i % 7));
+        QVERIFY(import(channels).ok);
+        QCOMPARE(channelTables(side), QStringList{"m3u_channels"});
+        QCOMPARE(channelIndexes(side), schemaIndexes);
+        QCOMPARE(
+            side.scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM m3u_channels WHERE name LIKE 'R%1 %'").arg(round))
+                .toInt(),
+            300);
+        QCOMPARE(side.scalar(QStringLiteral("SELECT COUNT(*) FROM m3u_channels")).toInt(), 300);
+    }
+}
+
 #include "tst_m3uimportstore.moc"

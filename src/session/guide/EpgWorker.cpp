@@ -122,6 +122,7 @@ bool EpgWorker::ensureOpenOnWorker()
         return false;
     }
     m_store = std::make_unique<storage::GuideStore>(m_connectionName);
+    m_store->setStopCheck([this] { return isCanceled(); });
     qCDebug(lcEpg).noquote()
         << QStringLiteral("database open connection=%1").arg(util::logValue(m_connectionName));
     return true;
