@@ -141,7 +141,10 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     // The engine waited for the clock references on the pictures at most
     // once: the channel was opened again, with its clock from its
     // timestamps, and not more.
-    QVERIFY(m_log->count(QStringLiteral("load media url=")) <= 2);
+    QVERIFY(m_log->count(QStringLiteral("reopening with its clock from its timestamps")) <= 1);
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")) -
+                 m_log->count(QStringLiteral("reopening with its clock from its timestamps")),
+             1);
     QVERIFY(!m_log->contains(QStringLiteral("live source interrupted")));
 }
 
