@@ -5,6 +5,7 @@
 #include "player/ui/ControlBarOptions.h"
 #include "player/ui/PlaybackContext.h"
 #include "player/ui/PlayerChrome.h"
+#include "player/video/LiveClock.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -348,6 +349,9 @@ private:
     void onPictureStall();
     void endPictureStall();
     void onPictureStallDeadline();
+    // A live stream whose engine waits for clock references that ride on
+    // sparse pictures is opened again with its clock from its timestamps.
+    void noteClockWait(const StatsSnapshot &stats);
     bool presentedAsFinite() const { return m_seekResolved && m_seekFinite; }
 
     Config m_config;
@@ -389,6 +393,14 @@ private:
     qint64 m_lastDecodedMs = -1;       // clock time the decoder's counts last moved; -1 none
     qint64 m_positionMovedMs = -1;     // clock time the reported position last moved forward; -1 none
     int m_reconnectAttempts = 0;
+    // The engine has waited this long for a clock reference, with sound
+    // decoded once and the stream sending, before the stream is reopened. A
+    // still is whole once the next one begins: a channel with a still every
+    // 5 s shows its first picture before this, and plays on its own clock.
+    ClockWaitWatch m_clockWait{8000};
+    // The live stream opened with its clock taken from its timestamps (its
+    // reconnects keep that); empty for none.
+    QString m_timestampClockUrl;
     bool m_seekResolved = false;
     bool m_seekFinite = false;
     bool m_dvrActive = false;

@@ -273,6 +273,23 @@ void Player::reconnectNow(qint64 generation, const QString &url, const QString &
     play(url, title, options);
 }
 
+void Player::noteClockWait(const StatsSnapshot &stats)
+{
+    // Only before the first picture of a live stream not yet reopened so:
+    // once a picture came, the stream's clock moves.
+    if (m_shutDown || m_openPending || !m_awaitingFirstFrame || m_reconnectInProgress ||
+        m_context.url.isEmpty() || m_timestampClockUrl == m_context.url || !isLiveStream())
+        return;
+    if (!m_clockWait.note(stats, nowMs()))
+        return;
+    qCWarning(lcPlayer).noquote()
+        << QStringLiteral("live stream waits for clock references, reopening with its clock from its "
+                          "timestamps %1")
+               .arg(statsSummary());
+    m_timestampClockUrl = m_context.url;
+    play(m_context.url, m_context.title, m_context.mediaOptions);
+}
+
 void Player::showLiveSourceClosedError()
 {
     m_awaitingFirstFrame = false;

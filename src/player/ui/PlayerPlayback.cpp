@@ -114,6 +114,7 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     m_decodedVideoSeen = 0;
     m_decodedAudioSeen = 0;
     m_playedAudioSeen = 0;
+    m_clockWait.reset();
     m_lastProgressMs = -1;
     m_progressPaceMs = 0;
     m_steadyProgressSeen = false;
@@ -155,7 +156,9 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
 
     const qint64 generation = ++m_playGeneration;
     m_openPending = true;
-    const QStringList options = QStringList(mediaOptions) + deinterlaceMediaOptions();
+    QStringList options = QStringList(mediaOptions) + deinterlaceMediaOptions();
+    if (url == m_timestampClockUrl && isLiveStream())
+        options.append(clockFromTimestampsOption());
     QPointer<Player> self(this);
     QTimer::singleShot(m_timing.openDeferMs, this, [self, generation, url, title, options] {
         if (self)
@@ -716,6 +719,7 @@ void Player::onStatsChanged(const StatsSnapshot &stats)
     m_stats = stats;
     m_bufferPercent = stats.bufferPercent;
     notePictureProgress(stats);
+    noteClockWait(stats);
     if (cardVisible(Card::StreamInfo)) {
         m_chrome->setStreamInfoStats(stats);
         m_chrome->setStreamInfoBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);

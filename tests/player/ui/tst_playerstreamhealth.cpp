@@ -144,7 +144,11 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     QCOMPARE(m_chrome->errorShows, 0);
     QVERIFY(!m_log->contains(QStringLiteral("no new picture for")));
     QVERIFY(!m_log->contains(QStringLiteral("connect watchdog tripped")));
-    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+    // No reconnect; a channel whose clock rides on its sparse stills may be
+    // opened once more with its clock from its timestamps.
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")) -
+                 m_log->count(QStringLiteral("reopening with its clock from its timestamps")),
+             1);
 }
 
 void TestPlayerStreamHealth::everyStillIsShown_data()
