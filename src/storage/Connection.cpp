@@ -11,8 +11,6 @@ namespace storage {
 
 namespace {
 
-constexpr qint64 kJournalSizeLimitBytes = 64 * 1024 * 1024;
-
 std::atomic<int> g_busyTimeoutMs{5000};
 
 QStringList rolePragmas(ConnectionRole role)
@@ -64,11 +62,6 @@ ConnectionOpenResult openConnection(const QString &connectionName, const QString
                 QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs()),
                 QStringLiteral("PRAGMA synchronous = NORMAL"),
                 QStringLiteral("PRAGMA temp_store = MEMORY"),
-                // An import writes its rows and their indexes through the log,
-                // which may grow past a gigabyte; once a checkpoint has copied
-                // it back, the next write cuts the file down to this size
-                // rather than leaving the space taken until the file closes.
-                QStringLiteral("PRAGMA journal_size_limit = %1").arg(kJournalSizeLimitBytes),
             };
             QSqlQuery q(db);
             for (const QString &pragma : shared) {

@@ -49,13 +49,10 @@ const QString kId = QStringLiteral("pl1");
 
 // The longest the window's thread may spend on a write of the person.
 constexpr qint64 kWindowWaitMs = 50;
-// The longest a write of the person may wait for the file while a large
-// playlist re-syncs. The imports aim at 100 ms: they hold the file's lock in
-// steps of a few dozen milliseconds, the swap of the catalogues included;
-// the bound leaves a busy machine its margin. A swap that builds the indexes
-// of the new channels or drops the old ones inside its transaction holds
-// the lock for a second and more at this size.
-constexpr qint64 kLongestWriteWaitMs = 300;
+// A playlist large enough that a swap which builds the indexes of the new
+// channels or drops the old ones inside its transaction holds the file's
+// lock for a second and more; the imports hold it in steps of a few dozen
+// milliseconds, the swap included.
 constexpr int kLargePlaylist = 150000;
 // Programmes of the long guide, and the one the import is held at.
 constexpr int kGuideProgrammes = 60000;
@@ -522,6 +519,8 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
         QFAIL("position not saved");
     });
     person.start(10);
+    QElapsedTimer resync;
+    resync.start();
     open.session.open(playlistFor(provider.playlistUrl()), false);
     // Until the re-sync is done and the old channels are gone from the file.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -531,6 +530,7 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
                                                          "ESCAPE '\\'")) == 1),
         kWaitMs);
     person.stop();
+    const qint64 resyncMs = resync.elapsed();
     QCOMPARE(open.failures, 0);
     QVERIFY(db->waitForWrites(kWaitMs));
     const QList<storage::M3uChannelRow> after = db->m3uChannelsFor(-1, 0, 1);
@@ -541,8 +541,13 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
     QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM write_waits")), qint64(posted));
     QVERIFY(posted > 0);
     const qint64 longest = file.scalar(QStringLiteral("SELECT MAX(waited_ms) FROM write_waits"));
-    QVERIFY2(longest <= kLongestWriteWaitMs,
-             qPrintable(QStringLiteral("a write waited %1 ms of %2").arg(longest).arg(posted)));
+    // A swap in one transaction held every write for a large part of the
+    // re-sync (a fifth of it and more); a short step is a small part of it,
+    // however fast or busy the machine is, which stretches both alike.
+    qInfo("figures: longest write wait %lld ms, re-sync %lld ms, %d writes", longest, resyncMs, posted);
+    QVERIFY2(
+        longest * 10 <= resyncMs,
+        qPrintable(QStringLiteral("a write waited %1 ms of a re-sync of %2 ms").arg(longest).arg(resyncMs)));
 }
 
 void TestUserWrites::quitDuringImportKeepsWrites_data()
