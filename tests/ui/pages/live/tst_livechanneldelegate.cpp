@@ -38,6 +38,25 @@ QListWidgetItem *addChannel(QListWidget &list, int streamId, const QString &name
     return item;
 }
 
+// Eight channels shown through the delegate, in a list that records its
+// repaints.
+struct ShownList
+{
+    ShownList()
+    {
+        for (int i = 1; i <= 8; ++i)
+            addChannel(list, i, QStringLiteral("Channel %1").arg(i));
+        delegate = new LiveChannelDelegate(&list);
+        delegate->view = &list;
+        list.setItemDelegate(delegate);
+        list.setUniformItemSizes(true);
+        list.resize(320, 8 * 62 + 10);
+        list.show();
+    }
+    ProbeList list;
+    LiveChannelDelegate *delegate = nullptr;
+};
+
 QImage paintRow(LiveChannelDelegate &delegate, QListWidget &list, int row, int width = 300,
                 QStyle::State extra = {})
 {
@@ -229,15 +248,9 @@ private slots:
     // row alone.
     void repaintsOnlyWhatChanged()
     {
-        ProbeList list;
-        for (int i = 1; i <= 8; ++i)
-            addChannel(list, i, QStringLiteral("Channel %1").arg(i));
-        auto *delegate = new LiveChannelDelegate(&list);
-        delegate->view = &list;
-        list.setItemDelegate(delegate);
-        list.setUniformItemSizes(true);
-        list.resize(320, 8 * 62 + 10);
-        list.show();
+        ShownList shown;
+        ProbeList &list = shown.list;
+        LiveChannelDelegate *delegate = shown.delegate;
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QTest::qWait(20);
 
@@ -267,15 +280,9 @@ private slots:
     // and a pause stops it as before.
     void picturesMoveTheIndicatorUntilTheyStop()
     {
-        ProbeList list;
-        for (int i = 1; i <= 8; ++i)
-            addChannel(list, i, QStringLiteral("Channel %1").arg(i));
-        auto *delegate = new LiveChannelDelegate(&list);
-        delegate->view = &list;
-        list.setItemDelegate(delegate);
-        list.setUniformItemSizes(true);
-        list.resize(320, 8 * 62 + 10);
-        list.show();
+        ShownList shown;
+        ProbeList &list = shown.list;
+        LiveChannelDelegate *delegate = shown.delegate;
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         const QRect rowRect = list.visualItemRect(list.item(2));
 
