@@ -29,8 +29,12 @@ struct XtreamCatalogueSpec
     int programmeMinutes = 60; // length of every programme
 
     // Where artwork URLs point: "<imageBase>/logo/<id>.png", "/poster/<id>.jpg",
-    // "/cover/<id>.jpg" and "/backdrop/<id>.jpg".
-    QString imageBase = QStringLiteral("http://img.lumivex.test");
+    // "/cover/<id>.jpg" and "/backdrop/<id>.jpg". By default a loopback port
+    // nothing listens on: every fetch is refused at once. A host name would
+    // make each fetch wait for the machine's resolver, which on a machine
+    // without a reachable name server takes its whole timeout (20 s) and
+    // holds the image cache's download slots meanwhile.
+    QString imageBase = QStringLiteral("http://127.0.0.1:9");
     // Texts for showing the catalogue to people: plots and programme
     // descriptions made of words, movie and series names in several scripts,
     // series backdrops and named episodes. Off: the short fixed texts.

@@ -282,11 +282,13 @@ private slots:
         f.clock.now = 600;
         QTRY_VERIFY_WITH_TIMEOUT(showsContent(f.page.get()) && panel->isSeasonComplete(QStringLiteral("1")),
                                  30000);
-        // The last batch's layout and repaint.
-        QVERIFY(handlePendingLayoutAndPaint());
         const QList<DetailEpisodeCard *> cards = panel->cardsOnScreen();
         QCOMPARE(cards.size(), kEpisodes);
-        QVERIFY(!watch.counts.isEmpty());
+        // The window's repaint may come on a later turn than the last batch
+        // (on a busy machine after every batch): the first card, in view from
+        // the start, is painted; then the last batch's layout and repaint.
+        QTRY_VERIFY_WITH_TIMEOUT(watch.counts.contains(cards.first()->episodeId()), 30000);
+        QVERIFY(handlePendingLayoutAndPaint());
         int mostPaints = 0;
         for (auto it = watch.counts.cbegin(); it != watch.counts.cend(); ++it)
             mostPaints = std::max(mostPaints, it.value());
