@@ -53,6 +53,7 @@ public:
     QWidget *video = nullptr; // the render widget whose own repaints are left out
     double longestMs = 0;
     QByteArray longestWhat;
+    QByteArrayList slowWhat;
     int slowEvents = 0;
     double busyMs = 0;
     qint64 otherPaints = 0;
@@ -70,6 +71,15 @@ public:
             return QApplication::notify(receiver, event);
         if (event->type() == QEvent::Paint && receiver->isWidgetType() && receiver != video)
             countPaint(static_cast<QWidget *>(receiver), static_cast<QPaintEvent *>(event));
+        if (m_trace && event->type() != QEvent::Paint) {
+            QByteArray seen =
+                receiver->metaObject()->className() + QByteArray(":") + QByteArray::number(event->type());
+            if (receiver->isWidgetType())
+                seen += "(" + receiver->objectName().toUtf8() + ")";
+            m_recent.append(seen);
+            if (m_recent.size() > 40)
+                m_recent.removeFirst();
+        }
         if (m_depth > 0)
             return QApplication::notify(receiver, event);
         QByteArray what = receiver->metaObject()->className();
@@ -77,13 +87,19 @@ public:
             what += QByteArray(" of ") + receiver->parent()->metaObject()->className();
         QElapsedTimer t;
         t.start();
+        m_eventPaints.clear();
         ++m_depth;
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
         const double ms = double(t.nsecsElapsed()) / 1e6;
         busyMs += ms;
-        if (ms >= 50)
+        if (ms >= 50) {
             ++slowEvents;
+            slowWhat.append(what + " event " + QByteArray::number(event->type()) + " " +
+                            QByteArray::number(ms, 'f', 0) + " ms" +
+                            (m_eventPaints.isEmpty() ? QByteArray() : " painted:" + m_eventPaints.left(300)) +
+                            (m_trace ? "\n   before: " + m_recent.join(' ') : QByteArray()));
+        }
         if (ms > longestMs) {
             longestMs = ms;
             longestWhat = what + " event " + QByteArray::number(event->type());
@@ -99,6 +115,11 @@ private:
             pixels += qint64(r.width()) * r.height();
         ++otherPaints;
         otherPixels += pixels;
+        if (m_trace) {
+            const QRect b = event->region().boundingRect();
+            m_eventPaints += QByteArray(" ") + widget->metaObject()->className() + "(" +
+                             QByteArray::number(b.width()) + "x" + QByteArray::number(b.height()) + ")";
+        }
         Painted &p = painted[QByteArray(widget->metaObject()->className()) + " '" +
                              widget->objectName().toUtf8() + "'"];
         ++p.paints;
@@ -115,6 +136,9 @@ private:
     }
 
     int m_depth = 0;
+    // The widgets (and their painted bounds) the current event painted, traced.
+    QByteArray m_eventPaints;
+    QByteArrayList m_recent;
     const bool m_trace = qEnvironmentVariableIsSet("DEMO_PREVIEW_TRACE");
 };
 
@@ -192,6 +216,8 @@ int main(int argc, char **argv)
     bench::printFigure("demo_preview_other_pixels_per_frame", shown ? double(app.otherPixels) / shown : -1,
                        "px");
     std::fprintf(stderr, "demo_preview: longest event %s\n", app.longestWhat.constData());
+    for (const QByteArray &slow : std::as_const(app.slowWhat))
+        std::fprintf(stderr, "demo_preview: slow event %s\n", slow.constData());
     if (qEnvironmentVariableIsSet("DEMO_PREVIEW_TRACE")) {
         QList<QPair<qint64, QByteArray>> order;
         for (auto it = app.painted.cbegin(); it != app.painted.cend(); ++it)
