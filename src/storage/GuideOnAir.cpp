@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <map>
 #include <vector>
 
@@ -198,6 +197,129 @@ struct ChannelSlots
     }
 };
 
+// The rows of whole channels read since the last write, in the order of the
+// channels' keys, and what they take.
+struct Batch
+{
+    struct SlotRow
+    {
+        qint64 slot;
+        std::size_t channel; // index in `channels`
+        QByteArray entries;
+    };
+    std::vector<QByteArray> channels;
+    std::vector<std::optional<qint64>> exactFrom; // by channel
+    std::vector<SlotRow> slotRows;
+    qsizetype bytes = 0;
+
+    void add(QByteArray channel, ChannelSlots &slotted)
+    {
+        bytes += channel.size() + kRowOverheadBytes;
+        for (auto &[slot, written] : slotted.blobs) {
+            bytes += written.first.capacity() + kRowOverheadBytes;
+            slotRows.push_back({slot, channels.size(), std::move(written.first)});
+        }
+        channels.push_back(std::move(channel));
+        exactFrom.push_back(slotted.exactFrom);
+    }
+    // What a row costs besides its bytes: its entry here, the blob's header
+    // and the map node it was built in.
+    static constexpr qsizetype kRowOverheadBytes = 96;
+};
+
+// Reads the programmes of whole channels, from the first channel after
+// `after` (from the first of all without it), into `batch` until it holds
+// kBatchBytes; `done` once the table is read to its end.
+bool readChannels(sqlite3 *db, const Tables &tables, const std::optional<QByteArray> &after, Batch &batch,
+                  bool &done, QString *error)
+{
+    // The programme index (channel, start, stop) carries the id too, so this
+    // reads the index alone, channel by channel in start order.
+    RawStatement programmes(db, "SELECT channel_id, start_utc, stop_utc, id FROM \"" + tables.programmeTable +
+                                    (after ? "\" WHERE channel_id > ?1" : "\"") +
+                                    " ORDER BY channel_id, start_utc, stop_utc, id");
+    if (!programmes.get())
+        return failWith(db, error);
+    sqlite3_stmt *row = programmes.get();
+    if (after)
+        sqlite3_bind_text(row, 1, after->constData(), int(after->size()), SQLITE_STATIC);
+    std::optional<QByteArray> channel;
+    ChannelSlots slotted;
+    int rc;
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        const QByteArrayView bytes(static_cast<const char *>(sqlite3_column_blob(row, 0)),
+                                   sqlite3_column_bytes(row, 0));
+        if (!channel || bytes != QByteArrayView(*channel)) {
+            if (channel) {
+                batch.add(std::move(*channel), slotted);
+                slotted = ChannelSlots();
+                if (batch.bytes >= kBatchBytes) {
+                    done = false; // the next read starts with this channel
+                    return true;
+                }
+            }
+            channel = bytes.toByteArray();
+        }
+        std::optional<qint64> stop;
+        if (sqlite3_column_type(row, 2) != SQLITE_NULL)
+            stop = sqlite3_column_int64(row, 2);
+        slotted.add(sqlite3_column_int64(row, 1), stop, sqlite3_column_int64(row, 3));
+    }
+    if (rc != SQLITE_DONE)
+        return failWith(db, error);
+    if (channel)
+        batch.add(std::move(*channel), slotted);
+    done = true;
+    return true;
+}
+
+// Writes the rows of `batch`, each table's in the order of its keys.
+bool writeBatch(sqlite3 *db, const Tables &tables, Batch &batch, const std::function<bool()> &afterRow,
+                QString *error)
+{
+    // A row written, and the caller's turn when it has one.
+    const auto written = [&](sqlite3_stmt *statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            return failWith(db, error);
+        return !afterRow || afterRow();
+    };
+    {
+        RawStatement exact(db, "INSERT INTO \"" + tables.exactTable +
+                                   "\" (channel_id, exact_from_utc) VALUES (?1, ?2)");
+        if (!exact.get())
+            return failWith(db, error);
+        for (std::size_t i = 0; i < batch.channels.size(); ++i) {
+            if (!batch.exactFrom[i])
+                continue;
+            const QByteArray &channel = batch.channels[i];
+            sqlite3_bind_text(exact.get(), 1, channel.constData(), int(channel.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(exact.get(), 2, *batch.exactFrom[i]);
+            if (!written(exact.get()))
+                return false;
+        }
+    }
+    // The channels were read in the order of their keys; a slot's rows of
+    // the batch follow each other in the table.
+    std::sort(batch.slotRows.begin(), batch.slotRows.end(), [](const auto &a, const auto &b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.channel < b.channel;
+    });
+    RawStatement insert(db, "INSERT INTO \"" + tables.slotTable +
+                                "\" (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
+    if (!insert.get())
+        return failWith(db, error);
+    for (const Batch::SlotRow &row : batch.slotRows) {
+        const QByteArray &channel = batch.channels[row.channel];
+        sqlite3_bind_int64(insert.get(), 1, row.slot);
+        sqlite3_bind_text(insert.get(), 2, channel.constData(), int(channel.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(insert.get(), 3, row.entries.constData(), int(row.entries.size()), SQLITE_STATIC);
+        if (!written(insert.get()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const QStringList &createStatements()
@@ -223,87 +345,22 @@ bool clear(const QSqlDatabase &db, QString *error)
                    error);
 }
 
-Builder::Builder() = default;
-Builder::~Builder() = default;
-
-void Builder::add(const QString &channel, qint64 start, std::optional<qint64> stop, qint64 id)
-{
-    m_channels[channel].push_back({start, stop ? *stop : std::numeric_limits<qint64>::min(), id});
-}
-
-bool Builder::write(const QSqlDatabase &db, QString *error)
-{
-    sqlite3 *handle = sqliteHandleOf(db);
-    if (!handle || !clear(db, error))
-        return failWith(handle, error);
-    return writeRows(db, Tables{}, {}, error) && markCurrent(db, error);
-}
-
-bool Builder::writeRows(const QSqlDatabase &db, const Tables &into, const std::function<bool()> &afterRow,
-                        QString *error)
+bool writeRows(const QSqlDatabase &db, const Tables &tables, const Turns &turns, QString *error)
 {
     sqlite3 *handle = sqliteHandleOf(db);
     if (!handle)
         return failWith(handle, error);
-    // A row written, and the caller's turn when it has one.
-    const auto written = [&](sqlite3_stmt *statement) {
-        const int rc = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        if (rc != SQLITE_DONE)
-            return failWith(handle, error);
-        return !afterRow || afterRow();
-    };
-
-    // Channels in the order of their UTF-8 bytes, the order of the tables'
-    // keys, so every row is appended at the end of its table.
-    std::vector<std::pair<QByteArray, std::vector<Programme> *>> channels;
-    channels.reserve(size_t(m_channels.size()));
-    for (auto it = m_channels.begin(); it != m_channels.end(); ++it)
-        channels.emplace_back(it.key().toUtf8(), &it.value());
-    std::sort(channels.begin(), channels.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    std::map<qint64, std::vector<std::pair<QByteArray, QByteArray>>> bySlot;
-    {
-        RawStatement exact(handle, "INSERT INTO \"" + into.exactTable +
-                                       "\" (channel_id, exact_from_utc) VALUES (?1, ?2)");
-        if (!exact.get())
-            return failWith(handle, error);
-        for (auto &[channel, programmes] : channels) {
-            // A slot lists its programmes by start.
-            const auto byStart = [](const Programme &a, const Programme &b) { return a.start < b.start; };
-            if (!std::is_sorted(programmes->begin(), programmes->end(), byStart))
-                std::stable_sort(programmes->begin(), programmes->end(), byStart);
-            ChannelSlots slotted;
-            for (const Programme &p : *programmes) {
-                slotted.add(p.start,
-                            p.stop == std::numeric_limits<qint64>::min() ? std::nullopt
-                                                                         : std::optional<qint64>(p.stop),
-                            p.id);
-            }
-            if (slotted.exactFrom) {
-                sqlite3_bind_text(exact.get(), 1, channel.constData(), int(channel.size()), SQLITE_STATIC);
-                sqlite3_bind_int64(exact.get(), 2, *slotted.exactFrom);
-                if (!written(exact.get()))
-                    return false;
-            }
-            for (auto &[slot, slotWritten] : slotted.blobs)
-                bySlot[slot].emplace_back(channel, std::move(slotWritten.first));
-        }
-    }
-
-    RawStatement insert(handle, "INSERT INTO \"" + into.slotTable +
-                                    "\" (slot, channel_id, entries) VALUES (?1, ?2, ?3)");
-    if (!insert.get())
-        return failWith(handle, error);
-    for (const auto &[slot, rows] : bySlot) {
-        for (const auto &[channel, blob] : rows) {
-            sqlite3_bind_int64(insert.get(), 1, slot);
-            sqlite3_bind_text(insert.get(), 2, channel.constData(), int(channel.size()), SQLITE_STATIC);
-            sqlite3_bind_blob(insert.get(), 3, blob.constData(), int(blob.size()), SQLITE_STATIC);
-            if (!written(insert.get()))
-                return false;
-        }
+    const auto between = [&turns] { return !turns.between || turns.between(); };
+    std::optional<QByteArray> after;
+    for (bool done = false; !done;) {
+        Batch batch;
+        if (!between() || !readChannels(handle, tables, after, batch, done, error) || !between())
+            return false;
+        if (batch.channels.empty())
+            break;
+        if (!writeBatch(handle, tables, batch, turns.afterRow, error))
+            return false;
+        after = std::move(batch.channels.back());
     }
     return true;
 }
@@ -323,37 +380,7 @@ bool markCurrent(const QSqlDatabase &db, QString *error)
 
 bool rebuild(const QSqlDatabase &db, QString *error)
 {
-    sqlite3 *handle = sqliteHandleOf(db);
-    if (!handle)
-        return failWith(handle, error);
-    // The programme index (channel, start, stop) carries the id too, so this
-    // reads the index alone, channel by channel in start order.
-    Builder builder;
-    {
-        RawStatement programmes(handle, "SELECT channel_id, start_utc, stop_utc, id FROM epg_programmes "
-                                        "ORDER BY channel_id, start_utc, stop_utc");
-        if (!programmes.get())
-            return failWith(handle, error);
-        QByteArray lastBytes;
-        QString channel;
-        int rc;
-        while ((rc = sqlite3_step(programmes.get())) == SQLITE_ROW) {
-            const QByteArrayView bytes(static_cast<const char *>(sqlite3_column_blob(programmes.get(), 0)),
-                                       sqlite3_column_bytes(programmes.get(), 0));
-            if (channel.isNull() || bytes != QByteArrayView(lastBytes)) {
-                lastBytes = bytes.toByteArray();
-                channel = QString::fromUtf8(lastBytes);
-            }
-            std::optional<qint64> stop;
-            if (sqlite3_column_type(programmes.get(), 2) != SQLITE_NULL)
-                stop = sqlite3_column_int64(programmes.get(), 2);
-            builder.add(channel, sqlite3_column_int64(programmes.get(), 1), stop,
-                        sqlite3_column_int64(programmes.get(), 3));
-        }
-        if (rc != SQLITE_DONE)
-            return failWith(handle, error);
-    }
-    return builder.write(db, error);
+    return clear(db, error) && writeRows(db, Tables{}, Turns{}, error) && markCurrent(db, error);
 }
 
 bool isCurrent(const QSqlDatabase &db)

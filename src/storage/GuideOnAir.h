@@ -32,8 +32,9 @@ namespace storage::guide_on_air {
 //
 // Opening a file creates the tables (storage::schema::supplementaryTables)
 // and rebuilds them when they do not fit the programmes; the guide import
-// rebuilds them inside its own transaction. They record the highest
-// programme id they have seen (meta key "epg_on_air_top_id"); programme ids
+// fills staged ones from its staged programmes and swaps them in with them.
+// They record the highest programme id they have seen (meta key
+// "epg_on_air_top_id"); programme ids
 // only grow, so rows written since without a rebuild show as a higher id, and
 // the read then uses the plain statement over the programmes. Programmes are
 // only ever deleted all at once, which leaves no id and so also reads as
@@ -45,46 +46,37 @@ constexpr qint64 kLongestSlotted = 2 * 86400;
 // The statements that create the two tables (IF NOT EXISTS).
 const QStringList &createStatements();
 
-// Collects the programmes of a guide as they are written, in any order, and
-// then fills both tables from them: the guide import builds the tables
-// without reading its programmes back.
-class Builder
+// The tables one build reads and fills: the stored ones, or those of a
+// guide staged beside them.
+struct Tables
 {
-public:
-    Builder();
-    ~Builder();
-    Builder(const Builder &) = delete;
-    Builder &operator=(const Builder &) = delete;
-
-    void add(const QString &channel, qint64 start, std::optional<qint64> stop, qint64 id);
-
-    // Replaces the tables' rows and marker with the collected programmes,
-    // which must be every programme of the file; false with `error` set when
-    // a statement fails (the caller's transaction decides what stays).
-    bool write(const QSqlDatabase &db, QString *error = nullptr);
-
-    // The two tables' names, for a guide staged beside the stored one.
-    struct Tables
-    {
-        QByteArray slotTable = "epg_on_air_slots";
-        QByteArray exactTable = "epg_on_air_exact";
-    };
-    // Writes the rows of the collected programmes into the empty tables
-    // `into`, without the marker (markCurrent, once they are in place).
-    // `afterRow`, when set, runs after each row: a long write commits its
-    // batches there; false from it, or a failed statement, stops the write.
-    bool writeRows(const QSqlDatabase &db, const Tables &into, const std::function<bool()> &afterRow,
-                   QString *error = nullptr);
-
-private:
-    struct Programme
-    {
-        qint64 start;
-        qint64 stop; // the lowest qint64 for an open end
-        qint64 id;
-    };
-    QHash<QString, std::vector<Programme>> m_channels;
+    QByteArray programmeTable = "epg_programmes";
+    QByteArray slotTable = "epg_on_air_slots";
+    QByteArray exactTable = "epg_on_air_exact";
 };
+
+// The caller's turns during a long build (each may be empty): `afterRow`
+// runs after each row written, where a long write commits its batches;
+// `between` runs before and after each read of programmes, and ends the
+// transaction there and begins the next, so that a read never holds the
+// write lock and every write starts from the file as it is now. False from
+// either stops the build.
+struct Turns
+{
+    std::function<bool()> afterRow;
+    std::function<bool()> between;
+};
+
+// Writes the rows of the programmes in `tables.programmeTable` into its
+// empty on-air tables, without the marker (markCurrent, once they are in
+// place). The programmes are read channel by channel from the programme
+// index, which carries the id; the rows of a few channels at a time are
+// kept, up to kBatchBytes or one channel's when it alone takes more, and
+// written in the order of the tables' keys. False with `error` set when a
+// statement fails (the caller's transaction decides what stays).
+bool writeRows(const QSqlDatabase &db, const Tables &tables, const Turns &turns = {},
+               QString *error = nullptr);
+constexpr qsizetype kBatchBytes = 4 * 1024 * 1024;
 
 // Fills both tables from the programmes in the file; false with `error` set
 // when a statement fails (the caller's transaction decides what stays).

@@ -12,8 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <sqlite3.h>
-
 namespace storage {
 
 namespace {
@@ -81,7 +79,6 @@ bool GuideStore::begin(QString *error)
 
 bool GuideStore::commit(QString *error)
 {
-    m_onAir.reset(); // what it collected belongs to this transaction
     // A guide is never committed without its indexes.
     if (m_droppedIndexes && !rebuildIndexes(error))
         return false;
@@ -112,9 +109,6 @@ bool GuideStore::commit(QString *error)
 void GuideStore::rollback()
 {
     dropInsertStatements();
-    m_lastChannelBytes.clear();
-    m_lastChannel.clear();
-    m_onAir.reset();
     m_droppedIndexes.reset(); // the roll-back restores them
     m_db.rollback();
     // The staging tables' rows go in short steps; a cancel leaves them to
@@ -161,7 +155,6 @@ void GuideStore::dropInsertStatements()
 bool GuideStore::beginStaged(QString *error)
 {
     dropInsertStatements();
-    m_onAir.reset();
     resetStaged();
     const StagedTable::Between between = [this] { return letWritesIn(); };
     auto staged = std::make_unique<StagedTable>(m_db, kProgrammes);
@@ -184,7 +177,6 @@ bool GuideStore::beginStaged(QString *error)
         return false;
     }
     m_batchStartedMs = monotonicMs();
-    m_onAir = std::make_unique<guide_on_air::Builder>();
     return true;
 }
 
@@ -192,6 +184,11 @@ bool GuideStore::commitBatchIfDue(QString *error)
 {
     if (!m_staged || m_swapped || monotonicMs() - m_batchStartedMs < kBatchMs)
         return true;
+    return commitBatch(error);
+}
+
+bool GuideStore::commitBatch(QString *error)
+{
     if (!m_db.commit()) {
         if (error)
             *error = m_db.lastError().text();
@@ -209,14 +206,19 @@ bool GuideStore::swapStaged(QString *error)
     if (!m_staged || m_swapped)
         return true;
     dropInsertStatements(); // no statement of this store stays open across the schema change
-    // The on-air rows of the new programmes, in batches like the programmes.
-    const bool onAirStaged = m_onAir && m_stagedSlots && m_stagedExact;
+    // The on-air rows of the new programmes, read back from the staged
+    // programmes' index a few channels at a time and written in batches like
+    // the programmes.
+    const bool onAirStaged = m_stagedSlots && m_stagedExact;
     if (onAirStaged) {
-        guide_on_air::Builder::Tables into;
-        into.slotTable = m_stagedSlots->stagingName().toUtf8();
-        into.exactTable = m_stagedExact->stagingName().toUtf8();
-        if (!m_onAir->writeRows(
-                m_db, into, [this, error] { return commitBatchIfDue(error); }, error))
+        guide_on_air::Tables tables;
+        tables.programmeTable = m_staged->stagingName().toUtf8();
+        tables.slotTable = m_stagedSlots->stagingName().toUtf8();
+        tables.exactTable = m_stagedExact->stagingName().toUtf8();
+        guide_on_air::Turns turns;
+        turns.afterRow = [this, error] { return commitBatchIfDue(error); };
+        turns.between = [this, error] { return commitBatch(error); };
+        if (!guide_on_air::writeRows(m_db, tables, turns, error))
             return false;
     }
     if (!m_db.commit()) {
@@ -236,14 +238,12 @@ bool GuideStore::swapStaged(QString *error)
             !guide_on_air::markCurrent(m_db, error))
             return false;
         m_onAirSwapped = true;
-        m_onAir.reset();
     }
     return true;
 }
 
 bool GuideStore::deleteProgrammes(QString *error)
 {
-    m_onAir.reset();
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("DELETE FROM epg_programmes")))
         return fail(q, error);
@@ -258,18 +258,12 @@ bool GuideStore::deleteProgrammes(QString *error)
         }
         m_droppedIndexes = std::move(indexes);
     }
-    if (!guide_on_air::clear(m_db, error))
-        return false;
-    m_onAir = std::make_unique<guide_on_air::Builder>();
-    return true;
+    return guide_on_air::clear(m_db, error);
 }
 
 bool GuideStore::prepareInsert()
 {
     if (!m_insert) {
-        // Looked up once: reaching it through the Qt driver costs a variant
-        // and a lock, once per programme otherwise.
-        m_handle = sqliteHandleOf(m_db);
         m_insert = std::make_unique<SqliteStatement>(
             m_db, QStringLiteral("INSERT INTO \"%1\" (channel_id, start_utc, stop_utc, title, "
                                  "description) VALUES (?, ?, ?, ?, ?)")
@@ -278,18 +272,11 @@ bool GuideStore::prepareInsert()
     return m_insert->isValid();
 }
 
-bool GuideStore::finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc,
-                              bool inserted, QString *error)
+bool GuideStore::finishInsert(bool inserted, QString *error)
 {
-    if (!inserted) {
-        if (error)
-            *error = m_insert ? m_insert->lastError() : QString();
-        m_onAir.reset();
-        return false;
-    }
-    if (m_onAir)
-        m_onAir->add(channelId, startUtc, stopUtc, sqlite3_last_insert_rowid(m_handle));
-    return true;
+    if (!inserted && error)
+        *error = m_insert ? m_insert->lastError() : QString();
+    return inserted;
 }
 
 bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
@@ -303,17 +290,7 @@ bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
         m_insert->add(row.description);
         inserted = m_insert->exec();
     }
-    return finishInsert(row.channelId, row.startUtc, row.stopUtc, inserted, error);
-}
-
-const QString &GuideStore::channelOf(const ProgrammeBytes &row)
-{
-    const QByteArrayView channel(row.channelId, row.channelIdSize);
-    if (QByteArrayView(m_lastChannelBytes) != channel) {
-        m_lastChannelBytes = channel.toByteArray();
-        m_lastChannel = QString::fromUtf8(channel);
-    }
-    return m_lastChannel;
+    return finishInsert(inserted, error);
 }
 
 void GuideStore::bind(SqliteStatement &statement, const ProgrammeBytes &row)
@@ -333,13 +310,12 @@ void GuideStore::bind(SqliteStatement &statement, const ProgrammeBytes &row)
 
 bool GuideStore::insertProgramme(const ProgrammeBytes &row, QString *error)
 {
-    const QString &channel = channelOf(row);
     bool inserted = prepareInsert();
     if (inserted) {
         bind(*m_insert, row);
         inserted = m_insert->exec();
     }
-    return finishInsert(channel, row.startUtc, row.stopUtc, inserted, error);
+    return finishInsert(inserted, error);
 }
 
 bool GuideStore::prepareInsertMany()
@@ -367,18 +343,6 @@ bool GuideStore::insertProgrammes(const ProgrammeBytes *rows, qsizetype count, q
                 bind(*m_insertMany, rows[at + i]);
             if (!m_insertMany->exec())
                 break; // the statement left nothing behind: its rows go one by one, to name the failing one
-            // The rows of one statement take consecutive ids, the last one
-            // being the last inserted.
-            const qint64 last = sqlite3_last_insert_rowid(m_handle);
-            if (m_onAir) {
-                for (qsizetype i = 0; i < kRowsPerStatement; ++i) {
-                    const ProgrammeBytes &row = rows[at + i];
-                    m_onAir->add(channelOf(row), row.startUtc, row.stopUtc,
-                                 last - (kRowsPerStatement - 1) + i);
-                }
-            } else {
-                channelOf(rows[at + kRowsPerStatement - 1]);
-            }
         }
     }
     for (; at < count; ++at) {
@@ -416,15 +380,15 @@ bool GuideStore::rebuildOnAir(QString *error)
         return true;  // staged with the programmes and in place already
     m_insert.reset(); // no statement of this store stays open across the rebuild
     m_insertMany.reset();
-    const std::unique_ptr<guide_on_air::Builder> collected = std::move(m_onAir);
-    return collected ? collected->write(m_db, error) : guide_on_air::rebuild(m_db, error);
+    // Read from the programme index, which programmes written after
+    // deleteProgrammes() are still without.
+    return rebuildIndexes(error) && guide_on_air::rebuild(m_db, error);
 }
 
 void GuideStore::checkpointAndOptimize()
 {
     m_insert.reset();
     m_insertMany.reset();
-    m_onAir.reset();
     m_droppedIndexes.reset();
     if (!m_db.isOpen())
         return;

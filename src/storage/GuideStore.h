@@ -2,15 +2,12 @@
 
 #include "storage/EpgProgrammeRow.h"
 
-#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-struct sqlite3;
 
 namespace storage {
 
@@ -33,9 +30,6 @@ struct ProgrammeBytes
 class SqliteStatement;
 class StagedTable;
 class TableIndexes;
-namespace guide_on_air {
-class Builder;
-}
 
 // The guide worker's statements on its own connection to a playlist file:
 // the guide's keys in the meta table, the transaction that replaces the
@@ -113,9 +107,9 @@ public:
 
     // Inside the caller's transaction, after the programmes are written: the
     // tables the read of the programme on air on every channel relies on,
-    // from the programmes inserted since deleteProgrammes() when that is how
-    // the guide was written, else read back from the file. Nothing to do for
-    // a staged guide whose on-air tables were swapped in with it.
+    // read back from the programme index (rebuilt first when
+    // deleteProgrammes() dropped it). Nothing to do for a staged guide whose
+    // on-air tables were swapped in with it.
     bool rebuildOnAir(QString *error = nullptr);
 
     // Before the connection closes: folds the write-ahead log back into the
@@ -127,6 +121,8 @@ private:
     // Between two inserts of a staged guide: commits the batch when it has
     // run kBatchMs and begins the next once no write of the person waits.
     bool commitBatchIfDue(QString *error);
+    // The same whatever the batch has run.
+    bool commitBatch(QString *error);
     // Between two steps that drop rows: lets a waiting write of the person
     // in; false when the store is to stop.
     bool letWritesIn();
@@ -136,23 +132,13 @@ private:
     QString insertTable() const;
     bool prepareInsertMany();
     void bind(SqliteStatement &statement, const ProgrammeBytes &row);
-    const QString &channelOf(const ProgrammeBytes &row);
-    bool finishInsert(const QString &channelId, qint64 startUtc, std::optional<qint64> stopUtc, bool inserted,
-                      QString *error);
+    bool finishInsert(bool inserted, QString *error);
 
     QSqlDatabase m_db;
     std::unique_ptr<SqliteStatement> m_insert;
     std::unique_ptr<SqliteStatement> m_insertMany; // kRowsPerStatement rows at once
-    sqlite3 *m_handle = nullptr;                   // of the connection, taken with the insert statement
-    // The on-air tables of the programmes inserted since they were all
-    // deleted; absent when the store has not seen every programme.
-    std::unique_ptr<guide_on_air::Builder> m_onAir;
     // The programme indexes dropped in this transaction, to be rebuilt.
     std::unique_ptr<TableIndexes> m_droppedIndexes;
-    // The channel of the last programme inserted from bytes, as bytes and as
-    // text: a guide lists a channel's programmes in a run.
-    QByteArray m_lastChannelBytes;
-    QString m_lastChannel;
     // The staging tables of the guide being written beside the stored one:
     // the programmes, and the on-air tables (absent when the file has none).
     std::unique_ptr<StagedTable> m_staged;

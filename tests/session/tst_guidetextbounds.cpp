@@ -14,9 +14,9 @@
 #include "core/net/DownloadLimits.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/PlaylistDb.h"
-#include "support/ProcessCost.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
 #include "support/TestHome.h"
 
@@ -109,6 +109,32 @@ QByteArray numbered(qsizetype count, const QByteArray &unit)
     out.reserve(count * (unit.size() + 8));
     for (qsizetype i = 0; i < count; ++i)
         out.append(unit.left(at)).append(QByteArray::number(i)).append(unit.mid(at + 2));
+    return out;
+}
+
+// `count` programmes of one minute each, one after the other on each of
+// `channels` channels, without a title: each costs the document some 80
+// bytes, and whatever the import keeps per programme.
+QByteArray tinyProgrammes(int count, int channels)
+{
+    const int perChannel = count / channels;
+    const QDate firstDay(2024, 1, 1);
+    QByteArray out;
+    out.reserve(qsizetype(count) * 84);
+    for (int c = 0; c < channels; ++c) {
+        const QByteArray channel = "tiny." + QByteArray::number(c);
+        for (int i = 0; i < perChannel; ++i) {
+            // Each minute of a day as text, the next minute as the stop.
+            const auto at = [&firstDay](int minute) {
+                const QByteArray day = firstDay.addDays(minute / 1440).toString(u"yyyyMMdd").toLatin1();
+                const int ofDay = minute % 1440;
+                return day + QByteArray::number(ofDay / 60).rightJustified(2, '0') +
+                       QByteArray::number(ofDay % 60).rightJustified(2, '0') + "00 +0000";
+            };
+            out += "<programme start=\"" + at(i) + "\" stop=\"" + at(i + 1) + "\" channel=\"" + channel +
+                   "\"/>\n";
+        }
+    }
     return out;
 }
 
@@ -250,6 +276,9 @@ void TestGuideTextBounds::hostileGuidesStayBounded_data()
         QStringLiteral("Program guide holds a text of more than %1 MiB in one piece.").arg(kTokenMiB);
     // What a guide may take at most, whatever it holds.
     constexpr int kBoundMiB = 256;
+    // What an import of millions of tiny programmes may take: the parse's
+    // buffers in flight take some 60 MiB of it.
+    constexpr int kTinyBoundMiB = 104;
     for (const Reader reader : {Reader::Parallel, Reader::Single}) {
         const QString by = QStringLiteral(", ") + readerName(reader);
         const auto row = [&](const char *name, const QByteArray &hostile) -> QTestData & {
@@ -297,6 +326,14 @@ void TestGuideTextBounds::hostileGuidesStayBounded_data()
                      "<programme start=\"20240101120000 +0000\" channel=\"" + channelPad + "%1\"/>\n"))
             << Outcome::Imported << QString()
             << QStringLiteral("skipped programmes past the bound of channels") << kBoundMiB;
+        // The import keeps what the on-air rows of a few channels take, never
+        // what the guide's programmes take: three million of them, kept at
+        // 24 bytes each and more, would take 90 MiB beside the rest. (What it
+        // keeps does not depend on the reader: tried with one.)
+        if (reader == Reader::Parallel) {
+            row("three million tiny programmes on four channels", tinyProgrammes(3000000, 4))
+                << Outcome::Imported << QString() << QString() << kTinyBoundMiB;
+        }
     }
 }
 

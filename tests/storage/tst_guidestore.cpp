@@ -1,10 +1,12 @@
 // The guide worker's store writing programmes several to a statement: the
 // same rows, ids and on-air tables as written one by one, and a failing
-// programme named by its index.
+// programme named by its index; a staged guide of many channels whose on-air
+// tables answer as the plain statement over its programmes.
 
 #include "StorageTestUtil.h"
 
 #include "storage/Connection.h"
+#include "storage/GuideOnAir.h"
 #include "storage/GuideStore.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
@@ -66,6 +68,32 @@ Programmes sampleGuide()
                   n % 3 == 0 ? QByteArray() : QByteArray(n % 9 == 1 ? "" : "About it"));
             start += length;
         }
+    }
+    return p;
+}
+
+// A guide whose on-air rows take several of the batches the import builds
+// them in (guide_on_air::kBatchBytes; each channel's rows cost some 250
+// bytes there): channels listed out of the order of their keys, some named
+// beyond ASCII, each with a few programmes around a base time, crossing slot
+// bounds, and every seventh with a programme that has no stop or lasts for
+// days, which its exact row answers.
+Programmes manyChannelGuide(qint64 base)
+{
+    const int channels = int(3 * storage::guide_on_air::kBatchBytes / 250);
+    Programmes p;
+    p.texts.reserve(channels * 4 + 16);
+    for (int c = 0; c < channels; ++c) {
+        const QByteArray channel = (c % 5 == 2 ? QByteArray("\xc3\xa9t\xc3\xa9.") : QByteArray("ch.")) +
+                                   QByteArray::number((c * 7919) % channels);
+        const qint64 start = base - 3600 * (c % 5) - 60 * (c % 11);
+        if (c % 7 == 3) {
+            const std::optional<qint64> stop =
+                c % 14 == 3 ? std::nullopt : std::optional<qint64>(start + 3 * 86400);
+            p.add(channel, start - 1800, stop, "Open", QByteArray());
+        }
+        p.add(channel, start, start + 1800 * (1 + c % 3), "First", QByteArray());
+        p.add(channel, start + 1800 * (1 + c % 3), start + 50000, "Second", QByteArray());
     }
     return p;
 }
@@ -175,6 +203,46 @@ private Q_SLOTS:
                  QStringList{QString::number(guide.rows.size())});
         for (qint64 now = 1765500000 - 8000; now < 1765500000 + 30000; now += 1234)
             QCOMPARE(onAir(*m_one, now), onAir(*m_two, now));
+    }
+
+    void stagedOnAirAnswersAsThePlainStatement()
+    {
+        // The same guide staged into both files; the second then loses its
+        // on-air tables' marker, so it answers with the plain statement over
+        // its programmes.
+        const qint64 base = 1765500000;
+        const Programmes guide = manyChannelGuide(base);
+        for (const QString &writer : {QStringLiteral("writer_one"), QStringLiteral("writer_two")}) {
+            GuideStore store(writer);
+            QString error;
+            QVERIFY2(store.beginStaged(&error), qPrintable(error));
+            qsizetype failedAt = -1;
+            QVERIFY2(store.insertProgrammes(guide.rows.constData(), guide.rows.size(), &failedAt, &error),
+                     qPrintable(error));
+            QVERIFY2(store.swapStaged(&error), qPrintable(error));
+            QVERIFY2(store.rebuildOnAir(&error), qPrintable(error));
+            QVERIFY2(store.commit(&error), qPrintable(error));
+        }
+        storagetest::SideConnection one(m_one->dbPath());
+        storagetest::SideConnection two(m_two->dbPath());
+        QVERIFY(storage::guide_on_air::isCurrent(one.db()));
+        QVERIFY(two.exec(QStringLiteral("DELETE FROM meta WHERE key = 'epg_on_air_top_id'")));
+        QVERIFY(!storage::guide_on_air::isCurrent(two.db()));
+        // Every channel has a row in the slot of the base time, or an exact
+        // one from before it.
+        const int channels = int(3 * storage::guide_on_air::kBatchBytes / 250);
+        QCOMPARE(table(one.db(),
+                       QStringLiteral("SELECT COUNT(*) FROM (SELECT channel_id FROM epg_on_air_slots WHERE "
+                                      "slot = %1 UNION SELECT channel_id FROM epg_on_air_exact)")
+                           .arg(base / storage::guide_on_air::kSlotSecs)),
+                 QStringList{QString::number(channels)});
+        for (const qint64 now : {base - 20000, base - 3000, base - 1, base, base + 1799, base + 1800,
+                                 base + 5000, base + 40000, base + 49999, base + 86400, base + 4 * 86400}) {
+            const QStringList fast = onAir(*m_one, now);
+            QCOMPARE(fast, onAir(*m_two, now));
+            if (now == base)
+                QCOMPARE(fast.size(), channels);
+        }
     }
 
     void failingProgrammeIsNamed()
