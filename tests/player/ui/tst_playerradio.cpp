@@ -1,7 +1,6 @@
 #include "RealPlayerFixture.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
-#include "player/video/LiveClock.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
@@ -25,9 +24,13 @@ namespace {
 // The playlist whose player settings the channels are played with.
 const QString kPlaylist = QStringLiteral("radio-playlist");
 
-// The engine's statistics come once a second; the player reopens a channel
-// waiting for its clock two of them past the longest a moving clock holds it.
+// The engine's statistics come once a second.
 constexpr qint64 kStatsBeatMs = 1000;
+// A channel with a still every 5 s has its clock move every 5 s, and plays
+// on it: the longest libVLC may hold a channel whose clock moves.
+constexpr qint64 kStillEvery5sMs = 5000;
+// The built-in caching (the engine's media options of a playlist).
+constexpr qint64 kBuiltInCachingMs = 1500;
 
 // The channel's media options as a playlist with these player settings gives
 // them (the engine's built-in ones when `cachingMs` is 0).
@@ -176,7 +179,7 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     });
     player::PlaybackContext channel = live(QStringLiteral("/radio.ts"));
     channel.mediaOptions = playlistOptions(cachingMs);
-    const qint64 caching = player::streamCachingMs({}, channel.mediaOptions);
+    const qint64 caching = cachingMs > 0 ? cachingMs : kBuiltInCachingMs;
     p->play(channel);
     // The first picture, or the error that ends the wait for it. The second
     // still is whole once the third begins.
@@ -194,10 +197,12 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     QCOMPARE(stateWhileSounding, Player::Playing);
     // The sound was held no longer than it takes to tell the stream waits
     // for its clock: longer than a channel whose clock moves is held (one
-    // with a still every 5 s) and two statistics beats, seen at a beat; then
-    // the channel reopened buffers for its caching again. A few seconds more
-    // for the new connection and a busy machine.
-    const qint64 soundBoundMs = player::longestClockHoldMs(caching) + 3 * kStatsBeatMs + caching + 4000;
+    // with a still every 5 s, or for the caching if longer) and two
+    // statistics beats, seen at a beat; then the channel reopened buffers
+    // for its caching again. A few seconds more for the new connection and a
+    // busy machine.
+    const qint64 soundBoundMs = std::max(kStillEvery5sMs, caching) + 3 * kStatsBeatMs + caching + 4000;
+    qInfo("sound after %lld ms of sending, bound %lld ms", soundAfterMs, soundBoundMs);
     QVERIFY2(soundAfterMs >= 0 && soundAfterMs <= soundBoundMs,
              qPrintable(QStringLiteral("sound after %1 ms of sending, at most %2 ms")
                             .arg(soundAfterMs)
@@ -214,12 +219,12 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
 
 void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened_data()
 {
-    QTest::addColumn<int>("pictureEvery"); // seconds; 0: 25 pictures a second
+    QTest::addColumn<int>("pictureEvery"); // seconds; 0: sound only
     QTest::addColumn<int>("cachingMs");    // the playlist's; 0: the built-in one
-    // libVLC holds the decoders of a stream whose clock moves for the
-    // stream's caching; with a long one that is longer than a clock that
-    // moves once per picture of a channel with a still every 5 s.
-    QTest::newRow("moving pictures, caching 9 s") << 0 << 9000;
+    // A radio channel of sound only has no picture whose decoding would tell
+    // that it plays; libVLC holds its sound while it buffers, with a long
+    // caching for longer than a channel with a still every 5 s is held.
+    QTest::newRow("sound only, caching 10 s") << 0 << 10000;
     QTest::newRow("a still every 5 s") << 5 << 0;
 }
 
@@ -231,11 +236,14 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
     // still every 5 s shows no picture.
     QFETCH(int, pictureEvery);
     QFETCH(int, cachingMs);
-    const QString clip = pictureEvery > 0
-                             ? stillsWithSound(pictureEvery, QStringLiteral("0x3060d0"))
-                             : TestMedia::lavfiClip(QStringLiteral("moving-channel"),
-                                                    QStringLiteral("testsrc2=size=320x240:rate=25"),
-                                                    QStringLiteral("sine=frequency=440"), 40, 25);
+    const QString clip =
+        pictureEvery > 0
+            ? stillsWithSound(pictureEvery, QStringLiteral("0x3060d0"))
+            : TestMedia::make(QStringLiteral("radio-sound"),
+                              {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
+                               QStringLiteral("40"), QStringLiteral("-c:a"), QStringLiteral("aac")},
+                              QStringLiteral("ts"));
     QVERIFY(!clip.isEmpty());
     m_server->route(QStringLiteral("/channel.ts"), sentLive(clip));
     Player *p = makePlayer();
@@ -251,14 +259,16 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
     player::PlaybackContext channel = live(QStringLiteral("/channel.ts"));
     channel.mediaOptions = playlistOptions(cachingMs);
     p->play(channel);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shown && playedAudio > 0) || m_chrome->errorShows > 0 || p->state() == Player::Error, 60000);
+    // The sound, and the first picture of a channel that has pictures.
+    QTRY_VERIFY_WITH_TIMEOUT((playedAudio > 0 && (shown || pictureEvery == 0)) || m_chrome->errorShows > 0 ||
+                                 p->state() == Player::Error,
+                             60000);
     QVERIFY2(!m_log->contains(QStringLiteral("live stream waits for clock references")),
              "a channel whose clock moves was reopened with its clock from its timestamps");
     QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
     QCOMPARE(m_chrome->errorShows, 0);
-    QVERIFY(shown);
     QVERIFY(playedAudio > 0);
+    QVERIFY(shown || pictureEvery == 0);
     QCOMPARE(p->state(), Player::Playing);
 }
 
