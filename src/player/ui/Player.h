@@ -393,11 +393,13 @@ private:
     qint64 m_lastDecodedMs = -1;       // clock time the decoder's counts last moved; -1 none
     qint64 m_positionMovedMs = -1;     // clock time the reported position last moved forward; -1 none
     int m_reconnectAttempts = 0;
-    // The engine has waited this long for a clock reference, with sound
-    // decoded once and the stream sending, before the stream is reopened. A
-    // still is whole once the next one begins: a channel with a still every
-    // 5 s shows its first picture before this, and plays on its own clock.
-    ClockWaitWatch m_clockWait{8000};
+    // The engine has waited for a clock reference, with sound decoded once,
+    // its buffering still and the stream sending, for longer than a stream
+    // whose clock moves is held with its caching, and two statistics beats
+    // (one a second) more, before the stream is reopened. A still is whole
+    // once the next one begins: a channel with a still every 5 s shows its
+    // first picture before this, and plays on its own clock.
+    ClockWaitWatch m_clockWait{2000};
     // The live stream opened with its clock taken from its timestamps (its
     // reconnects keep that); empty for none.
     QString m_timestampClockUrl;

@@ -4,6 +4,7 @@
 
 #include "core/log/LogCategories.h"
 #include "engine/config/LiveReconnectConfig.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/video/VideoSurface.h"
 
 #include <QPointer>
@@ -280,11 +281,20 @@ void Player::noteClockWait(const StatsSnapshot &stats)
     if (m_shutDown || m_openPending || !m_awaitingFirstFrame || m_reconnectInProgress ||
         m_context.url.isEmpty() || m_timestampClockUrl == m_context.url || !isLiveStream())
         return;
+    if (!m_clockWait.hasCaching()) {
+        // The stall shows only once libVLC's buffering for this stream would
+        // be over, and it buffers as long as the stream's options say.
+        QStringList engineOptions;
+        for (const VlcParam &p : VlcEngineConfig::globalParams())
+            engineOptions.append(p.key.trimmed() + QLatin1Char('=') + p.value.trimmed());
+        m_clockWait.setCachingMs(streamCachingMs(engineOptions, m_context.mediaOptions));
+    }
     if (!m_clockWait.note(stats, nowMs()))
         return;
     qCWarning(lcPlayer).noquote()
         << QStringLiteral("live stream waits for clock references, reopening with its clock from its "
-                          "timestamps %1")
+                          "timestamps waitMs=%1 %2")
+               .arg(m_clockWait.waitMs())
                .arg(statsSummary());
     m_timestampClockUrl = m_context.url;
     play(m_context.url, m_context.title, m_context.mediaOptions);

@@ -1,4 +1,5 @@
 #include "RealPlayerFixture.h"
+#include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
@@ -6,6 +7,7 @@
 #include "support/TestMedia.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
@@ -16,6 +18,72 @@ using player::Player;
 using testsupport::HttpResponse;
 using testsupport::TestMedia;
 using Card = player::PlayerChrome::Card;
+
+namespace {
+
+// The playlist whose player settings the channels are played with.
+const QString kPlaylist = QStringLiteral("radio-playlist");
+
+// The engine's statistics come once a second.
+constexpr qint64 kStatsBeatMs = 1000;
+// A channel with a still every 5 s has its clock move every 5 s, and plays
+// on it: the longest libVLC may hold a channel whose clock moves.
+constexpr qint64 kStillEvery5sMs = 5000;
+// The built-in caching (the engine's media options of a playlist).
+constexpr qint64 kBuiltInCachingMs = 1500;
+
+// The channel's media options as a playlist with these player settings gives
+// them (the engine's built-in ones when `cachingMs` is 0).
+QList<QString> playlistOptions(int cachingMs)
+{
+    if (cachingMs > 0)
+        player::VlcEngineConfig::setMediaParams(
+            kPlaylist, {{QStringLiteral("network-caching"), QString::number(cachingMs)},
+                        {QStringLiteral("live-caching"), QString::number(cachingMs)}});
+    return player::VlcEngineConfig::buildMediaOptions(kPlaylist);
+}
+
+// A tone and a still every `pictureEvery` seconds, muxed as an encoder
+// writes MPEG-TS: its clock references ride on the picture's packets only,
+// one per still.
+QString stillsWithSound(int pictureEvery, const QString &colour)
+{
+    return TestMedia::make(QStringLiteral("radio-stills"),
+                           {QStringLiteral("-f"),
+                            QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),
+                            QStringLiteral("color=c=%1:size=320x240:rate=1/%2").arg(colour).arg(pictureEvery),
+                            QStringLiteral("-f"),
+                            QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),
+                            QStringLiteral("sine=frequency=440"),
+                            QStringLiteral("-t"),
+                            QString::number(pictureEvery * 5),
+                            QStringLiteral("-c:v"),
+                            QStringLiteral("libx264"),
+                            QStringLiteral("-preset"),
+                            QStringLiteral("ultrafast"),
+                            QStringLiteral("-threads"),
+                            QStringLiteral("1"),
+                            QStringLiteral("-pix_fmt"),
+                            QStringLiteral("yuv420p"),
+                            QStringLiteral("-c:a"),
+                            QStringLiteral("aac")},
+                           QStringLiteral("ts"));
+}
+
+// The clip as a live source sends it: in real time, with no length.
+HttpResponse sentLive(const QString &clip)
+{
+    HttpResponse response;
+    response.bodyFile = clip;
+    response.omitContentLength = true;
+    response.pace = TestMedia::tsTimeline(clip);
+    response.header("Content-Type", "video/mp2t");
+    return response;
+}
+
+} // namespace
 
 // A radio channel on the real engine: its sound plays all the time and a
 // still picture comes every few seconds, sent in real time by a loopback
@@ -31,6 +99,8 @@ private slots:
 
     void soundPlaysUntilTheFirstPicture_data();
     void soundPlaysUntilTheFirstPicture();
+    void aChannelWhoseClockMovesIsNotReopened_data();
+    void aChannelWhoseClockMovesIsNotReopened();
 };
 
 void TestPlayerRadio::initTestCase()
@@ -52,8 +122,10 @@ void TestPlayerRadio::cleanup()
 void TestPlayerRadio::soundPlaysUntilTheFirstPicture_data()
 {
     QTest::addColumn<int>("pictureEvery"); // seconds
-    QTest::newRow("a picture every 10 s") << 10;
-    QTest::newRow("a picture every 30 s") << 30;
+    QTest::addColumn<int>("cachingMs");    // the playlist's; 0: the built-in one
+    QTest::newRow("a picture every 10 s") << 10 << 0;
+    QTest::newRow("a picture every 30 s") << 30 << 0;
+    QTest::newRow("a picture every 10 s, caching 3 s") << 10 << 3000;
 }
 
 void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
@@ -65,36 +137,10 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     // is drawn a picture or two after it was sent, and until then only the
     // sound tells that the channel plays.
     QFETCH(int, pictureEvery);
-    const QString clip =
-        TestMedia::make(QStringLiteral("radio-stills"),
-                        {QStringLiteral("-f"),
-                         QStringLiteral("lavfi"),
-                         QStringLiteral("-i"),
-                         QStringLiteral("color=c=0xd03030:size=320x240:rate=1/%1").arg(pictureEvery),
-                         QStringLiteral("-f"),
-                         QStringLiteral("lavfi"),
-                         QStringLiteral("-i"),
-                         QStringLiteral("sine=frequency=440"),
-                         QStringLiteral("-t"),
-                         QString::number(pictureEvery * 5),
-                         QStringLiteral("-c:v"),
-                         QStringLiteral("libx264"),
-                         QStringLiteral("-preset"),
-                         QStringLiteral("ultrafast"),
-                         QStringLiteral("-threads"),
-                         QStringLiteral("1"),
-                         QStringLiteral("-pix_fmt"),
-                         QStringLiteral("yuv420p"),
-                         QStringLiteral("-c:a"),
-                         QStringLiteral("aac")},
-                        QStringLiteral("ts"));
+    QFETCH(int, cachingMs);
+    const QString clip = stillsWithSound(pictureEvery, QStringLiteral("0xd03030"));
     QVERIFY(!clip.isEmpty());
-    HttpResponse response;
-    response.bodyFile = clip;
-    response.omitContentLength = true;
-    response.pace = TestMedia::tsTimeline(clip);
-    response.header("Content-Type", "video/mp2t");
-    m_server->route(QStringLiteral("/radio.ts"), response);
+    m_server->route(QStringLiteral("/radio.ts"), sentLive(clip));
 
     Player *p = makePlayer();
     p->show();
@@ -106,9 +152,17 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     int soundBeats = 0;
     int playedAudio = 0;
     Player::PlaybackState stateWhileSounding = Player::Idle;
+    // From the first beat that found the stream sending to the first that
+    // found sound played.
+    QElapsedTimer sending;
+    qint64 soundAfterMs = -1;
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
+        if (s.valid && s.readBytes > 0 && !sending.isValid())
+            sending.start();
         if (pictureDrawn || !s.valid || s.playedAudioBuffers <= playedAudio)
             return;
+        if (soundAfterMs < 0 && sending.isValid())
+            soundAfterMs = sending.elapsed();
         playedAudio = s.playedAudioBuffers;
         ++soundBeats;
         stateWhileSounding = p->state();
@@ -123,7 +177,10 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
         const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         pictureDrawn = middle.hsvSaturation() > 80 && (middle.hsvHue() < 30 || middle.hsvHue() > 330);
     });
-    p->play(live(QStringLiteral("/radio.ts")));
+    player::PlaybackContext channel = live(QStringLiteral("/radio.ts"));
+    channel.mediaOptions = playlistOptions(cachingMs);
+    const qint64 caching = cachingMs > 0 ? cachingMs : kBuiltInCachingMs;
+    p->play(channel);
     // The first picture, or the error that ends the wait for it. The second
     // still is whole once the third begins.
     QTRY_VERIFY_WITH_TIMEOUT(pictureDrawn || m_chrome->errorShows > 0 || p->state() == Player::Error,
@@ -138,6 +195,18 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     // burst when the picture came; the player called that playing.
     QVERIFY2(soundBeats >= 3, qPrintable(QStringLiteral("sound played at %1 beats").arg(soundBeats)));
     QCOMPARE(stateWhileSounding, Player::Playing);
+    // The sound was held no longer than it takes to tell the stream waits
+    // for its clock: longer than a channel whose clock moves is held (one
+    // with a still every 5 s, or for the caching if longer) and two
+    // statistics beats, seen at a beat; then the channel reopened buffers
+    // for its caching again. A few seconds more for the new connection and a
+    // busy machine.
+    const qint64 soundBoundMs = std::max(kStillEvery5sMs, caching) + 3 * kStatsBeatMs + caching + 4000;
+    qInfo("sound after %lld ms of sending, bound %lld ms", soundAfterMs, soundBoundMs);
+    QVERIFY2(soundAfterMs >= 0 && soundAfterMs <= soundBoundMs,
+             qPrintable(QStringLiteral("sound after %1 ms of sending, at most %2 ms")
+                            .arg(soundAfterMs)
+                            .arg(soundBoundMs)));
     // The engine waited for the clock references on the pictures at most
     // once: the channel was opened again, with its clock from its
     // timestamps, and not more.
@@ -146,6 +215,61 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
                  m_log->count(QStringLiteral("reopening with its clock from its timestamps")),
              1);
     QVERIFY(!m_log->contains(QStringLiteral("live source interrupted")));
+}
+
+void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened_data()
+{
+    QTest::addColumn<int>("pictureEvery"); // seconds; 0: sound only
+    QTest::addColumn<int>("cachingMs");    // the playlist's; 0: the built-in one
+    // A radio channel of sound only has no picture whose decoding would tell
+    // that it plays; libVLC holds its sound while it buffers, with a long
+    // caching for longer than a channel with a still every 5 s is held.
+    QTest::newRow("sound only, caching 10 s") << 0 << 10000;
+    QTest::newRow("a still every 5 s") << 5 << 0;
+}
+
+void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
+{
+    // Its clock moves, if only once per picture: the sound waits while libVLC
+    // buffers, and the stream must not be taken for one waiting for its
+    // clock. Opened with its clock from its timestamps, a channel with a
+    // still every 5 s shows no picture.
+    QFETCH(int, pictureEvery);
+    QFETCH(int, cachingMs);
+    const QString clip =
+        pictureEvery > 0
+            ? stillsWithSound(pictureEvery, QStringLiteral("0x3060d0"))
+            : TestMedia::make(QStringLiteral("radio-sound"),
+                              {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
+                               QStringLiteral("40"), QStringLiteral("-c:a"), QStringLiteral("aac")},
+                              QStringLiteral("ts"));
+    QVERIFY(!clip.isEmpty());
+    m_server->route(QStringLiteral("/channel.ts"), sentLive(clip));
+    Player *p = makePlayer();
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    bool shown = false;
+    int playedAudio = 0;
+    connect(p, &Player::framePresented, this, [&] { shown = true; });
+    connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
+        if (s.valid)
+            playedAudio = std::max(playedAudio, s.playedAudioBuffers);
+    });
+    player::PlaybackContext channel = live(QStringLiteral("/channel.ts"));
+    channel.mediaOptions = playlistOptions(cachingMs);
+    p->play(channel);
+    // The sound, and the first picture of a channel that has pictures.
+    QTRY_VERIFY_WITH_TIMEOUT((playedAudio > 0 && (shown || pictureEvery == 0)) || m_chrome->errorShows > 0 ||
+                                 p->state() == Player::Error,
+                             60000);
+    QVERIFY2(!m_log->contains(QStringLiteral("live stream waits for clock references")),
+             "a channel whose clock moves was reopened with its clock from its timestamps");
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+    QCOMPARE(m_chrome->errorShows, 0);
+    QVERIFY(playedAudio > 0);
+    QVERIFY(shown || pictureEvery == 0);
+    QCOMPARE(p->state(), Player::Playing);
 }
 
 QTEST_MAIN(TestPlayerRadio)
