@@ -3,6 +3,7 @@
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
+#include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 
@@ -72,17 +73,6 @@ QString stillsWithSound(int pictureEvery, const QString &colour)
                            QStringLiteral("ts"));
 }
 
-// The clip as a live source sends it: in real time, with no length.
-HttpResponse sentLive(const QString &clip)
-{
-    HttpResponse response;
-    response.bodyFile = clip;
-    response.omitContentLength = true;
-    response.pace = TestMedia::tsTimeline(clip);
-    response.header("Content-Type", "video/mp2t");
-    return response;
-}
-
 } // namespace
 
 // A radio channel on the real engine: its sound plays all the time and a
@@ -140,7 +130,7 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     QFETCH(int, cachingMs);
     const QString clip = stillsWithSound(pictureEvery, QStringLiteral("0xd03030"));
     QVERIFY(!clip.isEmpty());
-    m_server->route(QStringLiteral("/radio.ts"), sentLive(clip));
+    m_server->route(QStringLiteral("/radio.ts"), testsupport::liveClipResponse(clip));
 
     Player *p = makePlayer();
     p->show();
@@ -245,7 +235,7 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
                                QStringLiteral("40"), QStringLiteral("-c:a"), QStringLiteral("aac")},
                               QStringLiteral("ts"));
     QVERIFY(!clip.isEmpty());
-    m_server->route(QStringLiteral("/channel.ts"), sentLive(clip));
+    m_server->route(QStringLiteral("/channel.ts"), testsupport::liveClipResponse(clip));
     Player *p = makePlayer();
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p));

@@ -3,6 +3,7 @@
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HttpServer.h"
+#include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
 
@@ -49,17 +50,6 @@ QString steadyChannel(int seconds)
     return TestMedia::lavfiClip(QStringLiteral("steady-channel"),
                                 QStringLiteral("testsrc2=size=320x240:rate=25"),
                                 QStringLiteral("sine=frequency=440"), seconds, 25);
-}
-
-// The clip sent as a live source sends it: in real time, with no length.
-HttpResponse paced(const QString &clip)
-{
-    HttpResponse r;
-    r.bodyFile = clip;
-    r.omitContentLength = true;
-    r.pace = TestMedia::tsTimeline(clip);
-    r.header("Content-Type", "video/mp2t");
-    return r;
 }
 
 } // namespace
@@ -119,7 +109,7 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     QFETCH(int, pictures);
     const QString clip = sparseChannel(pictureEvery, sound, 60);
     QVERIFY(!clip.isEmpty());
-    m_server->route(QStringLiteral("/radio.ts"), paced(clip));
+    m_server->route(QStringLiteral("/radio.ts"), testsupport::liveClipResponse(clip));
     Player *p = makePlayer();
     int decodedPictures = 0;
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
@@ -178,7 +168,7 @@ void TestPlayerStreamHealth::everyStillIsShown()
          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
         QStringLiteral("ts"));
     QVERIFY(!clip.isEmpty());
-    m_server->route(QStringLiteral("/stills.ts"), paced(clip));
+    m_server->route(QStringLiteral("/stills.ts"), testsupport::liveClipResponse(clip));
     Player *p = makePlayer();
     p->resize(size);
     p->show();
@@ -210,7 +200,7 @@ void TestPlayerStreamHealth::stillsThatStopAreAStall()
     // its pace, and the frozen picture is still called a stall.
     const QString clip = sparseChannel(5, false, 60);
     QVERIFY(!clip.isEmpty());
-    HttpResponse stalling = paced(clip);
+    HttpResponse stalling = testsupport::liveClipResponse(clip);
     stalling.stallAfterBytes = TestMedia::tsOffsetAt(stalling.pace, 7500, QFileInfo(clip).size());
     m_server->route(QStringLiteral("/still.ts"), stalling);
     player::LiveReconnectConfig::save({false, 3, 500});
@@ -235,7 +225,7 @@ void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
     // more, with the connection left open.
     const QString clip = steadyChannel(20);
     QVERIFY(!clip.isEmpty());
-    HttpResponse flapping = paced(clip);
+    HttpResponse flapping = testsupport::liveClipResponse(clip);
     flapping.stallAfterBytes = TestMedia::tsOffsetAt(flapping.pace, 7000, QFileInfo(clip).size());
     m_server->route(QStringLiteral("/flap.ts"), flapping);
     player::LiveReconnectConfig::save({true, 2, 500});

@@ -11,6 +11,7 @@
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "player/video/VideoSurface.h"
 #include "player/video/VlcVideoWidget.h"
+#include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
@@ -159,7 +160,8 @@ private slots:
         QVERIFY(!clip.isEmpty());
         for (int i = 1; i <= 4; ++i) {
             m_server->route(QStringLiteral("/live/ch%1.ts").arg(i),
-                            stills ? pacedChannel(clip) : windowtest::liveChannel(clip, 200 * 1024));
+                            stills ? testsupport::liveClipResponse(clip)
+                                   : windowtest::liveChannel(clip, 200 * 1024));
         }
         QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
@@ -211,17 +213,6 @@ private slots:
     }
 
 private:
-    // The clip sent as a live source sends it: in real time, with no length.
-    static testsupport::HttpResponse pacedChannel(const QString &clip)
-    {
-        testsupport::HttpResponse r;
-        r.bodyFile = clip;
-        r.omitContentLength = true;
-        r.pace = testsupport::TestMedia::tsTimeline(clip);
-        r.header("Content-Type", "video/mp2t");
-        return r;
-    }
-
     static bool isSixteenByNine(const QRect &viewport)
     {
         // The letterbox rounds the side it computes to a whole pixel.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/HttpServer.h"
+
+#include <QString>
+
+namespace testsupport {
+
+// An MPEG-TS clip as a live source sends it: in real time (each packet when
+// its timestamp is due), with no length.
+HttpResponse liveClipResponse(const QString &tsClip);
+
+} // namespace testsupport
