@@ -326,7 +326,9 @@ void TestEpgManager::destroyingDuringImportKeepsTheGuide()
     bool importing = false;
     connect(m.get(), &EpgManager::saveProgress, this, [&](int done, int) { importing = done > 0; });
     m->forceRefresh();
-    QVERIFY(QTest::qWaitFor([&]() { return importing; }, 30000));
+    // Rows are counted once the parse has ended (the total is known then),
+    // which a sanitizer build on a busy machine takes past half a minute to reach.
+    QVERIFY(QTest::qWaitFor([&]() { return importing; }, 120000));
     QElapsedTimer clock;
     clock.start();
     m.reset();

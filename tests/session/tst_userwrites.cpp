@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <atomic>
 #include <functional>
@@ -491,6 +492,22 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
     spec.movies = 0;
     spec.series = 0;
     XtreamStandIn provider(spec);
+    // The playlist's text made once, before any download's clock runs: a
+    // sanitizer build on a busy machine takes longer than a download's 30 s
+    // to write 150k entries for a request.
+    {
+        const QUrl playlistUrl(provider.playlistUrl());
+        const QUrlQuery query(playlistUrl);
+        const testsupport::XtreamAccount account = provider.account();
+        provider.http().route(
+            playlistUrl.path(),
+            testsupport::HttpResponse::ok(
+                provider.catalogue().m3u(provider.http().baseUrl().toString(), account.username,
+                                         account.password,
+                                         query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded),
+                                         query.queryItemValue(QStringLiteral("output"), QUrl::FullyDecoded)),
+                "audio/x-mpegurl"));
+    }
     OpenSession open(provider);
     QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
     QCOMPARE(open.failures, 0);
