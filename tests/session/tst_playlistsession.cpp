@@ -933,6 +933,11 @@ void TestPlaylistSession::resetDuringLargeStoreReturnsAtOnce()
     testsupport::XtreamCatalogueSpec spec;
     spec.liveStreams = 200000;
     XtreamStandIn provider(spec);
+    // The 200,000 entries' answer made once, before the sync runs: a
+    // sanitizer build on a busy machine writes it slowly for the request.
+    testsupport::XtreamFault premade;
+    premade.body = provider.catalogue().liveStreamsJson();
+    provider.setFault(QStringLiteral("get_live_streams"), premade);
     seedDatabase(provider.playlistUrl(), QStringLiteral("xtream"), 500, 0);
     Fixture f(provider);
     qint64 resetMs = -1;
