@@ -21,6 +21,7 @@
 #include "player/ui/Player.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "tools/demo/tour/BadgeLook.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
@@ -259,7 +260,7 @@ void TstRetranslation::initTestCase()
     theme::previewThemeSelection(QStringLiteral("light"));
     m_window->resize(1280, 800);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kWindowWaitMs));
     QDir().mkpath(screensFolder());
 }
 

@@ -1,6 +1,7 @@
 #include "kit/KitTheme.h"
 #include "kit/draw/Avatar.h"
 #include "kit/widgets/Avatar.h"
+#include "support/WindowWait.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -87,7 +88,7 @@ private slots:
         Avatar avatar;
         avatar.setIdentity(QStringLiteral("Ada"));
         avatar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&avatar));
+        QVERIFY(QTest::qWaitForWindowExposed(&avatar, testsupport::kWindowWaitMs));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(&avatar, &enter);
         QVERIFY(avatar.isHovered());
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(avatar.hoverProgress(), 0.0);
         QCOMPARE(avatar.cursor().shape(), Qt::ArrowCursor);
         avatar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&avatar));
+        QVERIFY(QTest::qWaitForWindowExposed(&avatar, testsupport::kWindowWaitMs));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(&avatar, &enter);
         QVERIFY(!avatar.isHovered());
@@ -123,7 +124,7 @@ private slots:
     {
         Avatar avatar;
         avatar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&avatar));
+        QVERIFY(QTest::qWaitForWindowExposed(&avatar, testsupport::kWindowWaitMs));
         QSignalSpy spy(&avatar, &Avatar::clicked);
         QTest::mousePress(&avatar, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(&avatar, Qt::LeftButton, {}, QPoint(80, 10));

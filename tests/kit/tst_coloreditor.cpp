@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/ColorEditor.h"
+#include "support/WindowWait.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -15,7 +16,7 @@ struct Editor
     {
         widget.show();
         widget.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        QVERIFY(QTest::qWaitForWindowActive(&widget, testsupport::kWindowWaitMs));
     }
     QLineEdit *field(const char *name) const
     {

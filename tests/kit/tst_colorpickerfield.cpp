@@ -1,6 +1,7 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/ColorEditor.h"
 #include "kit/widgets/ColorPickerField.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -94,7 +95,7 @@ private slots:
         field->move(10, 10);
         field->setValue(QColor(0, 200, 0));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QSignalSpy spy(field, &ColorPickerField::changed);
 
         QTest::mouseClick(field->swatch(), Qt::LeftButton);
@@ -125,7 +126,7 @@ private slots:
         auto *field = new ColorPickerField(&window);
         field->move(20, 5);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTest::mouseClick(field->swatch(), Qt::LeftButton);
         ColorPickerPopup *popup = openPopup();
         QVERIFY(popup);
@@ -139,7 +140,7 @@ private slots:
         QWidget window;
         auto *field = new ColorPickerField(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         field->setEnabled(false);
         QTest::mouseClick(field->swatch(), Qt::LeftButton);
         QVERIFY(!openPopup());

@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/ColorSchemePicker.h"
+#include "support/WindowWait.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ private slots:
         QCOMPARE(picker.swatches().at(15)->id(), Id::Slate);
         QCOMPARE(picker.swatches().at(3)->toolTip(), QStringLiteral("Pink"));
         picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker, testsupport::kWindowWaitMs));
         QCOMPARE(picker.size(), QSize(440, 104));
         QCOMPARE(picker.swatches().at(9)->pos(), QPoint(56, 56));
         QVERIFY(picker.swatches().at(0)->isSelected());
@@ -40,7 +41,7 @@ private slots:
     {
         ColorSchemePicker picker;
         picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker, testsupport::kWindowWaitMs));
         QSignalSpy spy(&picker, &ColorSchemePicker::valueChanged);
         ColorSchemePicker::Swatch *teal = picker.swatches().at(10);
         QTest::mouseClick(teal, Qt::LeftButton);

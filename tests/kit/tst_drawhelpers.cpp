@@ -8,6 +8,7 @@
 #include "kit/theme/ThemePlatform.h"
 #include "kit/theme/ThemeSelection.h"
 #include "kit/theme/ToColor.h"
+#include "support/WindowWait.h"
 
 #include <QImage>
 #include <QPainter>
@@ -163,7 +164,7 @@ private slots:
         effect->setShadows(solid(QSize(80, 80), Qt::red), solid(QSize(80, 80), Qt::blue), 10);
         card->setGraphicsEffect(effect);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, testsupport::kWindowWaitMs));
         QCoreApplication::processEvents();
         card->paints = 0;
 

@@ -2,6 +2,7 @@
 #include "kit/widgets/EmptyState.h"
 #include "kit/widgets/GuidanceArrow.h"
 #include "kit/widgets/Text.h"
+#include "support/WindowWait.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -109,7 +110,7 @@ private slots:
         GuidanceArrow arrow(QStringLiteral("Start here"));
         arrow.resize(300, 140);
         arrow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&arrow));
+        QVERIFY(QTest::qWaitForWindowExposed(&arrow, testsupport::kWindowWaitMs));
         QVERIFY(arrow.testAttribute(Qt::WA_TransparentForMouseEvents));
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(arrow.graphicsEffect());
         QVERIFY(effect);

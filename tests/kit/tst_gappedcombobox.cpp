@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/GappedComboBox.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractItemView>
 #include <QScreen>
@@ -60,7 +61,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             box->addItem(QStringLiteral("Item %1").arg(i));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         box->showPopup();
         QWidget *container = box->view()->parentWidget();
         QTRY_VERIFY(container->isVisible());
@@ -82,7 +83,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             box->addItem(QStringLiteral("Item %1").arg(i));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         box->showPopup();
         QWidget *container = box->view()->parentWidget();
         QTRY_VERIFY(container->isVisible());
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(box->hasThemedSurface());
         QVERIFY(box->testAttribute(Qt::WA_Hover));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         box->setAttribute(Qt::WA_UnderMouse, false);
         QCOMPARE(box->grab().toImage().pixelColor(20, 16).rgb(), QColor(Qt::darkBlue).rgb());
         box->setAttribute(Qt::WA_UnderMouse, true);

@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/GradientLineEdit.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QTest>
@@ -45,7 +46,7 @@ private slots:
         GradientLineEdit edit;
         edit.resize(200, 30);
         edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(QTest::qWaitForWindowExposed(&edit, testsupport::kWindowWaitMs));
         edit.activateWindow();
         edit.setFocus();
         QTRY_VERIFY(edit.hasFocus());

@@ -2,6 +2,7 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/HCarousel.h"
 #include "kit/widgets/IconButton.h"
+#include "support/WindowWait.h"
 
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
@@ -65,7 +66,7 @@ private slots:
         carousel.resize(600, 100);
         carousel.addCard(card());
         carousel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carousel));
+        QVERIFY(QTest::qWaitForWindowExposed(&carousel, testsupport::kWindowWaitMs));
         QVERIFY(carousel.leftArrow()->isVisible());
         QVERIFY(!carousel.leftArrow()->isEnabled());
         QVERIFY(!carousel.rightArrow()->isEnabled());
@@ -78,7 +79,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             carousel.addCard(card());
         carousel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carousel));
+        QVERIFY(QTest::qWaitForWindowExposed(&carousel, testsupport::kWindowWaitMs));
         QTRY_VERIFY(carousel.scrollBar()->maximum() > 0);
         QVERIFY(!carousel.leftArrow()->isEnabled());
         QVERIFY(carousel.rightArrow()->isEnabled());
@@ -96,7 +97,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             carousel.addCard(card());
         carousel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carousel));
+        QVERIFY(QTest::qWaitForWindowExposed(&carousel, testsupport::kWindowWaitMs));
         QTRY_VERIFY(carousel.scrollBar()->maximum() > 480);
         carousel.rightArrow()->click();
         carousel.rightArrow()->click();
@@ -120,7 +121,7 @@ private slots:
             carousel.addCard(cards.last());
         }
         carousel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carousel));
+        QVERIFY(QTest::qWaitForWindowExposed(&carousel, testsupport::kWindowWaitMs));
         QTRY_VERIFY(carousel.scrollBar()->maximum() > 0);
         const int viewport = carousel.scrollArea()->viewport()->width();
 
@@ -165,7 +166,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             carousel.addCard(card());
         carousel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&carousel));
+        QVERIFY(QTest::qWaitForWindowExposed(&carousel, testsupport::kWindowWaitMs));
         QTRY_VERIFY(carousel.scrollBar()->maximum() > 0);
         carousel.scrollBar()->setValue(100);
         carousel.clearCards();

@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/InfoPopover.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,7 +81,7 @@ private slots:
         button->setGeometry(20, 20, 24, 24);
         window.resize(200, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         InfoPopover::attachToButton(button, QStringLiteral("  first  "));
         InfoPopover::attachToButton(button, QStringLiteral("second "));
         QCOMPARE(button->property("_xuiInfoPopoverText").toString(), QStringLiteral("second"));
@@ -98,7 +99,7 @@ private slots:
         QWidget window;
         auto *button = new QPushButton(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         InfoPopover::attachToButton(button, QStringLiteral("   "));
         button->click();
         QVERIFY(openPopovers().isEmpty());
@@ -117,7 +118,7 @@ private slots:
         QWidget anchor;
         anchor.resize(20, 20);
         anchor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor, testsupport::kWindowWaitMs));
         InfoPopover popover;
         if (maxWidth > 0)
             popover.setMaxWidth(maxWidth);
@@ -136,7 +137,7 @@ private slots:
         QWidget anchor;
         anchor.setGeometry(screen.right() - 30, screen.bottom() - 30, 20, 20);
         anchor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor, testsupport::kWindowWaitMs));
         InfoPopover popover;
         popover.setText(kLong);
         popover.showAt(&anchor);

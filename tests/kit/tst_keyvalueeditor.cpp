@@ -4,6 +4,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/KeyValueEditor.h"
 #include "kit/widgets/TextField.h"
+#include "support/WindowWait.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ private slots:
         QCOMPARE(spy.count(), 0);
 
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, testsupport::kWindowWaitMs));
         editor.rows().at(1).removeButton->click();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(editor.rows().size(), 2);
@@ -59,7 +60,7 @@ private slots:
     {
         KeyValueEditor editor(2);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, testsupport::kWindowWaitMs));
         QSignalSpy spy(&editor, &KeyValueEditor::changed);
         QTest::mouseClick(editor.addButton(), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);

@@ -1,5 +1,6 @@
 #include "kit/layers/LayerHost.h"
 #include "kit/layers/LayerWidget.h"
+#include "support/WindowWait.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +60,7 @@ struct Window
         below->setGeometry(0, 0, width, height);
         host = new xui::LayerHost(&top);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
         below->setFocus();
     }
     QWidget top;

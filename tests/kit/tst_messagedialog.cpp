@@ -6,6 +6,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
+#include "support/WindowWait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ struct Window
         top.resize(1000, 700);
         host = new LayerHost(&top);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
     }
     QWidget top;
     LayerHost *host = nullptr;

@@ -1,6 +1,7 @@
 #include "kit/platform/ModalStackWarmup.h"
 
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -116,7 +117,7 @@ void tst_ModalStackWarmup::ownedByTopLevelWindow()
     layout->addWidget(panel);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, testsupport::kWindowWaitMs));
 
     testsupport::LogCapture log;
     ShowWatcher watcher;
@@ -146,7 +147,7 @@ void tst_ModalStackWarmup::ownerDestroyedDuringRun()
     // dialog goes with it and the warm-up still returns cleanly.
     QPointer<QWidget> window = new QWidget;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
 
     testsupport::LogCapture log;
     ShowWatcher watcher;
@@ -175,7 +176,7 @@ void tst_ModalStackWarmup::keepsActiveWindow()
     auto *inner = new QWidget(&window);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, testsupport::kWindowWaitMs));
 
     ShowWatcher watcher;
     QWidget *activeDuringRun = nullptr;

@@ -2,6 +2,7 @@
 #include "kit/widgets/AttentionBeacon.h"
 #include "kit/widgets/NowPlayingIndicator.h"
 #include "kit/widgets/ProgressBar.h"
+#include "support/WindowWait.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,7 +75,7 @@ private slots:
         ProgressBar bar;
         bar.setIndeterminate(false);
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, testsupport::kWindowWaitMs));
         bar.setProgress(0.5);
         QCoreApplication::processEvents();
         PaintCounter counter;
@@ -108,7 +109,7 @@ private slots:
     {
         ProgressBar bar;
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, testsupport::kWindowWaitMs));
         QVERIFY(bar.isAnimating());
         QTRY_VERIFY(bar.elapsed() > 0);
         bar.hide();
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(indicator.objectName(), QStringLiteral("NowPlayingIndicator"));
         QVERIFY(!indicator.isTimerRunning());
         indicator.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&indicator));
+        QVERIFY(QTest::qWaitForWindowExposed(&indicator, testsupport::kWindowWaitMs));
         QVERIFY(indicator.isTimerRunning());
         QTRY_VERIFY(indicator.phase() > 0);
         indicator.setAnimating(false);

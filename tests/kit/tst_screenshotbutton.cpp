@@ -2,6 +2,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/ScreenshotButton.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ private slots:
         window.resize(1280, 800);
         auto *button = new ScreenshotButton(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QVERIFY(!ScreenshotButton::isCaptureEnabled());
         QVERIFY(!button->isVisible());
         ScreenshotButton::setCaptureEnabled(true);
@@ -95,7 +96,7 @@ private slots:
         ScreenshotButton::setCaptureEnabled(true);
         auto *button = new ScreenshotButton(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QSignalSpy spy(button, &ScreenshotButton::captureFinished);
         button->button()->click();
         QVERIFY(!button->isVisible());
@@ -142,7 +143,7 @@ private slots:
         button->setSide(32);
         row->addWidget(button);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTRY_COMPARE(button->geometry(), QRect(320 - 10 - 32, 14, 32, 32));
         QCOMPARE(button->button()->size(), QSize(32, 32));
         const QRect besideBefore = beside->geometry();

@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/SegmentedControl.h"
+#include "support/WindowWait.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -55,7 +56,7 @@ private slots:
             {1, 2, 3, 4});
         control.resize(400, 36);
         control.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(QTest::qWaitForWindowExposed(&control, testsupport::kWindowWaitMs));
         QCOMPARE(control.segments().at(2).rect, QRect(200, 2, 97, 32));
         QWidget *anchor = control.buttonForValue(3);
         QVERIFY(anchor);
@@ -108,7 +109,7 @@ private slots:
         control.setSegments({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {1, 2, 3});
         control.resize(300, 36);
         control.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(QTest::qWaitForWindowExposed(&control, testsupport::kWindowWaitMs));
         QSignalSpy spy(&control, &SegmentedControl::valueChanged);
         control.setValue(3);
         QCOMPARE(control.pillAnimation()->state(), QAbstractAnimation::Stopped);
@@ -125,7 +126,7 @@ private slots:
         control.setSegments({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {1, 2, 3});
         control.resize(300, 36);
         control.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(QTest::qWaitForWindowExposed(&control, testsupport::kWindowWaitMs));
         waitForPill(control);
         QSignalSpy spy(&control, &SegmentedControl::valueChanged);
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.segments().at(0).rect.center());
@@ -151,7 +152,7 @@ private slots:
                             {1, 2, 3});
         control.resize(600, 40);
         control.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(QTest::qWaitForWindowExposed(&control, testsupport::kWindowWaitMs));
         waitForPill(control);
         const QRect middle = control.segments().at(1).rect;
         // Freeze the pill half-way over the middle label.
@@ -187,7 +188,7 @@ private slots:
                             {QStringLiteral(":/icons/tv.svg"), QStringLiteral(":/icons/film.svg")});
         control.resize(300, 36);
         control.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(QTest::qWaitForWindowExposed(&control, testsupport::kWindowWaitMs));
         control.setNowPlaying(QStringLiteral("live"), true);
         QVERIFY(control.nowPlayingKeys().contains(QStringLiteral("live")));
         QVERIFY(!control.isNowPlayingTimerRunning()); // the current segment shows no bars

@@ -1,6 +1,7 @@
 #include "kit/layers/DrawerGeometry.h"
 #include "kit/layers/SlideOverDrawer.h"
 #include "kit/theme/ThemeSelection.h"
+#include "support/WindowWait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,7 @@ struct Page
         button->setGeometry(10, 10, 100, 30);
         drawer = new SlideOverDrawer(&host);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, testsupport::kWindowWaitMs));
     }
     QWidget host;
     QPushButton *button = nullptr;

@@ -1,4 +1,5 @@
 #include "kit/widgets/SmoothScroller.h"
+#include "support/WindowWait.h"
 
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -35,7 +36,7 @@ struct Area
         // Lists that show hover track the pointer.
         area.viewport()->setMouseTracking(true);
         area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(QTest::qWaitForWindowExposed(&area, testsupport::kWindowWaitMs));
         // Installed first, so it sees only what the scroller lets through.
         area.viewport()->installEventFilter(&counter);
         scroller = SmoothScroller::install(&area);
@@ -180,7 +181,7 @@ private slots:
         plain.setWidget(content);
         plain.resize(120, 100);
         plain.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QVERIFY(QTest::qWaitForWindowExposed(&plain, testsupport::kWindowWaitMs));
         SmoothScroller::scrollTo(&plain, 300, 100);
         QCOMPARE(plain.verticalScrollBar()->value(), 300);
     }

@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/TabBar.h"
+#include "support/WindowWait.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -96,7 +97,7 @@ private slots:
         bar.setTabs({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
         bar.resize(bar.sizeHint());
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, testsupport::kWindowWaitMs));
         QSignalSpy spy(&bar, &TabBar::currentChanged);
 
         QTest::mouseClick(&bar, Qt::LeftButton, {}, centreOf(bar.tabRect(0)));
@@ -120,7 +121,7 @@ private slots:
         bar.setTabs({QStringLiteral("A"), QStringLiteral("B")});
         bar.resize(200, 36);
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, testsupport::kWindowWaitMs));
         bar.setCurrentIndex(1, true);
         QCOMPARE(bar.indicatorAnimation()->state(), QAbstractAnimation::Running);
         bar.resize(400, 36);
@@ -137,7 +138,7 @@ private slots:
         bar.setTabs({QStringLiteral("One"), QStringLiteral("Two")});
         bar.resize(bar.sizeHint());
         bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(QTest::qWaitForWindowExposed(&bar, testsupport::kWindowWaitMs));
         QTest::mouseMove(&bar, centreOf(bar.tabRect(1)));
         QTRY_COMPARE(bar.hoverIndex(), 1);
         QEvent leave(QEvent::Leave);

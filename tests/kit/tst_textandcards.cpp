@@ -4,6 +4,7 @@
 #include "kit/widgets/Link.h"
 #include "kit/widgets/Section.h"
 #include "kit/widgets/Text.h"
+#include "support/WindowWait.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(divider->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
         row.resize(100, 80);
         row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(QTest::qWaitForWindowExposed(&row, testsupport::kWindowWaitMs));
         QVERIFY(divider->height() > 40);
         QCOMPARE(divider->width(), 1);
     }

@@ -2,6 +2,7 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
+#include "support/WindowWait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(field.edit()->textMargins().right(), button->sizeHint().width() + 8);
         field.resize(400, 80);
         field.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QVERIFY(QTest::qWaitForWindowExposed(&field, testsupport::kWindowWaitMs));
         // The button sits 4 px from the edit's right end, vertically centred.
         QCOMPARE(button->geometry().right(), field.edit()->width() - 1 - 4);
         QCOMPARE(button->geometry().center().y(), field.edit()->rect().center().y());

@@ -1,5 +1,6 @@
 #include "kit/TextInputMenus.h"
 #include "kit/layers/TextInputMenu.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,7 +134,7 @@ private slots:
         auto *edit = new QLineEdit(&dialog);
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, testsupport::kWindowWaitMs));
         QCOMPARE(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
         sendContextMenu(edit);
         QCOMPARE(openMenus().size(), 1);
@@ -143,7 +144,7 @@ private slots:
     {
         QPlainTextEdit edit;
         edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(QTest::qWaitForWindowExposed(&edit, testsupport::kWindowWaitMs));
         sendContextMenu(edit.viewport());
         QCOMPARE(openMenus().size(), 1);
     }
@@ -152,7 +153,7 @@ private slots:
     {
         QLabel label(QStringLiteral("plain"));
         label.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QVERIFY(QTest::qWaitForWindowExposed(&label, testsupport::kWindowWaitMs));
         sendContextMenu(&label);
         QVERIFY(openMenus().isEmpty());
     }
@@ -163,7 +164,7 @@ private slots:
         installTextInputMenus();
         QLineEdit edit;
         edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(QTest::qWaitForWindowExposed(&edit, testsupport::kWindowWaitMs));
         sendContextMenu(&edit);
         QCOMPARE(openMenus().size(), 1);
     }
@@ -173,7 +174,7 @@ private slots:
         QTextEdit edit;
         edit.setContextMenuPolicy(Qt::ActionsContextMenu);
         edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(QTest::qWaitForWindowExposed(&edit, testsupport::kWindowWaitMs));
         QCOMPARE(edit.contextMenuPolicy(), Qt::DefaultContextMenu);
     }
 

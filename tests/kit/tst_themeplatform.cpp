@@ -1,4 +1,5 @@
 #include "kit/theme/ThemePlatform.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,7 +53,7 @@ private slots:
         QSignalSpy changed(watcher, &theme::platform::SchemeWatcher::colorSchemeChanged);
         QWidget window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
 
         // The system sends these when its theme changes; nothing changed here.
         QEvent themeChange(QEvent::ThemeChange);

@@ -6,6 +6,7 @@
 #include "kit/theme/ThemeSelection.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -54,7 +55,7 @@ std::unique_ptr<PaintProbe> shownWindow()
     auto window = std::make_unique<PaintProbe>();
     window->resize(200, 120);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!QTest::qWaitForWindowExposed(window.get(), testsupport::kWindowWaitMs))
         return nullptr;
     settle();
     window->paints = 0;

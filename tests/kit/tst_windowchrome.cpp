@@ -1,4 +1,5 @@
 #include "kit/platform/WindowChrome.h"
+#include "support/WindowWait.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -77,7 +78,7 @@ void tst_WindowChrome::nativeClientSize()
     auto *innermost = new QWidget(inner);
     layout->addWidget(inner);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
 
     QCOMPARE(win_chrome::nativeClientSize(&window), QSize(640, 360));
     QCOMPARE(win_chrome::nativeClientSize(inner), QSize(640, 360));
@@ -92,7 +93,7 @@ void tst_WindowChrome::ensurePaintedToScreenPaintsAtOnce()
     ProbeWidget window;
     window.resize(200, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     QCoreApplication::processEvents();
     const int before = window.paints;
 
@@ -105,7 +106,7 @@ void tst_WindowChrome::ensurePaintedToScreenRunsQueuedWork()
 {
     QWidget window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     bool ran = false;
     QMetaObject::invokeMethod(
         &window, [&ran] { ran = true; }, Qt::QueuedConnection);
@@ -120,10 +121,10 @@ void tst_WindowChrome::ensurePaintedToScreenLeavesUserInput()
     ProbeWidget window;
     window.setFocusPolicy(Qt::StrongFocus);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     window.activateWindow();
     window.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, testsupport::kWindowWaitMs));
     QWindow *handle = window.windowHandle();
     QVERIFY(handle);
 
@@ -160,7 +161,7 @@ void tst_WindowChrome::noOpHooksLeaveWindowUntouched()
     QWidget window;
     window.setGeometry(40, 50, 320, 240);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     const WindowState before = WindowState::of(window);
 
     win_chrome::install(&window);

@@ -27,6 +27,7 @@
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,7 +180,7 @@ private slots:
         timing.skipButtonsDelayMs = 10;
         m_player->setTimingForTesting(timing);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kWindowWaitMs));
 
         // A movie with a saved position: the resume offer over the first picture.
         PlaybackContext c;

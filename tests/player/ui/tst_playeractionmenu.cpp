@@ -2,6 +2,7 @@
 #include "kit/widgets/StepperField.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/PlayerActionMenu.h"
+#include "support/WindowWait.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -38,7 +39,7 @@ private slots:
         m_host->show();
         m_menu->fitToContainer(m_host->size());
         m_menu->showOverlay();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), testsupport::kWindowWaitMs));
     }
     void cleanup() { m_host.reset(); }
 

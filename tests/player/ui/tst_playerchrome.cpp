@@ -21,6 +21,7 @@
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -209,7 +210,7 @@ private slots:
         m_player->resize(800, 450);
         m_player->setPosterReady(QImage(16, 9, QImage::Format_RGB32));
         m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), testsupport::kWindowWaitMs));
         QVERIFY(m_chrome->posterOverlay()->isVisible());
         QVERIFY(!m_chrome->idleLogo()->isVisible());
         m_player->clearPosterReady();
@@ -568,7 +569,7 @@ private slots:
     {
         // Large enough that the pointer can rest on the video between the bars.
         make(Player::Config::makeForDetailPage(), QSize(1280, 720));
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), testsupport::kWindowWaitMs));
         playing();
         m_player->setDisplayMode(Player::Fullscreen);
         QCursor::setPos(m_player->mapToGlobal(QPoint(640, 300)));
@@ -608,7 +609,7 @@ private slots:
     void chromeStaysWhileThePointerRestsOnIt()
     {
         make(Player::Config::makeForDetailPage());
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), testsupport::kWindowWaitMs));
         playing();
         auto *hide = m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"));
         QWidget *bar = m_chrome->controlBar();
@@ -633,7 +634,7 @@ private slots:
     void pictureInPicturePollWakesTheChrome()
     {
         make(Player::Config::makeForDetailPage(), QSize(480, 270));
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), testsupport::kWindowWaitMs));
         playing();
         QCursor::setPos(QPoint(1900, 1060));
         QTRY_COMPARE(QCursor::pos(), QPoint(1900, 1060));
@@ -890,7 +891,7 @@ private slots:
 
         // What the viewer sees: the chrome drawn over the (black) video.
         QLabel *title = m_chrome->titleLabel();
-        QVERIFY(QTest::qWaitForWindowExposed(m_player->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_player->window(), testsupport::kWindowWaitMs));
         const QImage shot = m_player->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect r(title->mapTo(m_player, QPoint(0, 0)), title->size());
         // The gradient behind the title, where no glyph is (the label is wider

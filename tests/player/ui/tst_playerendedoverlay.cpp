@@ -1,5 +1,6 @@
 #include "kit/widgets/IconButton.h"
 #include "player/ui/PlayerEndedOverlay.h"
+#include "support/WindowWait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,7 @@ private slots:
         m_card = new PlayerEndedOverlay(m_host.get());
         m_card->hide();
         m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), testsupport::kWindowWaitMs));
     }
     void cleanup() { m_host.reset(); }
 

@@ -6,6 +6,7 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -125,7 +126,7 @@ void TestPlayerOpen::quickPlaysReachTheSurfaceOnce()
     Player *p = makePlayer();
     // On screen first, so that showing the window does not hold up the event loop between the plays.
     p->setDisplayMode(Player::Embedded);
-    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
     QSignalSpy frames(p, &Player::framePresented);
     QSignalSpy latency(p, &Player::openLatencyMeasured);
     p->play(live(QStringLiteral("/first.ts")));

@@ -6,6 +6,7 @@
 #include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -134,7 +135,7 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
 
     Player *p = makePlayer();
     p->show();
-    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
     // Until the first picture is drawn: how many of the engine's statistics
     // beats found more sound played than the one before, and the player's
     // state at the last of them.
@@ -238,7 +239,7 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
     m_server->route(QStringLiteral("/channel.ts"), testsupport::liveClipResponse(clip));
     Player *p = makePlayer();
     p->show();
-    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
     bool shown = false;
     int playedAudio = 0;
     connect(p, &Player::framePresented, this, [&] { shown = true; });

@@ -12,6 +12,7 @@
 #include "support/SlowStreamServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,7 +74,7 @@ private slots:
         m_player->setChrome(std::move(chrome));
         m_player->resize(480, 270);
         m_player->setDisplayMode(Player::Embedded);
-        QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_player.get(), testsupport::kWindowWaitMs));
     }
 
     void cleanup()

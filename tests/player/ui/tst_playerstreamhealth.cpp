@@ -6,6 +6,7 @@
 #include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -172,7 +173,7 @@ void TestPlayerStreamHealth::everyStillIsShown()
     Player *p = makePlayer();
     p->resize(size);
     p->show();
-    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
     // libVLC shows a picture again while no new one comes, and the picture's
     // place changes once its shape is known: the stills are told apart by the
     // colour at the middle of what the video surface draws.

@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -252,7 +253,7 @@ bool showEmbedded(Player &player)
     player.setChrome(std::make_unique<playertest::RecordingChrome>());
     player.resize(480, 270);
     player.setDisplayMode(Player::Embedded);
-    return QTest::qWaitForWindowExposed(&player);
+    return QTest::qWaitForWindowExposed(&player, testsupport::kWindowWaitMs);
 }
 
 // Starts the player's engine ahead of the first channel and hands back its

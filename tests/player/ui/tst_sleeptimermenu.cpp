@@ -3,6 +3,7 @@
 #include "kit/layers/Toast.h"
 #include "kit/widgets/Button.h"
 #include "player/ui/SleepTimerMenu.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -253,7 +254,7 @@ void TestSleepTimerMenu::popupAboveTheAnchor()
     auto *anchor = new QPushButton(QStringLiteral("Sleep"), &window);
     anchor->setGeometry(400, 600, 80, 32);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
 
     QPointer<SleepTimerMenu> menu = SleepTimerMenu::popupAbove(anchor);
     QVERIFY(menu);

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ void VideoSurfaceTest::renderWidgetFollowsTheSurfaceSize()
     VideoSurface surface;
     surface.resize(300, 200);
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, testsupport::kWindowWaitMs));
     QCOMPARE(surface.renderWidget()->geometry(), QRect(0, 0, 300, 200));
     surface.resize(420, 180);
     QTRY_COMPARE(surface.renderWidget()->geometry(), QRect(0, 0, 420, 180));
@@ -103,7 +104,7 @@ void VideoSurfaceTest::warmupOnHiddenSurfaceLeavesRenderForPlay()
     QCOMPARE(m_log->count(QStringLiteral("surface render reattached")), 0);
 
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, testsupport::kWindowWaitMs));
     surface.play(fileUrl(testsupport::TestMedia::hd1080()));
     QTRY_COMPARE(m_log->count(QStringLiteral("surface render reattached")), 1);
     surface.forceShutdown();
@@ -113,7 +114,7 @@ void VideoSurfaceTest::warmupOnVisibleSurfaceRealisesAtOnce()
 {
     VideoSurface surface;
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, testsupport::kWindowWaitMs));
     surface.warmup();
     QCOMPARE(m_log->count(QStringLiteral("surface render reattached")), 1);
     QCOMPARE(surface.renderWidget()->parentWidget(), &surface);
@@ -126,7 +127,7 @@ void VideoSurfaceTest::twoPlaysInOneTurnRealiseOnce()
     VideoSurface surface;
     surface.resize(320, 180);
     surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QVERIFY(QTest::qWaitForWindowExposed(&surface, testsupport::kWindowWaitMs));
     const QString url = fileUrl(testsupport::TestMedia::hd1080());
     surface.play(url, QStringLiteral("First \"one\""));
     surface.play(url, QStringLiteral("Second"));
@@ -199,7 +200,7 @@ void VideoSurfaceTest::playsAndKeepsDrawingInAnotherWindow()
     auto *surface = new VideoSurface;
     layout->addWidget(surface);
     first.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(QTest::qWaitForWindowExposed(&first, testsupport::kWindowWaitMs));
 
     QSignalSpy presented(surface, &VideoSurface::framePresented);
     QSignalSpy started(surface, &VideoSurface::playingStarted);
@@ -215,7 +216,7 @@ void VideoSurfaceTest::playsAndKeepsDrawingInAnotherWindow()
     auto *secondLayout = new QVBoxLayout(&second);
     secondLayout->setContentsMargins(0, 0, 0, 0);
     second.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(QTest::qWaitForWindowExposed(&second, testsupport::kWindowWaitMs));
     secondLayout->addWidget(surface);
     surface->reattachRender();
     QTRY_COMPARE(video->size(), QSize(400, 300));

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -88,7 +89,7 @@ Vlc3xEngineBase *VlcVideoEngineTest::startEngine(QWidget *host)
         return nullptr;
     engine->videoWidget()->setGeometry(host->rect());
     host->show();
-    if (!QTest::qWaitForWindowExposed(host) || !engine->initialize())
+    if (!QTest::qWaitForWindowExposed(host, testsupport::kWindowWaitMs) || !engine->initialize())
         return nullptr;
     return engine;
 }

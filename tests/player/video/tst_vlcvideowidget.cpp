@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -190,7 +191,7 @@ VlcVideoWidget *VlcVideoWidgetTest::showWidget(const QSize &size)
     m_widget = std::make_unique<VlcVideoWidget>();
     m_widget->resize(size);
     m_widget->show();
-    if (!QTest::qWaitForWindowExposed(m_widget.get()))
+    if (!QTest::qWaitForWindowExposed(m_widget.get(), testsupport::kWindowWaitMs))
         return nullptr;
     return m_widget.get();
 }
@@ -413,7 +414,7 @@ void VlcVideoWidgetTest::movingToAnotherWindowRebuildsAndDraws()
     auto *w = new VlcVideoWidget;
     layout->addWidget(w);
     first.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(QTest::qWaitForWindowExposed(&first, testsupport::kWindowWaitMs));
 
     FakeOutput out(w);
     out.negotiate(64, 36);
@@ -427,7 +428,7 @@ void VlcVideoWidgetTest::movingToAnotherWindowRebuildsAndDraws()
     QWidget second;
     second.resize(200, 100);
     second.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(QTest::qWaitForWindowExposed(&second, testsupport::kWindowWaitMs));
     w->setParent(&second);
     w->setGeometry(0, 0, 200, 100);
     w->show();

@@ -1,6 +1,7 @@
 // The screen tour's checks of what a person would notice, on pictures and
 // widgets made to show each fault: a black or frozen video, an empty page,
 // a label too narrow for its text.
+#include "support/WindowWait.h"
 #include "tour/Tour.h"
 
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ private slots:
         layout->addWidget(wrapped);
         root.resize(600, 80);
         root.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        QVERIFY(QTest::qWaitForWindowExposed(&root, testsupport::kWindowWaitMs));
         const QStringList cut = tour::look::cutTexts(&root);
         QCOMPARE(cut.size(), 1);
         QVERIFY2(cut.first().startsWith(QStringLiteral("A rather long label text (needs")),

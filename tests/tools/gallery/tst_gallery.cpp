@@ -12,6 +12,7 @@
 #include "kit/widgets/Spinner.h"
 #include "kit/widgets/TextField.h"
 #include "kit/widgets/ToggleSwitch.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +52,7 @@ private slots:
     void initTestCase()
     {
         m_stage.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_stage));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_stage, testsupport::kWindowWaitMs));
     }
 
     void cleanupTestCase()

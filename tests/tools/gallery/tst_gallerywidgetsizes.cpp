@@ -16,6 +16,7 @@
 #include "kit/widgets/SegmentedControl.h"
 #include "kit/widgets/StepperField.h"
 #include "kit/widgets/TabBar.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +45,7 @@ private slots:
     void initTestCase()
     {
         m_stage.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_stage));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_stage, testsupport::kWindowWaitMs));
     }
 
     void cleanupTestCase()

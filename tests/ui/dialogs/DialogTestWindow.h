@@ -3,6 +3,7 @@
 #include "kit/layers/LayerHost.h"
 #include "kit/layers/LayerWidget.h"
 #include "kit/layers/MessageDialog.h"
+#include "support/WindowWait.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,7 +21,7 @@ struct DialogTestWindow
         top.resize(1100, 760);
         host = new xui::LayerHost(&top);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
     }
 
     // Dismisses every error message that appears on the host and records it.

@@ -1,3 +1,4 @@
+#include "support/WindowWait.h"
 #include "ui/dialogs/ReportScreenshot.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ private slots:
         layer->setStyleSheet(QStringLiteral("background: #00ff00;"));
         layer->setGeometry(0, 0, 60, 60);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         if (surface->grabFramebuffer().isNull())
             QSKIP("No OpenGL here (run under Xvfb).");
 

@@ -6,6 +6,7 @@
 #include "kit/widgets/Text.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/StarRatingWidget.h"
 
@@ -61,7 +62,7 @@ private slots:
         StarRatingWidget stars;
         stars.resize(400, 30);
         stars.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stars));
+        QVERIFY(QTest::qWaitForWindowExposed(&stars, testsupport::kWindowWaitMs));
         QSignalSpy changed(&stars, &StarRatingWidget::ratingChanged);
         clickStar(&stars, x);
         QCOMPARE(stars.value(), rating);
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(chosen.pixelColor(91, 15).rgb() != accent.rgb());
 
         stars.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stars));
+        QVERIFY(QTest::qWaitForWindowExposed(&stars, testsupport::kWindowWaitMs));
         QTest::mouseMove(&stars, QPoint(170, 15));
         QTRY_COMPARE(stars.hover(), 5);
         QCOMPARE(stars.value(), 2);

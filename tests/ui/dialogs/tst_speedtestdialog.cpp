@@ -7,6 +7,7 @@
 #include "support/AccountTestValues.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/SpeedGauge.h"
 #include "ui/dialogs/SpeedTestDialog.h"
 
@@ -34,7 +35,7 @@ struct Window
         top.resize(1000, 760);
         host = new LayerHost(&top);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
     }
     QWidget top;
     LayerHost *host = nullptr;

@@ -1,5 +1,6 @@
 #include "kit/KitTheme.h"
 #include "kit/widgets/Text.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/UpdateGatePage.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ private slots:
         UpdateGatePage page;
         page.resize(800, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, testsupport::kWindowWaitMs));
         theme::previewThemeSelection(theme);
         theme::previewScheme(theme::scheme::Id(scheme));
         QCoreApplication::processEvents(); // the accent restyle runs from the event loop
@@ -68,7 +69,7 @@ private slots:
         UpdateGatePage page;
         page.resize(220, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, testsupport::kWindowWaitMs));
         QCOMPARE(page.title()->text(), QStringLiteral("Critical update required"));
         for (xui::Text *text : {page.title(), page.body()}) {
             QVERIFY(text->width() <= 220 - 48);

@@ -7,6 +7,7 @@
 #include "kit/widgets/TabBar.h"
 #include "kit/widgets/Text.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/settings/AccountView.h"
 #include "ui/settings/EpgSettingsPanel.h"
 
@@ -106,7 +107,7 @@ private slots:
         view->setContext(QStringLiteral("pl-a"), true, sampleInfo(),
                          QStringLiteral("http://provider.example"));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(view->prewarmFinished(), 20000);
         if (switched)
             i18n::load(language);

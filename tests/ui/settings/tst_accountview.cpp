@@ -8,6 +8,7 @@
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/settings/AccountView.h"
 #include "ui/settings/EpgSettingsPanel.h"
 #include "ui/settings/GeneralInfoPanel.h"
@@ -278,7 +279,7 @@ private slots:
         view->setContext(QStringLiteral("pl-a"), true, sampleInfo(),
                          QStringLiteral("http://provider.example"));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         runPrewarm(*view);
         const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/settings-screens/") + themeKey;
         QDir().mkpath(folder);

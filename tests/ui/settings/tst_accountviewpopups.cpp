@@ -13,6 +13,7 @@
 #include "kit/widgets/TabBar.h"
 #include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/settings/AccountView.h"
 #include "ui/settings/EpgSettingsPanel.h"
 #include "ui/settings/PlayerSettingsPanel.h"
@@ -83,11 +84,11 @@ struct Fixture
         view->setContext(QStringLiteral("pl-a"), true, sampleInfo(),
                          QStringLiteral("http://provider.example"));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         // The page's window has the focus, as on a desktop; a closed pop-up
         // hands it back there.
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, testsupport::kWindowWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(view->prewarmFinished(), 20000);
     }
 
@@ -202,7 +203,7 @@ private slots:
         QTest::mouseClick(combo, Qt::LeftButton);
         QWidget *popup = openPopup();
         QVERIFY(popup);
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QVERIFY(QTest::qWaitForWindowExposed(popup, testsupport::kWindowWaitMs));
         QAbstractItemView *list = combo->view();
         QCOMPARE(list->window(), popup);
         const QRect card(list->mapToGlobal(QPoint(0, 0)), list->size());
@@ -232,7 +233,7 @@ private slots:
         QTest::mouseClick(info, Qt::LeftButton);
         auto *bubble = qobject_cast<InfoPopover *>(openPopup());
         QVERIFY(bubble);
-        QVERIFY(QTest::qWaitForWindowExposed(bubble));
+        QVERIFY(QTest::qWaitForWindowExposed(bubble, testsupport::kWindowWaitMs));
         const int m = InfoPopover::kShadowMargin;
         const QRect card = bubble->geometry().adjusted(m, m, -m, -m);
         const QPoint onCard(card.left() + 8, card.center().y());
@@ -255,7 +256,7 @@ private slots:
         QTest::mousePress(field->swatch(), Qt::LeftButton, {}, field->swatch()->rect().center());
         auto *picker = qobject_cast<ColorPickerPopup *>(openPopup());
         QVERIFY(picker);
-        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        QVERIFY(QTest::qWaitForWindowExposed(picker, testsupport::kWindowWaitMs));
         const QRect card(picker->panel()->mapToGlobal(QPoint(0, 0)), picker->panel()->size());
         const QPoint onCard(card.left() + 4, card.center().y());
         checkAround(picker, card, onCard, kit::color(theme::roles()->surfaceCard), before);

@@ -2,6 +2,7 @@
 #include "kit/widgets/GappedComboBox.h"
 #include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/settings/CustomizePanel.h"
 
 #include <QSettings>
@@ -86,7 +87,7 @@ private slots:
         CustomizePanel panel;
         panel.resize(630, 600);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, testsupport::kWindowWaitMs));
         panel.searchCombo()->clearFocus();
         const int before = panel.searchCombo()->currentIndex();
         QWheelEvent wheel(QPointF(10, 10), panel.searchCombo()->mapToGlobal(QPointF(10, 10)), QPoint(),

@@ -16,6 +16,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/settings/EpgSettingsPanel.h"
 
 #include <QAction>
@@ -147,7 +148,7 @@ private slots:
         panel.setContext(kId, true);
         panel.resize(630, 1200);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, testsupport::kWindowWaitMs));
         QCOMPARE(panel.urlRowTitle()->text(), QStringLiteral("Provider EPG URL"));
         QVERIFY(panel.urlField()->edit()->isReadOnly());
 
@@ -181,7 +182,7 @@ private slots:
         panel.setContext(kId, true);
         panel.resize(630, 1200);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, testsupport::kWindowWaitMs));
         const QString shown = panel.urlField()->text();
         QVERIFY(!shown.contains(QStringLiteral("S3cret")));
         QVERIFY(shown.contains(QStringLiteral("username=U")));
@@ -392,7 +393,7 @@ private slots:
         QVERIFY(!panel.chipTimer()->isActive());
         QVERIFY(!panel.clockTimer()->isActive());
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, testsupport::kWindowWaitMs));
         QVERIFY(panel.chipTimer()->isActive());
         QVERIFY(panel.clockTimer()->isActive());
         QVERIFY(panel.deviceClock()->text().startsWith(QStringLiteral("Device clock: ")));
@@ -429,7 +430,7 @@ private slots:
         EpgSettingsPanel panel;
         panel.setContext(kId, true);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, testsupport::kWindowWaitMs));
         GappedComboBox *combo = panel.refreshCombo();
         const int before = combo->currentIndex();
         const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
@@ -526,7 +527,7 @@ private slots:
         panel->setContext(kId, true);
         window.resize(678, panel->sizeHint().height() + 32);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
 
         QSignalSpy completed(&manager, &guide::EpgManager::completed);
         panel->refreshButton()->click();

@@ -2,6 +2,7 @@
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/settings/ParentalGate.h"
 
 #include <QLineEdit>
@@ -45,7 +46,7 @@ private slots:
         QFETCH(bool, useReturn);
         ParentalGate gate;
         gate.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&gate));
+        QVERIFY(QTest::qWaitForWindowExposed(&gate, testsupport::kWindowWaitMs));
         gate.setCategoryName(QStringLiteral("Adults"));
         gate.showError(QStringLiteral("Incorrect password"));
         QVERIFY(gate.field()->hasError());

@@ -17,6 +17,7 @@
 #include "kit/widgets/TextField.h"
 #include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/settings/SubtitlePreview.h"
 
@@ -57,7 +58,7 @@ struct Window
         panel = new PlayerSettingsPanel(&top);
         panel->setGeometry(0, 0, 630, 1400);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
     }
     QWidget top;
     LayerHost *host = nullptr;
@@ -434,7 +435,7 @@ private slots:
         emit panel->paramsEditor()->changed();
         window.resize(678, panel->sizeHint().height() + 32);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTest::qWait(300);
         const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/settings-screens/") + themeKey;
         QDir().mkpath(folder);

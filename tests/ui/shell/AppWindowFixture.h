@@ -9,6 +9,7 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/TextField.h"
 #include "support/AccountTestFixture.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppWindow.h"
@@ -59,7 +60,7 @@ struct Fixture
     {
         create();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), testsupport::kWindowWaitMs));
         QTRY_VERIFY_WITH_TIMEOUT(window->firstPageChosen(), kStartupTimeoutMs);
     }
     QWidget *current() const { return window->pageStack()->currentWidget(); }

@@ -5,6 +5,7 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Spinner.h"
+#include "support/WindowWait.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlaylistNavMenu.h"
 
@@ -30,7 +31,7 @@ struct BarFixture
         bar = new AppChromeBar(&window);
         bar->setGeometry(0, 0, 1200, 56);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
     }
 };

@@ -13,6 +13,7 @@
 #include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "support/XtreamStandIn.h"
 #include "ui/dialogs/ReviewDialog.h"
 #include "ui/dialogs/SpeedTestDialog.h"
@@ -872,7 +873,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.closedDialogs.size(), 1, kStartupTimeoutMs);
         QVERIFY(!f.window->cascade().updateDialogPending());
         f.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get(), testsupport::kWindowWaitMs));
         QWidget page(f.window->contentWidget());
         page.setVisible(momentFits);
         f.window->setReviewPromptPage(&page);
@@ -923,7 +924,7 @@ private slots:
         top.resize(1100, 800);
         new xui::LayerHost(&top);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
         xui::SettingsDialog dialog(&top);
         dialog.loadFromSettings();
         const QList<xui::ToggleSwitch *> switches{dialog.closeToTraySwitch(), dialog.confirmQuitSwitch(),

@@ -13,6 +13,7 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 #include "ui/settings/PlayerSettingsPanel.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/PlayerMoves.h"
@@ -349,7 +350,7 @@ private slots:
         QCOMPARE(player::MultiScreenWindow::addStream(ticket), 0);
         QPointer<player::MultiScreenWindow> screens = player::MultiScreenWindow::instance();
         QVERIFY(screens);
-        QVERIFY(QTest::qWaitForWindowExposed(screens));
+        QVERIFY(QTest::qWaitForWindowExposed(screens, testsupport::kWindowWaitMs));
         QCOMPARE(player::MultiScreenWindow::streamCount(), 1);
 
         // A setting that needs a restart changes and is saved; the question

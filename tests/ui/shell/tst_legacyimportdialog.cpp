@@ -18,6 +18,7 @@
 #include "session/offline/OfflineMode.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LegacyImportDialog.h"
@@ -128,7 +129,7 @@ struct Fixture
         window.resize(1000, 760);
         host = new xui::LayerHost(&window);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
         QApplication::setActiveWindow(&window);
     }
@@ -468,7 +469,7 @@ private slots:
         AppWindow window;
         window.setQuitFunction([] {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTRY_VERIFY(window.firstPageChosen());
 
         QList<QStringList> shown; // the names of each offered dialog's rows
@@ -533,7 +534,7 @@ private slots:
         AppWindow window;
         window.setQuitFunction([] {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTRY_VERIFY(window.firstPageChosen());
         std::atomic<int> calls{0};
         account.standIn.answer("POST", kCreatePath, [&calls](const testsupport::HttpRequest &) {

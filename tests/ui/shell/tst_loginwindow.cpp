@@ -16,6 +16,7 @@
 #include "support/AccountStandIn.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/TotpDialog.h"
 
@@ -49,7 +50,7 @@ struct PageFixture
         layout->addWidget(page);
         host = new xui::LayerHost(&window);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
     }
 

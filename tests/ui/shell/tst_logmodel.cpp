@@ -2,6 +2,7 @@
 // severity mask and the search of the filter, and the row painting's
 // message column and tooltip.
 #include "kit/widgets/PlainToolTip.h"
+#include "support/WindowWait.h"
 #include "ui/shell/logs/LogDelegate.h"
 #include "ui/shell/logs/LogFilterProxy.h"
 #include "ui/shell/logs/LogModel.h"
@@ -151,7 +152,7 @@ private slots:
         view.setStyleSheet(QStringLiteral("QListView { background: #21252B; }"));
         view.resize(700, 200);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, testsupport::kWindowWaitMs));
 
         // The row's right end stays clear: the message is cut before it.
         const QRect row = view.visualRect(model.index(0, 0));

@@ -5,6 +5,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/shell/logs/LogFilterProxy.h"
 #include "ui/shell/logs/LogModel.h"
 #include "ui/shell/logs/LogsDialog.h"
@@ -100,7 +101,7 @@ private slots:
     {
         LogsDialog::showSingleton();
         LogsDialog *viewer = LogsDialog::openInstance();
-        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QVERIFY(QTest::qWaitForWindowExposed(viewer, testsupport::kWindowWaitMs));
         for (int i = 0; i < 300; ++i)
             qCInfo(lcPlaylists).noquote() << QStringLiteral("filler %1").arg(i);
         drain(viewer);
@@ -226,13 +227,14 @@ private slots:
         LogsDialog::showSingleton();
         LogsDialog *viewer = LogsDialog::openInstance();
         viewer->resize(960, 640);
-        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QVERIFY(QTest::qWaitForWindowExposed(viewer, testsupport::kWindowWaitMs));
         for (int i = 0; i < 40; ++i) {
             qCInfo(lcPlaylists).noquote() << QStringLiteral("playlist opened name=\"Demo %1\"").arg(i);
             qCDebug(lcNetwork).noquote() << QStringLiteral("request ok status=200 duration=%1ms").arg(i * 7);
             if (i % 9 == 0)
-                qCWarning(lcEpg).noquote() << QStringLiteral("guide fetch failed error=\"Host not found\" ") +
-                                                  QStringLiteral("while checking the programme guide ").repeated(4);
+                qCWarning(lcEpg).noquote()
+                    << QStringLiteral("guide fetch failed error=\"Host not found\" ") +
+                           QStringLiteral("while checking the programme guide ").repeated(4);
             if (i % 13 == 0)
                 qCCritical(lcPlayer).noquote() << QStringLiteral("playback error title=\"Stream ended\"");
         }
@@ -253,7 +255,7 @@ private slots:
         main.resize(1200, 800);
         main.show();
         main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(QTest::qWaitForWindowActive(&main, testsupport::kWindowWaitMs));
         LogsDialog::showSingleton();
         LogsDialog *viewer = LogsDialog::openInstance();
         QCOMPARE(viewer->size(), QSize(qRound(main.frameGeometry().width() * 0.9),

@@ -11,6 +11,7 @@
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
 #include "support/AccountTestFixture.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/UpdateDialog.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppChromeBar.h"
@@ -89,7 +90,7 @@ private slots:
         AppWindow window;
         window.setQuitFunction([] {});
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTRY_VERIFY(window.firstPageChosen());
         QTRY_COMPARE(window.windowOpacity(), 1.0);
         QVERIFY(window.chromeBar()->isHidden());

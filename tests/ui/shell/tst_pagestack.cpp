@@ -1,5 +1,6 @@
 // The main window's page container: one current page fills the stack, the
 // others stay hidden with their old geometry.
+#include "support/WindowWait.h"
 #include "ui/shell/PageStack.h"
 
 #include <QSignalSpy>
@@ -51,7 +52,7 @@ private slots:
         PageStack stack;
         stack.resize(800, 500);
         stack.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        QVERIFY(QTest::qWaitForWindowExposed(&stack, testsupport::kWindowWaitMs));
         auto *first = new QWidget;
         auto *second = new QWidget;
         QCOMPARE(stack.addWidget(first), 0);
@@ -76,7 +77,7 @@ private slots:
         PageStack stack;
         stack.resize(400, 300);
         stack.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        QVERIFY(QTest::qWaitForWindowExposed(&stack, testsupport::kWindowWaitMs));
         auto *first = new CountingPage;
         auto *second = new CountingPage;
         stack.addWidget(first);

@@ -3,6 +3,7 @@
 // the direct moves between the two windows, and Escape over the floating one.
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/shell/PlayerMoves.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ struct Page
         layout->addWidget(other);
         moves = new PlayerMoves(&main);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, testsupport::kWindowWaitMs));
     }
 
     int placeholders() const
@@ -234,7 +235,7 @@ private slots:
         Page p;
         p.moves->requestPip(p.player);
         QWidget *pip = p.moves->pipWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(pip));
+        QVERIFY(QTest::qWaitForWindowExposed(pip, testsupport::kWindowWaitMs));
 
         QCursor::setPos(p.main.mapToGlobal(QPoint(20, 20)));
         QTRY_VERIFY(!pip->geometry().contains(QCursor::pos()));

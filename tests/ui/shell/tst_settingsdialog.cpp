@@ -16,6 +16,7 @@
 #include "kit/widgets/TextField.h"
 #include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/shell/settings/GeneralSettings.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
@@ -40,7 +41,7 @@ struct Window
         top.resize(1100, 800);
         host = new LayerHost(&top);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
     }
     QWidget top;
     LayerHost *host = nullptr;

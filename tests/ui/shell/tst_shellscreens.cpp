@@ -15,6 +15,7 @@
 #include "kit/widgets/TextField.h"
 #include "support/AccountBrowser.h"
 #include "support/AccountTestFixture.h"
+#include "support/WindowWait.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
@@ -85,7 +86,7 @@ struct Shell
         cover = new xui::TransitionOverlay(QString(), &window);
         cover->setOverlayText(QStringLiteral("Switching"));
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the shell window was never exposed");
         window.activateWindow();
         QApplication::setActiveWindow(&window);

@@ -6,6 +6,7 @@
 #include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/shell/Sidebar.h"
 
 #include <QBuffer>
@@ -59,7 +60,7 @@ struct Host
         window.resize(1200, 700);
         menu = new xui::Sidebar(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     }
 };
 

@@ -2,6 +2,7 @@
 // at, the floating corner widget, texts and accent colours.
 #include "kit/KitTheme.h"
 #include "kit/widgets/Text.h"
+#include "support/WindowWait.h"
 #include "ui/shell/SplitLayout.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ struct SplitFixture
         split.setFormCornerWidget(corner);
         split.resize(size);
         split.show();
-        if (!QTest::qWaitForWindowExposed(&split))
+        if (!QTest::qWaitForWindowExposed(&split, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
     }
 };

@@ -8,6 +8,7 @@
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 
 #include "ui/shell/TotpDialog.h"
 #include <QApplication>
@@ -32,7 +33,7 @@ struct DialogFixture
         window.resize(1000, 700);
         host = new xui::LayerHost(&window);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
         QApplication::setActiveWindow(&window);
         dialog = new TotpDialog(&window);

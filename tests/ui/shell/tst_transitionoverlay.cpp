@@ -2,6 +2,7 @@
 // holds one override cursor and gives it back exactly once.
 #include "kit/KitTheme.h"
 #include "kit/widgets/Spinner.h"
+#include "support/WindowWait.h"
 #include "ui/shell/TransitionOverlay.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ struct CoverFixture
         cover = new TransitionOverlay(QString(), &window);
         cover->setGeometry(window.rect());
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
     }
 };

@@ -18,6 +18,7 @@
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/WelcomeDialog.h"
 
@@ -47,7 +48,7 @@ struct Fixture
         window.resize(1000, 720);
         host = new xui::LayerHost(&window);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
             qWarning("the test window was never exposed");
         QApplication::setActiveWindow(&window);
     }
@@ -326,7 +327,7 @@ private slots:
         });
         watcher.start();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QTRY_VERIFY(window.firstPageChosen());
         QTest::qWait(200);
         QCOMPARE(shown, done ? 0 : 1);

@@ -6,6 +6,7 @@
 #include "AppWindowFixture.h"
 #include "kit/platform/AppRestart.h"
 #include "kit/platform/WindowManager.h"
+#include "support/WindowWait.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,7 +91,7 @@ private slots:
 
         // The next start, on the same settings file.
         f.open();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get(), testsupport::kWindowWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(f.window->isMaximized(), maximized, kStartupTimeoutMs);
         QVERIFY(!f.window->isFullScreen());
         QTRY_COMPARE_WITH_TIMEOUT(f.window->screen(), target, 10000);

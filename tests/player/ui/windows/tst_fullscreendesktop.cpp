@@ -11,6 +11,7 @@
 #include "player/ui/windows/PipWindow.h"
 #include "player/video/VideoSurface.h"
 #include "storage/PlaylistDb.h"
+#include "support/WindowWait.h"
 #include "ui/pages/live/LivePane.h"
 
 #include <QScopeGuard>
@@ -51,7 +52,7 @@ private slots:
     {
         QFETCH(bool, fromPip);
         windowtest::PlayerPage page;
-        QVERIFY(QTest::qWaitForWindowExposed(&page.main));
+        QVERIFY(QTest::qWaitForWindowExposed(&page.main, testsupport::kWindowWaitMs));
         QVERIFY(page.startPlaying(m_play->url));
         const QRect screen = page.main.screen()->geometry();
 
@@ -59,7 +60,7 @@ private slots:
             QVERIFY(page.click(&player::PlayerControlBar::pipButton));
             QTRY_VERIFY_WITH_TIMEOUT(page.moves->isPipActive() && page.moves->pipWindow(), 10000);
             auto *pip = qobject_cast<PipWindow *>(page.moves->pipWindow());
-            QVERIFY(QTest::qWaitForWindowExposed(pip));
+            QVERIFY(QTest::qWaitForWindowExposed(pip, testsupport::kWindowWaitMs));
             QTest::mouseDClick(page.player, Qt::LeftButton, {}, QPoint(240, 135));
         } else {
             QVERIFY(page.click(&player::PlayerControlBar::fullscreenButton));
@@ -67,7 +68,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.moves->isFullscreenActive() && page.moves->fullscreenWindow(), 10000);
         auto *window = qobject_cast<FullscreenWindow *>(page.moves->fullscreenWindow());
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
         const WId id = window->winId();
         QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(id), 10000);
         if (m_x.windowManagerRuns())
@@ -119,7 +120,7 @@ private slots:
         QObject::connect(live, &xui::LivePane::inlineFullscreenToggleRequested, moves,
                          [moves](player::Player *p) { moves->toggleFullscreen(p); });
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, testsupport::kWindowWaitMs));
         Player *p = live->inlinePlayer();
         QTRY_VERIFY_WITH_TIMEOUT(p->isVisible() && p->width() > 0, 10000);
         const QSize inline_ = p->size();
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(moves->isFullscreenActive());
         auto *window = qobject_cast<FullscreenWindow *>(moves->fullscreenWindow());
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
         if (!resizeBeforeShown)
             main.resize(1240, 760);
         // The page took the main window's new size.

@@ -10,6 +10,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -66,7 +67,7 @@ private slots:
         for (const char *name : {"A", "B", "C", "D"})
             QCOMPARE(MultiScreenWindow::addStream(ticket(QString::fromLatin1(name))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
 
         // The returns counted when each tile is destroyed.
         QList<QPointer<MultiScreenTile>> tiles;

@@ -14,6 +14,7 @@
 #include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -114,7 +115,7 @@ private slots:
         MultiScreenTicket t = ticket(1);
         QCOMPARE(MultiScreenWindow::addStream(t), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         MultiScreenTile *tile = w->tiles().at(0);
         Player *p = tile->player();
         QSignalSpy frames(p, &Player::framePresented);
@@ -123,7 +124,7 @@ private slots:
         const int requests = m_server->requestCount(QStringLiteral("/live/ch1.ts"));
 
         w->toggleTileFullscreen(tile);
-        QVERIFY(QTest::qWaitForWindowExposed(w->fullscreenWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(w->fullscreenWindow(), testsupport::kWindowWaitMs));
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 10000);
         QVERIFY(windowtest::litShare(p->surface()->renderWidget()) > 0.5);
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
         w->resize(1280, 760);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         QSignalSpy first(w->tiles().at(0)->player(), &Player::framePresented);
         QTRY_VERIFY_WITH_TIMEOUT(first.count() > 5, 30000);
         for (int i = 2; i <= 4; ++i)
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(MultiScreenWindow::addStream(ticket(1)), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
         w->resize(1600, 960);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         MultiScreenTile *tile = w->tiles().at(0);
         QSignalSpy frames(tile->player(), &Player::framePresented);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
@@ -248,7 +249,7 @@ private:
             QCOMPARE(MultiScreenWindow::addStream(ticket(i)), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
         w->resize(1280, 760);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (MultiScreenTile *tile : w->tiles()) {
             tiles.append(tile);

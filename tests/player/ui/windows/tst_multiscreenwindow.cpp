@@ -17,6 +17,7 @@
 #include "player/ui/windows/StandbyOverlay.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -205,7 +206,7 @@ private slots:
     {
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         RaiseCounter counter;
         w->installEventFilter(&counter);
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 1);
@@ -255,7 +256,7 @@ private slots:
         QWidget app;
         app.setObjectName(QStringLiteral("AppWindow"));
         app.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        QVERIFY(QTest::qWaitForWindowExposed(&app, testsupport::kWindowWaitMs));
         const QRect area = app.screen()->availableGeometry();
         QSettings settings;
         settings.setValue(QStringLiteral("multiscreen/pos"), QPoint(911, 500));
@@ -265,7 +266,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(MultiScreenWindow::addStream(ticket(QString(QChar('A' + i)))), 0);
             MultiScreenWindow *w = MultiScreenWindow::instance();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
             QTRY_VERIFY_WITH_TIMEOUT(x.isViewable(w->winId()), 10000);
             QTRY_COMPARE_WITH_TIMEOUT(w->size(), w->size().expandedTo(w->minimumSize()), 10000);
             // Where the server shows it, and with its frame where Qt has it.
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("B"))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         MultiScreenTile *a = w->tiles().at(0);
         MultiScreenTile *b = w->tiles().at(1);
         player::Player *p = a->player();
@@ -372,7 +373,7 @@ private slots:
     {
         MultiScreenWindow::showSingleton();
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         w->resize(900, 600);
         w->close();
         QVERIFY(!w->isVisible());
@@ -409,7 +410,7 @@ private slots:
         for (const char *name : {"A", "B", "C", "D"})
             QCOMPARE(MultiScreenWindow::addStream(ticket(QString::fromLatin1(name))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         const QList<QPointer<MultiScreenTile>> tiles{w->tiles().at(0), w->tiles().at(1), w->tiles().at(2),
                                                      w->tiles().at(3)};
 
@@ -467,7 +468,7 @@ private slots:
         // also after a resize, so the paints of the close only scale it.
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         player::StandbyOverlay *standby = w->standbyOverlay();
         QTRY_VERIFY_WITH_TIMEOUT(standby->isPreparedFor(w->size()), 5000);
         w->resize(1000, 640);
@@ -502,7 +503,7 @@ private slots:
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("B"))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         w->resize(1400, 800);
         QTRY_COMPARE_WITH_TIMEOUT(w->size(), QSize(1400, 800), 5000);
         QVERIFY(w->windowHandle());
@@ -518,7 +519,7 @@ private slots:
 
         // Opened again, it gets a new one, at the size it had, and plays.
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("C"))), 0);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         QVERIFY(w->windowHandle());
         QCOMPARE(w->size(), QSize(1400, 800));
         QCOMPARE(MultiScreenWindow::streamCount(), 1);
@@ -530,7 +531,7 @@ private slots:
     {
         QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
         MultiScreenWindow *w = MultiScreenWindow::instance();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         w->close();
         // The 1.5 s standby cannot end early, however busy the machine.
         QTest::qWait(1000);

@@ -11,6 +11,7 @@
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 
 #include <QLoggingCategory>
 #include <QSettings>
@@ -82,7 +83,7 @@ private slots:
     void enteredAndLeftAgainAndAgainIsShownOnceEachTime()
     {
         windowtest::PlayerPage page;
-        QVERIFY(QTest::qWaitForWindowExposed(&page.main));
+        QVERIFY(QTest::qWaitForWindowExposed(&page.main, testsupport::kWindowWaitMs));
         QVERIFY(page.startPlaying(m_play->url));
         testsupport::LogCapture log;
         QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
@@ -94,7 +95,7 @@ private slots:
             QVERIFY2(page.click(&player::PlayerControlBar::pipButton), at);
             QTRY_VERIFY2_WITH_TIMEOUT(page.moves->isPipActive() && page.moves->pipWindow(), at, 10000);
             auto *pip = qobject_cast<PipWindow *>(page.moves->pipWindow());
-            QVERIFY2(QTest::qWaitForWindowExposed(pip), at);
+            QVERIFY2(QTest::qWaitForWindowExposed(pip, testsupport::kWindowWaitMs), at);
             const WId id = pip->winId();
             QTRY_VERIFY2_WITH_TIMEOUT(m_x.isViewable(id), at, 10000);
             if (m_x.windowManagerRuns())
@@ -141,12 +142,12 @@ private slots:
         // screen's edges.
         QSettings().setValue(QStringLiteral("pip/pos"), QPoint(700, 400));
         windowtest::PlayerPage page;
-        QVERIFY(QTest::qWaitForWindowExposed(&page.main));
+        QVERIFY(QTest::qWaitForWindowExposed(&page.main, testsupport::kWindowWaitMs));
         QVERIFY(page.startPlaying(m_play->url));
         QVERIFY(page.click(&player::PlayerControlBar::pipButton));
         QTRY_VERIFY_WITH_TIMEOUT(page.moves->isPipActive() && page.moves->pipWindow(), 10000);
         auto *pip = qobject_cast<PipWindow *>(page.moves->pipWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(pip));
+        QVERIFY(QTest::qWaitForWindowExposed(pip, testsupport::kWindowWaitMs));
         const WId id = pip->winId();
         // The server shows it where the window says it is before the drag.
         QTRY_COMPARE_WITH_TIMEOUT(m_x.onScreen(id), pip->geometry(), 10000);
@@ -195,7 +196,7 @@ private slots:
         QWidget window(nullptr, Qt::WindowFlags(initialFlags));
         window.setGeometry(300, 200, 480, 270);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         const WId id = window.winId();
         QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(id), 10000);
         if (m_x.windowManagerRuns())

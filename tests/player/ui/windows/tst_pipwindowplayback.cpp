@@ -12,6 +12,7 @@
 #include "player/ui/windows/PipWindow.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,7 +67,7 @@ private slots:
         p->setMinimumSize(480, 270);
         layout->addWidget(p, 1);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, testsupport::kWindowWaitMs));
         p->setDisplayMode(Player::Embedded);
 
         QSignalSpy frames(p, &Player::framePresented);
@@ -101,7 +102,7 @@ private slots:
         p->reattachRenderSurface();
         p->primeVideoFrames(2);
         p->resyncOverlaysAfterReparent();
-        QVERIFY(QTest::qWaitForWindowExposed(pip.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(pip.get(), testsupport::kWindowWaitMs));
         QCOMPARE(p->size(), QSize(480, 270));
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 10000);
@@ -130,7 +131,7 @@ private slots:
         p->reattachRenderSurface();
         p->primeVideoFrames(2);
         pip.reset();
-        QVERIFY(QTest::qWaitForWindowExposed(fullscreen.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fullscreen.get(), testsupport::kWindowWaitMs));
         QCOMPARE(p->geometry(), QRect(QPoint(0, 0), page.screen()->geometry().size()));
         QCOMPARE(p->displayMode(), Player::Fullscreen);
         frames.clear();

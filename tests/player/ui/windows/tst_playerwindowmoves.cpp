@@ -10,6 +10,7 @@
 #include "player/ui/windows/PipWindow.h"
 #include "player/ui/windows/PlayerWindowMoves.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/shell/PlayerMoves.h"
 
 #include <QGuiApplication>
@@ -86,7 +87,7 @@ private slots:
         auto *moves = new PlayerMoves(&main);
         installWindowHooks(moves);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, testsupport::kWindowWaitMs));
         p->setDisplayMode(Player::Embedded);
         QCursor::setPos(main.screen()->geometry().center());
 

@@ -20,6 +20,7 @@
 #include "player/ui/windows/StandbyOverlay.h"
 #include "player/video/VideoSurface.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -195,7 +196,7 @@ private:
         page.column->addWidget(placeholder, 1);
         page.column->addStretch(0);
         page.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&page.window, testsupport::kWindowWaitMs));
 
         player::PipWindow pip;
         pip.restoreSavedGeometry();
@@ -204,7 +205,7 @@ private:
         p->setPipChrome(true);
         p->setDisplayMode(Player::Embedded);
         pip.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pip));
+        QVERIFY(QTest::qWaitForWindowExposed(&pip, testsupport::kWindowWaitMs));
         QSignalSpy frames(p, &Player::framePresented);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 20000);
         p->showChrome();
@@ -226,7 +227,7 @@ private:
         window.setContent(p);
         window.show();
         p->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         QSignalSpy frames(p, &Player::framePresented);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 10, 20000);
         p->showChrome();
@@ -245,7 +246,7 @@ private:
         w->resize(1280, 760);
         w->move(40, 40);
         MultiScreenWindow::showSingleton();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
         settle(200);
         QVERIFY(shoot(w).save(folder + QStringLiteral("/multiscreen-empty.png")));
 

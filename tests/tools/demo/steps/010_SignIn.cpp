@@ -7,6 +7,7 @@
 
 #include "kit/widgets/Button.h"
 #include "kit/widgets/TextField.h"
+#include "support/WindowWait.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
 #include "ui/shell/PageStack.h"
@@ -20,7 +21,7 @@ void signIn(tour::Tour &tour)
 {
     AppWindow *window = tour.window();
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
     QTRY_VERIFY(window->firstPageChosen());
     QTRY_COMPARE(window->windowOpacity(), 1.0);
     LoginWindow *login = tour.waitForPage<LoginWindow>();

@@ -7,6 +7,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "player/video/VideoSurface.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"
@@ -32,7 +33,7 @@ void multiScreen(tour::Tour &tour)
     }
     player::MultiScreenWindow *window = player::MultiScreenWindow::instance();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
     QCOMPARE(window->tiles().size(), 4);
     QList<QWidget *> videos;
     for (player::MultiScreenTile *tile : window->tiles()) {

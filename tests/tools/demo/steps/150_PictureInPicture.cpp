@@ -9,6 +9,7 @@
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
 #include "player/video/VideoSurface.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"
@@ -36,7 +37,7 @@ void pictureInPicture(tour::Tour &tour)
     QTRY_VERIFY_WITH_TIMEOUT(moves->isPipActive() && moves->pipWindow() && moves->pipWindow()->isVisible(),
                              10000);
     QWidget *window = moves->pipWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
     QVERIFY(player->window() == window);
     const QString still = tour::look::movingPictures(player->surface()->renderWidget());
     QVERIFY2(still.isEmpty(), qPrintable(still));

@@ -8,6 +8,7 @@
 #include "player/ui/PlayerChromeWidgets.h"
 #include "player/ui/PlayerControlBar.h"
 #include "player/video/VideoSurface.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/live/LivePane.h"
 #include "ui/shell/AppWindow.h"
@@ -40,7 +41,7 @@ void fullscreen(tour::Tour &tour)
                                  moves->fullscreenWindow()->isVisible(),
                              10000);
     QWidget *window = moves->fullscreenWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kWindowWaitMs));
     QVERIFY(player->window() == window);
     // It covers the screen of the main window.
     QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), tour.window()->screen()->geometry(), 10000);

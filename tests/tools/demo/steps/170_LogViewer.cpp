@@ -2,6 +2,7 @@
 // of its own.
 #include "tour/Tour.h"
 
+#include "support/WindowWait.h"
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/Sidebar.h"
@@ -23,7 +24,7 @@ void logViewer(tour::Tour &tour)
     QTRY_VERIFY_WITH_TIMEOUT(xui::LogsDialog::openInstance() && xui::LogsDialog::openInstance()->isVisible(),
                              10000);
     xui::LogsDialog *viewer = xui::LogsDialog::openInstance();
-    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer, testsupport::kWindowWaitMs));
     // The lines of this run so far: sign-in, the start-up requests, the player.
     QTRY_VERIFY(viewer->proxy()->rowCount() > 10);
     QVERIFY(!viewer->logList()->visualRect(viewer->proxy()->index(0, 0)).isEmpty());

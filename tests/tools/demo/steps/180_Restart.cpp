@@ -17,6 +17,7 @@
 #include "kit/widgets/ToggleSwitch.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/FavoritesView.h"
 #include "ui/pages/browse/ListColumn.h"
@@ -189,7 +190,7 @@ void restart(tour::Tour &tour)
              qPrintable(tour.services().portNotices().join(QLatin1Char(' '))));
 
     // Still signed in: the first page is not the sign-in page.
-    QVERIFY(QTest::qWaitForWindowExposed(tour.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(tour.window(), testsupport::kWindowWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(tour.window()->firstPageChosen(), 20000);
     QVERIFY(tour::currentPage(tour.window()) != tour.window()->loginPage());
     const int signIns = tour.services().accountService().requestCount(QStringLiteral("/v1/auth/login"));

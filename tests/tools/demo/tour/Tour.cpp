@@ -18,6 +18,7 @@
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/dashboard/DashboardPage.h"
@@ -286,7 +287,7 @@ bool Tour::ensureSignedIn()
 {
     if (!m_window->isVisible()) {
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
+        if (!QTest::qWaitForWindowExposed(m_window.get(), testsupport::kWindowWaitMs))
             return false;
     }
     if (!waitFor([this] { return m_window->firstPageChosen(); }, 20000))

@@ -13,6 +13,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/PosterDelegate.h"
 #include "ui/pages/browse/PosterGridView.h"
@@ -59,7 +60,7 @@ struct Frame
     void show()
     {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "player/ui/Player.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/FavoritesView.h"
@@ -107,7 +108,7 @@ struct Fixture
         layout->addWidget(browser);
         host = new LayerHost(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     }
     void enter(const QString &publicId, bool api, int playlistId = 1)
     {
@@ -712,7 +713,7 @@ private slots:
         QCoreApplication::sendEvent(list->viewport(), &event);
         auto *menu = list->findChild<InlinePopupMenu *>();
         QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, testsupport::kWindowWaitMs));
         QVERIFY(!menu->drawsTranslucent());
 
         const QRect card = menu->cardRect().translated(menu->geometry().topLeft());
@@ -810,7 +811,7 @@ private slots:
             QVERIFY(data.db.setLastActiveTab(QStringLiteral("search")));
         Fixture f(&data.db);
         f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window, testsupport::kWindowWaitMs));
         f.enter(kPlaylist, true);
         SearchView *search = f.browser->searchView();
         if (byClick) {

@@ -1,4 +1,5 @@
 #include "kit/KitTheme.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/PolishedListDelegate.h"
 
@@ -80,7 +81,7 @@ private slots:
         list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list.resize(300, 200);
         list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testsupport::kWindowWaitMs));
         QCOMPARE(list.viewport()->geometry().right(), list.width() - 1 - GutterListWidget::kGutter);
         QCOMPARE(list.viewport()->geometry().left(), 0);
         QCOMPARE(list.viewport()->geometry().height(), list.height());

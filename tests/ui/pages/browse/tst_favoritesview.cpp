@@ -14,6 +14,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/ResultChip.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ struct Window
         view = new FavoritesView(db, &top);
         layout->addWidget(view);
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
     }
 
     // Runs `step` on the confirmation once it shows.

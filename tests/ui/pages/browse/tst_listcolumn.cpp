@@ -6,6 +6,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Text.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,7 +62,7 @@ private Q_SLOTS:
         centred.root->show();
         left.root->show();
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, testsupport::kWindowWaitMs));
         const int centreX = centred.title->geometry().center().x();
         QVERIFY(qAbs(centreX - 150) < 40);
         QVERIFY(left.title->geometry().left() < 60);

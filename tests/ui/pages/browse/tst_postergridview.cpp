@@ -7,6 +7,7 @@
 
 #include "BrowseTestSupport.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -47,7 +48,7 @@ struct Grid
         view.setModel(&model);
         view.resize(width, height);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, testsupport::kWindowWaitMs));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -200,7 +201,7 @@ private Q_SLOTS:
         auto *chip = new ResultChip(row(QStringLiteral("movie"), QStringLiteral("Title")), &window);
         chip->setGeometry(0, 0, 270, 64);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         const QRect icon = chip->trailingIconRect();
         const QColor heart = theme::toColor(theme::roles()->favorite);
         const QColor accent = theme::toColor(xui::kit::accent());

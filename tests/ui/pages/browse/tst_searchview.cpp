@@ -11,6 +11,7 @@
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/MessageThreads.h"
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/browse/SearchWorker.h"
@@ -262,7 +263,7 @@ private Q_SLOTS:
         auto *view = new SearchView(m_db.get(), &window);
         layout->addWidget(view);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         searchNow(*view, QStringLiteral("alpha"));
         QCOMPARE(view->pendingChips(), 200);
         QCoreApplication::sendPostedEvents(view, QEvent::MetaCall); // one pass
@@ -479,7 +480,7 @@ private Q_SLOTS:
         layout->addWidget(view);
         window.resize(1100, 700);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         window.activateWindow();
         QTest::mouseClick(view->searchField(), Qt::LeftButton);
         QTRY_VERIFY(view->searchField()->hasFocus());

@@ -6,6 +6,7 @@
 #include "kit/layers/Toast.h"
 #include "session/offline/OfflineMode.h"
 #include "support/AccountTestFixture.h"
+#include "support/WindowWait.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 
 #include <QJsonArray>
@@ -47,7 +48,7 @@ struct DashboardFixture
         layout->addWidget(page);
         host = new xui::LayerHost(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
     }
 
     ~DashboardFixture() { app::OfflineMode::instance()->setActive(false); }

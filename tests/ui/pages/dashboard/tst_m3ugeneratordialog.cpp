@@ -4,6 +4,7 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/TextField.h"
+#include "support/WindowWait.h"
 #include "ui/pages/dashboard/M3uGeneratorDialog.h"
 #include "ui/pages/dashboard/M3uUrl.h"
 
@@ -147,7 +148,7 @@ private slots:
         window.resize(900, 700);
         new xui::LayerHost(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         M3uGeneratorDialog dialog(&window);
         bool serverFocused = false;
         const int result = runDialog(dialog, [&] {

@@ -9,6 +9,7 @@
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistMenu.h"
 
@@ -191,7 +192,7 @@ private slots:
         PlaylistCard card;
         card.setPlaylist(playlist(4, QStringLiteral("Kids")));
         card.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QVERIFY(QTest::qWaitForWindowExposed(&card, testsupport::kWindowWaitMs));
         QSignalSpy clicked(&card, &PlaylistCard::clicked);
         const QPoint at = card.menuButton()->mapTo(&card, QPoint(0, 0)) + offset;
         click(&card, at, at);
@@ -359,7 +360,7 @@ private slots:
         p.notes = QStringLiteral("Tom & Jerry <3, and a long tail of other shows past the card width");
         card.setPlaylist(p);
         card.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QVERIFY(QTest::qWaitForWindowExposed(&card, testsupport::kWindowWaitMs));
         const QRect notes = card.notesLabel()->geometry();
         QVERIFY(card.rect().contains(notes));
 

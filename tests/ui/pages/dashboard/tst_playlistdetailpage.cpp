@@ -15,6 +15,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "support/XtreamStandIn.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/SearchView.h"
@@ -181,7 +182,7 @@ PlaylistDetailPage *openInPageStack(QWidget &window, const QString &url)
     page->resize(stack->size());
     quickTimings(*page);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs))
         return nullptr;
     page->setPlaylist(playlistFor(url), true);
     if (!QTest::qWaitFor([page] { return page->phase() == PlaylistDetailPage::Phase::Summary; }, 20000))
@@ -749,7 +750,7 @@ private slots:
         PlaylistDetailPage page(nullptr);
         page.resize(1280, 800);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, testsupport::kWindowWaitMs));
 
         page.setPhase(PlaylistDetailPage::Phase::Loading);
         page.setPhaseTitle(QStringLiteral("Loading live channels"));

@@ -11,6 +11,7 @@
 #include "kit/widgets/ToggleSwitch.h"
 #include "support/AccountTestFixture.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/pages/dashboard/PlaylistFormDialog.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ struct FormFixture
         window.resize(size);
         host = new xui::LayerHost(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         // Error messages over the form are noted and dismissed.
         auto *timer = new QTimer(&window);
         timer->setInterval(15);

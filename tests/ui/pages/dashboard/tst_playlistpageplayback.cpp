@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 #include "support/XtreamStandIn.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/FavoritesView.h"
@@ -184,7 +185,7 @@ private slots:
         page->resize(window.size());
         quickTimings(*page);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
 
         page->setPlaylist(playlistFor(provider.playlistUrl()), true);
         QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
@@ -232,7 +233,7 @@ private slots:
         page->resize(window.size());
         quickTimings(*page);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         page->setPlaylist(playlistFor(provider.playlistUrl()), true);
         QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
         QTest::mouseClick(page->continueButton(), Qt::LeftButton);
@@ -295,7 +296,7 @@ private slots:
         page->resize(window.size());
         quickTimings(*page);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
 
         // A first, visible sync fills the store.
         page->setPlaylist(playlistFor(provider.playlistUrl()), true);
@@ -371,7 +372,7 @@ private slots:
         page->resize(window.size());
         quickTimings(*page);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         page->setPlaylist(playlistFor(provider.playlistUrl()), true);
         QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
         QTest::mouseClick(page->continueButton(), Qt::LeftButton);
@@ -421,7 +422,7 @@ private slots:
         page->overlayHost = &host;
         page->setGeometry(0, 60, 1200, 800);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, testsupport::kWindowWaitMs));
         page->ensureFullyBuilt();
         QCOMPARE(page->detailOverlays().size(), size_t(1));
 

@@ -4,6 +4,7 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/TabBar.h"
 #include "kit/widgets/Text.h"
+#include "support/WindowWait.h"
 #include "ui/pages/dashboard/StableStackedWidget.h"
 #include "ui/pages/dashboard/SyncChangesDialog.h"
 #include "ui/pages/dashboard/SyncEntryDelegate.h"
@@ -177,7 +178,7 @@ private slots:
         window.resize(1100, 800);
         new LayerHost(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         storage::SyncContentDiff diff;
         diff.live.added = entries(3, QStringLiteral("Sports channel"));
         diff.movies.added = entries(40, QStringLiteral("A film with a rather long title that has to wrap"));
@@ -202,7 +203,7 @@ private slots:
         window.resize(1000, 800);
         new LayerHost(&window);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         storage::SyncContentDiff diff;
         diff.live.added = entries(2, QStringLiteral("Channel"));
         {

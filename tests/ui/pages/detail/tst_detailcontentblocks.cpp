@@ -7,6 +7,7 @@
 #include "kit/widgets/Text.h"
 #include "kit/widgets/WatchProgressChip.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailEpisodeCard.h"
 #include "ui/pages/detail/DetailMovieInfoPanel.h"
@@ -55,7 +56,7 @@ private slots:
         DetailContentPanel content;
         content.resize(760, 700);
         content.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&content));
+        QVERIFY(QTest::qWaitForWindowExposed(&content, testsupport::kWindowWaitMs));
         QSignalSpy trailer(&content, &DetailContentPanel::trailerChanged);
         content.reset(DetailContentPanel::Kind::Movie, movieRow());
         QCOMPARE(trailer.count(), 1);
@@ -112,7 +113,7 @@ private slots:
         DetailMovieInfoPanel p(&window);
         p.resize(300, 400);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         p.reset(movieRow());
         xtreamcodes::VodInfo info;
         info.info.genre = QStringLiteral("Science Fiction, Adventure, Drama, Thriller");
@@ -226,7 +227,7 @@ private slots:
         DetailEpisodeCard card(detailtest::episode(1, 1), QString());
         card.resize(600, 114);
         card.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QVERIFY(QTest::qWaitForWindowExposed(&card, testsupport::kWindowWaitMs));
         card.setPlaying(true, false);
         QVERIFY(card.indicator()->isVisible());
         card.setPlaying(false, true);

@@ -14,6 +14,7 @@
 #include "player/ui/PlayerChromeWidgets.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 #include "ui/dialogs/SceneCell.h"
 #include "ui/dialogs/ScenePreviewDialog.h"
 #include "ui/pages/detail/DetailContentPanel.h"
@@ -257,7 +258,7 @@ private slots:
         PageFixture f(spec);
         QVERIFY(f.loaded);
         f.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), testsupport::kWindowWaitMs));
         DetailSeriesPanel *panel = f.page->contentPanel()->seriesPanel();
         QScrollArea *area = nullptr;
         for (QWidget *w = panel; w && !area; w = w->parentWidget())
@@ -319,7 +320,7 @@ private slots:
         PageFixture f(spec);
         QVERIFY(f.loaded);
         f.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), testsupport::kWindowWaitMs));
         DetailSeriesPanel *panel = f.page->contentPanel()->seriesPanel();
         f.page->openSeries(f.seriesRow(0));
         f.clock.now = 600;
@@ -364,7 +365,7 @@ private slots:
         auto *page = new DetailPage(&parent);
         page->setGeometry(100, 100, 360, 64);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, testsupport::kWindowWaitMs));
         page->setCompact(true);
         QVERIFY(!page->compactHeader()->isHidden());
         QSignalSpy restore(page, &DetailPage::restoreRequested);
@@ -429,7 +430,7 @@ private slots:
         QVERIFY(!clip.isEmpty());
         const storage::ContentRow row = f.movieRow(0);
         f.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), testsupport::kWindowWaitMs));
         f.page->openMovie(row);
         f.clock.now = 600;
         QTRY_VERIFY(showsContent(f.page.get()));
@@ -514,7 +515,7 @@ private slots:
         f.page->setParent(&top);
         f.page->setGeometry(top.rect());
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
         f.page->openMovie(f.movieRow(1));
         f.clock.now = 600;
         QTRY_VERIFY(showsContent(f.page.get()));

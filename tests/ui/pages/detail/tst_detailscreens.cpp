@@ -6,6 +6,7 @@
 #include "imagecache/Service.h"
 #include "kit/KitTheme.h"
 #include "kit/widgets/Button.h"
+#include "support/WindowWait.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailSeriesPanel.h"
 
@@ -143,7 +144,7 @@ private slots:
         f.page->setParent(&window);
         f.page->setGeometry(window.rect());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
 
         f.page->openMovie(movie);

@@ -6,6 +6,7 @@
 #include "kit/widgets/Text.h"
 #include "kit/widgets/WatchProgressChip.h"
 #include "support/TestHome.h"
+#include "support/WindowWait.h"
 #include "ui/pages/detail/DetailContentPanel.h"
 #include "ui/pages/detail/DetailEpisodeCard.h"
 #include "ui/pages/detail/DetailSeriesInfoPanel.h"
@@ -53,7 +54,7 @@ private slots:
         m_content = std::make_unique<DetailContentPanel>();
         m_content->resize(700, 800);
         m_content->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_content.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_content.get(), testsupport::kWindowWaitMs));
         m_panel = m_content->seriesPanel();
     }
     void cleanup() { m_content.reset(); }

@@ -6,6 +6,7 @@
 
 #include "core/i18n/Language.h"
 #include "kit/widgets/IconButton.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
@@ -62,7 +63,7 @@ private slots:
         auto *browser = new CategoryBrowserView(data.db.get(), &window);
         layout->addWidget(browser);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         browser->setApiSupport(true);
         browser->setAccountContext(QStringLiteral("livetest"), true, {}, QString());
         browser->setSettingsScope(QStringLiteral("livetest"));

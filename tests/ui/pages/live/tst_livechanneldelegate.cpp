@@ -1,5 +1,6 @@
 #include "kit/theme/Theme.h"
 #include "kit/theme/ThemeSelection.h"
+#include "support/WindowWait.h"
 #include "ui/pages/live/LiveChannelDelegate.h"
 #include "ui/pages/live/LiveChannelRole.h"
 #include "ui/pages/live/LiveTokens.h"
@@ -251,7 +252,7 @@ private slots:
         ShownList shown;
         ProbeList &list = shown.list;
         LiveChannelDelegate *delegate = shown.delegate;
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testsupport::kWindowWaitMs));
         QTest::qWait(20);
 
         delegate->setActiveChannel(3, LiveChannelDelegate::Paused);
@@ -283,7 +284,7 @@ private slots:
         ShownList shown;
         ProbeList &list = shown.list;
         LiveChannelDelegate *delegate = shown.delegate;
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(QTest::qWaitForWindowExposed(&list, testsupport::kWindowWaitMs));
         const QRect rowRect = list.visualItemRect(list.item(2));
 
         // Not animating: a picture changes nothing.

@@ -4,6 +4,7 @@
 #include "imagecache/Service.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
@@ -153,7 +154,7 @@ private slots:
         LivePane pane(data.db.get());
         pane.resize(1200, 800);
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, testsupport::kWindowWaitMs));
         pane.renderCategory(livetest::allChannels());
         QCOMPARE(pane.allTotal(), 2500);
         QCOMPARE(pane.channelList()->count(), 1000);
@@ -533,7 +534,7 @@ private slots:
         LivePane pane(data.db.get());
         pane.resize(1000, 700);
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, testsupport::kWindowWaitMs));
         pane.renderCategory(data.category(cat));
         QWidget *viewport = pane.channelList()->viewport();
         const QPoint second = pane.channelList()->visualItemRect(pane.channelList()->item(1)).center();

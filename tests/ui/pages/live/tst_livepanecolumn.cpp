@@ -5,6 +5,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Text.h"
 #include "support/LogCapture.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
@@ -45,7 +46,7 @@ struct Fixture
         pane = std::make_unique<LivePane>(data.db.get());
         pane->resize(1200, 800);
         pane->show();
-        exposed = QTest::qWaitForWindowExposed(pane.get());
+        exposed = QTest::qWaitForWindowExposed(pane.get(), testsupport::kWindowWaitMs);
         pane->renderCategory(data.category(news));
     }
 

@@ -5,6 +5,7 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LatencyBadge.h"
 #include "ui/pages/live/LiveChannelRole.h"
@@ -79,7 +80,7 @@ private slots:
         LivePane pane(data.db.get());
         pane.resize(1200, 800);
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, testsupport::kWindowWaitMs));
         pane.renderCategory(data.category(cat));
         // The page's part: build the request from the row and hand it back.
         connect(&pane, &LivePane::contentSelected, &pane, [&](const storage::ContentRow &row) {

@@ -9,6 +9,7 @@
 #include "kit/KitTheme.h"
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/EpgProgrammeModel.h"
@@ -188,7 +189,7 @@ private slots:
         pane->setEpgGuideDrawer(drawer);
         window.move(0, 0);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
         pane->renderCategory(data.category(news));
         connect(pane, &LivePane::contentSelected, pane, [&](const storage::ContentRow &row) {
             player::PlaybackContext ctx;
