@@ -70,7 +70,9 @@ struct Measure
         while (!done()) {
             if (wall.elapsed() > kGiveUpMs)
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // Blocks until an event comes (the 5 ms beat at the latest), so
+            // the wait itself adds no CPU time to the figures.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;
     }

@@ -78,17 +78,26 @@ void TestAccountAnswerBounds::hostilePlaylistLists_data()
     QTest::addColumn<QString>("message"); // the sentence of a refusal; empty: read
     QTest::addColumn<int>("listed");
     QTest::addColumn<qint64>("endlessRate"); // bytes a second of an answer without end
+    QTest::addColumn<qint64>("silentAfter"); // >= 0: the list stops coming after this many bytes
 
     // Fast enough to pass the bound at once, slow enough that a client
     // without one fills memory only gradually.
-    QTest::newRow("an answer without end") << 0 << qint64(0) << kTooLarge << 0 << qint64(8 * kMiB);
+    QTest::newRow("an answer without end")
+        << 0 << qint64(0) << kTooLarge << 0 << qint64(8 * kMiB) << qint64(-1);
     // The network layer must not take in more than the bound while the
     // answer is judged.
     QTest::newRow("an answer without end, at loopback speed")
-        << 0 << qint64(0) << kTooLarge << 0 << qint64(0);
-    QTest::newRow("a list of 6 MB") << 2'000'000 << qint64(6 * kMiB) << kTooLarge << 0 << qint64(0);
+        << 0 << qint64(0) << kTooLarge << 0 << qint64(0) << qint64(-1);
+    QTest::newRow("a list of 6 MB") << 2'000'000 << qint64(6 * kMiB) << kTooLarge << 0 << qint64(0)
+                                    << qint64(-1);
+    // Past the bound in one burst, then silent with the connection open. The
+    // network layer reports progress at most every 100 ms and, its buffer
+    // full, reads no more: the stop must not wait for a report that never
+    // comes, or only the request's own time-out (10 s) ends the answer.
+    QTest::newRow("past the bound in one burst, then silent")
+        << 3'000'000 << qint64(9 * kMiB) << kTooLarge << 0 << qint64(0) << qint64(4 * kMiB + 256 * 1024);
     QTest::newRow("a list of 1,300,000 empty entries")
-        << 1'300'000 << qint64(4 * kMiB) << QString() << 2 << qint64(0);
+        << 1'300'000 << qint64(4 * kMiB) << QString() << 2 << qint64(0) << qint64(-1);
 }
 
 void TestAccountAnswerBounds::hostilePlaylistLists()
@@ -98,11 +107,19 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     QFETCH(QString, message);
     QFETCH(int, listed);
     QFETCH(qint64, endlessRate);
+    QFETCH(qint64, silentAfter);
 
     testsupport::AccountTestFixture fixture;
     testsupport::LogCapture log;
     fixture.client->setAccessToken(QStringLiteral("tok"));
-    if (empties > 0)
+    if (silentAfter >= 0) {
+        HttpResponse silent = HttpResponse::json(listBody(empties));
+        silent.header("X-Backend", "1");
+        silent.chunked = true;
+        silent.chunkSize = 256 * 1024;
+        silent.stallAfterBytes = silentAfter;
+        fixture.standIn.server().route(QStringLiteral("/v1/playlists"), silent);
+    } else if (empties > 0)
         fixture.standIn.answer("GET", QStringLiteral("/v1/playlists"),
                                AccountAnswer::raw(200, listBody(empties)));
     else
@@ -116,7 +133,9 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     const qint64 cpuBefore = testsupport::processCpuMs();
     testsupport::EventLoopHeartbeat heartbeat;
     fixture.client->listPlaylists();
-    QTRY_VERIFY_WITH_TIMEOUT(listedSpy.size() + failedSpy.size() == 1, 30000);
+    // An answer that stops coming must be judged before the request's own
+    // 10 s time-out could end it.
+    QTRY_VERIFY_WITH_TIMEOUT(listedSpy.size() + failedSpy.size() == 1, silentAfter >= 0 ? 8000 : 30000);
     const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
 
     if (message.isEmpty()) {

@@ -15,6 +15,15 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
 {
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { onProgress(received); });
+    // The network layer reports progress at most every 100 ms, so the last
+    // bytes before a pause go unreported until more come; a reader that keeps
+    // the answer unread until its end (its buffer bounded) gets no more. What
+    // waits unread has been received: counted at every arrival, the bound is
+    // seen as soon as it is passed.
+    connect(reply, &QIODevice::readyRead, this, [this]() {
+        if (m_reply)
+            onProgress(m_reply->bytesAvailable());
+    });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this]() {
         // An announced size past the limit fails before the body is taken in.
         const qint64 announced =
