@@ -80,14 +80,26 @@ public:
             if (m_recent.size() > 40)
                 m_recent.removeFirst();
         }
-        if (m_depth > 0)
-            return QApplication::notify(receiver, event);
+        if (m_depth > 0) {
+            if (!m_trace || event->type() != QEvent::Paint)
+                return QApplication::notify(receiver, event);
+            // Traced: each widget's own paint is timed, so a slow repaint
+            // shows what its drawing cost apart from the window's flush.
+            QElapsedTimer paint;
+            paint.start();
+            const bool result = QApplication::notify(receiver, event);
+            const double ms = double(paint.nsecsElapsed()) / 1e6;
+            m_eventPaintMs += ms;
+            m_eventPaints += "=" + QByteArray::number(ms, 'f', 1) + "ms";
+            return result;
+        }
         QByteArray what = receiver->metaObject()->className();
         if (receiver->parent())
             what += QByteArray(" of ") + receiver->parent()->metaObject()->className();
         QElapsedTimer t;
         t.start();
         m_eventPaints.clear();
+        m_eventPaintMs = 0;
         ++m_depth;
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
@@ -97,7 +109,10 @@ public:
             ++slowEvents;
             slowWhat.append(what + " event " + QByteArray::number(event->type()) + " " +
                             QByteArray::number(ms, 'f', 0) + " ms" +
-                            (m_eventPaints.isEmpty() ? QByteArray() : " painted:" + m_eventPaints.left(300)) +
+                            (m_eventPaints.isEmpty()
+                                 ? QByteArray()
+                                 : " painted in " + QByteArray::number(m_eventPaintMs, 'f', 1) +
+                                       " ms:" + m_eventPaints.left(m_trace ? 2000 : 300)) +
                             (m_trace ? "\n   before: " + m_recent.join(' ') : QByteArray()));
         }
         if (ms > longestMs) {
@@ -138,6 +153,7 @@ private:
     int m_depth = 0;
     // The widgets (and their painted bounds) the current event painted, traced.
     QByteArray m_eventPaints;
+    double m_eventPaintMs = 0; // their own drawing time, traced
     QByteArrayList m_recent;
     const bool m_trace = qEnvironmentVariableIsSet("DEMO_PREVIEW_TRACE");
 };
