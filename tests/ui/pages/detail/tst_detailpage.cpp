@@ -265,18 +265,25 @@ private slots:
             area = qobject_cast<QScrollArea *>(w);
         QVERIFY(area);
         QScrollBar *bar = area->verticalScrollBar();
-        // From the first card painted on: paints per card and each range
-        // the scroll bar takes.
+        // Paints per card once the content's reveal fade has ended (while it
+        // runs, the fade paints the content anew whenever a batch adds a
+        // card below, however long the fade's frames take on a busy
+        // machine), and each range the scroll bar takes from the first card
+        // painted on.
+        QWidget *content = f.page->contentPanel();
+        bool cardPainted = false;
         EventWatch watch([&](QObject *object, QEvent *event) {
             if (event->type() == QEvent::Paint) {
-                if (auto *card = qobject_cast<DetailEpisodeCard *>(object))
-                    return card->episodeId();
+                if (auto *card = qobject_cast<DetailEpisodeCard *>(object)) {
+                    cardPainted = true;
+                    return content->graphicsEffect() ? 0 : card->episodeId();
+                }
             }
             return 0;
         });
         QList<int> ranges;
         connect(bar, &QScrollBar::rangeChanged, this, [&](int, int max) {
-            if (!watch.counts.isEmpty())
+            if (cardPainted)
                 ranges << max;
         });
         f.page->openSeries(f.seriesRow(0));
@@ -286,14 +293,16 @@ private slots:
         const QList<DetailEpisodeCard *> cards = panel->cardsOnScreen();
         QCOMPARE(cards.size(), kEpisodes);
         // The window's repaint may come on a later turn than the last batch
-        // (on a busy machine after every batch): the first card, in view from
-        // the start, is painted; then the last batch's layout and repaint.
+        // (on a busy machine after every batch): the fade ends and the first
+        // card, in view from the start, is painted; then the last batch's
+        // layout and repaint.
+        QTRY_VERIFY_WITH_TIMEOUT(!content->graphicsEffect(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(watch.counts.contains(cards.first()->episodeId()), 30000);
         QVERIFY(handlePendingLayoutAndPaint());
         int mostPaints = 0;
         for (auto it = watch.counts.cbegin(); it != watch.counts.cend(); ++it)
             mostPaints = std::max(mostPaints, it.value());
-        // Its first paint and the one when its thumbnail arrives; a paint
+        // Its paint as the fade ends and the one when its thumbnail arrives; a paint
         // per batch would be dozens.
         QVERIFY2(mostPaints <= 3, qPrintable(QString::number(mostPaints)));
         QVERIFY2(ranges.isEmpty(), qPrintable(QString::number(ranges.size())));
