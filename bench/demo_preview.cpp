@@ -107,7 +107,12 @@ public:
         busyMs += ms;
         if (ms >= 50) {
             ++slowEvents;
-            slowWhat.append(what + " event " + QByteArray::number(event->type()) + " " +
+            // Traced: when it began on the monotonic clock, to find it in a
+            // profile taken beside the run (perf record -k mono).
+            const QByteArray began =
+                m_trace ? " at " + QByteArray::number(double(t.msecsSinceReference()) / 1000.0, 'f', 3) + " s"
+                        : QByteArray();
+            slowWhat.append(what + " event " + QByteArray::number(event->type()) + began + " " +
                             QByteArray::number(ms, 'f', 0) + " ms" +
                             (m_eventPaints.isEmpty()
                                  ? QByteArray()
