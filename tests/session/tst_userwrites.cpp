@@ -497,16 +497,9 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
     // to write 150k entries for a request.
     {
         const QUrl playlistUrl(provider.playlistUrl());
-        const QUrlQuery query(playlistUrl);
-        const testsupport::XtreamAccount account = provider.account();
-        provider.http().route(
-            playlistUrl.path(),
-            testsupport::HttpResponse::ok(
-                provider.catalogue().m3u(provider.http().baseUrl().toString(), account.username,
-                                         account.password,
-                                         query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded),
-                                         query.queryItemValue(QStringLiteral("output"), QUrl::FullyDecoded)),
-                "audio/x-mpegurl"));
+        testsupport::XtreamFault premade;
+        premade.body = provider.normalBody(playlistUrl.path(), QUrlQuery(playlistUrl));
+        provider.setFault(XtreamStandIn::kM3uKey, premade);
     }
     OpenSession open(provider);
     QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);

@@ -208,7 +208,11 @@ HttpResponse XtreamStandIn::answer(const QString &path, const QUrlQuery &query) 
             response = HttpResponse::withStatus(401);
         }
     } else {
-        response = HttpResponse::ok(normalBody(path, query), contentType);
+        // A body the fault gives is served as it stands: the catalogue's own
+        // text is not written for it (150k entries take a sanitizer build
+        // on a busy machine longer than a download's time-out).
+        response =
+            HttpResponse::ok(fault && fault->body ? *fault->body : normalBody(path, query), contentType);
     }
 
     if (fault) {
