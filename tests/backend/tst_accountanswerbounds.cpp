@@ -59,6 +59,19 @@ HttpResponse endlessList(qint64 bytesPerSecond)
     return endless;
 }
 
+// The list of `empties` entries, sent in large pieces as fast as the
+// loopback takes them up to `afterBytes`, then nothing more, the connection
+// left open.
+HttpResponse silentList(int empties, qint64 afterBytes)
+{
+    HttpResponse silent = HttpResponse::json(listBody(empties));
+    silent.header("X-Backend", "1");
+    silent.chunked = true;
+    silent.chunkSize = 256 * 1024;
+    silent.stallAfterBytes = afterBytes;
+    return silent;
+}
+
 } // namespace
 
 class TestAccountAnswerBounds : public QObject
@@ -112,14 +125,9 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     testsupport::AccountTestFixture fixture;
     testsupport::LogCapture log;
     fixture.client->setAccessToken(QStringLiteral("tok"));
-    if (silentAfter >= 0) {
-        HttpResponse silent = HttpResponse::json(listBody(empties));
-        silent.header("X-Backend", "1");
-        silent.chunked = true;
-        silent.chunkSize = 256 * 1024;
-        silent.stallAfterBytes = silentAfter;
-        fixture.standIn.server().route(QStringLiteral("/v1/playlists"), silent);
-    } else if (empties > 0)
+    if (silentAfter >= 0)
+        fixture.standIn.server().route(QStringLiteral("/v1/playlists"), silentList(empties, silentAfter));
+    else if (empties > 0)
         fixture.standIn.answer("GET", QStringLiteral("/v1/playlists"),
                                AccountAnswer::raw(200, listBody(empties)));
     else
