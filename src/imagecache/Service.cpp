@@ -32,6 +32,11 @@ namespace imagecache {
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
+// What the network thread may hold of one picture before this thread takes
+// it in. Without a bound, a server that sends as fast as the network thread
+// reads keeps that thread in its read loop: the other downloads wait past
+// their time-out, and the bytes pile up before the size check hears of them.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 // Verbose per-request lines: only with the backend trace switched on and
 // debug output of the network category enabled.
@@ -249,6 +254,7 @@ void Service::startFetch(const QString &url, Kind kind)
     QNetworkRequest request = client->request(QUrl(url), net::profiles::images(m_activePlaylist));
     request.setRawHeader("Referer", QByteArray(""));
     QNetworkReply *reply = client->manager()->get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
     m_inFlight.insert(cacheKey(url, kind), reply);
     // The artwork limits, capped lower still by what the kind may weigh.
     net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Artwork);

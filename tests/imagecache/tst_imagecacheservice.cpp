@@ -937,6 +937,40 @@ private Q_SLOTS:
         QCOMPARE(f.service->downloadsRunning(), 0);
     }
 
+    // A picture that comes without end while the window's thread is busy
+    // elsewhere: the network thread keeps only a small buffer of it until this
+    // thread takes it in, instead of reading on into memory at the server's
+    // speed (which also held that thread from every other download). Once the
+    // thread is free, the size bound ends the download.
+    void endlessPictureWaitsWhileTheWindowIsBusy()
+    {
+        Fixture f;
+        HttpResponse endless = HttpResponse::ok("0123456789abcdef", "image/jpeg");
+        endless.endless = true;
+        endless.hold = true;
+        f.server.route("/endless.jpg", endless);
+        testsupport::LogCapture log;
+        const QString url = f.url("/endless.jpg");
+        f.service->fetch(url, Kind::Backdrop);
+        QVERIFY(f.server.waitForRequests(1, 30000));
+
+        // From here on this thread runs no event until the window has passed.
+        constexpr qint64 kPiledUp = 32 * 1024 * 1024;
+        f.server.release();
+        QDeadlineTimer busy(2000);
+        while (f.server.bodyBytesSent() < kPiledUp && !busy.hasExpired())
+            QThread::msleep(5);
+        const qint64 sent = f.server.bodyBytesSent();
+        QVERIFY2(sent > 0, "the server never sent the body");
+        QVERIFY2(sent < kPiledUp,
+                 qPrintable(QStringLiteral("%1 bytes went out while nothing took them in").arg(sent)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 30000);
+        QVERIFY(!f.rec->outcomes.constFirst().ready);
+        QCOMPARE(log.count(QStringLiteral(" reason=size")), 1);
+        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Backdrop)));
+    }
+
     // A server that sends just above the rate floor, with the limits in
     // force in the program: the drips give their slots back long before they
     // would have finished (the artwork's whole download must keep an average

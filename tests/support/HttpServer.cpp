@@ -231,6 +231,7 @@ public:
     QList<HttpRequest> log;
     QHash<QString, qint64> sinks; // path -> cut point (-1: none)
     qint64 sunk = 0;
+    qint64 bodySentAll = 0;
     int accepted = 0;
     bool released = false;
 
@@ -574,6 +575,10 @@ private:
             else
                 c->socket->write(piece);
             c->bodySent += piece.size();
+            {
+                QMutexLocker lock(&mutex);
+                bodySentAll += piece.size();
+            }
         }
         if (c->bodySent < c->bodyLimit)
             return; // more once the socket drains
@@ -693,6 +698,12 @@ qint64 HttpServer::sunkBytes() const
 {
     QMutexLocker lock(&m_worker->mutex);
     return m_worker->sunk;
+}
+
+qint64 HttpServer::bodyBytesSent() const
+{
+    QMutexLocker lock(&m_worker->mutex);
+    return m_worker->bodySentAll;
 }
 
 void HttpServer::removeRoute(const QString &path)

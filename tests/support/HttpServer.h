@@ -123,6 +123,9 @@ public:
     void sinkBodies(const QString &path, qint64 cutAfterBytes = -1);
     // Body bytes dropped so far by every sinking path.
     qint64 sunkBytes() const;
+    // Response body bytes handed to the sockets so far, over every connection
+    // (at most half a megabyte per connection ahead of what the peer took).
+    qint64 bodyBytesSent() const;
     void setFallback(HttpHandler handler);
 
     // Lets every response that waits with hold = true go, now and for responses held later
