@@ -7,8 +7,9 @@
 // limit), pictures that got past readings beside the decoder (JPEGs whose
 // scans or frame hide behind bytes the decoder skips, a sequential JPEG in
 // several scans, a GIF whose logical screen dwarfs its picture; some asked
-// for four at once), and how long an ordinary poster waits behind 24 servers
-// that drip just above the rate floor.
+// for four at once), a backdrop sent without end while the window's thread
+// is busy, and how long an ordinary poster waits behind 24 servers that drip
+// just above the rate floor.
 //
 // For each picture: the wall time until the cache reports it, the CPU time
 // the process spent on it and how far its resident memory rose.
@@ -24,6 +25,7 @@
 #include <QEventLoop>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 
 #include <cmath>
@@ -144,6 +146,37 @@ void benchDripQueue(const QString &root, testsupport::HttpServer &server)
     bench::printFigure("poster_behind_24_drips_wait", wall.elapsed() / 1000.0, "s");
 }
 
+// A backdrop sent without end at loopback speed while the window's thread is
+// held for half a second (a long paint or a database step): what the process
+// took in meanwhile, and how soon the size bound ended the download after.
+void benchEndlessWhileBusy(const QString &root, testsupport::HttpServer &server)
+{
+    const QString path = QStringLiteral("/endless.jpg");
+    testsupport::HttpResponse endless = testsupport::HttpResponse::ok("0123456789abcdef", "image/jpeg");
+    endless.endless = true;
+    endless.hold = true;
+    server.route(path, endless);
+    Service service(root + QStringLiteral("/endless"));
+    imagecachebench::Tally tally(service);
+    bench::resetPeakRss();
+    const double rssBefore = bench::statusKb("VmRSS:");
+    const qint64 sentBefore = server.bodyBytesSent();
+    service.fetch(server.url(path).toString(), Kind::Backdrop);
+    while (server.requestCount(path) == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    server.release();
+    QThread::msleep(500);
+    const qint64 sentWhileBusy = server.bodyBytesSent() - sentBefore;
+    QElapsedTimer afterBusy;
+    afterBusy.start();
+    tally.waitFor(1);
+    server.resetRelease();
+    bench::printFigure("endless_backdrop_window_busy_sent", sentWhileBusy / 1048576.0, "MB");
+    bench::printFigure("endless_backdrop_window_busy_peak_rss_growth",
+                       (bench::statusKb("VmHWM:") - rssBefore) / 1024.0, "MB");
+    bench::printFigure("endless_backdrop_window_busy_ended_after", afterBusy.nsecsElapsed() / 1e6, "ms");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -207,6 +240,8 @@ int main(int argc, char **argv)
         for (const auto &[name, make, kind, copies] : bypasses)
             measure(root, server, name, make(), kind, copies);
     }
+    if (run.wanted("endless"))
+        benchEndlessWhileBusy(root, server);
     if (run.wanted("drip")) {
         net::resetDownloadLimits();
         benchDripQueue(root, server);
