@@ -87,7 +87,10 @@ public:
             // shows what its drawing cost apart from the window's flush.
             QElapsedTimer paint;
             paint.start();
+            if (m_firstPaintNs < 0)
+                m_firstPaintNs = m_eventClock.nsecsElapsed();
             const bool result = QApplication::notify(receiver, event);
+            m_lastPaintEndNs = m_eventClock.nsecsElapsed();
             const double ms = double(paint.nsecsElapsed()) / 1e6;
             m_eventPaintMs += ms;
             m_eventPaints += "=" + QByteArray::number(ms, 'f', 1) + "ms";
@@ -96,10 +99,12 @@ public:
         QByteArray what = receiver->metaObject()->className();
         if (receiver->parent())
             what += QByteArray(" of ") + receiver->parent()->metaObject()->className();
-        QElapsedTimer t;
+        QElapsedTimer &t = m_eventClock;
         t.start();
         m_eventPaints.clear();
         m_eventPaintMs = 0;
+        m_firstPaintNs = -1;
+        m_lastPaintEndNs = -1;
         ++m_depth;
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
@@ -116,8 +121,9 @@ public:
                             QByteArray::number(ms, 'f', 0) + " ms" +
                             (m_eventPaints.isEmpty()
                                  ? QByteArray()
-                                 : " painted in " + QByteArray::number(m_eventPaintMs, 'f', 1) +
-                                       " ms:" + m_eventPaints.left(m_trace ? 2000 : 300)) +
+                                 : " painted in " + QByteArray::number(m_eventPaintMs, 'f', 1) + " ms" +
+                                       (m_trace ? phases() : QByteArray()) + ":" +
+                                       m_eventPaints.left(m_trace ? 2000 : 300)) +
                             (m_trace ? "\n   before: " + m_recent.join(' ') : QByteArray()));
         }
         if (ms > longestMs) {
@@ -128,6 +134,16 @@ public:
     }
 
 private:
+    // Traced: the time before the first widget paint (the layout and the
+    // backing store's preparation) and after the last (the window's flush).
+    QByteArray phases() const
+    {
+        if (m_firstPaintNs < 0)
+            return {};
+        return " (first paint at " + QByteArray::number(m_firstPaintNs / 1e6, 'f', 1) +
+               " ms, last ended at " + QByteArray::number(m_lastPaintEndNs / 1e6, 'f', 1) + " ms)";
+    }
+
     void countPaint(QWidget *widget, QPaintEvent *event)
     {
         qint64 pixels = 0;
@@ -156,6 +172,9 @@ private:
     }
 
     int m_depth = 0;
+    QElapsedTimer m_eventClock; // the current outermost event's
+    qint64 m_firstPaintNs = -1;
+    qint64 m_lastPaintEndNs = -1;
     // The widgets (and their painted bounds) the current event painted, traced.
     QByteArray m_eventPaints;
     double m_eventPaintMs = 0; // their own drawing time, traced
