@@ -231,7 +231,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
         displayed += s.stats.displayedPictures;
     }
     if (!snapshot.isEmpty())
-        streams.front().widget->grabFramebuffer().save(snapshot);
+        streams.front().widget->grabPicture().save(snapshot);
     for (Stream &s : streams)
         s.surface->forceShutdown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

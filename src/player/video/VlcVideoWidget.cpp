@@ -15,9 +15,7 @@
 #include <QResizeEvent>
 #include <QSettings>
 #include <QTimer>
-#include <private/qguiapplication_p.h>
 #include <private/qwidget_p.h>
-#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <atomic>
@@ -217,33 +215,25 @@ struct VideoSink
     }
 };
 
-bool platformComposesOpenGL()
-{
-    const QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
-    return integration && integration->hasCapability(QPlatformIntegration::RhiBasedRendering) &&
-           integration->hasCapability(QPlatformIntegration::OpenGL);
-}
-
-QString rendererDisplayName()
-{
-    return platformComposesOpenGL() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
-}
-
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     // With OpenGL the widget is made in its parent as any QOpenGLWidget is.
-    : QOpenGLWidget(platformComposesOpenGL() ? parent : nullptr)
+    : QOpenGLWidget(videoDrawsWithOpenGL() ? parent : nullptr)
     , m_hub(std::make_shared<VideoHub>())
-    , m_openGL(platformComposesOpenGL())
+    , m_openGL(videoDrawsWithOpenGL())
 {
     // A QOpenGLWidget marks itself, and every window it is put in, for
     // OpenGL composition wherever the platform composes through QRhi at all,
-    // even with no OpenGL to compose with: such a window then crashes on its
-    // first flush. Without OpenGL the widget is unmarked before it has a
-    // parent and paints like any other widget.
+    // even with no OpenGL to compose with (such a window then crashes on its
+    // first flush) or only a software renderer (every flush of the window
+    // then waits for it). Drawing without OpenGL, the widget is unmarked
+    // before it has a parent and paints like any other widget.
     if (!m_openGL) {
         QWidgetPrivate *d = QWidgetPrivate::get(this);
         d->renderToTexture = false;
         d->textureChildSeen = false;
+        // Each picture fills the whole widget (background, then the
+        // picture): nothing below it is repainted with every picture.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     if (!m_openGL && parent) {
         setParent(parent);
@@ -567,6 +557,11 @@ bool VlcVideoWidget::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
+}
+
+QImage VlcVideoWidget::grabPicture()
+{
+    return m_openGL ? grabFramebuffer() : grab().toImage();
 }
 
 QPaintDevice *VlcVideoWidget::redirected(QPoint *offset) const

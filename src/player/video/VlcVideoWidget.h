@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vlc/VlcController.h"
+#include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
 
 #include <QImage>
@@ -88,9 +89,12 @@ public:
     static void displayCb(void *opaque, void *picture);
 
     // Whether pictures are drawn with OpenGL: false where the platform has
-    // no OpenGL for widgets (an X server without GLX), where the widget
-    // paints them into the window like any other widget instead.
+    // no OpenGL for widgets (an X server without GLX) or only a software
+    // renderer (videoDrawsWithOpenGL), where the widget paints them into the
+    // window like any other widget instead.
     bool drawsWithOpenGL() const { return m_openGL; }
+    // What the widget shows, drawn the way it draws on screen.
+    QImage grabPicture();
 
 signals:
     // A delivered picture was scheduled for display.
@@ -152,13 +156,5 @@ private:
     quint64 m_rasterVersion = 0;
     std::array<float, 12> m_rasterAdjust{};
 };
-
-// Whether the platform draws OpenGL widgets into windows at all (the test
-// QOpenGLWidget makes itself).
-bool platformComposesOpenGL();
-
-// The rendering backend as the settings dialog names it: "OpenGL", or
-// "Software" where the platform has no OpenGL for widgets.
-QString rendererDisplayName();
 
 } // namespace player

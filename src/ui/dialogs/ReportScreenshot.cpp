@@ -5,6 +5,7 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QWidget>
+#include <private/qwidget_p.h>
 
 namespace xui::report_screenshot {
 
@@ -30,6 +31,10 @@ QList<SurfacePicture> surfacePictures(QWidget *window)
         return pictures;
     for (QOpenGLWidget *surface : window->findChildren<QOpenGLWidget *>()) {
         if (!surface->isVisible() || surface->size().isEmpty())
+            continue;
+        // A surface that paints into the window like any widget (a video
+        // player without OpenGL) is in the window's grab already.
+        if (!QWidgetPrivate::get(surface)->renderToTexture)
             continue;
         pictures.append(
             {QRect(surface->mapTo(window, QPoint(0, 0)), surface->size()), surface->grabFramebuffer()});

@@ -23,7 +23,8 @@ struct SurfacePicture
 void composite(QPixmap &grab, const QList<SurfacePicture> &pictures);
 
 // The pictures of every visible, non-empty OpenGL widget below the window
-// (QOpenGLWidget::grabFramebuffer), the player's video surfaces among them.
+// that draws with OpenGL (QOpenGLWidget::grabFramebuffer), the player's
+// video surfaces among them.
 QList<SurfacePicture> surfacePictures(QWidget *window);
 
 // The window as it looks without `hidden` (the layer host carrying the report

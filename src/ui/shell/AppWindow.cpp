@@ -37,10 +37,12 @@ namespace {
 // which re-exposes and repaints all of it in one long event. The start-up
 // pre-warm builds the first player while the start-up logo animates; a
 // hidden surface of the window's own makes the switch happen before the
-// window is first painted instead. Only where the platform composes
-// OpenGL surfaces at all: elsewhere a surface would leave the window unable
-// to paint. The surface has no size, so it never makes an OpenGL context of
-// its own (a surface makes one on its first resize to a real size).
+// window is first painted instead. Only where the players draw with
+// OpenGL: without OpenGL for widgets a surface would leave the window unable
+// to paint, and on a software renderer the players paint without it and
+// the window never composes (each of its flushes would wait for the
+// renderer, with or without a video on screen). The surface has no size, so it never makes an OpenGL context
+// of its own (a surface makes one on its first resize to a real size).
 void primeOpenGLComposition(QWidget *window)
 {
     if (!shell::pending_geometry::composesOpenGL())

@@ -1,13 +1,13 @@
 #include "ui/shell/PendingGeometry.h"
 
+#include "player/video/VideoDrawing.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QOpenGLWidget>
 #include <QResizeEvent>
 #include <QWidget>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformintegration.h>
 
 namespace shell::pending_geometry {
 namespace {
@@ -88,9 +88,7 @@ QOpenGLWidget *firstWaiting(QWidget *root)
 
 bool composesOpenGL()
 {
-    const QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
-    return integration && integration->hasCapability(QPlatformIntegration::RhiBasedRendering) &&
-           integration->hasCapability(QPlatformIntegration::OpenGL);
+    return player::videoDrawsWithOpenGL();
 }
 
 bool deliverRoots(const QList<QWidget *> &roots, int budgetMs)

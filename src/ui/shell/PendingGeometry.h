@@ -17,9 +17,10 @@ class QWidget;
 // Delivering them beforehand, a part at a time, keeps that event short.
 namespace shell::pending_geometry {
 
-// Whether the platform composes OpenGL surfaces into a window at all (the
-// test QOpenGLWidget makes itself). Elsewhere a surface below a window
-// leaves that window unable to paint.
+// Whether the players draw on OpenGL surfaces, composed into their window
+// (player::videoDrawsWithOpenGL): not where the platform has no OpenGL for
+// widgets (a surface below a window would leave it unable to paint) nor
+// where its renderer is a software one.
 bool composesOpenGL();
 
 // Delivers the pending moves and resizes below each of `roots` in turn, as

@@ -3,6 +3,7 @@
 #include "engine/config/SettingsStore.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
+#include "player/video/VlcVideoWidget.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestMedia.h"
@@ -10,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -145,9 +145,9 @@ void TestPlayerOpen::quickPlaysReachTheSurfaceOnce()
     QVERIFY(m_log->contains(QStringLiteral("surface play title=\"second.ts\"")));
     QVERIFY(m_log->contains(QStringLiteral("play dispatch superseded title=\"first.ts\"")));
     // The picture is on screen: the clip's test pattern, not the black background.
-    auto *video = qobject_cast<QOpenGLWidget *>(p->surface()->renderWidget());
+    auto *video = qobject_cast<player::VlcVideoWidget *>(p->surface()->renderWidget());
     QVERIFY(video);
-    const QImage shot = video->grabFramebuffer();
+    const QImage shot = video->grabPicture();
     if (qEnvironmentVariableIsSet("LUMIVEX_SNAPSHOT_DIR"))
         shot.save(qEnvironmentVariable("LUMIVEX_SNAPSHOT_DIR") + QStringLiteral("/player_playing.png"));
     QCOMPARE(shot.size(), video->size() * video->devicePixelRatio());

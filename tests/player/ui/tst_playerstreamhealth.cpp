@@ -2,6 +2,7 @@
 #include "engine/config/LiveReconnectConfig.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
+#include "player/video/VlcVideoWidget.h"
 #include "support/HttpServer.h"
 #include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -179,10 +179,10 @@ void TestPlayerStreamHealth::everyStillIsShown()
     // colour at the middle of what the video surface draws.
     QSet<int> shown;
     connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
-        auto *video = qobject_cast<QOpenGLWidget *>(p->surface()->renderWidget());
+        auto *video = qobject_cast<player::VlcVideoWidget *>(p->surface()->renderWidget());
         if (!video)
             return;
-        const QImage picture = video->grabFramebuffer();
+        const QImage picture = video->grabPicture();
         const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         if (middle.hsvSaturation() > 80)
             shown.insert(((middle.hsvHue() + 45) / 90) % 4);

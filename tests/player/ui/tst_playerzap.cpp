@@ -224,7 +224,7 @@ QString colourClip(const QString &colour)
 // or "none".
 QString shownColour(player::VlcVideoWidget *w)
 {
-    const QImage image = w->grabFramebuffer();
+    const QImage image = w->grabPicture();
     if (image.isNull())
         return QStringLiteral("none");
     const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);

@@ -208,7 +208,7 @@ void VideoSurfaceTest::playsAndKeepsDrawingInAnotherWindow()
     QVERIFY(presented.wait(15000));
     QCOMPARE(started.count(), 1);
     auto *video = static_cast<VlcVideoWidget *>(surface->renderWidget());
-    QTRY_VERIFY(near(video->grabFramebuffer().pixelColor(160, 90), QColor(128, 128, 128), 6));
+    QTRY_VERIFY(near(video->grabPicture().pixelColor(160, 90), QColor(128, 128, 128), 6));
 
     // The player moves to another window and asks for its render widget back.
     QWidget second;
@@ -223,7 +223,7 @@ void VideoSurfaceTest::playsAndKeepsDrawingInAnotherWindow()
 
     presented.clear();
     QVERIFY(presented.wait(5000));
-    const QImage image = video->grabFramebuffer();
+    const QImage image = video->grabPicture();
     QVERIFY2(near(image.pixelColor(200, 150), QColor(128, 128, 128), 6),
              describe(image.pixelColor(200, 150)));
     // 400x300 is taller than 16:9: bars above and below.

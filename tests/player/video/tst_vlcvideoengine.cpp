@@ -97,7 +97,7 @@ Vlc3xEngineBase *VlcVideoEngineTest::startEngine(QWidget *host)
 QImage VlcVideoEngineTest::grab(Vlc3xEngineBase *engine)
 {
     return static_cast<VlcVideoWidget *>(engine->videoWidget())
-        ->grabFramebuffer()
+        ->grabPicture()
         .convertToFormat(QImage::Format_RGB32);
 }
 

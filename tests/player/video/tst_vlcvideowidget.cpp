@@ -492,6 +492,9 @@ void VlcVideoWidgetTest::shadersAreBuiltBeforeTheFirstPicture()
 
 int main(int argc, char **argv)
 {
+    // These are tests of the OpenGL drawing; Xvfb's renderer is a software
+    // one, where the widget would paint without OpenGL.
+    qputenv("LUMIVEX_VIDEO_OPENGL", "always");
     testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     VlcVideoWidgetTest test;

@@ -4,11 +4,13 @@
 // milliseconds; the live list's playing indicator animates about as often as
 // pictures come, and its row (with every translucent widget below it) was
 // repainted whole each time. And each repaint of the window composes all of
-// it: the indicator moves with the pictures rather than between them.
+// it: the indicator moves with the pictures rather than between them. On a
+// software OpenGL renderer the window does not compose with OpenGL at all.
 #include "tour/Tour.h"
 
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
+#include "player/video/VlcVideoWidget.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/live/LivePane.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QTest>
+#include <private/qwidget_p.h>
 
 #include <memory>
 
@@ -120,6 +123,30 @@ private slots:
     }
 
     void cleanupTestCase() { m_tour.reset(); }
+
+    // Xvfb's OpenGL is Mesa's software renderer. There a window that
+    // composes with OpenGL has every flush composed whole by the renderer
+    // on the CPU (tens of milliseconds the window's thread waits for, at
+    // the picture rate while a video plays, and on every page without one):
+    // the window stays an ordinary one from the start, and the preview's
+    // pictures are painted into it, on the screen and moving.
+    void aSoftwareRendererLeavesTheWindowPlain()
+    {
+        player::Player *player = m_tour->playChannel(0);
+        QVERIFY2(player, "the first channel did not start");
+        AppWindow *window = m_tour->window();
+        QVERIFY(!QWidgetPrivate::get(window)->usesRhiFlush);
+        auto *video = qobject_cast<player::VlcVideoWidget *>(player->surface()->renderWidget());
+        QVERIFY(video);
+        QVERIFY(!video->drawsWithOpenGL());
+        QCOMPARE(player::rendererDisplayName(), QStringLiteral("Software"));
+        const QString moving = tour::look::movingPictures(video);
+        QVERIFY2(moving.isEmpty(), qPrintable(moving));
+        QVERIFY(tour::look::darkShare(tour::look::onScreen(video)) < 0.5);
+        QVERIFY(!QWidgetPrivate::get(window)->usesRhiFlush);
+        m_tour->browser()->livePane()->releasePlayback();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() != player::Player::Playing, 20000);
+    }
 
     // A channel of the live list plays in the pane's player. Over the next
     // pictures, everything in the window beside the player together

@@ -15,25 +15,9 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// The part of the window a widget covers, as the X server shows it: what
-// a person sees, whatever drew it.
-QImage onScreen(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    const QPoint at = widget->mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
-        .toImage();
-}
-
-} // namespace
 
 class TestVideoWithoutOpenGL : public QObject
 {
@@ -72,7 +56,7 @@ private slots:
         waited.start();
         while (!moved && waited.elapsed() < 60000) {
             tour::Tour::settle(250);
-            const QImage now = onScreen(video);
+            const QImage now = tour::look::onScreen(video);
             if (tour::look::darkShare(now) > 0.5)
                 continue;
             if (first.isNull())

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "player/video/VlcVideoWidget.h"
 #include "support/HttpServer.h"
 #include "support/TestMedia.h"
 
 #include <QFile>
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QStringList>
 
 // What the window tests play: a 640 x 360 test-pattern channel in MPEG-TS,
@@ -41,10 +41,10 @@ inline testsupport::HttpResponse liveChannel(const QString &clip = liveClip(),
 // test pattern is bright almost everywhere, an empty surface is black.
 inline double litShare(QWidget *renderWidget)
 {
-    auto *video = qobject_cast<QOpenGLWidget *>(renderWidget);
+    auto *video = qobject_cast<player::VlcVideoWidget *>(renderWidget);
     if (!video)
         return 0;
-    const QImage shot = video->grabFramebuffer();
+    const QImage shot = video->grabPicture();
     int lit = 0;
     int all = 0;
     for (int y = 0; y < shot.height(); y += 8) {

@@ -14,6 +14,7 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/SegmentedControl.h"
 #include "player/ui/Player.h"
+#include "player/video/VlcVideoWidget.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
@@ -39,9 +40,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -542,6 +543,15 @@ template <typename Fn> double sampledShare(const QImage &image, Fn test)
 
 } // namespace
 
+QImage onScreen(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
+}
+
 double darkShare(const QImage &image)
 {
     return sampledShare(image, [&](int x, int y) { return qGray(image.pixel(x, y)) < 24; });
@@ -584,9 +594,9 @@ QString movingPictures(QWidget *videoWidget)
 
 QString movingPictures(const QList<QWidget *> &videoWidgets)
 {
-    QList<QOpenGLWidget *> videos;
+    QList<player::VlcVideoWidget *> videos;
     for (QWidget *widget : videoWidgets) {
-        auto *video = qobject_cast<QOpenGLWidget *>(widget);
+        auto *video = qobject_cast<player::VlcVideoWidget *>(widget);
         if (!video)
             return QStringLiteral("no video widget");
         videos.append(video);
@@ -606,7 +616,7 @@ QString movingPictures(const QList<QWidget *> &videoWidgets)
         for (int i = 0; i < videos.size(); ++i) {
             if (moved.at(i))
                 continue;
-            const QImage now = videos.at(i)->grabFramebuffer();
+            const QImage now = videos.at(i)->grabPicture();
             if (darkShare(now) > 0.5)
                 continue;
             if (first.at(i).isNull())

@@ -228,6 +228,9 @@ double changedShare(const QImage &a, const QImage &b);
 // Whether the picture shows more than one flat colour: a page that drew
 // nothing is one colour.
 bool hasContent(const QImage &image);
+// The part of the window a widget covers, as the X server shows it: what a
+// person sees, whatever drew it.
+QImage onScreen(QWidget *widget);
 // Moving pictures in a video widget (the player's render widget): a picture
 // that is not black, then a later one that differs from it. Waits for each
 // as long as a busy machine may need (a minute), not for a fixed time. Empty
