@@ -17,9 +17,26 @@ std::array<uchar, 256> gammaTable(float gamma)
     return table;
 }
 
-inline uchar toByte(float v)
+// Fixed point for the per-byte tables: a channel value in 1/65536 steps of
+// one of its 256 levels, so that a pixel is summed and rounded in integers.
+constexpr int kFractionBits = 16;
+constexpr float kLevelScale = 255.0f * float(1 << kFractionBits);
+constexpr int kHalf = 1 << (kFractionBits - 1);
+
+// The adjustments' own ranges keep every term within a few channel widths;
+// the bound only keeps a stray value from overflowing the sums.
+constexpr float kTermBound = 16.0f;
+
+inline int toFixed(float v)
 {
-    return uchar(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return int(std::lround(std::clamp(v, -kTermBound, kTermBound) * kLevelScale));
+}
+
+// The 8-bit level of a fixed-point channel value, rounded half up and
+// clamped, as v * 255 + 0.5 truncated would be.
+inline uchar toLevel(int fixed)
+{
+    return uchar(std::clamp((fixed + kHalf) >> kFractionBits, 0, 255));
 }
 
 } // namespace
@@ -45,31 +62,42 @@ void convertI420(const VideoFrameStore::View &view, QImage &image)
     const float brightness = adjust ? a.brightness() : 1.0f;
     const std::array<uchar, 256> gamma = gammaTable(adjust ? a.gamma() : 1.0f);
 
-    // Luma per byte value, after range and adjustment.
-    std::array<float, 256> luma{};
+    // Per byte value, in fixed point: luma after range and adjustment, and
+    // each chroma sample's share in the red, green and blue channels. Every
+    // picture is then summed from table lookups, two pixels per chroma
+    // sample (pictures are painted on the window's thread).
+    std::array<int, 256> luma{};
+    std::array<int, 256> redFromV{};
+    std::array<int, 256> greenFromU{};
+    std::array<int, 256> greenFromV{};
+    std::array<int, 256> blueFromU{};
     for (int i = 0; i < 256; ++i) {
-        float y = (i / 255.0f - lumaOffset) * lumaScale;
-        luma[i] = ((y - 0.5f) * contrast + 0.5f) * brightness;
+        const float y = (i / 255.0f - lumaOffset) * lumaScale;
+        luma[i] = toFixed(((y - 0.5f) * contrast + 0.5f) * brightness);
+        const float c = (i / 255.0f - 128.0f / 255.0f) * chromaScale;
+        redFromV[i] = toFixed(m[0] * c);
+        greenFromU[i] = toFixed(m[1] * c);
+        greenFromV[i] = toFixed(m[2] * c);
+        blueFromU[i] = toFixed(m[3] * c);
     }
-    // Chroma per byte value, centred and scaled.
-    std::array<float, 256> chroma{};
-    for (int i = 0; i < 256; ++i)
-        chroma[i] = (i / 255.0f - 128.0f / 255.0f) * chromaScale;
+    const auto pixel = [&gamma](int y, int red, int green, int blue) {
+        return qRgb(gamma[toLevel(y + red)], gamma[toLevel(y - green)], gamma[toLevel(y + blue)]);
+    };
 
     const I420Layout &l = view.layout;
+    const int width = size.width();
     for (int row = 0; row < size.height(); ++row) {
         const uchar *yRow = view.y + qsizetype(row) * l.lumaPitch;
         const uchar *uRow = view.u + qsizetype(row / 2) * l.chromaPitch;
         const uchar *vRow = view.v + qsizetype(row / 2) * l.chromaPitch;
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(row));
-        for (int x = 0; x < size.width(); ++x) {
-            const float y = luma[yRow[x]];
-            const float u = chroma[uRow[x / 2]];
-            const float v = chroma[vRow[x / 2]];
-            const uchar r = toByte(y + m[0] * v);
-            const uchar g = toByte(y - m[1] * u - m[2] * v);
-            const uchar b = toByte(y + m[3] * u);
-            out[x] = qRgb(gamma[r], gamma[g], gamma[b]);
+        for (int x = 0; x < width; x += 2) {
+            const int red = redFromV[vRow[x / 2]];
+            const int green = greenFromU[uRow[x / 2]] + greenFromV[vRow[x / 2]];
+            const int blue = blueFromU[uRow[x / 2]];
+            out[x] = pixel(luma[yRow[x]], red, green, blue);
+            if (x + 1 < width)
+                out[x + 1] = pixel(luma[yRow[x + 1]], red, green, blue);
         }
     }
 }

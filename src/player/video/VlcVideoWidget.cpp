@@ -624,7 +624,9 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
     const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
     const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
     m_drawnViewport = viewport;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Smoothing costs several times the copy, and a picture shown at its own
+    // size (fullscreen at the stream's resolution) needs none.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, viewport.size() != m_rasterPicture.size());
     painter.drawImage(
         QRectF(viewport.x() / dpr, viewport.y() / dpr, viewport.width() / dpr, viewport.height() / dpr),
         m_rasterPicture);

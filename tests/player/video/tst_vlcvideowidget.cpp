@@ -150,8 +150,8 @@ private slots:
     void init();
     void cleanup();
 
-    void shaderMatchesCpuReference_data();
-    void shaderMatchesCpuReference();
+    void pictureMatchesCpuReference_data();
+    void pictureMatchesCpuReference();
     void pictureIsUprightAndLetterboxed();
     void oddSizesUseRoundedChromaPlanes();
     void suspendedDrawsOnlyTheBackground();
@@ -177,6 +177,9 @@ void VlcVideoWidgetTest::initTestCase()
 
 void VlcVideoWidgetTest::init()
 {
+    // Most of these are tests of the OpenGL drawing; Xvfb's renderer is a
+    // software one, where the widget would paint without OpenGL.
+    qputenv("LUMIVEX_VIDEO_OPENGL", "always");
     m_home = std::make_unique<testsupport::TestHome>();
 }
 
@@ -198,36 +201,45 @@ VlcVideoWidget *VlcVideoWidgetTest::showWidget(const QSize &size)
 
 QImage VlcVideoWidgetTest::grab()
 {
-    return m_widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    return m_widget->grabPicture().convertToFormat(QImage::Format_RGB32);
 }
 
-void VlcVideoWidgetTest::shaderMatchesCpuReference_data()
+void VlcVideoWidgetTest::pictureMatchesCpuReference_data()
 {
+    QTest::addColumn<bool>("openGL");
     QTest::addColumn<QString>("space");
     QTest::addColumn<QString>("range");
     QTest::addColumn<bool>("adjustOn");
     QTest::addColumn<QList<double>>("bcsg");
 
-    const QList<double> neutral = {1.0, 1.0, 1.0, 1.0};
-    for (const char *space : {"601", "709", "2020"})
-        for (const char *range : {"full", "limited"})
-            QTest::addRow("%s %s", space, range) << space << range << false << neutral;
-    // Adjustments switched off leave the picture alone whatever their values.
-    QTest::newRow("values without adjust") << "709"
-                                           << "limited" << false << QList<double>{1.5, 0.5, 0.0, 3.0};
-    // Contrast before brightness: (y - 0.5) * c + 0.5, then * b.
-    QTest::newRow("contrast then brightness") << "709"
-                                              << "limited" << true << QList<double>{1.3, 1.6, 1.0, 1.0};
-    QTest::newRow("saturation") << "601"
-                                << "full" << true << QList<double>{1.0, 1.0, 0.4, 1.0};
-    QTest::newRow("gamma after clamp") << "2020"
-                                       << "limited" << true << QList<double>{1.0, 1.0, 1.8, 2.2};
-    QTest::newRow("gamma 0 is 0.1") << "709"
-                                    << "full" << true << QList<double>{1.0, 1.0, 1.0, 0.0};
+    // Drawn by the shaders, and painted without OpenGL (as on a software
+    // renderer) from the picture converted on the CPU.
+    for (const bool openGL : {true, false}) {
+        const char *way = openGL ? "shader" : "painted";
+        const QList<double> neutral = {1.0, 1.0, 1.0, 1.0};
+        for (const char *space : {"601", "709", "2020"})
+            for (const char *range : {"full", "limited"})
+                QTest::addRow("%s %s %s", way, space, range) << openGL << space << range << false << neutral;
+        // Adjustments switched off leave the picture alone whatever their values.
+        QTest::addRow("%s values without adjust", way)
+            << openGL << "709"
+            << "limited" << false << QList<double>{1.5, 0.5, 0.0, 3.0};
+        // Contrast before brightness: (y - 0.5) * c + 0.5, then * b.
+        QTest::addRow("%s contrast then brightness", way)
+            << openGL << "709"
+            << "limited" << true << QList<double>{1.3, 1.6, 1.0, 1.0};
+        QTest::addRow("%s saturation", way) << openGL << "601"
+                                            << "full" << true << QList<double>{1.0, 1.0, 0.4, 1.0};
+        QTest::addRow("%s gamma after clamp", way) << openGL << "2020"
+                                                   << "limited" << true << QList<double>{1.0, 1.0, 1.8, 2.2};
+        QTest::addRow("%s gamma 0 is 0.1", way) << openGL << "709"
+                                                << "full" << true << QList<double>{1.0, 1.0, 1.0, 0.0};
+    }
 }
 
-void VlcVideoWidgetTest::shaderMatchesCpuReference()
+void VlcVideoWidgetTest::pictureMatchesCpuReference()
 {
+    QFETCH(bool, openGL);
     QFETCH(QString, space);
     QFETCH(QString, range);
     QFETCH(bool, adjustOn);
@@ -238,8 +250,11 @@ void VlcVideoWidgetTest::shaderMatchesCpuReference()
     settings.setValue(QStringLiteral("render/color_range"), range);
     settings.sync();
 
+    if (!openGL)
+        qunsetenv("LUMIVEX_VIDEO_OPENGL");
     VlcVideoWidget *w = showWidget(QSize(64, 32));
     QVERIFY(w);
+    QCOMPARE(w->drawsWithOpenGL(), openGL);
     w->applyColorSettings();
     w->setVideoAdjust(2, bcsg[0]);
     w->setVideoAdjust(1, bcsg[1]);
@@ -492,9 +507,6 @@ void VlcVideoWidgetTest::shadersAreBuiltBeforeTheFirstPicture()
 
 int main(int argc, char **argv)
 {
-    // These are tests of the OpenGL drawing; Xvfb's renderer is a software
-    // one, where the widget would paint without OpenGL.
-    qputenv("LUMIVEX_VIDEO_OPENGL", "always");
     testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     VlcVideoWidgetTest test;
