@@ -12,9 +12,11 @@
 namespace shell::pending_geometry {
 namespace {
 
+// A surface drawn with OpenGL, whose first resize makes its context. A player
+// that paints without OpenGL is settled like any widget.
 bool isSurface(const QWidget *widget)
 {
-    return qobject_cast<const QOpenGLWidget *>(widget) != nullptr;
+    return qobject_cast<const QOpenGLWidget *>(widget) != nullptr && composesOpenGL();
 }
 
 bool hasOwnPending(const QWidget *widget)

@@ -9,6 +9,7 @@
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
 #include "kit/widgets/ToggleSwitch.h"
+#include "player/video/VlcVideoWidget.h"
 #include "session/PlaylistSession.h"
 #include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
@@ -42,6 +43,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -328,9 +330,24 @@ private slots:
     // window in that one frame, the first resize of each video surface (which
     // makes its OpenGL context) among them. The surfaces make their contexts
     // one per turn before the fade; the window's own hidden surface, there
-    // only to set up its OpenGL composition, never makes one.
+    // only to set up its OpenGL composition, never makes one. On a software
+    // renderer the players paint without OpenGL: no surface makes a context,
+    // the window has no hidden surface, and the players' geometry is settled
+    // like any widget's.
+    void preWarmSettlesGeometryAndSurfacesBeforeTheLogoFades_data()
+    {
+        QTest::addColumn<bool>("openGL");
+        QTest::newRow("drawn with OpenGL") << true;
+        // Xvfb's own OpenGL is Mesa's software renderer.
+        QTest::newRow("software renderer") << false;
+    }
+
     void preWarmSettlesGeometryAndSurfacesBeforeTheLogoFades()
     {
+        QFETCH(bool, openGL);
+        if (openGL)
+            qputenv("LUMIVEX_VIDEO_OPENGL", "always");
+        const auto restore = qScopeGuard([] { qunsetenv("LUMIVEX_VIDEO_OPENGL"); });
         struct SurfaceCount
         {
             int ready = 0;   // surfaces with their context
@@ -391,15 +408,24 @@ private slots:
         f.window->setStartupStepObserver({});
 
         QVERIFY(fadeBegan);
-        // The browser's player and the detail page's player.
-        QVERIFY2(atFade.ready >= 2, qPrintable(QStringLiteral("%1 surfaces ready").arg(atFade.ready)));
-        QCOMPARE(atFade.waiting, 0);
-        QCOMPARE(mostMadeInOnePart, 1);
         QVERIFY2(pendingAtFade.isEmpty(), qPrintable(pendingAtFade.join(QLatin1Char(' '))));
         QCOMPARE(surfaceResizesAfterFade, 0);
         auto *primer = f.window->findChild<QOpenGLWidget *>(QStringLiteral("OpenGLCompositionPrimer"));
-        QVERIFY(primer);
-        QVERIFY(!primer->isValid());
+        const auto players = f.window->findChildren<player::VlcVideoWidget *>();
+        // The browser's player and the detail page's player.
+        QVERIFY(players.size() >= 2);
+        if (openGL) {
+            QVERIFY2(atFade.ready >= 2, qPrintable(QStringLiteral("%1 surfaces ready").arg(atFade.ready)));
+            QCOMPARE(atFade.waiting, 0);
+            QCOMPARE(mostMadeInOnePart, 1);
+            QVERIFY(primer);
+            QVERIFY(!primer->isValid());
+        } else {
+            QCOMPARE(atFade.ready, 0);
+            for (const player::VlcVideoWidget *video : players)
+                QVERIFY(!video->drawsWithOpenGL());
+            QVERIFY(!primer);
+        }
     }
 
     // The playlist page completed (as opening a playlist does) while the
