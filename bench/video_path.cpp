@@ -1,13 +1,15 @@
 // The video path under load: real libVLC decoding generated 1080p H.264 into
-// the video surfaces, drawn with OpenGL on the X server (run under Xvfb).
+// the video surfaces, drawn on the X server the way the player draws there
+// (run under Xvfb: its OpenGL is a software renderer, so the pictures are
+// painted without OpenGL; LUMIVEX_VIDEO_OPENGL=always draws them with it).
 //
 // Two parts: one 1080p50 stream in a 1280x720 window, then four 1080p25
 // streams as 640x360 tiles of one window. For each: the render pass time
-// (the widget's paint including the GPU finishing it), the time libVLC's
-// display callback spends handing a picture over (mostly waiting for a
-// render pass to let go of the frame mutex), pictures libVLC reports lost,
-// pictures delivered but overwritten before any render pass drew them, and
-// the share of wall time the GUI thread was busy.
+// (the widget's paint, with OpenGL including the GPU finishing it), the time
+// libVLC's display callback spends handing a picture over (mostly waiting
+// for a render pass to let go of the frame mutex), pictures libVLC reports
+// lost, pictures delivered but overwritten before any render pass drew
+// them, and the CPU time of the GUI thread as a share of wall time.
 //
 // Usage: video_path [--seconds N] [--snapshot file.png]
 
@@ -21,10 +23,12 @@
 #include "support/TestMedia.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QMutex>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -142,6 +146,15 @@ private:
     double m_cpu;
 };
 
+// Runs the event loop for `ms`, sleeping while there is nothing to do (a
+// loop around processEvents would spin and count as busy).
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 struct Stream
 {
     VideoSurface *surface = nullptr;
@@ -196,10 +209,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
         s.surface->play(QUrl::fromLocalFile(path).toString(), QString::fromLatin1(name));
     }
     // Let the streams start, then measure from a clean slate.
-    QElapsedTimer start;
-    start.start();
-    while (start.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runEventsFor(2000);
     quint64 deliveredBefore = 0, drawnBefore = 0;
     int lostBefore = 0, displayedBefore = 0;
     for (Stream &s : streams) {
@@ -212,10 +222,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
         displayedBefore += s.stats.displayedPictures;
     }
     BusyMeter busy;
-    QElapsedTimer measured;
-    measured.start();
-    while (measured.elapsed() < qint64(seconds) * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runEventsFor(seconds * 1000);
     const double busyShare = busy.share();
 
     QList<double> render, display;

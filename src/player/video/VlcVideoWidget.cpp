@@ -601,9 +601,14 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
         m_rasterPicture = QImage();
         return;
     }
+    // The picture is converted at the size it is shown (once per delivered
+    // picture, adjustment and size) and drawn without scaling.
+    const qreal dpr = devicePixelRatio();
+    const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
+    const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
     if (view.frontVersion != m_rasterVersion || view.adjust.block != m_rasterAdjust ||
-        m_rasterPicture.isNull()) {
-        convertI420(view, m_rasterPicture);
+        m_rasterPicture.size() != viewport.size()) {
+        convertI420(view, viewport.size(), m_rasterPicture);
         m_rasterVersion = view.frontVersion;
         m_rasterAdjust = view.adjust.block;
     }
@@ -620,16 +625,9 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
         m_drawnSerial = view.serial;
         ++m_drawnFrames;
     }
-    const qreal dpr = devicePixelRatio();
-    const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
-    const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
     m_drawnViewport = viewport;
-    // Smoothing costs several times the copy, and a picture shown at its own
-    // size (fullscreen at the stream's resolution) needs none.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, viewport.size() != m_rasterPicture.size());
-    painter.drawImage(
-        QRectF(viewport.x() / dpr, viewport.y() / dpr, viewport.width() / dpr, viewport.height() / dpr),
-        m_rasterPicture);
+    m_rasterPicture.setDevicePixelRatio(dpr);
+    painter.drawImage(QPointF(viewport.x() / dpr, viewport.y() / dpr), m_rasterPicture);
 }
 
 void VlcVideoWidget::paintGL()

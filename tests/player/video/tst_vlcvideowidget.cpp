@@ -211,6 +211,7 @@ void VlcVideoWidgetTest::pictureMatchesCpuReference_data()
     QTest::addColumn<QString>("range");
     QTest::addColumn<bool>("adjustOn");
     QTest::addColumn<QList<double>>("bcsg");
+    QTest::addColumn<QSize>("shown"); // the widget's size; the picture is 64x32
 
     // Drawn by the shaders, and painted without OpenGL (as on a software
     // renderer) from the picture converted on the CPU.
@@ -219,21 +220,31 @@ void VlcVideoWidgetTest::pictureMatchesCpuReference_data()
         const QList<double> neutral = {1.0, 1.0, 1.0, 1.0};
         for (const char *space : {"601", "709", "2020"})
             for (const char *range : {"full", "limited"})
-                QTest::addRow("%s %s %s", way, space, range) << openGL << space << range << false << neutral;
+                QTest::addRow("%s %s %s", way, space, range)
+                    << openGL << space << range << false << neutral << QSize(64, 32);
         // Adjustments switched off leave the picture alone whatever their values.
         QTest::addRow("%s values without adjust", way)
             << openGL << "709"
-            << "limited" << false << QList<double>{1.5, 0.5, 0.0, 3.0};
+            << "limited" << false << QList<double>{1.5, 0.5, 0.0, 3.0} << QSize(64, 32);
         // Contrast before brightness: (y - 0.5) * c + 0.5, then * b.
         QTest::addRow("%s contrast then brightness", way)
             << openGL << "709"
-            << "limited" << true << QList<double>{1.3, 1.6, 1.0, 1.0};
-        QTest::addRow("%s saturation", way) << openGL << "601"
-                                            << "full" << true << QList<double>{1.0, 1.0, 0.4, 1.0};
-        QTest::addRow("%s gamma after clamp", way) << openGL << "2020"
-                                                   << "limited" << true << QList<double>{1.0, 1.0, 1.8, 2.2};
-        QTest::addRow("%s gamma 0 is 0.1", way) << openGL << "709"
-                                                << "full" << true << QList<double>{1.0, 1.0, 1.0, 0.0};
+            << "limited" << true << QList<double>{1.3, 1.6, 1.0, 1.0} << QSize(64, 32);
+        QTest::addRow("%s saturation", way)
+            << openGL << "601"
+            << "full" << true << QList<double>{1.0, 1.0, 0.4, 1.0} << QSize(64, 32);
+        QTest::addRow("%s gamma after clamp", way)
+            << openGL << "2020"
+            << "limited" << true << QList<double>{1.0, 1.0, 1.8, 2.2} << QSize(64, 32);
+        QTest::addRow("%s gamma 0 is 0.1", way)
+            << openGL << "709"
+            << "full" << true << QList<double>{1.0, 1.0, 1.0, 0.0} << QSize(64, 32);
+        // Shown larger and smaller than the stream's picture: each patch
+        // keeps its colour inside.
+        QTest::addRow("%s enlarged", way) << openGL << "709"
+                                          << "limited" << false << neutral << QSize(160, 80);
+        QTest::addRow("%s reduced", way) << openGL << "601"
+                                         << "full" << false << neutral << QSize(48, 24);
     }
 }
 
@@ -244,6 +255,7 @@ void VlcVideoWidgetTest::pictureMatchesCpuReference()
     QFETCH(QString, range);
     QFETCH(bool, adjustOn);
     QFETCH(QList<double>, bcsg);
+    QFETCH(QSize, shown);
 
     QSettings settings;
     settings.setValue(QStringLiteral("render/color_space"), space);
@@ -252,7 +264,7 @@ void VlcVideoWidgetTest::pictureMatchesCpuReference()
 
     if (!openGL)
         qunsetenv("LUMIVEX_VIDEO_OPENGL");
-    VlcVideoWidget *w = showWidget(QSize(64, 32));
+    VlcVideoWidget *w = showWidget(shown);
     QVERIFY(w);
     QCOMPARE(w->drawsWithOpenGL(), openGL);
     w->applyColorSettings();
@@ -269,10 +281,12 @@ void VlcVideoWidgetTest::pictureMatchesCpuReference()
     QVERIFY(presented.wait());
 
     const QImage image = grab();
-    QCOMPARE(image.size(), QSize(64, 32));
+    QCOMPARE(image.size(), shown);
     const Adjust adjust{adjustOn, bcsg[0], bcsg[1], bcsg[2], bcsg[3]};
+    const double scale = shown.width() / 64.0;
     for (int i = 0; i < kPatches.size(); ++i) {
-        const QPoint centre((i % 4) * kPatch + kPatch / 2, (i / 4) * kPatch + kPatch / 2);
+        const QPoint centre(int(((i % 4) * kPatch + kPatch / 2) * scale),
+                            int(((i / 4) * kPatch + kPatch / 2) * scale));
         const QColor got = image.pixelColor(centre);
         const QColor want = reference(kPatches[i], space, range == QLatin1String("full"), adjust);
         QVERIFY2(near(got, want),
