@@ -229,18 +229,21 @@ void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
     HttpResponse flapping = testsupport::liveClipResponse(clip);
     flapping.stallAfterBytes = TestMedia::tsOffsetAt(flapping.pace, 7000, QFileInfo(clip).size());
     m_server->route(QStringLiteral("/flap.ts"), flapping);
-    player::LiveReconnectConfig::save({true, 2, 500});
+    // One reconnect: the budget is renewed, if ever, on the connection that
+    // follows it.
+    player::LiveReconnectConfig::save({true, 1, 500});
     Player *p = makePlayer();
     Player::Timing t;
     // The frozen picture stays Playing for 6 s before the stall shows: with
-    // 7 s of pictures that is longer than the 10 s of stable playback.
+    // 7 s of pictures that is longer than the 10 s of stable playback. The
+    // connect watchdog keeps its own time: it also bounds each opening, the
+    // engine's start included, which takes seconds on a busy machine.
     t.pictureStallMs = 6000;
-    t.connectWatchdogMs = 3000;
     p->setTimingForTesting(t);
     p->play(live(QStringLiteral("/flap.ts")));
     // Every connection plays, freezes, stalls and is reconnected, until the
-    // two attempts are spent: the frozen seconds never renew them. The wait
-    // is bounded by the clock, not by turns of the event loop: a player that
+    // attempt is spent: the frozen seconds never renew it. The wait is
+    // bounded by the clock, not by turns of the event loop: a player that
     // never gives up keeps the window's thread busy, each turn then lasts
     // long, and a count of turns would run into the test watchdog instead.
     const bool gaveUp = QTest::qWaitFor([&] { return p->state() == Player::Error; }, 100000);
@@ -249,9 +252,10 @@ void TestPlayerStreamHealth::flappingSourceSpendsTheBudget()
                                     .arg(int(p->state()))
                                     .arg(m_log->count(QStringLiteral("live stream stalled, recovering")))
                                     .arg(m_log->count(QStringLiteral("reconnect budget reset")))));
-    QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 3);
-    QCOMPARE(m_log->count(QStringLiteral("live stream stalled, recovering")), 3);
-    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=2")));
+    QVERIFY(!m_log->contains(QStringLiteral("connect watchdog tripped")));
+    QCOMPARE(m_log->count(QStringLiteral("first frame presented")), 2);
+    QCOMPARE(m_log->count(QStringLiteral("live stream stalled, recovering")), 2);
+    QVERIFY(m_log->contains(QStringLiteral("live reconnect exhausted attempts=1")));
     QVERIFY(!m_log->contains(QStringLiteral("reconnect budget reset")));
     QCOMPARE(m_chrome->errorDetail, QStringLiteral("The live source closed the connection."));
 }
