@@ -189,14 +189,9 @@ template <typename Convert> void inBands(int rows, Convert convert)
         &pool, ranges, [&convert](const std::pair<int, int> &range) { convert(range.first, range.second); });
 }
 
-} // namespace
-
-void convertI420(const VideoFrameStore::View &view, QImage &image)
+// The picture at its own size: two pixels per chroma sample, no sampling.
+void convertAtOwnSize(const VideoFrameStore::View &view, QImage &image)
 {
-    if (!hasPicture(view)) {
-        image = QImage();
-        return;
-    }
     const QSize size = view.visible;
     prepare(image, size);
     const Tables t(view.adjust);
@@ -222,6 +217,8 @@ void convertI420(const VideoFrameStore::View &view, QImage &image)
     });
 }
 
+} // namespace
+
 void convertI420(const VideoFrameStore::View &view, const QSize &target, QImage &image)
 {
     if (!hasPicture(view) || target.isEmpty()) {
@@ -229,7 +226,7 @@ void convertI420(const VideoFrameStore::View &view, const QSize &target, QImage 
         return;
     }
     if (target == view.visible) {
-        convertI420(view, image);
+        convertAtOwnSize(view, image);
         return;
     }
     prepare(image, target);
