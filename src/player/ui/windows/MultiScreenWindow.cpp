@@ -319,26 +319,41 @@ void MultiScreenWindow::relayout()
         m_grid->setColumnStretch(c, 1);
     for (int r = 0; r < multiscreen::rowsFor(count); ++r)
         m_grid->setRowStretch(r, 1);
-    setMinimumSize(multiscreen::minimumSizeFor(count));
-    if (!isMaximized() && !isFullScreen())
-        keepOnScreen();
+    const QSize minimum = multiscreen::minimumSizeFor(count);
+    if (!isMaximized() && !isFullScreen()) {
+        // Grown and moved in one request: growing first (as a larger minimum
+        // does by itself) would show the window reaching past the screen's
+        // edge until the move, and a window manager acts on that size.
+        const QRect kept = placeOnScreen(size().expandedTo(minimum));
+        if (kept != geometry()) {
+            const bool userResized = testAttribute(Qt::WA_Resized);
+            setGeometry(kept);
+            setAttribute(Qt::WA_Resized, userResized);
+        }
+    }
+    setMinimumSize(minimum);
 }
 
 void MultiScreenWindow::keepOnScreen()
 {
-    // The size the window grows to for its minimum, which the window system
-    // may not have confirmed yet, with its frame.
+    const QRect kept = placeOnScreen(size().expandedTo(minimumSize()));
+    if (kept.topLeft() != geometry().topLeft())
+        move(kept.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()));
+}
+
+QRect MultiScreenWindow::placeOnScreen(const QSize &size) const
+{
+    // The window's inside at `size`, moved so that it and its frame lie on
+    // the available area of the screen they are mostly on.
     const QRect current = frameGeometry();
-    const QRect frame(current.topLeft(),
-                      size().expandedTo(minimumSize()) + (current.size() - geometry().size()));
+    const QPoint inset = geometry().topLeft() - current.topLeft();
+    const QRect frame(current.topLeft(), size + (current.size() - geometry().size()));
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = this->screen();
     if (!screen)
-        return;
-    const QPoint topLeft = multiscreen::keptInside(frame, screen->availableGeometry());
-    if (topLeft != frame.topLeft())
-        move(topLeft);
+        return QRect(geometry().topLeft(), size);
+    return QRect(multiscreen::keptInside(frame, screen->availableGeometry()) + inset, size);
 }
 
 void MultiScreenWindow::stayAboveMainWindow()

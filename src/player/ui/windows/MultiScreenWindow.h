@@ -107,9 +107,12 @@ private:
     // backing-store image, its OpenGL surface and context. Qt creates them
     // anew when the window is shown again.
     void releaseNativeWindow();
-    // Moves the window back inside the screen it is on when a larger
-    // minimum size (or a stored place) has pushed it past an edge.
+    // Moves the window back inside the screen it is on when a stored place
+    // (or a larger minimum size) has put it past an edge.
     void keepOnScreen();
+    // Where the window's inside goes at `size` for it and its frame to lie
+    // on the screen's available area.
+    QRect placeOnScreen(const QSize &size) const;
     // Keeps the window above the main window, which the person clicks to
     // pick the next channel: a transient of it where the platform has them.
     void stayAboveMainWindow();

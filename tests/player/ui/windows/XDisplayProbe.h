@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 // What the X server and its window manager make of the program's windows,
 // asked on a connection of the test's own, so the answers are the server's
@@ -92,6 +93,48 @@ public:
         if (!geometry || !origin)
             return {};
         return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    }
+
+    // From now on the server tells this connection each place and size it
+    // gives a child of the root (a window, or the frame a window manager put
+    // it in), as it gives it: what a person saw, moments between Qt's
+    // requests included.
+    void watchTopLevelPlaces()
+    {
+        const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+    }
+
+    // The places the server gave `window` (or its frame) since the last
+    // call, in order; everything the server did before the call is in.
+    QList<QRect> placesGiven(WId window)
+    {
+        // A round trip: every event the server sent before it has arrived.
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {
+            if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+                const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+                const int border = configure->border_width;
+                if (configure->event == m_root)
+                    m_places.append(
+                        {configure->window, QRect(configure->x, configure->y, configure->width + 2 * border,
+                                                  configure->height + 2 * border)});
+            }
+            std::free(event);
+        }
+        const xcb_window_t own = xcb_window_t(window);
+        const xcb_window_t frame = topLevelOf(own);
+        QList<QRect> given;
+        QList<std::pair<xcb_window_t, QRect>> others;
+        for (const auto &place : std::as_const(m_places)) {
+            if (place.first == own || place.first == frame)
+                given.append(place.second);
+            else
+                others.append(place);
+        }
+        m_places = others;
+        return given;
     }
 
     // Whether the window's "_NET_WM_STATE" holds the named state.
@@ -191,6 +234,7 @@ private:
 
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
+    QList<std::pair<xcb_window_t, QRect>> m_places; // told by the server, not yet asked for
 };
 
 namespace windowtest {

@@ -247,8 +247,9 @@ private slots:
 
     // Channels added one by one from a maximized main window, where the
     // window was left the last time: each tile's larger minimum never pushes
-    // the window past the screen's edge, and a click on the main window (to
-    // pick the next channel) leaves it in front.
+    // the window past the screen's edge, not even for a moment between its
+    // growing and its move, and a click on the main window (to pick the next
+    // channel) leaves it in front.
     void staysOnTheScreenAndInFrontWhileTilesAreAdded()
     {
         XDisplayProbe x;
@@ -258,6 +259,7 @@ private slots:
         app.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&app, testsupport::kWindowWaitMs));
         const QRect area = app.screen()->availableGeometry();
+        x.watchTopLevelPlaces();
         QSettings settings;
         settings.setValue(QStringLiteral("multiscreen/pos"), QPoint(911, 500));
         settings.setValue(QStringLiteral("multiscreen/size"), QSize(640, 420));
@@ -279,6 +281,14 @@ private slots:
                                                      .arg(w->frameGeometry().width())
                                                      .arg(w->frameGeometry().height())),
                                       10000);
+            const QList<QRect> places = x.placesGiven(w->winId());
+            for (const QRect &place : places)
+                QVERIFY2(area.contains(place), qPrintable(QStringLiteral("tile %1: shown at %2,%3 %4x%5")
+                                                              .arg(i + 1)
+                                                              .arg(place.x())
+                                                              .arg(place.y())
+                                                              .arg(place.width())
+                                                              .arg(place.height())));
             QVERIFY(!w->frameGeometry().contains(onTheMainWindow));
             // The person clicks the main window to pick the next channel.
             x.click(onTheMainWindow);
