@@ -100,18 +100,7 @@ QImage readWithQt(const QByteArray &body, const QByteArray &format, const SizeRu
     return image;
 }
 
-} // namespace
-
-SizeRule sizeRuleFor(Kind kind)
-{
-    return [kind](const QSize &source) {
-        if (!source.isValid() || qint64(source.width()) * source.height() > maxSourcePixels(kind))
-            return QSize();
-        return boundedSize(source, kind);
-    };
-}
-
-QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop)
+QImage decodeBounded(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop)
 {
     const DecodeBudget budget(stop);
     if (budget.exhausted())
@@ -126,6 +115,29 @@ QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const Stop
     if (format == "png")
         return decodePng(body, sizeFor, budget);
     return readWithQt(body, format, sizeFor, budget);
+}
+
+} // namespace
+
+SizeRule sizeRuleFor(Kind kind)
+{
+    return [kind](const QSize &source) {
+        if (!source.isValid() || qint64(source.width()) * source.height() > maxSourcePixels(kind))
+            return QSize();
+        return boundedSize(source, kind);
+    };
+}
+
+QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop)
+{
+    // Decodes run on worker threads whose results reach the window's thread;
+    // an allocation that fails inside a reader (a container Qt grows) is a
+    // picture that did not decode, never an exception that ends the process.
+    try {
+        return decodeBounded(body, sizeFor, stop);
+    } catch (...) {
+        return {};
+    }
 }
 
 } // namespace imagecache
