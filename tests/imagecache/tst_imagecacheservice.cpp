@@ -178,10 +178,10 @@ void refusedWithinBoundsThenGoodLoads(const QByteArray &body, Kind kind, const Q
     Fixture f;
     const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
     QCOMPARE(f.rec->outcomes.size(), 1);
-    QVERIFY(!cost.ready);
-    QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
     QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
     QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+    QVERIFY(!cost.ready);
+    QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
     QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
 }
 
