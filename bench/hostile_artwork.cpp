@@ -9,7 +9,11 @@
 // several scans, a GIF whose logical screen dwarfs its picture; some asked
 // for four at once), a backdrop sent without end while the window's thread
 // is busy, and how long an ordinary poster waits behind 24 servers that drip
-// just above the rate floor.
+// just above the rate floor. Then pictures that spent after every check
+// beside their decoder: PNG icons made of compressed text chunks, pictures
+// stored at one byte or one bit a pixel that grew when scaled, a progressive
+// JPEG with a restart marker before every block (alone and four at once),
+// and how long an ordinary poster waits behind four of them.
 //
 // For each picture: the wall time until the cache reports it, the CPU time
 // the process spent on it and how far its resident memory rose.
@@ -177,6 +181,42 @@ void benchEndlessWhileBusy(const QString &root, testsupport::HttpServer &server)
     bench::printFigure("endless_backdrop_window_busy_ended_after", afterBusy.nsecsElapsed() / 1e6, "ms");
 }
 
+// Four copies of `body` asked for as backdrops, then an ordinary poster: how
+// long the poster takes to show while they decode.
+void benchPosterBehindDecodes(const QString &root, testsupport::HttpServer &server, const char *name,
+                              const QByteArray &body)
+{
+    const QString path = QStringLiteral("/behind_%1").arg(QLatin1String(name));
+    server.route(path, testsupport::HttpResponse::ok(body, "application/octet-stream"));
+    server.route(QStringLiteral("/ordinary_behind.jpg"),
+                 testsupport::HttpResponse::ok(testimages::jpeg({1000, 1500}), "image/jpeg"));
+    Service service(root + QStringLiteral("/behind_") + QLatin1String(name));
+    const QString ordinary = server.url(QStringLiteral("/ordinary_behind.jpg")).toString();
+    QEventLoop loop;
+    bool shown = false;
+    const auto done = [&](const QString &url) {
+        if (url == ordinary) {
+            shown = true;
+            loop.quit();
+        }
+    };
+    QObject::connect(&service, &Service::imageReady, &loop, done);
+    QObject::connect(&service, &Service::imageFailed, &loop, done);
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < 4; ++i) {
+        QUrl url = server.url(path);
+        url.setQuery(QStringLiteral("copy=%1").arg(i));
+        service.fetch(url.toString(), Kind::Backdrop);
+    }
+    service.fetch(ordinary, Kind::Poster);
+    if (!shown)
+        loop.exec();
+    bench::printFigure(qPrintable(QStringLiteral("poster_behind_4_%1_wait").arg(QLatin1String(name))),
+                       wall.elapsed() / 1000.0, "s");
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -239,6 +279,56 @@ int main(int argc, char **argv)
         };
         for (const auto &[name, make, kind, copies] : bypasses)
             measure(root, server, name, make(), kind, copies);
+    }
+    if (run.wanted("decoders")) {
+        // Pictures that spent after the checks beside their decoder: text
+        // chunks inflated and kept, pictures made 32-bit after the reader's
+        // allocation check, blocks decoded in full under the count of visits.
+        const QList<std::tuple<const char *, std::function<QByteArray()>, Kind, int>> spenders = {
+            {"png_text_chunks_150k", [] { return hostileart::pngWithTextChunks(20); }, Kind::Icon, 1},
+            {"png_text_chunks_150k_x4", [] { return hostileart::pngWithTextChunks(20); }, Kind::Icon, 4},
+            {"png_text_chunks_1850k", [] { return hostileart::pngWithTextChunks(240); }, Kind::Icon, 1},
+            {"bmp_rle8_60mp_backdrop",
+             [] {
+                 return hostileart::bmpRle8Claiming({10000, 6000});
+             },
+             Kind::Backdrop, 1},
+            {"bmp_rle8_60mp_backdrop_x4",
+             [] {
+                 return hostileart::bmpRle8Claiming({10000, 6000});
+             },
+             Kind::Backdrop, 4},
+            {"bmp_rle8_32mp_backdrop_x4",
+             [] {
+                 return hostileart::bmpRle8Claiming({8000, 4000});
+             },
+             Kind::Backdrop, 4},
+            {"paletted_png_60mp_backdrop",
+             [] {
+                 return hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8);
+             },
+             Kind::Backdrop, 1},
+            {"paletted_png_60mp_backdrop_x4",
+             [] {
+                 return hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8);
+             },
+             Kind::Backdrop, 4},
+            {"mono_png_60mp_backdrop",
+             [] {
+                 return hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Mono);
+             },
+             Kind::Backdrop, 1},
+            {"jpeg_restart_every_block", [] { return hostileart::jpegRestartBeforeEveryBlock(); },
+             Kind::Backdrop, 1},
+            {"jpeg_restart_every_block_x4", [] { return hostileart::jpegRestartBeforeEveryBlock(); },
+             Kind::Backdrop, 4},
+        };
+        for (const auto &[name, make, kind, copies] : spenders)
+            measure(root, server, name, make(), kind, copies);
+        benchPosterBehindDecodes(root, server, "paletted_png_60mp",
+                                 hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8));
+        benchPosterBehindDecodes(root, server, "jpeg_restart_every_block",
+                                 hostileart::jpegRestartBeforeEveryBlock());
     }
     if (run.wanted("endless"))
         benchEndlessWhileBusy(root, server);

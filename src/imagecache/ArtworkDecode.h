@@ -1,12 +1,12 @@
 #pragma once
 
+#include "imagecache/DecodeBudget.h"
 #include "imagecache/Kind.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 
-#include <atomic>
 #include <functional>
 
 // Decoding of artwork that comes from outside servers. A body is decoded only
@@ -20,27 +20,37 @@
 // - GIF through giflib (GifDecode.h): only the first picture is decoded, onto
 //   the logical screen, and both the screen and that picture's own rectangle
 //   are checked against the size rule before anything is allocated;
-// - PNG, BMP and WebP through Qt's image readers, whose size is the one their
-//   decoder allocates, held by the size rule and by the readers' process-wide
-//   allocation limit.
+// - PNG through libpng (PngDecode.h): every chunk but the pixels, palette and
+//   transparency is skipped unread, libpng's own limits on chunks and sides
+//   are set, and the rows are reduced as they arrive;
+// - BMP and WebP through Qt's image readers: the picture the reader makes is
+//   held to kQtReadBytes counted at four bytes a pixel whatever its depth
+//   (what it would become), by a check of its header and by the readers' own
+//   allocation limit, which counts the same way; it is then reduced a band
+//   of rows at a time, so no full-size 32-bit copy of it is ever made.
 //
-// A decode can be asked to stop through a flag (the program is ending): the
-// JPEG and GIF decoders look at it between rows and give up.
+// Every decode has a budget (DecodeBudget.h): the CPU time of its thread and
+// the program's request to stop. Each decoder checks it at its own progress
+// points (libjpeg's progress hook, each row of libpng and giflib, each read
+// Qt's readers make from the body and each band of the reduction) and gives
+// up once it is spent.
 namespace imagecache {
 
 // The size a picture of `source` pixels is decoded to (never larger than
 // `source`), or an invalid size when a picture that large is refused.
 using SizeRule = std::function<QSize(const QSize &source)>;
 
-// Set when work under way should stop soon and give nothing back.
-using StopFlag = std::atomic<bool>;
+// The most bytes a picture read by one of Qt's readers may take, counted at
+// four bytes a pixel (32 megapixels).
+inline constexpr qint64 kQtReadBytes = 128LL * 1024 * 1024;
 
 // The rule of a kind: more than maxSourcePixels(kind) pixels is refused, any
 // other picture is decoded at boundedSize(source, kind).
 SizeRule sizeRuleFor(Kind kind);
 
 // The picture in `body` at the size `sizeFor` gives for it, or a null image
-// when the body is no artwork, is refused, does not decode or `stop` was set.
+// when the body is no artwork, is refused, does not decode, goes past its
+// budget or `stop` was set. Nothing thrown inside a decoder leaves it.
 QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop = nullptr);
 
 } // namespace imagecache

@@ -43,9 +43,11 @@ bool refused(const QSize &size)
 // Reads the records before the first picture: extensions are skipped, the
 // transparent index of a graphics control block is kept. False when the body
 // ends or breaks before a picture.
-bool readUpToFirstPicture(GifFileType *gif, int &transparent)
+bool readUpToFirstPicture(GifFileType *gif, int &transparent, const DecodeBudget &budget)
 {
     for (;;) {
+        if (budget.exhausted())
+            return false;
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif, &type) == GIF_ERROR)
             return false;
@@ -99,8 +101,9 @@ QList<int> rowOrder(int height, bool interlaced)
 }
 
 // Draws the first picture's rows onto the canvas. False when not even one
-// row decoded or `stop` was set; a picture cut short keeps the rows it had.
-bool drawPicture(GifFileType *gif, QImage &canvas, const StopFlag *stop)
+// row decoded or the budget is spent; a picture cut short keeps the rows it
+// had.
+bool drawPicture(GifFileType *gif, QImage &canvas, const DecodeBudget &budget)
 {
     const GifImageDesc &frame = gif->Image;
     QByteArray line(frame.Width, Qt::Uninitialized);
@@ -108,7 +111,7 @@ bool drawPicture(GifFileType *gif, QImage &canvas, const StopFlag *stop)
     const int visible = qBound(0, canvas.width() - frame.Left, frame.Width);
     int decoded = 0;
     for (int y : rowOrder(frame.Height, frame.Interlace)) {
-        if (stop && stop->load(std::memory_order_relaxed))
+        if (budget.exhausted())
             return false;
         if (DGifGetLine(gif, reinterpret_cast<GifPixelType *>(line.data()), frame.Width) == GIF_ERROR)
             break;
@@ -121,8 +124,8 @@ bool drawPicture(GifFileType *gif, QImage &canvas, const StopFlag *stop)
 }
 
 // The canvas reduced by `factor` in both directions, each pixel the average
-// of the (premultiplied) pixels of its square.
-QImage averaged(const QImage &canvas, int factor, bool alpha)
+// of the (premultiplied) pixels of its square; null when the budget is spent.
+QImage averaged(const QImage &canvas, int factor, bool alpha, const DecodeBudget &budget)
 {
     const int width = (canvas.width() + factor - 1) / factor;
     const int height = (canvas.height() + factor - 1) / factor;
@@ -134,6 +137,8 @@ QImage averaged(const QImage &canvas, int factor, bool alpha)
         c = qPremultiply(c);
     QList<quint64> sums(qsizetype(width) * 4);
     for (int oy = 0; oy < height; ++oy) {
+        if (budget.exhausted())
+            return {};
         sums.fill(0);
         const int y0 = oy * factor;
         const int y1 = qMin(y0 + factor, canvas.height());
@@ -165,7 +170,7 @@ QImage averaged(const QImage &canvas, int factor, bool alpha)
 
 } // namespace
 
-QImage decodeGif(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop)
+QImage decodeGif(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget)
 {
     Source source{&body, 0};
     int error = 0;
@@ -173,7 +178,7 @@ QImage decodeGif(const QByteArray &body, const SizeRule &sizeFor, const StopFlag
     if (!gif)
         return {};
     int transparent = NO_TRANSPARENT_COLOR;
-    if (!readUpToFirstPicture(gif.get(), transparent))
+    if (!readUpToFirstPicture(gif.get(), transparent, budget))
         return {};
     const GifImageDesc &frame = gif->Image;
     const ColorMapObject *map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
@@ -193,13 +198,13 @@ QImage decodeGif(const QByteArray &body, const SizeRule &sizeFor, const StopFlag
     const bool alpha = transparent >= 0 && transparent < 256;
     const int background = alpha ? transparent : qBound(0, int(gif->SBackGroundColor), 255);
     canvas.fill(uint(background));
-    if (!drawPicture(gif.get(), canvas, stop))
+    if (!drawPicture(gif.get(), canvas, budget))
         return {};
     gif.reset();
 
     const QImage::Format format = alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     const int factor = qMax(1, qMin(screen.width() / target.width(), screen.height() / target.height()));
-    QImage image = factor > 1 ? averaged(canvas, factor, alpha) : canvas.convertToFormat(format);
+    QImage image = factor > 1 ? averaged(canvas, factor, alpha, budget) : canvas.convertToFormat(format);
     canvas = QImage();
     if (image.isNull())
         return {};

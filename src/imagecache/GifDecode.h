@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagecache/ArtworkDecode.h"
+#include "imagecache/DecodeBudget.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -16,12 +17,13 @@
 // picture's rows are decoded one at a time into one row buffer and only
 // their part on the canvas is kept. The canvas holds one byte a pixel and is
 // reduced to the asked size by averaging, so no full-size 32-bit copy of a
-// large screen is ever made.
+// large screen is ever made. The decode's budget is checked before each
+// record, each row decoded and each row of the reduction.
 namespace imagecache {
 
 // The first picture at the size `sizeFor` gives for the canvas, or a null
-// image when either size is refused, the body does not decode or `stop` was
-// set.
-QImage decodeGif(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop);
+// image when either size is refused, the body does not decode or the budget
+// is spent.
+QImage decodeGif(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget);
 
 } // namespace imagecache

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <exception>
+
 namespace imagecache::jobs {
 namespace {
 
@@ -42,9 +44,39 @@ bool writeImage(const QImage &image, const QString &path, const char *format, in
     return file.commit();
 }
 
-} // namespace
+// Logs a task that threw; a log line that cannot be made either is dropped.
+void logThrown(const char *what, const std::exception_ptr &thrown)
+{
+    try {
+        QString reason = QStringLiteral("unknown");
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::exception &e) {
+            reason = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+        }
+        qCWarning(lcNetwork).noquote()
+            << QStringLiteral("%1 failed error=%2").arg(QLatin1String(what), util::logValue(reason));
+    } catch (...) {
+    }
+}
 
-QImage readCacheFile(const QString &path, Kind kind)
+// Runs one image task so that nothing it throws (an allocation that failed,
+// say) leaves it: the task runs on the cache's pool, and an exception there
+// would reach the window's thread with its result and end the process. The
+// task is logged and gives its failed result instead.
+template <typename Task, typename Result = std::invoke_result_t<Task>>
+Result contained(const char *what, Task &&task)
+{
+    try {
+        return task();
+    } catch (...) {
+        logThrown(what, std::current_exception());
+    }
+    return Result{};
+}
+
+QImage readCacheFileUnguarded(const QString &path, Kind kind)
 {
     // The cache's own files, read only as the kind's own file type and held
     // to the kind's rule like any download.
@@ -58,8 +90,8 @@ QImage readCacheFile(const QString &path, Kind kind)
     return decodeArtwork(bytes, sizeRuleFor(kind));
 }
 
-Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
-                      const std::shared_ptr<const StopFlag> &stop)
+Stored decodeAndStoreUnguarded(const QByteArray &body, const QString &path, Kind kind,
+                               const std::shared_ptr<const StopFlag> &stop)
 {
     QImage image = decodeArtwork(body, sizeRuleFor(kind), stop.get());
     if (image.isNull())
@@ -81,6 +113,19 @@ Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
         return {image, 0};
     }
     return {image, QFileInfo(path).size()};
+}
+
+} // namespace
+
+QImage readCacheFile(const QString &path, Kind kind)
+{
+    return contained("cache read", [&] { return readCacheFileUnguarded(path, kind); });
+}
+
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
+                      const std::shared_ptr<const StopFlag> &stop)
+{
+    return contained("decode", [&] { return decodeAndStoreUnguarded(body, path, kind, stop); });
 }
 
 } // namespace imagecache::jobs

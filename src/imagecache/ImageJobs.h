@@ -9,8 +9,10 @@
 
 #include <memory>
 
-// The image work the cache hands to the global thread pool. Each function uses
-// only its arguments and the file system, so it runs on any thread.
+// The image work the cache hands to its thread pool. Each function uses only
+// its arguments and the file system, so it runs on any thread, and nothing
+// thrown inside one leaves it: a failure there is logged and gives the
+// function's failed result (a null image).
 namespace imagecache::jobs {
 
 // The JPEG quality of the scaled poster, thumbnail and backdrop files.

@@ -20,7 +20,7 @@ struct Session
     jpeg_error_mgr errors;
     jpeg_progress_mgr progress;
     std::jmp_buf failed;
-    const StopFlag *stop;
+    const DecodeBudget *budget;
     // Inside jpeg_start_decompress, where a picture of several scans is read
     // whole into libjpeg's coefficient buffer.
     bool readingScans;
@@ -43,9 +43,9 @@ void ignoreMessage(j_common_ptr, int) {}
 
 void ignoreOutput(j_common_ptr) {}
 
-bool stopAsked(const Session &s)
+bool budgetSpent(const Session &s)
 {
-    return s.stop && s.stop->load(std::memory_order_relaxed);
+    return s.budget->exhausted();
 }
 
 // The blocks a scan visits: all blocks of its one component, or the whole
@@ -60,12 +60,13 @@ qint64 blocksInScan(const jpeg_decompress_struct &info)
 }
 
 // libjpeg calls this before it reads each row of blocks while it takes in the
-// scans, and for each call that outputs rows. A new scan is counted, with
-// every block it is going to visit, before any of its data is read.
+// scans, and for each call that outputs rows: the decode's budget is checked
+// there. A new scan is counted, with every block it is going to visit, before
+// any of its data is read.
 void onProgress(j_common_ptr common)
 {
     Session &s = sessionOf(common);
-    if (stopAsked(s))
+    if (budgetSpent(s))
         leave(common);
     if (!s.readingScans || s.info.input_scan_number == s.lastScan)
         return;
@@ -146,7 +147,7 @@ bool decodeInto(Session &s, const QByteArray &body, const SizeRule &sizeFor, Out
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop)
+QImage decodeJpeg(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget)
 {
     Session s{};
     s.info.err = jpeg_std_error(&s.errors);
@@ -155,7 +156,7 @@ QImage decodeJpeg(const QByteArray &body, const SizeRule &sizeFor, const StopFla
     s.errors.output_message = ignoreOutput;
     s.info.client_data = &s;
     s.progress.progress_monitor = onProgress;
-    s.stop = stop;
+    s.budget = &budget;
     Output out;
     QByteArray cmykRow;
     const bool decoded = decodeInto(s, body, sizeFor, out, cmykRow);

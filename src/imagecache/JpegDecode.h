@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagecache/ArtworkDecode.h"
+#include "imagecache/DecodeBudget.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,7 +21,10 @@
 //   larger request fails);
 // - libjpeg's progress hook, called before each row of blocks is read, stops
 //   the decode past kMaxJpegScans scans or once the scans read would visit
-//   more than kMaxJpegBlockVisits blocks in all, counted as each scan begins;
+//   more than kMaxJpegBlockVisits blocks in all, counted as each scan begins,
+//   and once the decode's CPU budget is spent (a scan whose every block must
+//   be decoded in full, with a restart marker before each, costs far more a
+//   block than the visits count);
 // - the decode is done at the smallest of libjpeg's scales (n/8) that still
 //   gives at least the asked size, then scaled smoothly to that size.
 namespace imagecache {
@@ -30,7 +34,7 @@ inline constexpr int kMaxJpegScans = 256;
 inline constexpr qint64 kMaxJpegBlockVisits = 8LL * 1000 * 1000;
 
 // The picture at the size `sizeFor` gives, or a null image when it is
-// refused, does not decode, goes past a bound or `stop` was set.
-QImage decodeJpeg(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop);
+// refused, does not decode or goes past a bound or its budget.
+QImage decodeJpeg(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget);
 
 } // namespace imagecache

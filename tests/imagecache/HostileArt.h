@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <zlib.h>
+
 // Artwork built to exhaust a decoder, for the image cache tests and
 // benchmark: each is small on the wire and, decoded, overflows the drawing
 // thread's stack or takes hundreds of megabytes to gigabytes and seconds to
@@ -154,7 +156,10 @@ inline QByteArray frame(quint8 sof, const QSize &size, int components)
     return segment(sof, p);
 }
 
-inline QByteArray huffmanTables()
+// `acSymbol` is what the one AC code means: 0 is end of block; 0x01 is a
+// coefficient of magnitude one right after the last, so that zero bits, as
+// a decoder supplies past the data, fill every coefficient of a band.
+inline QByteArray huffmanTables(quint8 acSymbol = 0)
 {
     QByteArray dc(1, char(0x00));
     dc += char(1);
@@ -163,8 +168,17 @@ inline QByteArray huffmanTables()
     QByteArray ac(1, char(0x10));
     ac += char(1);
     ac += QByteArray(15, 0);
-    ac += char(0); // end of block
+    ac += char(acSymbol);
     return segment(0xC4, dc + ac);
+}
+
+// A restart marker after every `interval` MCUs.
+inline QByteArray restartInterval(int interval)
+{
+    QByteArray p;
+    p += char(interval >> 8);
+    p += char(interval & 0xFF);
+    return segment(0xDD, p);
 }
 
 inline QByteArray scan(const QList<int> &components, int ss, int se, int ah, int al)
@@ -234,6 +248,160 @@ inline QByteArray jpegFrameBehindStuffing(const QSize &size = {8000, 7500})
     const QByteArray decoy = quantTable() + frame(0xC0, {16, 16}, 1) + huffmanTables() +
                              scan({1}, 0, 63, 0, 0) + QByteArray(4, 0) + eoi();
     return soi() + skippedBytes(int(real.size()) + 2) + real + decoy;
+}
+
+// A progressive greyscale JPEG of `size` with a restart marker before every
+// block, and no entropy data between them: each block is decoded in full
+// from the zero bits the decoder supplies, all 63 coefficients of the band
+// filled, in each of `scans` scans over the whole picture. Its block visits
+// stay under the decoder's count (8 million by default: 2000 x 2000 is
+// 62 500 blocks, 127 scans of them), its body under a backdrop's 16 MB.
+inline QByteArray jpegRestartBeforeEveryBlock(const QSize &size = {2000, 2000}, int scans = 127)
+{
+    using namespace jpegparts;
+    const int blocks = ((size.width() + 7) / 8) * ((size.height() + 7) / 8);
+    QByteArray markers;
+    markers.reserve(qsizetype(blocks) * 2);
+    for (int i = 0; i + 1 < blocks; ++i) {
+        markers += char(0xFF);
+        markers += char(0xD0 + (i % 8));
+    }
+    QByteArray jpeg = soi() + quantTable() + frame(0xC2, size, 1) + huffmanTables(0x01) + restartInterval(1);
+    jpeg.reserve(jpeg.size() + qsizetype(scans) * (markers.size() + 16));
+    jpeg += scan({1}, 0, 0, 0, 0) + markers;
+    for (int i = 1; i < scans; ++i)
+        jpeg += scan({1}, 1, 63, 0, 0) + markers;
+    return jpeg + eoi();
+}
+
+// PNG bodies put together chunk by chunk.
+namespace pngparts {
+
+inline QByteArray bigEndian(quint32 value)
+{
+    QByteArray b;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b += char((value >> shift) & 0xFF);
+    return b;
+}
+
+inline QByteArray chunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    const auto crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size())));
+    return bigEndian(quint32(data.size())) + typed + bigEndian(crc);
+}
+
+// The zlib stream of `bytes` (qCompress puts the length before one).
+inline QByteArray deflated(const QByteArray &bytes)
+{
+    return qCompress(bytes, 9).mid(4);
+}
+
+// An 8-bit RGBA PNG of `image`, Adam7-interlaced when asked (which Qt's
+// writer never does).
+inline QByteArray rgba(const QImage &image, bool interlaced)
+{
+    const QImage source = image.convertToFormat(QImage::Format_RGBA8888);
+    const int w = source.width();
+    const int h = source.height();
+    QByteArray raw;
+    const auto addRows = [&](int x0, int xStep, int y0, int yStep) {
+        if (x0 >= w || y0 >= h)
+            return;
+        for (int y = y0; y < h; y += yStep) {
+            raw += char(0); // no filter
+            const uchar *line = source.constScanLine(y);
+            for (int x = x0; x < w; x += xStep)
+                raw += QByteArray(reinterpret_cast<const char *>(line + x * 4), 4);
+        }
+    };
+    if (interlaced) {
+        const int x0[] = {0, 4, 0, 2, 0, 1, 0};
+        const int xStep[] = {8, 8, 4, 4, 2, 2, 1};
+        const int y0[] = {0, 0, 4, 0, 2, 0, 1};
+        const int yStep[] = {8, 8, 8, 4, 4, 2, 2};
+        for (int pass = 0; pass < 7; ++pass)
+            addRows(x0[pass], xStep[pass], y0[pass], yStep[pass]);
+    } else {
+        addRows(0, 1, 0, 1);
+    }
+    QByteArray header = bigEndian(quint32(w)) + bigEndian(quint32(h));
+    header += char(8);                  // bits a channel
+    header += char(6);                  // RGBA
+    header += char(0);                  // deflate
+    header += char(0);                  // adaptive filters
+    header += char(interlaced ? 1 : 0); // Adam7
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated(raw)) +
+           chunk("IEND", {});
+}
+
+} // namespace pngparts
+
+// An ordinary icon (red over blue) whose header is followed by `count`
+// compressed text chunks of `textBytes` bytes each, just under what libpng
+// inflates for one chunk by default: 20 of them make about 150 KB that
+// inflate to 160 MB; 240 make 1.85 MB for 1.9 GB.
+inline QByteArray pngWithTextChunks(int count, int textBytes = 7900000)
+{
+    QImage icon(192, 96, QImage::Format_RGB32);
+    icon.fill(qRgb(200, 30, 30));
+    for (int y = 48; y < 96; ++y)
+        for (int x = 0; x < 192; ++x)
+            icon.setPixel(x, y, qRgb(30, 30, 200));
+    const QByteArray png = testimages::encode(icon, "PNG");
+    const qsizetype afterHeader = 8 + 25; // signature, IHDR
+    QByteArray text("Comment");
+    text += char(0); // end of keyword
+    text += char(0); // deflate
+    text += pngparts::deflated(QByteArray(textBytes, 'a'));
+    const QByteArray one = pngparts::chunk("zTXt", text);
+    QByteArray chunks;
+    chunks.reserve(one.size() * count);
+    for (int i = 0; i < count; ++i)
+        chunks += one;
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+}
+
+// A BMP of `size` stored as 8-bit run lengths whose data is only its end:
+// 1 080 bytes that a reader makes into a picture of one byte a pixel.
+inline QByteArray bmpRle8Claiming(const QSize &size = {10000, 6000})
+{
+    const auto le32 = [](quint32 v) {
+        QByteArray b;
+        for (int shift = 0; shift < 32; shift += 8)
+            b += char((v >> shift) & 0xFF);
+        return b;
+    };
+    const auto le16 = [](quint16 v) {
+        QByteArray b;
+        b += char(v & 0xFF);
+        b += char(v >> 8);
+        return b;
+    };
+    const QByteArray data("\x00\x01", 2); // end of bitmap
+    const quint32 offset = 14 + 40 + 256 * 4;
+    QByteArray bmp("BM");
+    bmp += le32(offset + quint32(data.size())) + le32(0) + le32(offset);
+    bmp += le32(40) + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) + le16(8);
+    bmp += le32(1) /* run lengths of 8 bits */ + le32(quint32(data.size())) + le32(2835) + le32(2835);
+    bmp += le32(256) + le32(0);
+    for (int i = 0; i < 256; ++i)
+        bmp += le32(quint32(qRgb(i, i, i)) & 0xFFFFFF);
+    return bmp + data;
+}
+
+// A picture of `size` in one colour at the given depth (paletted 8-bit or
+// 1-bit), as PNG: a few tens of kilobytes that a reader makes into a picture
+// of one byte (or one bit) a pixel.
+inline QByteArray pngAtLowDepth(const QSize &size, QImage::Format format)
+{
+    QImage image(size, format);
+    if (format == QImage::Format_Indexed8)
+        image.setColorTable({qRgb(40, 120, 40), qRgb(200, 200, 200)});
+    image.fill(0);
+    return testimages::encode(image, "PNG");
 }
 
 // GIF bodies written with uncompressed LZW data (a clear code before the

@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -151,11 +152,16 @@ PictureCost fetchAndMeasure(Fixture &f, const QString &path, const QByteArray &b
     const bool peakReset = memory::resetPeak();
     const qint64 resident = memory::residentBytes();
     const double cpu = processCpuSeconds();
-    f.service->fetch(url, kind);
+    // The wait sleeps until the outcome arrives: a loop that polled for it
+    // would spend a core of its own and count it as the picture's.
+    QEventLoop outcome;
+    QObject::connect(f.service.get(), &Service::imageReady, &outcome, &QEventLoop::quit);
+    QObject::connect(f.service.get(), &Service::imageFailed, &outcome, &QEventLoop::quit);
     // Far beyond the bound: a decode past it is seen failing, not waited for.
-    QDeadlineTimer deadline(120000);
-    while (f.rec->outcomes.size() == before && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTimer::singleShot(120000, &outcome, &QEventLoop::quit);
+    f.service->fetch(url, kind);
+    if (f.rec->outcomes.size() == before)
+        outcome.exec();
     PictureCost cost;
     cost.cpuSeconds = processCpuSeconds() - cpu;
     if (peakReset && resident > 0)
@@ -172,11 +178,67 @@ void refusedWithinBoundsThenGoodLoads(const QByteArray &body, Kind kind, const Q
     Fixture f;
     const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/hostile"), body, kind);
     QCOMPARE(f.rec->outcomes.size(), 1);
-    QVERIFY(!cost.ready);
-    QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
     QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
     QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+    QVERIFY(!cost.ready);
+    QVERIFY(!QFileInfo::exists(f.service->diskPathFor(f.url("/hostile"), kind)));
     QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+}
+
+// The picture in `body` loads as `kind` at `delivered`, its upper half
+// `top` (only its transparency compared when that is transparent) and its
+// lower half `bottom`, and is stored at that size.
+void showsTopAndBottom(const QByteArray &body, Kind kind, const QSize &delivered, const QColor &top,
+                       const QColor &bottom)
+{
+    Fixture f;
+    f.server.route("/art", imageResponse(body, "application/octet-stream"));
+    const QString url = f.url("/art");
+    f.service->fetch(url, kind);
+    QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
+    QVERIFY(f.rec->outcomes[0].ready);
+    const QImage image = f.rec->outcomes[0].image;
+    QCOMPARE(image.size(), delivered);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 &&
+               qAbs(a.blue() - b.blue()) < 8 && qAbs(a.alpha() - b.alpha()) < 8;
+    };
+    const QColor seenTop = image.pixelColor(image.width() / 2, image.height() / 4);
+    const QColor seenBottom = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+    if (top.alpha() == 0)
+        QCOMPARE(seenTop.alpha(), 0);
+    else
+        QVERIFY2(near(seenTop, top), qPrintable(seenTop.name(QColor::HexArgb)));
+    QVERIFY2(near(seenBottom, bottom), qPrintable(seenBottom.name(QColor::HexArgb)));
+    QCOMPARE(fileImageSize(f.service->diskPathFor(url, kind)), delivered);
+}
+
+// A picture `size` large, its upper half `top` and its lower half `bottom`.
+QImage twoHalves(const QSize &size, const QColor &top, const QColor &bottom)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(bottom);
+    for (int y = 0; y < size.height() / 2; ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, top);
+    return image;
+}
+
+// A picture that could grow or spend past its checks stays within 256 MB
+// and 2 s of CPU, nothing of it is cached unless it loaded, and a good
+// picture of the same kind loads after it.
+PictureCost withinBoundsThenGoodLoads(const QByteArray &body, Kind kind, const QByteArray &good)
+{
+    Fixture f;
+    const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/picture"), body, kind);
+    [&] {
+        QCOMPARE(f.rec->outcomes.size(), 1);
+        QCOMPARE(QFileInfo::exists(f.service->diskPathFor(f.url("/picture"), kind)), cost.ready);
+        QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
+        QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+        QVERIFY(fetchAndMeasure(f, QStringLiteral("/good"), good, kind).ready);
+    }();
+    return cost;
 }
 
 } // namespace
@@ -1233,26 +1295,116 @@ private Q_SLOTS:
         QFETCH(QSize, delivered);
         QFETCH(QColor, top);
         QFETCH(QColor, bottom);
+        showsTopAndBottom(body, kind, delivered, top, bottom);
+    }
+
+    // Icons whose pixels follow hundreds of megabytes (or gigabytes) of
+    // compressed text: the text is skipped unread, so the icon shows, within
+    // 256 MB and 2 s of CPU, and the process lives.
+    void pngTextChunksAreSkipped_data()
+    {
+        QTest::addColumn<int>("chunks");
+        QTest::newRow("150 KB of text chunks") << 20;
+        QTest::newRow("1.85 MB of text chunks") << 240;
+    }
+
+    void pngTextChunksAreSkipped()
+    {
+        QFETCH(int, chunks);
+        const QByteArray body = hostileart::pngWithTextChunks(chunks);
+        QVERIFY(body.size() < imagecache::maxDownloadBytes(Kind::Icon));
         Fixture f;
-        f.server.route("/a.gif", imageResponse(body, "image/gif"));
-        const QString url = f.url("/a.gif");
-        f.service->fetch(url, kind);
-        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 10000);
-        QVERIFY(f.rec->outcomes[0].ready);
+        const PictureCost cost = fetchAndMeasure(f, QStringLiteral("/icon.png"), body, Kind::Icon);
+        QVERIFY(cost.ready);
         const QImage image = f.rec->outcomes[0].image;
-        QCOMPARE(image.size(), delivered);
-        const auto near = [](const QColor &a, const QColor &b) {
-            return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8 &&
-                   qAbs(a.blue() - b.blue()) < 8 && qAbs(a.alpha() - b.alpha()) < 8;
-        };
-        const QColor seenTop = image.pixelColor(image.width() / 2, image.height() / 4);
-        const QColor seenBottom = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
-        if (top.alpha() == 0)
-            QCOMPARE(seenTop.alpha(), 0);
-        else
-            QVERIFY2(near(seenTop, top), qPrintable(seenTop.name(QColor::HexArgb)));
-        QVERIFY2(near(seenBottom, bottom), qPrintable(seenBottom.name(QColor::HexArgb)));
-        QCOMPARE(fileImageSize(f.service->diskPathFor(url, kind)), delivered);
+        QCOMPARE(image.size(), QSize(192, 96));
+        QCOMPARE(image.pixelColor(96, 20), QColor(200, 30, 30));
+        QCOMPARE(image.pixelColor(96, 76), QColor(30, 30, 200));
+        QVERIFY2(cost.cpuSeconds < 2.0, qPrintable(QString::number(cost.cpuSeconds)));
+        QVERIFY2(cost.peakGrowth < 256 * 1024 * 1024, qPrintable(QString::number(cost.peakGrowth)));
+    }
+
+    // Pictures stored at one byte or one bit a pixel, 60 MP each from a few
+    // kilobytes: what they become on the way to the backdrop's size is
+    // bounded with them, so each stays within 256 MB and 2 s of CPU.
+    void lowDepthPicturesStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("bmp run lengths") << hostileart::bmpRle8Claiming({10000, 6000});
+        QTest::newRow("paletted png") << hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8);
+        QTest::newRow("1-bit png") << hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Mono);
+    }
+
+    void lowDepthPicturesStayBounded()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(body.size() < 512 * 1024);
+        withinBoundsThenGoodLoads(body, Kind::Backdrop, testimages::jpeg({1920, 1080}));
+    }
+
+    // A progressive JPEG with a restart marker before every block, each
+    // block decoded in full, scan after scan, under the count of block
+    // visits: its decode stops at its CPU budget, and a good picture loads
+    // after it.
+    void jpegDecodedInFullBlockByBlockStopsAtItsBudget()
+    {
+        const QByteArray body = hostileart::jpegRestartBeforeEveryBlock();
+        QVERIFY(body.size() < imagecache::maxDownloadBytes(Kind::Backdrop));
+        refusedWithinBoundsThenGoodLoads(body, Kind::Backdrop,
+                                         hostileart::progressiveJpeg(testimages::picture({1200, 1800})));
+    }
+
+    // PNG artwork in the forms libpng hands over differently shows its
+    // picture at the kind's size: interlaced rows in place, a palette with
+    // transparency, 16 bits a channel, greyscale.
+    void pngArtworkShowsItsPicture_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QSize>("delivered");
+        QTest::addColumn<QColor>("top");
+        QTest::addColumn<QColor>("bottom");
+        const QColor red(200, 30, 30);
+        const QColor blue(30, 30, 200);
+        const QColor clear(0, 0, 0, 0);
+        using hostileart::pngparts::rgba;
+        QTest::newRow("interlaced poster")
+            << rgba(twoHalves({300, 450}, red, blue), true) << Kind::Poster << QSize(235, 352) << red << blue;
+        QTest::newRow("interlaced transparent icon") << rgba(twoHalves({200, 100}, clear, blue), true)
+                                                     << Kind::Icon << QSize(192, 96) << clear << blue;
+        QTest::newRow("interlaced, smaller than a pass's step")
+            << rgba(twoHalves({3, 6}, red, blue), true) << Kind::Icon << QSize(3, 6) << red << blue;
+        QTest::newRow("sequential backdrop") << rgba(twoHalves({1920, 1080}, red, blue), false)
+                                             << Kind::Backdrop << QSize(896, 504) << red << blue;
+        QImage paletted(200, 100, QImage::Format_Indexed8);
+        paletted.setColorTable({qRgba(0, 0, 0, 0), blue.rgb()});
+        paletted.fill(1);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 200; ++x)
+                paletted.setPixel(x, y, 0);
+        QTest::newRow("palette with transparency")
+            << testimages::encode(paletted, "PNG") << Kind::Icon << QSize(192, 96) << clear << blue;
+        QTest::newRow("16 bits a channel")
+            << testimages::encode(twoHalves({300, 450}, red, blue).convertToFormat(QImage::Format_RGBA64),
+                                  "PNG")
+            << Kind::Poster << QSize(235, 352) << red << blue;
+        const QColor light(200, 200, 200);
+        const QColor dark(40, 40, 40);
+        QTest::newRow("greyscale")
+            << testimages::encode(
+                   twoHalves({300, 450}, light, dark).convertToFormat(QImage::Format_Grayscale8), "PNG")
+            << Kind::Thumb << QSize(90, 135) << light << dark;
+    }
+
+    void pngArtworkShowsItsPicture()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(Kind, kind);
+        QFETCH(QSize, delivered);
+        QFETCH(QColor, top);
+        QFETCH(QColor, bottom);
+        QVERIFY(body.startsWith("\x89PNG"));
+        showsTopAndBottom(body, kind, delivered, top, bottom);
     }
 
     // Progressive JPEGs of usual sizes still load, as every kind: the bounds
