@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -113,8 +114,10 @@ QImage largest(Kind kind)
 }
 
 // 24 posters dripping at 2 KB a second (above the floor of every rate
-// window) fill the slots first; the ordinary poster asked for after them
-// waits for a free one.
+// window) are asked for first; an ordinary poster from the same server is
+// asked for right after them, and a second one 3 s later, when the slow lane
+// is full and the drips still to start take their turns in the fast lane.
+// Each figure is the time from its request to its picture.
 void benchDripQueue(const QString &root, testsupport::HttpServer &server)
 {
     QImage noise(170, 170, QImage::Format_RGB32);
@@ -132,22 +135,37 @@ void benchDripQueue(const QString &root, testsupport::HttpServer &server)
     drip.chunkSize = 512;
     for (int i = 0; i < 24; ++i)
         server.route(QStringLiteral("/drip%1.jpg").arg(i), drip);
-    server.route(QStringLiteral("/ordinary.jpg"),
-                 testsupport::HttpResponse::ok(testimages::jpeg({1000, 1500}), "image/jpeg"));
+    const QByteArray poster = testimages::jpeg({1000, 1500});
+    server.route(QStringLiteral("/ordinary.jpg"), testsupport::HttpResponse::ok(poster, "image/jpeg"));
+    server.route(QStringLiteral("/later.jpg"), testsupport::HttpResponse::ok(poster, "image/jpeg"));
     Service service(root + QStringLiteral("/drip"));
     const QString ordinary = server.url(QStringLiteral("/ordinary.jpg")).toString();
+    const QString later = server.url(QStringLiteral("/later.jpg")).toString();
+    QElapsedTimer wall;
+    QElapsedTimer laterWall;
+    double ordinarySeconds = -1;
+    double laterSeconds = -1;
     QEventLoop loop;
     QObject::connect(&service, &Service::imageReady, &loop, [&](const QString &url) {
         if (url == ordinary)
+            ordinarySeconds = wall.elapsed() / 1000.0;
+        if (url == later)
+            laterSeconds = laterWall.elapsed() / 1000.0;
+        if (ordinarySeconds >= 0 && laterSeconds >= 0)
             loop.quit();
     });
-    QElapsedTimer wall;
     wall.start();
     for (int i = 0; i < 24; ++i)
         service.fetch(server.url(QStringLiteral("/drip%1.jpg").arg(i)).toString(), Kind::Poster);
     service.fetch(ordinary, Kind::Poster);
+    QTimer::singleShot(3000, &loop, [&] {
+        laterWall.start();
+        service.fetch(later, Kind::Poster);
+    });
     loop.exec();
-    bench::printFigure("poster_behind_24_drips_wait", wall.elapsed() / 1000.0, "s");
+    bench::printFigure("poster_behind_24_drips_wait", ordinarySeconds, "s");
+    bench::printFigure("poster_3s_after_24_drips_wait", laterSeconds, "s");
+    service.clearPending();
 }
 
 // A backdrop sent without end at loopback speed while the window's thread is

@@ -7,6 +7,7 @@
 #include "backend/JsonWholeInt.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/Profiles.h"
 
 #include <QDnsLookup>
@@ -212,6 +213,9 @@ void EndpointResolver::startDohFallback()
     const QUrl url(backend::builtin::dohUrl());
     QNetworkReply *reply =
         backend::network::manager()->get(backend::network::request(url, net::profiles::app()));
+    // A DNS answer is a few hundred bytes; a broken resolver or proxy that
+    // sends without end is stopped at the account answers' bound.
+    net::DownloadGuard::forWholeAnswer(reply, net::downloadLimits(net::DownloadKind::AccountAnswer));
     const quint64 generation = m_generation;
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, generation]() { onDohFinished(reply, generation); });
@@ -222,6 +226,13 @@ void EndpointResolver::onDohFinished(QNetworkReply *reply, quint64 generation)
     reply->deleteLater();
     if (generation != m_generation) {
         // A newer resolution has started; its own result will follow.
+        return;
+    }
+    const auto *guard = reply->findChild<net::DownloadGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    if (guard && guard->stopped()) {
+        // Nothing of a stopped answer is read.
+        qCWarning(lcNetwork).noquote() << QStringLiteral("doh answer stopped reason=%1").arg(guard->reason());
+        finish(false);
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

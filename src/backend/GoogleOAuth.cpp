@@ -6,6 +6,7 @@
 #include "backend/BuiltinServiceValues.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/Profiles.h"
 #include "core/system/UrlOpener.h"
 
@@ -183,6 +184,9 @@ void GoogleOAuth::exchangeCode(const QString &code)
     releaseTokenReply();
     m_tokenReply = backend::network::manager()->post(request, body);
     QNetworkReply *reply = m_tokenReply;
+    // The token answer is a few kilobytes; one that comes without end is
+    // stopped at the account answers' bound.
+    net::DownloadGuard::forWholeAnswer(reply, net::downloadLimits(net::DownloadKind::AccountAnswer));
     connect(reply, &QNetworkReply::finished, this, [this, reply]() { onTokenFinished(reply); });
 }
 
@@ -195,6 +199,14 @@ void GoogleOAuth::onTokenFinished(QNetworkReply *reply)
     if (m_flowCancelled)
         return;
 
+    const auto *guard = reply->findChild<net::DownloadGuard *>(QString(), Qt::FindDirectChildrenOnly);
+    if (guard && guard->stopped()) {
+        // Nothing of a stopped answer is read.
+        qCWarning(lcAuth).noquote()
+            << QStringLiteral("oauth token answer stopped reason=%1").arg(guard->reason());
+        emit failed(tr("Token exchange failed: %1").arg(guard->message()));
+        return;
+    }
     const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Redirects are not followed, so a 3xx ends here without a network error;

@@ -22,7 +22,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
 
 #include <algorithm>
 #include <limits>
@@ -201,7 +203,11 @@ void Service::fetch(const QString &url, Kind kind)
             watcher->deleteLater();
             onDiskRead(url, kind, image);
         });
-        watcher->setFuture(QtConcurrent::run(&m_decodePool, &jobs::readCacheFile, path, kind));
+        watcher->setFuture(QtConcurrent::task(&jobs::readCacheFile)
+                               .withArguments(path, kind)
+                               .onThreadPool(m_decodePool)
+                               .withPriority(nextJobPriority())
+                               .spawn());
         return;
     }
 
@@ -230,32 +236,46 @@ void Service::fetchNetwork(const QString &url, Kind kind)
     const QString key = cacheKey(url, kind);
     if (m_inFlight.contains(key) || m_queuedKeys.contains(key))
         return;
-    if (m_inFlight.size() >= kMaxDownloads || poolBacklogFull()) {
+    if (fastDownloadsRunning() >= kMaxDownloads || poolBacklogFull()) {
         if (tracing())
             trace(QStringLiteral("queued reason=%1 url=%2")
-                      .arg(m_inFlight.size() >= kMaxDownloads ? QLatin1String("concurrency-limit")
-                                                              : QLatin1String("decode-backlog"),
+                      .arg(fastDownloadsRunning() >= kMaxDownloads ? QLatin1String("concurrency-limit")
+                                                                   : QLatin1String("decode-backlog"),
                            logUrl(url)));
         m_queuedKeys.insert(key);
         m_pending.append({url, kind});
         return;
     }
-    startFetch(url, kind);
+    startFetch(url, kind, Lane::Fast);
 }
 
-void Service::startFetch(const QString &url, Kind kind)
+QNetworkAccessManager *Service::slowNetwork()
+{
+    if (!m_slowNetwork) {
+        m_slowNetwork = new QNetworkAccessManager(this);
+        m_slowNetwork->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return m_slowNetwork;
+}
+
+void Service::startFetch(const QString &url, Kind kind, Lane lane)
 {
     if (tracing())
-        trace(QStringLiteral("fetch started url=%1").arg(logUrl(url)));
+        trace(QStringLiteral("fetch started lane=%1 url=%2")
+                  .arg(lane == Lane::Slow ? QLatin1String("slow") : QLatin1String("fast"), logUrl(url)));
     net::HttpClient *client = net::HttpClient::instance();
     // The images profile of the open playlist carries its User-Agent, time-out
     // and certificate policy (checks stay on unless the playlist allows
     // invalid certificates).
     QNetworkRequest request = client->request(QUrl(url), net::profiles::images(m_activePlaylist));
     request.setRawHeader("Referer", QByteArray(""));
-    QNetworkReply *reply = client->manager()->get(request);
+    QNetworkAccessManager *network = lane == Lane::Slow ? slowNetwork() : client->manager();
+    QNetworkReply *reply = network->get(request);
     reply->setReadBufferSize(kReadBufferBytes);
-    m_inFlight.insert(cacheKey(url, kind), reply);
+    const QString key = cacheKey(url, kind);
+    m_inFlight.insert(key, reply);
+    if (lane == Lane::Slow)
+        m_slowLane.insert(key);
     // The artwork limits, capped lower still by what the kind may weigh.
     net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Artwork);
     for (qint64 *cap : {&limits.maxWireBytes, &limits.maxInflatedBytes})
@@ -264,8 +284,10 @@ void Service::startFetch(const QString &url, Kind kind)
     // The body is taken as it comes, so that bytes Qt inflated count too and
     // nothing past the cap is kept.
     auto body = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::readyRead, this, [reply, guard, body] {
+    auto received = std::make_shared<qint64>(0);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, guard, body, received] {
         const QByteArray chunk = reply->readAll();
+        *received += chunk.size();
         if (!guard->stopped() && guard->countKept(chunk.size()))
             body->append(chunk);
     });
@@ -275,6 +297,48 @@ void Service::startFetch(const QString &url, Kind kind)
             body->append(reply->readAll());
         onReplyFinished(reply, guard, *body, url, kind);
     });
+    if (lane == Lane::Fast) {
+        // Its speed is judged once, a second after the answer began. The
+        // timer is the reply's: a reply that ended takes it along.
+        auto *judge = new QTimer(reply);
+        judge->setSingleShot(true);
+        judge->setInterval(kSlowAfterMs);
+        connect(reply, &QNetworkReply::metaDataChanged, judge, qOverload<>(&QTimer::start),
+                Qt::SingleShotConnection);
+        connect(judge, &QTimer::timeout, this, [this, reply, guard, received, url, kind] {
+            // A download its limits have stopped ends as a failure.
+            if (guard->stopped())
+                return;
+            // What arrived and waits unread counts as well.
+            judgeSpeed(reply, *received + reply->bytesAvailable(), url, kind);
+        });
+    }
+}
+
+void Service::judgeSpeed(QNetworkReply *reply, qint64 received, const QString &url, Kind kind)
+{
+    const QString key = cacheKey(url, kind);
+    if (m_inFlight.value(key) != reply || m_slowLane.contains(key) || !reply->isRunning() ||
+        received >= kSlowBytes)
+        return;
+    // The fast-lane download ends without a report: the request goes on in
+    // the slow lane, or waits again.
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    m_inFlight.remove(key);
+    if (m_slowLane.size() < kMaxSlowDownloads) {
+        if (tracing())
+            trace(QStringLiteral("moved to slow lane received=%1 url=%2")
+                      .arg(QString::number(received), logUrl(url)));
+        startFetch(url, kind, Lane::Slow);
+    } else {
+        if (tracing())
+            trace(QStringLiteral("queued reason=slow-lane-full url=%1").arg(logUrl(url)));
+        m_queuedKeys.insert(key);
+        m_pending.prepend({url, kind});
+    }
+    drainPending();
 }
 
 void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *guard,
@@ -282,6 +346,7 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
 {
     const QString key = cacheKey(url, kind);
     m_inFlight.remove(key);
+    m_slowLane.remove(key);
     reply->deleteLater();
     const bool failed = reply->error() != QNetworkReply::NoError || guard->stopped();
     const QByteArray body = failed ? QByteArray() : received;
@@ -315,8 +380,12 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         countWritten(stored.fileBytes);
         onDecoded(url, kind, stored.image);
     });
-    watcher->setFuture(QtConcurrent::run(&m_decodePool, &jobs::decodeAndStore, body, diskPathFor(url, kind),
-                                         kind, std::shared_ptr<const StopFlag>(m_stopDecodes)));
+    watcher->setFuture(
+        QtConcurrent::task(&jobs::decodeAndStore)
+            .withArguments(body, diskPathFor(url, kind), kind, std::shared_ptr<const StopFlag>(m_stopDecodes))
+            .onThreadPool(m_decodePool)
+            .withPriority(nextJobPriority())
+            .spawn());
 }
 
 void Service::countWritten(qint64 bytes)
@@ -353,6 +422,12 @@ void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
     Q_EMIT imageReady(url, image, kind);
 }
 
+int Service::nextJobPriority()
+{
+    m_jobPriority = m_jobPriority == std::numeric_limits<int>::max() ? 0 : m_jobPriority + 1;
+    return m_jobPriority;
+}
+
 bool Service::poolBacklogFull() const
 {
     const int limit = qMax(kMaxDownloads, 2 * m_decodePool.maxThreadCount());
@@ -361,13 +436,15 @@ bool Service::poolBacklogFull() const
 
 void Service::drainPending()
 {
-    while (!m_pending.isEmpty() && m_inFlight.size() < kMaxDownloads && !poolBacklogFull()) {
-        const Pending next = m_pending.takeFirst();
+    // The newest request first: what came into view last is what is on
+    // screen now; what scrolled away meanwhile was dropped (dropWaiting).
+    while (!m_pending.isEmpty() && fastDownloadsRunning() < kMaxDownloads && !poolBacklogFull()) {
+        const Pending next = m_pending.takeLast();
         const QString key = cacheKey(next.url, next.kind);
         m_queuedKeys.remove(key);
         if (m_ram.contains(key) || m_inFlight.contains(key) || m_diskBusy.contains(key))
             continue;
-        startFetch(next.url, next.kind);
+        startFetch(next.url, next.kind, Lane::Fast);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <memory>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace net {
@@ -44,6 +45,15 @@ namespace imagecache {
 // most one of pending, inFlight and diskBusy at a time, and fetch() never starts a second load of a key that
 // is in any of them, so no two pool jobs ever write the same file.
 //
+// Downloads run in two lanes. Every download starts in the fast lane, whose
+// slots and connections serve what was asked for last. One that has brought
+// less than kSlowBytes a second after its answer began is moved to the slow
+// lane: it starts again there, on connections of its own, so that servers
+// that trickle (the same server as the next poster, or another) never hold
+// the connections the next poster needs. When the slow lane is full it goes
+// back to the queue as its oldest request. What it had received is thrown
+// away: under kSlowBytes by construction.
+//
 // Receivers connect before calling fetch(): a memory hit is reported before
 // fetch() returns. Call tryGet() first and fetch() only on a miss.
 class Service : public QObject
@@ -56,8 +66,18 @@ public:
     static constexpr int kDefaultRamMb = 256;
     static constexpr int kDefaultDiskMb = 2048;
     static constexpr int kMinRamMb = 64;
-    // Downloads running at once; further requests wait in arrival order.
+    // Downloads running at once in the fast lane; further requests wait, and
+    // the one asked for last (the cell that came into view last) goes first.
     static constexpr int kMaxDownloads = 6;
+    // Downloads running at once in the slow lane.
+    static constexpr int kMaxSlowDownloads = 6;
+    // A fast-lane download that has brought less than kSlowBytes kSlowAfterMs
+    // after its answer began is slow. The bytes are what the artwork limits
+    // ask for in each second on average, so a slow download is one those
+    // limits will end unless it speeds up; the time a server takes to begin
+    // answering is the transfer time-out's to judge.
+    static constexpr int kSlowAfterMs = 1000;
+    static constexpr qint64 kSlowBytes = 16 * 1024;
 
     // The program's one service, its files under the cache location + "/images".
     static Service *instance();
@@ -119,8 +139,9 @@ public:
     // Whether a prune is running or waiting to run again.
     bool isPruning() const { return m_pruneRunning.load(); }
 
-    // Downloads running and waiting.
+    // Downloads running (in both lanes), in the slow lane, and waiting.
     int downloadsRunning() const { return int(m_inFlight.size()); }
+    int slowDownloadsRunning() const { return int(m_slowLane.size()); }
     int downloadsWaiting() const { return int(m_pending.size()); }
     // Disk reads and decodes handed to the thread pool and not yet back.
     int poolJobsRunning() const { return int(m_diskBusy.size()); }
@@ -142,8 +163,15 @@ private:
     };
 
     void createFolders();
+    enum class Lane { Fast, Slow };
+
     void fetchNetwork(const QString &url, Kind kind);
-    void startFetch(const QString &url, Kind kind);
+    void startFetch(const QString &url, Kind kind, Lane lane);
+    // A second after the answer began: a fast-lane download that brought
+    // less than kSlowBytes moves to the slow lane or back to the queue.
+    void judgeSpeed(QNetworkReply *reply, qint64 received, const QString &url, Kind kind);
+    int fastDownloadsRunning() const { return int(m_inFlight.size() - m_slowLane.size()); }
+    QNetworkAccessManager *slowNetwork();
     void onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *guard, const QByteArray &received,
                          const QString &url, Kind kind);
     void onDiskRead(const QString &url, Kind kind, const QImage &image);
@@ -152,6 +180,10 @@ private:
     // this many pool jobs further downloads wait, so that bodies waiting to be
     // decoded never pile up in memory nor hold up the global pool.
     bool poolBacklogFull() const;
+    // Pool jobs run the newest first, as downloads do: the picture that
+    // arrived last belongs to what is on screen now, and a backlog of slow
+    // decodes queued before it does not hold it up.
+    int nextJobPriority();
     void drainPending();
     void remember(const QString &key, const QImage &image);
     void runPruneAsync();
@@ -173,7 +205,13 @@ private:
     // Mutable: a lookup through tryGet() makes the entry the most recent.
     mutable QCache<QString, QImage> m_ram;
     QHash<QString, QPointer<QNetworkReply>> m_inFlight;
+    // The keys of m_inFlight that run in the slow lane.
+    QSet<QString> m_slowLane;
+    // The slow lane's connections (created on first use).
+    QNetworkAccessManager *m_slowNetwork = nullptr;
     QSet<QString> m_diskBusy;
+    int m_jobPriority = 0;
+    // Waiting requests, the newest last: drainPending() takes from the end.
     QList<Pending> m_pending;
     QSet<QString> m_queuedKeys;
     // Set when the program ends: decodes under way give up.

@@ -245,6 +245,31 @@ private Q_SLOTS:
         QCOMPARE(resolved.size(), 1);
     }
 
+    // A DNS-over-HTTPS answer without end (a broken resolver or proxy) is
+    // stopped at the account answers' bound: the resolution fails instead of
+    // the answer filling memory for as long as it comes.
+    void endlessDohAnswerIsStopped()
+    {
+        testsupport::TestHome home;
+        testsupport::resetAccountTestValues();
+        testsupport::HttpServer server;
+        HttpResponse endless = HttpResponse::json(R"({"Status":0,"Answer":[{"data":")");
+        endless.endless = true;
+        endless.chunked = true;
+        endless.bytesPerSecond = 8 * 1024 * 1024;
+        server.route(QStringLiteral("/resolve"), endless);
+        testsupport::accountTestValues().dohUrl = server.url("/resolve").toString();
+        EndpointResolver resolver;
+        resolver.setLookupTimeout(300);
+        testsupport::LogCapture log;
+        QSignalSpy resolved(&resolver, &EndpointResolver::resolved);
+        resolver.resolve();
+        QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 1, 30000);
+        QCOMPARE(resolved.first().first().toBool(), false);
+        QVERIFY(resolver.servers().isEmpty());
+        QCOMPARE(log.count(QStringLiteral("doh answer stopped reason=size")), 1);
+    }
+
     void supersededDohAnswerIsDropped()
     {
         testsupport::TestHome home;

@@ -275,6 +275,29 @@ private Q_SLOTS:
         QCOMPARE(failed.first().first().toString(), QStringLiteral("invalid_grant"));
     }
 
+    // A token answer without end (a broken proxy) is stopped at the account
+    // answers' bound and the sign-in fails with a sentence, instead of the
+    // answer filling memory for as long as it comes.
+    void endlessTokenAnswerFailsTheSignIn()
+    {
+        Fixture f;
+        HttpResponse endless = HttpResponse::json(R"({"id_token":"google-id-token","padding":")");
+        endless.endless = true;
+        endless.chunked = true;
+        endless.bytesPerSecond = 8 * 1024 * 1024;
+        f.standIn.server().route(QStringLiteral("/token"), endless);
+        testsupport::LogCapture log;
+        QSignalSpy token(&f.flow, &GoogleOAuth::idTokenReceived);
+        QSignalSpy failed(&f.flow, &GoogleOAuth::failed);
+        f.flow.start();
+        accountBrowserGet(f.flow.listenerPort(), f.callback("code=c&state=" + f.state()));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+        QCOMPARE(token.size(), 0);
+        QCOMPARE(failed.first().first().toString(),
+                 QStringLiteral("Token exchange failed: The download was stopped: it grew past 4.0 MB."));
+        QCOMPARE(log.count(QStringLiteral("oauth token answer stopped reason=size")), 1);
+    }
+
     void cancelAfterTheSignedInPage()
     {
         Fixture f;

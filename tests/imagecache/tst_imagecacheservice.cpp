@@ -88,6 +88,25 @@ HttpResponse imageResponse(const QByteArray &bytes, const QByteArray &type = "im
     return HttpResponse::ok(bytes, type);
 }
 
+// About 40 KB of noise dripping at 2 KB a second: 20 s, above the floor of
+// every rate window.
+HttpResponse dripAt2KBps()
+{
+    QImage noise(170, 170, QImage::Format_RGB32);
+    quint32 seed = 11;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    HttpResponse drip = imageResponse(testimages::encode(noise, "JPEG", 95));
+    drip.bytesPerSecond = 2 * 1024;
+    drip.chunkSize = 512;
+    return drip;
+}
+
 HttpResponse held(HttpResponse response)
 {
     response.hold = true;
@@ -422,6 +441,34 @@ private Q_SLOTS:
         for (const QString &url : std::as_const(urls))
             QCOMPARE(f.rec->countFor(url), 1);
         QCOMPARE(f.server.requestCount(), 20);
+    }
+
+    // Pictures waiting for the decode pool go the newest first: the one that
+    // arrived last (what is on screen now) never waits behind a backlog of
+    // decodes queued before it.
+    void waitingDecodesRunNewestFirst()
+    {
+        Fixture f;
+        f.server.setFallback([](const testsupport::HttpRequest &) {
+            return imageResponse(testimages::jpeg({40, 60}));
+        });
+        QStringList urls;
+        {
+            testsupport::PoolBlocker pool(f.service->decodePool()); // one decode thread, kept busy
+            for (int i = 0; i < 4; ++i) {
+                urls << f.url(QStringLiteral("/p%1.jpg").arg(i));
+                f.service->fetch(urls.constLast(), Kind::Poster);
+                QTRY_COMPARE_WITH_TIMEOUT(f.service->poolJobsRunning(), i + 1, 10000);
+            }
+            QCOMPARE(f.service->downloadsRunning(), 0);
+            QVERIFY(f.rec->outcomes.isEmpty());
+            pool.unblock();
+            QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 4, 10000);
+        }
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(f.rec->outcomes[i].url, urls[3 - i]);
+            QVERIFY(f.rec->outcomes[i].ready);
+        }
     }
 
     void repeatedRequestsShareOneLoad()
@@ -1041,21 +1088,8 @@ private Q_SLOTS:
     {
         net::resetDownloadLimits();
         Fixture f;
-        // About 40 KB of noise: 20 s at 2 KB a second, above the floor of
-        // every rate window.
-        QImage noise(170, 170, QImage::Format_RGB32);
-        quint32 seed = 11;
-        for (int y = 0; y < noise.height(); ++y) {
-            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
-            for (int x = 0; x < noise.width(); ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                line[x] = 0xff000000u | (seed >> 8);
-            }
-        }
-        HttpResponse drip = imageResponse(testimages::encode(noise, "JPEG", 95));
+        const HttpResponse drip = dripAt2KBps();
         QVERIFY2(drip.body.size() > 30 * 1024, qPrintable(QString::number(drip.body.size())));
-        drip.bytesPerSecond = 2 * 1024;
-        drip.chunkSize = 512;
         f.server.setFallback([drip](const testsupport::HttpRequest &) { return drip; });
         f.server.route("/good.jpg", imageResponse(testimages::jpeg({400, 600})));
         testsupport::LogCapture log;
@@ -1070,6 +1104,62 @@ private Q_SLOTS:
         // Stopped for its average rate ("deadline"), or, on a machine so busy
         // that the server fell below the floor of a window, for that ("rate").
         QCOMPARE(log.count(QStringLiteral("fetch stopped url=")), Service::kMaxDownloads);
+    }
+
+    // 24 posters that trickle in, asked for first, never hold every
+    // connection: the ordinary poster asked for after them, from the same
+    // server, loads while every one of them still runs (they moved to the
+    // slow lane or wait again) and none has been reported yet.
+    void ordinaryPosterLoadsWhileTwentyFourTrickle()
+    {
+        net::resetDownloadLimits();
+        Fixture f;
+        const HttpResponse drip = dripAt2KBps();
+        f.server.setFallback([drip](const testsupport::HttpRequest &) { return drip; });
+        f.server.route("/good.jpg", imageResponse(testimages::jpeg({400, 600})));
+        for (int i = 0; i < 24; ++i)
+            f.service->fetch(f.url(QStringLiteral("/slow%1.jpg").arg(i)), Kind::Poster);
+        const QString good = f.url("/good.jpg");
+        f.service->fetch(good, Kind::Poster);
+        QCOMPARE(f.service->downloadsWaiting(), 24 - Service::kMaxDownloads + 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!f.rec->outcomes.isEmpty(), 60000);
+        QCOMPARE(f.rec->outcomes.constFirst().url, good);
+        QVERIFY(f.rec->outcomes.constFirst().ready);
+        QVERIFY(f.service->slowDownloadsRunning() > 0);
+        QVERIFY(f.service->slowDownloadsRunning() <= Service::kMaxSlowDownloads);
+        QVERIFY(f.service->downloadsRunning() <= Service::kMaxDownloads + Service::kMaxSlowDownloads);
+
+        f.service->clearPending();
+        QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 10000);
+        settle();
+        // A download moved to the slow lane or back to the queue was never
+        // reported on its way: each request has one outcome at most.
+        for (int i = 0; i < 24; ++i)
+            QVERIFY(f.rec->countFor(f.url(QStringLiteral("/slow%1.jpg").arg(i))) <= 1);
+    }
+
+    // A small poster that trickles moves to the slow lane and still loads
+    // there, reported once.
+    void tricklingPosterLoadsInTheSlowLane()
+    {
+        net::resetDownloadLimits();
+        Fixture f;
+        HttpResponse small = imageResponse(testimages::jpeg({20, 30}));
+        // Two seconds for the whole body: slow at the first second, done well
+        // within the first rate window.
+        small.bytesPerSecond = qMax<qint64>(1, small.body.size() / 2);
+        small.chunkSize = 32;
+        f.server.route("/small.jpg", small);
+        const QString url = f.url("/small.jpg");
+        f.service->fetch(url, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.service->slowDownloadsRunning(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 30000);
+        QVERIFY(f.rec->outcomes.constFirst().ready);
+        QCOMPARE(f.server.requestCount("/small.jpg"), 2);
+        settle();
+        QCOMPARE(f.rec->outcomes.size(), 1);
+        QCOMPARE(f.service->downloadsRunning(), 0);
     }
 
     // The cap follows the kind: a poster of more than 2 MB loads, the same file as an icon

@@ -118,6 +118,9 @@ void TestProviderAnswerBounds::hostileListAnswers_data()
     QTest::addColumn<int>("liveRows");    // stored once read
     QTest::addColumn<QString>("logLine"); // a warning the reading leaves, when any
     QTest::addColumn<int>("longestName"); // of the stored channels, when read
+    // The longest stored icon address, guide channel id, direct source or
+    // stream type, when read; -1: not looked at.
+    QTest::addColumn<int>("longestOther");
 
     const QString tooMany =
         QStringLiteral("The provider's list holds more than %1 entries, more than any real "
@@ -125,10 +128,10 @@ void TestProviderAnswerBounds::hostileListAnswers_data()
             .arg(QLocale().toString(500000));
     QTest::newRow("600,000 entries of a bare id")
         << jsonArray(600'000, [](qsizetype i) { return "{\"stream_id\":" + QByteArray::number(i + 1) + '}'; })
-        << true << tooMany << -1 << QString() << 0;
+        << true << tooMany << -1 << QString() << 0 << -1;
     QTest::newRow("1,200,000 numbers in place of entries")
         << jsonArray(1'200'000, [](qsizetype) { return QByteArray("1"); }) << true << tooMany << -1
-        << QString() << 0;
+        << QString() << 0 << -1;
 
     // A keyed object is read as one document: at 58 MB that would take
     // several times its size.
@@ -142,24 +145,36 @@ void TestProviderAnswerBounds::hostileListAnswers_data()
         << keyed << true
         << QStringLiteral("The provider's answer is too large to read in this form (%1 MB); it was not read.")
                .arg(keyed.size() / kMiB)
-        << -1 << QString() << 0;
+        << -1 << QString() << 0 << -1;
 
     const QByteArray plain = liveEntry(1, "One") + ',' + liveEntry(2, "Two") + ',' + liveEntry(3, "Three");
     QTest::newRow("one entry of 30 MB among three")
         << "[" + plain + ',' + liveEntry(4, QByteArray(30 * kMiB, 'n')) + "]" << false << QString() << 3
-        << QString() << 5;
+        << QString() << 5 << -1;
     QTest::newRow("names of 100 KB are cut")
         << "[" + liveEntry(1, QByteArray(100 * 1024, 'a')) + ',' + liveEntry(2, QByteArray(100 * 1024, 'b')) +
                "]"
         << false << QString() << 2
-        << QStringLiteral("cut overlong names and plots endpoint=liveStreamItems count=2") << 2048;
+        << QStringLiteral("cut overlong names and plots endpoint=liveStreamItems count=2") << 2048 << -1;
+    // Addresses and ids are used whole: cut, they would name another file or
+    // channel, so over-long ones are left out; a stream type is cut.
+    const QByteArray huge(100 * 1024, 'x');
+    QTest::newRow("addresses and ids of 100 KB are left out")
+        << "[" + plain +
+               ",{\"stream_id\":4,\"name\":\"Four\",\"category_id\":\"1\",\"stream_icon\":\"http://h/" +
+               huge + "\",\"epg_channel_id\":\"" + huge + "\",\"direct_source\":\"http://h/" + huge +
+               "\",\"stream_type\":\"" + huge +
+               "\"},{\"stream_id\":5,\"name\":\"Five\",\"category_id\":\"1\","
+               "\"stream_icon\":\"http://h/five.png\",\"epg_channel_id\":\"five.example\"}]"
+        << false << QString() << 5
+        << QStringLiteral("left out overlong addresses and ids endpoint=liveStreamItems count=3") << 5 << 64;
     // Each would become 2147483647, all of them sharing one row.
     QTest::newRow("ids beyond the 32-bit range")
         << "[" + plain + ',' + liveEntry(3000000000LL, "Big one") + ',' + liveEntry(3000000001LL, "Big two") +
                ",{\"stream_id\":\"4294967296\",\"name\":\"Big text\"}]"
         << false << QString() << 3
         << QStringLiteral("skipped entries with ids beyond the 32-bit range endpoint=liveStreamItems count=3")
-        << 5;
+        << 5 << -1;
 }
 
 void TestProviderAnswerBounds::hostileListAnswers()
@@ -170,6 +185,7 @@ void TestProviderAnswerBounds::hostileListAnswers()
     QFETCH(int, liveRows);
     QFETCH(QString, logLine);
     QFETCH(int, longestName);
+    QFETCH(int, longestOther);
 
     testsupport::TestHome home;
     testsupport::LogCapture log;
@@ -220,6 +236,16 @@ void TestProviderAnswerBounds::hostileListAnswers()
         QVERIFY2(outcome.events == QStringList{"finished"}, qPrintable(outcome.message + outcome.technical));
         QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams"), liveRows);
         QCOMPARE(scalar("SELECT MAX(LENGTH(name)) FROM live_streams"), longestName);
+        if (longestOther >= 0) {
+            QCOMPARE(
+                scalar(
+                    "SELECT MAX(MAX(IFNULL(LENGTH(stream_icon), 0), IFNULL(LENGTH(epg_channel_id), 0), "
+                    "IFNULL(LENGTH(direct_source), 0), IFNULL(LENGTH(stream_type), 0))) FROM live_streams"),
+                longestOther);
+            // An ordinary address beside them is kept whole.
+            QCOMPARE(scalar("SELECT LENGTH(stream_icon) FROM live_streams WHERE stream_id = 5"),
+                     qint64(QStringLiteral("http://h/five.png").size()));
+        }
     }
     // No two entries ever share the row of a saturated id.
     QCOMPARE(scalar("SELECT COUNT(*) FROM live_streams WHERE stream_id >= 2147483647"), 0);

@@ -58,6 +58,13 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
     }
 }
 
+DownloadGuard *DownloadGuard::forWholeAnswer(QNetworkReply *reply, const DownloadLimits &limits)
+{
+    if (limits.maxWireBytes > 0)
+        reply->setReadBufferSize(2 * limits.maxWireBytes);
+    return new DownloadGuard(reply, limits);
+}
+
 void DownloadGuard::onProgress(qint64 received)
 {
     m_received = std::max(m_received, received);

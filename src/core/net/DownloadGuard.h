@@ -27,6 +27,13 @@ class DownloadGuard : public QObject
 public:
     DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits);
 
+    // The guard of a short answer that is read whole once it has ended. The
+    // network layer is let hold twice the wire bound at most (room enough to
+    // pass the bound, which it may not fill to the byte), so the guard sees
+    // the bound passed before memory fills, however fast the bytes come and
+    // however busy the reader's thread is.
+    static DownloadGuard *forWholeAnswer(QNetworkReply *reply, const DownloadLimits &limits);
+
     // Bytes after the consumer's own inflation; false once past the limit.
     bool countInflated(qint64 bytes);
     // Bytes the consumer keeps as they came (a body Qt already inflated);

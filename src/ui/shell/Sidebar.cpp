@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "imagecache/ArtworkDecode.h"
@@ -434,15 +435,26 @@ void Sidebar::fetchRemoteAvatar(const QString &url)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setRawHeader("Referer", QByteArray());
     QNetworkReply *reply = m_avatarNetwork->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        // Never hold more than an avatar's worth of bytes.
-        if (received > kAvatarMaxBytes || total > kAvatarMaxBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+    // Held to the artwork limits, capped at an avatar's worth of bytes. The
+    // answer is read once it has ended: the network layer holds twice the cap
+    // at most (room enough to pass it), so however fast the bytes come and
+    // however busy this thread is, the guard sees the cap passed before
+    // memory fills.
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Artwork);
+    for (qint64 *cap : {&limits.maxWireBytes, &limits.maxInflatedBytes})
+        *cap = *cap > 0 ? qMin(*cap, kAvatarMaxBytes) : kAvatarMaxBytes;
+    reply->setReadBufferSize(2 * kAvatarMaxBytes);
+    auto *guard = new net::DownloadGuard(reply, limits);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, url] {
         reply->deleteLater();
         if (url != m_pendingAvatarUrl)
             return; // a newer address replaced this one
+        if (guard->stopped()) {
+            m_pendingAvatarUrl.clear();
+            qCWarning(lcNetwork).noquote()
+                << QStringLiteral("avatar fetch stopped reason=%1").arg(guard->reason());
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError) {
             m_pendingAvatarUrl.clear();
             qCDebug(lcNetwork).noquote()

@@ -72,6 +72,11 @@ void logBounds(const ParseContext &context, const QString &endpoint)
             << QStringLiteral("cut overlong names and plots endpoint=%1 count=%2")
                    .arg(endpoint, QString::number(context.cutTexts));
     }
+    if (context.droppedTexts > 0) {
+        qCWarning(lcPlaylists).noquote()
+            << QStringLiteral("left out overlong addresses and ids endpoint=%1 count=%2")
+                   .arg(endpoint, QString::number(context.droppedTexts));
+    }
     if (context.droppedWarnings > 0) {
         qCInfo(lcPlaylists).noquote() << QStringLiteral("parse warnings not kept endpoint=%1 count=%2")
                                              .arg(endpoint, QString::number(context.droppedWarnings));

@@ -21,6 +21,7 @@ void ParseContext::addCounts(const ParseContext &staged)
 {
     droppedWarnings += staged.droppedWarnings;
     cutTexts += staged.cutTexts;
+    droppedTexts += staged.droppedTexts;
     refusedIds += staged.refusedIds;
 }
 

@@ -23,6 +23,9 @@ struct ParseContext
     // For the answer's log line: texts cut to their bound (names, plots) and
     // entries refused for an id the program cannot keep.
     qsizetype cutTexts = 0;
+    // Values used whole (addresses, ids, extensions) left out for their
+    // length, and list items past a list's bound.
+    qsizetype droppedTexts = 0;
     qsizetype refusedIds = 0;
     // Set while one entry is mapped when that entry must not be kept; the
     // list readers drop it and count it in refusedIds.

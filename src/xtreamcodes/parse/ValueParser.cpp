@@ -613,6 +613,35 @@ std::optional<QString> ValueParser::readText(const QJsonObject &object, QStringV
     return text;
 }
 
+std::optional<QString> ValueParser::readWhole(const QJsonObject &object, QStringView key, qsizetype maxChars,
+                                              ParseContext &context, const JsonPath &path)
+{
+    std::optional<QString> text = readString(object, key, context, path);
+    if (text && text->size() > maxChars) {
+        ++context.droppedTexts;
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<QList<QString>> ValueParser::readWholeList(const QJsonObject &object, QStringView key,
+                                                         qsizetype maxChars, ParseContext &context,
+                                                         const JsonPath &path)
+{
+    std::optional<QList<QString>> items = readStringList(object, key, context, path);
+    if (!items)
+        return items;
+    QList<QString> kept;
+    for (const QString &item : std::as_const(*items)) {
+        if (item.size() > maxChars || kept.size() >= kMaxListItems) {
+            ++context.droppedTexts;
+            continue;
+        }
+        kept.append(item);
+    }
+    return kept;
+}
+
 std::optional<int> ValueParser::readOwnId(const QJsonObject &object, QStringView key, ParseContext &context,
                                           const JsonPath &path)
 {

@@ -18,6 +18,19 @@ namespace xtreamcodes {
 // plot. A longer text is cut to its bound and counted in the context.
 inline constexpr qsizetype kMaxNameLength = 2048;
 inline constexpr qsizetype kMaxPlotLength = 8192;
+// Short texts shown as they are (a year, a duration, a rating, a stream type,
+// a language): a longer one is cut.
+inline constexpr qsizetype kMaxShortTextLength = 64;
+// Values that are used whole, where a cut one would be wrong (an address
+// would name another file, an id another channel, an extension another
+// stream): a longer one is left out and counted in the context. Addresses of
+// real artwork, trailers and sources stay far below 8192 characters; guide
+// channel ids and custom ids are short names; an extension is a few letters.
+inline constexpr qsizetype kMaxAddressLength = 8192;
+inline constexpr qsizetype kMaxIdTextLength = 256;
+inline constexpr qsizetype kMaxExtensionLength = 16;
+// The addresses one list of pictures (backdrops) or subtitles keeps.
+inline constexpr qsizetype kMaxListItems = 64;
 
 // Lenient coercions of provider JSON values. Each gives a value, or nothing
 // silently (absent key, JSON null, blank text), or nothing with one warning in
@@ -97,6 +110,16 @@ public:
     // readString cut to `maxChars` (kMaxNameLength, kMaxPlotLength).
     static std::optional<QString> readText(const QJsonObject &object, QStringView key, qsizetype maxChars,
                                            ParseContext &context, const JsonPath &path);
+    // readString, left out (and counted in context.droppedTexts) when longer
+    // than `maxChars` (kMaxAddressLength, kMaxIdTextLength,
+    // kMaxExtensionLength).
+    static std::optional<QString> readWhole(const QJsonObject &object, QStringView key, qsizetype maxChars,
+                                            ParseContext &context, const JsonPath &path);
+    // readStringList keeping at most kMaxListItems items, each left out when
+    // longer than `maxChars` (counted as readWhole does).
+    static std::optional<QList<QString>> readWholeList(const QJsonObject &object, QStringView key,
+                                                       qsizetype maxChars, ParseContext &context,
+                                                       const JsonPath &path);
     // The id that names an entry (a stream, a series, a category). Ids are
     // kept as 32-bit numbers (rows, favourites, positions and stream
     // addresses use them): an id beyond that range would become another

@@ -29,11 +29,11 @@ void readCommonFields(Listing &l, const QJsonObject &o, const QJsonValue &endVal
     l.id = VP::readInt(o, u"id", context, path);
     l.epgId = VP::readInt(o, u"epg_id", context, path);
     l.title = VP::readText(o, u"title", kMaxNameLength, context, path);
-    l.lang = VP::readString(o, u"lang", context, path);
+    l.lang = VP::readText(o, u"lang", kMaxShortTextLength, context, path);
     l.start = VP::readDateTimeUtc(o, u"start", context, path);
     l.end = VP::asDateTimeUtc(endValue, context, JsonPath(path, u"end"));
     l.description = VP::readText(o, u"description", kMaxPlotLength, context, path);
-    l.channelId = VP::readString(o, u"channel_id", context, path);
+    l.channelId = VP::readWhole(o, u"channel_id", kMaxIdTextLength, context, path);
     l.startTimestamp = VP::readDateTimeUtc(o, u"start_timestamp", context, path);
     l.stopTimestamp = VP::readDateTimeUtc(o, u"stop_timestamp", context, path);
 }

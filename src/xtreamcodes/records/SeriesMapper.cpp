@@ -25,10 +25,10 @@ SeriesItem SeriesMapper::item(const QJsonObject &o, ParseContext &context, const
     s.num = VP::readInt(o, u"num", context, path);
     s.name = VP::readText(o, u"name", kMaxNameLength, context, path);
     s.title = VP::readText(o, u"title", kMaxNameLength, context, path);
-    s.year = VP::readString(o, u"year", context, path);
-    s.streamType = VP::readString(o, u"stream_type", context, path);
+    s.year = VP::readText(o, u"year", kMaxShortTextLength, context, path);
+    s.streamType = VP::readText(o, u"stream_type", kMaxShortTextLength, context, path);
     s.seriesId = VP::readOwnId(o, u"series_id", context, path);
-    s.cover = VP::readString(o, u"cover", context, path);
+    s.cover = VP::readWhole(o, u"cover", kMaxAddressLength, context, path);
     s.plot = VP::readText(o, u"plot", kMaxPlotLength, context, path);
     s.cast = VP::readText(o, u"cast", kMaxPlotLength, context, path);
     s.director = VP::readText(o, u"director", kMaxPlotLength, context, path);
@@ -37,8 +37,8 @@ SeriesItem SeriesMapper::item(const QJsonObject &o, ParseContext &context, const
     s.lastModified = VP::readDateTimeUtc(o, u"last_modified", context, path);
     s.rating = VP::readDouble(o, u"rating", context, path);
     s.rating5based = VP::readDouble(o, u"rating_5based", context, path);
-    s.backdropPath = VP::readStringList(o, u"backdrop_path", context, path);
-    s.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, path);
+    s.backdropPath = VP::readWholeList(o, u"backdrop_path", kMaxAddressLength, context, path);
+    s.youtubeTrailer = VP::readWhole(o, u"youtube_trailer", kMaxAddressLength, context, path);
     s.episodeRunTime = VP::readInt(o, u"episode_run_time", context, path);
     s.categoryId = VP::readIdReference(o, u"category_id", context, path);
     s.categoryIds = VP::readIntList(o, u"category_ids", context, path);
@@ -65,7 +65,7 @@ Episode SeriesMapper::episode(const QJsonObject &o, ParseContext &context, const
     e.id = VP::readInt(o, u"id", context, path);
     e.episodeNum = VP::readInt(o, u"episode_num", context, path);
     e.title = VP::readText(o, u"title", kMaxNameLength, context, path);
-    e.containerExtension = VP::readString(o, u"container_extension", context, path);
+    e.containerExtension = VP::readWhole(o, u"container_extension", kMaxExtensionLength, context, path);
 
     const QJsonValue releaseDate = releaseDateOf(info, context, ip);
     Episode::Info &i = e.info;
@@ -73,8 +73,8 @@ Episode SeriesMapper::episode(const QJsonObject &o, ParseContext &context, const
     i.releaseDate = VP::asDateTimeUtc(releaseDate, context, JsonPath(ip, u"releaseDate"));
     i.plot = VP::readText(info, u"plot", kMaxPlotLength, context, ip);
     i.durationSecs = VP::readInt(info, u"duration_secs", context, ip);
-    i.duration = VP::readString(info, u"duration", context, ip);
-    i.movieImage = VP::readString(info, u"movie_image", context, ip);
+    i.duration = VP::readText(info, u"duration", kMaxShortTextLength, context, ip);
+    i.movieImage = VP::readWhole(info, u"movie_image", kMaxAddressLength, context, ip);
     i.bitrate = VP::readInt(info, u"bitrate", context, ip);
     i.rating = VP::readDouble(info, u"rating", context, ip);
     i.season = VP::readInt(info, u"season", context, ip);
@@ -84,11 +84,11 @@ Episode SeriesMapper::episode(const QJsonObject &o, ParseContext &context, const
         i.height = VP::readInt(*video, u"height", context, vp);
     }
 
-    e.subtitles = VP::readStringList(o, u"subtitles", context, path);
-    e.customSid = VP::readString(o, u"custom_sid", context, path);
+    e.subtitles = VP::readWholeList(o, u"subtitles", kMaxAddressLength, context, path);
+    e.customSid = VP::readWhole(o, u"custom_sid", kMaxIdTextLength, context, path);
     e.added = VP::readDateTimeUtc(o, u"added", context, path);
     e.season = VP::readInt(o, u"season", context, path);
-    e.directSource = VP::readString(o, u"direct_source", context, path);
+    e.directSource = VP::readWhole(o, u"direct_source", kMaxAddressLength, context, path);
     return e;
 }
 
@@ -113,8 +113,8 @@ SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &co
         s.overview = VP::readText(o, u"overview", kMaxPlotLength, context, p);
         s.seasonNumber = VP::readInt(o, u"season_number", context, p);
         s.voteAverage = VP::readDouble(o, u"vote_average", context, p);
-        s.cover = VP::readString(o, u"cover", context, p);
-        s.coverBig = VP::readString(o, u"cover_big", context, p);
+        s.cover = VP::readWhole(o, u"cover", kMaxAddressLength, context, p);
+        s.coverBig = VP::readWhole(o, u"cover_big", kMaxAddressLength, context, p);
         seasons.append(std::move(s));
     }
     result.seasons = std::move(seasons);
@@ -126,8 +126,8 @@ SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &co
     SeriesInfo::Info &i = result.info;
     i.name = VP::readText(o, u"name", kMaxNameLength, context, ip);
     i.title = VP::readText(o, u"title", kMaxNameLength, context, ip);
-    i.year = VP::readString(o, u"year", context, ip);
-    i.cover = VP::readString(o, u"cover", context, ip);
+    i.year = VP::readText(o, u"year", kMaxShortTextLength, context, ip);
+    i.cover = VP::readWhole(o, u"cover", kMaxAddressLength, context, ip);
     i.plot = VP::readText(o, u"plot", kMaxPlotLength, context, ip);
     i.cast = VP::readText(o, u"cast", kMaxPlotLength, context, ip);
     i.director = VP::readText(o, u"director", kMaxPlotLength, context, ip);
@@ -136,8 +136,8 @@ SeriesInfo SeriesMapper::infoFromMap(const QJsonObject &object, ParseContext &co
     i.lastModified = VP::readDateTimeUtc(o, u"last_modified", context, ip);
     i.rating = VP::readDouble(o, u"rating", context, ip);
     i.rating5based = VP::readDouble(o, u"rating_5based", context, ip);
-    i.backdropPath = VP::readStringList(o, u"backdrop_path", context, ip);
-    i.youtubeTrailer = VP::readString(o, u"youtube_trailer", context, ip);
+    i.backdropPath = VP::readWholeList(o, u"backdrop_path", kMaxAddressLength, context, ip);
+    i.youtubeTrailer = VP::readWhole(o, u"youtube_trailer", kMaxAddressLength, context, ip);
     i.episodeRunTime = VP::readInt(o, u"episode_run_time", context, ip);
     i.categoryId = VP::readIdReference(o, u"category_id", context, ip);
     i.categoryIds = VP::readIntList(o, u"category_ids", context, ip);

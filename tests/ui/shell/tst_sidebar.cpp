@@ -5,18 +5,21 @@
 #include "kit/widgets/Link.h"
 #include "kit/widgets/Text.h"
 #include "support/HttpServer.h"
+#include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/WindowWait.h"
 #include "ui/shell/Sidebar.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -185,6 +188,40 @@ private slots:
         Host h;
         h.menu->setUser(user("Ada", "Lovelace", "", server.url(QStringLiteral("/a.png")).toString()));
         QTRY_VERIFY(h.menu->pendingAvatarUrl().isEmpty());
+        QVERIFY(h.menu->avatarImage().isNull());
+        QCOMPARE(h.menu->avatarInitials(), QStringLiteral("AL"));
+    }
+
+    // An avatar address that answers without end while the window's thread
+    // is busy: the network layer takes in no more than a bounded buffer
+    // meanwhile, the download is stopped at the avatar's cap once the thread
+    // is free, and the initials stay.
+    void endlessAvatarIsStoppedAtItsCap()
+    {
+        testsupport::TestHome home;
+        testsupport::HttpServer server;
+        testsupport::HttpResponse endless = testsupport::HttpResponse::ok("0123456789abcdef", "image/png");
+        endless.endless = true;
+        endless.hold = true;
+        server.route(QStringLiteral("/a.png"), endless);
+        Host h;
+        testsupport::LogCapture log;
+        h.menu->setUser(user("Ada", "Lovelace", "", server.url(QStringLiteral("/a.png")).toString()));
+        QVERIFY(server.waitForRequests(1, 30000));
+
+        // From here on this thread runs no event until the wait has passed.
+        constexpr qint64 kPiledUp = 32 * 1024 * 1024;
+        server.release();
+        QDeadlineTimer busy(2000);
+        while (server.bodyBytesSent() < kPiledUp && !busy.hasExpired())
+            QThread::msleep(5);
+        const qint64 sent = server.bodyBytesSent();
+        QVERIFY2(sent > 0, "the server never sent the body");
+        QVERIFY2(sent < kPiledUp,
+                 qPrintable(QStringLiteral("%1 bytes went out while nothing took them in").arg(sent)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(h.menu->pendingAvatarUrl().isEmpty(), 30000);
+        QCOMPARE(log.count(QStringLiteral("avatar fetch stopped reason=size")), 1);
         QVERIFY(h.menu->avatarImage().isNull());
         QCOMPARE(h.menu->avatarInitials(), QStringLiteral("AL"));
     }
