@@ -4786,10 +4786,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>العارض</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>واجهة GPU المستخدمة لعرض إطارات الفيديو المفكوكة.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>تنسيق الألوان</translation>
     </message>
@@ -4856,6 +4852,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>libVLC الخاصة بالنظام %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>إظهار زر التقاط صغير في الطرف الأيسر من الشريط العلوي.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>طريقة رسم إطارات الفيديو المفكوكة: بواسطة بطاقة الرسوميات (OpenGL) أو برمجيًا.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>برمجي</translation>
     </message>
 </context>
 <context>

@@ -4690,10 +4690,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Renderer</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>GPU-Schnittstelle zur Darstellung dekodierter Videobilder.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Farbformat</translation>
     </message>
@@ -4760,6 +4756,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>System-libVLC %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Eine kleine Aufnahme-Schaltfläche links in der oberen Leiste anzeigen.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Wie dekodierte Videobilder gezeichnet werden: von der Grafikkarte (OpenGL) oder per Software.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
     </message>
 </context>
 <context>

@@ -4690,10 +4690,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Renderizador</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API de GPU usada para mostrar los fotogramas de vídeo decodificados.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Formato de color</translation>
     </message>
@@ -4760,6 +4756,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>libVLC del sistema %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Mostrar un pequeño botón de captura en el extremo izquierdo de la barra superior.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Cómo se dibujan los fotogramas de vídeo decodificados: con la tarjeta gráfica (OpenGL) o por software.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
     </message>
 </context>
 <context>

@@ -1775,31 +1775,31 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
-        <translation>Le serveur du flux a redirigé le lecteur trop de fois, le flux n'a donc pas été ouvert.</translation>
+        <translation>Le serveur du flux a redirigé le lecteur trop de fois, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
-        <translation>Le serveur du flux n'a pas répondu à temps, le flux n'a donc pas été ouvert.</translation>
+        <translation>Le serveur du flux n&apos;a pas répondu à temps, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
-        <translation>Le serveur du flux est injoignable, le flux n'a donc pas été ouvert.</translation>
+        <translation>Le serveur du flux est injoignable, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
-        <translation>La connexion sécurisée au serveur du flux a échoué, le flux n'a donc pas été ouvert.</translation>
+        <translation>La connexion sécurisée au serveur du flux a échoué, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
-        <translation>Le serveur du flux n'a donné aucune réponse exploitable, le flux n'a donc pas été ouvert.</translation>
+        <translation>Le serveur du flux n&apos;a donné aucune réponse exploitable, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The stream&apos;s address is not a network stream the player opens.</source>
-        <translation>L'adresse du flux n'est pas un flux réseau que le lecteur ouvre.</translation>
+        <translation>L&apos;adresse du flux n&apos;est pas un flux réseau que le lecteur ouvre.</translation>
     </message>
     <message>
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
-        <translation>L'adresse du flux n'est pas un flux réseau que le lecteur ouvre (%1).</translation>
+        <translation>L&apos;adresse du flux n&apos;est pas un flux réseau que le lecteur ouvre (%1).</translation>
     </message>
 </context>
 <context>
@@ -4690,10 +4690,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Rendu</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API GPU utilisée pour afficher les images vidéo décodées.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Format de couleur</translation>
     </message>
@@ -4760,6 +4756,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>libVLC du système %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Afficher un petit bouton de capture à gauche de la barre du haut.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Comment les images vidéo décodées sont dessinées : par la carte graphique (OpenGL) ou par logiciel.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
     </message>
 </context>
 <context>

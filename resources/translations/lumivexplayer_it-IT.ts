@@ -1795,11 +1795,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The stream&apos;s address is not a network stream the player opens.</source>
-        <translation>L'indirizzo del flusso non è un flusso di rete che il lettore apre.</translation>
+        <translation>L&apos;indirizzo del flusso non è un flusso di rete che il lettore apre.</translation>
     </message>
     <message>
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
-        <translation>L'indirizzo del flusso non è un flusso di rete che il lettore apre (%1).</translation>
+        <translation>L&apos;indirizzo del flusso non è un flusso di rete che il lettore apre (%1).</translation>
     </message>
 </context>
 <context>
@@ -4690,10 +4690,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Renderer</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API della GPU usata per presentare i fotogrammi video decodificati.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Formato colore</translation>
     </message>
@@ -4760,6 +4756,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>libVLC di sistema %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Mostra un piccolo pulsante di cattura all&apos;estremità sinistra della barra superiore.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Come vengono disegnati i fotogrammi video decodificati: dalla scheda grafica (OpenGL) o via software.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
     </message>
 </context>
 <context>

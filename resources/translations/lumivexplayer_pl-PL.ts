@@ -4714,10 +4714,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Moduł renderujący</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>Interfejs GPU używany do wyświetlania zdekodowanych klatek wideo.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Format koloru</translation>
     </message>
@@ -4784,6 +4780,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>Systemowa biblioteka libVLC %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Pokazuj mały przycisk zrzutu na lewym końcu górnego paska.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Jak rysowane są zdekodowane klatki wideo: przez kartę graficzną (OpenGL) lub programowo.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programowy</translation>
     </message>
 </context>
 <context>

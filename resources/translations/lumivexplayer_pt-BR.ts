@@ -4690,10 +4690,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Renderizador</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API de GPU usada para exibir os quadros de vídeo decodificados.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Formato de cor</translation>
     </message>
@@ -4760,6 +4756,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>libVLC do sistema %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Mostrar um pequeno botão de captura na ponta esquerda da barra superior.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Como os quadros de vídeo decodificados são desenhados: pela placa de vídeo (OpenGL) ou por software.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
     </message>
 </context>
 <context>

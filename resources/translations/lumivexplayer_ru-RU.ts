@@ -4714,10 +4714,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Рендерер</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>API GPU для вывода декодированных кадров.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Формат цвета</translation>
     </message>
@@ -4784,6 +4780,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>Системная libVLC %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Показывать маленькую кнопку снимка слева на верхней панели.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Как рисуются декодированные кадры видео: видеокартой (OpenGL) или программно.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Программный</translation>
     </message>
 </context>
 <context>

@@ -4666,10 +4666,6 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>İşleyici</translation>
     </message>
     <message>
-        <source>GPU API used to present decoded video frames.</source>
-        <translation>Çözülen video karelerini göstermek için kullanılan GPU API&apos;si.</translation>
-    </message>
-    <message>
         <source>Color format</source>
         <translation>Renk biçimi</translation>
     </message>
@@ -4736,6 +4732,18 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     <message>
         <source>System libVLC %1</source>
         <translation>Sistem libVLC %1</translation>
+    </message>
+    <message>
+        <source>Show a small capture button at the left end of the top bar.</source>
+        <translation>Üst çubuğun sol ucunda küçük bir yakalama düğmesi göster.</translation>
+    </message>
+    <message>
+        <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
+        <translation>Çözülen video karelerinin nasıl çizildiği: ekran kartıyla (OpenGL) ya da yazılımla.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Yazılım</translation>
     </message>
 </context>
 <context>

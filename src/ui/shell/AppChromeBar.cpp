@@ -6,11 +6,14 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Spinner.h"
+#include "ui/shell/MenuPlacement.h"
 #include "ui/shell/PlaylistNavMenu.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QScreen>
 
 #include <cmath>
 
@@ -198,9 +201,14 @@ void AppChromeBar::showPlaylistMenu()
     connect(menu, &PlaylistNavMenu::switchTriggered, this, &AppChromeBar::switchPlaylistRequested);
     connect(menu, &PlaylistNavMenu::exitTriggered, this, &AppChromeBar::exitPlaylistRequested);
     menu->adjustSize();
-    const QPoint corner =
-        m_playlistButton->mapToGlobal(QPoint(m_playlistButton->width(), m_playlistButton->height()));
-    menu->move(corner.x() - menu->width(), corner.y());
+    // The button sits at the bar's trailing end: the menu hangs toward the
+    // window's middle, never past the screen's work area.
+    const QRect anchor(m_playlistButton->mapToGlobal(QPoint(0, 0)), m_playlistButton->size());
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = m_playlistButton->screen();
+    menu->move(shell::menu_place::underAnchor(
+        anchor, menu->size(), screen ? screen->availableGeometry() : QRect(), layoutDirection()));
     menu->show();
 }
 

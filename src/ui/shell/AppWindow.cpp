@@ -341,6 +341,13 @@ void AppWindow::changeEvent(QEvent *event)
         win_chrome::applyTheme(this);
 }
 
+bool AppWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        carryStateToNativeWindow();
+    return QWidget::event(event);
+}
+
 void AppWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

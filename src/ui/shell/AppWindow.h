@@ -147,6 +147,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // StartupHost
@@ -183,6 +184,9 @@ private:
 
     void chooseFirstPage(const QString &token);
     void restoreStoredGeometry();
+    // Gives a native window made anew the state (maximized, minimized) the
+    // window has.
+    void carryStateToNativeWindow();
     // Writes the window's state for the next start: maximized or not, its
     // normal geometry and its screen.
     void saveWindowState(QSettings &settings) const;

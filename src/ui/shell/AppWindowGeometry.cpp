@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 namespace {
 
@@ -92,6 +93,26 @@ void AppWindow::restoreStoredGeometry()
                                                           : std::nullopt));
     if (maximized)
         QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+}
+
+void AppWindow::carryStateToNativeWindow()
+{
+    // Qt makes the window's native window anew during the start (the first
+    // surface that draws through OpenGL needs a window made for it, and the
+    // old one goes). The new one starts in no state: shown at the maximized
+    // size but never maximized for the window manager, which then offers to
+    // maximize it and lets its panels cover it. It gets the state before it
+    // is shown, which tells the window manager as it maps the window.
+    QWindow *native = windowHandle();
+    if (!native)
+        return;
+    const Qt::WindowStates kept = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    const Qt::WindowStates wanted = windowState() & kept;
+    if ((native->windowStates() & kept) == wanted)
+        return;
+    qCDebug(lcUi).noquote() << QStringLiteral("native window made anew maximized=%1")
+                                   .arg(boolText(wanted.testFlag(Qt::WindowMaximized)));
+    native->setWindowStates(wanted);
 }
 
 void AppWindow::saveWindowState(QSettings &settings) const

@@ -3,10 +3,15 @@
 #include "kit/layers/SlideOverDrawer.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/FullscreenWindow.h"
+#include "player/ui/windows/MultiScreenWindow.h"
 #include "player/ui/windows/PipPlaceholder.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/ui/windows/PlayerWindowMoves.h"
+#include "ui/pages/browse/GutterListWidget.h"
+#include "ui/pages/live/LivePane.h"
 #include "ui/shell/PlayerMoves.h"
+
+#include <QApplication>
 
 void installPlayerWindowHooks(PlayerMoves *moves)
 {
@@ -41,6 +46,21 @@ void installPlayerWindowHooks(PlayerMoves *moves)
     };
     PlayerMoves::setPlayerHooks(hooks);
     installDrawerPlayerHooks();
+    player::MultiScreenWindow::setAreaToKeepFree(channelListOnScreen);
+}
+
+QRect channelListOnScreen()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != QLatin1String("AppWindow") || !top->isVisible())
+            continue;
+        for (xui::LivePane *pane : top->findChildren<xui::LivePane *>()) {
+            const QWidget *list = pane->channelList();
+            if (list && list->isVisible())
+                return QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+        }
+    }
+    return {};
 }
 
 void installDrawerPlayerHooks()

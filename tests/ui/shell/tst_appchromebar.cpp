@@ -10,9 +10,14 @@
 #include "ui/shell/PlaylistNavMenu.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocumentFragment>
+
+#include <algorithm>
 
 using xui::AppChromeBar;
 using xui::PlaylistNavMenu;
@@ -181,10 +186,6 @@ private slots:
         QCOMPARE(menu->objectName(), QStringLiteral("PlaylistNavMenu"));
         QVERIFY(menu->width() >= 236);
         QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
-        // Right-aligned with the button, directly under it.
-        const QPoint corner = f.bar->playlistButton()->mapToGlobal(
-            QPoint(f.bar->playlistButton()->width(), f.bar->playlistButton()->height()));
-        QCOMPARE(menu->pos(), QPoint(corner.x() - menu->width(), corner.y()));
         QCOMPARE(menu->playlistItems().size(), 3);
         QCOMPARE(menu->playlistItems().at(1)->kind(), xui::MenuItemButton::Current);
         QCOMPARE(menu->playlistItems().at(0)->kind(), xui::MenuItemButton::Normal);
@@ -206,6 +207,60 @@ private slots:
         menu = openMenu();
         QTest::mouseClick(menu->exitItem(), Qt::LeftButton);
         QCOMPARE(exited.size(), 1);
+        QTRY_VERIFY(menu.isNull());
+    }
+
+    // The playlist button sits at the bar's trailing end: the right one left
+    // to right, the left one right to left (Arabic). With the window against
+    // either edge of the screen, its menu hangs under the button toward the
+    // window's middle and lies wholly on the screen's work area.
+    void menuStaysOnTheScreenInBothDirections_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::newRow("left to right, window at the right edge") << Qt::LeftToRight << false;
+        QTest::newRow("left to right, window at the left edge") << Qt::LeftToRight << true;
+        QTest::newRow("right to left, window at the left edge") << Qt::RightToLeft << true;
+        QTest::newRow("right to left, window at the right edge") << Qt::RightToLeft << false;
+    }
+
+    void menuStaysOnTheScreenInBothDirections()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, atLeftEdge);
+        qApp->setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        auto *bar = new AppChromeBar(&window);
+        window.resize(std::min(600, area.width()), 56);
+        bar->setGeometry(0, 0, window.width(), 56);
+        window.move(atLeftEdge ? area.left() : area.right() + 1 - window.width(), area.top());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
+        bar->setPlaylists({{4, "Living room TV"}, {9, "Sports (locked)"}}, 4);
+        QTest::mouseClick(bar->playlistButton(), Qt::LeftButton);
+        QPointer<PlaylistNavMenu> menu = openMenu();
+        QVERIFY(menu);
+        const QRect shown = menu->geometry();
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("menu %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(area.x())
+                                                      .arg(area.y())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+        const QRect button(bar->playlistButton()->mapToGlobal(QPoint(0, 0)), bar->playlistButton()->size());
+        QVERIFY(direction == Qt::RightToLeft ? button.center().x() < window.geometry().center().x()
+                                             : button.center().x() > window.geometry().center().x());
+        QCOMPARE(shown.top(), button.bottom() + 1);
+        if (direction == Qt::RightToLeft)
+            QCOMPARE(shown.left(), button.left());
+        else
+            QCOMPARE(shown.right(), button.right());
+        menu->close();
         QTRY_VERIFY(menu.isNull());
     }
 

@@ -2,6 +2,7 @@
 // drop unapplied edits, Apply writes every pane and asks for a restart only
 // when an engine start option changed, the appearance defaults wait for
 // Apply, and the parental password pane acts at once.
+#include "core/i18n/Language.h"
 #include "core/parental/ParentalLocks.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcLibraryLoader.h"
@@ -17,6 +18,7 @@
 #include "kit/widgets/ToggleSwitch.h"
 #include "support/TestHome.h"
 #include "support/WindowWait.h"
+#include "ui/shell/AppChromeBar.h"
 #include "ui/shell/settings/GeneralSettings.h"
 #include "ui/shell/settings/SettingsDialog.h"
 
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -155,6 +158,53 @@ private slots:
         dialog.saveToSettings();
         QCOMPARE(QSettings().value(QStringLiteral("cache/image_ram_mb")).toInt(), 128);
         QVERIFY(!dialog.applyButton()->isEnabled());
+    }
+
+    // The screenshot row names the end of the top bar where the layout puts
+    // the capture button: the right end left to right, the left end in
+    // Arabic. The dialog is open while the language changes.
+    void screenshotRowNamesTheSideOfTheButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("English") << QStringLiteral("en-US") << false;
+        QTest::newRow("Arabic") << QStringLiteral("ar-SA") << true;
+    }
+
+    void screenshotRowNamesTheSideOfTheButton()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, translated);
+        const auto restore = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        i18n::load(language);
+
+        // The top bar as the main window makes it, the capture button in its row.
+        QWidget top;
+        top.resize(900, 56);
+        auto *bar = new AppChromeBar(&top);
+        bar->setGeometry(0, 0, 900, 56);
+        auto *capture = new QWidget;
+        capture->setFixedSize(AppChromeBar::kCaptureSide, AppChromeBar::kCaptureSide);
+        bar->setCaptureButton(capture);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top, testsupport::kWindowWaitMs));
+        const bool atLeft = capture->mapTo(&top, capture->rect().center()).x() < top.width() / 2;
+        QCOMPARE(atLeft, language == QLatin1String("ar-SA"));
+
+        const char *named = atLeft ? "Show a small capture button at the left end of the top bar."
+                                   : "Show a small capture button at the right end of the top bar.";
+        const QString expected = QCoreApplication::translate("xui::SettingsDialog", named);
+        QCOMPARE(expected != QString::fromLatin1(named), translated);
+        QLabel *description = nullptr;
+        for (QLabel *label : dialog.screenshotSwitch()->parentWidget()->findChildren<QLabel *>()) {
+            if (label->wordWrap())
+                description = label;
+        }
+        QVERIFY(description);
+        QCOMPARE(description->text(), expected);
     }
 
     void closeToTrayGreysTheQuitConfirmation()
@@ -401,25 +451,38 @@ private slots:
     void pictures_data()
     {
         QTest::addColumn<QString>("theme");
-        QTest::newRow("light") << "light";
-        QTest::newRow("dark") << "dark";
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("light") << "light"
+                               << "en-US"
+                               << "light";
+        QTest::newRow("dark") << "dark"
+                              << "en-US"
+                              << "dark";
+        QTest::newRow("arabic") << "light"
+                                << "ar-SA"
+                                << "light-ar-SA";
     }
     void pictures()
     {
         QFETCH(QString, theme);
+        QFETCH(QString, language);
+        QFETCH(QString, folder);
         theme::previewThemeSelection(theme);
+        i18n::load(language);
+        const auto restore = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
         Window w;
         auto *dialog = new SettingsDialog(&w.top);
         QTimer::singleShot(0, dialog, [&, dialog] {
-            const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/shell-screens/") + theme;
-            QDir().mkpath(folder);
+            const QString path = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/shell-screens/") + folder;
+            QDir().mkpath(path);
             const char *names[] = {"settings-general", "settings-appearance", "settings-cache",
                                    "settings-playback", "settings-parental"};
             for (int pane = 0; pane < 5; ++pane) {
                 dialog->openPane(pane);
                 QTest::qWait(350);
                 w.top.grab().save(
-                    QDir(folder).filePath(QString::fromLatin1(names[pane]) + QStringLiteral(".png")));
+                    QDir(path).filePath(QString::fromLatin1(names[pane]) + QStringLiteral(".png")));
             }
             dialog->reject();
         });

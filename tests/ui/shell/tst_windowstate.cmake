@@ -10,3 +10,6 @@ set_tests_properties(${TEST_TARGET}_bare PROPERTIES TIMEOUT 300 LABELS "ui_shell
                      ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true")
 lumivex_mark_skips(${TEST_TARGET}_bare)
 lumivex_window_manager_tests(${TEST_TARGET} openbox icewm ENVIRONMENT QT_QPA_PLATFORM=xcb)
+# The X tests ask the server itself (libxcb) what the window manager was told.
+find_library(LUMIVEX_XCB_LIBRARY xcb REQUIRED)
+target_link_libraries(${TEST_TARGET} PRIVATE ${LUMIVEX_XCB_LIBRARY})

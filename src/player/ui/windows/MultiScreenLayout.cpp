@@ -74,4 +74,29 @@ QPoint keptInside(const QRect &frame, const QRect &area)
     return QPoint(x, y);
 }
 
+QRect placedBeside(QSize frame, QSize minimumFrame, const QRect &area, const QRect &keepFree)
+{
+    const QRect kept = keepFree.intersected(area);
+    if (kept.isEmpty()) {
+        const QRect centred(QPoint(area.left() + (area.width() - frame.width()) / 2,
+                                   area.top() + (area.height() - frame.height()) / 2),
+                            frame);
+        return QRect(keptInside(centred, area), frame);
+    }
+    const int before = kept.left() - area.left();
+    const int after = area.right() - kept.right();
+    const bool toTheRight = after >= before;
+    const int room = toTheRight ? after : before;
+    QSize size = frame;
+    size.setWidth(std::max(minimumFrame.width(), std::min(frame.width(), room)));
+    int x = 0;
+    if (size.width() <= room)
+        x = toTheRight ? kept.right() + 1 + (room - size.width()) / 2
+                       : area.left() + (room - size.width()) / 2;
+    else
+        x = toTheRight ? area.right() + 1 - size.width() : area.left();
+    const int y = area.top() + (area.height() - size.height()) / 2;
+    return QRect(keptInside(QRect(QPoint(x, y), size), area), size);
+}
+
 } // namespace player::multiscreen

@@ -41,4 +41,13 @@ QRect restoredGeometry(const QVariant &storedPos, const QVariant &storedSize, co
 // and top edges (a frame larger than the area shows its top-left part).
 QPoint keptInside(const QRect &frame, const QRect &area);
 
+// Where a window opened for the first time goes, as its frame: `frame` size
+// (its width brought down to the room, never below `minimumFrame`) inside
+// `area`, beside `keepFree` (the list the person picks channels from) on the
+// side with more room and centred there, vertically centred in the area.
+// Where neither side holds the smallest frame, it stands at the far edge of
+// the wider one and covers as little of `keepFree` as it must. An empty
+// `keepFree` (or one outside the area) centres it in the area.
+QRect placedBeside(QSize frame, QSize minimumFrame, const QRect &area, const QRect &keepFree);
+
 } // namespace player::multiscreen

@@ -63,6 +63,21 @@ void fillWithBackdrop(QWidget *widget)
     widget->setPalette(pal);
 }
 
+std::function<QRect()> &areaToKeepFree()
+{
+    static std::function<QRect()> area;
+    return area;
+}
+
+QWidget *mainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("AppWindow") && widget->windowHandle())
+            return widget;
+    }
+    return nullptr;
+}
+
 QRect areaUnderCursor()
 {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
@@ -102,6 +117,11 @@ int MultiScreenWindow::addStream(const MultiScreenTicket &ticket)
 int MultiScreenWindow::streamCount()
 {
     return singleton() ? int(singleton()->m_tiles.size()) : 0;
+}
+
+void MultiScreenWindow::setAreaToKeepFree(std::function<QRect()> area)
+{
+    areaToKeepFree() = std::move(area);
 }
 
 void MultiScreenWindow::setTileHookForTesting(std::function<void(MultiScreenTile *)> hook)
@@ -234,6 +254,9 @@ void MultiScreenWindow::presentWindow()
     }
     win_chrome::disableTransitions(this);
     win_chrome::cloak(this, true);
+    if (!m_placed)
+        placeBesideAreaToKeepFree();
+    m_placed = true;
     keepOnScreen();
     showNormal();
     stayAboveMainWindow();
@@ -246,6 +269,15 @@ void MultiScreenWindow::presentWindow()
         win_chrome::cloak(this, false);
         win_chrome::restoreTransitions(this);
     });
+}
+
+void MultiScreenWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager has framed the window since it was placed, with
+    // another frame than expected: placed again with the frame it has.
+    if (isVisible() && !isMaximized() && !isFullScreen() && expectedFrameMargins() != m_placedWithMargins)
+        keepOnScreen();
 }
 
 void MultiScreenWindow::showEvent(QShowEvent *event)
@@ -336,35 +368,79 @@ void MultiScreenWindow::relayout()
 
 void MultiScreenWindow::keepOnScreen()
 {
+    const QMargins margins = expectedFrameMargins();
+    m_placedWithMargins = margins;
     const QRect kept = placeOnScreen(size().expandedTo(minimumSize()));
+    // A position is the frame's, framed or not yet.
     if (kept.topLeft() != geometry().topLeft())
-        move(kept.topLeft() - (geometry().topLeft() - frameGeometry().topLeft()));
+        move(kept.topLeft() - QPoint(margins.left(), margins.top()));
+}
+
+QMargins MultiScreenWindow::expectedFrameMargins() const
+{
+    const QRect own = geometry();
+    const QRect frame = frameGeometry();
+    if (frame != own || isVisible())
+        return QMargins(own.left() - frame.left(), own.top() - frame.top(), frame.right() - own.right(),
+                        frame.bottom() - own.bottom());
+    // Not framed yet: a window manager frames it as it framed the main
+    // window, and a place that ignored the frame would show it past the
+    // work area's edge (or under a panel) until the next move.
+    // (A maximized main window may show less of its frame: the window is
+    // placed once more when its own frame is known, see moveEvent.)
+    if (const QWidget *main = mainWindow(); main && main->isVisible() && !main->isFullScreen()) {
+        const QRect mainOwn = main->geometry();
+        const QRect mainFrame = main->frameGeometry();
+        return QMargins(mainOwn.left() - mainFrame.left(), mainOwn.top() - mainFrame.top(),
+                        mainFrame.right() - mainOwn.right(), mainFrame.bottom() - mainOwn.bottom());
+    }
+    return {};
 }
 
 QRect MultiScreenWindow::placeOnScreen(const QSize &size) const
 {
     // The window's inside at `size`, moved so that it and its frame lie on
-    // the available area of the screen they are mostly on.
-    const QRect current = frameGeometry();
-    const QPoint inset = geometry().topLeft() - current.topLeft();
-    const QRect frame(current.topLeft(), size + (current.size() - geometry().size()));
+    // the available area (the work area a window manager leaves free of its
+    // panels) of the screen they are mostly on.
+    const QMargins margins = expectedFrameMargins();
+    const QRect frame(geometry().topLeft() - QPoint(margins.left(), margins.top()), size.grownBy(margins));
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = this->screen();
     if (!screen)
         return QRect(geometry().topLeft(), size);
-    return QRect(multiscreen::keptInside(frame, screen->availableGeometry()) + inset, size);
+    return QRect(multiscreen::keptInside(frame, screen->availableGeometry()) +
+                     QPoint(margins.left(), margins.top()),
+                 size);
+}
+
+void MultiScreenWindow::placeBesideAreaToKeepFree()
+{
+    const QRect keepFree = areaToKeepFree() ? areaToKeepFree()() : QRect();
+    if (keepFree.isEmpty())
+        return;
+    QScreen *screen = QGuiApplication::screenAt(keepFree.center());
+    if (!screen)
+        return;
+    const QMargins margins = expectedFrameMargins();
+    const QRect frame = multiscreen::placedBeside(size().grownBy(margins), minimumSize().grownBy(margins),
+                                                  screen->availableGeometry(), keepFree);
+    resize(frame.size().shrunkBy(margins));
+    move(frame.topLeft());
+    qCInfo(lcPlayer).noquote() << QStringLiteral("first place beside list=%1,%2 %3x%4 frame=%5,%6 %7x%8")
+                                      .arg(keepFree.x())
+                                      .arg(keepFree.y())
+                                      .arg(keepFree.width())
+                                      .arg(keepFree.height())
+                                      .arg(frame.x())
+                                      .arg(frame.y())
+                                      .arg(frame.width())
+                                      .arg(frame.height());
 }
 
 void MultiScreenWindow::stayAboveMainWindow()
 {
-    QWidget *main = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("AppWindow") && widget->windowHandle()) {
-            main = widget;
-            break;
-        }
-    }
+    QWidget *main = mainWindow();
     if (!main)
         return;
     // The native window goes while the window is hidden (releaseNativeWindow):
@@ -397,6 +473,7 @@ void MultiScreenWindow::restoreSavedGeometry()
                                                          areaUnderCursor(), screens, minimumSize());
     resize(geometry.size());
     move(geometry.topLeft());
+    m_placed = settings.contains(kPosKey);
 }
 
 void MultiScreenWindow::saveGeometryNow()

@@ -5,6 +5,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +60,11 @@ public:
     // For tests: runs on every new tile before it starts (to replace what
     // its player opens where no video is the point).
     static void setTileHookForTesting(std::function<void(MultiScreenTile *)> hook);
+    // What the window's first opening leaves uncovered, in screen
+    // coordinates: the list the person picks channels from, which stays
+    // behind this window (it keeps in front of the main window). The main
+    // window installs it; an empty rectangle keeps nothing free.
+    static void setAreaToKeepFree(std::function<QRect()> area);
     // For tests: the wait of the standby close and its animation, in ms.
     static void setStandbyDurationForTesting(int ms);
 
@@ -94,6 +100,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -113,6 +120,11 @@ private:
     // Where the window's inside goes at `size` for it and its frame to lie
     // on the screen's available area.
     QRect placeOnScreen(const QSize &size) const;
+    // The frame the window has, or will have once a window manager has
+    // framed it: until then that of the main window, framed by the same one.
+    QMargins expectedFrameMargins() const;
+    // The first opening without a stored place: beside the area to keep free.
+    void placeBesideAreaToKeepFree();
     // Keeps the window above the main window, which the person clicks to
     // pick the next channel: a transient of it where the platform has them.
     void stayAboveMainWindow();
@@ -123,6 +135,8 @@ private:
     QList<MultiScreenTile *> m_tiles;
     bool m_closing = false;
     bool m_firstShown = false;
+    bool m_placed = false;        // a stored place, or placed by a first opening
+    QMargins m_placedWithMargins; // the frame the last place allowed for
     QPointer<MultiScreenTile> m_fullscreenTile;
     QPointer<FullscreenWindow> m_fullscreenWindow;
     QStackedWidget *m_pages = nullptr;

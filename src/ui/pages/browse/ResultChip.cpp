@@ -107,15 +107,12 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
     // The texts are elided to the chip's width: they never hold it wide.
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_title->setToolTip(plainToolTip(m_fullTitle));
     texts->addWidget(m_title);
     m_subtitle = new Text(QString(), Text::Variant::Caption, Text::Tone::Tertiary, this);
     m_subtitle->setWordWrap(false);
     m_subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_subtitle->setVisible(!m_fullSubtitle.isEmpty());
-    if (!m_fullSubtitle.isEmpty())
-        m_subtitle->setToolTip(plainToolTip(m_fullSubtitle));
     texts->addWidget(m_subtitle);
     texts->addStretch();
     layout->addLayout(texts, 1);
@@ -245,10 +242,21 @@ void ResultChip::showImage(const QImage &image)
 void ResultChip::updateElidedText()
 {
     const int available = textWidthFor(width());
-    m_title->setText(title_elide::elided(QFontMetrics(m_title->font()), m_fullTitle, available));
+    const QString title = title_elide::elided(QFontMetrics(m_title->font()), m_fullTitle, available);
+    m_title->setText(title);
+    bool cut = title != m_fullTitle;
+    if (!m_fullSubtitle.isEmpty()) {
+        const QString subtitle =
+            QFontMetrics(m_subtitle->font()).elidedText(m_fullSubtitle, Qt::ElideRight, available);
+        m_subtitle->setText(subtitle);
+        cut = cut || subtitle != m_fullSubtitle;
+    }
+    // The texts let the pointer through to the chip, so the chip itself
+    // carries the tip with the full texts, while one of them is cut.
+    QString full = m_fullTitle;
     if (!m_fullSubtitle.isEmpty())
-        m_subtitle->setText(
-            QFontMetrics(m_subtitle->font()).elidedText(m_fullSubtitle, Qt::ElideRight, available));
+        full += QLatin1Char('\n') + m_fullSubtitle;
+    setToolTip(cut ? plainToolTip(full) : QString());
 }
 
 void ResultChip::onAppearanceChanged()

@@ -10,6 +10,7 @@
 #include "kit/widgets/Spinner.h"
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
+#include "storage/SyncStamp.h"
 #include "ui/pages/dashboard/PlaylistMenu.h"
 
 #include <QApplication>
@@ -351,6 +352,8 @@ void PlaylistCard::setPlaylist(const ApiClient::Playlist &playlist)
     }
     m_hasPlaylist = true;
     m_playlist = playlist;
+    m_syncReadFileTime = {};
+    m_syncReadLogTime = {};
     if (!playlist.lockPassword.isEmpty())
         ensureLockBadge();
     m_name.setText(playlist.name);
@@ -438,10 +441,30 @@ void PlaylistCard::updateNotesDisplay()
 
 void PlaylistCard::refreshSyncTime()
 {
-    const QFileInfo file(storage::PlaylistDb::dbPathFor(m_playlist.publicId));
-    const bool changed = !m_playlist.publicId.isEmpty() && file.exists()
-                             ? m_sync.setText(formatSyncAge(file.lastModified()))
-                             : m_sync.setText(tr("Never synced"));
+    // The age is that of the last full sync the playlist's file records, not
+    // of the file's last write: watching a channel writes the file too.
+    const QString path =
+        m_playlist.publicId.isEmpty() ? QString() : storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists()) {
+        m_lastSyncMs = 0;
+        m_syncReadFileTime = {};
+        m_syncReadLogTime = {};
+    } else {
+        const QDateTime fileTime = file.lastModified();
+        const QDateTime logTime = QFileInfo(path + QStringLiteral("-wal")).lastModified();
+        if (fileTime != m_syncReadFileTime || logTime != m_syncReadLogTime) {
+            // A file another connection holds locked now is read on the next
+            // refresh; until then the card keeps the time it knew.
+            if (const std::optional<qint64> syncedAt = storage::readLastFullSyncAt(path)) {
+                m_lastSyncMs = *syncedAt;
+                m_syncReadFileTime = fileTime;
+                m_syncReadLogTime = logTime;
+            }
+        }
+    }
+    const bool changed = m_sync.setText(
+        m_lastSyncMs > 0 ? formatSyncAge(QDateTime::fromMSecsSinceEpoch(m_lastSyncMs)) : tr("Never synced"));
     if (changed)
         textsChanged();
 }

@@ -150,6 +150,12 @@ private:
     CardTextLine m_name{Text::Variant::TitleLarge, Text::Tone::Primary};
     CardTextLine m_notes{Text::Variant::LabelMedium, Text::Tone::Secondary};
     CardTextLine m_sync{Text::Variant::BodySmall, Text::Tone::Tertiary};
+    // The playlist file's last full sync (ms since the epoch, 0: never) and
+    // the write times of the file and its log when it was read: any write
+    // (a favourite, a position) changes them, and only then is it read again.
+    qint64 m_lastSyncMs = 0;
+    QDateTime m_syncReadFileTime;
+    QDateTime m_syncReadLogTime;
     QRect m_innerDivider;
     QRect m_footerDivider;
     int m_contentHeight = 0;

@@ -305,6 +305,13 @@ QWidget *SettingsDialog::addRow(QVBoxLayout *target, const char *title, const ch
     return row;
 }
 
+const char *SettingsDialog::screenshotButtonDescription()
+{
+    return QGuiApplication::isRightToLeft()
+               ? QT_TR_NOOP("Show a small capture button at the left end of the top bar.")
+               : QT_TR_NOOP("Show a small capture button at the right end of the top bar.");
+}
+
 // A pane: a scroll area in the pane stack around one card and a closing
 // stretch; rows go into the card. The area and the content are in their
 // places, with their style sheets, before any row is made: a style sheet set
@@ -516,6 +523,9 @@ void SettingsDialog::retranslateUi()
     m_parentalRemove->setText(tr("Remove"));
     refreshParentalState();
 
+    // The language just loaded has set the layout's direction already.
+    if (m_screenshotRow >= 0 && m_screenshotRow < m_rows.size())
+        m_rows[m_screenshotRow].descriptionSource = screenshotButtonDescription();
     for (Row &row : m_rows) {
         if (row.titleSource)
             row.title->setText(tr(row.titleSource));

@@ -154,6 +154,9 @@ private:
     QWidget *addRow(QVBoxLayout *target, const char *title, const char *description, QWidget *control,
                     bool divider, const char *info);
     QWidget *newPaneContent(Section **card, const QString &iconPath);
+    // The screenshot row's description names the end of the top bar where
+    // the layout puts the button: the right one, the left one right to left.
+    static const char *screenshotButtonDescription();
     static QWidget *scrollPaneOf(QWidget *content);
     GappedComboBox *newCombo();
     static void applyComboFont(QComboBox *combo);
@@ -208,6 +211,7 @@ private:
     ToggleSwitch *m_confirmQuit = nullptr;
     ToggleSwitch *m_screenshot = nullptr;
     QWidget *m_confirmQuitRow = nullptr;
+    int m_screenshotRow = -1; // in m_rows
     GappedComboBox *m_themeCombo = nullptr;
     GappedComboBox *m_languageCombo = nullptr;
     ColorSchemePicker *m_accentPicker = nullptr;

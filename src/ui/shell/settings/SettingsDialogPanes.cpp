@@ -74,10 +74,10 @@ QWidget *SettingsDialog::buildGeneralPane()
             "Disabled automatically when 'Close to tray' is on, since the X button won't actually quit "
             "and confirmation is unnecessary."));
     addRow(
-        rows, QT_TR_NOOP("Screenshot button"),
-        QT_TR_NOOP("Show a small capture button at the right end of the top bar."), m_screenshot, true,
+        rows, QT_TR_NOOP("Screenshot button"), screenshotButtonDescription(), m_screenshot, true,
         QT_TR_NOOP("Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then "
                    "restores the button."));
+    m_screenshotRow = int(m_rows.size()) - 1;
     connect(m_closeToTray, &ToggleSwitch::toggled, this,
             [this](bool on) { m_confirmQuitRow->setEnabled(!on); });
     return scrollPaneOf(content);

@@ -14,6 +14,7 @@
 #include "kit/widgets/Section.h"
 #include "kit/widgets/Text.h"
 #include "kit/widgets/ToggleSwitch.h"
+#include "player/video/VideoDrawing.h"
 #include "player/video/VlcVideoWidget.h"
 
 #include <QFileInfo>
@@ -141,8 +142,13 @@ QWidget *SettingsDialog::buildPlaybackPane()
            QT_TR_NOOP(
                "Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; "
                "Off disables player logging. Takes effect on the next channel."));
-    addRow(rows, QT_TR_NOOP("Renderer"), QT_TR_NOOP("GPU API used to present decoded video frames."),
-           new Text(player::rendererDisplayName(), Text::Variant::LabelLarge, Text::Tone::Secondary, this),
+    // The value is "OpenGL" (the graphics card draws the frames) or
+    // "Software" (they are painted like the rest of the window): the
+    // description fits both.
+    addRow(rows, QT_TR_NOOP("Renderer"),
+           QT_TR_NOOP("How decoded video frames are drawn: by the graphics card (OpenGL) or in software."),
+           new Text(player::videoDrawsWithOpenGL() ? QStringLiteral("OpenGL") : tr("Software"),
+                    Text::Variant::LabelLarge, Text::Tone::Secondary, this),
            true, nullptr);
     addRow(rows, QT_TR_NOOP("Color format"), QT_TR_NOOP("Pixel format the decoder delivers frames in."),
            new Text(tr("NV12 (8-bit, 4:2:0)"), Text::Variant::LabelLarge, Text::Tone::Secondary, this), true,

@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using player::MultiScreenDrain;
@@ -89,6 +90,7 @@ private slots:
         delete MultiScreenWindow::instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MultiScreenWindow::setTileHookForTesting({});
+        MultiScreenWindow::setAreaToKeepFree({});
         MultiScreenWindow::setStandbyDurationForTesting(1500);
         m_log.reset();
         QLoggingCategory::setFilterRules(QString());
@@ -390,6 +392,92 @@ private slots:
         QVERIFY(!w->isClosing());
         QVERIFY(m_log->contains(QStringLiteral("window hide (empty)")));
         QCOMPARE(QSettings().value(QStringLiteral("multiscreen/size")).toSize(), QSize(900, 600));
+    }
+
+    // Opened for the first time from the main window's channel list, the
+    // window (which stays in front of the main window) leaves that list free
+    // to pick the next channels from, and lies on the work area.
+    void firstOpeningLeavesTheChannelListFree_data()
+    {
+        QTest::addColumn<bool>("listAtLeft");
+        QTest::newRow("list at the left") << true;
+        QTest::newRow("list at the right") << false;
+    }
+
+    void firstOpeningLeavesTheChannelListFree()
+    {
+        QFETCH(bool, listAtLeft);
+        XDisplayProbe x;
+        QVERIFY(x.isOpen());
+        QWidget app;
+        app.setObjectName(QStringLiteral("AppWindow"));
+        auto *list = new QWidget(&app);
+        app.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&app, testsupport::kWindowWaitMs));
+        const QRect area = app.screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(!x.windowManagerRuns() || app.isMaximized(), 10000);
+        list->setGeometry(listAtLeft ? 80 : app.width() - 80 - 360, 60, 360,
+                          std::max(200, app.height() - 120));
+        list->show();
+        const QRect listOnScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
+        MultiScreenWindow::setAreaToKeepFree(
+            [list] { return QRect(list->mapToGlobal(QPoint(0, 0)), list->size()); });
+
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(x.isViewable(w->winId()), 10000);
+        const auto where = [w] {
+            const QRect f = w->frameGeometry();
+            return QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(w->frameGeometry()) && area.contains(x.onScreen(w->winId())),
+                                  qPrintable(where()), 10000);
+        QVERIFY2(!w->frameGeometry().intersects(listOnScreen), qPrintable(where()));
+        QVERIFY2(!x.onScreen(w->winId()).intersects(listOnScreen), qPrintable(where()));
+    }
+
+    // Opened again where it was left, against the work area's right and
+    // bottom edges: with its frame (a window manager's border and title bar)
+    // it lies on the work area from the moment it is mapped, beside the
+    // panels of the window manager, never past them.
+    void reopensInsideTheWorkArea()
+    {
+        XDisplayProbe x;
+        QVERIFY(x.isOpen());
+        QWidget app;
+        app.setObjectName(QStringLiteral("AppWindow"));
+        app.resize(700, 500);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app, testsupport::kWindowWaitMs));
+        const QRect area = app.screen()->availableGeometry();
+        const QRect work = x.workArea();
+        if (x.windowManagerRuns() && work.isValid())
+            QTRY_COMPARE_WITH_TIMEOUT(app.screen()->availableGeometry(), work, 10000);
+        QSettings settings;
+        const QSize size(640, 420);
+        settings.setValue(QStringLiteral("multiscreen/size"), size);
+        settings.setValue(QStringLiteral("multiscreen/pos"),
+                          area.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1));
+        x.watchTopLevelPlaces();
+
+        QCOMPARE(MultiScreenWindow::addStream(ticket(QStringLiteral("A"))), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(x.isViewable(w->winId()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(w->frameGeometry()), 10000);
+        const QList<QRect> places = x.placesGiven(w->winId());
+        QVERIFY(!places.isEmpty() || !x.windowManagerRuns());
+        for (const QRect &place : places)
+            QVERIFY2(area.contains(place), qPrintable(QStringLiteral("shown at %1,%2 %3x%4 on %5,%6 %7x%8")
+                                                          .arg(place.x())
+                                                          .arg(place.y())
+                                                          .arg(place.width())
+                                                          .arg(place.height())
+                                                          .arg(area.x())
+                                                          .arg(area.y())
+                                                          .arg(area.width())
+                                                          .arg(area.height())));
     }
 
     void maximizedWindowDoesNotStoreItsGeometry()

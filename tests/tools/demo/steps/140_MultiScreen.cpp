@@ -1,6 +1,7 @@
 // Multi-screen: back on the live tab, "Play in Multi Screen" from the menu of
 // four channels fills the multi-screen window with four tiles, each with
-// moving pictures. Closing the window stops them.
+// moving pictures; it opens beside the channel list, which stays free.
+// Closing the window stops them.
 #include "tour/Tour.h"
 
 #include "player/ui/Player.h"
@@ -30,6 +31,24 @@ void multiScreen(tour::Tour &tour)
             pane->channelList()->viewport(), rect.center(),
             QCoreApplication::translate("xui::LivePane", "Play in Multi Screen")));
         QTRY_COMPARE_WITH_TIMEOUT(player::MultiScreenWindow::streamCount(), row + 1, 10000);
+        // The window stays in front of the main one: it leaves the list the
+        // next channels are picked from free.
+        if (row == 0) {
+            player::MultiScreenWindow *opened = player::MultiScreenWindow::instance();
+            QVERIFY(QTest::qWaitForWindowExposed(opened, testsupport::kWindowWaitMs));
+            const QWidget *list = pane->channelList();
+            const QRect listOnScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
+            QVERIFY2(!opened->frameGeometry().intersects(listOnScreen),
+                     qPrintable(QStringLiteral("window %1,%2 %3x%4 over the list %5,%6 %7x%8")
+                                    .arg(opened->frameGeometry().x())
+                                    .arg(opened->frameGeometry().y())
+                                    .arg(opened->frameGeometry().width())
+                                    .arg(opened->frameGeometry().height())
+                                    .arg(listOnScreen.x())
+                                    .arg(listOnScreen.y())
+                                    .arg(listOnScreen.width())
+                                    .arg(listOnScreen.height())));
+        }
     }
     player::MultiScreenWindow *window = player::MultiScreenWindow::instance();
     QVERIFY(window);

@@ -92,7 +92,6 @@ private Q_SLOTS:
         QCOMPARE(chip.deleteHitRect(), QRect(270 - 36, (64 - 16) / 2 - 8, 32, 32));
         QVERIFY(!chip.subtitleLabel()->isHidden());
         QCOMPARE(chip.subtitleLabel()->text(), QStringLiteral("Drama"));
-        QVERIFY(chip.titleLabel()->toolTip().contains(QStringLiteral("A rather long movie title")));
 
         chip.show();
         chip.resize(100, 64);
@@ -101,6 +100,13 @@ private Q_SLOTS:
         QCOMPARE(ResultChip::textWidthFor(126), 20);
         QCOMPARE(ResultChip::textWidthFor(300), 194);
         QVERIFY(QFontMetrics(chip.titleLabel()->font()).horizontalAdvance(chip.titleLabel()->text()) <= 20);
+        // The cut title shows in full in the chip's tip (the texts let the
+        // pointer through to the chip); a chip wide enough has none.
+        QVERIFY2(chip.toolTip().contains(QStringLiteral("A rather long movie title that never ends")),
+                 qPrintable(chip.toolTip()));
+        chip.resize(2000, 64);
+        QApplication::sendPostedEvents(&chip, QEvent::Resize);
+        QCOMPARE(chip.toolTip(), QString());
 
         ResultChip blank(row(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("   ")));
         QVERIFY(blank.subtitleLabel()->isHidden());
@@ -110,8 +116,12 @@ private Q_SLOTS:
     {
         ResultChip chip(row(QStringLiteral("movie"), QStringLiteral("<b>Bold</b> & <i>co</i>")));
         QCOMPARE(chip.titleLabel()->textFormat(), Qt::PlainText);
-        // The tool tip is escaped, so it shows the name as typed.
-        QVERIFY(chip.titleLabel()->toolTip().contains(QStringLiteral("&lt;b&gt;Bold&lt;/b&gt;")));
+        // The tool tip of the cut name is escaped, so it shows the name as typed.
+        chip.show();
+        chip.resize(100, 64);
+        QApplication::sendPostedEvents(&chip, QEvent::Resize);
+        QVERIFY2(chip.toolTip().contains(QStringLiteral("&lt;b&gt;Bold&lt;/b&gt;")),
+                 qPrintable(chip.toolTip()));
     }
 
     void hitArea_data()

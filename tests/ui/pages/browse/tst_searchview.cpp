@@ -18,6 +18,7 @@
 #include "ui/settings/PlaybackPreferences.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using browsetest::MovieSpec;
@@ -161,6 +163,9 @@ private Q_SLOTS:
             movies << MovieSpec{300 + i, QStringLiteral("Beta Film %1").arg(i), {}, 0, 0, 1001};
         for (int i = 1; i <= 3; ++i)
             series << MovieSpec{200 + i, QStringLiteral("Beta Show %1").arg(i), {}, 0, 0, 2001};
+        // "gamma": 1 channel whose name no chip holds in full.
+        live << MovieSpec{
+            40, QStringLiteral("Gamma Regional Morning Programmes and the Weekend Highlights"), {}, 0, 0, 1};
         // "zeta": 350 movies, for the unlimited search.
         for (int i = 1; i <= 350; ++i)
             movies << MovieSpec{1000 + i, QStringLiteral("Zeta %1").arg(i), {}, 0, 0, 1001};
@@ -468,6 +473,31 @@ private Q_SLOTS:
         QCOMPARE(row.kind, QStringLiteral("movie"));
         QCOMPARE(row.categoryName, QStringLiteral("Films"));
         QVERIFY(m_db->clearFavorites());
+    }
+
+    // A title cut to the chip's width shows in full in a tip where the
+    // pointer rests on it, as the application delivers the tip's event.
+    void cutTitleShowsInFullInATip()
+    {
+        SearchView view(m_db.get());
+        view.resize(900, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view, testsupport::kWindowWaitMs));
+        searchNow(view, QStringLiteral("gamma"));
+        waitRendered(view);
+        const QList<ResultChip *> chips = chipsOf(view.liveColumn());
+        QCOMPARE(chips.size(), 1);
+        const QString full = QStringLiteral("Gamma Regional Morning Programmes and the Weekend Highlights");
+        QTRY_VERIFY(chips.at(0)->titleLabel()->text() != full);
+        QLabel *title = chips.at(0)->titleLabel();
+        const QPoint global = title->mapToGlobal(title->rect().center());
+        QWidget *under = view.childAt(view.mapFromGlobal(global));
+        QVERIFY(under);
+        QHelpEvent help(QEvent::ToolTip, under->mapFromGlobal(global), global);
+        QApplication::sendEvent(under, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(full), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     void clickOutsideDropsFocus()

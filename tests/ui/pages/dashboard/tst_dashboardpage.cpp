@@ -55,6 +55,29 @@ bool shown(QWidget *widget)
     return !widget->isHidden();
 }
 
+// Records in the playlist's file a full sync that ended `minutesAgo` minutes
+// (and some seconds) ago, as the sync does.
+bool markSynced(const QString &publicId, int minutesAgo)
+{
+    storage::PlaylistDb db;
+    if (!db.open(1, publicId))
+        return false;
+    const bool ok = db.markFullSync(QDateTime::currentMSecsSinceEpoch() - (60LL * minutesAgo + 20) * 1000);
+    db.close();
+    return ok;
+}
+
+// A write of the person's (the tab last shown), which is no sync.
+bool writeWithoutSync(const QString &publicId, const QString &tab)
+{
+    storage::PlaylistDb db;
+    if (!db.open(1, publicId))
+        return false;
+    const bool ok = db.setLastActiveTab(tab);
+    db.close();
+    return ok;
+}
+
 } // namespace
 
 class tst_DashboardPage : public QObject
@@ -93,35 +116,59 @@ private slots:
     }
 
     // A dashboard left open: the card's "Synced ... ago" follows the clock.
-    // The playlist's database was written two minutes before the list came;
-    // moving its time 32 minutes further back is the clock running on while
-    // the page stays shown.
+    // The playlist's last sync ended two minutes before the list came; moving
+    // it 32 minutes further back is the clock running on while the page
+    // stays shown.
     void syncAgeFollowsTheClockWhileShown()
     {
         PlaylistCarousel::setSyncAgeRefreshForTesting(50);
         DashboardFixture f;
-        const QString path = storage::PlaylistDb::dbPathFor(QStringLiteral("pl_1"));
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const auto writtenAgo = [&file](int minutes) {
-            return file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes - 20),
-                                    QFileDevice::FileModificationTime);
-        };
-        QVERIFY(writtenAgo(2));
+        QVERIFY(markSynced(QStringLiteral("pl_1"), 2));
         f.serveList(DashboardFixture::playlistsJson(1));
         QVERIFY(f.loadList());
         PlaylistCard *card = f.page->playlistCarousel()->cardForId(1);
         QVERIFY(card);
         QCOMPARE(card->syncLabel()->text(), QStringLiteral("Synced 2 min ago"));
-        QVERIFY(writtenAgo(34));
+        QVERIFY(markSynced(QStringLiteral("pl_1"), 34));
         QTRY_COMPARE_WITH_TIMEOUT(card->syncLabel()->text(), QStringLiteral("Synced 34 min ago"), 10000);
         // Hidden, the page reads nothing; shown again, it is up to date at once.
         f.window.hide();
-        QVERIFY(writtenAgo(61));
+        QVERIFY(markSynced(QStringLiteral("pl_1"), 61));
         f.window.show();
         QCOMPARE(card->syncLabel()->text(), QStringLiteral("Synced 1 h ago"));
-        file.close();
+        PlaylistCarousel::setSyncAgeRefreshForTesting(0);
+    }
+
+    // Watching and leaving a playlist writes its file (the last tab, the
+    // position) without syncing it: the card still tells the last sync's
+    // age, and a file that never finished a sync was never synced.
+    void syncAgeIsTheLastSyncsNotTheLastWrites_data()
+    {
+        QTest::addColumn<int>("syncedMinutesAgo"); // below 0: never synced
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("synced 2 h ago") << 125 << QStringLiteral("Synced 2 h ago");
+        QTest::newRow("never synced") << -1 << QStringLiteral("Never synced");
+    }
+
+    void syncAgeIsTheLastSyncsNotTheLastWrites()
+    {
+        QFETCH(int, syncedMinutesAgo);
+        QFETCH(QString, shown);
+        PlaylistCarousel::setSyncAgeRefreshForTesting(50);
+        DashboardFixture f;
+        if (syncedMinutesAgo >= 0)
+            QVERIFY(markSynced(QStringLiteral("pl_1"), syncedMinutesAgo));
+        QVERIFY(writeWithoutSync(QStringLiteral("pl_1"), QStringLiteral("live")));
+        f.serveList(DashboardFixture::playlistsJson(1));
+        QVERIFY(f.loadList());
+        PlaylistCard *card = f.page->playlistCarousel()->cardForId(1);
+        QVERIFY(card);
+        QCOMPARE(card->syncLabel()->text(), shown);
+        // Another such write while the page is shown changes nothing.
+        QVERIFY(writeWithoutSync(QStringLiteral("pl_1"), QStringLiteral("movie")));
+        f.window.hide();
+        f.window.show();
+        QCOMPARE(card->syncLabel()->text(), shown);
         PlaylistCarousel::setSyncAgeRefreshForTesting(0);
     }
 

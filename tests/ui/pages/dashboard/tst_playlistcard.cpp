@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(card.formatSyncAge(QDateTime()), QStringLiteral("Never synced"));
     }
 
-    // The label follows the playlist's database file on disk.
+    // The label follows the last full sync the playlist's file records.
     void syncLabelFromDatabaseFile()
     {
         testsupport::TestHome home;
@@ -116,20 +116,14 @@ private slots:
         card.setPlaylist(playlist(1, QStringLiteral("News"), QStringLiteral("pl_news")));
         QCOMPARE(card.syncLabel()->text(), QStringLiteral("Never synced"));
 
-        {
-            storage::PlaylistDb db;
-            QVERIFY(db.open(1, QStringLiteral("pl_news")));
-            db.close();
-        }
-        const QString path = storage::PlaylistDb::dbPathFor(QStringLiteral("pl_news"));
-        QVERIFY(QFile::exists(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600 - 30),
-                                 QFileDevice::FileModificationTime));
-        file.close();
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("pl_news")));
+        card.refreshSyncTime();
+        QCOMPARE(card.syncLabel()->text(), QStringLiteral("Never synced"));
+        QVERIFY(db.markFullSync(QDateTime::currentMSecsSinceEpoch() - (2 * 3600 + 30) * 1000LL));
         card.refreshSyncTime();
         QCOMPARE(card.syncLabel()->text(), QStringLiteral("Synced 2 h ago"));
+        db.close();
     }
 
     void clickEmitsOnce()
