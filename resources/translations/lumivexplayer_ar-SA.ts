@@ -3917,6 +3917,18 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%1 مسلسل</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>لم تُحفظ تغييراتك بعد: القرص ممتلئ. ستُحفظ فور توفر مساحة.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>لم تُحفظ تغييراتك بعد: لا يمكن الكتابة في ملف قائمة التشغيل. ستُحفظ فور أن يصبح ذلك ممكنًا.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>تعذّر حفظ أحد التغييرات. تعرض الصفحة ما هو محفوظ.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -3833,6 +3833,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>%1 Serien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Ihre Änderungen sind noch nicht gespeichert: Der Datenträger ist voll. Sie werden gespeichert, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Ihre Änderungen sind noch nicht gespeichert: Die Datei der Playlist kann nicht beschrieben werden. Sie werden gespeichert, sobald das wieder geht.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Eine Änderung konnte nicht gespeichert werden. Die Seite zeigt, was gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

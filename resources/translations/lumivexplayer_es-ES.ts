@@ -3833,6 +3833,18 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
             <numerusform>%1 series</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Tus cambios aún no se han guardado: el disco está lleno. Se guardarán en cuanto haya espacio.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Tus cambios aún no se han guardado: no se puede escribir en el archivo de la lista. Se guardarán en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>No se pudo guardar un cambio. La página muestra lo que está guardado.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

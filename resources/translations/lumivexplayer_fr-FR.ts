@@ -3833,6 +3833,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>%1 séries</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu'il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Vos modifications ne sont pas encore enregistrées : le fichier de la playlist ne peut pas être écrit. Elles seront enregistrées dès que possible.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Une modification n'a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -3833,6 +3833,18 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
             <numerusform>%1 serie</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Le modifiche non sono ancora salvate: il disco è pieno. Verranno salvate appena ci sarà spazio.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Le modifiche non sono ancora salvate: il file della playlist non può essere scritto. Verranno salvate appena sarà possibile.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Non è stato possibile salvare una modifica. La pagina mostra ciò che è salvato.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

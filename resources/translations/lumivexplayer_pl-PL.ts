@@ -3854,6 +3854,18 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
             <numerusform>%1 seriali</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Twoje zmiany nie są jeszcze zapisane: dysk jest pełny. Zostaną zapisane, gdy tylko zwolni się miejsce.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Twoje zmiany nie są jeszcze zapisane: nie można zapisać pliku playlisty. Zostaną zapisane, gdy tylko będzie to możliwe.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Nie udało się zapisać zmiany. Strona pokazuje to, co jest zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -3833,6 +3833,18 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
             <numerusform>%1 séries</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Suas alterações ainda não foram salvas: o disco está cheio. Elas serão salvas assim que houver espaço.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Suas alterações ainda não foram salvas: não é possível gravar no arquivo da playlist. Elas serão salvas assim que for possível.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Não foi possível salvar uma alteração. A página mostra o que está salvo.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

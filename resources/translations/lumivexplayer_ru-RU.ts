@@ -3854,6 +3854,18 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%1 сериалов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Ваши изменения ещё не сохранены: диск заполнен. Они будут сохранены, как только появится место.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Ваши изменения ещё не сохранены: в файл плейлиста нельзя записать. Они будут сохранены, как только это станет возможно.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Не удалось сохранить изменение. На странице показано то, что сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

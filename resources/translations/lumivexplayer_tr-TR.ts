@@ -3812,6 +3812,18 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%1 dizi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
+        <translation>Değişiklikleriniz henüz kaydedilmedi: disk dolu. Yer açılır açılmaz kaydedilecek.</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
+        <translation>Değişiklikleriniz henüz kaydedilmedi: oynatma listesinin dosyasına yazılamıyor. Mümkün olur olmaz kaydedilecek.</translation>
+    </message>
+    <message>
+        <source>A change could not be saved. The page shows what is saved.</source>
+        <translation>Bir değişiklik kaydedilemedi. Sayfa kaydedilmiş olanı gösteriyor.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

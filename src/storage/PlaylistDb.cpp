@@ -11,6 +11,7 @@
 #include "storage/SearchNameCache.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
+#include "storage/UserWriteNotices.h"
 #include "storage/UserWriter.h"
 
 #include <QDateTime>
@@ -186,6 +187,21 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
                 << QStringLiteral("earlier writes still pending path=%1").arg(util::logValue(m_dbPath));
         m_writer = std::make_unique<UserWriter>(m_dbPath);
         m_pending = std::make_unique<PendingUserWrites>();
+        // Told on the writer's thread; said on the GUI thread.
+        UserWriteNotices *const notices = UserWriteNotices::instance();
+        m_writer->setFailureHandler([notices, path = m_dbPath](const UserWriter::Failure &failure) {
+            const UserWriteNotices::Cause cause = failure.cause == UserWriter::FailureCause::DiskFull
+                                                      ? UserWriteNotices::Cause::DiskFull
+                                                  : failure.cause == UserWriter::FailureCause::CannotWrite
+                                                      ? UserWriteNotices::Cause::CannotWrite
+                                                      : UserWriteNotices::Cause::Other;
+            QMetaObject::invokeMethod(
+                notices,
+                [notices, path, cause, kept = failure.kept] {
+                    Q_EMIT notices->writeFailed(path, cause, kept);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     qCInfo(lcDatabase()).noquote()

@@ -15,10 +15,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace storage {
 
@@ -69,6 +72,37 @@ bool isBusy(int rc)
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
+// Why SQLite refused a write. The disk and the file's permissions may change
+// while the write waits (room is made, the file is made writable again);
+// the statement's own failure does not.
+UserWriter::FailureCause causeOf(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return UserWriter::FailureCause::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+        return UserWriter::FailureCause::CannotWrite;
+    default:
+        return UserWriter::FailureCause::Other;
+    }
+}
+
+const char *reasonText(UserWriter::FailureCause cause)
+{
+    switch (cause) {
+    case UserWriter::FailureCause::DiskFull:
+        return "disk full";
+    case UserWriter::FailureCause::CannotWrite:
+        return "file cannot be written";
+    case UserWriter::FailureCause::Other:
+        break;
+    }
+    return "statement failed";
+}
+
 void warnFailed(const char *op, const char *step, sqlite3 *handle)
 {
     qCWarning(lcDatabase()).noquote() << QStringLiteral("user write failed op=%1 step=%2 error=%3")
@@ -114,6 +148,45 @@ void letWaitingWritesIn(const QString &path, int timeoutMs)
 
 } // namespace write_turns
 
+// The writer's own connection, opened again when the file it holds can only
+// be read (SQLite opens a file that cannot be written read-only, and keeps
+// it so).
+struct WriterLink
+{
+    QString name;
+    QSqlDatabase db;
+    sqlite3 *handle = nullptr;
+
+    bool open(const QString &path)
+    {
+        const ConnectionOpenResult opened = openConnection(name, path, ConnectionRole::UserWriter);
+        if (!opened.ok) {
+            qCCritical(lcDatabase()).noquote()
+                << QStringLiteral("user writer open failed path=%1 error=%2")
+                       .arg(util::logValue(path), util::logValue(opened.error));
+            return false;
+        }
+        db = QSqlDatabase::database(name, false);
+        handle = sqliteHandleOf(db);
+        if (!handle) {
+            close();
+            return false;
+        }
+        sqlite3_busy_timeout(handle, kBusyStepMs);
+        return true;
+    }
+
+    void close()
+    {
+        handle = nullptr;
+        if (db.isOpen())
+            db.close();
+        db = QSqlDatabase();
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+    }
+};
+
 struct UserWriter::State
 {
     struct Item
@@ -121,6 +194,11 @@ struct UserWriter::State
         quint64 number = 0;
         const char *op = "";
         Write write;
+    };
+    enum class Outcome {
+        Landed,
+        Retry,   // the file cannot take it now: tried again later
+        Dropped, // failed for good, or still locked at the close
     };
 
     QString path;
@@ -132,6 +210,17 @@ struct UserWriter::State
     quint64 posted = 0;
     std::atomic<quint64> settled{0};
     bool stopping = false;
+    // The owner's handler, called under its own lock so that the owner's
+    // destructor, which clears it, never races a call.
+    std::mutex failureMutex;
+    FailureHandler onFailure;
+
+    void report(const Failure &failure)
+    {
+        std::lock_guard lock(failureMutex);
+        if (onFailure)
+            onFailure(failure);
+    }
 
     bool stopRequested()
     {
@@ -150,21 +239,28 @@ struct UserWriter::State
 
     void run();
     // Runs one write in an immediate transaction, waiting for the lock as
-    // long as it takes (after a stop, at most kDrainWaitMs).
-    void runOne(QSqlDatabase &db, sqlite3 *handle, const Item &item, bool &announced,
-                QDeadlineTimer &drainDeadline);
+    // long as it takes (after a stop, at most kDrainWaitMs). `cause` says
+    // why a write did not land, when the person is to hear of it.
+    Outcome runOne(WriterLink &link, const Item &item, bool &announced, QDeadlineTimer &drainDeadline,
+                   std::optional<FailureCause> &cause);
+    // Waits before a write the file could not take is tried again: at most
+    // `waitMs`, less when the person writes again meanwhile.
+    void waitBeforeRetry(int waitMs);
 };
 
-void UserWriter::State::runOne(QSqlDatabase &db, sqlite3 *handle, const Item &item, bool &announced,
-                               QDeadlineTimer &drainDeadline)
+UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Item &item, bool &announced,
+                                                     QDeadlineTimer &drainDeadline,
+                                                     std::optional<FailureCause> &cause)
 {
+    sqlite3 *const handle = link.handle;
     while (true) {
         const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
             break;
         if (!isBusy(rc)) {
             warnFailed(item.op, "begin", handle);
-            return;
+            cause = causeOf(rc);
+            return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
         }
         if (!announced) {
             // From here the imports let this writer in between their transactions.
@@ -177,12 +273,14 @@ void UserWriter::State::runOne(QSqlDatabase &db, sqlite3 *handle, const Item &it
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("user write dropped op=%1 reason=file still locked at close")
                        .arg(QLatin1String(item.op));
-            return;
+            return Outcome::Dropped;
         }
     }
-    if (!item.write(db)) {
+    if (!item.write(link.db)) {
+        // The statement's error, before the rollback replaces it.
+        cause = causeOf(sqlite3_extended_errcode(handle));
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        return;
+        return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
     }
     int rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     for (int attempt = 0; isBusy(rc) && attempt < 50; ++attempt)
@@ -190,59 +288,100 @@ void UserWriter::State::runOne(QSqlDatabase &db, sqlite3 *handle, const Item &it
     if (rc != SQLITE_OK) {
         warnFailed(item.op, "commit", handle);
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        cause = causeOf(rc);
+        return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
     }
+    return Outcome::Landed;
+}
+
+void UserWriter::State::waitBeforeRetry(int waitMs)
+{
+    std::unique_lock lock(mutex);
+    const quint64 seen = posted;
+    wake.wait_for(lock, std::chrono::milliseconds(std::max(waitMs, 0)), [&] { return posted != seen; });
 }
 
 void UserWriter::State::run()
 {
-    const QString name = QStringLiteral("user_writer_%1").arg(quintptr(this));
-    const ConnectionOpenResult opened = openConnection(name, path, ConnectionRole::UserWriter);
-    if (!opened.ok) {
-        qCCritical(lcDatabase()).noquote() << QStringLiteral("user writer open failed path=%1 error=%2")
-                                                  .arg(util::logValue(path), util::logValue(opened.error));
-    }
-    {
-        QSqlDatabase db = opened.ok ? QSqlDatabase::database(name, false) : QSqlDatabase();
-        sqlite3 *handle = opened.ok ? sqliteHandleOf(db) : nullptr;
-        if (handle)
-            sqlite3_busy_timeout(handle, kBusyStepMs);
-        bool announced = false;
-        QDeadlineTimer drainDeadline(QDeadlineTimer::Forever);
-        while (true) {
-            Item item;
-            {
-                std::unique_lock lock(mutex);
-                if (queue.empty() && announced) {
-                    lock.unlock();
-                    leaveTurn(turnKey);
-                    announced = false;
-                    lock.lock();
-                }
-                wake.wait(lock, [this] { return stopping || !queue.empty(); });
-                if (queue.empty())
-                    break;
-                item = std::move(queue.front());
-                queue.pop_front();
+    WriterLink link{QStringLiteral("user_writer_%1").arg(quintptr(this)), {}, nullptr};
+    link.open(path);
+    bool announced = false;
+    QDeadlineTimer drainDeadline(QDeadlineTimer::Forever);
+    // Whether a write was kept for a retry since the last one that landed:
+    // the owner hears of the first of them only.
+    bool troubled = false;
+    int retryMs = kFirstRetryMs;
+    while (true) {
+        Item item;
+        {
+            std::unique_lock lock(mutex);
+            if (queue.empty() && announced) {
+                lock.unlock();
+                leaveTurn(turnKey);
+                announced = false;
+                lock.lock();
             }
-            if (handle)
-                runOne(db, handle, item, announced, drainDeadline);
-            else
-                qCWarning(lcDatabase()).noquote()
-                    << QStringLiteral("user write dropped op=%1 reason=no connection")
-                           .arg(QLatin1String(item.op));
-            item.write = nullptr; // what it holds goes on this thread, before the write counts as ended
-            settle(item.number);
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                break;
+            item = std::move(queue.front());
+            queue.pop_front();
         }
-        if (announced)
-            leaveTurn(turnKey);
-        db.close();
+        std::optional<FailureCause> cause;
+        Outcome outcome = Outcome::Retry;
+        if (link.handle || link.open(path))
+            outcome = runOne(link, item, announced, drainDeadline, cause);
+        else
+            cause = FailureCause::CannotWrite;
+
+        if (outcome == Outcome::Retry) {
+            if (!troubled) {
+                troubled = true;
+                qCWarning(lcDatabase()).noquote()
+                    << QStringLiteral("user write kept op=%1 reason=%2 tried again later")
+                           .arg(QLatin1String(item.op), QLatin1String(reasonText(*cause)));
+                report(Failure{*cause, true});
+            }
+            const bool stopped = stopRequested();
+            if (stopped && drainDeadline.isForever())
+                drainDeadline.setRemainingTime(kDrainWaitMs);
+            if (!stopped || !drainDeadline.hasExpired()) {
+                {
+                    std::lock_guard lock(mutex);
+                    queue.push_front(std::move(item));
+                }
+                // A file opened read-only stays so: the next try opens it anew.
+                if (*cause == FailureCause::CannotWrite)
+                    link.close();
+                waitBeforeRetry(stopped ? int(std::min<qint64>(retryMs, drainDeadline.remainingTime()))
+                                        : retryMs);
+                retryMs = std::min(retryMs * 2, kLongestRetryMs);
+                continue;
+            }
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("user write dropped op=%1 reason=%2 at close")
+                       .arg(QLatin1String(item.op), QLatin1String(reasonText(*cause)));
+        } else if (outcome == Outcome::Landed) {
+            troubled = false;
+            retryMs = kFirstRetryMs;
+        } else if (cause) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("user write dropped op=%1 reason=%2")
+                       .arg(QLatin1String(item.op), QLatin1String(reasonText(*cause)));
+            report(Failure{*cause, false});
+        }
+        item.write = nullptr; // what it holds goes on this thread, before the write counts as ended
+        settle(item.number);
     }
-    QSqlDatabase::removeDatabase(name);
+    if (announced)
+        leaveTurn(turnKey);
+    link.close();
 }
 
 UserWriter::UserWriter(const QString &dbPath)
     : m_state(std::make_shared<State>())
 {
+    waitForWritersAtExit();
     m_state->path = dbPath;
     m_state->turnKey = turnKey(dbPath);
     QThread *thread = QThread::create([state = m_state] { state->run(); });
@@ -261,7 +400,30 @@ namespace {
 // one deadline.
 bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs);
 
+// Whether the program's end waited for the writers already.
+std::atomic_bool g_endWaited{false};
+
+void waitAtExit()
+{
+    if (!g_endWaited.load())
+        UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs);
+}
+
 } // namespace
+
+// Registered once, by the first writer: exit() runs its handlers and destroys
+// static objects in the reverse order of their registration, so everything
+// a write uses (the registries here, the SQL and log statics the opening
+// connection used) still exists while this wait runs.
+void UserWriter::waitForWritersAtExit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registry();
+        turns();
+        std::atexit(waitAtExit);
+    });
+}
 
 bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
 {
@@ -281,6 +443,7 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
 
 bool UserWriter::waitForAllWriters(int timeoutMs)
 {
+    g_endWaited = true;
     QList<std::shared_ptr<State>> running;
     {
         std::lock_guard lock(registry().mutex);
@@ -291,7 +454,23 @@ bool UserWriter::waitForAllWriters(int timeoutMs)
             }
         }
     }
-    return waitForWritersToSettle(running, timeoutMs);
+    const auto unwritten = [&running] {
+        quint64 count = 0;
+        for (const std::shared_ptr<State> &state : std::as_const(running)) {
+            std::lock_guard lock(state->mutex);
+            count += state->posted - state->settled.load();
+        }
+        return count;
+    };
+    const quint64 pending = unwritten();
+    if (pending == 0)
+        return true;
+    qCInfo(lcDatabase()).noquote() << QStringLiteral("waiting for user writes count=%1").arg(pending);
+    const bool ended = waitForWritersToSettle(running, timeoutMs);
+    if (!ended)
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("user writes unwritten at exit count=%1").arg(unwritten());
+    return ended;
 }
 
 namespace {
@@ -314,6 +493,7 @@ bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &run
 
 UserWriter::~UserWriter()
 {
+    setFailureHandler({});
     {
         std::lock_guard lock(m_state->mutex);
         m_state->stopping = true;
@@ -334,6 +514,12 @@ quint64 UserWriter::post(const char *op, Write write)
     }
     m_state->wake.notify_all();
     return number;
+}
+
+void UserWriter::setFailureHandler(FailureHandler handler)
+{
+    std::lock_guard lock(m_state->failureMutex);
+    m_state->onFailure = std::move(handler);
 }
 
 quint64 UserWriter::settled() const

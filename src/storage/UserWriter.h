@@ -17,8 +17,16 @@ namespace storage {
 //
 // A write waits as long as another writer (a guide import, a catalogue store)
 // holds the file's lock and runs once it is free: a write is never dropped
-// because the file is busy, only when its own statement fails. Each write is
-// one immediate transaction, so it either lands whole or not at all.
+// because the file is busy. Each write is one immediate transaction, so it
+// either lands whole or not at all.
+//
+// A write the file cannot take now (the disk is full, the file or its folder
+// cannot be written, the disk fails to write) stays first in the queue and
+// is tried again every few seconds, and at once when the person writes
+// again, with a new connection when the old one can only read: the writes
+// behind it keep their order, and the page goes on showing them. A write
+// that fails for any other reason is dropped. The owner is told of both
+// (setFailureHandler), so the person hears of it.
 //
 // Destroying the writer never blocks the caller: its thread goes on with what
 // is queued and ends by itself, handed to core::retireThread, so the
@@ -30,6 +38,24 @@ public:
     // A write on the writer's connection; false when it failed (logged by it).
     using Write = std::function<bool(const QSqlDatabase &db)>;
 
+    // Why a write did not land.
+    enum class FailureCause {
+        DiskFull,    // the disk (or the file's size limit) has no room
+        CannotWrite, // the file or its folder is read-only, or the disk fails to write
+        Other,       // the statement itself failed
+    };
+    struct Failure
+    {
+        FailureCause cause = FailureCause::Other;
+        // True: the write stays queued and is tried again; false: it was
+        // dropped, and the file holds what it held before it.
+        bool kept = false;
+    };
+    // Told on the writer's thread, never while the owner's destructor runs
+    // or after it: the first write that is kept after the last one that
+    // landed, and every write that is dropped.
+    using FailureHandler = std::function<void(const Failure &failure)>;
+
     explicit UserWriter(const QString &dbPath);
     ~UserWriter();
     UserWriter(const UserWriter &) = delete;
@@ -38,6 +64,8 @@ public:
     // Queues a write; returns its number in the order of writes (from 1).
     // `op` names it in the log.
     quint64 post(const char *op, Write write);
+
+    void setFailureHandler(FailureHandler handler);
 
     // The number of the last write that has ended (landed or failed); every
     // write up to it is in the file, visible to a read that starts now.
@@ -59,13 +87,22 @@ public:
     // the writes posted to it; true when they have. The program's end calls
     // it before it bounds the rest of the background work, so a quit never
     // cuts off what the person saved.
+    // When the process ends without that wait (Qt ends it with exit() when
+    // the display goes away), the same wait runs inside exit(), before the
+    // static objects the writers use are destroyed.
     static bool waitForAllWriters(int timeoutMs);
 
     static constexpr int kDrainWaitMs = 5000;
+    // How long a write the file cannot take waits before it is tried again:
+    // the first wait, doubled after each failure up to the last.
+    static constexpr int kFirstRetryMs = 500;
+    static constexpr int kLongestRetryMs = 4000;
 
     struct State; // shared with the writer's thread
 
 private:
+    static void waitForWritersAtExit();
+
     std::shared_ptr<State> m_state;
     QThread *m_thread = nullptr;
 };

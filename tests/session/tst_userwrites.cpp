@@ -1,13 +1,13 @@
 // What a person saves while a guide import or a playlist re-sync runs in the
-// background: the favourite and the watch position are there afterwards, the
-// window's thread never waits for the import's lock, and a quit in the middle
-// of the import loses neither.
+// background: the favourite and the watch position are there afterwards, and
+// the window's thread never waits for the import's lock. A write the file
+// cannot take (a full disk, a read-only file) stays on the page and goes in
+// once the file can take it; one the file refuses is told and leaves the
+// page. (A quit in the middle of the writes: tests/app/tst_programend.)
 //
 // The imports are held in their middle by their own hooks (the guide worker's
 // progress signal, the catalogue store's pause), so the person's writes meet
-// them at the same point on any machine. The quit runs in a second copy of
-// this program (LUMIVEX_USERWRITES_CHILD names what it imports), which writes,
-// quits through the application's end and leaves the file to this one.
+// them at the same point on any machine.
 
 #include "GuideTestKit.h"
 #include "backend/ApiClient.h"
@@ -19,6 +19,7 @@
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
+#include "storage/UserWriteNotices.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
@@ -34,6 +35,12 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <QFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+#include <sqlite3.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -45,7 +52,6 @@ using testsupport::XtreamStandIn;
 
 namespace {
 
-const char *kChildVariable = "LUMIVEX_USERWRITES_CHILD";
 const QString kId = QStringLiteral("pl1");
 
 // The longest the window's thread may spend on a write of the person.
@@ -59,6 +65,19 @@ constexpr int kLargePlaylist = 150000;
 constexpr int kGuideProgrammes = 60000;
 constexpr int kHoldAtProgramme = 5000;
 constexpr int kWaitMs = 120000;
+
+// While set, every connection opened may not grow its file past the size it
+// has then (SQLite's page limit, which it clamps to the file's size): the
+// disk is full for them. Rows freed later by another connection are room
+// again, as on a disk where something was deleted.
+std::atomic_bool g_diskFull{false};
+
+int capAtOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    if (g_diskFull.load())
+        sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+    return SQLITE_OK;
+}
 
 // Holds a background thread at one point until the test lets it go.
 struct Gate
@@ -203,73 +222,6 @@ QList<playlist::Channel> channelsOf(int count)
     return channels;
 }
 
-// The child: holds an import in its middle, writes as the person does, and
-// quits. Exit code 0 when it got that far.
-int runChild(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    testsupport::applyApplicationIdentity(); // the parent's home is in the environment
-    const QStringList parts = qEnvironmentVariable(kChildVariable).split(QLatin1Char('\n'));
-    if (parts.size() != 3)
-        return 2;
-    const QString mode = parts.at(0);
-    // Outlives this function: the stopped import may still pass its hook
-    // while the application's end waits for it (held by a static, so the
-    // leak check of the sanitizer build sees it reachable).
-    static Gate *const kept = new Gate;
-    Gate &gate = *kept;
-    gate.arm();
-    auto *db = new storage::PlaylistDb;
-    db->setBackgroundWrites(true); // as the playlist's session has it
-    if (!db->open(1, kId) || db->dbPath() != parts.at(1)) {
-        delete db;
-        return 3;
-    }
-
-    std::unique_ptr<GuideImport> guideImport;
-    storage::SyncWorker *store = nullptr;
-    if (mode == QLatin1String("guide")) {
-        guideImport = std::make_unique<GuideImport>(db->dbPath());
-        QObject::connect(
-            guideImport->worker, &guide::EpgWorker::saveProgress, guideImport->worker,
-            [&gate](int done, int) {
-                if (done >= kHoldAtProgramme)
-                    gate.hold();
-            },
-            Qt::DirectConnection);
-        guideImport->fetch(parts.at(2));
-    } else {
-        store = new storage::SyncWorker;
-        store->attach(db->dbPath());
-        store->setPauseFunction([&gate](int ms) {
-            if (ms < 800) // a pause between the categories: the import has begun
-                gate.hold();
-        });
-        store->importM3uPlaylist(channelsOf(3000));
-    }
-
-    // On the window's thread once the import is held: the person's writes,
-    // then the end of the program.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (!gate.reached.tryAcquire())
-            return;
-        poll.stop();
-        db->addFavorite(favouriteOf(7, QStringLiteral("http://m.example/live/7.ts")));
-        db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400);
-        // The page goes, then the import is stopped, as when the window closes.
-        delete db;
-        if (guideImport)
-            guideImport->stop();
-        if (store)
-            store->retire();
-        gate.release();
-        app.quit();
-    });
-    poll.start(5);
-    return app.exec();
-}
-
 } // namespace
 
 class TestUserWrites : public QObject
@@ -281,8 +233,9 @@ private slots:
     void writesDuringM3uResync();
     void favouriteOfOldRowAfterResync();
     void writesWaitOneShortStepOfResync();
-    void quitDuringImportKeepsWrites_data();
-    void quitDuringImportKeepsWrites();
+    void writeTheFileCannotTakeWaitsForIt_data();
+    void writeTheFileCannotTakeWaitsForIt();
+    void refusedWriteIsToldAndShowsTheFile();
 };
 
 // A session of the M3U playlist of a loopback provider, its guide off (the
@@ -560,54 +513,117 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
         qPrintable(QStringLiteral("a write waited %1 ms of a re-sync of %2 ms").arg(longest).arg(resyncMs)));
 }
 
-void TestUserWrites::quitDuringImportKeepsWrites_data()
+// The open playlist opened again with its file in trouble (the person
+// leaves it and comes back): a favourite the file cannot take stays on the
+// page, the person is told once, and it goes in as soon as the file can take
+// it, with the one after it, in order.
+void TestUserWrites::writeTheFileCannotTakeWaitsForIt_data()
 {
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("guide import") << QStringLiteral("guide");
-    QTest::newRow("m3u re-sync") << QStringLiteral("m3u");
+    QTest::addColumn<bool>("diskFull"); // else: the file is read-only
+    QTest::addColumn<int>("cause");
+    QTest::newRow("disk full") << true << int(storage::UserWriteNotices::Cause::DiskFull);
+    QTest::newRow("read-only file") << false << int(storage::UserWriteNotices::Cause::CannotWrite);
 }
 
-void TestUserWrites::quitDuringImportKeepsWrites()
+void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
 {
-    QFETCH(QString, mode);
+    QFETCH(bool, diskFull);
+    QFETCH(int, cause);
     testsupport::TestHome home;
     QVERIFY(home.isValid());
-    QString path;
-    {
-        storage::PlaylistDb db;
-        QVERIFY(db.open(1, kId));
-        path = db.dbPath();
-    }
-    HttpServer server;
-    server.route(QStringLiteral("/guide.xml"),
-                 HttpResponse::ok(guidetest::xmltv(kGuideProgrammes), "application/xml"));
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-    env.insert(QString::fromLatin1(kChildVariable),
-               QStringList{mode, path, server.url(QStringLiteral("/guide.xml")).toString()}.join(u'\n'));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, kWaitMs));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-
+    XtreamStandIn provider;
+    OpenSession open(provider);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    const QString path = db->dbPath();
+    const QList<storage::M3uChannelRow> channels = db->m3uChannelsFor(-1, 0, 2);
+    QCOMPARE(channels.size(), 2);
     FileProbe file(path);
-    QCOMPARE(
-        file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE type = 'live' AND xtream_id = 7")),
-        1);
-    QCOMPARE(
-        file.scalar(
-            QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = %1").arg(kMovieId)),
-        kPositionSecs);
+    if (diskFull) {
+        // Room the disk gives back later, and a favourite that needs room.
+        QVERIFY(file.exec(QStringLiteral("CREATE TABLE padding (b BLOB)")));
+        QVERIFY(
+            file.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                     "WHERE i < 16) INSERT INTO padding SELECT zeroblob(131072) FROM n")));
+        QVERIFY(file.exec(QStringLiteral("CREATE TRIGGER needs_room AFTER INSERT ON favorites BEGIN "
+                                         "INSERT INTO padding VALUES (zeroblob(65536)); END")));
+        g_diskFull = true;
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const auto fileWritable = qScopeGuard([&] {
+        g_diskFull = false;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    });
+
+    const int loadsBefore = open.loads;
+    open.session.open(playlistFor(provider.playlistUrl()), false);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads > loadsBefore || open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    QCOMPARE(open.session.database(), db);
+
+    QSignalSpy told(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed);
+    QVERIFY(told.isValid());
+    const storage::ContentRow first = favouriteOf(channels.at(0).id, channels.at(0).url);
+    const storage::ContentRow second = favouriteOf(channels.at(1).id, channels.at(1).url);
+    QVERIFY(db->addFavorite(first));
+    QVERIFY(told.wait(kWaitMs));
+    QCOMPARE(told.at(0).at(1).toInt(), cause);
+    QCOMPARE(told.at(0).at(2).toBool(), true); // kept
+    QVERIFY(db->addFavorite(second));
+    // The page still shows both; the file holds neither yet.
+    QVERIFY(db->isFavorite(first.kind, first.id));
+    QVERIFY(db->isFavorite(second.kind, second.id));
+    QCOMPARE(db->favoriteKeys(QStringLiteral("live")).size(), 2);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+
+    // The file can take them again.
+    if (diskFull)
+        QVERIFY(file.exec(QStringLiteral("DELETE FROM padding")));
+    else
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 2, kWaitMs);
+    QVERIFY(db->waitForWrites(kWaitMs));
+    QVERIFY(db->isFavorite(first.kind, first.id));
+    QVERIFY(db->isFavorite(second.kind, second.id));
+    // Told once, for the spell of trouble.
+    QCOMPARE(told.size(), 1);
+}
+
+// A write the file refuses for good (its statement fails) is not shown as
+// saved: the person is told, and the page reads what the file holds.
+void TestUserWrites::refusedWriteIsToldAndShowsTheFile()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    XtreamStandIn provider;
+    OpenSession open(provider);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    const QList<storage::M3uChannelRow> channels = db->m3uChannelsFor(-1, 0, 1);
+    QCOMPARE(channels.size(), 1);
+    FileProbe file(db->dbPath());
+    QVERIFY(file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON favorites BEGIN "
+                                     "SELECT RAISE(ABORT, 'refused'); END")));
+
+    QSignalSpy told(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed);
+    QVERIFY(told.isValid());
+    const storage::ContentRow favourite = favouriteOf(channels.at(0).id, channels.at(0).url);
+    QVERIFY(db->addFavorite(favourite));
+    QVERIFY(told.wait(kWaitMs));
+    QCOMPARE(told.at(0).at(1).toInt(), int(storage::UserWriteNotices::Cause::Other));
+    QCOMPARE(told.at(0).at(2).toBool(), false); // dropped
+    QVERIFY(!db->isFavorite(favourite.kind, favourite.id));
+    QVERIFY(db->favoriteKeys(favourite.kind).isEmpty());
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
 }
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet(kChildVariable))
-        return runChild(argc, argv);
+    // Before any connection opens: the stand-in for a full disk.
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&capAtOpen));
     QCoreApplication app(argc, argv);
     TestUserWrites test;
     QTEST_SET_MAIN_SOURCE_PATH

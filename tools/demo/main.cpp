@@ -16,6 +16,7 @@
 
 #include "app/AllocatorSettings.h"
 #include "app/InstanceClaim.h"
+#include "app/ProgramEnd.h"
 #include "app/RestartRefusal.h"
 #include "app/SingleInstance.h"
 #include "core/log/LogCategories.h"
@@ -192,8 +193,7 @@ int main(int argc, char **argv)
     window->show();
     qCInfo(lcSystem) << "ready";
 
-    const int result = application.exec();
-    logger::shutdown();
-    window.reset();
-    return result;
+    // The player's own end: the quit signals, the person's writes, the
+    // bounded wait for background work, then the log.
+    return ::app::runUntilQuit(application, std::move(window));
 }

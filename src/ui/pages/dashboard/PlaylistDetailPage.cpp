@@ -21,6 +21,7 @@
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "session/offline/OfflineMode.h"
+#include "storage/UserWriteNotices.h"
 #include "ui/dialogs/StreamProbeDialog.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
 #include "ui/pages/dashboard/CenteredStatusPane.h"
@@ -123,6 +124,29 @@ void PlaylistDetailPage::connectSession()
     });
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);
+    // A favourite, watch position or browsing choice the playlist's file did
+    // not take: the person is told, and a dropped one leaves the page.
+    connect(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed, this,
+            [this](const QString &path, storage::UserWriteNotices::Cause cause, bool kept) {
+                storage::PlaylistDb *db = m_session->database();
+                if (!db || !db->isOpen() || path != db->dbPath())
+                    return;
+                using Cause = storage::UserWriteNotices::Cause;
+                if (kept) {
+                    // Once per spell of trouble: the writes wait, in order, and
+                    // go in as soon as the file can take them.
+                    showToast(cause == Cause::DiskFull
+                                  ? tr("Your changes are not saved yet: the disk is full. They will be saved "
+                                       "as soon as there is room.")
+                                  : tr("Your changes are not saved yet: the playlist's file cannot be "
+                                       "written. They will be saved as soon as it can."),
+                              Toast::Warning);
+                    return;
+                }
+                showToast(tr("A change could not be saved. The page shows what is saved."), Toast::Error);
+                if (m_phase == Phase::Browser && m_browser)
+                    m_browser->refreshCurrent();
+            });
     connect(m_session, &S::epgChanged, this, [this](bool changed) {
         if (changed && m_browser && m_session->database() && m_session->database()->isOpen())
             m_browser->refreshLiveEpg();

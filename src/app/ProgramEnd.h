@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+class AppWindow;
+class QApplication;
+
+namespace app {
+
+// Runs the event loop of the shown main window and ends the program, the one
+// way every entry point with that window ends (the player and the demo).
+//
+// Closing the window, its tray's quit and the signals a log-out, `kill` or a
+// service stop sends (SIGTERM, SIGHUP, SIGINT) all end the event loop through
+// the window's ordered quit. Then, in this order: the window goes (its pages
+// release their playlists), what the person saved last is written within
+// the writers' own bound, the rest of the background work gets one bounded
+// wait, and only then the log closes, so it still holds what the end wrote
+// or dropped. Returns the event loop's result; ends the process itself when
+// background work outlives its bound.
+int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window);
+
+} // namespace app

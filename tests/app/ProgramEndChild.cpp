@@ -1,0 +1,108 @@
+// The player's own run (app::runPlayer, all that src/main.cpp does), with the
+// person's writes made in it by a hook that runs when the application object
+// is built. The hook opens a playlist's database as the playlist's session
+// does (its writes through the writer thread), owned by the main window as
+// the playlist page's session is, and takes commands on stdin:
+//   write   a favourite and a watch position, as the person makes them
+//   close   closes the main window, as the person does
+// It prints "opened <database path>" once the database is open and "posted"
+// once the writes are made; the rest is the program's own end.
+#include "app/PlayerMain.h"
+#include "storage/ContentRecords.h"
+#include "storage/PlaylistDb.h"
+#include "ui/shell/AppWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+AppWindow *mainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<AppWindow *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+void say(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void write(storage::PlaylistDb *db)
+{
+    storage::ContentRow row;
+    row.kind = QStringLiteral("live");
+    row.id = 7;
+    row.name = QStringLiteral("Channel 7");
+    row.url = QStringLiteral("http://m.example/live/7.ts");
+    db->addFavorite(row);
+    db->saveWatchProgress(QStringLiteral("movie"), 4242, 0, 1234, 5400);
+    say("posted");
+}
+
+void onCommand(storage::PlaylistDb *db, const QByteArray &command)
+{
+    if (command == "write")
+        write(db);
+    else if (command == "close")
+        mainWindow()->close();
+}
+
+// Once the event loop runs, the window of runPlayer exists.
+void openWhenReady()
+{
+    AppWindow *window = mainWindow();
+    if (!window) {
+        QTimer::singleShot(10, qApp, openWhenReady);
+        return;
+    }
+    auto *db = new storage::PlaylistDb(window);
+    db->setBackgroundWrites(true); // as the playlist's session has it
+    if (!db->open(1, QStringLiteral("pl1"))) {
+        say("open failed");
+        return;
+    }
+    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, db);
+    QObject::connect(input, &QSocketNotifier::activated, db, [db, input] {
+        static QByteArray pending;
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            input->setEnabled(false);
+            return;
+        }
+        pending.append(buffer, got);
+        qsizetype end = 0;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray command = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            onCommand(db, command);
+        }
+    });
+    say("opened " + db->dbPath().toUtf8());
+}
+
+void hook()
+{
+    QTimer::singleShot(0, qApp, openWhenReady);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hook)
+
+int main(int argc, char **argv)
+{
+    return app::runPlayer(argc, argv);
+}

@@ -1,0 +1,151 @@
+// The program's own end keeps what the person saved last, however it is
+// asked to end: closing the main window, or the signal a log-out, `kill` or
+// a service stop sends, or the display going away. Each run is the player's
+// own run in a second process (ProgramEndChild.cpp) whose writes wait for the
+// playlist file's lock, which this test holds as a long import would: the
+// end must wait for them (and say so in its log) before the process ends,
+// and they land once the lock is let go.
+#include "support/TestHome.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+// What the child says on stdout, line by line.
+QByteArray nextLine(QProcess &child)
+{
+    if (!QTest::qWaitFor([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; },
+                         kWaitMs))
+        return {};
+    return child.readLine().trimmed();
+}
+
+// A connection of the test's own to the playlist file.
+class Holder
+{
+public:
+    explicit Holder(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 60000"));
+    }
+    ~Holder()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool exec(const QString &sql) const { return QSqlQuery(QSqlDatabase::database(m_name)).exec(sql); }
+    qint64 scalar(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
+    }
+
+private:
+    QString m_name = QStringLiteral("tst_programend");
+};
+
+} // namespace
+
+class tst_ProgramEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void endKeepsTheLastWrites_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("window closed") << QStringLiteral("close") << 0;
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM") << 0;
+        QTest::newRow("SIGHUP") << QStringLiteral("SIGHUP") << 0;
+        QTest::newRow("SIGINT") << QStringLiteral("SIGINT") << 0;
+        // Qt ends the process with exit status 1 when its display goes.
+        QTest::newRow("display gone") << QStringLiteral("display") << 1;
+    }
+
+    void endKeepsTheLastWrites()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+        QProcess display;
+        if (end == QLatin1String("display")) {
+            // A display of this run's own, that the test can take away.
+            display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!display.waitForStarted(kWaitMs))
+                QSKIP("Xvfb cannot be started");
+            const QByteArray number = nextLine(display);
+            QVERIFY2(!number.isEmpty(), "Xvfb gave no display number");
+            env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        const QString path = QString::fromUtf8(opened.mid(7));
+
+        // The lock the person's writes wait for, from before they are made.
+        Holder file(path);
+        QVERIFY(file.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        child.write("write\n");
+        QCOMPARE(nextLine(child), QByteArray("posted"));
+
+        if (end == QLatin1String("close"))
+            child.write("close\n");
+        else if (end == QLatin1String("display"))
+            display.kill();
+        else
+            ::kill(pid_t(child.processId()), end == QLatin1String("SIGTERM")  ? SIGTERM
+                                             : end == QLatin1String("SIGHUP") ? SIGHUP
+                                                                              : SIGINT);
+
+        // The end waits for the writes (and says so), or the process ends
+        // without them.
+        QByteArray log;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                log += child.readAllStandardError();
+                return log.contains("waiting for user writes") || child.state() == QProcess::NotRunning;
+            },
+            kWaitMs));
+        QVERIFY(file.exec(QStringLiteral("COMMIT")));
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        log += child.readAllStandardError();
+
+        QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7")), 1);
+        QCOMPARE(
+            file.scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 4242")),
+            1234);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), exitCode);
+        if (exitCode == 0)
+            QVERIFY2(log.contains("shutting down"), log.right(2000).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ProgramEnd)
+#include "tst_programend.moc"
