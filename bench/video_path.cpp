@@ -11,11 +11,20 @@
 // lost, pictures delivered but overwritten before any render pass drew
 // them, and the CPU time of the GUI thread as a share of wall time.
 //
-// Usage: video_path [--seconds N] [--snapshot file.png]
+// First, without libVLC, the painted path's conversion of one I420 picture
+// into the RGB image it paints, on the same pictures (SD, HD, 1080p and a
+// tiny one, shown in a 1280x720 player) by the player's own converter and by
+// libswscale (bilinear, the stream's colour matrix, on one thread and with
+// its slice threads on every core): wall milliseconds per picture, the
+// median of repeated runs.
+//
+// Usage: video_path [--seconds N] [--snapshot file.png] [--conversion-only]
 
 #include "BenchSupport.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
+#include "player/video/I420Image.h"
+#include "player/video/VideoFrameStore.h"
 #include "player/video/VideoSurface.h"
 #include "player/video/Vlc3xEngineBase.h"
 #include "player/video/VlcVideoWidget.h"
@@ -31,7 +40,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <QThread>
+
 #include <memory>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
 
 using namespace player;
 
@@ -153,6 +170,140 @@ void runEventsFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A picture with detail everywhere (gradients and a fine checker), so
+// neither converter meets flat areas only.
+QByteArray syntheticPicture(const I420Layout &l)
+{
+    QByteArray bytes(l.bufferSize(), Qt::Uninitialized);
+    auto *y = reinterpret_cast<uchar *>(bytes.data());
+    for (int row = 0; row < l.height; ++row)
+        for (int x = 0; x < l.width; ++x)
+            y[row * l.lumaPitch + x] =
+                uchar(16 + ((x + row) % 220) + (((x / 4 + row / 4) % 2) ? 0 : 10) % 220);
+    uchar *u = y + l.uOffset();
+    uchar *v = y + l.vOffset();
+    for (int row = 0; row < l.chromaHeight(); ++row)
+        for (int x = 0; x < l.chromaPitch; ++x) {
+            u[row * l.chromaPitch + x] = uchar(16 + (x * 224) / std::max(1, l.chromaPitch));
+            v[row * l.chromaPitch + x] = uchar(16 + (row * 224) / std::max(1, l.chromaHeight()));
+        }
+    return bytes;
+}
+
+template <typename F> double medianMs(int runs, F convertOnce)
+{
+    QList<double> ms;
+    convertOnce(); // first run: allocations and tables
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        convertOnce();
+        ms.append(double(t.nsecsElapsed()) / 1e6);
+    }
+    return percentile(ms, 0.5);
+}
+
+// libswscale converting the picture to 32-bit RGB at `target`, bilinear, from
+// limited range with the matrix of `space` (SWS_CS_*), with `threads` slice
+// threads (sws_scale_frame). Null when libswscale refuses the setup.
+struct SwsConverter
+{
+    SwsContext *context = nullptr;
+    AVFrame *source = nullptr;
+    AVFrame *output = nullptr;
+
+    SwsConverter(const QSize &picture, const QSize &target, int space, int threads)
+    {
+        context = sws_alloc_context();
+        av_opt_set_int(context, "srcw", picture.width(), 0);
+        av_opt_set_int(context, "srch", picture.height(), 0);
+        av_opt_set_int(context, "src_format", AV_PIX_FMT_YUV420P, 0);
+        av_opt_set_int(context, "dstw", target.width(), 0);
+        av_opt_set_int(context, "dsth", target.height(), 0);
+        av_opt_set_int(context, "dst_format", AV_PIX_FMT_BGRA, 0);
+        av_opt_set_int(context, "sws_flags", SWS_BILINEAR, 0);
+        av_opt_set_int(context, "threads", threads, 0);
+        if (sws_init_context(context, nullptr, nullptr) < 0) {
+            sws_freeContext(context);
+            context = nullptr;
+            return;
+        }
+        const int *matrix = sws_getCoefficients(space);
+        sws_setColorspaceDetails(context, matrix, 0, matrix, 1, 0, 1 << 16, 1 << 16);
+        source = av_frame_alloc();
+        output = av_frame_alloc();
+    }
+    ~SwsConverter()
+    {
+        av_frame_free(&source);
+        av_frame_free(&output);
+        sws_freeContext(context);
+    }
+
+    void convert(const VideoFrameStore::View &view, QImage &image)
+    {
+        source->format = AV_PIX_FMT_YUV420P;
+        source->width = view.visible.width();
+        source->height = view.visible.height();
+        source->data[0] = const_cast<uchar *>(view.y);
+        source->data[1] = const_cast<uchar *>(view.u);
+        source->data[2] = const_cast<uchar *>(view.v);
+        source->linesize[0] = view.layout.lumaPitch;
+        source->linesize[1] = source->linesize[2] = view.layout.chromaPitch;
+        output->format = AV_PIX_FMT_BGRA;
+        output->width = image.width();
+        output->height = image.height();
+        output->data[0] = image.bits();
+        output->linesize[0] = int(image.bytesPerLine());
+        sws_scale_frame(context, output, source);
+    }
+};
+
+void conversionPart()
+{
+    struct Case
+    {
+        const char *name;
+        QSize picture;
+        QSize target;
+    };
+    // Pictures as the painted path meets them in a 1280x720 player (and a
+    // quarter tile of four): each converted at the size it is shown.
+    const Case cases[] = {
+        {"sd576_to_720p", {720, 576}, {900, 720}},     {"sd240_to_720p", {320, 240}, {960, 720}},
+        {"hd720_to_720p", {1280, 720}, {1280, 720}},   {"fhd1080_to_720p", {1920, 1080}, {1280, 720}},
+        {"fhd1080_to_360p", {1920, 1080}, {640, 360}}, {"tiny16_to_720p", {16, 16}, {720, 720}},
+    };
+    const int cores = std::max(1, QThread::idealThreadCount());
+    bench::printFigure("conversion_cores", cores, "cores");
+    for (const Case &c : cases) {
+        VideoFrameStore store;
+        const I420Layout layout = store.negotiate(c.picture, c.picture);
+        const QByteArray bytes = syntheticPicture(layout);
+        VideoFrameStore::View view;
+        view.layout = layout;
+        view.visible = c.picture;
+        view.y = reinterpret_cast<const uchar *>(bytes.constData());
+        view.u = view.y + layout.uOffset();
+        view.v = view.y + layout.vOffset();
+        view.adjust.setColor(QStringLiteral("709"), QString());
+        const int runs = c.picture.width() * c.picture.height() > 1000000 ? 40 : 80;
+        QImage ours;
+        const double oursMs = medianMs(runs, [&] { convertI420(view, c.target, ours); });
+        QImage theirs(c.target, QImage::Format_RGB32);
+        SwsConverter single(c.picture, c.target, SWS_CS_ITU709, 1);
+        SwsConverter sliced(c.picture, c.target, SWS_CS_ITU709, cores);
+        const QByteArray prefix = QByteArray("conversion_") + c.name + "_";
+        bench::printFigure(prefix + "own_ms", oursMs, "ms");
+        if (single.context)
+            bench::printFigure(prefix + "swscale_1thread_ms",
+                               medianMs(runs, [&] { single.convert(view, theirs); }), "ms");
+        if (sliced.context)
+            bench::printFigure(prefix + "swscale_threads_ms",
+                               medianMs(runs, [&] { sliced.convert(view, theirs); }), "ms");
+    }
 }
 
 struct Stream
@@ -279,6 +430,9 @@ int main(int argc, char **argv)
     }
     VlcEngineConfig::setGlobalParams(VlcEngineConfig::defaultGlobalParams() +
                                      QList<VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
+    conversionPart();
+    if (args.contains(QLatin1String("--conversion-only")))
+        return 0;
     bench::printFigure("measured_seconds_per_part", seconds, "s");
     run("single_1080p50", 1, 50, seconds, snapshot);
     run("tiles4_1080p25", 4, 25, seconds, QString());

@@ -27,6 +27,11 @@ std::array<float, 4> PictureAdjust::matrixFor(const QString &colorSpace)
     return kBt709;
 }
 
+std::array<float, 4> PictureAdjust::matrixForSize(int width, int height)
+{
+    return width >= 1280 || height > 576 ? kBt709 : kBt601;
+}
+
 bool PictureAdjust::isFullRange(const QString &colorRange)
 {
     return colorRange == QLatin1String("full");
@@ -35,7 +40,11 @@ bool PictureAdjust::isFullRange(const QString &colorRange)
 void PictureAdjust::setColor(const QString &colorSpace, const QString &colorRange)
 {
     block[5] = isFullRange(colorRange) ? 1.0f : 0.0f;
-    const std::array<float, 4> m = matrixFor(colorSpace);
+    setMatrix(matrixFor(colorSpace));
+}
+
+void PictureAdjust::setMatrix(const std::array<float, 4> &m)
+{
     for (int i = 0; i < 4; ++i)
         block[8 + i] = m[i];
 }

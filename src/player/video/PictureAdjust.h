@@ -24,8 +24,13 @@ struct PictureAdjust
     static std::array<float, 4> matrixFor(const QString &colorSpace);
     // Only the exact text "full" of "render/color_range" selects full range.
     static bool isFullRange(const QString &colorRange);
+    // The standard of a picture that names none, by its size as players
+    // choose it: BT.709 from 1280 pixels wide or more than 576 rows (HD),
+    // BT.601 below (SD).
+    static std::array<float, 4> matrixForSize(int width, int height);
 
     void setColor(const QString &colorSpace, const QString &colorRange);
+    void setMatrix(const std::array<float, 4> &m);
     void setEnabled(bool on) { block[3] = on ? 1.0f : 0.0f; }
     // Stores the value of one adjustment, unclamped; hue and unknown options
     // change nothing.

@@ -6,11 +6,12 @@ namespace player {
 
 VideoFrameStore::VideoFrameStore() = default;
 
-I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture)
+I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture, const QSize &offered)
 {
     const I420Layout layout = I420Layout::forSize(buffer.width(), buffer.height());
     QMutexLocker lock(&m_mutex);
     m_layout = layout;
+    m_offered = offered.isValid() ? offered : buffer;
     m_picture = picture.width() > 0 && picture.height() > 0 ? picture : QSize(layout.width, layout.height);
     m_sourceAspect = 0.0f;
     m_geometryChecked = false;
@@ -119,12 +120,19 @@ void VideoFrameStore::setColor(const QString &colorSpace, const QString &colorRa
 {
     QMutexLocker lock(&m_mutex);
     m_adjust.setColor(colorSpace, colorRange);
+    m_matrixBySize = colorSpace.isEmpty();
 }
 
 QSize VideoFrameStore::videoSize() const
 {
     QMutexLocker lock(&m_mutex);
     return m_picture.isValid() ? m_picture : QSize(0, 0);
+}
+
+QSize VideoFrameStore::offeredSize() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_offered;
 }
 
 bool VideoFrameStore::hasFrame() const
@@ -181,6 +189,10 @@ VideoFrameStore::View VideoFrameStore::viewLocked() const
     else if (m_picture.width() > 0 && m_picture.height() > 0)
         v.aspect = float(m_picture.width()) / float(m_picture.height());
     v.adjust = m_adjust;
+    if (m_matrixBySize) {
+        const QSize size = m_picture.width() > 0 && m_picture.height() > 0 ? m_picture : v.visible;
+        v.adjust.setMatrix(PictureAdjust::matrixForSize(size.width(), size.height()));
+    }
     v.serial = m_serial;
     v.frontVersion = m_frontVersion;
     v.drawable = !m_suspended && m_hasFrame && m_geometryChecked && m_layout.width > 0 &&

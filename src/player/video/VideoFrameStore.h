@@ -42,9 +42,10 @@ public:
     // --- libVLC's video output thread ---
     // Format negotiation: `buffer` is the size the widget answered, into
     // which libVLC scales the whole picture; `picture` the stream's own
-    // picture size when libVLC knows it already (invalid: the buffer's).
-    // Sizes both buffers and clears the marked picture.
-    I420Layout negotiate(const QSize &buffer, const QSize &picture);
+    // picture size when libVLC knows it already (invalid: the buffer's);
+    // `offered` the decoder's buffer size libVLC offered (invalid: the
+    // answered one). Sizes both buffers and clears the marked picture.
+    I420Layout negotiate(const QSize &buffer, const QSize &picture, const QSize &offered = QSize());
     // Plane addresses inside the back buffer, without the mutex.
     void backPlanes(void **planes);
     // Swaps the buffers; returns true when the picture is to be shown (and so
@@ -70,9 +71,14 @@ public:
     void setAspect(float aspect);
     void setAdjustEnabled(bool on);
     void setAdjustOption(int option, double value);
+    // An empty colour space follows the picture: BT.601 for SD, BT.709 for
+    // HD (PictureAdjust::matrixForSize); "601", "709" and "2020" are kept
+    // whatever the picture.
     void setColor(const QString &colorSpace, const QString &colorRange);
     // The stream's picture size (0x0 before the first negotiation).
     QSize videoSize() const;
+    // The decoder's buffer size offered in the last negotiation.
+    QSize offeredSize() const;
     bool hasFrame() const;
     // Pictures marked for display so far.
     quint64 deliveredCount() const;
@@ -96,10 +102,12 @@ private:
     bool m_suspended = false;
     I420Layout m_layout;
     QSize m_picture;
+    QSize m_offered;
     float m_aspect = 0.0f;       // chosen by the user; 0 for the picture's own
     float m_sourceAspect = 0.0f; // the picture's own, sample aspect included
     bool m_geometryChecked = false;
     PictureAdjust m_adjust;
+    bool m_matrixBySize = true;
     quint64 m_serial = 0;
     quint64 m_frontVersion = 0;
 };

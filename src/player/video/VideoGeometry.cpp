@@ -18,6 +18,28 @@ float parseAspectRatio(const QString &text)
     return static_cast<float>(w / h);
 }
 
+namespace {
+
+bool sideFits(int picture, int buffer)
+{
+    if (picture == buffer)
+        return true;
+    for (const int align : {8, 16, 32, 64}) {
+        const int padded = (picture + align - 1) / align * align;
+        if (buffer == padded || buffer == padded + 2)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool pictureFitsBuffer(const QSize &picture, const QSize &buffer)
+{
+    return picture.width() > 0 && picture.height() > 0 && sideFits(picture.width(), buffer.width()) &&
+           sideFits(picture.height(), buffer.height());
+}
+
 QRect letterboxViewport(const QSize &target, float aspect, const QSize &picture)
 {
     const int tw = target.width();

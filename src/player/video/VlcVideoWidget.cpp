@@ -13,6 +13,7 @@
 #include <QOpenGLFunctions>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <private/qwidget_p.h>
@@ -241,6 +242,9 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     }
     m_hub->widget = this;
     setMouseTracking(true);
+    m_paintTimer.setSingleShot(true);
+    m_paintTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_paintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 VlcVideoWidget::~VlcVideoWidget()
@@ -313,10 +317,12 @@ void VlcVideoWidget::detachFromPlayer()
 
 void VlcVideoWidget::applyColorSettings()
 {
+    // Without a colour space chosen, a picture's standard follows its size,
+    // as it does in other players for streams that do not name theirs (the
+    // callbacks carry no colour tags): BT.601 for SD, BT.709 for HD.
     QSettings settings;
-    m_store.setColor(
-        settings.value(QLatin1String(player::settings_keys::kColorSpace), QStringLiteral("709")).toString(),
-        settings.value(QLatin1String(player::settings_keys::kColorRange)).toString());
+    m_store.setColor(settings.value(QLatin1String(player::settings_keys::kColorSpace)).toString(),
+                     settings.value(QLatin1String(player::settings_keys::kColorRange)).toString());
     update();
 }
 
@@ -367,31 +373,37 @@ quint64 VlcVideoWidget::deliveredFrameCount() const
 
 void VlcVideoWidget::checkGeometry()
 {
-    // A new negotiation asks anew. Until libVLC answers, it is asked with
-    // every picture for a while and then about once a second: a decoder
-    // that describes its output late (four players starting on a busy
-    // machine) still gets its picture drawn at the right shape.
+    // A new negotiation asks anew. libVLC is asked with every picture for a
+    // while, even once it has answered (an answer read while libVLC still
+    // described the stream's previous part is put right), and then, until
+    // it answers, about once a second: a decoder that describes its output
+    // late (four players starting on a busy machine) still gets its picture
+    // drawn at the right shape.
     if (m_store.needsGeometryCheck()) {
         m_geometryTries = 0;
         m_geometryAnswered = false;
-    } else if (m_geometryAnswered) {
-        return;
     }
     ++m_geometryTries;
-    if (m_geometryTries > kGeometryTries && m_geometryTries % kGeometryRetryEvery != 0)
+    if (m_geometryTries > kGeometryTries &&
+        (m_geometryAnswered || m_geometryTries % kGeometryRetryEvery != 0))
         return;
     VlcController::PictureGeometry g;
     if (m_controller)
         g = m_controller->pictureGeometry();
-    // An answer is a picture size together with its sample aspect. Before
-    // the decoder has described its output, libVLC reports the decoder's
-    // padded buffer size (480x290 for a 480x270 picture) and no sample
-    // aspect: that size is not the picture's, so it is not taken.
-    const bool answered = !g.size.isEmpty() && g.sampleAspect > 0.0;
-    m_geometryAnswered = answered || !m_controller;
-    const bool changed =
-        answered ? m_store.confirmGeometry(g.size, g.sampleAspect) : m_store.confirmGeometry(QSize(), 0.0);
-    if (changed || answered) {
+    // An answer is a picture size together with its sample aspect, the size
+    // one that fits the buffer libVLC offered. Before the decoder has
+    // described its output, libVLC reports the decoder's padded buffer size
+    // (480x290 for a 480x270 picture) and no sample aspect; after a change of
+    // picture size, for a while the previous part's size: neither is taken.
+    const bool answered =
+        !g.size.isEmpty() && g.sampleAspect > 0.0 && pictureFitsBuffer(g.size, m_store.offeredSize());
+    bool changed = false;
+    if (answered)
+        changed = m_store.confirmGeometry(g.size, g.sampleAspect);
+    else if (!m_geometryAnswered)
+        changed = m_store.confirmGeometry(QSize(), 0.0);
+    m_geometryAnswered = m_geometryAnswered || answered || !m_controller;
+    if (changed) {
         const QSize size = m_store.videoSize();
         qCDebug(lcPlayer).noquote() << QStringLiteral("picture geometry size=%1x%2 sar=%3%4")
                                            .arg(size.width())
@@ -423,9 +435,13 @@ unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *h
     // picture's own size is known already (MP4) the answer is that size, so
     // the picture arrives exactly; where it is not (MPEG-TS), the offered size
     // holds the whole picture, scaled, and is drawn at the picture's aspect
-    // once libVLC reports it (checkGeometry).
+    // once libVLC reports it (checkGeometry). When a stream's picture size
+    // changes, libVLC offers the new buffer while it still reports the
+    // previous part's size: a size that does not fit the offered buffer is
+    // not the new picture's, and the offered size is answered.
     const QSize offered(static_cast<int>(*width), static_cast<int>(*height));
-    const QSize answer = picture.isValid() ? picture : offered;
+    const QSize known = pictureFitsBuffer(picture, offered) ? picture : QSize();
+    const QSize answer = known.isValid() ? known : offered;
     const unsigned w = unsigned(answer.width());
     const unsigned h = unsigned(answer.height());
     *width = w;
@@ -435,7 +451,7 @@ unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *h
     pitches[1] = pitches[2] = (w + 1) / 2;
     lines[0] = h;
     lines[1] = lines[2] = (h + 1) / 2;
-    self->m_store.negotiate(answer, picture);
+    self->m_store.negotiate(answer, known, offered);
     qCDebug(lcPlayer).noquote() << QStringLiteral("video format chroma=I420 size=%1x%2 offered=%3x%4")
                                        .arg(w)
                                        .arg(h)
@@ -465,17 +481,55 @@ void VlcVideoWidget::deliverPicture()
     VlcVideoWidget *self = this;
     if (!self->m_store.deliver())
         return;
+    // One hand-over waits on the GUI thread at a time: pictures delivered
+    // before it runs are overwritten in the buffers, and the newest is shown.
+    if (self->m_presentQueued.exchange(true))
+        return;
     QMetaObject::invokeMethod(
         self,
         [self] {
-            self->checkGeometry();
-            self->update();
-            // A picture blanked since it was queued (a new stream began) is
-            // not going to be shown.
-            if (self->m_store.hasFrame())
-                emit self->framePresented();
+            self->m_presentQueued.store(false);
+            self->presentNewest();
         },
         Qt::QueuedConnection);
+}
+
+void VlcVideoWidget::presentNewest()
+{
+    checkGeometry();
+    schedulePaint();
+    // A picture blanked since it was queued (a new stream began) is not
+    // going to be shown.
+    if (m_store.hasFrame())
+        emit framePresented();
+}
+
+int VlcVideoWidget::paintIntervalMs() const
+{
+    // The screen's refresh rate, within reason (a screen that reports none
+    // counts as 60 Hz).
+    const QScreen *shownOn = screen();
+    qreal rate = shownOn ? shownOn->refreshRate() : 0.0;
+    if (!(rate >= 1.0))
+        rate = 60.0;
+    rate = std::clamp<qreal>(rate, 24.0, 240.0);
+    return std::max(1, int(1000.0 / rate));
+}
+
+void VlcVideoWidget::schedulePaint()
+{
+    // At most one paint per refresh of the screen: a stream with more
+    // pictures than that (or pictures arriving in bursts) has only the newest
+    // one converted and drawn, the others are never seen anyway.
+    if (m_paintTimer.isActive())
+        return;
+    const int interval = paintIntervalMs();
+    const qint64 since = m_paintClock.isValid() ? m_paintClock.elapsed() : interval;
+    if (since >= interval) {
+        update();
+        return;
+    }
+    m_paintTimer.start(int(interval - since));
 }
 
 void VlcVideoWidget::initializeGL()
@@ -588,6 +642,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
         QOpenGLWidget::paintEvent(event);
         return;
     }
+    m_paintClock.start();
     // Without OpenGL the widget is an ordinary one: the picture is converted
     // on the CPU (once per delivered picture) and painted like an image.
     if (!g_backendLogged.exchange(true))
@@ -632,6 +687,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
 
 void VlcVideoWidget::paintGL()
 {
+    m_paintClock.start();
     QOpenGLFunctions *f = context()->functions();
     const QColor background = videoBackgroundColor();
     f->glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);

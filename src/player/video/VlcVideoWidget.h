@@ -4,12 +4,15 @@
 #include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 class QOpenGLContext;
@@ -119,6 +122,12 @@ private:
                           const QSize &picture);
     // A picture was written into the back buffer: shown, unless discarded.
     void deliverPicture();
+    // On the GUI thread, for the pictures delivered since the last time:
+    // the newest is scheduled for display.
+    void presentNewest();
+    // Asks for a paint now, or when the screen's next refresh is due.
+    void schedulePaint();
+    int paintIntervalMs() const;
     void releaseResources();
     // Builds the shader program for the current context in an event of its
     // own, before the first picture is drawn.
@@ -150,6 +159,12 @@ private:
     bool m_geometryAnswered = false;
     QRect m_drawnViewport;
     const bool m_openGL;
+    // A hand-over of delivered pictures is queued to the GUI thread.
+    std::atomic<bool> m_presentQueued{false};
+    // Since the last paint began, and the paint put off until the next
+    // refresh of the screen.
+    QElapsedTimer m_paintClock;
+    QTimer m_paintTimer;
     // The last picture converted for painting without OpenGL, and the
     // front-buffer version it holds.
     QImage m_rasterPicture;

@@ -153,6 +153,8 @@ private slots:
     void pictureMatchesCpuReference_data();
     void pictureMatchesCpuReference();
     void pictureIsUprightAndLetterboxed();
+    void untaggedPictureFollowsItsSize_data();
+    void untaggedPictureFollowsItsSize();
     void oddSizesUseRoundedChromaPlanes();
     void suspendedDrawsOnlyTheBackground();
     void discardedPicturesAreNotPresented();
@@ -331,6 +333,59 @@ void VlcVideoWidgetTest::pictureIsUprightAndLetterboxed()
     QCOMPARE(image.pixelColor(20, 90), QColor(Qt::black));
 }
 
+void VlcVideoWidgetTest::untaggedPictureFollowsItsSize_data()
+{
+    QTest::addColumn<bool>("openGL");
+    QTest::addColumn<QString>("space"); // the setting; empty: not set
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QList<int>>("yuv"); // Y, U, V of pure red in the standard the picture is meant in
+    QTest::addColumn<QString>("drawn");  // the standard it is drawn in
+
+    const QList<int> red601{81, 90, 240};
+    const QList<int> red709{63, 102, 240};
+    for (const bool openGL : {true, false}) {
+        const char *way = openGL ? "shader" : "painted";
+        // SD below 1280 pixels wide and up to 576 rows: BT.601; HD: BT.709.
+        QTest::addRow("%s 720x576", way) << openGL << QString() << QSize(720, 576) << red601 << "601";
+        QTest::addRow("%s 1024x768", way) << openGL << QString() << QSize(1024, 768) << red709 << "709";
+        // A standard chosen in the settings holds whatever the size.
+        QTest::addRow("%s 709 chosen for SD", way) << openGL << "709" << QSize(720, 576) << red601 << "709";
+    }
+}
+
+void VlcVideoWidgetTest::untaggedPictureFollowsItsSize()
+{
+    QFETCH(bool, openGL);
+    QFETCH(QString, space);
+    QFETCH(QSize, picture);
+    QFETCH(QList<int>, yuv);
+    QFETCH(QString, drawn);
+    const Yuv red{uchar(yuv[0]), uchar(yuv[1]), uchar(yuv[2])};
+
+    QSettings settings;
+    if (space.isEmpty())
+        settings.remove(QStringLiteral("render/color_space"));
+    else
+        settings.setValue(QStringLiteral("render/color_space"), space);
+    settings.sync();
+    if (!openGL)
+        qunsetenv("LUMIVEX_VIDEO_OPENGL");
+    VlcVideoWidget *w = showWidget(QSize(160, 120));
+    QVERIFY(w);
+    QCOMPARE(w->drawsWithOpenGL(), openGL);
+    w->applyColorSettings();
+    FakeOutput out(w);
+    out.negotiate(picture.width(), picture.height());
+    QSignalSpy presented(w, &VlcVideoWidget::framePresented);
+    out.deliver([&](int, int, int plane) -> uchar {
+        return plane == 0 ? red.y : plane == 1 ? red.u : red.v;
+    });
+    QVERIFY(presented.wait());
+    const QColor got = grab().pixelColor(80, 60);
+    const QColor want = reference(red, drawn, false, {});
+    QVERIFY2(near(got, want, 3), "got " + describe(got) + " want " + describe(want));
+}
+
 void VlcVideoWidgetTest::oddSizesUseRoundedChromaPlanes()
 {
     // 33x17: chroma planes of 17x9 samples. The last chroma column and row
@@ -354,8 +409,9 @@ void VlcVideoWidgetTest::oddSizesUseRoundedChromaPlanes()
     });
     QVERIFY(presented.wait());
     const QImage image = grab();
-    const QColor greyRgb = reference(grey, QStringLiteral("709"), false, {});
-    const QColor edgeRgb = reference(edge, QStringLiteral("709"), false, {});
+    // An SD picture with no colour space chosen: BT.601.
+    const QColor greyRgb = reference(grey, QStringLiteral("601"), false, {});
+    const QColor edgeRgb = reference(edge, QStringLiteral("601"), false, {});
     QVERIFY2(near(image.pixelColor(0, 0), greyRgb), describe(image.pixelColor(0, 0)));
     QVERIFY2(near(image.pixelColor(20, 5), greyRgb), describe(image.pixelColor(20, 5)));
     QVERIFY2(near(image.pixelColor(32, 5), edgeRgb), describe(image.pixelColor(32, 5)));
@@ -514,7 +570,8 @@ void VlcVideoWidgetTest::shadersAreBuiltBeforeTheFirstPicture()
     const QImage image = grab();
     for (int i = 0; i < kPatches.size(); ++i) {
         const QPoint centre((i % 4) * kPatch + kPatch / 2, (i / 4) * kPatch + kPatch / 2);
-        QVERIFY2(near(image.pixelColor(centre), reference(kPatches.at(i), QStringLiteral("709"), false, {})),
+        // An SD picture with no colour space chosen: BT.601.
+        QVERIFY2(near(image.pixelColor(centre), reference(kPatches.at(i), QStringLiteral("601"), false, {})),
                  describe(image.pixelColor(centre)).constData());
     }
 }
