@@ -25,7 +25,7 @@ using player::VlcController;
 using player::VlcControllerAccess;
 using player::VlcEngineConfig;
 using player::VlcParam;
-using testsupport::fileUrl;
+using testsupport::clipUrl;
 using testsupport::useHeadlessEngine;
 
 namespace {
@@ -298,11 +298,11 @@ void TestVlcController::playsClipThroughEvents()
     QSignalSpy stats(&c, &VlcController::statsChanged);
     QSignalSpy details(&c, &VlcController::trackDetailsChanged);
 
-    c.openUrl(fileUrl(clip), {QStringLiteral(":network-caching=300")});
-    QCOMPARE(c.currentUrl(), fileUrl(clip));
+    c.openUrl(clipUrl(clip), {QStringLiteral(":network-caching=300")});
+    QCOMPARE(c.currentUrl(), clipUrl(clip));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
     QVERIFY(
-        log.contains(QStringLiteral("load media url=%1 mediaOpts=:network-caching=300").arg(fileUrl(clip))));
+        log.contains(QStringLiteral("load media url=%1 mediaOpts=:network-caching=300").arg(clipUrl(clip))));
     QCOMPARE(paused.first().at(0).toBool(), false);
     QVERIFY(c.isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), 5000);
@@ -364,19 +364,19 @@ void TestVlcController::quickOpensCreateOnlyTheLast()
     // The first request keeps the swap thread busy while three more arrive.
     c.openUrl(QStringLiteral("file:///busy.mp4"));
     QTRY_COMPARE(rec.createdUrls.size(), 1);
-    c.openUrl(fileUrl(ts) + QStringLiteral("#1"));
-    c.openUrl(fileUrl(ts) + QStringLiteral("#2"));
-    c.openUrl(fileUrl(clip));
-    QCOMPARE(c.currentUrl(), fileUrl(clip));
+    c.openUrl(clipUrl(ts) + QStringLiteral("#1"));
+    c.openUrl(clipUrl(ts) + QStringLiteral("#2"));
+    c.openUrl(clipUrl(clip));
+    QCOMPARE(c.currentUrl(), clipUrl(clip));
     gate.release();
 
     QSignalSpy started(&c, &VlcController::playingStarted);
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
     QTest::qWait(200);
     QMutexLocker lock(&rec.mutex);
-    QCOMPARE(rec.createdUrls, (QStringList{QStringLiteral("file:///busy.mp4"), fileUrl(clip)}));
+    QCOMPARE(rec.createdUrls, (QStringList{QStringLiteral("file:///busy.mp4"), clipUrl(clip)}));
     QCOMPARE(log.count(QStringLiteral("load media url=")), 1);
-    QVERIFY(log.contains(QStringLiteral("load media url=%1").arg(fileUrl(clip))));
+    QVERIFY(log.contains(QStringLiteral("load media url=%1").arg(clipUrl(clip))));
 }
 
 void TestVlcController::failedMediaCreationReported()

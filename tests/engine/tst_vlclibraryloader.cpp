@@ -62,7 +62,7 @@ private slots:
 
 void TestVlcLibraryLoader::tableListsEveryName()
 {
-    QCOMPARE(player::vlc_api::kFunctionCount, 91);
+    QCOMPARE(player::vlc_api::kFunctionCount, 90);
     QCOMPARE(indexOf("libvlc_event_detach"), VlcApi::kRequiredCount - 1);
     QCOMPARE(QByteArray(player::vlc_api::kFunctionNames.back()),
              QByteArray("libvlc_media_player_set_renderer"));
