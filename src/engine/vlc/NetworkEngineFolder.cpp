@@ -235,17 +235,18 @@ QString folderFor(const QString &engineDir, QString *error)
 {
     static QMutex mutex;
     static QHash<QString, QString> made;
+    // Where the first folder was made: libVLC looks for its plug-ins where
+    // its core library was loaded from, for the life of the process, so the
+    // folders of this process stay there (the same engine, under another
+    // name, is the same folder), and one removed meanwhile (a cache cleared)
+    // is made again in the same place.
+    static QString root;
     QMutexLocker lock(&mutex);
-    // The process keeps the folder it loaded first: libVLC looks for its
-    // plug-ins where its core library was loaded from, for the life of the
-    // process. A folder removed meanwhile (a cache cleared) is made again in
-    // the same place.
-    QString root;
-    if (const auto it = made.constFind(engineDir); it != made.constEnd()) {
-        if (QFileInfo::exists(*it + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName())))
-            return *it;
-        root = QFileInfo(*it).path();
-    } else {
+    if (const auto it = made.constFind(engineDir);
+        it != made.constEnd() &&
+        QFileInfo::exists(*it + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName())))
+        return *it;
+    if (root.isEmpty()) {
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         if (cache.isEmpty()) {
             *error = QStringLiteral("no cache folder");

@@ -114,24 +114,26 @@ bool VlcController::initialize()
     if (m_instance)
         return true;
 
+    // The engine chosen (empty: the system's), and the folder it is loaded
+    // from, made able to open network streams only.
+    const QString sourceDir = VlcEngineConfig::currentEngineDir();
+    const QString sourceName = sourceDir.isEmpty() ? QLatin1String(vlc_loader::vlcLibraryName()) : sourceDir;
     QString folderError;
     const QString engineDir = vlc_instance::engineFolder(&folderError);
     if (engineDir.isEmpty()) {
         qCCritical(lcSystem).noquote()
-            << QStringLiteral("network engine folder failed reason=%1").arg(util::logValue(folderError));
-        const QString source = VlcEngineConfig::currentEngineDir();
-        emit initializationFailed(
-            tr("Could not load libvlc from %1")
-                .arg(source.isEmpty() ? QLatin1String(vlc_loader::vlcLibraryName()) : source));
+            << QStringLiteral("network engine folder failed engineDir=%1 reason=%2")
+                   .arg(util::logValue(sourceDir), util::logValue(folderError));
+        emit initializationFailed(tr("Could not load libvlc from %1").arg(sourceName));
         return false;
     }
 
     if (!m_api) {
         auto api = std::make_unique<VlcApi>();
         if (!vlc_loader::loadVlcApi(*api, engineDir.toUtf8())) {
-            qCCritical(lcSystem).noquote()
-                << QStringLiteral("libvlc load failed engineDir=%1").arg(util::logValue(engineDir));
-            emit initializationFailed(tr("Could not load libvlc from %1").arg(engineDir));
+            qCCritical(lcSystem).noquote() << QStringLiteral("libvlc load failed engineDir=%1 folder=%2")
+                                                  .arg(util::logValue(sourceDir), util::logValue(engineDir));
+            emit initializationFailed(tr("Could not load libvlc from %1").arg(sourceName));
             return false;
         }
         m_api = std::move(api);
