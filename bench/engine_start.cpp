@@ -17,6 +17,7 @@
 #include "core/log/Logger.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
+#include "support/ClipServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
@@ -166,8 +167,8 @@ int main(int argc, char **argv)
         std::printf("engine_start: no test clip (ffmpeg failed)\n");
         return 1;
     }
-    const QString startUrl = QUrl::fromLocalFile(startClip).toString();
-    const QString playUrl = QUrl::fromLocalFile(playClip).toString();
+    const QString startUrl = testsupport::clipUrl(startClip);
+    const QString playUrl = testsupport::clipUrl(playClip);
 
     if (args.contains(QStringLiteral("--cold")))
         return runColdStart(startUrl);

@@ -28,6 +28,7 @@
 #include "player/video/VideoSurface.h"
 #include "player/video/Vlc3xEngineBase.h"
 #include "player/video/VlcVideoWidget.h"
+#include "support/ClipServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
@@ -357,7 +358,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
         QCoreApplication::processEvents();
     for (Stream &s : streams) {
         attachProbe(s);
-        s.surface->play(QUrl::fromLocalFile(path).toString(), QString::fromLatin1(name));
+        s.surface->play(testsupport::clipUrl(path), QString::fromLatin1(name));
     }
     // Let the streams start, then measure from a clean slate.
     runEventsFor(2000);

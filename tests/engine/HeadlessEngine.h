@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/config/VlcEngineConfig.h"
+#include "support/ClipServer.h"
 
 #include <QString>
-#include <QUrl>
 
 namespace testsupport {
 
@@ -19,11 +19,6 @@ inline void
 useHeadlessEngine(const QList<player::VlcParam> &params = player::VlcEngineConfig::defaultGlobalParams())
 {
     player::VlcEngineConfig::setGlobalParams(params + headlessOptions());
-}
-
-inline QString fileUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(path).toString();
 }
 
 } // namespace testsupport

@@ -208,6 +208,107 @@ private Q_SLOTS:
         QCOMPARE(probe.opens(), 0);
     }
 
+    // One fixed answer to every request of a stream leads on to a local file,
+    // in a shape libVLC follows. The check refuses the shapes it can read,
+    // with its sentence; the others it passes reach an engine that has no
+    // module to open a local path with, so none is opened and nothing plays.
+    void noAnswerGetsALocalFileOpened_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("refusal"); // the check's reason; empty: the check passes it
+        QTest::addColumn<QString>("says");    // the check's sentence
+        // libVLC follows a Location on a 201 as on a 3xx.
+        QTest::newRow("201 with a Location")
+            << "201"
+            << "scheme"
+            << "The stream's server sent the player to an address that is not a network stream.";
+        // libVLC's older HTTP module reads "ICY" lines and follows their
+        // redirects.
+        QTest::newRow("ICY redirect")
+            << "icy302"
+            << "error"
+            << "The stream's server gave no usable answer, so the stream was not opened.";
+        // A 200 that says "Pragma: features" has libVLC open the address
+        // again as mmsh, whose requests then meet the redirect.
+        QTest::newRow("200 that turns libVLC to mmsh") << "mmsh"
+                                                       << ""
+                                                       << "";
+        // A 200 with an "Icy-Name" has libVLC open the address again as an
+        // internet radio, asking for its metadata.
+        QTest::newRow("200 that turns libVLC to icyx") << "icyx"
+                                                       << ""
+                                                       << "";
+        // libVLC's own first request asks for a range; the check's does not,
+        // and is answered as by any stream.
+        QTest::newRow("only libVLC's requests redirected") << "range"
+                                                           << ""
+                                                           << "";
+    }
+
+    void noAnswerGetsALocalFileOpened()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, refusal);
+        QFETCH(QString, says);
+        const QString local = m_home->path() + QStringLiteral("/local.ts");
+        QVERIFY(QFile::copy(testsupport::TestMedia::mpegTs(), local));
+        testsupport::FileOpenProbe probe(local);
+        QVERIFY(probe.isWatching());
+        const QByteArray toLocal = QUrl::fromLocalFile(local).toEncoded();
+        const QString clip = testsupport::TestMedia::mpegTs();
+        HttpServer server;
+        auto libVlcAsked = std::make_shared<std::atomic<int>>(0);
+        server.route(QStringLiteral("/live/u/p/9.ts"),
+                     [shape, toLocal, clip, libVlcAsked](const testsupport::HttpRequest &request) {
+                         const QByteArray raw = request.rawHeaders.toLower();
+                         if (shape == QLatin1String("201"))
+                             return HttpResponse::withStatus(201).header("Location", toLocal);
+                         if (shape == QLatin1String("icy302")) {
+                             HttpResponse r = redirectTo(toLocal);
+                             r.statusLine = "ICY 302 Found";
+                             return r;
+                         }
+                         HttpResponse stream = HttpResponse::file(clip, "video/mp2t");
+                         stream.acceptRanges = false;
+                         bool redirected = false;
+                         if (shape == QLatin1String("mmsh")) {
+                             stream.header("Pragma", "features");
+                             redirected = raw.contains("xclientguid");
+                         } else if (shape == QLatin1String("icyx")) {
+                             stream.header("Icy-Name", "Test");
+                             redirected = raw.contains("icy-metadata");
+                         } else {
+                             redirected = request.hasHeader("Range");
+                         }
+                         if (!redirected)
+                             return stream;
+                         libVlcAsked->fetch_add(1);
+                         return redirectTo(toLocal);
+                     });
+        testsupport::LogCapture log;
+        VlcController c;
+        QVERIFY(c.initialize());
+        QSignalSpy started(&c, &VlcController::playingStarted);
+        QSignalSpy errors(&c, &VlcController::errorMessage);
+        c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !started.isEmpty(), 20000);
+        if (refusal.isEmpty()) {
+            // Past the check: libVLC asked in its own shape, met the redirect
+            // and could not follow it.
+            QVERIFY(log.contains(QStringLiteral("load media")));
+            QVERIFY(*libVlcAsked > 0);
+            QVERIFY2(log.contains(QStringLiteral("no access modules matched")) || !errors.isEmpty(),
+                     qPrintable(log.messages().join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(errors.at(0).at(0).toString(), says);
+            QVERIFY(log.contains(QStringLiteral("stream redirect refused reason=") + refusal));
+            QVERIFY(!log.contains(QStringLiteral("load media")));
+        }
+        c.prepareDestroy();
+        QVERIFY(started.isEmpty());
+        QCOMPARE(probe.opens(), 0);
+    }
+
     // Web redirects still play, with the playlist's request headers on every
     // hop; the engine is given the address the redirects end at.
     void webRedirectsPlay()

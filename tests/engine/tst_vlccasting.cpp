@@ -69,9 +69,6 @@ std::unique_ptr<VlcApi> fakeApi()
         g_fake->createdMedia.append(QString::fromUtf8(mrl));
         return reinterpret_cast<libvlc_media_t *>(new int(0));
     };
-    api->libvlc_media_new_path = [](libvlc_instance_t *, const char *) -> libvlc_media_t * {
-        return nullptr;
-    };
     api->libvlc_media_add_option = [](libvlc_media_t *, const char *) {};
     api->libvlc_media_release = [](libvlc_media_t *m) { delete reinterpret_cast<int *>(m); };
     api->libvlc_media_player_new = [](libvlc_instance_t *) { return kPlayer; };

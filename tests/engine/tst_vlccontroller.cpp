@@ -3,6 +3,7 @@
 #include "engine/config/SubtitleAppearanceConfig.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
+#include "engine/vlc/VlcInstanceStart.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +27,7 @@ using player::VlcController;
 using player::VlcControllerAccess;
 using player::VlcEngineConfig;
 using player::VlcParam;
-using testsupport::fileUrl;
+using testsupport::clipUrl;
 using testsupport::useHeadlessEngine;
 
 namespace {
@@ -187,7 +189,8 @@ void TestVlcController::initializeWithFullArguments()
                                   "--freetype-background-opacity=128",
                                   "--freetype-background-color=0",
                                   "--avcodec-hw=none",
-                                  "--no-drop-late-frames"};
+                                  "--no-drop-late-frames",
+                                  "--avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}"};
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
                          QStringLiteral("instance args=\"%1\"").arg(expected.join(' '))));
     QVERIFY(log.contains(QStringLiteral("initialized libvlc=3.")));
@@ -205,7 +208,7 @@ void TestVlcController::initializeTwiceKeepsInstance()
     // saved list gets the connect time-out once.
     QVERIFY(log.contains(
         QStringLiteral("instance args=\"--avcodec-hw=any --vout=dummy --aout=adummy --ipv4-timeout=5000 "
-                       "--no-drop-late-frames\"")));
+                       "--no-drop-late-frames --avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}\"")));
     libvlc_media_player_t *player = c.mediaPlayer();
     libvlc_instance_t *instance = VlcControllerAccess::instance(c);
     log.clear();
@@ -241,10 +244,10 @@ void TestVlcController::missingEngineFailsAndRetries()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Could not load libvlc from %1").arg(dir));
     QVERIFY(log.contains(QStringLiteral("system"), logger::Severity::Error,
-                         QStringLiteral("libvlc load failed engineDir=\"%1\"").arg(dir)));
+                         QStringLiteral("network engine folder failed engineDir=\"%1\"").arg(dir)));
     QVERIFY(!c.api());
     // The failed folder leaves no plug-in path behind.
-    QVERIFY(!qEnvironmentVariableIsSet("VLC_PLUGIN_PATH"));
+    QVERIFY(!qgetenv("VLC_PLUGIN_PATH").contains(dir.toUtf8()));
 
     // Without that folder the system's engine is used; the next call loads anew.
     QVERIFY(QDir(dir).removeRecursively());
@@ -273,13 +276,17 @@ void TestVlcController::engineFolderSetsPluginPathOnce()
     VlcController first;
     QVERIFY(first.initialize());
     QVERIFY(log.contains(QStringLiteral("engine=vlc-3.0.24")));
-    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
+    // The engine is loaded from a folder made from the chosen one, which
+    // holds a mirror of its plug-ins.
+    const QByteArray plugins = qgetenv("VLC_PLUGIN_PATH");
+    QCOMPARE(plugins, (player::vlc_instance::engineFolder() + QStringLiteral("/plugins")).toUtf8());
+    QVERIFY(QFileInfo(QString::fromUtf8(plugins) + QStringLiteral("/access/libhttp_plugin.so")).exists());
 
     // The environment is set once per process: a later engine leaves it alone.
     VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.25"));
     VlcController second;
     QVERIFY(second.initialize());
-    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), (root + QStringLiteral("/vlc-3.0.24/plugins")).toUtf8());
+    QCOMPARE(qgetenv("VLC_PLUGIN_PATH"), plugins);
 }
 
 void TestVlcController::playsClipThroughEvents()
@@ -298,11 +305,11 @@ void TestVlcController::playsClipThroughEvents()
     QSignalSpy stats(&c, &VlcController::statsChanged);
     QSignalSpy details(&c, &VlcController::trackDetailsChanged);
 
-    c.openUrl(fileUrl(clip), {QStringLiteral(":network-caching=300")});
-    QCOMPARE(c.currentUrl(), fileUrl(clip));
+    c.openUrl(clipUrl(clip), {QStringLiteral(":network-caching=300")});
+    QCOMPARE(c.currentUrl(), clipUrl(clip));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
     QVERIFY(
-        log.contains(QStringLiteral("load media url=%1 mediaOpts=:network-caching=300").arg(fileUrl(clip))));
+        log.contains(QStringLiteral("load media url=%1 mediaOpts=:network-caching=300").arg(clipUrl(clip))));
     QCOMPARE(paused.first().at(0).toBool(), false);
     QVERIFY(c.isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), 5000);
@@ -364,19 +371,19 @@ void TestVlcController::quickOpensCreateOnlyTheLast()
     // The first request keeps the swap thread busy while three more arrive.
     c.openUrl(QStringLiteral("file:///busy.mp4"));
     QTRY_COMPARE(rec.createdUrls.size(), 1);
-    c.openUrl(fileUrl(ts) + QStringLiteral("#1"));
-    c.openUrl(fileUrl(ts) + QStringLiteral("#2"));
-    c.openUrl(fileUrl(clip));
-    QCOMPARE(c.currentUrl(), fileUrl(clip));
+    c.openUrl(clipUrl(ts) + QStringLiteral("#1"));
+    c.openUrl(clipUrl(ts) + QStringLiteral("#2"));
+    c.openUrl(clipUrl(clip));
+    QCOMPARE(c.currentUrl(), clipUrl(clip));
     gate.release();
 
     QSignalSpy started(&c, &VlcController::playingStarted);
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
     QTest::qWait(200);
     QMutexLocker lock(&rec.mutex);
-    QCOMPARE(rec.createdUrls, (QStringList{QStringLiteral("file:///busy.mp4"), fileUrl(clip)}));
+    QCOMPARE(rec.createdUrls, (QStringList{QStringLiteral("file:///busy.mp4"), clipUrl(clip)}));
     QCOMPARE(log.count(QStringLiteral("load media url=")), 1);
-    QVERIFY(log.contains(QStringLiteral("load media url=%1").arg(fileUrl(clip))));
+    QVERIFY(log.contains(QStringLiteral("load media url=%1").arg(clipUrl(clip))));
 }
 
 void TestVlcController::failedMediaCreationReported()

@@ -187,9 +187,9 @@ void TestVlcEqualizer::equalizerStaysAcrossStreams()
     libvlc_equalizer_t *eq = rec.set.last();
 
     QSignalSpy started(&c, &VlcController::playingStarted);
-    c.openUrl(testsupport::fileUrl(clip));
+    c.openUrl(testsupport::clipUrl(clip));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
-    c.openUrl(testsupport::fileUrl(testsupport::TestMedia::mpegTs()));
+    c.openUrl(testsupport::clipUrl(testsupport::TestMedia::mpegTs()));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 10000);
     // Each start set the same equalizer again, without another call.
     QCOMPARE(rec.set, (QList<libvlc_equalizer_t *>{eq, eq, eq}));

@@ -31,7 +31,8 @@ void *countingOpen(const char *path, int flags)
 // An engine folder whose two libraries are copies of one stub library.
 bool makeStubEngine(const QString &dir, const QString &stub)
 {
-    return QDir().mkpath(dir) && QFile::copy(stub, dir + '/' + loader::vlcLibraryName()) &&
+    return QDir().mkpath(dir + QStringLiteral("/plugins")) &&
+           QFile::copy(stub, dir + '/' + loader::vlcLibraryName()) &&
            QFile::copy(stub, dir + '/' + loader::coreLibraryName());
 }
 
@@ -62,7 +63,7 @@ private slots:
 
 void TestVlcLibraryLoader::tableListsEveryName()
 {
-    QCOMPARE(player::vlc_api::kFunctionCount, 91);
+    QCOMPARE(player::vlc_api::kFunctionCount, 90);
     QCOMPARE(indexOf("libvlc_event_detach"), VlcApi::kRequiredCount - 1);
     QCOMPARE(QByteArray(player::vlc_api::kFunctionNames.back()),
              QByteArray("libvlc_media_player_set_renderer"));
@@ -103,7 +104,7 @@ void TestVlcLibraryLoader::missingRequiredNameFails()
     // The library opened at once; only the missing name makes it unusable.
     QCOMPARE(g_opened.size(), 2);
     const auto present = loader::presence(api);
-    QCOMPARE(int(std::count(present.begin(), present.end(), true)), 90);
+    QCOMPARE(int(std::count(present.begin(), present.end(), true)), 89);
     QVERIFY(!api.libvlc_event_detach);
     QVERIFY(api.libvlc_event_attach);
 }

@@ -17,7 +17,7 @@ using player::AudioTrack;
 using player::TrackDelayStore;
 using player::VlcController;
 using player::VlcControllerAccess;
-using testsupport::fileUrl;
+using testsupport::clipUrl;
 
 namespace {
 
@@ -211,7 +211,7 @@ void TestVlcTracks::cleanup()
 bool TestVlcTracks::startClip()
 {
     QSignalSpy audio(m_controller.get(), &VlcController::audioTracksChanged);
-    m_controller->openUrl(fileUrl(m_clip));
+    m_controller->openUrl(clipUrl(m_clip));
     // Both tracks listed, and the one libVLC chose marked.
     return QTest::qWaitFor(
         [&] {
@@ -358,7 +358,7 @@ void TestVlcTracks::statisticsWithoutMedia()
 void TestVlcTracks::delaysFollowTheCurrentStream()
 {
     TrackDelayStore &store = TrackDelayStore::instance();
-    const QString url = fileUrl(m_clip);
+    const QString url = clipUrl(m_clip);
     store.setAudioMs(url, -250);
     store.setSubtitleMs(url, 1200);
     QVERIFY(startClip());
@@ -449,7 +449,7 @@ void TestVlcTracks::answerOfAReplacedStreamIsDropped()
     m_controller->refreshAudioTracks();
     QVERIFY(m_rec->queryEntered.tryAcquire(1, 10000));
     QSignalSpy audio(m_controller.get(), &VlcController::audioTracksChanged);
-    m_controller->openUrl(fileUrl(single));
+    m_controller->openUrl(clipUrl(single));
     m_rec->queryOpen.release();
     QVERIFY(QTest::qWaitFor(
         [&] { return !audio.isEmpty() && audio.last().at(0).value<QList<AudioTrack>>().size() == 1; },

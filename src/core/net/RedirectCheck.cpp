@@ -94,8 +94,9 @@ QString failureReason(QNetworkReply::NetworkError error)
     }
 }
 
-// One request, read up to its headers. Every 3xx answer with a Location is
-// a redirect, as libVLC's http access reads it.
+// One request, read up to its headers. Every answer with a Location is a
+// redirect, whatever its status: libVLC's HTTP modules follow a Location on
+// more than 3xx answers (a 201 among them), so the check reads it on all.
 Hop nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &headers, int timeoutMs,
             Cancel *cancel)
 {
@@ -136,7 +137,7 @@ Hop nextHop(QNetworkAccessManager &manager, const QUrl &url, const Headers &head
                 name ? QString::fromLatin1(name) : QString::number(int(error)),
                 error == QNetworkReply::ProtocolFailure || error == QNetworkReply::RemoteHostClosedError};
     }
-    if (status.toInt() / 100 == 3 && !location.isEmpty())
+    if (!location.isEmpty())
         return {Hop::Redirect, url.resolved(QUrl::fromEncoded(location)), {}, {}};
     return {Hop::Answer, {}, {}, {}};
 }
@@ -167,10 +168,12 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
         case Hop::NoAnswer:
             return refuse(result, QStringLiteral("timeout"));
         case Hop::Failed: {
-            // An internet radio server answers with an "ICY nnn" status
+            // An internet radio server answers with an "ICY 200 OK" status
             // line the network access manager cannot read: the request fails
             // without a status. libVLC reads that line as a final answer, so
-            // it is one here too; every other answer stays refused.
+            // it is one here too. Any other ICY status (a redirect among
+            // them, which libVLC follows) and every other answer stay
+            // refused.
             if (hop.unreadable) {
                 const int rest = int(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
                 const StatusLine line =

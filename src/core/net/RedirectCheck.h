@@ -69,14 +69,15 @@ private:
 // Follows the redirects of an address of a checked scheme (http, https, and
 // the MMS schemes asked as HTTP) by asking for it with the headers given (the
 // engine's User-Agent and Referer), reading only the answer's headers: the
-// body is never taken. Every 3xx answer with a Location is a redirect, as
-// libVLC reads it. Addresses of other schemes come back as they are. A server
-// that does not answer within the deadlines, or a failed request, refuses the
-// address; a cancelled check comes back marked `cancelled`. An answer whose
-// status line is "ICY nnn" (an internet radio server), which libVLC reads as
-// a final answer, settles the address as it is. Blocks the calling
-// thread; the requests run on a thread of their own, so it may be called from
-// any thread but the GUI thread.
+// body is never taken. Every answer with a Location is a redirect, whatever
+// its status (libVLC follows one on a 201 as on a 3xx). Addresses of other
+// schemes come back as they are. A server that does not answer within the
+// deadlines, or a failed request, refuses the address; a cancelled check
+// comes back marked `cancelled`. An answer whose status line is "ICY 200" (an
+// internet radio server), which libVLC reads as a final answer, settles the
+// address as it is; another ICY status is refused. Blocks the calling thread;
+// the requests run on a thread of their own, so it may be called from any
+// thread but the GUI thread.
 Resolution resolve(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers, Deadlines deadlines,
                    const std::shared_ptr<Cancel> &cancel = {});
 

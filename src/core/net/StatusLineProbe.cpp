@@ -17,16 +17,13 @@ namespace {
 // answers with something else.
 constexpr int kMaxLineBytes = 256;
 
-bool isIcyStatus(const QByteArray &line)
+// "ICY 200", then a reason or the line's end. Only the success is a final
+// answer: libVLC follows a Location on an ICY redirect as on an HTTP one.
+bool isIcySuccess(const QByteArray &line)
 {
-    // "ICY" then a three digit code, then a reason or the line's end.
-    if (line.size() < 7 || !line.startsWith("ICY "))
+    if (!line.startsWith("ICY 200"))
         return false;
-    for (int i = 4; i < 7; ++i) {
-        if (line.at(i) < '0' || line.at(i) > '9')
-            return false;
-    }
-    return line.size() == 7 || line.at(7) == ' ' || line.at(7) == '\r';
+    return line.size() == 7 || line.at(7) == ' ' || line.at(7) == '\r' || line.at(7) == '\n';
 }
 
 QByteArray requestFor(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers)
@@ -112,7 +109,7 @@ StatusLine probeStatusLine(const QUrl &url, const QList<QPair<QByteArray, QByteA
     socket->abort();
     if (cancel && cancel->isCancelled())
         return StatusLine::Cancelled;
-    return isIcyStatus(line) ? StatusLine::Icy : StatusLine::Other;
+    return isIcySuccess(line) ? StatusLine::Icy : StatusLine::Other;
 }
 
 } // namespace net::redirects

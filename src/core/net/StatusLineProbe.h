@@ -11,8 +11,8 @@ class Cancel;
 
 // What the first line of a server's answer came to.
 enum class StatusLine {
-    Icy,       // "ICY nnn": a stream server's own final answer
-    Other,     // anything else, or no line at all
+    Icy,       // "ICY 200": a stream server's own final answer
+    Other,     // anything else (another ICY status too), or no line at all
     Cancelled, // ended by the cancel token
 };
 
@@ -20,9 +20,9 @@ enum class StatusLine {
 // same request line and headers, and reads only the first line of the
 // answer (a few bytes at most). An internet radio server answers "ICY 200
 // OK" where a web server answers "HTTP/1.x", which the network access
-// manager cannot read; libVLC reads it as a status and follows no redirect
-// from it. Gives up after `timeoutMs`. Runs a local event loop: to be called
-// on the check's own thread.
+// manager cannot read; libVLC reads it as a final answer. Any other ICY
+// status may carry a redirect that libVLC follows, so it is not one. Gives up after `timeoutMs`. Runs a local
+// event loop: to be called on the check's own thread.
 StatusLine probeStatusLine(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
                            int timeoutMs, Cancel *cancel);
 

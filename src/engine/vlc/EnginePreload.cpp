@@ -63,15 +63,15 @@ void start()
     static std::once_flag once;
     std::call_once(once, [] {
         Preload &held = preload();
-        const QString engineDir = VlcEngineConfig::currentEngineDir();
-        if (!vlc_loader::loadVlcApi(held.api, engineDir.toUtf8())) {
+        const QString engineDir = vlc_instance::engineFolder();
+        if (engineDir.isEmpty() || !vlc_loader::loadVlcApi(held.api, engineDir.toUtf8())) {
             // The first player says why, with the engine folder it tried.
             qCInfo(lcPlayer).noquote()
                 << QStringLiteral("engine preload skipped engineDir=%1").arg(util::logValue(engineDir));
             held.state = State::Failed;
             return;
         }
-        vlc_instance::setPluginPathOnce(VlcEngineConfig::currentPluginPath());
+        vlc_instance::setPluginPathOnce(vlc_instance::pluginPath(engineDir));
         held.state = State::Loading;
         held.thread = std::thread(makeInstance, vlc_instance::arguments(), std::this_thread::get_id());
     });

@@ -26,7 +26,9 @@ struct VlcApi
 #undef LUMIVEX_VLC_ENTRY
 
     // How many entries, from the first, must be present for a usable engine.
-    static constexpr int kRequiredCount = 16;
+    // The table holds no call that opens a local path: the player opens
+    // network streams only.
+    static constexpr int kRequiredCount = 15;
 };
 
 namespace vlc_api {

@@ -114,21 +114,33 @@ bool VlcController::initialize()
     if (m_instance)
         return true;
 
-    const QString engineDir = VlcEngineConfig::currentEngineDir();
+    // The engine chosen (empty: the system's), and the folder it is loaded
+    // from, made able to open network streams only.
+    const QString sourceDir = VlcEngineConfig::currentEngineDir();
+    const QString sourceName = sourceDir.isEmpty() ? QLatin1String(vlc_loader::vlcLibraryName()) : sourceDir;
+    QString folderError;
+    const QString engineDir = vlc_instance::engineFolder(&folderError);
+    if (engineDir.isEmpty()) {
+        qCCritical(lcSystem).noquote()
+            << QStringLiteral("network engine folder failed engineDir=%1 reason=%2")
+                   .arg(util::logValue(sourceDir), util::logValue(folderError));
+        emit initializationFailed(tr("Could not load libvlc from %1").arg(sourceName));
+        return false;
+    }
 
     if (!m_api) {
         auto api = std::make_unique<VlcApi>();
         if (!vlc_loader::loadVlcApi(*api, engineDir.toUtf8())) {
-            qCCritical(lcSystem).noquote()
-                << QStringLiteral("libvlc load failed engineDir=%1").arg(util::logValue(engineDir));
-            emit initializationFailed(tr("Could not load libvlc from %1").arg(engineDir));
+            qCCritical(lcSystem).noquote() << QStringLiteral("libvlc load failed engineDir=%1 folder=%2")
+                                                  .arg(util::logValue(sourceDir), util::logValue(engineDir));
+            emit initializationFailed(tr("Could not load libvlc from %1").arg(sourceName));
             return false;
         }
         m_api = std::move(api);
     }
     // Only an engine that loaded decides the plug-in folder: a folder that
     // failed must not leave its path behind for the engine that works.
-    vlc_instance::setPluginPathOnce(VlcEngineConfig::currentPluginPath());
+    vlc_instance::setPluginPathOnce(vlc_instance::pluginPath(engineDir));
 
     const QStringList args = vlc_instance::arguments();
     qCDebug(lcPlayer).noquote()
@@ -138,7 +150,7 @@ bool VlcController::initialize()
     if (!m_instance) {
         qCWarning(lcPlayer).noquote() << QStringLiteral(
             "libvlc_new failed with full args (engine may reject newer options), retrying minimal");
-        m_instance = vlc_instance::create(*m_api, {QStringLiteral("--intf=dummy")});
+        m_instance = vlc_instance::create(*m_api, vlc_instance::minimalArguments());
         if (!m_instance) {
             emit initializationFailed(tr("libvlc_new returned null"));
             m_api.reset();
@@ -173,7 +185,7 @@ bool VlcController::initialize()
     // the chosen version has no folder.
     qCInfo(lcPlayer).noquote() << QStringLiteral("initialized libvlc=%1 engine=%2")
                                       .arg(QString::fromUtf8(version ? version : ""),
-                                           engineDir.isEmpty()
+                                           VlcEngineConfig::currentEngineDir().isEmpty()
                                                ? QStringLiteral("system")
                                                : QStringLiteral("vlc-") + VlcEngineConfig::selectedVersion());
     return true;

@@ -5,6 +5,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 
 namespace player {
@@ -17,8 +18,9 @@ bool VlcController::ensureEqualizerReady()
         return false;
     // The preset names and bands are plain library queries: the table is
     // enough, no instance is needed (initialize reuses it later).
+    const QString folder = vlc_instance::engineFolder();
     auto api = std::make_unique<VlcApi>();
-    if (!vlc_loader::loadVlcApi(*api, VlcEngineConfig::currentEngineDir().toUtf8())) {
+    if (folder.isEmpty() || !vlc_loader::loadVlcApi(*api, folder.toUtf8())) {
         qCWarning(lcPlayer).noquote() << QStringLiteral("equalizer query lib load failed");
         return false;
     }

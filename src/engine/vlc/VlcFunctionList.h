@@ -1,14 +1,13 @@
 #pragma once
 
 // Every libVLC function the player uses, in the order they are resolved. The
-// first 16 are required: without any one of them the engine cannot play.
+// first 15 are required: without any one of them the engine cannot play.
 // Each entry names a function declared by the libVLC headers, so the table's
 // pointers carry libVLC's own signatures.
 #define LUMIVEX_VLC_FUNCTIONS(X)                                                                             \
     X(libvlc_new)                                                                                            \
     X(libvlc_release)                                                                                        \
     X(libvlc_media_new_location)                                                                             \
-    X(libvlc_media_new_path)                                                                                 \
     X(libvlc_media_add_option)                                                                               \
     X(libvlc_media_release)                                                                                  \
     X(libvlc_media_player_new)                                                                               \

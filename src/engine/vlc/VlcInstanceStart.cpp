@@ -1,6 +1,7 @@
 #include "engine/vlc/VlcInstanceStart.h"
 
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/NetworkEngineFolder.h"
 
 #include <QByteArray>
 
@@ -9,6 +10,28 @@
 #include <vector>
 
 namespace player::vlc_instance {
+namespace {
+
+// FFmpeg's protocols, which libVLC's "avio" module opens RTMP streams with,
+// limited to RTMP's own: FFmpeg would otherwise open any address it knows, a
+// local file included.
+constexpr const char *kAvioProtocols = "--avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}";
+
+} // namespace
+
+QString engineFolder(QString *error)
+{
+    QString reason;
+    const QString folder = network_engine::folderFor(VlcEngineConfig::currentEngineDir(), &reason);
+    if (error)
+        *error = reason;
+    return folder;
+}
+
+QString pluginPath(const QString &engineFolder)
+{
+    return engineFolder.isEmpty() ? QString() : engineFolder + QStringLiteral("/plugins");
+}
 
 void setPluginPathOnce(const QString &pluginPath)
 {
@@ -21,6 +44,10 @@ void setPluginPathOnce(const QString &pluginPath)
 QStringList arguments()
 {
     QStringList args = VlcEngineConfig::buildInstanceArgs();
+    // No saved option replaces the limit on FFmpeg's protocols.
+    args.erase(std::remove_if(args.begin(), args.end(),
+                              [](const QString &a) { return a.contains(QLatin1String("avio-options")); }),
+               args.end());
     const bool hasHwChoice = std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
         return a.startsWith(QLatin1String("--avcodec-hw"));
     });
@@ -40,7 +67,13 @@ QStringList arguments()
     // Only the macOS engine knows this option; others refuse the whole list.
     args.append(QStringLiteral("--no-videotoolbox"));
 #endif
+    args.append(QString::fromLatin1(kAvioProtocols));
     return args;
+}
+
+QStringList minimalArguments()
+{
+    return {QStringLiteral("--intf=dummy"), QString::fromLatin1(kAvioProtocols)};
 }
 
 libvlc_instance_t *create(const VlcApi &api, const QStringList &args)

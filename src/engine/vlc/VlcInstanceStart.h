@@ -9,6 +9,14 @@
 // folder set once, the instance arguments, and the call itself.
 namespace player::vlc_instance {
 
+// The folder every libVLC of this process is loaded from: the chosen
+// engine's, made able to open network streams only (NetworkEngineFolder.h).
+// Empty when it cannot be made, with the reason in `error`.
+QString engineFolder(QString *error = nullptr);
+
+// The plug-in folder of `engineFolder`.
+QString pluginPath(const QString &engineFolder);
+
 // libVLC reads the plug-in folder from the environment when its first
 // instance is made. Changing the environment while other threads may read it
 // is unsafe, so it is set once per process, before the first instance of an
@@ -17,6 +25,10 @@ void setPluginPathOnce(const QString &pluginPath);
 
 // The configured options, then the fixed ones.
 QStringList arguments();
+
+// The fewest arguments, for an engine that refuses the full list: still
+// with the limit on FFmpeg's protocols.
+QStringList minimalArguments();
 
 // libvlc_new with the given arguments; null when the engine refuses them.
 libvlc_instance_t *create(const VlcApi &api, const QStringList &args);

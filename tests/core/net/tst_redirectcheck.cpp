@@ -135,9 +135,10 @@ private Q_SLOTS:
         QCOMPARE(r.url, server.url(hopPath(r.hops)));
     }
 
-    // Answers read as libVLC reads them: every 3xx with a Location leads on;
-    // the MMS schemes are asked as HTTP and handed over as mmsh; a failed
-    // request refuses the address.
+    // Answers read as libVLC reads them: a Location leads on whatever the
+    // status (libVLC follows one on a 201 as on a 3xx); the MMS schemes are
+    // asked as HTTP and handed over as mmsh; a failed request refuses the
+    // address.
     void answersAreReadAsTheEngineReadsThem_data()
     {
         QTest::addColumn<QString>("scheme");
@@ -148,8 +149,16 @@ private Q_SLOTS:
         QTest::newRow("300 to a local file")
             << "http" << 300 << QByteArray("file:///etc/hostname") << "scheme"
             << "";
-        QTest::newRow("200 with a Location") << "http" << 200 << QByteArray("file:///etc/hostname") << ""
-                                             << "http:/end";
+        QTest::newRow("201 to a local file")
+            << "http" << 201 << QByteArray("file:///etc/hostname") << "scheme"
+            << "";
+        QTest::newRow("201 on to a web hop") << "http" << 201 << QByteArray("/hop/1.ts") << ""
+                                             << "http:/hop/1.ts";
+        QTest::newRow("200 with a Location to a local file")
+            << "http" << 200 << QByteArray("file:///etc/hostname") << "scheme"
+            << "";
+        QTest::newRow("200 without a Location") << "http" << 200 << QByteArray() << ""
+                                                << "http:/end";
         QTest::newRow("307 to another kind of stream")
             << "http" << 307 << QByteArray("rtsp://127.0.0.1:1/x") << "scheme"
             << "";
@@ -189,10 +198,10 @@ private Q_SLOTS:
             QCOMPARE(r.url.scheme() + QLatin1Char(':') + r.url.path(), handedOver);
     }
 
-    // An internet radio server answers "ICY nnn" where a web server answers
-    // "HTTP/1.x": libVLC reads it as a final answer, so the address is
-    // handed over as it is. Any other status line that cannot be read still
-    // refuses it.
+    // An internet radio server answers "ICY 200 OK" where a web server
+    // answers "HTTP/1.x": libVLC reads it as a final answer, so the address
+    // is handed over as it is. Another ICY status, whose Location libVLC
+    // follows, and any other status line that cannot be read refuse it.
     void statusLinesBeyondHttp_data()
     {
         QTest::addColumn<QByteArray>("statusLine");
@@ -209,6 +218,10 @@ private Q_SLOTS:
                                  << "error";
         QTest::newRow("garbage sending on") << QByteArray("XYZ 200 OK") << true << "http"
                                             << "error";
+        QTest::newRow("ICY redirect") << QByteArray("ICY 302 Found") << false << "http"
+                                      << "error";
+        QTest::newRow("ICY redirect over mms") << QByteArray("ICY 301 Moved") << false << "mms"
+                                               << "error";
         QTest::newRow("ICY without a code") << QByteArray("ICY OK") << false << "http"
                                             << "error";
         QTest::newRow("ICY with a short code") << QByteArray("ICY 20 OK") << false << "http"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/config/VlcEngineConfig.h"
+#include "support/ClipServer.h"
 #include "support/TestMedia.h"
 
 #include <QColor>
@@ -19,9 +20,11 @@ inline void useHeadlessEngine()
         QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
 }
 
+// The engine opens network streams only: a clip is played from a loopback
+// server.
 inline QString fileUrl(const QString &path)
 {
-    return QUrl::fromLocalFile(path).toString();
+    return testsupport::clipUrl(path);
 }
 
 // 1080p H.264 of one flat grey: every pixel of the picture is the same, so

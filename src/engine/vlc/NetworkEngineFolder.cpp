@@ -1,0 +1,268 @@
+#include "engine/vlc/NetworkEngineFolder.h"
+
+#include "core/log/LogCategories.h"
+#include "core/util/LogValue.h"
+#include "engine/vlc/VlcLibraryLoader.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+#include <dlfcn.h>
+
+namespace player::network_engine {
+namespace {
+
+// Raised whenever the rules below change, so a folder made by older rules is
+// never reused.
+constexpr int kRulesVersion = 1;
+
+// The modules that open addresses and are kept: each opens only network
+// streams of the schemes the player plays. http and https (libVLC's two HTTP
+// modules, which also read MMS-over-HTTP and internet radio answers), mms and
+// mmsh, rtsp (RealRTSP, or LIVE555 where an engine has it), rtp and udp, and
+// rtmp and rtmps (libVLC's own RTMP module, or FFmpeg's through "avio",
+// whose protocols the instance options limit to RTMP's own).
+const QStringList kNetworkAccess = {
+    QStringLiteral("libhttp_plugin"),       QStringLiteral("libhttps_plugin"),
+    QStringLiteral("libaccess_mms_plugin"), QStringLiteral("libaccess_realrtsp_plugin"),
+    QStringLiteral("liblive555_plugin"),    QStringLiteral("librtp_plugin"),
+    QStringLiteral("libudp_plugin"),        QStringLiteral("librtmp_plugin"),
+    QStringLiteral("libavio_plugin"),
+};
+
+// Modules that open addresses and are known by name, for plug-in folders
+// whose files are not sorted into categories, and the one that sits outside
+// the "access" category (UPnP's, in its service discovery plug-in).
+const QStringList kOtherAccess = {
+    QStringLiteral("libfilesystem_plugin"),  QStringLiteral("libaccess_concat_plugin"),
+    QStringLiteral("libaccess_imem_plugin"), QStringLiteral("libimem_plugin"),
+    QStringLiteral("libattachment_plugin"),  QStringLiteral("libidummy_plugin"),
+    QStringLiteral("libsdp_plugin"),         QStringLiteral("libshm_plugin"),
+    QStringLiteral("libvdr_plugin"),         QStringLiteral("libdvdnav_plugin"),
+    QStringLiteral("libdvdread_plugin"),     QStringLiteral("liblibbluray_plugin"),
+    QStringLiteral("libcdda_plugin"),        QStringLiteral("libvcd_plugin"),
+    QStringLiteral("libv4l2_plugin"),        QStringLiteral("libaccess_mtp_plugin"),
+    QStringLiteral("libftp_plugin"),         QStringLiteral("libsftp_plugin"),
+    QStringLiteral("libsmb_plugin"),         QStringLiteral("libnfs_plugin"),
+    QStringLiteral("libtcp_plugin"),         QStringLiteral("libupnp_plugin"),
+    QStringLiteral("libdtv_plugin"),         QStringLiteral("libdvb_plugin"),
+    QStringLiteral("libsatip_plugin"),       QStringLiteral("librist_plugin"),
+    QStringLiteral("libaccess_srt_plugin"),  QStringLiteral("libvnc_plugin"),
+    QStringLiteral("librdp_plugin"),         QStringLiteral("libaccess_alsa_plugin"),
+    QStringLiteral("libpulsesrc_plugin"),    QStringLiteral("libdc1394_plugin"),
+    QStringLiteral("libdv1394_plugin"),      QStringLiteral("liblinsys_hdsdi_plugin"),
+    QStringLiteral("liblinsys_sdi_plugin"),  QStringLiteral("libtimecode_plugin"),
+    QStringLiteral("libxcb_screen_plugin"),  QStringLiteral("libscreen_plugin"),
+    QStringLiteral("libdecklink_plugin"),    QStringLiteral("libdshow_plugin"),
+    QStringLiteral("libavcapture_plugin"),   QStringLiteral("libqtsound_plugin"),
+    QStringLiteral("libdsm_plugin"),         QStringLiteral("libaccess_oss_plugin"),
+};
+
+QString baseName(const QString &fileName)
+{
+    for (const char *suffix : {".so", ".dylib", ".dll"}) {
+        const QLatin1String s(suffix);
+        if (fileName.endsWith(s))
+            return fileName.chopped(s.size());
+    }
+    return fileName;
+}
+
+struct Source
+{
+    QString core;    // the core library, symbolic links followed
+    QString vlc;     // libVLC itself, symbolic links followed
+    QString plugins; // the plug-in folder
+};
+
+// The folder of a library the loader finds by name, without keeping it:
+// the system's core library is asked where it is, then let go again, before
+// the copy of it is loaded.
+QString systemLibraryFolder(const char *name, const char *symbol)
+{
+    void *handle = ::dlopen(name, RTLD_LAZY | RTLD_LOCAL);
+    if (!handle)
+        return {};
+    QString folder;
+    Dl_info info{};
+    if (void *address = ::dlsym(handle, symbol); address && ::dladdr(address, &info) && info.dli_fname)
+        folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalPath();
+    ::dlclose(handle);
+    return folder;
+}
+
+Source sourceOf(const QString &engineDir)
+{
+    QString folder = engineDir;
+    QString plugins = engineDir + QStringLiteral("/plugins");
+    if (engineDir.isEmpty()) {
+        // Asked once, before any copy is loaded: a copy loaded answers to
+        // the same name.
+        static const QString system =
+            systemLibraryFolder(vlc_loader::coreLibraryName(), "libvlc_InternalCreate");
+        folder = system;
+        // libVLC looks for its plug-ins in "vlc/plugins" beside its core.
+        plugins = folder + QStringLiteral("/vlc/plugins");
+    }
+    if (folder.isEmpty())
+        return {};
+    const QString core = QFileInfo(folder + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName()))
+                             .canonicalFilePath();
+    const QString vlc = QFileInfo(folder + QLatin1Char('/') + QLatin1String(vlc_loader::vlcLibraryName()))
+                            .canonicalFilePath();
+    return {core, vlc, QFileInfo(plugins).isDir() ? QFileInfo(plugins).canonicalFilePath() : QString()};
+}
+
+// The name of the folder made from a source: it changes when the source's
+// core library does (an update) or the rules do.
+QString folderKey(const Source &source)
+{
+    const QFileInfo core(source.core);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
+                     .arg(kRulesVersion)
+                     .arg(source.core, source.vlc, source.plugins)
+                     .arg(core.size())
+                     .arg(core.lastModified().toMSecsSinceEpoch())
+                     .toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(24));
+}
+
+// Mirrors one plug-in category: a link to the whole folder when every file
+// of it is kept, else a folder of links to the kept files.
+bool mirrorCategory(const QFileInfo &category, const QString &target)
+{
+    const QFileInfoList files =
+        QDir(category.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const bool keepsAll = std::all_of(files.cbegin(), files.cend(), [&](const QFileInfo &f) {
+        return f.isDir() || keepsPlugin(category.fileName(), f.fileName());
+    });
+    if (keepsAll)
+        return QFile::link(category.canonicalFilePath(), target);
+    if (!QDir().mkdir(target))
+        return false;
+    for (const QFileInfo &f : files) {
+        // Plug-ins lie one level down; a deeper folder in a category that
+        // holds address openers is left out rather than trusted.
+        if (f.isDir() || !keepsPlugin(category.fileName(), f.fileName()))
+            continue;
+        if (!QFile::link(f.canonicalFilePath(), target + QLatin1Char('/') + f.fileName()))
+            return false;
+    }
+    return true;
+}
+
+bool build(const Source &source, const QString &target, QString *error)
+{
+    if (!QDir().mkpath(target + QStringLiteral("/plugins"))) {
+        *error = QStringLiteral("cannot create %1").arg(target);
+        return false;
+    }
+    // A copy, not a link: libVLC finds its plug-in folder from the file its
+    // core library was mapped from, which a link would lead back to.
+    if (!QFile::copy(source.core, target + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName())) ||
+        !QFile::link(source.vlc, target + QLatin1Char('/') + QLatin1String(vlc_loader::vlcLibraryName()))) {
+        *error = QStringLiteral("cannot place the engine's libraries");
+        return false;
+    }
+    const QFileInfoList entries =
+        QDir(source.plugins).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString to = target + QStringLiteral("/plugins/") + entry.fileName();
+        bool placed = true;
+        if (entry.isDir())
+            placed = mirrorCategory(entry, to);
+        // The plug-in cache names files this folder may lack: libVLC then
+        // reads every plug-in it finds instead.
+        else if (keepsPlugin(QString(), entry.fileName()) && entry.fileName() != QLatin1String("plugins.dat"))
+            placed = QFile::link(entry.canonicalFilePath(), to);
+        if (!placed) {
+            *error = QStringLiteral("cannot place plug-in %1").arg(entry.fileName());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool keepsPlugin(const QString &category, const QString &fileName)
+{
+    const QString name = baseName(fileName);
+    if (category == QLatin1String("access"))
+        return kNetworkAccess.contains(name);
+    return !kOtherAccess.contains(name);
+}
+
+QString prepare(const QString &engineDir, const QString &root, QString *error)
+{
+    const Source source = sourceOf(engineDir);
+    if (source.core.isEmpty() || source.vlc.isEmpty() || source.plugins.isEmpty()) {
+        *error = QStringLiteral("engine libraries or plug-ins not found");
+        return {};
+    }
+    const QString folder = root + QLatin1Char('/') + folderKey(source);
+    if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName())))
+        return folder;
+    // Made aside and moved in place at once: another start of the player
+    // never sees half a folder.
+    const QString part = folder + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
+    QDir(part).removeRecursively();
+    if (!build(source, part, error)) {
+        QDir(part).removeRecursively();
+        return {};
+    }
+    if (!QDir().rename(part, folder)) {
+        QDir(part).removeRecursively();
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName()))) {
+            *error = QStringLiteral("cannot move %1 in place").arg(folder);
+            return {};
+        }
+    }
+    return folder;
+}
+
+QString folderFor(const QString &engineDir, QString *error)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> made;
+    // Where the first folder was made: libVLC looks for its plug-ins where
+    // its core library was loaded from, for the life of the process, so the
+    // folders of this process stay there (the same engine, under another
+    // name, is the same folder), and one removed meanwhile (a cache cleared)
+    // is made again in the same place.
+    static QString root;
+    QMutexLocker lock(&mutex);
+    if (const auto it = made.constFind(engineDir);
+        it != made.constEnd() &&
+        QFileInfo::exists(*it + QLatin1Char('/') + QLatin1String(vlc_loader::coreLibraryName())))
+        return *it;
+    if (root.isEmpty()) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (cache.isEmpty()) {
+            *error = QStringLiteral("no cache folder");
+            return {};
+        }
+        root = cache + QStringLiteral("/engine");
+    }
+    const QString folder = prepare(engineDir, root, error);
+    if (!folder.isEmpty()) {
+        qCInfo(lcPlayer).noquote() << QStringLiteral("network engine folder=%1 source=%2")
+                                          .arg(util::logValue(folder), engineDir.isEmpty()
+                                                                           ? QStringLiteral("system")
+                                                                           : util::logValue(engineDir));
+        made.insert(engineDir, folder);
+    }
+    return folder;
+}
+
+} // namespace player::network_engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The engine the player plays with can only open network streams.
+//
+// libVLC picks the module that opens an address by the address's scheme, and
+// follows a server's redirect by opening the new address the same way: a
+// server that answers with "file:///…" gets a local file opened when the
+// engine holds a module for local files. No option turns those modules off,
+// and libVLC always loads every plug-in under the folder beside its core
+// library. So the player's engine is a folder of its own, made from the
+// chosen engine (an engine folder, or the system's libVLC): a copy of the core
+// library (libVLC finds its plug-ins from the core library's own place), its
+// libVLC beside it, and a plug-in folder that mirrors the engine's, without
+// the modules that open anything but a network stream. Whatever a server
+// answers, the engine then has no module to open a local path with.
+namespace player::network_engine {
+
+// Whether a plug-in file of the engine's plug-in folder is kept: every file,
+// except that of the modules that open addresses ("access" and the UPnP
+// browser) only those of the network schemes the player plays (http, https,
+// rtsp, rtmp, rtmps, rtp, udp, mms, mmsh) are kept. `category` is the
+// plug-in's sub-folder ("access", "codec", …).
+bool keepsPlugin(const QString &category, const QString &fileName);
+
+// The folder of the engine made from `engineDir` (empty: the system's
+// libVLC), made under `root` the first time and reused while its source is
+// unchanged. Empty when it could not be made, with the reason in `error`.
+QString prepare(const QString &engineDir, const QString &root, QString *error);
+
+// The same, under the user's cache folder, once per process and source: the
+// folder every libVLC of this process is loaded from.
+QString folderFor(const QString &engineDir, QString *error);
+
+} // namespace player::network_engine
