@@ -12,10 +12,10 @@ namespace imagecache {
 using StopFlag = std::atomic<bool>;
 
 // The CPU time one decode may take. A picture stopped there, with its
-// download, its copies and the cache's own work around the decode, still
-// costs the process less than two seconds; real artwork of every kind's
-// largest size decodes in a fraction of it.
-inline constexpr double kDecodeCpuSeconds = 1.5;
+// download (up to 16 MB), its copies and the cache's own work around the
+// decode, still costs the process well under two seconds; real artwork of
+// usual sizes decodes in a small part of it.
+inline constexpr double kDecodeCpuSeconds = 1.0;
 
 class DecodeBudget
 {

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <exception>
+#include <type_traits>
 
 namespace imagecache::jobs {
 namespace {
