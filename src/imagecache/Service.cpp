@@ -261,8 +261,8 @@ QNetworkAccessManager *Service::slowNetwork()
 void Service::startFetch(const QString &url, Kind kind, Lane lane)
 {
     if (tracing())
-        trace(QStringLiteral("fetch started lane=%1 url=%2")
-                  .arg(lane == Lane::Slow ? QLatin1String("slow") : QLatin1String("fast"), logUrl(url)));
+        trace(QStringLiteral("fetch started %1url=%2")
+                  .arg(lane == Lane::Slow ? QLatin1String("lane=slow ") : QLatin1String(), logUrl(url)));
     net::HttpClient *client = net::HttpClient::instance();
     // The images profile of the open playlist carries its User-Agent, time-out
     // and certificate policy (checks stay on unless the playlist allows

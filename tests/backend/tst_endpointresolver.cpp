@@ -253,7 +253,7 @@ private Q_SLOTS:
         testsupport::TestHome home;
         testsupport::resetAccountTestValues();
         testsupport::HttpServer server;
-        HttpResponse endless = HttpResponse::json(R"({"Status":0,"Answer":[{"data":")");
+        HttpResponse endless = HttpResponse::json("{\"Status\":0,\"Answer\":[{\"data\":\"");
         endless.endless = true;
         endless.chunked = true;
         endless.bytesPerSecond = 8 * 1024 * 1024;

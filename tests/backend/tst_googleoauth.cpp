@@ -281,7 +281,7 @@ private Q_SLOTS:
     void endlessTokenAnswerFailsTheSignIn()
     {
         Fixture f;
-        HttpResponse endless = HttpResponse::json(R"({"id_token":"google-id-token","padding":")");
+        HttpResponse endless = HttpResponse::json("{\"id_token\":\"google-id-token\",\"padding\":\"");
         endless.endless = true;
         endless.chunked = true;
         endless.bytesPerSecond = 8 * 1024 * 1024;
