@@ -6,10 +6,15 @@ set(_two_screens ${CMAKE_SOURCE_DIR}/tests/player/ui/windows/two-screens.json)
 set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT
                      "QT_QPA_PLATFORM=offscreen:configfile=${_two_screens};MESA_SHADER_CACHE_DISABLE=true")
 add_test(NAME ${TEST_TARGET}_bare COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launch $<TARGET_FILE:${TEST_TARGET}>)
+# On X the videos draw through OpenGL as on a desktop with a graphics card
+# (Xvfb's renderer would otherwise have them paint without it): the first
+# player's surface then makes Qt build the window's native window anew during
+# the start, which must keep the maximized state the window manager was told.
 set_tests_properties(${TEST_TARGET}_bare PROPERTIES TIMEOUT 300 LABELS "ui_shell;wm"
-                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true")
+                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;LUMIVEX_VIDEO_OPENGL=always")
 lumivex_mark_skips(${TEST_TARGET}_bare)
-lumivex_window_manager_tests(${TEST_TARGET} openbox icewm ENVIRONMENT QT_QPA_PLATFORM=xcb)
+lumivex_window_manager_tests(${TEST_TARGET} openbox icewm ENVIRONMENT QT_QPA_PLATFORM=xcb
+                             LUMIVEX_VIDEO_OPENGL=always)
 # The X tests ask the server itself (libxcb) what the window manager was told.
 find_library(LUMIVEX_XCB_LIBRARY xcb REQUIRED)
 target_link_libraries(${TEST_TARGET} PRIVATE ${LUMIVEX_XCB_LIBRARY})
