@@ -13,8 +13,6 @@
 #include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
 #include "core/config/EpgConfig.h"
-#include "core/m3u/Channel.h"
-#include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgWorker.h"
 #include "storage/PlaylistDb.h"
@@ -26,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -170,56 +167,6 @@ void recordWhenWritesLand(const FileProbe &file)
                                          "epg_programmes WHERE title LIKE 'Old %'); END")
                               .arg(QLatin1String(table))));
     }
-}
-
-// A guide worker on a thread of its own, stopped as the guide manager stops
-// it: cancelled and handed to the retired threads, never waited for here.
-struct GuideImport
-{
-    explicit GuideImport(const QString &dbPath)
-    {
-        worker = new guide::EpgWorker;
-        worker->setDbPath(dbPath);
-        worker->setPublicId(kId);
-        worker->setCancelFlag(cancel);
-        worker->moveToThread(thread);
-        QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-        thread->start();
-    }
-    void fetch(const QString &url)
-    {
-        QMetaObject::invokeMethod(worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, url),
-                                  Q_ARG(QString, guidetest::kSignature));
-    }
-    void stop()
-    {
-        cancel->store(true);
-        core::retireThread(thread);
-        QMetaObject::invokeMethod(
-            worker,
-            [w = worker, t = thread] {
-                w->shutdown();
-                t->quit();
-            },
-            Qt::QueuedConnection);
-    }
-
-    QThread *thread = new QThread;
-    guide::EpgWorker *worker = nullptr;
-    std::shared_ptr<std::atomic_bool> cancel = std::make_shared<std::atomic_bool>(false);
-};
-
-QList<playlist::Channel> channelsOf(int count)
-{
-    QList<playlist::Channel> channels;
-    for (int i = 0; i < count; ++i) {
-        playlist::Channel ch;
-        ch.title = QStringLiteral("Channel %1").arg(i);
-        ch.url = QStringLiteral("http://m.example/live/%1.ts").arg(i);
-        ch.groupTitle = QStringLiteral("Group %1").arg(i % 20);
-        channels.append(ch);
-    }
-    return channels;
 }
 
 } // namespace
