@@ -1,0 +1,326 @@
+#include "RealPlayerFixture.h"
+#include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
+#include "player/video/VlcVideoWidget.h"
+#include "support/HttpServer.h"
+#include "support/TestMedia.h"
+#include "support/WindowWait.h"
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using player::PlaybackContext;
+using player::Player;
+using testsupport::HttpResponse;
+using testsupport::TestMedia;
+
+namespace {
+
+// One part of a stream: `seconds` of `picture` (a lavfi source) at `size`,
+// H.264 in MPEG-TS with its timestamps starting at `offsetSeconds`, so
+// that parts put one after the other make one stream.
+QString streamPart(const QString &name, const QString &picture, int seconds, int offsetSeconds,
+                   const QString &filter = {})
+{
+    QStringList args = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture};
+    if (!filter.isEmpty())
+        args << QStringLiteral("-vf") << filter;
+    args << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-c:v")
+         << QStringLiteral("libx264") << QStringLiteral("-preset") << QStringLiteral("ultrafast")
+         << QStringLiteral("-qp") << QStringLiteral("10") << QStringLiteral("-threads") << QStringLiteral("1")
+         << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p") << QStringLiteral("-g")
+         << QStringLiteral("25") << QStringLiteral("-output_ts_offset") << QString::number(offsetSeconds);
+    return TestMedia::make(name, args, QStringLiteral("ts"));
+}
+
+// The parts of the stream whose picture size changes, in their order: each
+// has a look of its own to tell which is on screen.
+enum Part { Red320, Stripes720p, Green322, Blue320, PartCount };
+constexpr int kPartSeconds = 3;
+
+// 320x240 red, 1280x720 vertical stripes two pixels wide (a picture that
+// passed through a smaller buffer on its way comes out flat grey), 322x242
+// green, 320x240 blue: one MPEG-TS stream.
+QString sizeChangingStream()
+{
+    const QString parts[PartCount] = {
+        streamPart(QStringLiteral("size-part-red320"), QStringLiteral("color=c=red:size=320x240:rate=25"),
+                   kPartSeconds, 0),
+        streamPart(QStringLiteral("size-part-stripes720"), QStringLiteral("nullsrc=size=1280x720:rate=25"),
+                   kPartSeconds, kPartSeconds,
+                   QStringLiteral("format=gray,geq=lum='if(lt(mod(X\\,4)\\,2)\\,255\\,0)',format=yuv420p")),
+        streamPart(QStringLiteral("size-part-green322"),
+                   QStringLiteral("color=c=0x00c000:size=322x242:rate=25"), kPartSeconds, 2 * kPartSeconds),
+        streamPart(QStringLiteral("size-part-blue320"), QStringLiteral("color=c=blue:size=320x240:rate=25"),
+                   kPartSeconds, 3 * kPartSeconds),
+    };
+    const QString path = QDir(TestMedia::cacheDir()).filePath(QStringLiteral("size-changing-stream.ts"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    for (const QString &part : parts) {
+        QFile in(part);
+        if (part.isEmpty() || !in.open(QIODevice::ReadOnly))
+            return {};
+        out.write(in.readAll());
+    }
+    return path;
+}
+
+bool isBackground(const QColor &c)
+{
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+QByteArray describe(const QColor &c)
+{
+    return QByteArray::number(c.red()) + ',' + QByteArray::number(c.green()) + ',' +
+           QByteArray::number(c.blue());
+}
+
+// What one grabbed picture shows: which part (by its look) and whether it
+// is drawn as that part is.
+struct Seen
+{
+    int part = -1;
+    bool right = false;
+    QByteArray why;
+};
+
+Seen look(const QImage &image)
+{
+    Seen seen;
+    const int midY = image.height() / 2;
+    const QColor centre = image.pixelColor(image.width() / 2, midY);
+    if (centre.hsvSaturation() > 150 && centre.value() > 100) {
+        const int hue = centre.hsvHue();
+        seen.part = hue < 30 || hue > 330 ? Red320 : hue < 180 ? Green322 : Blue320;
+        // A 4:3 picture in a wider widget: as high as the widget, with the
+        // background on both sides.
+        int first = 0;
+        while (first < image.width() && isBackground(image.pixelColor(first, midY)))
+            ++first;
+        int last = image.width() - 1;
+        while (last > first && isBackground(image.pixelColor(last, midY)))
+            --last;
+        const double aspect = double(last - first + 1) / double(image.height());
+        seen.right = std::abs(aspect - 4.0 / 3.0) < 0.04;
+        seen.why =
+            "drawn at " + QByteArray::number(aspect, 'f', 3) + " wide per high, colour " + describe(centre);
+        return seen;
+    }
+    // The stripes: neighbouring pixels of the middle row far apart.
+    double change = 0;
+    int darkOrLight = 0;
+    const int from = image.width() / 4;
+    const int to = image.width() * 3 / 4;
+    for (int x = from; x < to; ++x) {
+        const int a = qGray(image.pixel(x, midY));
+        change += std::abs(a - qGray(image.pixel(x + 1, midY)));
+        darkOrLight += a < 60 || a > 195;
+    }
+    if (centre.hsvSaturation() < 40) {
+        seen.part = Stripes720p;
+        const double meanChange = change / (to - from);
+        seen.right = meanChange > 60 && darkOrLight > (to - from) / 2;
+        seen.why = "mean change between neighbours " + QByteArray::number(meanChange, 'f', 1);
+    }
+    return seen;
+}
+
+// Counts the paint events of one widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// The picture as the real player draws it: libVLC playing streams from a
+// loopback server into the player's video surface, under X, drawn with
+// OpenGL and painted without it.
+class TestPlayerPicture : public QObject, public playertest::RealPlayerFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sizeChangesAreDrawnAsTheyCome_data();
+    void sizeChangesAreDrawnAsTheyCome();
+    void paintsNoMoreThanTheScreenShows();
+
+private:
+    // Draws with OpenGL (a software renderer too) or paints without it.
+    static void drawWith(bool openGL);
+    Player *showPlayer(const QSize &size);
+    player::VlcVideoWidget *video() const;
+};
+
+void TestPlayerPicture::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run under Xvfb)");
+}
+
+void TestPlayerPicture::init()
+{
+    QVERIFY(setUpRealPlayer());
+}
+
+void TestPlayerPicture::cleanup()
+{
+    tearDownRealPlayer();
+    qunsetenv("LUMIVEX_VIDEO_OPENGL");
+}
+
+void TestPlayerPicture::drawWith(bool openGL)
+{
+    if (openGL)
+        qputenv("LUMIVEX_VIDEO_OPENGL", "always");
+    else
+        qunsetenv("LUMIVEX_VIDEO_OPENGL");
+}
+
+Player *TestPlayerPicture::showPlayer(const QSize &size)
+{
+    Player *p = makePlayer();
+    p->resize(size);
+    p->show();
+    if (!QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs))
+        return nullptr;
+    return p;
+}
+
+player::VlcVideoWidget *TestPlayerPicture::video() const
+{
+    return qobject_cast<player::VlcVideoWidget *>(m_player->surface()->renderWidget());
+}
+
+void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome_data()
+{
+    QTest::addColumn<bool>("openGL");
+    QTest::newRow("shaders") << true;
+    QTest::newRow("painted") << false;
+}
+
+// One stream whose picture size changes part by part: each part is drawn at
+// its own size and shape, 4:3 with side bars after 16:9, and its colours in
+// the standard of its size (BT.601 for the untagged SD parts: pure red stays
+// red).
+void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome()
+{
+    QFETCH(bool, openGL);
+    const QString stream = sizeChangingStream();
+    QVERIFY(!stream.isEmpty());
+    HttpResponse file;
+    file.bodyFile = stream;
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    m_server->route(QStringLiteral("/sizes.ts"), file);
+
+    drawWith(openGL);
+    Player *p = showPlayer(QSize(1280, 720));
+    QVERIFY(p);
+    std::array<int, PartCount> right{};
+    std::array<int, PartCount> wrong{};
+    std::array<QByteArray, PartCount> lastWrong;
+    QColor redShown;
+    connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
+        player::VlcVideoWidget *w = video();
+        if (!w)
+            return;
+        QCOMPARE(w->drawsWithOpenGL(), openGL);
+        const QImage image = w->grabPicture().convertToFormat(QImage::Format_RGB32);
+        const Seen seen = look(image);
+        if (seen.part < 0)
+            return;
+        if (seen.right) {
+            ++right[size_t(seen.part)];
+        } else {
+            ++wrong[size_t(seen.part)];
+            lastWrong[size_t(seen.part)] = seen.why;
+        }
+        if (seen.part == Red320)
+            redShown = image.pixelColor(image.width() / 2, image.height() / 2);
+    });
+    p->play(live(QStringLiteral("/sizes.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(right[Blue320] + wrong[Blue320] >= 10, 90000);
+
+    const char *names[PartCount] = {"320x240", "1280x720", "322x242", "320x240 again"};
+    for (int part = 0; part < PartCount; ++part) {
+        QVERIFY2(right[size_t(part)] >= 5 && wrong[size_t(part)] * 4 <= right[size_t(part)],
+                 qPrintable(QStringLiteral("%1: %2 pictures drawn as they are, %3 not (last: %4)")
+                                .arg(QLatin1String(names[part]))
+                                .arg(right[size_t(part)])
+                                .arg(wrong[size_t(part)])
+                                .arg(QString::fromLatin1(lastWrong[size_t(part)]))));
+    }
+    QVERIFY2(redShown.red() > 240 && redShown.green() < 10 && redShown.blue() < 10,
+             "pure red of an SD part drawn as " + describe(redShown));
+}
+
+// A tiny stream of 250 pictures a second in a large player: pictures are
+// converted and painted at most as often as the screen refreshes, the
+// newest at each paint.
+void TestPlayerPicture::paintsNoMoreThanTheScreenShows()
+{
+    const QString clip = TestMedia::lavfiClip(
+        QStringLiteral("tiny-250fps"), QStringLiteral("testsrc2=size=16x16:rate=250"), QString(), 20, 250);
+    QVERIFY(!clip.isEmpty());
+    HttpResponse file;
+    file.bodyFile = clip;
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    m_server->route(QStringLiteral("/tiny.ts"), file);
+
+    drawWith(false);
+    Player *p = showPlayer(QSize(1280, 720));
+    QVERIFY(p);
+    p->play(live(QStringLiteral("/tiny.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(video() && video()->deliveredFrameCount() >= 50, 60000);
+    player::VlcVideoWidget *w = video();
+    QVERIFY(!w->drawsWithOpenGL());
+
+    PaintCount paints(w);
+    const quint64 deliveredBefore = w->deliveredFrameCount();
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(w->deliveredFrameCount() >= deliveredBefore + 750, 60000);
+    const qint64 elapsedMs = clock.elapsed();
+    const quint64 delivered = w->deliveredFrameCount() - deliveredBefore;
+
+    // The screen's refresh as the widget reads it (none reported: 60 Hz).
+    const qreal rate = w->screen()->refreshRate() >= 1.0 ? w->screen()->refreshRate() : 60.0;
+    const double refreshes = double(elapsedMs) * std::min<qreal>(rate, 240.0) / 1000.0;
+    QVERIFY2(paints.paints <= refreshes * 1.1 + 5,
+             qPrintable(QStringLiteral("%1 paints for %2 pictures in %3 ms at %4 Hz")
+                            .arg(paints.paints)
+                            .arg(delivered)
+                            .arg(elapsedMs)
+                            .arg(rate)));
+    QVERIFY(paints.paints > 0);
+}
+
+QTEST_MAIN(TestPlayerPicture)
+#include "tst_playerpicture.moc"
