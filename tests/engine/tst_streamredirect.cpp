@@ -292,6 +292,8 @@ private Q_SLOTS:
         QSignalSpy errors(&c, &VlcController::errorMessage);
         c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(), {});
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !started.isEmpty(), 20000);
+        QVERIFY2(started.isEmpty(),
+                 qPrintable(QStringLiteral("played, the local file opened %1 times").arg(probe.opens())));
         if (refusal.isEmpty()) {
             // Past the check: libVLC asked in its own shape, met the redirect
             // and could not follow it.

@@ -137,22 +137,22 @@ QString folderKey(const Source &source)
     return QString::fromLatin1(hash.result().toHex().left(24));
 }
 
-// Mirrors one plug-in category: a link to the whole folder when every file
-// of it is kept, else a folder of links to the kept files.
+// Mirrors one plug-in category: a link to the whole folder when it holds
+// only plug-ins that are kept, else a folder of links to the kept ones.
 bool mirrorCategory(const QFileInfo &category, const QString &target)
 {
     const QFileInfoList files =
         QDir(category.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     const bool keepsAll = std::all_of(files.cbegin(), files.cend(), [&](const QFileInfo &f) {
-        return f.isDir() || keepsPlugin(category.fileName(), f.fileName());
+        return !f.isDir() && keepsPlugin(category.fileName(), f.fileName());
     });
     if (keepsAll)
         return QFile::link(category.canonicalFilePath(), target);
     if (!QDir().mkdir(target))
         return false;
     for (const QFileInfo &f : files) {
-        // Plug-ins lie one level down; a deeper folder in a category that
-        // holds address openers is left out rather than trusted.
+        // Plug-ins lie one level down; a deeper folder is left out rather
+        // than trusted, as libVLC would look into it too.
         if (f.isDir() || !keepsPlugin(category.fileName(), f.fileName()))
             continue;
         if (!QFile::link(f.canonicalFilePath(), target + QLatin1Char('/') + f.fileName()))
