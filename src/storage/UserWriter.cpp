@@ -4,6 +4,7 @@
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 
 #include <QDeadlineTimer>
@@ -28,45 +29,9 @@ namespace {
 // writer looks at its stop deadline again.
 constexpr int kBusyStepMs = 20;
 
-// The files whose lock a write of the person waits for, with how many wait.
-struct Turns
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    QHash<QString, int> waiting;
-};
-
-Turns &turns()
-{
-    static Turns t;
-    return t;
-}
-
 QString turnKey(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-void enterTurn(const QString &key)
-{
-    std::lock_guard lock(turns().mutex);
-    ++turns().waiting[key];
-}
-
-void leaveTurn(const QString &key)
-{
-    {
-        std::lock_guard lock(turns().mutex);
-        auto it = turns().waiting.find(key);
-        if (it != turns().waiting.end() && --*it <= 0)
-            turns().waiting.erase(it);
-    }
-    turns().changed.notify_all();
-}
-
-bool isBusy(int rc)
-{
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
 void warnFailed(const char *op, const char *step, sqlite3 *handle)
@@ -94,25 +59,6 @@ Registry &registry()
 }
 
 } // namespace
-
-namespace write_turns {
-
-bool isWaiting(const QString &path)
-{
-    const QString key = turnKey(path);
-    std::lock_guard lock(turns().mutex);
-    return turns().waiting.value(key, 0) > 0;
-}
-
-void letWaitingWritesIn(const QString &path, int timeoutMs)
-{
-    const QString key = turnKey(path);
-    std::unique_lock lock(turns().mutex);
-    turns().changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                             [&] { return turns().waiting.value(key, 0) <= 0; });
-}
-
-} // namespace write_turns
 
 struct UserWriter::State
 {
@@ -158,17 +104,15 @@ struct UserWriter::State
 void UserWriter::State::runOne(QSqlDatabase &db, sqlite3 *handle, const Item &item, bool &announced,
                                QDeadlineTimer &drainDeadline)
 {
-    while (true) {
-        const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            break;
-        if (!isBusy(rc)) {
+    ScopedTransaction transaction(db);
+    while (!transaction.begin()) {
+        if (!transaction.isBusy()) {
             warnFailed(item.op, "begin", handle);
             return;
         }
         if (!announced) {
             // From here the imports let this writer in between their transactions.
-            enterTurn(turnKey);
+            ScopedTransaction::waitsForLock(turnKey, true);
             announced = true;
         }
         if (drainDeadline.isForever() && stopRequested())
@@ -181,15 +125,15 @@ void UserWriter::State::runOne(QSqlDatabase &db, sqlite3 *handle, const Item &it
         }
     }
     if (!item.write(db)) {
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        transaction.rollback();
         return;
     }
-    int rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    for (int attempt = 0; isBusy(rc) && attempt < 50; ++attempt)
-        rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
+    bool committed = transaction.commit();
+    for (int attempt = 0; !committed && transaction.isBusy() && attempt < 50; ++attempt)
+        committed = transaction.commit();
+    if (!committed) {
         warnFailed(item.op, "commit", handle);
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        transaction.rollback();
     }
 }
 
@@ -214,7 +158,7 @@ void UserWriter::State::run()
                 std::unique_lock lock(mutex);
                 if (queue.empty() && announced) {
                     lock.unlock();
-                    leaveTurn(turnKey);
+                    ScopedTransaction::waitsForLock(turnKey, false);
                     announced = false;
                     lock.lock();
                 }
@@ -234,7 +178,7 @@ void UserWriter::State::run()
             settle(item.number);
         }
         if (announced)
-            leaveTurn(turnKey);
+            ScopedTransaction::waitsForLock(turnKey, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
