@@ -91,8 +91,13 @@ QStringList rolePragmas(ConnectionRole role)
         // A store rewrites a whole kind with its indexes in one transaction;
         // a page cache that holds them saves rereading pages it just wrote.
         return {QStringLiteral("PRAGMA cache_size = -131072")};
-    case ConnectionRole::GuideWriter:
     case ConnectionRole::UserWriter:
+        // The person's writes never fold the log back into the file: a
+        // commit that does runs the checkpoint, with its disk syncs, before
+        // the next write of the queue, and during an import the log is large.
+        // The imports' and the interface's connections checkpoint as usual.
+        return {QStringLiteral("PRAGMA wal_autocheckpoint = 0")};
+    case ConnectionRole::GuideWriter:
         break;
     }
     return {};
