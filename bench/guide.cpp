@@ -81,7 +81,7 @@ qint64 writeGuide(const QString &path, int channels, int programmes)
 // channel id of 256 MiB holding ">" every 1 MiB. And guides whose markup is
 // built to cost the reader: elements nested ten million deep, a programme tag
 // of 200k attributes, and one tiny programme on each of a million channels.
-// Last, five million tiny programmes on four channels (writeTinyProgrammes).
+// Last, guides of tiny programmes (writeTinyProgrammes).
 QByteArray hostileGuide(const QByteArray &kind)
 {
     QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
@@ -125,19 +125,21 @@ QByteArray hostileGuide(const QByteArray &kind)
     return doc;
 }
 
-// Writes, gzip-compressed, a guide of kTinyProgrammes programmes of one
-// minute each on kTinyChannels channels, without a title; returns its
-// inflated size. Too large to build in memory like the guides above.
-constexpr int kTinyProgrammes = 5000000;
-constexpr int kTinyChannels = 4;
-qint64 writeTinyProgrammes(const QString &path)
+// Writes, gzip-compressed, a guide of `programmes` programmes of one minute
+// each on `channels` channels, without a title; returns its inflated size.
+// Too large to build in memory like the guides above. The kinds
+// "tiny_programmes" (five million on four channels), "one_channel" (1.24
+// million on one channel) and "spread_channels" (the same on 2,000 channels,
+// a guide of the same size and shape of programme: what the one-channel
+// guide's import is measured against).
+qint64 writeTinyProgrammes(const QString &path, int programmes, int channels)
 {
     gzFile gz = gzopen(path.toLocal8Bit().constData(), "wb1");
     qint64 total = 0;
     QByteArray buf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
     const qint64 base = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
-    const int perChannel = kTinyProgrammes / kTinyChannels;
-    for (int c = 0; c < kTinyChannels; ++c) {
+    const int perChannel = programmes / channels;
+    for (int c = 0; c < channels; ++c) {
         const QByteArray channel = "tiny." + QByteArray::number(c);
         for (int i = 0; i < perChannel; ++i) {
             const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 60, Qt::UTC);
@@ -169,7 +171,11 @@ int measureHostile(const QByteArray &kind)
     const QString gzPath = dir.path() + QStringLiteral("/hostile.xml.gz");
     double inflatedMb = 0;
     if (kind == "tiny_programmes") {
-        inflatedMb = double(writeTinyProgrammes(gzPath)) / (1024 * 1024);
+        inflatedMb = double(writeTinyProgrammes(gzPath, 5000000, 4)) / (1024 * 1024);
+    } else if (kind == "one_channel") {
+        inflatedMb = double(writeTinyProgrammes(gzPath, 1240000, 1)) / (1024 * 1024);
+    } else if (kind == "spread_channels") {
+        inflatedMb = double(writeTinyProgrammes(gzPath, 1240000, 2000)) / (1024 * 1024);
     } else {
         const QByteArray doc = hostileGuide(kind);
         if (doc.isEmpty())
@@ -450,7 +456,7 @@ int main(int argc, char **argv)
     guide::epg_time::clearActivePlaylist();
 
     for (const char *kind : {"joined_title", "many_titles", "channel_id", "deep_nesting", "many_attributes",
-                             "many_channels", "tiny_programmes"}) {
+                             "many_channels", "tiny_programmes", "one_channel", "spread_channels"}) {
         if (bench::runSelf({QStringLiteral("--hostile"), QString::fromLatin1(kind)}) != 0) {
             std::fprintf(stderr, "hostile guide %s did not end\n", kind);
             return 1;

@@ -1,10 +1,12 @@
 // The person's writes against the background imports of a playlist file.
 //
-// 1. The demo's guide (2400 channels, nine days of three-hour programmes with
-//    the demo's texts, about 315 MB of XMLTV) is imported by the guide worker
-//    from loopback while a person saves a watch position every 20 ms through
-//    the writer of the file: the longest a write waited for the file, and the
-//    longest the posting thread spent on one.
+// 1. A guide of the demo's shape (nine days of three-hour programmes with the
+//    demo's texts) is imported by the guide worker from loopback while a
+//    person saves a watch position every 20 ms through the writer of the
+//    file: the longest a write waited for the file, and the longest the
+//    posting thread spent on one. Twice: with the demo's 2,400 channels
+//    (about 48 MB of XMLTV), and with as many channels as make the guide
+//    about 315 MB, the size of the demo's guide as a person meets it.
 // 2. A re-sync of an M3U playlist of 200k channels, without favourites and
 //    with 5,000 live favourites that the import relinks to their channels by
 //    address, with the same writes beside it until the worker has released
@@ -100,18 +102,22 @@ private:
     double m_longestPostMs = 0;
 };
 
-int measureDemoGuide()
+int measureDemoGuide(int channels, const QByteArray &name)
 {
     testsupport::XtreamCatalogueSpec spec;
     spec.seed = 2026;
-    spec.liveStreams = 2400;
+    spec.liveStreams = channels;
     spec.liveCategories = 36;
     spec.programmeMinutes = 180;
     spec.programmesPerChannel = 9 * 24 * 60 / spec.programmeMinutes;
     spec.guideStart = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0), Qt::UTC);
     spec.richTexts = true;
     QByteArray document = testsupport::XtreamCatalogue(spec).xmltv();
-    bench::printFigure("user_writes_demo_guide_mb", double(document.size()) / (1024.0 * 1024.0), "MB");
+    const QByteArray prefix = "user_writes_" + name;
+    const auto figure = [&prefix](const char *what, double value, const char *unit) {
+        bench::printFigure((prefix + what).constData(), value, unit);
+    };
+    figure("_mb", double(document.size()) / (1024.0 * 1024.0), "MB");
 
     testsupport::TestHome home;
     testsupport::HttpServer server;
@@ -159,10 +165,10 @@ int measureDemoGuide()
     thread.wait();
     if (!imported)
         return 1;
-    bench::printFigure("user_writes_demo_guide_fetch_and_import_seconds", secs, "s");
-    bench::printFigure("user_writes_demo_guide_writes", person.writes(), "writes");
-    bench::printFigure("user_writes_demo_guide_longest_write_wait_ms", double(person.longestWaitMs()), "ms");
-    bench::printFigure("user_writes_demo_guide_longest_post_ms", person.longestPostMs(), "ms");
+    figure("_fetch_and_import_seconds", secs, "s");
+    figure("_writes", person.writes(), "writes");
+    figure("_longest_write_wait_ms", double(person.longestWaitMs()), "ms");
+    figure("_longest_post_ms", person.longestPostMs(), "ms");
     return 0;
 }
 
@@ -247,12 +253,15 @@ int measureResync(const QList<playlist::Channel> &channels, int favourites, cons
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // "--guides": only the guide rows.
+    if (argc == 2 && qstrcmp(argv[1], "--guides") == 0)
+        return measureDemoGuide(2400, "demo_guide") != 0 || measureDemoGuide(15750, "demo_guide_315mb") != 0;
     const QList<playlist::Channel> channels = channelsOf(200000);
     if (measureResync(channels, 0, "none") != 0 || measureResync(channels, 5000, "many") != 0) {
         std::fprintf(stderr, "m3u re-sync failed\n");
         return 1;
     }
-    if (measureDemoGuide() != 0)
+    if (measureDemoGuide(2400, "demo_guide") != 0 || measureDemoGuide(15750, "demo_guide_315mb") != 0)
         return 1;
     return 0;
 }

@@ -1,17 +1,82 @@
 #include "storage/Connection.h"
 
+#include "storage/SqliteStatement.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <mutex>
 
 namespace storage {
 
 namespace {
 
 std::atomic<int> g_busyTimeoutMs{5000};
+
+std::mutex g_hookMutex;
+std::function<void(const QString &)> g_writeAfterRead;
+
+// What a watched connection's statements have done in its open transaction.
+struct Watched
+{
+    QString path;
+    bool read = false;
+    bool called = false;
+};
+
+bool controlsTransaction(const char *sql)
+{
+    for (const char *word : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"}) {
+        if (sql && qstrnicmp(sql, word, qstrlen(word)) == 0)
+            return true;
+    }
+    return false;
+}
+
+int watchStatement(unsigned type, void *context, void *p, void *)
+{
+    auto *watched = static_cast<Watched *>(context);
+    if (type == SQLITE_TRACE_CLOSE) {
+        delete watched;
+        return 0;
+    }
+    auto *statement = static_cast<sqlite3_stmt *>(p);
+    if (sqlite3_get_autocommit(sqlite3_db_handle(statement))) {
+        watched->read = watched->called = false;
+        return 0;
+    }
+    if (controlsTransaction(sqlite3_sql(statement)))
+        return 0;
+    if (sqlite3_stmt_readonly(statement)) {
+        watched->read = true;
+    } else if (watched->read && !watched->called) {
+        watched->called = true;
+        std::function<void(const QString &)> hook;
+        {
+            std::lock_guard lock(g_hookMutex);
+            hook = g_writeAfterRead;
+        }
+        if (hook)
+            hook(watched->path);
+    }
+    return 0;
+}
+
+void watchWritesAfterReads(const QSqlDatabase &db, const QString &path)
+{
+    {
+        std::lock_guard lock(g_hookMutex);
+        if (!g_writeAfterRead)
+            return;
+    }
+    if (sqlite3 *raw = sqliteHandleOf(db))
+        sqlite3_trace_v2(raw, SQLITE_TRACE_STMT | SQLITE_TRACE_CLOSE, watchStatement, new Watched{path});
+}
 
 QStringList rolePragmas(ConnectionRole role)
 {
@@ -26,8 +91,13 @@ QStringList rolePragmas(ConnectionRole role)
         // A store rewrites a whole kind with its indexes in one transaction;
         // a page cache that holds them saves rereading pages it just wrote.
         return {QStringLiteral("PRAGMA cache_size = -131072")};
-    case ConnectionRole::GuideWriter:
     case ConnectionRole::UserWriter:
+        // The person's writes never fold the log back into the file: a
+        // commit that does runs the checkpoint, with its disk syncs, before
+        // the next write of the queue, and during an import the log is large.
+        // The imports' and the interface's connections checkpoint as usual.
+        return {QStringLiteral("PRAGMA wal_autocheckpoint = 0")};
+    case ConnectionRole::GuideWriter:
         break;
     }
     return {};
@@ -43,6 +113,12 @@ int busyTimeoutMs()
 void setBusyTimeoutMs(int ms)
 {
     g_busyTimeoutMs.store(ms < 0 ? 0 : ms);
+}
+
+void setWriteAfterReadHook(std::function<void(const QString &path)> hook)
+{
+    std::lock_guard lock(g_hookMutex);
+    g_writeAfterRead = std::move(hook);
 }
 
 ConnectionOpenResult openConnection(const QString &connectionName, const QString &path, ConnectionRole role)
@@ -77,6 +153,8 @@ ConnectionOpenResult openConnection(const QString &connectionName, const QString
                     q.exec(pragma);
                     q.finish();
                 }
+                if (role == ConnectionRole::SyncWriter || role == ConnectionRole::GuideWriter)
+                    watchWritesAfterReads(db, path);
                 result.ok = true;
             }
             if (!result.ok)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace storage {
 
 // What a connection to a playlist file is used for; the role adds the cache
@@ -35,5 +37,13 @@ ConnectionOpenResult openConnection(const QString &connectionName, const QString
 // 5000 ms unless changed (tests shorten it so a lock fails at once).
 int busyTimeoutMs();
 void setBusyTimeoutMs(int ms);
+
+// For tests of the writers' lock: `hook` runs on a catalogue or guide
+// connection's own thread at the start of the first statement that writes in
+// a transaction which has read before it, the moment at which another
+// connection's commit would leave a transaction that takes its lock at its
+// first write refused. Only connections opened while a hook is set call it;
+// an empty hook ends it for connections opened later.
+void setWriteAfterReadHook(std::function<void(const QString &path)> hook);
 
 } // namespace storage

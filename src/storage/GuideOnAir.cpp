@@ -2,6 +2,7 @@
 
 #include "storage/RawStatement.h"
 #include "storage/ReadTransaction.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 
 #include <QSet>
@@ -274,16 +275,20 @@ bool readChannels(sqlite3 *db, const Tables &tables, const std::optional<QByteAr
 }
 
 // Writes the rows of `batch`, each table's in the order of its keys.
-bool writeBatch(sqlite3 *db, const Tables &tables, Batch &batch, const std::function<bool()> &afterRow,
-                QString *error)
+bool writeBatch(sqlite3 *db, const Tables &tables, Batch &batch, ScopedTransaction *steps, QString *error)
 {
-    // A row written, and the caller's turn when it has one.
+    // A row written, and the next short transaction when this one is due.
     const auto written = [&](sqlite3_stmt *statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         if (rc != SQLITE_DONE)
             return failWith(db, error);
-        return !afterRow || afterRow();
+        if (steps && !steps->stepIfDue()) {
+            if (error)
+                *error = steps->error();
+            return false;
+        }
+        return true;
     };
     {
         RawStatement exact(db, "INSERT INTO \"" + tables.exactTable +
@@ -345,20 +350,34 @@ bool clear(const QSqlDatabase &db, QString *error)
                    error);
 }
 
-bool writeRows(const QSqlDatabase &db, const Tables &tables, const Turns &turns, QString *error)
+bool writeRows(const QSqlDatabase &db, const Tables &tables, ScopedTransaction *steps, QString *error)
 {
     sqlite3 *handle = sqliteHandleOf(db);
     if (!handle)
         return failWith(handle, error);
-    const auto between = [&turns] { return !turns.between || turns.between(); };
+    // The read outside the steps' transactions: what it read is written in
+    // one begun after it, so the write starts from the file as it is now.
+    const auto failedStep = [steps, error] {
+        if (error)
+            *error = steps->error();
+        return false;
+    };
     std::optional<QByteArray> after;
     for (bool done = false; !done;) {
         Batch batch;
-        if (!between() || !readChannels(handle, tables, after, batch, done, error) || !between())
+        if (steps && !steps->commit())
+            return failedStep();
+        const bool read = readChannels(handle, tables, after, batch, done, error);
+        if (steps) {
+            steps->letWritesIn();
+            if (!steps->begin())
+                return failedStep();
+        }
+        if (!read)
             return false;
         if (batch.channels.empty())
             break;
-        if (!writeBatch(handle, tables, batch, turns.afterRow, error))
+        if (!writeBatch(handle, tables, batch, steps, error))
             return false;
         after = std::move(batch.channels.back());
     }
@@ -380,7 +399,7 @@ bool markCurrent(const QSqlDatabase &db, QString *error)
 
 bool rebuild(const QSqlDatabase &db, QString *error)
 {
-    return clear(db, error) && writeRows(db, Tables{}, Turns{}, error) && markCurrent(db, error);
+    return clear(db, error) && writeRows(db, Tables{}, nullptr, error) && markCurrent(db, error);
 }
 
 bool isCurrent(const QSqlDatabase &db)

@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 class QSqlDatabase;
+
+namespace storage {
+class ScopedTransaction;
+}
 
 namespace storage::guide_on_air {
 
@@ -55,18 +58,6 @@ struct Tables
     QByteArray exactTable = "epg_on_air_exact";
 };
 
-// The caller's turns during a long build (each may be empty): `afterRow`
-// runs after each row written, where a long write commits its batches;
-// `between` runs before and after each read of programmes, and ends the
-// transaction there and begins the next, so that a read never holds the
-// write lock and every write starts from the file as it is now. False from
-// either stops the build.
-struct Turns
-{
-    std::function<bool()> afterRow;
-    std::function<bool()> between;
-};
-
 // Writes the rows of the programmes in `tables.programmeTable` into its
 // empty on-air tables, without the marker (markCurrent, once they are in
 // place). The programmes are read channel by channel from the programme
@@ -74,7 +65,12 @@ struct Turns
 // kept, up to kBatchBytes or one channel's when it alone takes more, and
 // written in the order of the tables' keys. False with `error` set when a
 // statement fails (the caller's transaction decides what stays).
-bool writeRows(const QSqlDatabase &db, const Tables &tables, const Turns &turns = {},
+//
+// With `steps` (the open transaction of a long write on `db`), the rows go
+// in its short transactions, and each read of programmes runs outside them:
+// the transaction is committed before the read and begun again after it, so
+// a read never holds the write lock.
+bool writeRows(const QSqlDatabase &db, const Tables &tables, ScopedTransaction *steps = nullptr,
                QString *error = nullptr);
 constexpr qsizetype kBatchBytes = 4 * 1024 * 1024;
 

@@ -1,13 +1,11 @@
 #include "storage/GuideStore.h"
 
 #include "storage/GuideOnAir.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 #include "storage/StagedTable.h"
 #include "storage/TableIndexes.h"
-#include "storage/UserWriter.h"
 #include "storage/WalCheckpoint.h"
-
-#include <QDeadlineTimer>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,15 +18,6 @@ const QString kProgrammes = QStringLiteral("epg_programmes");
 const QString kOnAirSlots = QStringLiteral("epg_on_air_slots");
 const QString kOnAirExact = QStringLiteral("epg_on_air_exact");
 
-// How long an import waits at most for the person's writes between two of
-// its transactions; they take milliseconds unless the file is stuck.
-constexpr int kLetWritesInMs = 2000;
-
-qint64 monotonicMs()
-{
-    return QDeadlineTimer::current().deadline();
-}
-
 bool fail(const QSqlQuery &q, QString *error)
 {
     if (error)
@@ -40,6 +29,7 @@ bool fail(const QSqlQuery &q, QString *error)
 
 GuideStore::GuideStore(const QString &connectionName)
     : m_db(QSqlDatabase::database(connectionName, true))
+    , m_transaction(std::make_unique<ScopedTransaction>(m_db))
 {}
 
 GuideStore::~GuideStore() = default;
@@ -70,10 +60,10 @@ bool GuideStore::writeMeta(const QString &key, const QString &value, QString *er
 
 bool GuideStore::begin(QString *error)
 {
-    if (m_db.transaction())
+    if (m_transaction->begin())
         return true;
     if (error)
-        *error = m_db.lastError().text();
+        *error = m_transaction->error();
     return false;
 }
 
@@ -85,21 +75,20 @@ bool GuideStore::commit(QString *error)
     // A staged guide is committed only through its swap.
     if (m_staged && !m_swapped && !swapStaged(error))
         return false;
-    if (!m_db.commit()) {
+    if (!m_transaction->commit()) {
         if (error)
-            *error = m_db.lastError().text();
+            *error = m_transaction->error();
         return false;
     }
     if (m_staged) {
         // The guide in place, the stored one's rows go in short steps of
         // their own; staging tables left unused go too.
-        const StagedTable::Between between = [this] { return letWritesIn(); };
-        m_staged->dropRetired(between);
+        m_staged->dropRetired(*m_transaction);
         for (StagedTable *table : {m_stagedSlots.get(), m_stagedExact.get()}) {
             if (table && m_onAirSwapped)
-                table->dropRetired(between);
+                table->dropRetired(*m_transaction);
             else if (table)
-                table->discard(between);
+                table->discard(*m_transaction);
         }
     }
     resetStaged();
@@ -110,26 +99,19 @@ void GuideStore::rollback()
 {
     dropInsertStatements();
     m_droppedIndexes.reset(); // the roll-back restores them
-    m_db.rollback();
+    m_transaction->rollback();
     // The staging tables' rows go in short steps; a cancel leaves them to
     // the next guide staged.
-    const StagedTable::Between between = [this] { return letWritesIn(); };
     for (StagedTable *table : {m_staged.get(), m_stagedSlots.get(), m_stagedExact.get()}) {
         if (table)
-            table->discard(between);
+            table->discard(*m_transaction);
     }
     resetStaged();
 }
 
 void GuideStore::setStopCheck(std::function<bool()> stopped)
 {
-    m_stopped = std::move(stopped);
-}
-
-bool GuideStore::letWritesIn()
-{
-    write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
-    return !m_stopped || !m_stopped();
+    m_transaction->setStopCheck(std::move(stopped));
 }
 
 void GuideStore::resetStaged()
@@ -156,49 +138,35 @@ bool GuideStore::beginStaged(QString *error)
 {
     dropInsertStatements();
     resetStaged();
-    const StagedTable::Between between = [this] { return letWritesIn(); };
     auto staged = std::make_unique<StagedTable>(m_db, kProgrammes);
-    if (!staged->create(between, error))
+    if (!staged->create(*m_transaction, error))
         return false;
     m_staged = std::move(staged);
     // The on-air tables are staged too, filled before the swap; a file
     // without them gets them rebuilt inside the swap instead.
     auto onAirSlots = std::make_unique<StagedTable>(m_db, kOnAirSlots);
     auto onAirExact = std::make_unique<StagedTable>(m_db, kOnAirExact);
-    if (onAirSlots->create(between) && onAirExact->create(between)) {
+    if (onAirSlots->create(*m_transaction) && onAirExact->create(*m_transaction)) {
         m_stagedSlots = std::move(onAirSlots);
         m_stagedExact = std::move(onAirExact);
     } else {
-        onAirSlots->discard(between);
-        onAirExact->discard(between);
+        onAirSlots->discard(*m_transaction);
+        onAirExact->discard(*m_transaction);
     }
     if (!begin(error)) {
         rollback();
         return false;
     }
-    m_batchStartedMs = monotonicMs();
     return true;
 }
 
-bool GuideStore::commitBatchIfDue(QString *error)
+bool GuideStore::stepIfDue(QString *error)
 {
-    if (!m_staged || m_swapped || monotonicMs() - m_batchStartedMs < kBatchMs)
+    if (!m_staged || m_swapped || m_transaction->stepIfDue())
         return true;
-    return commitBatch(error);
-}
-
-bool GuideStore::commitBatch(QString *error)
-{
-    if (!m_db.commit()) {
-        if (error)
-            *error = m_db.lastError().text();
-        return false;
-    }
-    write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
-    if (!begin(error))
-        return false;
-    m_batchStartedMs = monotonicMs();
-    return true;
+    if (error)
+        *error = m_transaction->error();
+    return false;
 }
 
 bool GuideStore::swapStaged(QString *error)
@@ -215,20 +183,14 @@ bool GuideStore::swapStaged(QString *error)
         tables.programmeTable = m_staged->stagingName().toUtf8();
         tables.slotTable = m_stagedSlots->stagingName().toUtf8();
         tables.exactTable = m_stagedExact->stagingName().toUtf8();
-        guide_on_air::Turns turns;
-        turns.afterRow = [this, error] { return commitBatchIfDue(error); };
-        turns.between = [this, error] { return commitBatch(error); };
-        if (!guide_on_air::writeRows(m_db, tables, turns, error))
+        if (!guide_on_air::writeRows(m_db, tables, m_transaction.get(), error))
             return false;
     }
-    if (!m_db.commit()) {
+    if (!m_transaction->step()) {
         if (error)
-            *error = m_db.lastError().text();
+            *error = m_transaction->error();
         return false;
     }
-    write_turns::letWaitingWritesIn(m_db.databaseName(), kLetWritesInMs);
-    if (!begin(error))
-        return false;
     // From here one transaction: every step renames, whatever the guide's size.
     m_swapped = true;
     if (!m_staged->swapIn(error))
@@ -352,7 +314,7 @@ bool GuideStore::insertProgrammes(const ProgrammeBytes *rows, qsizetype count, q
             return false;
         }
     }
-    if (!commitBatchIfDue(error)) {
+    if (!stepIfDue(error)) {
         if (failedAt)
             *failedAt = count;
         return false;

@@ -27,6 +27,7 @@ struct ProgrammeBytes
     qsizetype descriptionSize = 0;
 };
 
+class ScopedTransaction;
 class SqliteStatement;
 class StagedTable;
 class TableIndexes;
@@ -87,18 +88,17 @@ public:
     // a transaction) creates staging tables of programmes (with their
     // indexes, kept up to date as the rows go in) and of the on-air tables,
     // and opens the first of short transactions: from then on the inserts go
-    // to the staging table, and every kBatchMs the store commits what it
-    // wrote and lets a waiting write of the person in (storage::write_turns)
-    // before it goes on. The stored guide stays whole and readable
-    // throughout. swapStaged() writes the on-air rows the same way, then
-    // opens the transaction that puts the staged tables in place of the
-    // stored ones by renaming them (storage::StagedTable); the caller adds the
-    // guide's keys to it and commits. Once committed, the stored guide's rows
-    // are deleted in short steps. rollback() at any point leaves the stored
-    // guide as it was and drops the staging tables in steps.
+    // to the staging table, and every ScopedTransaction::kStepMs the store
+    // commits what it wrote and lets a waiting write of the person in before
+    // it goes on. The stored guide stays whole and readable throughout.
+    // swapStaged() writes the on-air rows the same way, then opens the
+    // transaction that puts the staged tables in place of the stored ones by
+    // renaming them (storage::StagedTable); the caller adds the guide's keys
+    // to it and commits. Once committed, the stored guide's rows are deleted
+    // in short steps. rollback() at any point leaves the stored guide as it
+    // was and drops the staging tables in steps.
     bool beginStaged(QString *error = nullptr);
     bool swapStaged(QString *error = nullptr);
-    static constexpr int kBatchMs = 25;
 
     // Asked between the steps that drop staging or retired tables: true stops
     // them (the worker is cancelled), leaving the rest to the next guide
@@ -118,14 +118,9 @@ public:
 
 private:
     bool prepareInsert();
-    // Between two inserts of a staged guide: commits the batch when it has
-    // run kBatchMs and begins the next once no write of the person waits.
-    bool commitBatchIfDue(QString *error);
-    // The same whatever the batch has run.
-    bool commitBatch(QString *error);
-    // Between two steps that drop rows: lets a waiting write of the person
-    // in; false when the store is to stop.
-    bool letWritesIn();
+    // Between two inserts of a staged guide: the next short transaction when
+    // this one has run its time.
+    bool stepIfDue(QString *error);
     void resetStaged();
     void dropInsertStatements();
     // The table the inserts go to: the staging table while a guide is staged.
@@ -135,6 +130,8 @@ private:
     bool finishInsert(bool inserted, QString *error);
 
     QSqlDatabase m_db;
+    // Every transaction of the store, the short steps of a staged guide too.
+    std::unique_ptr<ScopedTransaction> m_transaction;
     std::unique_ptr<SqliteStatement> m_insert;
     std::unique_ptr<SqliteStatement> m_insertMany; // kRowsPerStatement rows at once
     // The programme indexes dropped in this transaction, to be rebuilt.
@@ -146,8 +143,6 @@ private:
     std::unique_ptr<StagedTable> m_stagedExact;
     bool m_swapped = false;      // the open transaction puts the staged programmes in place
     bool m_onAirSwapped = false; // and the staged on-air tables with them
-    std::function<bool()> m_stopped;
-    qint64 m_batchStartedMs = 0;
 };
 
 } // namespace storage

@@ -5,13 +5,12 @@
 #include "storage/BatchInsert.h"
 #include "storage/CatalogueConverters.h"
 #include "storage/RowBinding.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 #include "storage/StagedTable.h"
 #include "storage/SyncWorker.h"
-#include "storage/UserWriter.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
@@ -32,12 +31,11 @@ QString groupOf(const playlist::Channel &ch)
 // Rows a statement of the import writes.
 constexpr int kBatchRows = 64;
 
-// Logs a failed category write and rolls the import back; false.
-bool failCategories(QSqlDatabase &db, const QString &error)
+// Logs a failed category write; false (the caller rolls the import back).
+bool failCategories(const QString &error)
 {
     qCCritical(lcDatabase()).noquote()
         << QStringLiteral("upsert category failed error=%1").arg(util::logValue(error));
-    db.rollback();
     return false;
 }
 
@@ -322,43 +320,35 @@ qint64 nextCategoryId(const QSqlDatabase &db)
     return q.value(0).toLongLong() + 1;
 }
 
-// How long one transaction of the staged channels runs before the import
-// commits it and lets a waiting write of the person in.
-constexpr qint64 kBatchMs = 25;
-constexpr int kLetWritesInMs = 2000;
-
 // Ends a transaction of the import; false (logged) when it fails.
-bool commitStep(QSqlDatabase &db, const char *step)
+bool commitStep(ScopedTransaction &transaction, const char *step)
 {
-    if (db.commit())
+    if (transaction.commit())
         return true;
     qCCritical(lcDatabase()).noquote()
         << QStringLiteral("commit failed op=importM3uPlaylist step=%1 error=%2")
-               .arg(QLatin1String(step), util::logValue(db.lastError().text()));
-    db.rollback();
+               .arg(QLatin1String(step), util::logValue(transaction.error()));
+    transaction.rollback();
     return false;
 }
 
-bool beginStep(QSqlDatabase &db, const char *step)
+bool beginStep(ScopedTransaction &transaction, const char *step)
 {
-    if (db.transaction())
+    if (transaction.begin())
         return true;
     qCCritical(lcDatabase()).noquote()
         << QStringLiteral("begin transaction failed op=importM3uPlaylist step=%1 error=%2")
-               .arg(QLatin1String(step), util::logValue(db.lastError().text()));
+               .arg(QLatin1String(step), util::logValue(transaction.error()));
     return false;
 }
 
 const QString kChannels = QStringLiteral("m3u_channels");
 
-// Between two short transactions of the import's steps: a waiting write of
-// the person goes in; false when the import is cancelled.
-StagedTable::Between turnsOf(SyncWorker &worker, const QSqlDatabase &db)
+// The short transactions of the import's steps on the worker's connection;
+// they stop once the import is cancelled.
+void stopOnCancel(ScopedTransaction &steps, SyncWorker &worker)
 {
-    return [&worker, path = db.databaseName()] {
-        write_turns::letWaitingWritesIn(path, kLetWritesInMs);
-        return !worker.cancelRequestedOnWorker();
-    };
+    steps.setStopCheck([&worker] { return worker.cancelRequestedOnWorker(); });
 }
 
 // The writes of the import. The channels go into a staging table beside the
@@ -377,21 +367,22 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
     if (worker.cancelRequestedOnWorker())
         return false;
     const ForeignKeysOff foreignKeysOff(db);
-    const StagedTable::Between between = turnsOf(worker, db);
+    ScopedTransaction steps(db);
+    stopOnCancel(steps, worker);
     StagedTable staged(db, kChannels);
     {
         QString error;
-        if (!staged.create(between, &error)) {
+        if (!staged.create(steps, &error)) {
             qCCritical(lcDatabase()).noquote()
                 << QStringLiteral("begin transaction failed op=importM3uPlaylist error=%1")
                        .arg(util::logValue(error));
             return false;
         }
     }
-    const auto abandon = [&db, &staged, &between] {
-        db.rollback();
+    const auto abandon = [&db, &staged, &steps] {
+        steps.rollback();
         dropStagedUrls(db);
-        staged.discard(between);
+        staged.discard(steps);
         return false;
     };
 
@@ -419,7 +410,7 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
     }
 
     Q_EMIT worker.phaseChanged(QCoreApplication::translate("storage::SyncWorker", "Saving channels"));
-    if (!beginStep(db, "channels"))
+    if (!beginStep(steps, "channels"))
         return abandon();
     {
         // Written many rows a statement: a playlist holds hundreds of
@@ -430,8 +421,6 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
                            BatchInsert::placeholders(rowsql::kM3uColumns.size()), kBatchRows);
         const int step = SyncWorker::progressStep(n);
         Q_EMIT worker.progress(QStringLiteral("m3u"), 0, n);
-        QElapsedTimer batch;
-        batch.start();
         int count = 0;
         for (const playlist::Channel &ch : channels) {
             // A group without a category id (0 or unmapped) stores NULL.
@@ -455,13 +444,11 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
                     << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
                 return abandon();
             }
-            if (count < n && insert.pending() == 0 && batch.elapsed() >= kBatchMs) {
-                if (!commitStep(db, "channels"))
-                    return abandon();
-                write_turns::letWaitingWritesIn(db.databaseName(), kLetWritesInMs);
-                if (!beginStep(db, "channels"))
-                    return abandon();
-                batch.restart();
+            if (count < n && insert.pending() == 0 && !steps.stepIfDue()) {
+                qCCritical(lcDatabase()).noquote()
+                    << QStringLiteral("next step failed op=importM3uPlaylist step=channels error=%1")
+                           .arg(util::logValue(steps.error()));
+                return abandon();
             }
         }
         Q_EMIT worker.progress(QStringLiteral("m3u"), n, n);
@@ -470,14 +457,14 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         qCInfo(lcDatabase()).noquote() << QStringLiteral("store cancelled op=importM3uPlaylist rolled back");
         return abandon();
     }
-    if (!commitStep(db, "channels"))
+    if (!commitStep(steps, "channels"))
         return abandon();
     if (!mapStagedUrls(db, staged.stagingName()))
         return abandon();
-    write_turns::letWaitingWritesIn(db.databaseName(), kLetWritesInMs);
+    steps.letWritesIn();
 
     // The swap: one transaction, of renames and of the small tables.
-    if (!beginStep(db, "swap"))
+    if (!beginStep(steps, "swap"))
         return abandon();
     for (const char *table : {"content_categories", "live_streams", "vod_streams", "series", "categories"}) {
         QSqlQuery wipe(db);
@@ -501,7 +488,7 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
             insert.add(groups.names.at(k - 1));
             insert.add(k - 1);
             if (!insert.isValid() || !insert.endRow() || (k == g && !insert.flush())) {
-                failCategories(db, insert.lastError());
+                failCategories(insert.lastError());
                 return abandon();
             }
         }
@@ -525,10 +512,10 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         }
     }
 
-    const bool ok = db.commit();
+    const bool ok = steps.commit();
     if (!ok) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=importM3uPlaylist error=%1")
-                                                  .arg(util::logValue(db.lastError().text()));
+                                                  .arg(util::logValue(steps.error()));
         // Ends a transaction SQLite may have left open, so the next write can begin one.
         return abandon();
     }
@@ -539,7 +526,9 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         if (!worker.ensureOpenOnWorker())
             return false;
         const QSqlDatabase db = worker.workerDatabase();
-        return StagedTable(db, kChannels).dropRetired(turnsOf(worker, db));
+        ScopedTransaction steps(db);
+        stopOnCancel(steps, worker);
+        return StagedTable(db, kChannels).dropRetired(steps);
     });
     return ok;
 }

@@ -8,6 +8,7 @@
 #include "storage/GuideOnAir.h"
 #include "storage/PendingUserWrites.h"
 #include "storage/SchemaMigrations.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SearchNameCache.h"
 #include "storage/SqlFoldFunction.h"
 #include "storage/SqlHiddenItemFunction.h"
@@ -300,25 +301,23 @@ bool PlaylistDb::applyMigrations()
         off.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     }
 
-    if (!m_db.transaction()) {
+    ScopedTransaction transaction(m_db);
+    if (!transaction.begin()) {
         qCCritical(lcDatabase()).noquote()
-            << QStringLiteral("migration begin failed error=%1").arg(util::logValue(m_db.lastError().text()));
+            << QStringLiteral("migration begin failed error=%1").arg(util::logValue(transaction.error()));
         return false;
     }
 
     const auto &steps = schema::migrationSteps();
     const auto mark = [this](int v) { return markSchemaVersion(v); };
     for (int step = std::max(from, 0) + 1; step <= schema::kCurrentVersion; ++step) {
-        if (!runMigrationStep(m_db, steps.at(step - 1), step, mark)) {
-            m_db.rollback();
+        if (!runMigrationStep(m_db, steps.at(step - 1), step, mark))
             return false;
-        }
     }
 
-    if (!m_db.commit()) {
-        qCCritical(lcDatabase()).noquote() << QStringLiteral("migration commit failed error=%1")
-                                                  .arg(util::logValue(m_db.lastError().text()));
-        m_db.rollback();
+    if (!transaction.commit()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("migration commit failed error=%1").arg(util::logValue(transaction.error()));
         return false;
     }
 
@@ -349,8 +348,11 @@ void PlaylistDb::ensureSupplementaryIndexes()
     // programmes were written without them, gets them built here, once.
     if (!guide_on_air::isCurrent(m_db)) {
         QString error;
-        if (!m_db.transaction() || !guide_on_air::rebuild(m_db, &error) || !m_db.commit()) {
-            m_db.rollback();
+        ScopedTransaction transaction(m_db);
+        if (!transaction.begin() || !guide_on_air::rebuild(m_db, &error) || !transaction.commit()) {
+            if (error.isEmpty())
+                error = transaction.error();
+            transaction.rollback();
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("guide on-air slots not built error=%1").arg(util::logValue(error));
         }
@@ -381,7 +383,8 @@ bool PlaylistDb::backfillFoldedNames()
         }
         ~CacheBoost() { QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -2000")); }
     };
-    if (!m_db.transaction())
+    ScopedTransaction transaction(m_db);
+    if (!transaction.begin())
         return false;
 
     static const QStringList tables = {QStringLiteral("live_streams"), QStringLiteral("vod_streams"),
@@ -396,10 +399,8 @@ bool PlaylistDb::backfillFoldedNames()
             const QString sql = inSql
                                     ? QStringLiteral("SELECT 1 FROM %1 WHERE folded_name IS NULL LIMIT 1")
                                     : QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL");
-            if (!select.exec(sql.arg(table))) {
-                m_db.rollback();
+            if (!select.exec(sql.arg(table)))
                 return false;
-            }
             while (select.next()) {
                 pending.emplace_back(inSql ? 0 : select.value(0).toLongLong(),
                                      inSql ? QString() : select.value(1).toString());
@@ -415,10 +416,8 @@ bool PlaylistDb::backfillFoldedNames()
             QSqlQuery update(m_db);
             if (!update.exec(
                     QStringLiteral("UPDATE %1 SET folded_name = fold_name(name) WHERE folded_name IS NULL")
-                        .arg(table))) {
-                m_db.rollback();
+                        .arg(table)))
                 return false;
-            }
             continue;
         }
         QSqlQuery update(m_db);
@@ -426,17 +425,11 @@ bool PlaylistDb::backfillFoldedNames()
         for (const auto &[rowid, name] : pending) {
             update.bindValue(0, foldName(name));
             update.bindValue(1, rowid);
-            if (!update.exec()) {
-                m_db.rollback();
+            if (!update.exec())
                 return false;
-            }
         }
     }
-    if (!m_db.commit()) {
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return transaction.commit();
 }
 
 bool PlaylistDb::isM3uPlaylist()

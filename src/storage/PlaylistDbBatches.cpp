@@ -5,6 +5,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/RowBinding.h"
+#include "storage/ScopedTransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,9 +39,10 @@ bool PlaylistDb::insertProviderBatch(const QList<Row> &rows, const QString &sql,
         return true;
     if (!isOpen())
         return false;
-    if (!m_db.transaction()) {
-        qCCritical(lcDatabase()).noquote() << QStringLiteral("transaction begin failed error=%1")
-                                                  .arg(util::logValue(m_db.lastError().text()));
+    ScopedTransaction transaction(m_db);
+    if (!transaction.begin()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(transaction.error()));
         return false;
     }
 
@@ -59,8 +61,6 @@ bool PlaylistDb::insertProviderBatch(const QList<Row> &rows, const QString &sql,
         bindRow(upsert, row);
         if (!upsert.exec()) {
             qCCritical(lcDatabase()).noquote() << failureText.arg(util::logValue(upsert.lastError().text()));
-            upsert.finish();
-            m_db.rollback();
             return false;
         }
         const int key = keyOf(row);
@@ -75,12 +75,7 @@ bool PlaylistDb::insertProviderBatch(const QList<Row> &rows, const QString &sql,
     upsert.finish();
     unlink.finish();
     link.finish();
-    if (!m_db.commit()) {
-        // Leave no transaction behind so the next write can begin its own.
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return transaction.commit();
 }
 
 bool PlaylistDb::insertLiveStreamsBatch(const QList<LiveStreamRow> &rows)
@@ -113,9 +108,10 @@ bool PlaylistDb::insertM3uChannelsBatch(const QList<M3uChannelRow> &rows)
         return true;
     if (!isOpen())
         return false;
-    if (!m_db.transaction()) {
-        qCCritical(lcDatabase()).noquote() << QStringLiteral("transaction begin failed error=%1")
-                                                  .arg(util::logValue(m_db.lastError().text()));
+    ScopedTransaction transaction(m_db);
+    if (!transaction.begin()) {
+        qCCritical(lcDatabase()).noquote()
+            << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(transaction.error()));
         return false;
     }
     QSqlQuery insert(m_db);
@@ -125,17 +121,11 @@ bool PlaylistDb::insertM3uChannelsBatch(const QList<M3uChannelRow> &rows)
         if (!insert.exec()) {
             qCCritical(lcDatabase()).noquote() << QStringLiteral("insert m3u_channels failed error=%1")
                                                       .arg(util::logValue(insert.lastError().text()));
-            insert.finish();
-            m_db.rollback();
             return false;
         }
     }
     insert.finish();
-    if (!m_db.commit()) {
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return transaction.commit();
 }
 
 } // namespace storage

@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/PendingUserWrites.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/UserWriteStatements.h"
 #include "storage/UserWriter.h"
 
@@ -139,19 +140,11 @@ bool PlaylistDb::removeFavorites(const QList<ContentRow> &rows)
             m_pending->removeFavorite(number, row.kind, row.id);
         return true;
     }
-    if (!m_db.transaction()) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(m_db.lastError().text()));
-        return false;
-    }
-    if (!user_sql::removeFavorites(m_db, rows)) {
-        m_db.rollback();
-        return false;
-    }
-    if (!m_db.commit()) {
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(m_db.lastError().text()));
-        m_db.rollback();
+    ScopedTransaction transaction(m_db);
+    if (!transaction.begin() || !user_sql::removeFavorites(m_db, rows) || !transaction.commit()) {
+        if (!transaction.error().isEmpty())
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("removeFavorites failed error=%1").arg(util::logValue(transaction.error()));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/GuideOnAir.h"
+#include "storage/ScopedTransaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,7 +44,10 @@ int firstInt(const QSqlDatabase &db, const QString &sql)
 
 bool PlaylistDb::clearAllContent(bool includeEpg)
 {
-    if (!isOpen() || !m_db.transaction())
+    if (!isOpen())
+        return false;
+    ScopedTransaction transaction(m_db);
+    if (!transaction.begin())
         return false;
     QStringList tables = {QStringLiteral("content_categories"), QStringLiteral("live_streams"),
                           QStringLiteral("vod_streams"),        QStringLiteral("series"),
@@ -56,8 +60,6 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
             qCCritical(lcDatabase()).noquote()
                 << QStringLiteral("clear failed table=%1 error=%2")
                        .arg(util::logValue(table), util::logValue(q.lastError().text()));
-            q.finish();
-            m_db.rollback();
             return false;
         }
     }
@@ -69,11 +71,7 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
               "epg_source_signature", "epg_programme_count", "epg_channel_count"})
             setMetaValue(QString::fromLatin1(key), QString());
     }
-    if (!m_db.commit()) {
-        m_db.rollback();
-        return false;
-    }
-    return true;
+    return transaction.commit();
 }
 
 EpgMetaSnapshot PlaylistDb::epgMeta()

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/TableIndexes.h"
 
 #include <QElapsedTimer>
@@ -15,7 +16,8 @@ namespace storage {
 
 namespace {
 
-// Rows the first step of a drop deletes; later steps scale it to kDropStepMs.
+// Rows the first step of a drop deletes; later steps scale it to a step's
+// length (ScopedTransaction::kStepMs).
 constexpr qint64 kFirstDropRows = 512;
 constexpr qint64 kFewestDropRows = 64;
 constexpr qint64 kMostDropRows = 1 << 20;
@@ -110,9 +112,9 @@ QString rowKeyOf(const QSqlDatabase &db, const QString &table)
 
 } // namespace
 
-bool dropTableInSteps(const QSqlDatabase &constDb, const QString &table, const StagedTable::Between &between)
+bool dropTableInSteps(ScopedTransaction &steps, const QString &table)
 {
-    QSqlDatabase db = constDb;
+    QSqlDatabase db = steps.database();
     if (!tableExists(db, table))
         return true;
     const QString key = rowKeyOf(db, table);
@@ -144,7 +146,7 @@ bool dropTableInSteps(const QSqlDatabase &constDb, const QString &table, const S
     QElapsedTimer step;
     while (true) {
         step.start();
-        if (!db.transaction())
+        if (!steps.begin())
             return false;
         QSqlQuery q(db);
         q.prepare(deleteSql);
@@ -156,24 +158,25 @@ bool dropTableInSteps(const QSqlDatabase &constDb, const QString &table, const S
                 << QStringLiteral("staged table rows not deleted table=%1 error=%2")
                        .arg(table, util::logValue(q.lastError().text()));
         q.finish();
-        if (!deleted || !db.commit()) {
-            db.rollback();
+        if (!deleted || !steps.commit()) {
+            steps.rollback();
             return false;
         }
         if (count <= 0)
             break;
-        // The next step sized to take about kDropStepMs, changing by at most
-        // twice: rows cost more where their index entries lie far apart.
+        // The next step sized to take about a step's length, changing by at
+        // most twice: rows cost more where their index entries lie far apart.
         const qint64 ms = std::max<qint64>(1, step.elapsed());
-        rows = std::clamp(rows * kDropStepMs / ms, std::max(kFewestDropRows, rows / 2),
+        rows = std::clamp(rows * ScopedTransaction::kStepMs / ms, std::max(kFewestDropRows, rows / 2),
                           std::min(kMostDropRows, rows * 2));
-        if (between && !between())
+        steps.letWritesIn();
+        if (steps.stopRequested())
             return false;
     }
-    if (!db.transaction())
+    if (!steps.begin())
         return false;
-    if (!run(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoted(table)), nullptr) || !db.commit()) {
-        db.rollback();
+    if (!run(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoted(table)), nullptr) || !steps.commit()) {
+        steps.rollback();
         return false;
     }
     return true;
@@ -207,12 +210,12 @@ StagedTable::Statements StagedTable::triggersOf(const QString &table) const
     return out;
 }
 
-bool StagedTable::create(const Between &between, QString *error)
+bool StagedTable::create(ScopedTransaction &steps, QString *error)
 {
     m_stagedTriggers.clear();
     // A staging table an earlier run gave up on, and a retired table whose
     // drop was cut short, hold the names this run's tables and indexes take.
-    if (!dropTableInSteps(m_db, m_staging, between) || !dropTableInSteps(m_db, m_retired, between)) {
+    if (!dropTableInSteps(steps, m_staging) || !dropTableInSteps(steps, m_retired)) {
         if (error)
             *error = QStringLiteral("staging tables of an earlier run of %1 not dropped").arg(m_table);
         return false;
@@ -234,9 +237,9 @@ bool StagedTable::create(const Between &between, QString *error)
             *error = QStringLiteral("statement of table %1 not understood").arg(m_table);
         return false;
     }
-    if (!m_db.transaction()) {
+    if (!steps.begin()) {
         if (error)
-            *error = m_db.lastError().text();
+            *error = steps.error();
         return false;
     }
     bool ok = run(m_db, tableSql, error);
@@ -274,11 +277,11 @@ bool StagedTable::create(const Between &between, QString *error)
         if (copy.isEmpty() && error)
             *error = QStringLiteral("statement of index %1 not understood").arg(name);
     }
-    if (ok && m_db.commit())
+    if (ok && steps.commit())
         return true;
     if (ok && error)
-        *error = m_db.lastError().text();
-    m_db.rollback();
+        *error = steps.error();
+    steps.rollback();
     m_stagedTriggers.clear();
     return false;
 }
@@ -316,15 +319,15 @@ bool StagedTable::swapIn(QString *error)
     return true;
 }
 
-bool StagedTable::dropRetired(const Between &between)
+bool StagedTable::dropRetired(ScopedTransaction &steps)
 {
-    return dropTableInSteps(m_db, m_retired, between);
+    return dropTableInSteps(steps, m_retired);
 }
 
-bool StagedTable::discard(const Between &between)
+bool StagedTable::discard(ScopedTransaction &steps)
 {
     m_stagedTriggers.clear();
-    return dropTableInSteps(m_db, m_staging, between);
+    return dropTableInSteps(steps, m_staging);
 }
 
 } // namespace storage

@@ -4,10 +4,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <functional>
 #include <utility>
 
 namespace storage {
+
+class ScopedTransaction;
 
 // A table written anew beside the live one and swapped in at the end, so a
 // long rewrite holds the file's write lock only in short transactions of its
@@ -33,20 +34,20 @@ namespace storage {
 class StagedTable
 {
 public:
-    // Runs between two short transactions of a long step, outside any
-    // transaction: lets a waiting write of the person in. False stops the
-    // step (the work was cancelled); what is left is dropped another time.
-    using Between = std::function<bool()>;
-
     StagedTable(const QSqlDatabase &db, const QString &table);
 
     const QString &stagingName() const { return m_staging; }
     const QString &retiredName() const { return m_retired; }
 
+    // The long steps below run as short transactions of `steps` (a
+    // transaction of the same connection, not open between the calls), which
+    // lets the person's writes in between them and says when to stop (the
+    // work was cancelled); what is left is dropped another time.
+
     // Outside any transaction: drops in steps what an earlier run left, then
     // creates the staging table with its indexes and triggers in one short
     // transaction.
-    bool create(const Between &between, QString *error = nullptr);
+    bool create(ScopedTransaction &steps, QString *error = nullptr);
 
     // Inside the caller's transaction: the live table becomes the retired
     // table and the staged rows take its place with their indexes; the live
@@ -56,11 +57,11 @@ public:
     // Outside any transaction, once the swap is committed: deletes the
     // retired rows in short transactions and drops the emptied table. False
     // when stopped or failed; the next create() finishes it.
-    bool dropRetired(const Between &between);
+    bool dropRetired(ScopedTransaction &steps);
 
     // Outside any transaction: drops the staging table the same way, after a
     // failed or cancelled run.
-    bool discard(const Between &between);
+    bool discard(ScopedTransaction &steps);
 
     // The other name of a live index: the name the schema gives it and the
     // same with kOtherIndexSuffix take turns.
@@ -78,11 +79,11 @@ private:
     QStringList m_stagedTriggers; // the copies made for the staging table
 };
 
-// Outside any transaction: deletes the rows of `table` in transactions of
-// about kStepMs each, calling `between` after each, then drops the emptied
-// table (its indexes empty too, so the drop is short). True once the table
-// is gone (or never was); false when stopped or failed.
-bool dropTableInSteps(const QSqlDatabase &db, const QString &table, const StagedTable::Between &between);
-constexpr int kDropStepMs = 25;
+// Outside any transaction: deletes the rows of `table` in short
+// transactions of `steps` (about ScopedTransaction::kStepMs each), letting
+// the person's writes in between, then drops the emptied table (its indexes
+// empty too, so the drop is short). True once the table is gone (or never
+// was); false when stopped or failed.
+bool dropTableInSteps(ScopedTransaction &steps, const QString &table);
 
 } // namespace storage

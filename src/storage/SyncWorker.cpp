@@ -5,6 +5,7 @@
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 #include "storage/RowBinding.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/WalCheckpoint.h"
 
 #include <QDateTime>
@@ -209,10 +210,11 @@ bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<Cate
         }
     }
 
-    if (!db.transaction()) {
+    ScopedTransaction transaction(db);
+    if (!transaction.begin()) {
         qCCritical(lcDatabase()).noquote()
             << QStringLiteral("begin transaction failed op=replaceCategoriesForType error=%1")
-                   .arg(util::logValue(db.lastError().text()));
+                   .arg(util::logValue(transaction.error()));
         return false;
     }
     QSqlQuery del(db);
@@ -221,8 +223,6 @@ bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<Cate
     if (!del.exec()) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("delete categories failed error=%1")
                                                   .arg(util::logValue(del.lastError().text()));
-        del.finish();
-        db.rollback();
         return false;
     }
     del.finish();
@@ -244,17 +244,14 @@ bool SyncWorker::replaceCategoriesOnWorker(const QString &type, const QList<Cate
         if (!insert.exec()) {
             qCCritical(lcDatabase()).noquote() << QStringLiteral("insert category failed error=%1")
                                                       .arg(util::logValue(insert.lastError().text()));
-            insert.finish();
-            db.rollback();
             return false;
         }
     }
     insert.finish();
-    if (!db.commit()) {
+    if (!transaction.commit()) {
         qCCritical(lcDatabase()).noquote()
             << QStringLiteral("commit failed op=replaceCategoriesForType error=%1")
-                   .arg(util::logValue(db.lastError().text()));
-        db.rollback(); // so the next operation can begin its own transaction
+                   .arg(util::logValue(transaction.error()));
         return false;
     }
     return true;
@@ -287,10 +284,11 @@ bool SyncWorker::clearAllContentOnWorker()
     if (!ensureOpenOnWorker())
         return false;
     QSqlDatabase db = workerDatabase();
-    if (!db.transaction()) {
+    ScopedTransaction transaction(db);
+    if (!transaction.begin()) {
         qCCritical(lcDatabase()).noquote()
             << QStringLiteral("begin transaction failed op=clearAllContent error=%1")
-                   .arg(util::logValue(db.lastError().text()));
+                   .arg(util::logValue(transaction.error()));
         return false;
     }
     for (const char *name :
@@ -301,8 +299,6 @@ bool SyncWorker::clearAllContentOnWorker()
             qCCritical(lcDatabase()).noquote()
                 << QStringLiteral("clear table failed table=%1 error=%2")
                        .arg(util::logValue(table), util::logValue(q.lastError().text()));
-            q.finish();
-            db.rollback();
             return false;
         }
         qCDebug(lcDatabase()).noquote()
@@ -317,10 +313,9 @@ bool SyncWorker::clearAllContentOnWorker()
                                                      .arg(util::logValue(q.lastError().text()));
         }
     }
-    if (!db.commit()) {
+    if (!transaction.commit()) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=clearAllContent error=%1")
-                                                  .arg(util::logValue(db.lastError().text()));
-        db.rollback();
+                                                  .arg(util::logValue(transaction.error()));
         return false;
     }
     return true;
@@ -337,10 +332,11 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
         return true;
     }
     QSqlDatabase db = workerDatabase();
-    if (!db.transaction()) {
+    ScopedTransaction transaction(db);
+    if (!transaction.begin()) {
         qCCritical(lcDatabase()).noquote()
             << QStringLiteral("begin transaction failed op=insertM3uChannels error=%1")
-                   .arg(util::logValue(db.lastError().text()));
+                   .arg(util::logValue(transaction.error()));
         return false;
     }
     QSqlQuery insert(db);
@@ -353,8 +349,6 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
         if (!insert.exec()) {
             qCCritical(lcDatabase()).noquote() << QStringLiteral("insert failed table=m3u_channels error=%1")
                                                       .arg(util::logValue(insert.lastError().text()));
-            insert.finish();
-            db.rollback();
             return false;
         }
         if (++count % step == 0)
@@ -362,10 +356,9 @@ bool SyncWorker::insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows)
     }
     insert.finish();
     Q_EMIT progress(QStringLiteral("m3u"), r, r);
-    if (!db.commit()) {
+    if (!transaction.commit()) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=insertM3uChannels error=%1")
-                                                  .arg(util::logValue(db.lastError().text()));
-        db.rollback();
+                                                  .arg(util::logValue(transaction.error()));
         return false;
     }
     return true;

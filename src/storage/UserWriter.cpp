@@ -4,6 +4,7 @@
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 
 #include <QDeadlineTimer>
@@ -30,47 +31,6 @@ namespace {
 // How long one attempt at the file's lock waits inside SQLite before the
 // writer looks at its stop deadline again.
 constexpr int kBusyStepMs = 20;
-
-// The files whose lock a write of the person waits for, with how many wait.
-struct Turns
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    QHash<QString, int> waiting;
-};
-
-Turns &turns()
-{
-    static Turns t;
-    return t;
-}
-
-QString turnKey(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-void enterTurn(const QString &key)
-{
-    std::lock_guard lock(turns().mutex);
-    ++turns().waiting[key];
-}
-
-void leaveTurn(const QString &key)
-{
-    {
-        std::lock_guard lock(turns().mutex);
-        auto it = turns().waiting.find(key);
-        if (it != turns().waiting.end() && --*it <= 0)
-            turns().waiting.erase(it);
-    }
-    turns().changed.notify_all();
-}
-
-bool isBusy(int rc)
-{
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
 
 // Why SQLite refused a write. The disk and the file's permissions may change
 // while the write waits (room is made, the file is made writable again);
@@ -128,25 +88,6 @@ Registry &registry()
 }
 
 } // namespace
-
-namespace write_turns {
-
-bool isWaiting(const QString &path)
-{
-    const QString key = turnKey(path);
-    std::lock_guard lock(turns().mutex);
-    return turns().waiting.value(key, 0) > 0;
-}
-
-void letWaitingWritesIn(const QString &path, int timeoutMs)
-{
-    const QString key = turnKey(path);
-    std::unique_lock lock(turns().mutex);
-    turns().changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                             [&] { return turns().waiting.value(key, 0) <= 0; });
-}
-
-} // namespace write_turns
 
 // The writer's own connection, opened again when the file it holds can only
 // be read (SQLite opens a file that cannot be written read-only, and keeps
@@ -253,18 +194,16 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
                                                      std::optional<FailureCause> &cause)
 {
     sqlite3 *const handle = link.handle;
-    while (true) {
-        const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            break;
-        if (!isBusy(rc)) {
+    ScopedTransaction transaction(link.db);
+    while (!transaction.begin()) {
+        if (!transaction.isBusy()) {
             warnFailed(item.op, "begin", handle);
-            cause = causeOf(rc);
+            cause = causeOf(transaction.resultCode());
             return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
         }
         if (!announced) {
             // From here the imports let this writer in between their transactions.
-            enterTurn(turnKey);
+            ScopedTransaction::waitsForLock(turnKey, true);
             announced = true;
         }
         if (drainDeadline.isForever() && stopRequested())
@@ -279,16 +218,16 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
         cause = causeOf(sqlite3_extended_errcode(handle));
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        transaction.rollback();
         return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
     }
-    int rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    for (int attempt = 0; isBusy(rc) && attempt < 50; ++attempt)
-        rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
+    bool committed = transaction.commit();
+    for (int attempt = 0; !committed && transaction.isBusy() && attempt < 50; ++attempt)
+        committed = transaction.commit();
+    if (!committed) {
         warnFailed(item.op, "commit", handle);
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        cause = causeOf(rc);
+        cause = causeOf(transaction.resultCode());
+        transaction.rollback();
         return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
     }
     return Outcome::Landed;
@@ -317,7 +256,7 @@ void UserWriter::State::run()
             std::unique_lock lock(mutex);
             if (queue.empty() && announced) {
                 lock.unlock();
-                leaveTurn(turnKey);
+                ScopedTransaction::waitsForLock(turnKey, false);
                 announced = false;
                 lock.lock();
             }
@@ -374,7 +313,7 @@ void UserWriter::State::run()
         settle(item.number);
     }
     if (announced)
-        leaveTurn(turnKey);
+        ScopedTransaction::waitsForLock(turnKey, false);
     link.close();
 }
 
@@ -420,7 +359,7 @@ void UserWriter::waitForWritersAtExit()
     static std::once_flag once;
     std::call_once(once, [] {
         registry();
-        turns();
+        ScopedTransaction::isAwaited(QString());
         std::atexit(waitAtExit);
     });
 }

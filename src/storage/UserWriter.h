@@ -107,18 +107,4 @@ private:
     QThread *m_thread = nullptr;
 };
 
-// How a long import lets the person's writes in between its transactions:
-// the writer says it waits for a file, and the import, after each commit,
-// holds back its next transaction until the waiting writes have gone in.
-namespace write_turns {
-
-// Whether a write of the person waits for the file at `path` now.
-bool isWaiting(const QString &path);
-
-// Returns once no write of the person waits for the file at `path`, or after
-// `timeoutMs`. An import calls it between two of its transactions.
-void letWaitingWritesIn(const QString &path, int timeoutMs);
-
-} // namespace write_turns
-
 } // namespace storage

@@ -27,16 +27,15 @@ constexpr int kLinkBatch = 256;
 // A category link as the category indexes order it: category id, xtream id.
 using CategoryLink = std::pair<int, int>;
 
-// Logs a failure of the rewrite and rolls the store back.
-bool failRewrite(QSqlDatabase &db, const QString &message)
+// Logs a failure of the rewrite; false (the store's transaction is rolled
+// back as it ends).
+bool failRewrite(const QString &message)
 {
     qCCritical(lcDatabase()).noquote() << message;
-    db.rollback();
     return false;
 }
 
-// Runs one wipe; on a failure logs it, naming `what` was wiped, and rolls
-// back. The query is gone before the rollback.
+// Runs one wipe; on a failure logs it, naming `what` was wiped.
 bool runWipe(QSqlDatabase &db, const QString &sql, const QString &what)
 {
     QString error;
@@ -46,7 +45,7 @@ bool runWipe(QSqlDatabase &db, const QString &sql, const QString &what)
             return true;
         error = wipe.lastError().text();
     }
-    return failRewrite(db, QStringLiteral("wipe failed %1 error=%2").arg(what, util::logValue(error)));
+    return failRewrite(QStringLiteral("wipe failed %1 error=%2").arg(what, util::logValue(error)));
 }
 
 // Deletes every row and every category link of the kind.
@@ -104,7 +103,6 @@ bool insertRows(SyncWorker &worker, const StoreKind &kind, const QList<Row> &row
                        BatchInsert::placeholders(kind.columns->size()), kRowBatch);
     const auto insertFailed = [&] {
         return failRewrite(
-            db,
             QStringLiteral("insert failed table=%1 error=%2").arg(table, util::logValue(insert.lastError())));
     };
     QSet<int> seen;
@@ -124,7 +122,7 @@ bool insertRows(SyncWorker &worker, const StoreKind &kind, const QList<Row> &row
         if (insert.pending() == 0) {
             progress.reportUpTo(inserted);
             if (worker.cancelRequestedOnWorker())
-                return cancelStore(db, kind);
+                return cancelStore(kind);
         }
     }
     if (!insert.flush())
@@ -197,7 +195,7 @@ bool insertLinks(SyncWorker &worker, const StoreKind &kind, std::vector<Category
     LinkBatches batches(db, kind);
     for (const auto &[categoryId, id] : links) {
         if (batches.add(id, categoryId) && worker.cancelRequestedOnWorker())
-            return cancelStore(db, kind);
+            return cancelStore(kind);
     }
     batches.finish();
     return true;

@@ -8,6 +8,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SyncDiff.h"
 #include "storage/TableIndexes.h"
 #include "storage/XtreamBatchedRewrite.h"
@@ -72,14 +73,13 @@ template <typename Row> QHash<int, QString> incomingIdentities(const QList<Row> 
 // The rewrite path inside the open transaction: indexes dropped, rows and
 // links written anew, indexes rebuilt, committed.
 template <typename Row>
-bool rewriteAndCommit(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows, QSqlDatabase &db)
+bool rewriteAndCommit(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows,
+                      ScopedTransaction &transaction, QSqlDatabase &db)
 {
     const TableIndexes indexes = TableIndexes::of(db, text(kind.table));
-    if (!indexes.dropAll(db)) {
-        db.rollback();
+    if (!indexes.dropAll(db))
         return false;
-    }
-    return rewriteXtreamKind(worker, kind, rows, db) && commitStore(worker, db, kind, &indexes);
+    return rewriteXtreamKind(worker, kind, rows, db) && commitStore(worker, transaction, kind, &indexes);
 }
 
 // The transaction of a store: rows, links and indexes of the kind. The path
@@ -90,19 +90,22 @@ bool writeKind(SyncWorker &worker, const StoreKind &kind, const QList<Row> &rows
                const QHash<int, QString> &before, const QHash<int, QString> &after, qsizetype turnover,
                QSqlDatabase &db)
 {
-    if (!db.transaction()) {
+    // Rolled back as it goes unless committed: a failure keeps the stored
+    // catalogue.
+    ScopedTransaction transaction(db);
+    if (!transaction.begin()) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("begin transaction failed op=%1 error=%2")
-                                                  .arg(text(kind.op), util::logValue(db.lastError().text()));
+                                                  .arg(text(kind.op), util::logValue(transaction.error()));
         return false;
     }
     if (preferApplyingChanges(before, after, rows.size(), turnover)) {
         bool fallBack = false;
         if (applyXtreamChanges(worker, kind, rows, before, after, db, &fallBack))
-            return commitStore(worker, db, kind, nullptr);
+            return commitStore(worker, transaction, kind, nullptr);
         if (!fallBack)
             return false;
     }
-    return rewriteAndCommit(worker, kind, rows, db);
+    return rewriteAndCommit(worker, kind, rows, transaction, db);
 }
 
 template <typename Row>

@@ -54,11 +54,11 @@ private:
     QSet<int> m_nonPositive;
 };
 
-// Logs a failure of the in-place path and rolls the store back.
-bool failApplying(QSqlDatabase &db, const QString &message)
+// Logs a failure of the in-place path; false (the store's transaction is
+// rolled back as it ends).
+bool failApplying(const QString &message)
 {
     qCCritical(lcDatabase()).noquote() << message;
-    db.rollback();
     return false;
 }
 
@@ -112,8 +112,8 @@ bool dropGoneRows(QSqlDatabase &db, const StoreKind &kind, const QHash<int, QStr
             continue;
         dropRow.add(id);
         if (!dropRow.exec()) {
-            return failApplying(db, QStringLiteral("wipe failed table=%1 error=%2")
-                                        .arg(table, util::logValue(dropRow.lastError())));
+            return failApplying(QStringLiteral("wipe failed table=%1 error=%2")
+                                    .arg(table, util::logValue(dropRow.lastError())));
         }
     }
     return true;
@@ -131,8 +131,8 @@ bool dropGoneLinks(QSqlDatabase &db, const StoreKind &kind, const StoredState &s
             continue;
         dropLinks.add(id);
         if (!dropLinks.exec()) {
-            return failApplying(db, QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
-                                        .arg(text(kind.typeWord), util::logValue(dropLinks.lastError())));
+            return failApplying(QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
+                                    .arg(text(kind.typeWord), util::logValue(dropLinks.lastError())));
         }
     }
     return true;
@@ -165,8 +165,7 @@ class LinkCorrection
 {
 public:
     LinkCorrection(QSqlDatabase &db, const StoreKind &kind, const std::vector<Link> &stored)
-        : m_db(db)
-        , m_kind(kind)
+        : m_kind(kind)
         , m_stored(stored)
         , m_link(db, linkInsertSql(kind))
         , m_dropLinks(db, linkDeleteSql(kind))
@@ -200,8 +199,8 @@ private:
         m_dropLinks.add(id);
         if (m_dropLinks.exec())
             return true;
-        return failApplying(m_db, QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
-                                      .arg(text(m_kind.typeWord), util::logValue(m_dropLinks.lastError())));
+        return failApplying(QStringLiteral("wipe failed table=content_categories type=%1 error=%2")
+                                .arg(text(m_kind.typeWord), util::logValue(m_dropLinks.lastError())));
     }
 
     // A link that cannot be written is left out with its message; the row
@@ -219,7 +218,6 @@ private:
         }
     }
 
-    QSqlDatabase &m_db;
     const StoreKind &m_kind;
     const std::vector<Link> &m_stored;
     SqliteStatement m_link;
@@ -250,13 +248,13 @@ bool upsertRows(SyncWorker &worker, const StoreKind &kind, const QList<Row> &row
             continue;
         bindRow(upsert, row);
         if (!upsert.exec()) {
-            return failApplying(db, QStringLiteral("insert failed table=%1 error=%2")
-                                        .arg(text(kind.table), util::logValue(upsert.lastError())));
+            return failApplying(QStringLiteral("insert failed table=%1 error=%2")
+                                    .arg(text(kind.table), util::logValue(upsert.lastError())));
         }
         if (!links.correct(row))
             return false;
         if (++inserted % kCancelCheckRows == 0 && worker.cancelRequestedOnWorker())
-            return cancelStore(db, kind);
+            return cancelStore(kind);
         if (inserted % step == 0)
             Q_EMIT worker.progress(phase, inserted, n);
     }

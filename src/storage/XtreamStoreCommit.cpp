@@ -2,34 +2,34 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SyncWorker.h"
 #include "storage/TableIndexes.h"
 #include "storage/XtreamStoreKind.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-
 namespace storage::xtreamstore {
 
-bool cancelStore(QSqlDatabase &db, const StoreKind &kind)
+bool cancelStore(const StoreKind &kind)
 {
-    db.rollback();
     qCInfo(lcDatabase()).noquote() << QStringLiteral("store cancelled op=%1 rolled back").arg(text(kind.op));
     return false;
 }
 
-bool commitStore(SyncWorker &worker, QSqlDatabase &db, const StoreKind &kind, const TableIndexes *indexes)
+bool commitStore(SyncWorker &worker, ScopedTransaction &transaction, const StoreKind &kind,
+                 const TableIndexes *indexes)
 {
-    if (worker.cancelRequestedOnWorker())
-        return cancelStore(db, kind);
-    if (indexes && !indexes->rebuildAll(db)) {
-        db.rollback();
+    if (worker.cancelRequestedOnWorker()) {
+        transaction.rollback();
+        return cancelStore(kind);
+    }
+    if (indexes && !indexes->rebuildAll(transaction.database())) {
+        transaction.rollback();
         return false;
     }
-    if (!db.commit()) {
+    if (!transaction.commit()) {
         qCCritical(lcDatabase()).noquote() << QStringLiteral("commit failed op=%1 error=%2")
-                                                  .arg(text(kind.op), util::logValue(db.lastError().text()));
-        db.rollback(); // so the next store can begin its own transaction
+                                                  .arg(text(kind.op), util::logValue(transaction.error()));
+        transaction.rollback(); // so the next store can begin its own transaction
         return false;
     }
     return true;

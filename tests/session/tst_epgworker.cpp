@@ -1,6 +1,7 @@
 #include "GuideTestKit.h"
 #include "GuideWorkerFixture.h"
 #include "core/net/DownloadLimits.h"
+#include "session/guide/ChannelTally.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/GuideOnAir.h"
@@ -13,6 +14,7 @@
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 
@@ -102,6 +104,7 @@ private slots:
     void insertFailureRollsBack_data();
     void insertFailureRollsBack();
     void writeLockHeldTooLongFails();
+    void oneChannelKeepsItsBoundOfProgrammes();
 
 private:
     // Serves a large guide at "/slow.xml" that stalls after its first 4 KiB; its URL.
@@ -916,6 +919,44 @@ void TestEpgWorker::writeLockHeldTooLongFails()
     QVERIFY2(rig.lastFailure().contains(QStringLiteral("locked")), qPrintable(rig.lastFailure()));
     QCOMPARE(st.programmeCount(), 5);
     QCOMPARE(st.titles().first(), QStringLiteral("Old 0"));
+}
+
+// A guide of very many tiny programmes on one channel: the channel keeps its
+// first programmes up to the bound, the other channels keep theirs, and the
+// guide's counts say what was kept.
+void TestEpgWorker::oneChannelKeepsItsBoundOfProgrammes()
+{
+    const int bound = int(guide::ChannelTally::kMaxProgrammesPerChannel);
+    const int busy = bound + 300;
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    const qint64 base = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    const auto programme = [&doc, base](const QByteArray &channel, int i) {
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 60, Qt::UTC);
+        doc += "<programme start=\"" + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+               " +0000\" stop=\"" + start.addSecs(60).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+               " +0000\" channel=\"" + channel + "\"/>\n";
+    };
+    for (int i = 0; i < 10; ++i)
+        programme("quiet", i);
+    for (int i = 0; i < busy; ++i)
+        programme("busy", i);
+    doc += "</tv>\n";
+    m_server->route(QStringLiteral("/one.xml"), HttpResponse::ok(doc, "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/one.xml")).toString());
+    QVERIFY(rig.waitForEnd(1, 120000));
+    QCOMPARE(rig.completed->size(), 1);
+
+    GuideState st(m_dbPath);
+    QCOMPARE(st.programmeCount(), bound + 10);
+    QSqlQuery q(st.db());
+    QVERIFY(q.exec(
+        QStringLiteral("SELECT COUNT(*), MAX(start_utc) FROM epg_programmes WHERE channel_id = 'busy'")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), bound);
+    QCOMPARE(q.value(1).toLongLong(), base + qint64(bound - 1) * 60); // its first programmes
+    QCOMPARE(st.meta("epg_programme_count").toLongLong(), qint64(bound + 10));
+    QCOMPARE(st.meta("epg_channel_count").toLongLong(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestEpgWorker)

@@ -15,6 +15,7 @@
 #include "core/config/EpgConfig.h"
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgWorker.h"
+#include "storage/Connection.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
 #include "storage/UserWriteNotices.h"
@@ -131,6 +132,25 @@ public:
 private:
     QString m_name;
 };
+
+// Whether another connection gets the file's write lock at once.
+bool writeLockIsFree(const QString &path)
+{
+    const QString name = QStringLiteral("tst_userwrites_lock");
+    bool free = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+            free = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return free;
+}
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
@@ -281,16 +301,21 @@ void TestUserWrites::writesDuringGuideImport()
     QCOMPARE(file.scalar(QStringLiteral("SELECT MIN(old_programmes) FROM write_probe")), 5);
 }
 
+// The re-sync is held inside one of its transactions, where it holds the
+// file's write lock: a write of the person made on the window's thread would
+// wait there for the lock; through the writer it returns at once and lands
+// once the re-sync lets it in.
 void TestUserWrites::writesDuringM3uResync()
 {
     testsupport::TestHome home;
     QVERIFY(home.isValid());
     XtreamStandIn provider;
     Gate gate;
-    OpenSession open(provider, [&gate](int ms) {
-        if (ms < 800) // a pause between the categories: the re-sync has begun
-            gate.hold();
-    });
+    // Held at the first write after a read in a transaction of the re-sync's
+    // connection, which opens with the session.
+    storage::setWriteAfterReadHook([&gate](const QString &) { gate.hold(); });
+    const auto hookOff = qScopeGuard([] { storage::setWriteAfterReadHook({}); });
+    OpenSession open(provider);
     QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
     QCOMPARE(open.failures, 0);
     storage::PlaylistDb *db = open.session.database();
@@ -310,6 +335,7 @@ void TestUserWrites::writesDuringM3uResync()
     const int loadsBefore = open.loads;
     open.session.open(playlistFor(provider.playlistUrl()), false);
     QVERIFY(QTest::qWaitFor([&] { return gate.reached.tryAcquire(); }, kWaitMs));
+    QVERIFY2(!writeLockIsFree(path), "the re-sync is held where it holds no lock");
 
     const storage::ContentRow favourite = favouriteOf(channels.at(1).id, channels.at(1).url);
     const qint64 favouriteMs = timed([&] { QVERIFY(db->addFavorite(favourite)); });

@@ -44,6 +44,8 @@ private slots:
     void textsAreKeptToTheirBound();
     void notXml();
     void cancelPolledFromPass256();
+    void cancelPolledInsideAProgramme_data();
+    void cancelPolledInsideAProgramme();
     void deviceAndSinkMatchBytes();
 };
 
@@ -229,6 +231,37 @@ void TestXmltvParser::notXml()
     const guide::XmltvParseResult empty = guide::parseXmltv(QByteArray(), {});
     QVERIFY(empty.programmes.isEmpty());
     QVERIFY(empty.xmlError.isEmpty());
+}
+
+// One programme of a short document that is long inside: far fewer than 256
+// passes of the outer loop, so only the polls inside the programme (every
+// 4096 tokens, every megabyte read) stop it.
+void TestXmltvParser::cancelPolledInsideAProgramme_data()
+{
+    QTest::addColumn<QByteArray>("inside");
+    QTest::newRow("many tokens") << QByteArray("<x/>").repeated(6000);
+    QTest::newRow("a megabyte and more in one text")
+        << QByteArray("<desc>") + QByteArray(3 << 20, 'd') + QByteArray("</desc>");
+}
+
+void TestXmltvParser::cancelPolledInsideAProgramme()
+{
+    QFETCH(QByteArray, inside);
+    const QByteArray doc = "<tv><programme start=\"20240101120000 +0000\" channel=\"c\"><title>T</title>" +
+                           inside + "</programme></tv>";
+    int calls = 0;
+    const guide::XmltvParseResult r = guide::parseXmltv(doc, [&calls]() {
+        ++calls;
+        return true;
+    });
+    QVERIFY(calls >= 1);
+    QVERIFY(r.canceled);
+    QVERIFY(r.programmes.isEmpty());
+
+    // Without the cancel the programme reads whole.
+    const guide::XmltvParseResult whole = guide::parseXmltv(doc, []() { return false; });
+    QVERIFY(!whole.canceled);
+    QCOMPARE(whole.programmes.size(), 1);
 }
 
 void TestXmltvParser::cancelPolledFromPass256()

@@ -4,23 +4,33 @@ namespace guide {
 
 bool ChannelTally::admit(QByteArrayView channel)
 {
-    if (!m_last.isNull() && QByteArrayView(m_last) == channel) {
-        if (!m_lastAdmitted)
-            ++m_refusedProgrammes;
-        return m_lastAdmitted;
+    if (m_last.isNull() || QByteArrayView(m_last) != channel) {
+        if (m_lastAdmitted)
+            m_channels[m_last] = m_lastKept;
+        m_last = channel.toByteArray();
+        const auto known = m_channels.constFind(m_last);
+        if (known != m_channels.cend()) {
+            m_lastAdmitted = true;
+            m_lastKept = *known;
+        } else if (m_bytes + cost(channel.size()) <= m_maxBytes) {
+            m_bytes += cost(channel.size());
+            m_channels.insert(m_last, 0);
+            m_lastAdmitted = true;
+            m_lastKept = 0;
+        } else {
+            m_lastAdmitted = false;
+        }
     }
-    m_last = channel.toByteArray();
-    if (m_channels.contains(m_last)) {
-        m_lastAdmitted = true;
-    } else if (m_bytes + cost(channel.size()) <= m_maxBytes) {
-        m_bytes += cost(channel.size());
-        m_channels.insert(m_last);
-        m_lastAdmitted = true;
-    } else {
-        m_lastAdmitted = false;
+    if (!m_lastAdmitted) {
         ++m_refusedProgrammes;
+        return false;
     }
-    return m_lastAdmitted;
+    if (m_lastKept >= m_maxProgrammesPerChannel) {
+        ++m_pastChannelBound;
+        return false;
+    }
+    ++m_lastKept;
+    return true;
 }
 
 } // namespace guide

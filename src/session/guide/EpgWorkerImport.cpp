@@ -256,11 +256,19 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     emit saveProgress(total, total);
     if (done != total)
         return failInside(QStringLiteral("Program guide was not written whole."));
-    if (channels.refusedProgrammes() > 0) {
+    if (channels.refusedProgrammes() > channels.programmesPastChannelBound()) {
         qCWarning(lcEpg).noquote() << QStringLiteral("skipped programmes past the bound of channels count=%1 "
                                                      "channels=%2")
-                                          .arg(channels.refusedProgrammes())
+                                          .arg(channels.refusedProgrammes() -
+                                               channels.programmesPastChannelBound())
                                           .arg(channels.count());
+    }
+    if (channels.programmesPastChannelBound() > 0) {
+        qCWarning(lcEpg).noquote() << QStringLiteral(
+                                          "skipped programmes past the bound of one channel count=%1 "
+                                          "bound=%2")
+                                          .arg(channels.programmesPastChannelBound())
+                                          .arg(guide::ChannelTally::kMaxProgrammesPerChannel);
     }
 
     // One transaction from here to the commit: the staged programmes take the
