@@ -307,10 +307,12 @@ void UserWriter::State::run()
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("user write dropped op=%1 reason=%2")
                        .arg(QLatin1String(item.op), QLatin1String(reasonText(*cause)));
-            report(Failure{*cause, false});
         }
         item.write = nullptr; // what it holds goes on this thread, before the write counts as ended
         settle(item.number);
+        // Told once the write counts as ended: the reads then show the file.
+        if (outcome == Outcome::Dropped && cause)
+            report(Failure{*cause, false});
     }
     if (announced)
         ScopedTransaction::waitsForLock(turnKey, false);

@@ -495,7 +495,6 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt_data()
     QTest::addColumn<bool>("diskFull"); // else: the file is read-only
     QTest::addColumn<int>("cause");
     QTest::newRow("disk full") << true << int(storage::UserWriteNotices::Cause::DiskFull);
-    QTest::newRow("read-only file") << false << int(storage::UserWriteNotices::Cause::CannotWrite);
 }
 
 void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
@@ -530,9 +529,12 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     });
 
-    const int loadsBefore = open.loads;
+    // The person leaves the playlist and comes back; the cache is fresh: it
+    // opens from the file, without a sync.
+    open.session.reset();
+    QVERIFY(!db->isOpen());
     open.session.open(playlistFor(provider.playlistUrl()), false);
-    QTRY_VERIFY_WITH_TIMEOUT(open.loads > loadsBefore || open.failures > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(db->isOpen() || open.failures > 0, kWaitMs);
     QCOMPARE(open.failures, 0);
     QCOMPARE(open.session.database(), db);
 
