@@ -32,6 +32,11 @@ namespace {
 // writer looks at its stop deadline again.
 constexpr int kBusyStepMs = 20;
 
+QString turnKey(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 // Why SQLite refused a write. The disk and the file's permissions may change
 // while the write waits (room is made, the file is made writable again);
 // the statement's own failure does not.
