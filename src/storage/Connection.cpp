@@ -5,13 +5,24 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <QMutex>
+
 #include <atomic>
+#include <utility>
 
 namespace storage {
 
 namespace {
 
 std::atomic<int> g_busyTimeoutMs{5000};
+QMutex g_setupMutex;
+ConnectionSetup g_setup;
+
+ConnectionSetup currentSetup()
+{
+    QMutexLocker lock(&g_setupMutex);
+    return g_setup;
+}
 
 QStringList rolePragmas(ConnectionRole role)
 {
@@ -34,6 +45,12 @@ QStringList rolePragmas(ConnectionRole role)
 }
 
 } // namespace
+
+void setConnectionSetup(ConnectionSetup setup)
+{
+    QMutexLocker lock(&g_setupMutex);
+    g_setup = std::move(setup);
+}
 
 int busyTimeoutMs()
 {
@@ -77,6 +94,8 @@ ConnectionOpenResult openConnection(const QString &connectionName, const QString
                     q.exec(pragma);
                     q.finish();
                 }
+                if (const ConnectionSetup setup = currentSetup())
+                    setup(db, role);
                 result.ok = true;
             }
             if (!result.ok)

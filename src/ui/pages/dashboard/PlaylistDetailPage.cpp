@@ -123,6 +123,8 @@ void PlaylistDetailPage::connectSession()
     });
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);
+    connect(m_session, &S::cacheRepaired, this,
+            [this](const QString &message) { showToast(message, Toast::Warning); });
     connect(m_session, &S::epgChanged, this, [this](bool changed) {
         if (changed && m_browser && m_session->database() && m_session->database()->isOpen())
             m_browser->refreshLiveEpg();
