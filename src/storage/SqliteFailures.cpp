@@ -22,6 +22,29 @@ bool isDamageCode(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// How much a failure tells about the file: a failure that follows from an
+// earlier one (a statement of a transaction SQLite already rolled back) tells
+// less and never hides it.
+int weight(int code)
+{
+    if (code == SQLITE_OK)
+        return 0;
+    if (isDamageCode(code))
+        return 4;
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return 3;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 // Runs inside SQLite, on the thread of the failing statement: records and
 // posts, nothing else.
 void onSqliteLog(void *, int code, const char *)
@@ -32,9 +55,10 @@ void onSqliteLog(void *, int code, const char *)
     if (primary == SQLITE_OK || primary == SQLITE_NOTICE || primary == SQLITE_WARNING ||
         primary == SQLITE_SCHEMA || primary == SQLITE_ROW || primary == SQLITE_DONE)
         return;
-    // Damage stays on record until taken: a later, lesser failure of the
-    // same work (a rollback, a probe of an optional table) must not hide it.
-    if (!isDamageCode(t_lastFailure))
+    // A telling failure stays on record until taken: a later, lesser failure
+    // of the same work (a rollback, a probe of an optional table) must not
+    // hide it.
+    if (weight(code) >= weight(t_lastFailure))
         t_lastFailure = code;
     if (!isDamageCode(code))
         return;

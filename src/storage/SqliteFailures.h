@@ -25,7 +25,9 @@ namespace sqlite_failures {
 
 bool installed();
 // The result code of the last failure on the calling thread since the last
-// take (a damaged file's before any other), 0 when none; the record is cleared.
+// take, 0 when none; a damaged file, a full disk or a file that cannot be
+// written stays on record over the lesser failures that follow it. The record
+// is cleared.
 int takeLast();
 SqliteFailure kindOf(int resultCode);
 // Damage reported on any thread so far: a count that only grows.

@@ -26,7 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -187,7 +186,12 @@ void noiseInGuide(qint64 beforeGuide)
 }
 
 // The child: opens the playlist in a session (fresh, so no load) and says
-// so; the test kills it there.
+// so in a file beside the playlist's; the test kills it there.
+QString childOpenMark()
+{
+    return dbPath() + QStringLiteral(".child-open");
+}
+
 int runChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -195,11 +199,29 @@ int runChild(int argc, char **argv)
     PlaylistSession session(nullptr);
     session.setTimings(quickTimings());
     QObject::connect(&session, &PlaylistSession::readyToBrowse, [] {
-        std::fputs("open\n", stdout);
-        std::fflush(stdout);
+        QFile mark(childOpenMark());
+        (void)mark.open(QIODevice::WriteOnly);
     });
     session.open(playlistFor(qEnvironmentVariable(kChildVariable)), true);
     return app.exec();
+}
+
+// Runs the child until it has the playlist open, then kills it.
+void killedWhileOpen(XtreamStandIn &provider)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(childOpenMark()) || child.state() == QProcess::NotRunning,
+                             30000);
+    QCOMPARE(child.state(), QProcess::Running);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QFile::remove(childOpenMark());
 }
 
 } // namespace
@@ -317,18 +339,9 @@ void TestDamagedCache::guideDamageFoundAfterKilledRun()
     QVERIFY(beforeGuide > 0);
 
     // A run that has the playlist open is killed.
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        child.readAllStandardOutput().contains("open") || child.state() == QProcess::NotRunning, 30000);
-    QCOMPARE(child.state(), QProcess::Running);
-    child.kill();
-    QVERIFY(child.waitForFinished());
+    killedWhileOpen(provider);
+    if (QTest::currentTestFailed())
+        return;
     // Pages it was writing when it ended are garbled.
     noiseInGuide(beforeGuide);
 
@@ -350,16 +363,9 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
 {
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(child.readAllStandardOutput().contains("open"), 30000);
-    child.kill();
-    QVERIFY(child.waitForFinished());
+    killedWhileOpen(provider);
+    if (QTest::currentTestFailed())
+        return;
 
     // The check after the killed run finds every page well: nothing is set aside.
     Watch watch;

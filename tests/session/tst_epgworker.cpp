@@ -940,6 +940,8 @@ void TestEpgWorker::storageFailureSentences()
     QFETCH(QString, pragma);
     QFETCH(QString, sentence);
     seedOldGuide();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
     storage::setConnectionSetup([pragma](QSqlDatabase &db, storage::ConnectionRole role) {
         if (role == storage::ConnectionRole::GuideWriter)
             QSqlQuery(db).exec(pragma);
@@ -952,7 +954,6 @@ void TestEpgWorker::storageFailureSentences()
     QCOMPARE(rig.failed->size(), 1);
     // What happened, in the person's words, never SQLite's own sentence.
     QCOMPARE(rig.lastFailure(), sentence);
-    GuideState st(m_dbPath);
     QCOMPARE(st.programmeCount(), 5);
 }
 
