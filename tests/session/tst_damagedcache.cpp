@@ -273,12 +273,13 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
 
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    QVERIFY(repaired.isValid());
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     // A visible load of the whole catalogue, announced to the person.
     QCOMPARE(watch.events.first(), QStringLiteral("syncStarting"));
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    QVERIFY(repaired.isValid());
     QCOMPARE(repaired.size(), 1);
     QVERIFY(repaired.first().first().toString().contains(QStringLiteral("damaged")));
 
@@ -311,7 +312,6 @@ void TestDamagedCache::guideDamageFoundByItsReads()
 
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    QVERIFY(repaired.isValid());
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     // The last run ended well and the catalogue reads well: served as it is.
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
@@ -322,7 +322,9 @@ void TestDamagedCache::guideDamageFoundByItsReads()
         db->programmesFor(QStringLiteral("ch%1").arg(i), 0, 2'000'000'000);
     db->epgProgrammeCount();
 
-    QTRY_COMPARE_WITH_TIMEOUT(repaired.size(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("syncStarting"), 60000);
+    QVERIFY(repaired.isValid());
+    QCOMPARE(repaired.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -347,11 +349,11 @@ void TestDamagedCache::guideDamageFoundAfterKilledRun()
 
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    QVERIFY(repaired.isValid());
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     // Found by the open itself, before anything is served.
-    QCOMPARE(repaired.size(), 1);
     QVERIFY(!watch.events.contains("readyToBrowse"));
+    QVERIFY(repaired.isValid());
+    QCOMPARE(repaired.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -370,9 +372,9 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     // The check after the killed run finds every page well: nothing is set aside.
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    QVERIFY(repaired.isValid());
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
+    QVERIFY(repaired.isValid());
     QCOMPARE(repaired.size(), 0);
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), qint64(20001));
