@@ -785,6 +785,30 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>استجاب الخادم، لكن قراءة رده استغرقت أكثر من %n ثانية.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت: القرص ممتلئ. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت: لا يمكن الكتابة في ملف ذاكرة التخزين المؤقت. تحقّق من إمكانية الكتابة في مجلده.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. تم وضعها جانبًا ويجري تنزيل قائمة التشغيل من جديد؛ وتم الاحتفاظ بالمفضلة ومواضع المشاهدة التي أمكن قراءتها.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>تعذّر الوصول إلى الخادم: لقد رفض الاتصال. ربما يكون متوقفًا، أو قد يكون عنوان قائمة التشغيل خاطئًا.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -869,6 +893,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not process the program guide.</source>
         <translation>تعذّرت معالجة دليل البرامج.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>تعذّر حفظ دليل البرامج: القرص ممتلئ. أفرغ بعض المساحة وسيتم جلبه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>تعذّر حفظ دليل البرامج: لا يمكن الكتابة في ملف ذاكرة التخزين المؤقت.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>تعذّر حفظ دليل البرامج: ملف ذاكرة التخزين المؤقت تالف.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>تعذّر حفظ دليل البرامج: كان ملف ذاكرة التخزين المؤقت مقفلًا بواسطة عمل آخر. سيتم جلبه مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,30 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>Der Server hat geantwortet, aber das Lesen seiner Antwort dauerte länger als %n Sekunden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Die Playlist konnte nicht im Cache gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Die Playlist konnte nicht im Cache gespeichert werden: Die Cache-Datei kann nicht geschrieben werden. Prüfen Sie, ob in ihren Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen; die noch lesbaren Favoriten und Wiedergabepositionen wurden übernommen.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt. Er ist vielleicht ausgefallen, oder die Adresse der Playlist ist falsch.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -857,6 +881,22 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Could not process the program guide.</source>
         <translation>Der Programmführer konnte nicht verarbeitet werden.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei, dann wird er erneut abgerufen.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Die Cache-Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Die Cache-Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Die Cache-Datei war durch einen anderen Vorgang gesperrt. Er wird erneut abgerufen.</translation>
     </message>
 </context>
 <context>

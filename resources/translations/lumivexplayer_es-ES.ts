@@ -773,6 +773,30 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
             <numerusform>El servidor respondió, pero leer su respuesta tardó más de %n segundos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>No se pudo guardar la playlist en la caché: el disco está lleno. Libera espacio e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>No se pudo guardar la playlist en la caché: no se puede escribir el archivo de la caché. Comprueba que se pueda escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo; se han conservado los favoritos y las posiciones de reproducción que aún se podían leer.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>No se pudo acceder al servidor: rechazó la conexión. Puede que esté caído o que la dirección de la playlist sea incorrecta.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -857,6 +881,22 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Could not process the program guide.</source>
         <translation>No se ha podido procesar la guía de TV.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>No se pudo guardar la guía de programación: el disco está lleno. Libera espacio y se volverá a descargar.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>No se pudo guardar la guía de programación: no se puede escribir el archivo de la caché.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>No se pudo guardar la guía de programación: el archivo de la caché está dañado.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>No se pudo guardar la guía de programación: el archivo de la caché estaba bloqueado por otra tarea. Se volverá a descargar.</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,30 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>Le serveur a répondu, mais la lecture de sa réponse a pris plus de %n secondes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Impossible d&apos;enregistrer la playlist dans le cache : le disque est plein. Libérez de l&apos;espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Impossible d&apos;enregistrer la playlist dans le cache : le fichier du cache ne peut pas être écrit. Vérifiez que son dossier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>La copie enregistrée de cette playlist était endommagée. Elle a été mise de côté et la playlist est téléchargée à nouveau ; les favoris et les positions de lecture encore lisibles ont été conservés.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l&apos;adresse de la playlist est erronée.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -857,6 +881,22 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Could not process the program guide.</source>
         <translation>Impossible de traiter le guide TV.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le disque est plein. Libérez de l&apos;espace et il sera récupéré à nouveau.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache est endommagé.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache était verrouillé par une autre tâche. Il sera récupéré à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,30 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
             <numerusform>Il server ha risposto, ma la lettura della risposta ha richiesto più di %n secondi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Impossibile salvare la playlist nella cache: il disco è pieno. Libera spazio e riprova.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Impossibile salvare la playlist nella cache: il file della cache non può essere scritto. Verifica che la sua cartella sia scrivibile.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo; i preferiti e le posizioni di visione ancora leggibili sono stati conservati.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l&apos;indirizzo della playlist potrebbe essere errato.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -857,6 +881,22 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Could not process the program guide.</source>
         <translation>Impossibile elaborare la guida TV.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Impossibile salvare la guida dei programmi: il disco è pieno. Libera spazio e verrà scaricata di nuovo.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Impossibile salvare la guida dei programmi: il file della cache non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Impossibile salvare la guida dei programmi: il file della cache è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Impossibile salvare la guida dei programmi: il file della cache era bloccato da un&apos;altra operazione. Verrà scaricata di nuovo.</translation>
     </message>
 </context>
 <context>

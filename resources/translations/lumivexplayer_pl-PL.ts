@@ -776,6 +776,30 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
             <numerusform>Serwer odpowiedział, ale odczyt jego odpowiedzi trwał dłużej niż %n s.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Nie udało się zapisać playlisty w pamięci podręcznej: dysk jest pełny. Zwolnij trochę miejsca i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Nie udało się zapisać playlisty w pamięci podręcznej: nie można zapisać pliku pamięci podręcznej. Sprawdź, czy do jego folderu można zapisywać.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie; zachowano ulubione i pozycje oglądania, które dało się jeszcze odczytać.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Nie można połączyć się z serwerem: odrzucił połączenie. Może być niedostępny albo adres playlisty może być błędny.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -860,6 +884,22 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Could not process the program guide.</source>
         <translation>Nie udało się przetworzyć przewodnika TV.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Nie udało się zapisać przewodnika po programach: dysk jest pełny. Zwolnij trochę miejsca, a zostanie pobrany ponownie.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Nie udało się zapisać przewodnika po programach: nie można zapisać pliku pamięci podręcznej.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Nie udało się zapisać przewodnika po programach: plik pamięci podręcznej jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Nie udało się zapisać przewodnika po programach: plik pamięci podręcznej był zablokowany przez inne zadanie. Zostanie pobrany ponownie.</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,30 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
             <numerusform>O servidor respondeu, mas a leitura da resposta levou mais de %n segundos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Não foi possível salvar a playlist no cache: o disco está cheio. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Não foi possível salvar a playlist no cache: o arquivo do cache não pode ser gravado. Verifique se a pasta dele permite gravação.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>A cópia salva desta playlist estava danificada. Ela foi separada e a playlist está sendo baixada novamente; os favoritos e as posições de reprodução que ainda podiam ser lidos foram mantidos.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Não foi possível acessar o servidor: ele recusou a conexão. Ele pode estar fora do ar, ou o endereço da playlist pode estar errado.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -857,6 +881,22 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Could not process the program guide.</source>
         <translation>Não foi possível processar o guia de TV.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Não foi possível salvar o guia de programação: o disco está cheio. Libere espaço e ele será baixado novamente.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Não foi possível salvar o guia de programação: o arquivo do cache não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Não foi possível salvar o guia de programação: o arquivo do cache está danificado.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Não foi possível salvar o guia de programação: o arquivo do cache estava bloqueado por outra tarefa. Ele será baixado novamente.</translation>
     </message>
 </context>
 <context>

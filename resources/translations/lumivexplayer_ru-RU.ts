@@ -776,6 +776,30 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Сервер ответил, но чтение его ответа заняло больше %n с.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Не удалось сохранить плейлист в кэше: диск заполнен. Освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Не удалось сохранить плейлист в кэше: в файл кэша нельзя записать. Проверьте, что в его папку разрешена запись.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена в сторону, и плейлист загружается заново; избранное и позиции просмотра, которые ещё удалось прочитать, сохранены.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Не удалось связаться с сервером: он отклонил соединение. Возможно, он не работает или адрес плейлиста указан неверно.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -860,6 +884,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not process the program guide.</source>
         <translation>Не удалось обработать телепрограмму.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Не удалось сохранить телепрограмму: диск заполнен. Освободите место, и она будет загружена снова.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Не удалось сохранить телепрограмму: в файл кэша нельзя записать.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Не удалось сохранить телепрограмму: файл кэша повреждён.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Не удалось сохранить телепрограмму: файл кэша был заблокирован другой задачей. Она будет загружена снова.</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,30 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>Sunucu yanıt verdi, ancak yanıtının okunması %n saniyeden uzun sürdü.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Oynatma listesi önbelleğe kaydedilemedi: disk dolu. Biraz yer açıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Oynatma listesi önbelleğe kaydedilemedi: önbellek dosyasına yazılamıyor. Klasörüne yazılabildiğini kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
+        <translation>Bu oynatma listesinin kayıtlı kopyası bozulmuştu. Kenara alındı ve oynatma listesi yeniden indiriliyor; hâlâ okunabilen favoriler ve izleme konumları korundu.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Sunucuya ulaşılamadı: bağlantıyı reddetti. Sunucu kapalı olabilir veya oynatma listesinin adresi yanlış olabilir.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -854,6 +878,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not process the program guide.</source>
         <translation>Program rehberi işlenemedi.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
+        <translation>Program rehberi kaydedilemedi: disk dolu. Biraz yer açın, rehber yeniden alınacak.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file cannot be written.</source>
+        <translation>Program rehberi kaydedilemedi: önbellek dosyasına yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file is damaged.</source>
+        <translation>Program rehberi kaydedilemedi: önbellek dosyası bozuk.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
+        <translation>Program rehberi kaydedilemedi: önbellek dosyası başka bir iş tarafından kilitlenmişti. Rehber yeniden alınacak.</translation>
     </message>
 </context>
 <context>

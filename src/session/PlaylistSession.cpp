@@ -11,18 +11,37 @@
 #include "imagecache/Service.h"
 #include "session/guide/EpgManager.h"
 #include "session/guide/EpgTime.h"
+#include "session/load/FutureStep.h"
 #include "session/m3u/M3uLoader.h"
 #include "session/offline/OfflineMode.h"
 #include "session/streams/StreamUrls.h"
+#include "storage/DamagedFile.h"
 #include "storage/SyncWorker.h"
+#include "storage/UserWriter.h"
 #include "xtreamcodes/client/Client.h"
 
 #include <QDateTime>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace app {
+
+namespace {
+
+// How long a repair waits for the person's writes still queued for the
+// damaged file; they go into the file set aside, and are read from it.
+constexpr int kRepairWritesWaitMs = 2000;
+
+} // namespace
+
+// Set while a provider load rewrites the kinds one after another, cleared once
+// the last kind is stored: a load that was killed or failed half-way leaves
+// it, and the next open finishes the load instead of serving the mix.
+const QString PlaylistSession::kSyncUnfinishedKey = QStringLiteral("sync_unfinished");
+
+namespace {} // namespace
 
 PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
     : QObject(parent)
@@ -70,6 +89,8 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
                 qCWarning(lcEpg).noquote()
                     << QStringLiteral("fetch failed error=%1").arg(util::logValue(errorMessage));
             });
+    connect(storage::DamageReports::instance(), &storage::DamageReports::reported, this,
+            &PlaylistSession::onDamageReported);
     connect(m_phaseTimer, &QTimer::timeout, this, [this] {
         qCWarning(lcPlaylists).noquote()
             << QStringLiteral("sync phase timed out name=%1 answered=%2")
@@ -159,6 +180,7 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
                                                                                ? QStringLiteral("xtream")
                                                                                : QStringLiteral("m3u"));
     m_playlist = toOpen;
+    m_apiSupport = withApiSupport;
     ++m_generation;
     // A store of the earlier load rolls back instead of running to its end.
     m_syncWorker->cancelQueued();
@@ -194,7 +216,7 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
         return;
     }
 
-    if (!m_db->open(m_playlist.id, m_playlist.publicId)) {
+    if (!openCache()) {
         qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
                                                 .arg(util::logValue(m_playlist.name));
         Q_EMIT failed(tr("Could not open the local cache for this playlist."), QString());
@@ -249,6 +271,14 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
     imagecache::Service::instance()->setActivePlaylist(m_playlist.publicId);
 
     Q_EMIT loadStarted();
+    if (m_repaired) {
+        Q_EMIT cacheRepaired(
+            tr("The saved copy of this playlist was damaged. It was set aside and the playlist is being "
+               "downloaded again; the favourites and watch positions that could still be read were kept."));
+        // A receiver may have reset or reopened the session.
+        if (!m_db->isOpen())
+            return;
+    }
     if (m_isXtreamKind)
         startXtreamLoad();
     else
@@ -277,8 +307,15 @@ PlaylistSession::CacheOutcome PlaylistSession::applyCacheDecision(bool xtream)
     const qint64 lastSync = m_db->lastFullSyncAt();
     // 64-bit throughout: 600 hours are more milliseconds than an int holds.
     const qint64 maxAgeMs = qint64(std::max(cache.refreshHours, 1)) * qint64(3600000);
+    // Kinds of two loads side by side (new channels, old movies) are no
+    // fresh catalogue, however recent the last whole load was.
+    const bool unfinished = xtream && !m_db->getMetaValue(kSyncUnfinishedKey).isEmpty();
+    if (unfinished)
+        qCInfo(lcPlaylists).noquote() << QStringLiteral("last sync unfinished name=%1 loading again")
+                                             .arg(util::logValue(m_playlist.name));
     const bool stale = cache.refreshOnEveryOpen || lastSync < 1 ||
-                       (cache.refreshHours >= 0 && nowMs() - lastSync >= maxAgeMs) || contentCount < 1;
+                       (cache.refreshHours >= 0 && nowMs() - lastSync >= maxAgeMs) || contentCount < 1 ||
+                       unfinished;
     if (!stale) {
         qCInfo(lcPlaylists).noquote()
             << (xtream ? QStringLiteral("cache fresh skipping sync name=%1")
@@ -345,7 +382,125 @@ void PlaylistSession::reset()
 
     if (m_db->isOpen())
         m_db->close();
+    m_useMark.reset();
     m_playlist = CloudPlaylist{};
+}
+
+bool PlaylistSession::openCache()
+{
+    const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    m_repaired = false;
+    storage::sqlite_failures::takeLast();
+    storage::damaged_file::Verdict verdict;
+    const bool heldHere = m_db->isOpen() && m_db->dbPath() == path;
+    if (!heldHere) {
+        // A file the last run left open may hold pages that were being
+        // written when it ended: then every page is checked once.
+        const bool endedBadly = storage::damaged_file::UseMark::leftByEarlierRun(path);
+        if (endedBadly)
+            qCInfo(lcDatabase).noquote()
+                << QStringLiteral("last run ended with the file open, checking path=%1")
+                       .arg(util::logValue(path));
+        verdict = storage::damaged_file::inspect(path, endedBadly);
+    }
+    if (!verdict.damaged) {
+        if (m_db->open(m_playlist.id, m_playlist.publicId)) {
+            // The reads every open makes touch the schema, the meta values
+            // and every content table: what SQLite says of them tells a file
+            // it cannot read.
+            m_db->meta();
+            m_db->contentCountsByType();
+            if (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast()) !=
+                storage::SqliteFailure::Damaged) {
+                if (!m_useMark)
+                    m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
+                m_damageReportsSeen = storage::sqlite_failures::damageReports();
+                return true;
+            }
+            verdict = {true, QStringLiteral("read")};
+        } else if (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast()) ==
+                   storage::SqliteFailure::Damaged) {
+            verdict = {true, QStringLiteral("open")};
+        } else {
+            return false;
+        }
+    }
+
+    qCWarning(lcDatabase).noquote() << QStringLiteral("cache damaged name=%1 reason=%2 setting it aside")
+                                           .arg(util::logValue(m_playlist.name),
+                                                util::logValue(verdict.reason));
+    releaseFile();
+    const storage::damaged_file::Salvage salvage = storage::damaged_file::setAside(path);
+    if (!m_db->open(m_playlist.id, m_playlist.publicId))
+        return false;
+    const int kept = storage::damaged_file::restore(path, salvage);
+    qCInfo(lcDatabase).noquote() << QStringLiteral("cache rebuilt name=%1 kept=%2")
+                                        .arg(util::logValue(m_playlist.name), QString::number(kept));
+    m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
+    // Reading the damaged file reported its damage again: that is handled.
+    storage::sqlite_failures::takeLast();
+    m_damageReportsSeen = storage::sqlite_failures::damageReports();
+    m_repaired = true;
+    return true;
+}
+
+void PlaylistSession::releaseFile()
+{
+    const QString path =
+        m_db->isOpen() ? m_db->dbPath() : storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    m_epgManager->detach();
+    m_syncWorker->cancelQueued();
+    m_syncWorker->attach(QString());
+    m_syncWorker->releaseConnection().waitForFinished();
+    if (m_db->isOpen())
+        m_db->close();
+    m_useMark.reset();
+    // The person's last writes go into the old file before it moves; what
+    // of them can be read moves on with the favourites and positions.
+    if (!storage::UserWriter::waitForEarlierWriters(path, kRepairWritesWaitMs))
+        qCWarning(lcDatabase).noquote()
+            << QStringLiteral("writes still pending before repair path=%1").arg(util::logValue(path));
+}
+
+void PlaylistSession::onDamageReported()
+{
+    if (m_checkingDamage || !m_db->isOpen())
+        return;
+    const quint64 reports = storage::sqlite_failures::damageReports();
+    if (reports <= m_damageReportsSeen)
+        return;
+    m_checkingDamage = true;
+    const quint64 loadGeneration = m_generation;
+    const QString path = m_db->dbPath();
+    qCInfo(lcDatabase).noquote()
+        << QStringLiteral("damage reported, checking path=%1").arg(util::logValue(path));
+    load::whenFinished(QtConcurrent::run([path] { return storage::damaged_file::inspect(path, true); }), this,
+                       [this, loadGeneration](QFuture<storage::damaged_file::Verdict> checked) {
+                           m_checkingDamage = false;
+                           // The check's own reads count as seen.
+                           m_damageReportsSeen = storage::sqlite_failures::damageReports();
+                           if (!isCurrent(loadGeneration) || checked.resultCount() < 1)
+                               return;
+                           if (checked.result().damaged)
+                               repairDamagedCache(checked.result().reason);
+                       });
+}
+
+void PlaylistSession::repairDamagedCache(const QString &reason)
+{
+    if (m_playlist.publicId.isEmpty())
+        return;
+    const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    qCWarning(lcDatabase).noquote() << QStringLiteral("cache damaged while open name=%1 reason=%2")
+                                           .arg(util::logValue(m_playlist.name), util::logValue(reason));
+    // Marked first: a run that ends before the repair still makes it at the next open.
+    storage::damaged_file::noteDamaged(path);
+    ++m_generation;
+    m_m3uLoader->reset();
+    cancelPhaseTimeout();
+    clearClient();
+    releaseFile();
+    open(CloudPlaylist(m_playlist), m_apiSupport);
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)

@@ -4,6 +4,7 @@
 #include "session/streams/StreamKind.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
+#include "storage/SqliteFailures.h"
 #include "storage/SyncDiff.h"
 #include "xtreamcodes/client/ApiResult.h"
 #include "xtreamcodes/client/ApiResultTypes.h"
@@ -18,6 +19,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -31,7 +33,10 @@ class M3uLoader;
 }
 namespace storage {
 class SyncWorker;
+namespace damaged_file {
+class UseMark;
 }
+} // namespace storage
 namespace xtreamcodes {
 class Client;
 }
@@ -69,6 +74,9 @@ public:
         // the steps of an M3U import); empty: the worker sleeps.
         std::function<void(int ms)> storePause;
     };
+
+    // Meta key present while a provider load has stored some kinds but not all.
+    static const QString kSyncUnfinishedKey;
 
     explicit PlaylistSession(ApiClient *apiClient, QObject *parent = nullptr);
     ~PlaylistSession() override;
@@ -118,6 +126,9 @@ Q_SIGNALS:
     void syncProgress(const QString &phase, int current, int total);
     void workerPhaseChanged(const QString &title);
     void epgChanged(bool changed);
+    // The playlist's file was damaged: it was set aside and the playlist is
+    // loaded anew. The message says so to the person.
+    void cacheRepaired(const QString &message);
 
 private:
     enum class CacheOutcome { OfflineEmpty, OfflineServed, Fresh, SilentLoad, VisibleLoad };
@@ -166,6 +177,9 @@ private:
     void syncVodItems();
     void syncSeriesItems();
     void handleSyncFailure(const std::exception &error);
+    // What a failed request tells the person: the connection lost, the
+    // server unreachable or unknown, or an error answer.
+    QString requestFailureSentence(const std::exception &error) const;
     void syncFinish();
     void registerProviderBases();
 
@@ -173,6 +187,21 @@ private:
     void startM3uLoad();
 
     void emitFinishedSummary();
+
+    // Damaged file. Opens the playlist's database; a file found damaged (by
+    // its header, by SQLite's quick check after a run that ended badly, or by
+    // the reads of the open) is set aside and replaced by a new one that keeps
+    // the favourites and positions still readable. False when no file opens.
+    bool openCache();
+    // Lets go of the file: guide, writer and the interface's connection.
+    void releaseFile();
+    // Some connection met a damaged file: checks this playlist's file, off
+    // the GUI thread, and repairs it when it is the one.
+    void onDamageReported();
+    void repairDamagedCache(const QString &reason);
+    // A store failed: says why, from what SQLite told the writer's thread.
+    void reportStoreFailure(quint64 loadGeneration, const QString &line, const QString &lockedMessage);
+    QString storeFailureSentence(storage::SqliteFailure failure, const QString &lockedMessage) const;
 
     ApiClient *m_apiClient = nullptr;
     storage::PlaylistDb *m_db = nullptr;
@@ -183,7 +212,13 @@ private:
     quint64 m_generation = 0;
     CloudPlaylist m_playlist;
     bool m_isXtreamKind = false;
+    bool m_apiSupport = true;
     bool m_silent = false;
+    // The file is marked as open by this run while the session holds it.
+    std::unique_ptr<storage::damaged_file::UseMark> m_useMark;
+    bool m_checkingDamage = false;
+    quint64 m_damageReportsSeen = 0;
+    bool m_repaired = false; // the open set a damaged file aside
     xtreamcodes::GeneralInformation m_accountInfo;
     qint64 m_accountInfoAtMs = 0;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;

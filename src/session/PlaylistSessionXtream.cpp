@@ -150,6 +150,8 @@ void PlaylistSession::onServerInfoReady(bool authenticated)
 
 void PlaylistSession::runBulkXtreamSync()
 {
+    // Before the first kind is replaced: see kSyncUnfinishedKey.
+    m_db->setMetaValue(kSyncUnfinishedKey, QStringLiteral("1"));
     m_syncWorker->attach(m_db->dbPath());
     startLoadTimer();
     syncLiveCategories();
@@ -221,11 +223,11 @@ void PlaylistSession::runCategoriesPhase(QFuture<xtreamcodes::ApiResult<QList<xt
                                        pauseThen(next);
                                        return;
                                    }
-                                   qCCritical(lcDatabase).noquote()
-                                       << QStringLiteral("category save failed type=%1 name=%2")
-                                              .arg(util::logValue(label), util::logValue(m_playlist.name));
-                                   Q_EMIT failed(tr("Couldn't save %1 categories to the cache.").arg(label),
-                                                 QString());
+                                   reportStoreFailure(
+                                       loadGeneration,
+                                       QStringLiteral("category save failed type=%1 name=%2")
+                                           .arg(util::logValue(label), util::logValue(m_playlist.name)),
+                                       tr("Couldn't save %1 categories to the cache.").arg(label));
                                });
         },
         [this, loadGeneration](const std::exception &error) {
@@ -283,8 +285,8 @@ void PlaylistSession::runItemsPhase(QFuture<xtreamcodes::ApiResult<QList<Item>>>
                             pauseThen(next);
                             return;
                         }
-                        qCCritical(lcDatabase).noquote() << failureLine.arg(util::logValue(m_playlist.name));
-                        Q_EMIT failed(failureMessage, QString());
+                        reportStoreFailure(loadGeneration, failureLine.arg(util::logValue(m_playlist.name)),
+                                           failureMessage);
                     });
             });
         },
@@ -381,7 +383,66 @@ void PlaylistSession::handleSyncFailure(const std::exception &error)
         Q_EMIT failed(refused->sentence, technical);
         return;
     }
-    Q_EMIT failed(tr("The server returned an error while syncing."), technical);
+    Q_EMIT failed(requestFailureSentence(error), technical);
+}
+
+QString PlaylistSession::requestFailureSentence(const std::exception &error) const
+{
+    const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
+    switch (request ? request->cause : xtreamcodes::RequestError::Cause::Other) {
+    case xtreamcodes::RequestError::Cause::ConnectionLost:
+        return tr("The connection to the server was lost while syncing. Check your connection and try "
+                  "again.");
+    case xtreamcodes::RequestError::Cause::Refused:
+        return tr("The server could not be reached: it refused the connection. It may be down, or the "
+                  "playlist's address may be wrong.");
+    case xtreamcodes::RequestError::Cause::HostNotFound:
+        return tr("The server could not be reached: its name was not found. Check the playlist's address "
+                  "and your connection.");
+    case xtreamcodes::RequestError::Cause::HttpStatus:
+    case xtreamcodes::RequestError::Cause::Other:
+        break;
+    }
+    return tr("The server returned an error while syncing.");
+}
+
+void PlaylistSession::reportStoreFailure(quint64 loadGeneration, const QString &line,
+                                         const QString &lockedMessage)
+{
+    qCCritical(lcDatabase).noquote() << line;
+    // What SQLite said on the writer's thread when the store failed.
+    load::whenFinished(m_syncWorker->runQueued<int>([] { return storage::sqlite_failures::takeLast(); }),
+                       this, [this, loadGeneration, lockedMessage](QFuture<int> code) {
+                           if (!isCurrent(loadGeneration))
+                               return;
+                           const storage::SqliteFailure failure =
+                               storage::sqlite_failures::kindOf(code.resultCount() > 0 ? code.result() : 0);
+                           if (failure == storage::SqliteFailure::Damaged) {
+                               // No sentence about a lock: the file is set aside and loaded anew.
+                               repairDamagedCache(QStringLiteral("store"));
+                               return;
+                           }
+                           Q_EMIT failed(storeFailureSentence(failure, lockedMessage), QString());
+                       });
+}
+
+QString PlaylistSession::storeFailureSentence(storage::SqliteFailure failure,
+                                              const QString &lockedMessage) const
+{
+    switch (failure) {
+    case storage::SqliteFailure::DiskFull:
+        return tr(
+            "Couldn't save the playlist to the cache: the disk is full. Free some space and try again.");
+    case storage::SqliteFailure::ReadOnly:
+        return tr("Couldn't save the playlist to the cache: the cache file cannot be written. Check that "
+                  "its folder can be written to.");
+    case storage::SqliteFailure::None:
+    case storage::SqliteFailure::Busy:
+    case storage::SqliteFailure::Damaged:
+    case storage::SqliteFailure::Other:
+        break;
+    }
+    return lockedMessage;
 }
 
 void PlaylistSession::syncFinish()
@@ -391,9 +452,11 @@ void PlaylistSession::syncFinish()
     Q_EMIT phaseTitleChanged(tr("Finishing up"));
     Q_EMIT progressIndeterminate(tr("Saving to local cache"));
     const quint64 loadGeneration = m_generation;
-    load::whenFinished(m_syncWorker->markFullSync(), this, [this, loadGeneration](QFuture<bool>) {
+    load::whenFinished(m_syncWorker->markFullSync(), this, [this, loadGeneration](QFuture<bool> marked) {
         if (!isCurrent(loadGeneration))
             return;
+        if (marked.resultCount() > 0 && marked.result())
+            m_db->setMetaValue(kSyncUnfinishedKey, QString());
         load::whenFinished(m_syncWorker->releaseConnection(), this, [this, loadGeneration](QFuture<bool>) {
             if (isCurrent(loadGeneration))
                 emitFinishedSummary();

@@ -2,6 +2,7 @@
 
 #include "storage/SqliteStatement.h"
 
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,12 +12,21 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace storage {
 
 namespace {
 
 std::atomic<int> g_busyTimeoutMs{5000};
+QMutex g_setupMutex;
+ConnectionSetup g_setup;
+
+ConnectionSetup currentSetup()
+{
+    QMutexLocker lock(&g_setupMutex);
+    return g_setup;
+}
 
 std::mutex g_hookMutex;
 std::function<void(const QString &)> g_writeAfterRead;
@@ -105,6 +115,12 @@ QStringList rolePragmas(ConnectionRole role)
 
 } // namespace
 
+void setConnectionSetup(ConnectionSetup setup)
+{
+    QMutexLocker lock(&g_setupMutex);
+    g_setup = std::move(setup);
+}
+
 int busyTimeoutMs()
 {
     return g_busyTimeoutMs.load();
@@ -155,6 +171,8 @@ ConnectionOpenResult openConnection(const QString &connectionName, const QString
                 }
                 if (role == ConnectionRole::SyncWriter || role == ConnectionRole::GuideWriter)
                     watchWritesAfterReads(db, path);
+                if (const ConnectionSetup setup = currentSetup())
+                    setup(db, role);
                 result.ok = true;
             }
             if (!result.ok)

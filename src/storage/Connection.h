@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QSqlDatabase;
+
 namespace storage {
 
 // What a connection to a playlist file is used for; the role adds the cache
@@ -32,6 +34,12 @@ struct ConnectionOpenResult
 // used. The role's cache settings are best effort. Use
 // QSqlDatabase::database(connectionName) afterwards.
 ConnectionOpenResult openConnection(const QString &connectionName, const QString &path, ConnectionRole role);
+
+// Runs after the settings of every connection opened from now on (tests: a
+// size limit or a read-only switch on the connection of one role, standing
+// in for a full disk or a file that cannot be written). Empty: none.
+using ConnectionSetup = std::function<void(QSqlDatabase &db, ConnectionRole role)>;
+void setConnectionSetup(ConnectionSetup setup);
 
 // How long a connection waits for another writer's lock before it fails.
 // 5000 ms unless changed (tests shorten it so a lock fails at once).

@@ -4,6 +4,7 @@
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "storage/Connection.h"
+#include "storage/DamagedFile.h"
 #include "storage/FoldName.h"
 #include "storage/GuideOnAir.h"
 #include "storage/PendingUserWrites.h"
@@ -117,6 +118,9 @@ bool PlaylistDb::removeDbFile(const QString &publicId)
     const bool removed = removeFileWithRetry(path);
     removeFileWithRetry(path + QStringLiteral("-wal"));
     removeFileWithRetry(path + QStringLiteral("-shm"));
+    // A damaged copy set aside and the marks beside the file go with it.
+    for (const QString &companion : damaged_file::companionFiles(path))
+        removeFileWithRetry(companion);
     if (removed)
         qCInfo(lcDatabase()).noquote()
             << QStringLiteral("cache file deleted path=%1").arg(util::logValue(path));

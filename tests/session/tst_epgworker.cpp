@@ -4,6 +4,7 @@
 #include "session/guide/ChannelTally.h"
 #include "session/guide/EpgWorker.h"
 #include "session/guide/XmltvParser.h"
+#include "storage/Connection.h"
 #include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
@@ -105,6 +106,8 @@ private slots:
     void insertFailureRollsBack();
     void writeLockHeldTooLongFails();
     void oneChannelKeepsItsBoundOfProgrammes();
+    void storageFailureSentences_data();
+    void storageFailureSentences();
 
 private:
     // Serves a large guide at "/slow.xml" that stalls after its first 4 KiB; its URL.
@@ -957,6 +960,42 @@ void TestEpgWorker::oneChannelKeepsItsBoundOfProgrammes()
     QCOMPARE(q.value(1).toLongLong(), base + qint64(bound - 1) * 60); // its first programmes
     QCOMPARE(st.meta("epg_programme_count").toLongLong(), qint64(bound + 10));
     QCOMPARE(st.meta("epg_channel_count").toLongLong(), 2);
+}
+
+void TestEpgWorker::storageFailureSentences_data()
+{
+    QTest::addColumn<QString>("pragma"); // on the guide worker's connection
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("disk full") << QStringLiteral("PRAGMA max_page_count = 1")
+                               << QStringLiteral(
+                                      "The programme guide could not be saved: the disk is full. Free "
+                                      "some space and it will be fetched again.");
+    QTest::newRow("read-only file") << QStringLiteral("PRAGMA query_only = 1")
+                                    << QStringLiteral(
+                                           "The programme guide could not be saved: the cache file "
+                                           "cannot be written.");
+}
+
+void TestEpgWorker::storageFailureSentences()
+{
+    QFETCH(QString, pragma);
+    QFETCH(QString, sentence);
+    seedOldGuide();
+    GuideState st(m_dbPath);
+    st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    storage::setConnectionSetup([pragma](QSqlDatabase &db, storage::ConnectionRole role) {
+        if (role == storage::ConnectionRole::GuideWriter)
+            QSqlQuery(db).exec(pragma);
+    });
+    const auto guard = qScopeGuard([] { storage::setConnectionSetup({}); });
+    m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(5000), "application/xml"));
+    Rig rig(m_dbPath);
+    rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
+    QVERIFY(rig.waitForEnd());
+    QCOMPARE(rig.failed->size(), 1);
+    // What happened, in the person's words, never SQLite's own sentence.
+    QCOMPARE(rig.lastFailure(), sentence);
+    QCOMPARE(st.programmeCount(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestEpgWorker)

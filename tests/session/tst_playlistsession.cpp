@@ -6,7 +6,9 @@
 #include "imagecache/Service.h"
 #include "session/PlaylistSession.h"
 #include "session/offline/OfflineMode.h"
+#include "storage/Connection.h"
 #include "storage/PlaylistDb.h"
+#include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
@@ -210,6 +212,9 @@ void setCache(int refreshHours, bool everyOpen, bool silent)
     iptv::cache_config::save(kId, s);
 }
 
+const QString kConnectionLost = QStringLiteral(
+    "The connection to the server was lost while syncing. Check your connection and try again.");
+
 const QStringList kFullChain = {"",
                                 "get_live_categories",
                                 "get_live_streams",
@@ -243,6 +248,11 @@ private slots:
     void accountRejected();
     void failedItemsRequest_data();
     void failedItemsRequest();
+    void unfinishedResyncFinishedOnNextOpen();
+    void requestFailureSentences_data();
+    void requestFailureSentences();
+    void storeFailureSentences_data();
+    void storeFailureSentences();
     void wrongShapeAnswerKeepsKind_data();
     void wrongShapeAnswerKeepsKind();
     void unparsableAnswerNeverStored_data();
@@ -551,20 +561,23 @@ void TestPlaylistSession::accountRejected()
 void TestPlaylistSession::failedItemsRequest_data()
 {
     QTest::addColumn<XtreamFault>("fault");
+    QTest::addColumn<QString>("message");
+    const QString serverError = QStringLiteral("The server returned an error while syncing.");
     XtreamFault status;
     status.status = 500;
     XtreamFault html;
     html.notJson = true;
     XtreamFault cut;
     cut.cutAfterBytes = 40;
-    QTest::newRow("status 500") << status;
-    QTest::newRow("html page") << html;
-    QTest::newRow("cut body") << cut;
+    QTest::newRow("status 500") << status << serverError;
+    QTest::newRow("html page") << html << serverError;
+    QTest::newRow("cut body") << cut << kConnectionLost;
 }
 
 void TestPlaylistSession::failedItemsRequest()
 {
     QFETCH(XtreamFault, fault);
+    QFETCH(QString, message);
     testsupport::TestHome home;
     XtreamStandIn provider;
     setCache(24, true, false);
@@ -596,7 +609,7 @@ void TestPlaylistSession::failedItemsRequest()
     QTest::qWait(50);
     QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed"}));
     QCOMPARE(f.rec.failures.size(), 1);
-    QCOMPARE(f.rec.failures.at(0).first, QStringLiteral("The server returned an error while syncing."));
+    QCOMPARE(f.rec.failures.at(0).first, message);
     QVERIFY(!f.rec.failures.at(0).second.isEmpty());
     QVERIFY(!f.rec.failures.at(0).second.contains(QLatin1String("password=pass")));
     // Each step once, and none after the one that failed. Every fault of
@@ -611,6 +624,135 @@ void TestPlaylistSession::failedItemsRequest()
     QCOMPARE(scalar("SELECT COUNT(*) FROM vod_streams"), provider.catalogue().spec().movies);
     QCOMPARE(scalar("SELECT COUNT(*) FROM series"), provider.catalogue().spec().series);
     QCOMPARE(lastFullSync(), qint64(123));
+}
+
+void TestPlaylistSession::unfinishedResyncFinishedOnNextOpen()
+{
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    setCache(24, true, false);
+    completeFullLoad(provider);
+    if (QTest::currentTestFailed())
+        return;
+    // A re-sync stores live channels, then the movies fail: channels of the
+    // new load and movies of the old one side by side, each whole.
+    XtreamFault failure;
+    failure.status = 500;
+    provider.setFault(QStringLiteral("get_vod_streams"), failure);
+    {
+        Fixture f(provider);
+        f.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+        QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
+    }
+
+    // Opened again within the refresh interval of the last whole load.
+    provider.clearFaults();
+    setCache(24, false, false);
+    execSql(QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour));
+    provider.clearRequests();
+    {
+        Fixture f(provider);
+        f.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 20000);
+        QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "finished"}));
+        QCOMPARE(provider.actions(), kFullChain);
+    }
+
+    // Whole again: the open after that serves it.
+    execSql(QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour));
+    provider.clearRequests();
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "readyToBrowse"}));
+    QCOMPARE(provider.actions(), QStringList());
+}
+
+void TestPlaylistSession::requestFailureSentences_data()
+{
+    QTest::addColumn<QString>("url"); // empty: the provider's
+    QTest::addColumn<XtreamFault>("fault");
+    QTest::addColumn<QString>("message");
+    XtreamFault cut;
+    cut.cutAfterBytes = 40;
+    XtreamFault reset;
+    reset.resetEarly = true;
+    XtreamFault closed;
+    closed.closeEarly = true;
+    QTest::newRow("cut answer") << QString() << cut << kConnectionLost;
+    QTest::newRow("reset") << QString() << reset << kConnectionLost;
+    QTest::newRow("closed without answer") << QString() << closed << kConnectionLost;
+    QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:%1/get.php?username=user&password=pass")
+                                    .arg(testsupport::closedLoopbackPort())
+                             << XtreamFault{}
+                             << QStringLiteral(
+                                    "The server could not be reached: it refused the connection. It "
+                                    "may be down, or the playlist's address may be wrong.");
+    QTest::newRow("unknown host") << QStringLiteral("http://no-such-provider.invalid/get.php?username=user&"
+                                                    "password=pass")
+                                  << XtreamFault{}
+                                  << QStringLiteral(
+                                         "The server could not be reached: its name was not found. "
+                                         "Check the playlist's address and your connection.");
+}
+
+void TestPlaylistSession::requestFailureSentences()
+{
+    QFETCH(QString, url);
+    QFETCH(XtreamFault, fault);
+    QFETCH(QString, message);
+    testsupport::TestHome home;
+    XtreamStandIn provider;
+    provider.setFault(QStringLiteral("get_live_streams"), fault);
+    Fixture f(provider);
+    f.session.open(playlistFor(url.isEmpty() ? provider.playlistUrl() : url), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
+    QCOMPARE(f.rec.failures.size(), 1);
+    QCOMPARE(f.rec.failures.at(0).first, message);
+    // The technical text tells what happened too, never a status that was fine.
+    const QString technical = f.rec.failures.at(0).second;
+    QVERIFY2(!technical.isEmpty() && !technical.contains(QLatin1String("status code 200")),
+             qPrintable(technical));
+}
+
+void TestPlaylistSession::storeFailureSentences_data()
+{
+    QTest::addColumn<QString>("pragma"); // on the writer's connection
+    QTest::addColumn<QString>("message");
+    // The file may not grow past its size: the disk is full.
+    QTest::newRow("disk full") << QStringLiteral("PRAGMA max_page_count = 1")
+                               << QStringLiteral(
+                                      "Couldn't save the playlist to the cache: the disk is full. Free "
+                                      "some space and try again.");
+    QTest::newRow("read-only file") << QStringLiteral("PRAGMA query_only = 1")
+                                    << QStringLiteral(
+                                           "Couldn't save the playlist to the cache: the cache file "
+                                           "cannot be written. Check that its folder can be written to.");
+}
+
+void TestPlaylistSession::storeFailureSentences()
+{
+    QFETCH(QString, pragma);
+    QFETCH(QString, message);
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 3000;
+    XtreamStandIn provider(spec);
+    storage::setConnectionSetup([pragma](QSqlDatabase &db, storage::ConnectionRole role) {
+        if (role == storage::ConnectionRole::SyncWriter)
+            QSqlQuery(db).exec(pragma);
+    });
+    struct SetupGuard
+    {
+        ~SetupGuard() { storage::setConnectionSetup({}); }
+    } guard;
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
+    QCOMPARE(f.rec.failures.size(), 1);
+    QCOMPARE(f.rec.failures.at(0).first, message);
 }
 
 void TestPlaylistSession::wrongShapeAnswerKeepsKind_data()

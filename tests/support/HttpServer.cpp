@@ -1,5 +1,7 @@
 #include "HttpServer.h"
 
+#include <sys/socket.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -411,6 +413,15 @@ private:
         const HttpResponse &r = c->response;
         if (r.closeEarly) {
             c->socket->disconnectFromHost();
+            return;
+        }
+        if (r.resetEarly) {
+            // Closing with a zero linger time makes the system send a reset
+            // instead of the orderly end.
+            const linger noLinger{1, 0};
+            ::setsockopt(int(c->socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger,
+                         sizeof(noLinger));
+            c->socket->abort();
             return;
         }
         if (r.neverAnswer)

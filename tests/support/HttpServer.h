@@ -51,6 +51,7 @@ struct HttpResponse
     bool hold = false;              // wait until HttpServer::release() before answering
     bool neverAnswer = false;       // keep the connection open and never answer
     bool closeEarly = false;        // close the connection without any answer
+    bool resetEarly = false;        // reset the connection (a TCP reset) without any answer
     qint64 stallAfterBytes = -1;    // send only this many body bytes, then stall with the connection open
     bool closeAfterStall = false;   // with stallAfterBytes: close instead of stalling (a cut body)
     bool chunked = false;           // Transfer-Encoding: chunked

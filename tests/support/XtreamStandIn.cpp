@@ -228,6 +228,7 @@ HttpResponse XtreamStandIn::answer(const QString &path, const QUrlQuery &query) 
         response.hold = fault->hold;
         response.neverAnswer = fault->neverAnswer;
         response.closeEarly = fault->closeEarly;
+        response.resetEarly = fault->resetEarly;
         response.bytesPerSecond = fault->bytesPerSecond;
         if (fault->cutAfterBytes >= 0) {
             response.stallAfterBytes = fault->cutAfterBytes;

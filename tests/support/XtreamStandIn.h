@@ -46,6 +46,7 @@ struct XtreamFault
     bool hold = false;              // wait until http().release()
     bool neverAnswer = false;       // never answer, keep the connection open
     bool closeEarly = false;        // close the connection without any answer
+    bool resetEarly = false;        // reset the connection without any answer
 };
 
 // A loopback Xtream Codes provider for tests and benchmarks, built on

@@ -203,7 +203,7 @@ private slots:
         // Qt's own inflation may refuse the bomb before our rate limit ends it
         // (it depends on how fast the body arrives); both end in a failure.
         if (QByteArray(QTest::currentDataTag()) == "gzip bomb" &&
-            failure == request + QStringLiteral(" failed with status code 200."))
+            failure.startsWith(request + QStringLiteral(" failed: ")) && !failure.contains(reason))
             return;
         QCOMPARE(failure, QStringLiteral("%1 failed: %2").arg(request, reason));
         QVERIFY(capture.contains("network", logger::Severity::Warning, "request stopped reason="));

@@ -10,6 +10,7 @@
 #include "session/guide/GuideBodyFile.h"
 #include "storage/Connection.h"
 #include "storage/GuideStore.h"
+#include "storage/SqliteFailures.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -480,10 +481,12 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     if (!usableUrl(url))
         return;
     m_statusBeforeFetch = readMetaValue(kStatus);
+    // A failure SQLite reports from here on says why the cache took no write.
+    storage::sqlite_failures::takeLast();
     writeMetaValue(kStatusBeforeFetch, m_statusBeforeFetch);
     if (!writeStatusInProgress()) {
         qCCritical(lcEpg).noquote() << QStringLiteral("could not flag cache in-progress, aborting fetch");
-        emit failed(tr("Could not update local cache."));
+        emit failed(storageFailureText(tr("Could not update local cache.")));
         return;
     }
     const QUrl target(url, QUrl::TolerantMode);

@@ -89,6 +89,9 @@ private:
     // had before the download began, so an intact guide is never taken for a
     // half-written one.
     void restoreStatusAfterAbort();
+    // The sentence for a failed write of the guide, from what SQLite told
+    // this thread; the given text when SQLite reported nothing telling.
+    static QString storageFailureText(const QString &sqliteText);
     bool usableUrl(const QString &text);
     bool isCanceled() const;
 

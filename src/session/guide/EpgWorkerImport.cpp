@@ -9,6 +9,7 @@
 #include "session/guide/XmltvParallelParser.h"
 #include "session/guide/XmltvParser.h"
 #include "storage/GuideStore.h"
+#include "storage/SqliteFailures.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -31,6 +32,26 @@ constexpr std::size_t kQueuedBuffers = 8;
 
 } // namespace
 
+QString EpgWorker::storageFailureText(const QString &sqliteText)
+{
+    switch (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast())) {
+    case storage::SqliteFailure::DiskFull:
+        return tr("The programme guide could not be saved: the disk is full. Free some space and it will "
+                  "be fetched again.");
+    case storage::SqliteFailure::ReadOnly:
+        return tr("The programme guide could not be saved: the cache file cannot be written.");
+    case storage::SqliteFailure::Damaged:
+        return tr("The programme guide could not be saved: the cache file is damaged.");
+    case storage::SqliteFailure::Busy:
+        return tr("The programme guide could not be saved: the cache file was locked by other work. It will "
+                  "be fetched again.");
+    case storage::SqliteFailure::None:
+    case storage::SqliteFailure::Other:
+        break;
+    }
+    return sqliteText;
+}
+
 bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentSize, const QByteArray &hash,
                                            const QString &signature, qint64 contentLength)
 {
@@ -48,16 +69,20 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     // readable until then.
     qCDebug(lcEpg).noquote() << QStringLiteral("staging new programmes beside the stored guide");
     storage::GuideStore *store = m_store.get();
+    // From here on, a failure SQLite reports on this thread is this import's.
+    storage::sqlite_failures::takeLast();
     QString beginError = QStringLiteral("database not open");
     if (!store || !store->beginStaged(&beginError)) {
         qCCritical(lcEpg).noquote()
             << QStringLiteral("transaction begin failed error=%1").arg(util::logValue(beginError));
-        finalizeFailure(beginError);
-        emit failed(beginError);
+        const QString message = storageFailureText(beginError);
+        finalizeFailure(message);
+        emit failed(message);
         return false;
     }
 
-    const auto failInside = [&](const QString &message) {
+    const auto failInside = [&](const QString &raw) {
+        const QString message = storageFailureText(raw);
         store->rollback();
         finalizeFailure(message);
         emit failed(message);
@@ -325,10 +350,11 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     if (!store->commit(&commitError)) {
         const QString error = commitError;
         qCCritical(lcEpg).noquote() << QStringLiteral("commit failed error=%1").arg(util::logValue(error));
+        const QString message = storageFailureText(error);
         // Ends a transaction SQLite may have left open, so the next import can begin one.
         store->rollback();
-        finalizeFailure(error);
-        emit failed(error);
+        finalizeFailure(message);
+        emit failed(message);
         return false;
     }
     qCInfo(lcEpg).noquote() << QStringLiteral("program guide saved programmes=%1").arg(total);

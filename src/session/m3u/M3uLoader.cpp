@@ -13,6 +13,7 @@
 #include "session/m3u/M3uDownload.h"
 #include "session/m3u/Parser.h"
 #include "storage/PlaylistDb.h"
+#include "storage/SqliteFailures.h"
 #include "storage/SyncWorker.h"
 
 #include <QCoreApplication>
@@ -352,14 +353,44 @@ void M3uLoader::importChannels(const Playlist &parsed, quint64 generation)
             if (!result.ok) {
                 qCCritical(lcDatabase).noquote()
                     << QStringLiteral("m3u import failed name=%1").arg(util::logValue(m_name));
-                emit failed(QCoreApplication::translate("app::PlaylistSession",
-                                                        "Couldn't import the playlist. The cache file "
-                                                        "may be locked or the disk may be full."),
-                            QString());
+                reportImportFailure(generation);
                 return;
             }
             emit imported(result);
             afterPause(generation, [this, generation]() { finishUp(generation); });
+        });
+}
+
+void M3uLoader::reportImportFailure(quint64 generation)
+{
+    // What SQLite said on the writer's thread when the import failed.
+    app::load::whenFinished(
+        m_worker->runQueued<int>([] { return storage::sqlite_failures::takeLast(); }), this,
+        [this, generation](const QFuture<int> &code) {
+            if (generation != m_generation)
+                return;
+            switch (storage::sqlite_failures::kindOf(code.resultCount() > 0 ? code.result() : 0)) {
+            case storage::SqliteFailure::DiskFull:
+                emit failed(
+                    QCoreApplication::translate("app::PlaylistSession",
+                                                "Couldn't save the playlist to the cache: the disk is "
+                                                "full. Free some space and try again."),
+                    QString());
+                return;
+            case storage::SqliteFailure::ReadOnly:
+                emit failed(
+                    QCoreApplication::translate("app::PlaylistSession",
+                                                "Couldn't save the playlist to the cache: the cache "
+                                                "file cannot be written. Check that its folder can be "
+                                                "written to."),
+                    QString());
+                return;
+            default:
+                emit failed(QCoreApplication::translate("app::PlaylistSession",
+                                                        "Couldn't import the playlist. The cache file "
+                                                        "may be locked or the disk may be full."),
+                            QString());
+            }
         });
 }
 

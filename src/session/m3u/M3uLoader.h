@@ -84,6 +84,8 @@ private:
     void parseM3uBody(QList<QByteArray> body, quint64 generation);
     void onParsed(const Playlist &result, quint64 generation);
     void importChannels(const Playlist &parsed, quint64 generation);
+    // Says why the import failed, from what SQLite told the writer's thread.
+    void reportImportFailure(quint64 generation);
     void finishUp(quint64 generation);
     // Runs `step` after the pause when the load is still the same one.
     template <typename Step> void afterPause(quint64 generation, Step step);

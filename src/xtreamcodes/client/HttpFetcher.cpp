@@ -43,6 +43,24 @@ qint64 announcedLength(const QNetworkReply *reply)
     return ok ? length : -1;
 }
 
+// What a failed reply says happened on the network.
+RequestError::Cause causeOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return RequestError::Cause::ConnectionLost;
+    case QNetworkReply::ConnectionRefusedError:
+        return RequestError::Cause::Refused;
+    case QNetworkReply::HostNotFoundError:
+        return RequestError::Cause::HostNotFound;
+    default:
+        return RequestError::Cause::Other;
+    }
+}
+
 // Whether fewer bytes arrived than the server announced.
 bool endedShort(const QNetworkReply *reply, qint64 received)
 {
@@ -161,6 +179,7 @@ void HttpFetcher::finish(QNetworkReply *reply)
     } else {
         const QString masked = UrlBuilder::redactedForError(request.url).toString();
         QString message;
+        RequestError::Cause cause = RequestError::Cause::Other;
         if (reply->error() == QNetworkReply::NoError && status == 200) {
             // The network layer may report a connection closed mid-body as a
             // normal end; a cut answer must never pass for a whole one.
@@ -171,19 +190,24 @@ void HttpFetcher::finish(QNetworkReply *reply)
                        .arg(received, announced, QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed: the connection closed after %2 of %3 bytes.")
                           .arg(masked, received, announced);
-        } else if (status != 0) {
+            cause = RequestError::Cause::ConnectionLost;
+        } else if (status != 0 && status != 200) {
             qCWarning(lcNetwork).noquote() << QStringLiteral("request failed status=%1 duration=%2ms")
                                                   .arg(QString::number(status), QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed with status code %2.")
                           .arg(masked, QString::number(status));
+            cause = RequestError::Cause::HttpStatus;
         } else {
+            // No status, or a 200 whose body the network broke off: the
+            // network's own account says what happened.
             const QString error = maskedErrorText(reply->errorString(), request.url);
             qCWarning(lcNetwork).noquote() << QStringLiteral("request failed error=%1 duration=%2ms")
                                                   .arg(util::logValue(error), QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed: %2").arg(masked, error);
+            cause = causeOf(reply->error());
         }
         try {
-            throw RequestError(message);
+            throw RequestError(message, cause);
         } catch (...) {
             request.promise->setException(std::current_exception());
         }

@@ -38,6 +38,21 @@ std::optional<QString> refusalSentence(const std::exception_ptr &error)
     }
 }
 
+RequestError::Cause failureCause(const std::exception_ptr &error)
+{
+    if (!error)
+        return RequestError::Cause::Other;
+    try {
+        std::rethrow_exception(error);
+    } catch (const QUnhandledException &wrapper) {
+        return failureCause(wrapper.exception());
+    } catch (const RequestError &failure) {
+        return failure.cause;
+    } catch (...) {
+        return RequestError::Cause::Other;
+    }
+}
+
 bool parseOnPool(int executionMode, int bodySize, int inlineLimit)
 {
     if (executionMode == 2)

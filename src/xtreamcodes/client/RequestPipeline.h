@@ -47,6 +47,10 @@ std::optional<QString> exceptionMessage(const std::exception_ptr &error);
 // nothing for any other exception.
 std::optional<QString> refusalSentence(const std::exception_ptr &error);
 
+// The network cause a RequestError carries (also from inside a
+// QUnhandledException); Other for any other exception.
+RequestError::Cause failureCause(const std::exception_ptr &error);
+
 // Whether a body of this size is parsed on the global thread pool: mode 2
 // always, mode 1 from the limit up, any other mode never.
 bool parseOnPool(int executionMode, int bodySize, int inlineLimit);
@@ -138,7 +142,7 @@ void deliverFailure(Client *client, const Promise<T> &promise, const QString &en
     if (const std::optional<QString> sentence = refusalSentence(error))
         promise->setException(std::make_exception_ptr(RefusedAnswer(*message, *sentence)));
     else
-        promise->setException(std::make_exception_ptr(RequestError(*message)));
+        promise->setException(std::make_exception_ptr(RequestError(*message, failureCause(error))));
     promise->finish();
     Q_EMIT client->requestFailed(endpoint, *message);
 }

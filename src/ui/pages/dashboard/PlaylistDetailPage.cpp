@@ -147,6 +147,8 @@ void PlaylistDetailPage::connectSession()
                 if (m_phase == Phase::Browser && m_browser)
                     m_browser->refreshCurrent();
             });
+    connect(m_session, &S::cacheRepaired, this,
+            [this](const QString &message) { showToast(message, Toast::Warning); });
     connect(m_session, &S::epgChanged, this, [this](bool changed) {
         if (changed && m_browser && m_session->database() && m_session->database()->isOpen())
             m_browser->refreshLiveEpg();

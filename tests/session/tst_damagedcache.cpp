@@ -1,0 +1,393 @@
+// A playlist's file that SQLite can no longer read whole (noise over its first
+// page, cut in half, noise inside the guide's pages) must never lock the
+// person out of the playlist: the session sets the file aside, keeps the
+// favourites and watch positions it can still read, loads the playlist anew
+// and says so. The damage is found when SQLite reports it, and by a check of
+// every page when the last run ended with the file open (a child process of
+// this test, killed).
+
+#include "backend/ApiClient.h"
+#include "core/config/CacheConfig.h"
+#include "session/PlaylistSession.h"
+#include "storage/PlaylistDb.h"
+#include "support/SqliteFileQuery.h"
+#include "support/TestHome.h"
+#include "support/XtreamStandIn.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using app::PlaylistSession;
+using testsupport::XtreamStandIn;
+
+namespace {
+
+const char *kChildVariable = "LUMIVEX_DAMAGE_CHILD";
+const QString kId = QStringLiteral("pl_1");
+constexpr qint64 kNow = 1'800'000'000'000; // the injected clock
+constexpr qint64 kHour = 3'600'000;
+constexpr int kFavourites = 3;
+constexpr int kPositions = 2;
+
+ApiClient::Playlist playlistFor(const QString &url)
+{
+    ApiClient::Playlist p;
+    p.id = 1;
+    p.publicId = kId;
+    p.name = QStringLiteral("Demo");
+    p.url = url;
+    return p;
+}
+
+QString dbPath()
+{
+    return storage::PlaylistDb::dbPathFor(kId);
+}
+
+PlaylistSession::Timings quickTimings()
+{
+    PlaylistSession::Timings t;
+    t.clock = [] { return kNow; };
+    t.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    return t;
+}
+
+// What a session told its page.
+struct Watch
+{
+    PlaylistSession session{nullptr};
+    QStringList events;
+    QStringList notices;
+    QStringList failures;
+
+    Watch()
+    {
+        session.setTimings(quickTimings());
+        QObject::connect(&session, &PlaylistSession::readyToBrowse, [this] { events << "readyToBrowse"; });
+        QObject::connect(&session, &PlaylistSession::syncStarting, [this] { events << "syncStarting"; });
+        QObject::connect(&session, &PlaylistSession::finished, [this] { events << "finished"; });
+        QObject::connect(&session, &PlaylistSession::failed, [this](const QString &m, const QString &) {
+            events << "failed";
+            failures << m;
+        });
+    }
+};
+
+bool execSql(const QString &sql)
+{
+    const QString name = QStringLiteral("tst_damagedcache_exec");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath());
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(sql);
+            if (!ok)
+                qWarning() << sql << q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+qint64 scalar(const QString &sql)
+{
+    return testsupport::sqliteFileScalar(dbPath(), sql);
+}
+
+QString integrity()
+{
+    const QString name = QStringLiteral("tst_damagedcache_integrity");
+    QString verdict;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath());
+        if (db.open()) {
+            QSqlQuery q(db);
+            verdict = q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() ? q.value(0).toString()
+                                                                                   : q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return verdict;
+}
+
+// A playlist as a finished earlier run left it: the whole catalogue, the
+// person's favourites and positions, then a guide, whose pages are the last
+// of the file; synced an hour ago, so the next open serves it as fresh.
+// Returns the file size before the guide.
+qint64 seedPlaylist(XtreamStandIn &provider)
+{
+    {
+        Watch first;
+        first.session.open(playlistFor(provider.playlistUrl()), true);
+        if (!QTest::qWaitFor([&] { return first.events.contains("finished"); }, 30000))
+            return -1;
+    }
+    bool ok = true;
+    for (int i = 0; i < kFavourites; ++i)
+        ok &= execSql(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, added_at) "
+                                     "VALUES ('live', %1, 'Fav %1', %1)")
+                          .arg(100 + i));
+    for (int i = 0; i < kPositions; ++i)
+        ok &= execSql(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, position_secs, "
+                                     "duration_secs, updated_at) VALUES ('movie', %1, 600, 5400, 1)")
+                          .arg(200 + i));
+    ok &= execSql(
+        QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour));
+    ok &= execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const qint64 beforeGuide = QFileInfo(dbPath()).size();
+    ok &= execSql(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description) "
+        "SELECT 'ch' || (i % 40), 1700000000 + i * 60, 1700000000 + i * 60 + 60, 'Show ' || i, "
+        "printf('%.200c', 'x') FROM n"));
+    {
+        // An open builds the guide's on-air tables, as the import does.
+        storage::PlaylistDb db;
+        ok &= db.open(1, kId);
+    }
+    ok &= execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return ok ? beforeGuide : -1;
+}
+
+void writeNoise(qint64 offset, qint64 bytes)
+{
+    QFile file(dbPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray noise(bytes, Qt::Uninitialized);
+    for (char &c : noise)
+        c = char(QRandomGenerator::global()->bounded(256));
+    QVERIFY(file.seek(offset));
+    QCOMPARE(file.write(noise), bytes);
+}
+
+// Noise over a stretch in the middle of the guide's pages.
+void noiseInGuide(qint64 beforeGuide)
+{
+    const qint64 size = QFileInfo(dbPath()).size();
+    const qint64 middle = beforeGuide + (size - beforeGuide) / 2;
+    writeNoise(middle - middle % 4096, 64 * 1024);
+}
+
+// The child: opens the playlist in a session (fresh, so no load) and says
+// so in a file beside the playlist's; the test kills it there.
+QString childOpenMark()
+{
+    return dbPath() + QStringLiteral(".child-open");
+}
+
+int runChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::applyApplicationIdentity();
+    PlaylistSession session(nullptr);
+    session.setTimings(quickTimings());
+    QObject::connect(&session, &PlaylistSession::readyToBrowse, [] {
+        QFile mark(childOpenMark());
+        (void)mark.open(QIODevice::WriteOnly);
+    });
+    session.open(playlistFor(qEnvironmentVariable(kChildVariable)), true);
+    return app.exec();
+}
+
+// Runs the child until it has the playlist open, then kills it.
+void killedWhileOpen(XtreamStandIn &provider)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(childOpenMark()) || child.state() == QProcess::NotRunning,
+                             30000);
+    QCOMPARE(child.state(), QProcess::Running);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QFile::remove(childOpenMark());
+}
+
+} // namespace
+
+class TestDamagedCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void damagedFileOpensAndLoadsAnew_data();
+    void damagedFileOpensAndLoadsAnew();
+    void guideDamageFoundByItsReads();
+    void guideDamageFoundAfterKilledRun();
+    void intactFileAfterKilledRunIsKept();
+
+private:
+    std::unique_ptr<testsupport::TestHome> m_home;
+};
+
+void TestDamagedCache::init()
+{
+    m_home.reset(); // its environment goes back before the next one is set
+    m_home = std::make_unique<testsupport::TestHome>();
+    QVERIFY(m_home->isValid());
+}
+
+void TestDamagedCache::damagedFileOpensAndLoadsAnew_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("personalKept");
+    // The first page holds the map of every table: nothing of the person's can be found.
+    QTest::newRow("noise over the head") << "head" << false;
+    QTest::newRow("cut in half") << "cut" << true;
+}
+
+void TestDamagedCache::damagedFileOpensAndLoadsAnew()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, personalKept);
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    if (damage == u"head") {
+        writeNoise(0, 4096);
+    } else {
+        QFile file(dbPath());
+        QVERIFY(file.resize(file.size() / 2));
+    }
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    // A visible load of the whole catalogue, announced to the person.
+    QCOMPARE(watch.events.first(), QStringLiteral("syncStarting"));
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    QVERIFY(repaired.isValid());
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY(repaired.first().first().toString().contains(QStringLiteral("damaged")));
+
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
+             qint64(provider.catalogue().spec().liveStreams));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), personalKept ? kFavourites : 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), personalKept ? kPositions : 0);
+    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100) == personalKept);
+    // The damaged file is kept aside, not in the playlist's place.
+    QVERIFY(QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
+
+    // It stays mended: the next open within the refresh interval serves the new file as it is.
+    watch.session.reset();
+    QVERIFY(execSql(
+        QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour)));
+    Watch next;
+    next.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!next.events.isEmpty(), 20000);
+    QCOMPARE(next.events, QStringList{QStringLiteral("readyToBrowse")});
+}
+
+void TestDamagedCache::guideDamageFoundByItsReads()
+{
+    XtreamStandIn provider;
+    const qint64 beforeGuide = seedPlaylist(provider);
+    QVERIFY(beforeGuide > 0);
+    noiseInGuide(beforeGuide);
+    QVERIFY(integrity() != u"ok");
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    // The last run ended well and the catalogue reads well: served as it is.
+    QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
+
+    // The page reads the guide of the channels it shows.
+    storage::PlaylistDb *db = watch.session.database();
+    for (int i = 0; i < 40; ++i)
+        db->programmesFor(QStringLiteral("ch%1").arg(i), 0, 2'000'000'000);
+    db->epgProgrammeCount();
+
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("syncStarting"), 60000);
+    QVERIFY(repaired.isValid());
+    QCOMPARE(repaired.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
+             qint64(provider.catalogue().spec().liveStreams));
+}
+
+void TestDamagedCache::guideDamageFoundAfterKilledRun()
+{
+    XtreamStandIn provider;
+    const qint64 beforeGuide = seedPlaylist(provider);
+    QVERIFY(beforeGuide > 0);
+
+    // A run that has the playlist open is killed.
+    killedWhileOpen(provider);
+    if (QTest::currentTestFailed())
+        return;
+    // Pages it was writing when it ended are garbled.
+    noiseInGuide(beforeGuide);
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    // Found by the open itself, before anything is served.
+    QVERIFY(!watch.events.contains("readyToBrowse"));
+    QVERIFY(repaired.isValid());
+    QCOMPARE(repaired.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
+}
+
+void TestDamagedCache::intactFileAfterKilledRunIsKept()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    killedWhileOpen(provider);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The check after the killed run finds every page well: nothing is set aside.
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
+    QVERIFY(repaired.isValid());
+    QCOMPARE(repaired.size(), 0);
+    QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), qint64(20001));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestDamagedCache test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_damagedcache.moc"
