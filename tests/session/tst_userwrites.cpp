@@ -69,6 +69,8 @@ constexpr int kWaitMs = 120000;
 // disk is full for them. Rows freed later by another connection are room
 // again, as on a disk where something was deleted.
 std::atomic_bool g_diskFull{false};
+// While set, the person's writer opens the file as one it may only read.
+std::atomic_bool g_readOnly{false};
 
 int capAtOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
 {
@@ -495,6 +497,7 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt_data()
     QTest::addColumn<bool>("diskFull"); // else: the file is read-only
     QTest::addColumn<int>("cause");
     QTest::newRow("disk full") << true << int(storage::UserWriteNotices::Cause::DiskFull);
+    QTest::newRow("read-only file") << false << int(storage::UserWriteNotices::Cause::CannotWrite);
 }
 
 void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
@@ -522,11 +525,19 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
                                          "INSERT INTO padding VALUES (zeroblob(65536)); END")));
         g_diskFull = true;
     } else {
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // The file's permissions do not stop a test that runs as root, so the
+        // writer's connections are opened as SQLite opens a file it may only
+        // read: every write is refused with SQLITE_READONLY.
+        storage::setConnectionSetup([](QSqlDatabase &connection, storage::ConnectionRole role) {
+            if (role == storage::ConnectionRole::UserWriter && g_readOnly.load())
+                QSqlQuery(connection).exec(QStringLiteral("PRAGMA query_only = 1"));
+        });
+        g_readOnly = true;
     }
     const auto fileWritable = qScopeGuard([&] {
         g_diskFull = false;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        g_readOnly = false;
+        storage::setConnectionSetup({});
     });
 
     // The person leaves the playlist and comes back; the cache is fresh: it
@@ -557,7 +568,7 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
     if (diskFull)
         QVERIFY(file.exec(QStringLiteral("DELETE FROM padding")));
     else
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        g_readOnly = false;
     QTRY_COMPARE_WITH_TIMEOUT(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 2, kWaitMs);
     QVERIFY(db->waitForWrites(kWaitMs));
     QVERIFY(db->isFavorite(first.kind, first.id));
