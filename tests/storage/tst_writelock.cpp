@@ -14,6 +14,7 @@
 #include "storage/SyncWorker.h"
 #include "storage/UserWriteStatements.h"
 #include "storage/UserWriter.h"
+#include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 
 #include <QDeadlineTimer>
@@ -65,19 +66,7 @@ private:
 
 qint64 scalar(const QString &path, const QString &sql)
 {
-    const QString name = QStringLiteral("tst_writelock_probe");
-    qint64 value = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0).toLongLong();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return testsupport::sqliteFileScalar(path, sql);
 }
 
 QList<LiveStreamRow> liveRows(int from, const QString &prefix)
