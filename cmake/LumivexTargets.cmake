@@ -54,10 +54,12 @@ function(lumivex_window_manager_tests test_name)
   if(NOT labels)
     set(labels "")
   endif()
+  # A variant runs the same program, so it gets the same limit.
+  get_test_property(${test_name} TIMEOUT timeout)
   foreach(manager IN LISTS arg_UNPARSED_ARGUMENTS)
     set(variant ${test_name}_${manager})
     add_test(NAME ${variant} COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launch $<TARGET_FILE:${test_name}>)
-    set_tests_properties(${variant} PROPERTIES TIMEOUT 300 LABELS "${labels};wm"
+    set_tests_properties(${variant} PROPERTIES TIMEOUT ${timeout} LABELS "${labels};wm"
                          ENVIRONMENT "${environment};${arg_ENVIRONMENT};LUMIVEX_WM=${manager}")
     lumivex_mark_skips(${variant})
   endforeach()
