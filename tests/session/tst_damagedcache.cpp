@@ -12,6 +12,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
@@ -43,12 +44,7 @@ constexpr int kPositions = 2;
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = kId;
-    p.name = QStringLiteral("Demo");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, kId);
 }
 
 QString dbPath()

@@ -12,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
 
 #include <QElapsedTimer>
@@ -131,12 +132,7 @@ struct Fixture
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = kId;
-    p.name = QStringLiteral("Demo");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, kId);
 }
 
 // A database as an earlier run left it: meta, some live channels, last sync.

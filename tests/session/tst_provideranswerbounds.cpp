@@ -16,6 +16,7 @@
 #include "support/ProcessMemory.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
 
 #include <QElapsedTimer>
@@ -46,12 +47,7 @@ struct Outcome
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = kId;
-    p.name = QStringLiteral("Bounds");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, kId, QStringLiteral("Bounds"), 1);
 }
 
 void attach(PlaylistSession &session, Outcome &outcome)

@@ -69,38 +69,14 @@ qint64 scalar(const QString &path, const QString &sql)
     return testsupport::sqliteFileScalar(path, sql);
 }
 
-QList<LiveStreamRow> liveRows(int from, const QString &prefix)
+// kRows catalogue rows of one kind, numbered from `from`, named "<prefix> <n>"
+// and spread over five categories.
+template <typename Row> QList<Row> numberedRows(int Row::*id, int from, const QString &prefix)
 {
-    QList<LiveStreamRow> rows;
+    QList<Row> rows;
     for (int i = from; i < from + kRows; ++i) {
-        LiveStreamRow row;
-        row.streamId = i;
-        row.name = QStringLiteral("%1 %2").arg(prefix).arg(i);
-        row.categoryId = 1 + i % 5;
-        rows << row;
-    }
-    return rows;
-}
-
-QList<VodStreamRow> vodRows(int from, const QString &prefix)
-{
-    QList<VodStreamRow> rows;
-    for (int i = from; i < from + kRows; ++i) {
-        VodStreamRow row;
-        row.streamId = i;
-        row.name = QStringLiteral("%1 %2").arg(prefix).arg(i);
-        row.categoryId = 1 + i % 5;
-        rows << row;
-    }
-    return rows;
-}
-
-QList<SeriesRow> seriesRows(int from, const QString &prefix)
-{
-    QList<SeriesRow> rows;
-    for (int i = from; i < from + kRows; ++i) {
-        SeriesRow row;
-        row.seriesId = i;
+        Row row;
+        row.*id = i;
         row.name = QStringLiteral("%1 %2").arg(prefix).arg(i);
         row.categoryId = 1 + i % 5;
         rows << row;
@@ -128,15 +104,17 @@ bool storeCatalogue(SyncWorker &worker, const QString &kind, bool again)
     const QString prefix = again ? QStringLiteral("Renamed") : QStringLiteral("First");
     if (kind == QLatin1String("live in place")) {
         // One name changed: the change is applied to the stored rows.
-        QList<LiveStreamRow> rows = liveRows(1, QStringLiteral("First"));
+        QList<LiveStreamRow> rows = numberedRows(&LiveStreamRow::streamId, 1, QStringLiteral("First"));
         if (again)
             rows[0].name = QStringLiteral("Renamed");
         return worker.insertLiveStreams(rows).result().ok;
     }
     if (kind == QLatin1String("movies rewritten"))
-        return worker.insertVodStreams(vodRows(again ? 1000 : 1, prefix)).result().ok;
+        return worker.insertVodStreams(numberedRows(&VodStreamRow::streamId, again ? 1000 : 1, prefix))
+            .result()
+            .ok;
     if (kind == QLatin1String("series rewritten"))
-        return worker.insertSeries(seriesRows(again ? 1000 : 1, prefix)).result().ok;
+        return worker.insertSeries(numberedRows(&SeriesRow::seriesId, again ? 1000 : 1, prefix)).result().ok;
     if (kind == QLatin1String("categories")) {
         QList<CategoryRow> rows;
         for (int i = 1; i <= 20; ++i) {

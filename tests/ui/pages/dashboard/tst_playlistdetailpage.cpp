@@ -15,6 +15,7 @@
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 #include "support/WindowWait.h"
 #include "support/XtreamStandIn.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
@@ -44,12 +45,7 @@ const QString kId = QStringLiteral("pl_page_test");
 
 ApiClient::Playlist playlistFor(const QString &url, const QString &publicId = kId)
 {
-    ApiClient::Playlist p;
-    p.id = 7;
-    p.publicId = publicId;
-    p.name = QStringLiteral("Demo <TV>");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, publicId, QStringLiteral("Demo <TV>"), 7);
 }
 
 // No pause of the load waits on the clock.

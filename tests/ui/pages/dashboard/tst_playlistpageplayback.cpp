@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
+#include "support/TestPlaylist.h"
 #include "support/WindowWait.h"
 #include "support/XtreamStandIn.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
@@ -54,12 +55,7 @@ const QString kId = QStringLiteral("pl_playback_test");
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
-    ApiClient::Playlist p;
-    p.id = 11;
-    p.publicId = kId;
-    p.name = QStringLiteral("Loopback");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, kId, QStringLiteral("Loopback"), 11);
 }
 
 void quickTimings(PlaylistDetailPage &page)
