@@ -77,11 +77,10 @@ struct Tables
         }
     }
 
-    QRgb pixel(uchar y, uchar u, uchar v) const
+    // One pixel from its luma's table entry and its chroma's shares.
+    QRgb pixel(int y, int red, int green, int blue) const
     {
-        const int l = luma[y];
-        return qRgb(gamma[toLevel(l + redFromV[v])], gamma[toLevel(l - greenFromU[u] - greenFromV[v])],
-                    gamma[toLevel(l + blueFromU[u])]);
+        return qRgb(gamma[toLevel(y + red)], gamma[toLevel(y - green)], gamma[toLevel(y + blue)]);
     }
 };
 
@@ -191,19 +190,29 @@ void I420Converter::toRgb(const VideoFrameStore::View &view, QImage &image)
 void I420Converter::toRgbAdjusted(const VideoFrameStore::View &view, QImage &image)
 {
     const QSize size = image.size();
-    SwsContext *scaler = context(view.visible, size, AV_PIX_FMT_YUV444P);
-    if (!scaler) {
-        image = QImage();
-        return;
-    }
-    // Scaled only: the planes keep their own range and values.
-    const qsizetype plane = qsizetype(size.width()) * size.height();
-    m_planes.resize(size_t(plane) * 3);
+    // The planes to convert: the view's own when shown at its size, else
+    // libswscale's scaling of them to the size shown, still 4:2:0 and in
+    // their own range and values.
     const uchar *planes[3] = {view.y, view.u, view.v};
-    const int pitches[3] = {view.layout.lumaPitch, view.layout.chromaPitch, view.layout.chromaPitch};
-    uchar *out[3] = {m_planes.data(), m_planes.data() + plane, m_planes.data() + 2 * plane};
-    const int outPitch[3] = {size.width(), size.width(), size.width()};
-    sws_scale(scaler, planes, pitches, 0, view.visible.height(), out, outPitch);
+    int pitches[3] = {view.layout.lumaPitch, view.layout.chromaPitch, view.layout.chromaPitch};
+    if (size != view.visible) {
+        SwsContext *scaler = context(view.visible, size, AV_PIX_FMT_YUV420P);
+        if (!scaler) {
+            image = QImage();
+            return;
+        }
+        const int chromaWidth = (size.width() + 1) / 2;
+        const qsizetype luma = qsizetype(size.width()) * size.height();
+        const qsizetype chroma = qsizetype(chromaWidth) * ((size.height() + 1) / 2);
+        m_planes.resize(size_t(luma + 2 * chroma));
+        uchar *scaled[3] = {m_planes.data(), m_planes.data() + luma, m_planes.data() + luma + chroma};
+        const int scaledPitches[3] = {size.width(), chromaWidth, chromaWidth};
+        sws_scale(scaler, planes, pitches, 0, view.visible.height(), scaled, scaledPitches);
+        for (int p = 0; p < 3; ++p) {
+            planes[p] = scaled[p];
+            pitches[p] = scaledPitches[p];
+        }
+    }
 
     const Tables t(view.adjust);
     // The image's rows are written from several threads at once: its pixels
@@ -211,14 +220,22 @@ void I420Converter::toRgbAdjusted(const VideoFrameStore::View &view, QImage &ima
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     inBands(size.height(), [&](int from, int to) {
+        // Each chroma sample serves two pixels of two rows: its shares are
+        // looked up once for the pair.
+        const int width = size.width();
         for (int row = from; row < to; ++row) {
-            const qsizetype at = qsizetype(row) * size.width();
-            const uchar *y = out[0] + at;
-            const uchar *u = out[1] + at;
-            const uchar *v = out[2] + at;
+            const uchar *y = planes[0] + qsizetype(row) * pitches[0];
+            const uchar *u = planes[1] + qsizetype(row / 2) * pitches[1];
+            const uchar *v = planes[2] + qsizetype(row / 2) * pitches[2];
             auto *pixels = reinterpret_cast<QRgb *>(bits + qsizetype(row) * stride);
-            for (int x = 0; x < size.width(); ++x)
-                pixels[x] = t.pixel(y[x], u[x], v[x]);
+            for (int x = 0; x < width; x += 2) {
+                const int red = t.redFromV[v[x / 2]];
+                const int green = t.greenFromU[u[x / 2]] + t.greenFromV[v[x / 2]];
+                const int blue = t.blueFromU[u[x / 2]];
+                pixels[x] = t.pixel(t.luma[y[x]], red, green, blue);
+                if (x + 1 < width)
+                    pixels[x + 1] = t.pixel(t.luma[y[x + 1]], red, green, blue);
+            }
         }
     });
 }

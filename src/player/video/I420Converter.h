@@ -16,8 +16,9 @@ namespace player {
 // renderer), on the window's thread. libswscale scales it (bilinear) and,
 // with the picture adjustments off, converts it too: range expansion and the
 // colour matrix of the view, the YUV shaders' own coefficients. With the
-// adjustments on, libswscale only scales the planes (to one chroma sample a
-// pixel) and the colour is summed from per-byte tables, as the shaders do:
+// adjustments on, libswscale only scales the planes (when the picture is
+// not shown at its own size) and the colour is summed from per-byte tables
+// over every core, as the shaders do it:
 // contrast about mid grey before brightness as a factor, and gamma after the
 // clamp have no place in libswscale's own adjustment.
 //
@@ -51,7 +52,7 @@ private:
     // The colour the context converts with, set again when it changes.
     std::array<float, 12> m_colour{};
     bool m_colourSet = false;
-    // The scaled planes, one sample a pixel each, when the adjustments are on.
+    // The planes scaled to the size shown, when the adjustments are on.
     std::vector<uchar> m_planes;
 };
 
