@@ -411,9 +411,9 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     // still time when it comes, more than libVLC lets its clock jitter:
     // libVLC resets its clock, flushes the decoders and drops late pictures,
     // and the few stills shown come a whole still time after they were
-    // whole. No option of the engine (clock synchronisation or jitter,
-    // keeping late pictures, FFmpeg's reader, one decoder thread) changes
-    // that.
+    // whole. No option of the engine tried changes that: clock
+    // synchronisation off, a longer clock jitter, keeping late pictures,
+    // FFmpeg's MPEG-TS reader or picture parser, one decoder thread.
     QEXPECT_FAIL("", "libVLC hands each still to its decoder a still time after it was whole", Abort);
     QVERIFY2(inTime >= kColouredStills - 1,
              qPrintable(QStringLiteral("%1 of %2 stills shown within %3 ms of being whole;%4")
