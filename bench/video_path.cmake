@@ -1,2 +1,2 @@
-# The conversion part holds the painted path's own converter against libswscale.
+# The conversion part holds the painted path's converter against libswscale called directly.
 target_link_libraries(${BENCH_TARGET} PRIVATE PkgConfig::FFMPEG)

@@ -13,17 +13,19 @@
 //
 // First, without libVLC, the painted path's conversion of one I420 picture
 // into the RGB image it paints, on the same pictures (SD, HD, 1080p and a
-// tiny one, shown in a 1280x720 player) by the player's own converter and by
-// libswscale (bilinear, the stream's colour matrix, on one thread and with
-// its slice threads on every core): wall milliseconds per picture, the
-// median of repeated runs.
+// tiny one, shown in a 1280x720 player and full screen at 1920x1080): by the
+// player's converter with the picture adjustments off and on, and by
+// libswscale called directly (bilinear, limited range in, full range out,
+// BT.601 for SD and BT.709 for HD, on one thread and with its slice threads
+// on every core): wall milliseconds per picture, the median of repeated
+// runs.
 //
 // Usage: video_path [--seconds N] [--snapshot file.png] [--conversion-only]
 
 #include "BenchSupport.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
-#include "player/video/I420Image.h"
+#include "player/video/I420Converter.h"
 #include "player/video/VideoFrameStore.h"
 #include "player/video/VideoSurface.h"
 #include "player/video/Vlc3xEngineBase.h"
@@ -271,11 +273,13 @@ void conversionPart()
         QSize target;
     };
     // Pictures as the painted path meets them in a 1280x720 player (and a
-    // quarter tile of four): each converted at the size it is shown.
+    // quarter tile of four) and full screen on a 1920x1080 display: each
+    // converted at the size it is shown.
     const Case cases[] = {
         {"sd576_to_720p", {720, 576}, {900, 720}},     {"sd240_to_720p", {320, 240}, {960, 720}},
         {"hd720_to_720p", {1280, 720}, {1280, 720}},   {"fhd1080_to_720p", {1920, 1080}, {1280, 720}},
         {"fhd1080_to_360p", {1920, 1080}, {640, 360}}, {"tiny16_to_720p", {16, 16}, {720, 720}},
+        {"sd576_to_1080p", {720, 576}, {1350, 1080}},  {"fhd1080_to_1080p", {1920, 1080}, {1920, 1080}},
     };
     const int cores = std::max(1, QThread::idealThreadCount());
     bench::printFigure("conversion_cores", cores, "cores");
@@ -289,15 +293,29 @@ void conversionPart()
         view.y = reinterpret_cast<const uchar *>(bytes.constData());
         view.u = view.y + layout.uOffset();
         view.v = view.y + layout.vOffset();
-        view.adjust.setColor(QStringLiteral("709"), QString());
+        // Untagged, as most streams are: limited range, and the standard of
+        // the picture's size (BT.601 for SD, BT.709 for HD).
+        view.adjust.setColor(QString(), QString());
+        view.adjust.setMatrix(PictureAdjust::matrixForSize(c.picture.width(), c.picture.height()));
+        const bool hd = view.adjust.matrix() == PictureAdjust::matrixFor(QStringLiteral("709"));
+        const int space = hd ? SWS_CS_ITU709 : SWS_CS_ITU601;
         const int runs = c.picture.width() * c.picture.height() > 1000000 ? 40 : 80;
         QImage ours;
-        const double oursMs = medianMs(runs, [&] { convertI420(view, c.target, ours); });
+        I420Converter converter;
+        const double oursMs = medianMs(runs, [&] { converter.convert(view, c.target, ours); });
+        VideoFrameStore::View adjusted = view;
+        adjusted.adjust.setEnabled(true);
+        adjusted.adjust.setOption(PictureAdjust::Contrast, 1.2);
+        adjusted.adjust.setOption(PictureAdjust::Gamma, 1.1);
+        I420Converter adjustedConverter;
+        const double adjustedMs =
+            medianMs(runs, [&] { adjustedConverter.convert(adjusted, c.target, ours); });
         QImage theirs(c.target, QImage::Format_RGB32);
-        SwsConverter single(c.picture, c.target, SWS_CS_ITU709, 1);
-        SwsConverter sliced(c.picture, c.target, SWS_CS_ITU709, cores);
+        SwsConverter single(c.picture, c.target, space, 1);
+        SwsConverter sliced(c.picture, c.target, space, cores);
         const QByteArray prefix = QByteArray("conversion_") + c.name + "_";
-        bench::printFigure(prefix + "own_ms", oursMs, "ms");
+        bench::printFigure(prefix + "player_ms", oursMs, "ms");
+        bench::printFigure(prefix + "player_adjusted_ms", adjustedMs, "ms");
         if (single.context)
             bench::printFigure(prefix + "swscale_1thread_ms",
                                medianMs(runs, [&] { single.convert(view, theirs); }), "ms");

@@ -3,7 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/vlc/VlcController.h"
-#include "player/video/I420Image.h"
+#include "player/video/I420Converter.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
 #include "player/video/YuvRenderer.h"
@@ -663,7 +663,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
     const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
     if (view.frontVersion != m_rasterVersion || view.adjust.block != m_rasterAdjust ||
         m_rasterPicture.size() != viewport.size()) {
-        convertI420(view, viewport.size(), m_rasterPicture);
+        m_rasterConverter.convert(view, viewport.size(), m_rasterPicture);
         m_rasterVersion = view.frontVersion;
         m_rasterAdjust = view.adjust.block;
     }

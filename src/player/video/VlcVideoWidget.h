@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vlc/VlcController.h"
+#include "player/video/I420Converter.h"
 #include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
 
@@ -165,8 +166,10 @@ private:
     // refresh of the screen.
     QElapsedTimer m_paintClock;
     QTimer m_paintTimer;
-    // The last picture converted for painting without OpenGL, and the
-    // front-buffer version it holds.
+    // The converter of pictures for painting without OpenGL (it keeps its
+    // libswscale context between pictures), the last picture converted and
+    // the front-buffer version it holds.
+    I420Converter m_rasterConverter;
     QImage m_rasterPicture;
     quint64 m_rasterVersion = 0;
     std::array<float, 12> m_rasterAdjust{};

@@ -1,6 +1,6 @@
 # The player builds its video surface (an OpenGL widget): runs on the X server
 # the test script provides (Xvfb), not on the offscreen platform.
 set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true")
-# Real-time radio streams: 156 s beside another full build on the same cores;
-# the limit leaves four times that for a slower, busier machine.
+# Real-time radio streams: 257 s beside other tests on the same cores; the
+# limit leaves three and a half times that for a slower, busier machine.
 set_tests_properties(${TEST_TARGET} PROPERTIES TIMEOUT 900)

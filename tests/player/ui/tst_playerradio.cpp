@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 
 using player::Player;
 using testsupport::HttpResponse;
@@ -74,6 +76,60 @@ QString stillsWithSound(int pictureEvery, const QString &colour)
                            QStringLiteral("ts"));
 }
 
+// The stills of a channel with a picture every few seconds, each of its own
+// colour so that the one on the screen can be told: six hues 60 degrees
+// apart, then a grey one whose beginning completes the sixth.
+// Red, yellow, green, cyan, blue, magenta: their hues in degrees.
+constexpr int kStillHues[] = {0, 60, 120, 180, 240, 300};
+constexpr int kColouredStills = int(std::size(kStillHues));
+
+// A tone and a still of another colour every `pictureEvery` seconds: those
+// of kStillHues, then a grey one. Muxed as stillsWithSound() does.
+QString colouredStillsWithSound(int pictureEvery)
+{
+    // The still's number, from the time of its picture, picks each channel's
+    // level: high in the stills named, low in the others, grey in the last.
+    const QString still = QStringLiteral("trunc(T/%1+0.5)").arg(pictureEvery);
+    auto level = [&still](const QString &high) {
+        return QStringLiteral("'if(eq(%1,%2),128,if(%3,208,48))'")
+            .arg(still)
+            .arg(kColouredStills)
+            .arg(QString(high).replace(QStringLiteral("K"), still));
+    };
+    const QString graph =
+        QStringLiteral("color=c=black:size=320x240:rate=1/%1,format=gbrp,geq=r=%2:g=%3:b=%4")
+            .arg(pictureEvery)
+            .arg(level(QStringLiteral("lte(K,1)+eq(K,5)")), level(QStringLiteral("between(K,1,3)")),
+                 level(QStringLiteral("between(K,3,5)")));
+    return TestMedia::make(QStringLiteral("radio-coloured-stills"),
+                           {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),       graph,
+                            QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+                            QStringLiteral("-t"),       QString::number(pictureEvery * (kColouredStills + 1)),
+                            QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+                            QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+                            QStringLiteral("-threads"), QStringLiteral("1"),
+                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                            QStringLiteral("-c:a"),     QStringLiteral("aac")},
+                           QStringLiteral("ts"));
+}
+
+// Which of the stills `colour` is, or -1 for none (the black the widget
+// starts with, the grey still).
+int stillIndex(const QColor &colour)
+{
+    if (colour.hsvSaturation() <= 80)
+        return -1;
+    const int hue = colour.hsvHue();
+    for (int i = 0; i < kColouredStills; ++i) {
+        const int distance = std::abs(hue - kStillHues[i]);
+        if (std::min(distance, 360 - distance) <= 20)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 // A radio channel on the real engine: its sound plays all the time and a
@@ -92,6 +148,7 @@ private slots:
     void soundPlaysUntilTheFirstPicture();
     void aChannelWhoseClockMovesIsNotReopened_data();
     void aChannelWhoseClockMovesIsNotReopened();
+    void eachStillShowsWhenItComes();
 };
 
 void TestPlayerRadio::initTestCase()
@@ -261,6 +318,109 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
     QVERIFY(playedAudio > 0);
     QVERIFY(shown || pictureEvery == 0);
     QCOMPARE(p->state(), Player::Playing);
+}
+
+void TestPlayerRadio::eachStillShowsWhenItComes()
+{
+    // A tone and a still of its own colour every 10 s, for 70 s. The still's
+    // packets carry no length, so libVLC has a still whole only once the
+    // next one begins: each can be shown from then on. The channel waits for
+    // its clock references, so the player opens it again with its clock from
+    // its timestamps; the stills of that connection are the ones counted.
+    constexpr int kPictureEvery = 10;
+    const QString clip = colouredStillsWithSound(kPictureEvery);
+    QVERIFY(!clip.isEmpty());
+    const QString path = QStringLiteral("/stills.ts");
+    QElapsedTimer clock;
+    clock.start();
+    // When the server began to answer the latest request for the channel.
+    std::atomic<qint64> answeredAtMs{-1};
+    m_server->route(path, [&clock, &answeredAtMs, clip](const testsupport::HttpRequest &) {
+        answeredAtMs.store(clock.elapsed());
+        return testsupport::liveClipResponse(clip);
+    });
+    Player *p = makePlayer();
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
+    // When each still was first drawn, and how long after it was whole on
+    // the connection that carried it.
+    qint64 lateByMs[kColouredStills];
+    std::fill(std::begin(lateByMs), std::end(lateByMs), -1);
+    int shown = 0;
+    connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
+        QWidget *video = p->surface()->renderWidget();
+        if (!video)
+            return;
+        const QImage picture = video->grab().toImage();
+        const int still = stillIndex(picture.pixelColor(picture.width() / 2, picture.height() / 2));
+        if (still < 0 || lateByMs[still] >= 0)
+            return;
+        const qint64 wholeAtMs = answeredAtMs.load() + qint64(still + 1) * kPictureEvery * 1000;
+        lateByMs[still] = std::max<qint64>(clock.elapsed() - wholeAtMs, 0);
+        ++shown;
+    });
+    // How many times the player opened the channel.
+    auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
+    // The engine's statistics beats from the first sound of the connection
+    // counted to its end, and those of them that found more sound played.
+    int beats = 0;
+    int soundBeats = 0;
+    int playedAudio = 0;
+    connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
+        if (!s.valid || opens() != 2)
+            return;
+        if (s.playedAudioBuffers > playedAudio && playedAudio > 0)
+            ++soundBeats;
+        if (playedAudio > 0)
+            ++beats;
+        playedAudio = s.playedAudioBuffers;
+    });
+    p->play(live(path));
+    // Until every still is drawn, or the connection counted ends (the player
+    // opens the channel a third time), or the player gives up.
+    const bool ended = QTest::qWaitFor(
+        [&] { return shown == kColouredStills || opens() > 2 || p->state() == Player::Error; },
+        (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
+    QVERIFY(ended);
+    QCOMPARE(m_chrome->errorShows, 0);
+    QCOMPARE(m_log->count(QStringLiteral("reopening with its clock from its timestamps")), 1);
+    // The sound went on while the stills came: at all but a few beats
+    // (libVLC's buffering when it opens, the end of the stream).
+    qInfo("sound played at %d of %d beats", soundBeats, beats);
+    QVERIFY2(beats >= 10 && soundBeats >= beats - 4,
+             qPrintable(QStringLiteral("sound played at %1 of %2 beats").arg(soundBeats).arg(beats)));
+    // Shown soon after it is whole: before the next still is (half the
+    // still's time leaves room for libVLC's caching and a busy machine).
+    // One of the six may be missed on a busy machine.
+    constexpr qint64 kSoonMs = kPictureEvery * 1000 / 2;
+    QString report;
+    int inTime = 0;
+    for (int i = 0; i < kColouredStills; ++i) {
+        report += lateByMs[i] < 0 ? QStringLiteral(" %1:not shown").arg(i)
+                                  : QStringLiteral(" %1:%2ms").arg(i).arg(lateByMs[i]);
+        if (lateByMs[i] >= 0 && lateByMs[i] <= kSoonMs)
+            ++inTime;
+    }
+    qInfo("stills shown after they were whole:%s", qPrintable(report));
+    // libVLC 3.0 passes a still on to its decoder only once the next still's
+    // packets have come, twice over: its MPEG-TS reader ends a picture whose
+    // packets carry no length at the next picture's first packet, and its
+    // H.264 reader ends a picture at the next picture's start. Each still
+    // thus reaches the decoder two still times after its timestamp. With the
+    // clock taken from the timestamps, the clock steps back by nearly a
+    // still time when it comes, more than libVLC lets its clock jitter:
+    // libVLC resets its clock, flushes the decoders and drops late pictures,
+    // and the few stills shown come a whole still time after they were
+    // whole. No option of the engine tried changes that: clock
+    // synchronisation off, a longer clock jitter, keeping late pictures,
+    // FFmpeg's MPEG-TS reader or picture parser, one decoder thread.
+    QEXPECT_FAIL("", "libVLC hands each still to its decoder a still time after it was whole", Abort);
+    QVERIFY2(inTime >= kColouredStills - 1,
+             qPrintable(QStringLiteral("%1 of %2 stills shown within %3 ms of being whole;%4")
+                            .arg(inTime)
+                            .arg(kColouredStills)
+                            .arg(kSoonMs)
+                            .arg(report)));
 }
 
 QTEST_MAIN(TestPlayerRadio)

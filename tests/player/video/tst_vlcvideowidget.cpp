@@ -247,6 +247,10 @@ void VlcVideoWidgetTest::pictureMatchesCpuReference_data()
                                           << "limited" << false << neutral << QSize(160, 80);
         QTest::addRow("%s reduced", way) << openGL << "601"
                                          << "full" << false << neutral << QSize(48, 24);
+        // Adjusted and shown at another size: scaled, then adjusted.
+        QTest::addRow("%s adjusted and enlarged", way)
+            << openGL << "709"
+            << "limited" << true << QList<double>{1.3, 1.6, 1.0, 1.0} << QSize(160, 80);
     }
 }
 
