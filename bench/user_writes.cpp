@@ -88,6 +88,17 @@ public:
         std::lock_guard lock(m_mutex);
         return m_waits.empty() ? 0 : *std::max_element(m_waits.begin(), m_waits.end());
     }
+    // The wait that 95 in 100 writes stayed within.
+    qint64 p95WaitMs() const
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_waits.empty())
+            return 0;
+        std::vector<qint64> sorted = m_waits;
+        const size_t at = std::min(sorted.size() - 1, (sorted.size() * 95 + 99) / 100 - 1);
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(at), sorted.end());
+        return sorted[at];
+    }
     int writes() const
     {
         std::lock_guard lock(m_mutex);
@@ -168,6 +179,7 @@ int measureDemoGuide(int channels, const QByteArray &name)
     figure("_fetch_and_import_seconds", secs, "s");
     figure("_writes", person.writes(), "writes");
     figure("_longest_write_wait_ms", double(person.longestWaitMs()), "ms");
+    figure("_p95_write_wait_ms", double(person.p95WaitMs()), "ms");
     figure("_longest_post_ms", person.longestPostMs(), "ms");
     return 0;
 }
@@ -245,6 +257,7 @@ int measureResync(const QList<playlist::Channel> &channels, int favourites, cons
                               "_" + QByteArray::number(favourites) + "_favourites";
     bench::printFigure((prefix + "_seconds").constData(), secs, "s");
     bench::printFigure((prefix + "_longest_write_wait_ms").constData(), double(person.longestWaitMs()), "ms");
+    bench::printFigure((prefix + "_p95_write_wait_ms").constData(), double(person.p95WaitMs()), "ms");
     return 0;
 }
 
@@ -253,9 +266,13 @@ int measureResync(const QList<playlist::Channel> &channels, int favourites, cons
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // "--guides": only the guide rows.
+    // "--guides": only the guide rows; "--guide-48mb", "--guide-315mb": one of them.
     if (argc == 2 && qstrcmp(argv[1], "--guides") == 0)
         return measureDemoGuide(2400, "demo_guide") != 0 || measureDemoGuide(15750, "demo_guide_315mb") != 0;
+    if (argc == 2 && qstrcmp(argv[1], "--guide-48mb") == 0)
+        return measureDemoGuide(2400, "demo_guide");
+    if (argc == 2 && qstrcmp(argv[1], "--guide-315mb") == 0)
+        return measureDemoGuide(15750, "demo_guide_315mb");
     const QList<playlist::Channel> channels = channelsOf(200000);
     if (measureResync(channels, 0, "none") != 0 || measureResync(channels, 5000, "many") != 0) {
         std::fprintf(stderr, "m3u re-sync failed\n");

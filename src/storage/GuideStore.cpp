@@ -153,20 +153,36 @@ bool GuideStore::beginStaged(QString *error)
         onAirSlots->discard(*m_transaction);
         onAirExact->discard(*m_transaction);
     }
-    if (!begin(error)) {
-        rollback();
+    // The first short transaction begins with the first insert: the parse
+    // of the document's first programmes holds no lock.
+    return true;
+}
+
+bool GuideStore::beginStep(QString *error)
+{
+    if (!m_staged || m_swapped || m_transaction->isOpen())
+        return true;
+    return begin(error);
+}
+
+bool GuideStore::endStep(QString *error)
+{
+    if (!m_staged || m_swapped || !m_transaction->isOpen())
+        return true;
+    if (!m_transaction->commit()) {
+        if (error)
+            *error = m_transaction->error();
         return false;
     }
+    m_transaction->letWritesIn();
     return true;
 }
 
 bool GuideStore::stepIfDue(QString *error)
 {
-    if (!m_staged || m_swapped || m_transaction->stepIfDue())
+    if (!m_staged || m_swapped || !m_transaction->stepDue())
         return true;
-    if (error)
-        *error = m_transaction->error();
-    return false;
+    return endStep(error);
 }
 
 bool GuideStore::swapStaged(QString *error)
@@ -174,6 +190,8 @@ bool GuideStore::swapStaged(QString *error)
     if (!m_staged || m_swapped)
         return true;
     dropInsertStatements(); // no statement of this store stays open across the schema change
+    if (!beginStep(error))
+        return false;
     // The on-air rows of the new programmes, read back from the staged
     // programmes' index a few channels at a time and written in batches like
     // the programmes.
@@ -243,6 +261,8 @@ bool GuideStore::finishInsert(bool inserted, QString *error)
 
 bool GuideStore::insertProgramme(const EpgProgrammeRow &row, QString *error)
 {
+    if (!beginStep(error))
+        return false;
     bool inserted = prepareInsert();
     if (inserted) {
         m_insert->add(row.channelId);
@@ -272,6 +292,8 @@ void GuideStore::bind(SqliteStatement &statement, const ProgrammeBytes &row)
 
 bool GuideStore::insertProgramme(const ProgrammeBytes &row, QString *error)
 {
+    if (!beginStep(error))
+        return false;
     bool inserted = prepareInsert();
     if (inserted) {
         bind(*m_insert, row);
@@ -298,6 +320,11 @@ bool GuideStore::prepareInsertMany()
 bool GuideStore::insertProgrammes(const ProgrammeBytes *rows, qsizetype count, qsizetype *failedAt,
                                   QString *error)
 {
+    if (!beginStep(error)) {
+        if (failedAt)
+            *failedAt = 0;
+        return false;
+    }
     qsizetype at = 0;
     if (count >= kRowsPerStatement && prepareInsertMany()) {
         for (; count - at >= kRowsPerStatement; at += kRowsPerStatement) {

@@ -86,11 +86,15 @@ public:
     // A new guide written beside the stored one, without holding the file's
     // write lock for more than a short step at a time. beginStaged() (outside
     // a transaction) creates staging tables of programmes (with their
-    // indexes, kept up to date as the rows go in) and of the on-air tables,
-    // and opens the first of short transactions: from then on the inserts go
-    // to the staging table, and every ScopedTransaction::kStepMs the store
-    // commits what it wrote and lets a waiting write of the person in before
-    // it goes on. The stored guide stays whole and readable throughout.
+    // indexes, kept up to date as the rows go in) and of the on-air tables:
+    // from then on the inserts go to the staging table in short
+    // transactions. An insert begins one when none is open; once it has run
+    // ScopedTransaction::kStepMs the store commits what it wrote and lets a
+    // waiting write of the person in, and the next insert begins the next.
+    // endStep() ends the open one early: the caller does so before it waits
+    // for more programmes (the parse of the document), so the lock is never
+    // held while nothing is written. The stored guide stays whole and
+    // readable throughout.
     // swapStaged() writes the on-air rows the same way, then opens the
     // transaction that puts the staged tables in place of the stored ones by
     // renaming them (storage::StagedTable); the caller adds the guide's keys
@@ -98,6 +102,7 @@ public:
     // in short steps. rollback() at any point leaves the stored guide as it
     // was and drops the staging tables in steps.
     bool beginStaged(QString *error = nullptr);
+    bool endStep(QString *error = nullptr);
     bool swapStaged(QString *error = nullptr);
 
     // Asked between the steps that drop staging or retired tables: true stops
@@ -118,8 +123,10 @@ public:
 
 private:
     bool prepareInsert();
-    // Between two inserts of a staged guide: the next short transaction when
-    // this one has run its time.
+    // Before an insert of a staged guide: a short transaction when none is open.
+    bool beginStep(QString *error);
+    // After an insert of a staged guide: the open transaction ended once it
+    // has run its time.
     bool stepIfDue(QString *error);
     void resetStaged();
     void dropInsertStatements();

@@ -130,6 +130,11 @@ bool ScopedTransaction::stepIfDue()
     return step();
 }
 
+bool ScopedTransaction::stepDue() const
+{
+    return !isOpen() || !m_started.isValid() || m_started.elapsed() >= kStepMs;
+}
+
 bool ScopedTransaction::step()
 {
     if (!commit())

@@ -69,6 +69,8 @@ public:
     bool stepIfDue();
     // The same whatever the transaction has run.
     bool step();
+    // Whether the open transaction has run kStepMs (true when none is open).
+    bool stepDue() const;
     // Outside a transaction, between two steps of a long write: returns once
     // no write of the person waits for the file (at most kLetWritesInMs).
     void letWritesIn();

@@ -200,16 +200,18 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
 {
     sqlite3 *const handle = link.handle;
     ScopedTransaction transaction(link.db);
+    if (!announced) {
+        // Said before the first try: an import that ends a step while this
+        // write is under way lets it in there, rather than beginning its next
+        // step before this writer's busy wait has found the lock taken.
+        ScopedTransaction::waitsForLock(turnKey, true);
+        announced = true;
+    }
     while (!transaction.begin()) {
         if (!transaction.isBusy()) {
             warnFailed(item.op, "begin", handle);
             cause = causeOf(transaction.resultCode());
             return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
-        }
-        if (!announced) {
-            // From here the imports let this writer in between their transactions.
-            ScopedTransaction::waitsForLock(turnKey, true);
-            announced = true;
         }
         if (drainDeadline.isForever() && stopRequested())
             drainDeadline.setRemainingTime(kDrainWaitMs);
@@ -293,6 +295,11 @@ void UserWriter::State::run()
                 {
                     std::lock_guard lock(mutex);
                     queue.push_front(std::move(item));
+                }
+                // The imports need not wait for a write the file cannot take.
+                if (announced) {
+                    ScopedTransaction::waitsForLock(turnKey, false);
+                    announced = false;
                 }
                 // A file opened read-only stays so: the next try opens it anew.
                 if (*cause == FailureCause::CannotWrite)

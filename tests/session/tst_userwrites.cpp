@@ -19,6 +19,7 @@
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
 #include "storage/UserWriteNotices.h"
+#include "storage/UserWriter.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/XtreamStandIn.h"
@@ -63,6 +64,9 @@ constexpr int kLargePlaylist = 150000;
 constexpr int kGuideProgrammes = 60000;
 constexpr int kHoldAtProgramme = 5000;
 constexpr int kWaitMs = 120000;
+// Several of the person's writer's longest waits between two tries of a
+// write the file could not take.
+constexpr int kRetriesMs = 8 * storage::UserWriter::kLongestRetryMs;
 
 // While set, every connection opened may not grow its file past the size it
 // has then (SQLite's page limit, which it clamps to the file's size): the
@@ -564,12 +568,15 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
     QCOMPARE(db->favoriteKeys(QStringLiteral("live")).size(), 2);
     QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
 
-    // The file can take them again.
+    // The file can take them again: they land at the writer's next try,
+    // which comes within its longest wait between tries. The limit is a few
+    // of those waits, so a writer that never gets them in fails here with
+    // the count, well inside the test function's own time limit.
     if (diskFull)
         QVERIFY(file.exec(QStringLiteral("DELETE FROM padding")));
     else
         g_readOnly = false;
-    QTRY_COMPARE_WITH_TIMEOUT(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 2, kRetriesMs);
     QVERIFY(db->waitForWrites(kWaitMs));
     QVERIFY(db->isFavorite(first.kind, first.id));
     QVERIFY(db->isFavorite(second.kind, second.id));

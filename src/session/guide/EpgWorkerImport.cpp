@@ -194,6 +194,15 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         if (!ok)
             return false;
         buffer.clear();
+        // The wait for the next buffer (the parse of the next programmes)
+        // holds no lock: a write of the person goes in meanwhile.
+        QString error;
+        if (!store->endStep(&error)) {
+            qCCritical(lcEpg).noquote()
+                << QStringLiteral("step commit failed error=%1").arg(util::logValue(error));
+            stopParser();
+            return failInside(error);
+        }
     }
     parser.join();
 
