@@ -14,6 +14,7 @@
 #include "support/ProcessMemory.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -107,12 +108,9 @@ void load(HttpServer &server, Outcome &outcome)
         outcome.message = m;
     });
     QObject::connect(&session, &PlaylistSession::finished, [&outcome] { outcome.events << "finished"; });
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = kId;
-    p.name = QStringLiteral("Bounds");
-    p.url = server.url(QStringLiteral("/list.m3u")).toString();
-    session.open(p, false);
+    session.open(testsupport::playlistAt(server.url(QStringLiteral("/list.m3u")).toString(), kId,
+                                         QStringLiteral("Bounds")),
+                 false);
     QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 120000);
 }
 

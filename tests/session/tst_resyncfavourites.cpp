@@ -15,6 +15,7 @@
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
@@ -134,12 +135,7 @@ QString addressOf(int n)
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = kId;
-    p.name = QStringLiteral("Relink");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, kId, QStringLiteral("Relink"));
 }
 
 storage::ContentRow favouriteOf(int id, const QString &url)

@@ -22,6 +22,7 @@
 #include "storage/UserWriter.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
@@ -160,12 +161,7 @@ bool writeLockIsFree(const QString &path)
 
 ApiClient::Playlist playlistFor(const QString &url)
 {
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = kId;
-    p.name = QStringLiteral("Demo");
-    p.url = url;
-    return p;
+    return testsupport::playlistAt(url, kId);
 }
 
 // The person's two writes of these tests.
