@@ -5,6 +5,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Text.h"
 #include "player/ui/CastOverlay.h"
+#include "player/ui/KeptOverlayEffect.h"
 #include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerActionMenu.h"
@@ -84,15 +85,18 @@ void PlayerChromeWidgets::hideChromeForModal()
 
 void PlayerChromeWidgets::applyChromeOpacity(double opacity)
 {
-    // At full opacity the effects step aside: an enabled effect paints its
-    // widget through an offscreen pixmap on every repaint.
-    for (QGraphicsOpacityEffect *effect :
-         {m_topChromeEffect, m_controlBarEffect, m_skipBackEffect, m_skipForwardEffect}) {
+    // At full opacity these effects step aside: an enabled opacity effect
+    // paints its widget through an offscreen pixmap on every repaint.
+    for (QGraphicsOpacityEffect *effect : {m_topChromeEffect, m_skipBackEffect, m_skipForwardEffect}) {
         if (!effect)
             continue;
         effect->setOpacity(opacity);
         effect->setEnabled(opacity < 0.999);
     }
+    // The bar's effect stays on at any opacity: it draws the bar from what it
+    // kept until the bar changes.
+    if (m_controlBarEffect)
+        m_controlBarEffect->setOpacity(opacity);
     const bool topAllowed = m_fullscreenLook || m_player->config().top || m_pipChrome;
     if (opacity > 0.001) {
         const bool blocked = chromeBlockingCardVisible();

@@ -11,6 +11,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Text.h"
 #include "player/ui/CastOverlay.h"
+#include "player/ui/KeptOverlayEffect.h"
 #include "player/ui/PlayPauseFlash.h"
 #include "player/ui/Player.h"
 #include "player/ui/PlayerActionMenu.h"
@@ -220,8 +221,8 @@ void PlayerChromeWidgets::buildChrome()
         m_controlBar = new PlayerControlBar(config.controlBar, p);
         m_controlBar->setAttribute(Qt::WA_MouseTracking);
         m_controlBar->installEventFilter(this);
-        m_controlBarEffect = new QGraphicsOpacityEffect(m_controlBar);
-        m_controlBarEffect->setOpacity(1.0);
+        // Drawn from what it kept while only the video under it changes.
+        m_controlBarEffect = new KeptOverlayEffect(m_controlBar);
         m_controlBar->setGraphicsEffect(m_controlBarEffect);
         wireControlBar();
         m_controlBar->setAudioTracksAvailable(false);

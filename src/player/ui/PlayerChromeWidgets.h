@@ -25,6 +25,7 @@ namespace player {
 
 class BufferingOverlay;
 class CastOverlay;
+class KeptOverlayEffect;
 class Player;
 class PlayerControlBar;
 class PlayerErrorOverlay;
@@ -294,7 +295,7 @@ private:
     xui::IconButton *m_closeButton = nullptr;
     QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
     PlayerControlBar *m_controlBar = nullptr;
-    QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
+    KeptOverlayEffect *m_controlBarEffect = nullptr;
     PlayPauseFlash *m_playPauseFlash = nullptr;
     SeekSkipButton *m_skipBackButton = nullptr;
     SeekSkipButton *m_skipForwardButton = nullptr;
