@@ -158,7 +158,8 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     if (measured && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
         qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs,
-              qPrintable(QStringLiteral(", longest window wait %1 ms").arg(heartbeat.longestMs())));
+              qPrintable(
+                  QStringLiteral(", longest window work without a turn %1 ms").arg(heartbeat.longestMs())));
         // An answer without end is stopped at the 4 MB bound: what the
         // network layer takes in meanwhile stays near it.
         const qint64 memoryBound = empties == 0 ? 64 * kMiB : 256 * kMiB;

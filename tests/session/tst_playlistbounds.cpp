@@ -222,15 +222,17 @@ void TestPlaylistBounds::hostilePlaylists()
     QCOMPARE(scalar("SELECT COUNT(*) FROM m3u_channels"), stored);
     if (measured && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
-        qInfo("figures: peak growth %lld MB, CPU %lld ms, longest window wait %lld ms", growth / kMiB, cpuMs,
-              window.longestMs());
+        qInfo("figures: peak growth %lld MB, CPU %lld ms, longest window work without a turn %lld ms",
+              growth / kMiB, cpuMs, window.longestMs());
         QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
         const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
         QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(cpuMs).arg(budgetMs)));
         // The body is taken in by slices, between which the window goes on
-        // (the bound leaves a busy machine a wide margin).
+        // (counted in the window thread's own processor time: a busy machine
+        // delays its turns but does not lengthen this).
         QVERIFY2(window.longestMs() < 1000,
-                 qPrintable(QStringLiteral("the window waited %1 ms").arg(window.longestMs())));
+                 qPrintable(QStringLiteral("the window worked %1 ms without a turn of its loop")
+                                .arg(window.longestMs())));
     }
 }
 

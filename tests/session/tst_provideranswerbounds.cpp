@@ -253,7 +253,8 @@ void TestProviderAnswerBounds::hostileListAnswers()
     if (measured && before > 0) {
         const qint64 growth = memory::peakResidentBytes() - before;
         qInfo("figures: peak growth %lld MB, CPU %lld ms%s", growth / kMiB, cpuMs,
-              qPrintable(QStringLiteral(", longest window wait %1 ms").arg(heartbeat.longestMs())));
+              qPrintable(
+                  QStringLiteral(", longest window work without a turn %1 ms").arg(heartbeat.longestMs())));
         QVERIFY2(growth < 256 * kMiB, qPrintable(QStringLiteral("%1 MB").arg(growth / kMiB)));
         // 2 s of CPU per 10 MB of text, and 2 s for the rest of the sync.
         const qint64 budgetMs = 2000 + 2000 * textBytes / (10 * kMiB);
