@@ -17,6 +17,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -130,8 +133,9 @@ QByteArray hostileGuide(const QByteArray &kind)
 // Too large to build in memory like the guides above. The kinds
 // "tiny_programmes" (five million on four channels), "one_channel" (1.24
 // million on one channel) and "spread_channels" (the same on 2,000 channels,
-// a guide of the same size and shape of programme: what the one-channel
-// guide's import is measured against).
+// a guide of the same size in bytes and shape of programme: what the
+// one-channel guide's import is measured against). Channel ids are of one
+// width ("tiny.0000"), so the guides differ in their spread alone.
 qint64 writeTinyProgrammes(const QString &path, int programmes, int channels)
 {
     gzFile gz = gzopen(path.toLocal8Bit().constData(), "wb1");
@@ -140,7 +144,7 @@ qint64 writeTinyProgrammes(const QString &path, int programmes, int channels)
     const qint64 base = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
     const int perChannel = programmes / channels;
     for (int c = 0; c < channels; ++c) {
-        const QByteArray channel = "tiny." + QByteArray::number(c);
+        const QByteArray channel = "tiny." + QByteArray::number(c).rightJustified(4, '0');
         for (int i = 0; i < perChannel; ++i) {
             const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 60, Qt::UTC);
             buf += "<programme start=\"" + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
@@ -257,6 +261,65 @@ int measureHostile(const QByteArray &kind)
     return 0;
 }
 
+// Runs one hostile guide in a child process, its lines forwarded to ours;
+// the value of each "name: value unit" line it printed, by name. Empty when
+// the child failed.
+QHash<QByteArray, double> runHostileChild(const QByteArray &kind)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--hostile"), QString::fromLatin1(kind)});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    const QByteArray out = child.readAllStandardOutput();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+    QHash<QByteArray, double> values;
+    for (const QByteArray &line : out.split('\n')) {
+        const qsizetype colon = line.indexOf(": ");
+        if (colon > 0)
+            values.insert(line.left(colon), line.mid(colon + 2).split(' ').first().toDouble());
+    }
+    return values;
+}
+
+// A guide of one channel against the same programmes spread over 2,000
+// channels: `runs` imports of each, in turn, each in a process of its own,
+// and the medians of their times with the ratio of the two. The import is
+// the person's road: download, inflate, parse and write through the guide
+// worker into a playlist file on disk.
+int measureShapes(int runs)
+{
+    const QByteArray kinds[] = {"one_channel", "spread_channels"};
+    QHash<QByteArray, std::vector<double>> seconds;
+    QHash<QByteArray, double> rows;
+    for (int run = 0; run < runs; ++run) {
+        for (const QByteArray &kind : kinds) {
+            const QHash<QByteArray, double> values = runHostileChild(kind);
+            if (values.isEmpty()) {
+                std::fprintf(stderr, "hostile guide %s did not end\n", kind.constData());
+                return 1;
+            }
+            seconds[kind].push_back(values.value("guide_hostile_" + kind + "_seconds"));
+            rows[kind] = values.value("guide_hostile_" + kind + "_rows");
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double one = median(seconds["one_channel"]);
+    const double spread = median(seconds["spread_channels"]);
+    bench::printFigure("guide_shape_runs", runs, "runs");
+    bench::printFigure("guide_shape_one_channel_median_seconds", one, "s");
+    bench::printFigure("guide_shape_spread_channels_median_seconds", spread, "s");
+    bench::printFigure("guide_shape_one_channel_rows", rows["one_channel"], "rows");
+    bench::printFigure("guide_shape_spread_channels_rows", rows["spread_channels"], "rows");
+    bench::printFigure("guide_shape_one_channel_to_spread_ratio", spread > 0 ? one / spread : 0, "x");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -265,6 +328,9 @@ int main(int argc, char **argv)
     // "--hostile KIND": only that hostile guide, in a process of its own.
     if (argc == 3 && qstrcmp(argv[1], "--hostile") == 0)
         return measureHostile(argv[2]);
+    // "--shapes [RUNS]": only the one-channel guide against the spread one.
+    if (argc >= 2 && qstrcmp(argv[1], "--shapes") == 0)
+        return measureShapes(argc >= 3 ? std::max(1, atoi(argv[2])) : 3);
     testsupport::TestHome home;
     const int channels = 10000;
     const int programmes = 1500000;
@@ -456,11 +522,13 @@ int main(int argc, char **argv)
     guide::epg_time::clearActivePlaylist();
 
     for (const char *kind : {"joined_title", "many_titles", "channel_id", "deep_nesting", "many_attributes",
-                             "many_channels", "tiny_programmes", "one_channel", "spread_channels"}) {
+                             "many_channels", "tiny_programmes"}) {
         if (bench::runSelf({QStringLiteral("--hostile"), QString::fromLatin1(kind)}) != 0) {
             std::fprintf(stderr, "hostile guide %s did not end\n", kind);
             return 1;
         }
     }
+    if (measureShapes(3) != 0)
+        return 1;
     return sum == 42 ? 2 : 0;
 }

@@ -108,7 +108,13 @@ QStringList rolePragmas(ConnectionRole role)
         // The imports' and the interface's connections checkpoint as usual.
         return {QStringLiteral("PRAGMA wal_autocheckpoint = 0")};
     case ConnectionRole::GuideWriter:
-        break;
+        // The guide import commits a short transaction every few dozen
+        // milliseconds; at SQLite's default of 1,000 pages nearly every one
+        // of them would fold the log back into the file, with its disk
+        // syncs, and rewrite the same index pages again and again. Folded
+        // back once per 32 MiB written, the checkpoints follow the work done,
+        // and the log stays below what its brief truncation at the end takes.
+        return {QStringLiteral("PRAGMA wal_autocheckpoint = 8192")};
     }
     return {};
 }
