@@ -207,6 +207,35 @@ private slots:
         QCOMPARE(description->text(), expected);
     }
 
+    // The Renderer row shows how this machine draws the video ("OpenGL", or
+    // "Software" where there is no graphics card for it, as offscreen): its
+    // description speaks of that way of drawing, whichever it is.
+    void rendererDescriptionFitsItsValue()
+    {
+        Window w;
+        SettingsDialog dialog(&w.top);
+        QLabel *title = nullptr;
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("Renderer"))
+                title = label;
+        }
+        QVERIFY(title);
+        QLabel *description = nullptr;
+        QLabel *value = nullptr;
+        for (QLabel *label : title->parentWidget()->findChildren<QLabel *>()) {
+            if (label->wordWrap())
+                description = label;
+            else if (label != title)
+                value = label;
+        }
+        QVERIFY(description);
+        QVERIFY(value);
+        QVERIFY2(value->text() == QLatin1String("OpenGL") || value->text() == QLatin1String("Software"),
+                 qPrintable(value->text()));
+        QVERIFY2(description->text().contains(value->text(), Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("\"%1\" beside \"%2\"").arg(description->text(), value->text())));
+    }
+
     void closeToTrayGreysTheQuitConfirmation()
     {
         Window w;

@@ -4,6 +4,7 @@
 // menu and sync indicator, and the switching cover, each in a light and a
 // dark theme. Written to shell-screens/<theme>/ in the build folder; the test
 // checks the sizes the screens are specified with while it takes them.
+#include "core/i18n/Language.h"
 #include "core/secrets/SecretStore.h"
 #include "kit/KitTheme.h"
 #include "kit/layers/LayerHost.h"
@@ -30,6 +31,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -254,32 +257,54 @@ private slots:
         dialog->done(0);
     }
 
+    // Right to left (Arabic) the bar is mirrored, with the window against
+    // the screen's left edge, where the playlist menu opens.
     void chromeBar_data()
     {
         QTest::addColumn<QString>("theme");
-        QTest::newRow("light") << "light";
-        QTest::newRow("dark") << "dark";
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("light") << "light"
+                               << "en-US"
+                               << "light";
+        QTest::newRow("dark") << "dark"
+                              << "en-US"
+                              << "dark";
+        QTest::newRow("arabic") << "light"
+                                << "ar-SA"
+                                << "light-ar-SA";
     }
 
     void chromeBar()
     {
         QFETCH(QString, theme);
+        QFETCH(QString, language);
+        QFETCH(QString, folder);
         theme::previewThemeSelection(theme);
+        i18n::load(language);
+        const auto restore = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
         Shell shell(QSize(1200, 680));
+        if (const QScreen *screen = shell.window.screen())
+            shell.window.move(screen->availableGeometry().topLeft());
         shell.showDashboard(QStringLiteral("Family movies and the long weekend specials from the provider"));
+        const bool mirrored = shell.window.isRightToLeft();
+        QCOMPARE(mirrored, language == QLatin1String("ar-SA"));
         QCOMPARE(shell.bar->menuButton()->size(), QSize(32, 32));
-        QCOMPARE(shell.bar->menuButton()->pos(), QPoint(12, 12));
+        QCOMPARE(shell.bar->menuButton()->pos(), mirrored ? QPoint(1200 - 12 - 32, 12) : QPoint(12, 12));
         QVERIFY(shell.bar->playlistButton()->width() <= 280);
-        QCOMPARE(shell.bar->playlistButton()->geometry().right() + 1, 1200 - 12);
-        save(shell.capture(), theme, QStringLiteral("chrome-bar"));
+        if (mirrored)
+            QCOMPARE(shell.bar->playlistButton()->geometry().left(), 12);
+        else
+            QCOMPARE(shell.bar->playlistButton()->geometry().right() + 1, 1200 - 12);
+        save(shell.capture(), folder, QStringLiteral("chrome-bar"));
 
         shell.bar->setSyncActive(true);
-        save(shell.capture(), theme, QStringLiteral("chrome-bar-sync"));
+        save(shell.capture(), folder, QStringLiteral("chrome-bar-sync"));
         shell.bar->setSyncActive(false);
 
         shell.bar->setPlaylists({{1, "Living room"}, {2, "Sports"}, {3, "Kids"}}, 2);
         shell.bar->showPlaylistMenu();
-        save(shell.capture(), theme, QStringLiteral("chrome-bar-menu"));
+        save(shell.capture(), folder, QStringLiteral("chrome-bar-menu"));
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *menu = qobject_cast<xui::PlaylistNavMenu *>(widget))
                 menu->close();
@@ -287,7 +312,7 @@ private slots:
 
         shell.cover->setGeometry(shell.window.rect());
         shell.cover->showOverlay();
-        save(shell.capture(), theme, QStringLiteral("switching-cover"));
+        save(shell.capture(), folder, QStringLiteral("switching-cover"));
         shell.cover->hideImmediately();
         QTRY_VERIFY(shell.cover->isHidden());
     }

@@ -18,3 +18,12 @@ lumivex_window_manager_tests(${TEST_TARGET} openbox icewm ENVIRONMENT QT_QPA_PLA
 # The X tests ask the server itself (libxcb) what the window manager was told.
 find_library(LUMIVEX_XCB_LIBRARY xcb REQUIRED)
 target_link_libraries(${TEST_TARGET} PRIVATE ${LUMIVEX_XCB_LIBRARY})
+find_library(LUMIVEX_XCB_XTEST_LIBRARY xcb-xtest REQUIRED)
+target_link_libraries(${TEST_TARGET} PRIVATE ${LUMIVEX_XCB_XTEST_LIBRARY})
+# The start and "Restart now" of the program itself run as second processes
+# of the player's own run: build it first and tell the test where it is.
+add_executable(windowstate_child ${CMAKE_CURRENT_LIST_DIR}/WindowStateChild.cpp)
+target_link_libraries(windowstate_child PRIVATE lumivex_all lumivex_test_support lumivex_test_account_values)
+lumivex_apply_common(windowstate_child)
+add_dependencies(${TEST_TARGET} windowstate_child)
+target_compile_definitions(${TEST_TARGET} PRIVATE WINDOWSTATE_CHILD="$<TARGET_FILE:windowstate_child>")

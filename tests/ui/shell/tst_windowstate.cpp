@@ -7,14 +7,15 @@
 #include "kit/platform/AppRestart.h"
 #include "kit/platform/WindowManager.h"
 #include "support/WindowWait.h"
+#include "support/XDisplayProbe.h"
+#include "ui/shell/settings/SettingsDialog.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
@@ -32,87 +33,71 @@ QRect covered(const QWidget *window)
     return window->frameGeometry();
 }
 
-// What the X server holds for a window, asked on a connection of the test's
-// own: the states the window manager was told ("_NET_WM_STATE"), where the
-// window's inside lies, and whether a window manager runs.
-class XServer
+// The player's own run in a second process (WindowStateChild.cpp), on the
+// test's home, display and account stand-in, stopped when it goes out of scope.
+class Program
 {
 public:
-    XServer()
+    Program(const Fixture &f, const QStringList &arguments)
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        int screen = 0;
-        m_c = xcb_connect(nullptr, &screen);
-        if (xcb_connection_has_error(m_c))
-            return;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
-        for (int i = 0; i < screen && it.rem > 0; ++i)
-            xcb_screen_next(&it);
-        if (it.rem > 0)
-            m_root = it.data->root;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+        env.insert(QStringLiteral("LUMIVEX_TEST_ACCOUNT_HOST"), f.account.standIn.base());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(WINDOWSTATE_CHILD), arguments);
     }
-    ~XServer()
+    ~Program()
     {
-        if (m_c)
-            xcb_disconnect(m_c);
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kStartupTimeoutMs);
+        }
     }
-    XServer(const XServer &) = delete;
-    XServer &operator=(const XServer &) = delete;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
-    bool isOpen() const { return m_c && !xcb_connection_has_error(m_c) && m_root != XCB_WINDOW_NONE; }
-
-    bool windowManagerRuns() const
+    // The next line the program prints, without its end; empty when it
+    // prints none before it ends or the limit passes.
+    QByteArray nextLine()
     {
-        const QList<quint32> named = property(m_root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        if (named.isEmpty())
-            return false;
-        const QList<quint32> self = property(named.first(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        return !self.isEmpty() && self.first() == named.first();
-    }
-
-    bool hasState(WId window, const QByteArray &state) const
-    {
-        return property(xcb_window_t(window), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(quint32(atom(state)));
-    }
-
-    QRect onScreen(WId window) const
-    {
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, xcb_window_t(window)), nullptr), &std::free);
-        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
-            xcb_translate_coordinates_reply(
-                m_c, xcb_translate_coordinates(m_c, xcb_window_t(window), m_root, 0, 0), nullptr),
-            &std::free);
-        if (!geometry || !origin)
+        if (!QTest::qWaitFor(
+                [this] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; },
+                kStartupTimeoutMs))
             return {};
-        return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        return m_process.readLine().trimmed();
     }
+
+    void tell(const QByteArray &command) { m_process.write(command + '\n'); }
+
+    // The main window as the program sees it now: its native window's X id
+    // and whether Qt holds it maximized.
+    bool askWindow(WId *id, bool *maximized)
+    {
+        tell("window");
+        const QList<QByteArray> words = nextLine().split(' ');
+        if (words.size() < 4 || words.at(0) != "window")
+            return false;
+        *id = WId(words.at(1).toULongLong());
+        *maximized = words.at(2) == "maximized=1";
+        m_made = words.at(3).mid(5).toInt();
+        return true;
+    }
+    // How many native windows Qt made anew for the main window after it
+    // was shown, when last asked.
+    int nativeWindowsMade() const { return m_made; }
+
+    QProcess &process() { return m_process; }
 
 private:
-    xcb_atom_t atom(const QByteArray &name) const
-    {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, quint16(name.size()), name.constData()),
-                                  nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
-    QList<quint32> property(xcb_window_t window, const QByteArray &name, xcb_atom_t type) const
-    {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, atom(name), type, 0, 4096), nullptr),
-            &std::free);
-        if (!reply || reply->type != type || reply->format != 32)
-            return {};
-        const auto *items = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-        return QList<quint32>(items, items + xcb_get_property_value_length(reply.get()) / 4);
-    }
-
-    xcb_connection_t *m_c = nullptr;
-    xcb_window_t m_root = XCB_WINDOW_NONE;
+    QProcess m_process;
+    int m_made = 0;
 };
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 } // namespace
 
@@ -199,8 +184,8 @@ private slots:
                                     .arg(covered(f.window.get()).height())));
         // The window manager was told: it offers to restore the window (not
         // to maximize it) and keeps it off its panels.
-        XServer x;
-        if (x.isOpen() && x.windowManagerRuns()) {
+        XDisplayProbe x;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && x.isOpen() && x.windowManagerRuns()) {
             const WId id = f.window->winId();
             QTRY_COMPARE_WITH_TIMEOUT(x.hasState(id, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                                           x.hasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"),
@@ -216,6 +201,90 @@ private slots:
         }
         // Still a window a person can take out of the maximized state.
         f.window->close();
+    }
+    // The program itself, of a person who is signed in: its window
+    // maximized through the window manager, left by quitting or by "Restart
+    // now", and the program started again (with the restart switch after
+    // "Restart now") on the settings file it wrote. The window manager holds the new window maximized: it
+    // offers to restore it, and keeps it within the work area, off its panels.
+    void theProgramComesBackMaximizedForTheWindowManager_data()
+    {
+        QTest::addColumn<Leave>("leave");
+        // Only where a window manager runs on X (the test's window-manager
+        // variants): without one nobody is told a state.
+        const XDisplayProbe x;
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x.isOpen() || !x.windowManagerRuns())
+            return;
+        QTest::newRow("quit") << Leave::Quit;
+        QTest::newRow("Restart now") << Leave::RestartNow;
+    }
+
+    void theProgramComesBackMaximizedForTheWindowManager()
+    {
+        // Without a window manager the table is empty: nothing to run.
+        if (!QTest::currentDataTag())
+            return;
+        QFETCH(Leave, leave);
+        XDisplayProbe x;
+        QVERIFY(x.isOpen());
+        Fixture f;
+        {
+            QSettings settings(f.account.home.settingsFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("app/onboarding_done"), true);
+            // Closing the window quits, without a question.
+            settings.setValue(QLatin1String(xui::SettingsDialog::kCloseToTrayKey), false);
+            settings.setValue(QLatin1String(xui::SettingsDialog::kConfirmBeforeQuitKey), false);
+        }
+        WId id = 0;
+        bool maximized = false;
+        {
+            Program first(f, {});
+            QCOMPARE(first.nextLine(), QByteArray("ready"));
+            // A person who is signed in: the next start opens the dashboard
+            // and builds the players during its start-up.
+            first.tell("signin");
+            QCOMPARE(first.nextLine(), QByteArray("signed in"));
+            QVERIFY(first.askWindow(&id, &maximized));
+            QVERIFY(!maximized);
+            QTRY_VERIFY_WITH_TIMEOUT(x.isManaged(id), kStartupTimeoutMs);
+            x.askToMaximize(id);
+            QTRY_VERIFY_WITH_TIMEOUT(first.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
+            first.tell(leave == Leave::Quit ? "close" : "restart");
+            if (leave == Leave::RestartNow)
+                QCOMPARE(first.nextLine(), QByteArray("relaunch"));
+            QVERIFY(first.process().waitForFinished(kStartupTimeoutMs));
+            QCOMPARE(first.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(first.process().exitCode(), 0);
+        }
+
+        Program next(f,
+                     leave == Leave::RestartNow ? QStringList{QStringLiteral("--restart")} : QStringList{});
+        QCOMPARE(next.nextLine(), QByteArray("ready"));
+        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
+        const QRect work = x.workArea();
+        QVERIFY(work.isValid());
+        // The window the window manager shows (Qt may have made its native
+        // window anew since it was first shown): asked again on every try.
+        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && x.isManaged(id) && x.isViewable(id),
+                                 kStartupTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            next.askWindow(&id, &maximized) && x.hasState(id, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+                x.hasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+            qPrintable(QStringLiteral("window %1 not maximized for the window manager, "
+                                      "Qt's maximized=%2, shown at %3, native windows made anew %4")
+                           .arg(quint64(id))
+                           .arg(maximized)
+                           .arg(rectText(x.onScreen(id)))
+                           .arg(next.nativeWindowsMade())),
+            10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(next.askWindow(&id, &maximized) && work.contains(x.onScreen(id)),
+                                  qPrintable(QStringLiteral("shown at %1 beyond the work area %2")
+                                                 .arg(rectText(x.onScreen(id)))
+                                                 .arg(rectText(work))),
+                                  10000);
+        qInfo("native windows made anew after the window was shown: %d", next.nativeWindowsMade());
+        next.tell("close");
+        QVERIFY(next.process().waitForFinished(kStartupTimeoutMs));
     }
 };
 

@@ -6,7 +6,7 @@
 // work area a panel leaves, and a window manager that runs holds it in its
 // fullscreen state. Escape brings the player back where it came from.
 #include "WindowTestPage.h"
-#include "XDisplayProbe.h"
+#include "DesktopTest.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/video/VideoSurface.h"

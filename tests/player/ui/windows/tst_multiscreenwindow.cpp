@@ -5,7 +5,7 @@
 // fullscreen, removal, the standby close with its background drain, and the
 // immediate close of quitting.
 #include "MultiScreenTestTickets.h"
-#include "XDisplayProbe.h"
+#include "DesktopTest.h"
 #include "engine/sleep/SleepTimer.h"
 #include "kit/widgets/EmptyState.h"
 #include "kit/widgets/Text.h"

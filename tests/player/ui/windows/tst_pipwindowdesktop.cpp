@@ -7,7 +7,7 @@
 // it, a drag on an edge resizes it, and the server shows it where the window
 // says it is. The floating-window helpers change a shown window in place.
 #include "WindowTestPage.h"
-#include "XDisplayProbe.h"
+#include "DesktopTest.h"
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/LogCapture.h"

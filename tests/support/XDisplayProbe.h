@@ -1,9 +1,5 @@
 #pragma once
 
-#include "WindowTestPage.h"
-#include "support/HttpServer.h"
-#include "support/TestHome.h"
-
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -145,6 +141,25 @@ public:
                property(xcb_window_t(window), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(quint32(wanted));
     }
 
+    // Asks the window manager to maximize the window, as its title bar's
+    // button and key do: the request every desktop tool sends to the root.
+    void askToMaximize(WId window)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window);
+        message.type = atom("_NET_WM_STATE");
+        message.data.data32[0] = 1; // add
+        message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        message.data.data32[3] = 1; // from an application, for a person
+        xcb_send_event(m_c, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(m_c);
+    }
+
     // Left button pressed at `from`, the pointer moved to `to` in `steps`
     // moves, released there: as a hand does it, through the server.
     void drag(const QPoint &from, const QPoint &to, int steps = 8)
@@ -236,40 +251,3 @@ private:
     xcb_window_t m_root = XCB_WINDOW_NONE;
     QList<std::pair<xcb_window_t, QRect>> m_places; // told by the server, not yet asked for
 };
-
-namespace windowtest {
-
-// The start of a test case of the player's windows on a real display: skips
-// it off X, fails it without the clip or a connection of `x`'s own, and
-// logs what the display offers.
-inline void requireDesktop(const XDisplayProbe &x)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server with OpenGL (run under Xvfb)");
-    QVERIFY(!liveClip().isEmpty());
-    QVERIFY(x.isOpen());
-    const QRect work = x.workArea();
-    qInfo("window manager running: %s, work area %dx%d+%d+%d", x.windowManagerRuns() ? "yes" : "no",
-          work.width(), work.height(), work.x(), work.y());
-}
-
-// What each test function of those test cases plays in: a home of its own,
-// the engine without sound output and a loopback server with the live
-// channel at `url`.
-struct DesktopPlayback
-{
-    DesktopPlayback()
-    {
-        player::VlcEngineConfig::setGlobalParams(
-            player::VlcEngineConfig::defaultGlobalParams() +
-            QList<player::VlcParam>{{QStringLiteral("aout"), QStringLiteral("adummy")}});
-        if (server.isListening())
-            url = serveLiveChannel(server);
-    }
-
-    testsupport::TestHome home;
-    testsupport::HttpServer server;
-    QString url; // empty when the server does not listen
-};
-
-} // namespace windowtest
