@@ -373,19 +373,24 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         return;
     }
 
+    int decodeId = 0;
+    std::shared_ptr<LongDecodes::Start> start = m_longDecodes.track(&decodeId);
     auto *watcher = new QFutureWatcher<jobs::Stored>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, kind] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, kind, decodeId] {
+        m_longDecodes.finished(decodeId);
         const jobs::Stored stored = watcher->result();
         watcher->deleteLater();
         countWritten(stored.fileBytes);
         onDecoded(url, kind, stored.image);
     });
-    watcher->setFuture(
-        QtConcurrent::task(&jobs::decodeAndStore)
-            .withArguments(body, diskPathFor(url, kind), kind, std::shared_ptr<const StopFlag>(m_stopDecodes))
-            .onThreadPool(m_decodePool)
-            .withPriority(nextJobPriority())
-            .spawn());
+    watcher->setFuture(QtConcurrent::task([start, body, path = diskPathFor(url, kind), kind,
+                                           stop = std::shared_ptr<const StopFlag>(m_stopDecodes)] {
+                           start->mark();
+                           return jobs::decodeAndStore(body, path, kind, stop);
+                       })
+                           .onThreadPool(m_decodePool)
+                           .withPriority(nextJobPriority())
+                           .spawn());
 }
 
 void Service::countWritten(qint64 bytes)

@@ -3,6 +3,7 @@
 #include "core/thread/ExitWork.h"
 #include "imagecache/ArtworkDecode.h"
 #include "imagecache/Kind.h"
+#include "imagecache/LongDecodes.h"
 
 #include <QCache>
 #include <QHash>
@@ -217,6 +218,8 @@ private:
     // Set when the program ends: decodes under way give up.
     std::shared_ptr<StopFlag> m_stopDecodes = std::make_shared<StopFlag>(false);
     core::ExitWorkId m_exitWork = 0;
+    // Widens the pool while decodes run long (uses the pool only once jobs run).
+    LongDecodes m_longDecodes{&m_decodePool};
     // Last member: destroyed first, so its jobs end while the rest is alive.
     QThreadPool m_decodePool;
 };

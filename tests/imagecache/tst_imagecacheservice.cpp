@@ -1444,6 +1444,33 @@ private Q_SLOTS:
                                          hostileart::progressiveJpeg(testimages::picture({1200, 1800})));
     }
 
+    // As many crafted JPEGs as the decode pool has threads, each decoding
+    // up to its CPU budget, then an ordinary poster: the poster is decoded
+    // beside them and shows while they still run, instead of waiting for one
+    // of them to give up.
+    void posterShowsWhileLongDecodesRun()
+    {
+        Fixture f;
+        const int threads = f.service->decodePool()->maxThreadCount();
+        f.server.route(QStringLiteral("/crafted.jpg"),
+                       imageResponse(hostileart::jpegRestartBeforeEveryBlock(), "application/octet-stream"));
+        f.server.route(QStringLiteral("/poster.jpg"), imageResponse(testimages::jpeg({600, 900})));
+        for (int i = 0; i < threads; ++i)
+            f.service->fetch(f.url(QStringLiteral("/crafted.jpg?copy=%1").arg(i)), Kind::Backdrop);
+        // Every crafted picture is downloaded and with the pool.
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestCount(), threads, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 10000);
+        QVERIFY(f.rec->outcomes.isEmpty());
+        const QString poster = f.url(QStringLiteral("/poster.jpg"));
+        f.service->fetch(poster, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(poster), 1, 30000);
+        QCOMPARE(f.rec->outcomes.size(), 1); // none of the crafted ones has ended yet
+        QVERIFY(f.rec->outcomes.first().ready);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), threads + 1, 30000);
+        for (const Outcome &o : std::as_const(f.rec->outcomes))
+            QCOMPARE(o.ready, o.url == poster);
+    }
+
     // PNG artwork in the forms libpng hands over differently shows its
     // picture at the kind's size: interlaced rows in place, a palette with
     // transparency, 16 bits a channel, greyscale.
