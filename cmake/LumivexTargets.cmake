@@ -62,7 +62,24 @@ function(lumivex_window_manager_tests test_name)
     set_tests_properties(${variant} PROPERTIES TIMEOUT ${timeout} LABELS "${labels};wm"
                          ENVIRONMENT "${environment};${arg_ENVIRONMENT};LUMIVEX_WM=${manager}")
     lumivex_mark_skips(${variant})
+    lumivex_apply_time_limit(${variant})
   endforeach()
+endfunction()
+
+# Makes a test's TIMEOUT (as its .cmake left it) its whole time limit. The
+# sanitizer build runs its tests about three times slower, so there the limit
+# is three times as long. Qt's own limit on one test function (300 s unless
+# told) is set to the same, so a slow function runs to the test's limit
+# instead of ending the program at a fixed 300 s. Called once per test, after
+# its .cmake.
+function(lumivex_apply_time_limit test_name)
+  get_test_property(${test_name} TIMEOUT timeout)
+  if(LUMIVEX_SANITIZE)
+    math(EXPR timeout "${timeout} * 3")
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT ${timeout})
+  endif()
+  math(EXPR function_ms "${timeout} * 1000")
+  set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_ms}")
 endfunction()
 
 # Whether the tests of an area are defined in this build: all of them, unless
@@ -151,6 +168,7 @@ function(lumivex_tests dir area_lib)
       set(TEST_SOURCE_DIR ${folder})
       include(${folder}/${name}.cmake)
     endif()
+    lumivex_apply_time_limit(${name})
     lumivex_test_moc(${name} ${src})
   endforeach()
 endfunction()

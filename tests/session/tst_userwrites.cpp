@@ -64,7 +64,9 @@ constexpr int kLargePlaylist = 150000;
 // Programmes of the long guide, and the one the import is held at.
 constexpr int kGuideProgrammes = 60000;
 constexpr int kHoldAtProgramme = 5000;
-constexpr int kWaitMs = 120000;
+// The longest wait for one event (a re-sync of the large playlist ending):
+// up to 170 s were seen in the sanitizer build on two busy cores.
+constexpr int kWaitMs = 300000;
 // Several of the person's writer's longest waits between two tries of a
 // write the file could not take.
 constexpr int kRetriesMs = 8 * storage::UserWriter::kLongestRetryMs;

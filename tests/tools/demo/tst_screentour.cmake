@@ -17,6 +17,7 @@ foreach(_tour_language de-DE ar-SA)
   set_tests_properties(${TEST_TARGET}_${_tour_language} PROPERTIES TIMEOUT ${_tour_limit} LABELS "tools_demo;screens"
                        ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;LUMIVEX_TOUR_LANGUAGE=${_tour_language}")
   lumivex_mark_skips(${TEST_TARGET}_${_tour_language})
+  lumivex_apply_time_limit(${TEST_TARGET}_${_tour_language})
 endforeach()
 # The restart step starts the demo program itself as the new copy.
 add_dependencies(${TEST_TARGET} lumivex-demo)

@@ -13,6 +13,7 @@ add_test(NAME ${TEST_TARGET}_bare COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launc
 set_tests_properties(${TEST_TARGET}_bare PROPERTIES TIMEOUT 300 LABELS "ui_shell;wm"
                      ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;LUMIVEX_VIDEO_OPENGL=always")
 lumivex_mark_skips(${TEST_TARGET}_bare)
+lumivex_apply_time_limit(${TEST_TARGET}_bare)
 lumivex_window_manager_tests(${TEST_TARGET} openbox icewm ENVIRONMENT QT_QPA_PLATFORM=xcb
                              LUMIVEX_VIDEO_OPENGL=always)
 # The X tests ask the server itself (libxcb) what the window manager was told.
