@@ -10,6 +10,7 @@
 #include "app/PlayerMain.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
+#include "support/PlayerChild.h"
 #include "ui/shell/AppWindow.h"
 
 #include <QApplication>
@@ -25,18 +26,12 @@ namespace {
 
 AppWindow *mainWindow()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<AppWindow *>(widget))
-            return window;
-    }
-    return nullptr;
+    return testsupport::playerMainWindow();
 }
 
 void say(const QByteArray &line)
 {
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    testsupport::tellTest(line);
 }
 
 void write(storage::PlaylistDb *db)

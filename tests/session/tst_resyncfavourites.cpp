@@ -14,6 +14,7 @@
 #include "storage/PlaylistDb.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
+#include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
@@ -78,33 +79,7 @@ struct Gate
     }
 };
 
-// Runs SQL on the playlist file through a connection of the test's own.
-class FileProbe
-{
-public:
-    explicit FileProbe(const QString &path)
-        : m_name(QStringLiteral("tst_resyncfavourites_%1").arg(quintptr(this)))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 60000"));
-    }
-    ~FileProbe()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    qint64 scalar(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
-    }
-    bool exec(const QString &sql) const { return QSqlQuery(QSqlDatabase::database(m_name)).exec(sql); }
-
-private:
-    QString m_name;
-};
+using testsupport::FileProbe;
 
 // One entry of a playlist: its name and its address.
 struct Entry

@@ -21,6 +21,7 @@
 #include "storage/UserWriteNotices.h"
 #include "storage/UserWriter.h"
 #include "support/HttpServer.h"
+#include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 #include "support/XtreamStandIn.h"
@@ -114,33 +115,7 @@ qint64 timed(const std::function<void()> &call)
     return t.elapsed();
 }
 
-// Runs SQL on the playlist file through a connection of the test's own.
-class FileProbe
-{
-public:
-    explicit FileProbe(const QString &path)
-        : m_name(QStringLiteral("tst_userwrites_%1").arg(quintptr(this)))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 60000"));
-    }
-    ~FileProbe()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    qint64 scalar(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
-    }
-    bool exec(const QString &sql) const { return QSqlQuery(QSqlDatabase::database(m_name)).exec(sql); }
-
-private:
-    QString m_name;
-};
+using testsupport::FileProbe;
 
 // Whether another connection gets the file's write lock at once.
 bool writeLockIsFree(const QString &path)

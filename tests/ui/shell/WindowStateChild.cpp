@@ -16,6 +16,7 @@
 #include "kit/platform/AppRestart.h"
 #include "kit/widgets/TextField.h"
 #include "support/AccountTestValues.h"
+#include "support/PlayerChild.h"
 #include "ui/pages/dashboard/DashboardPage.h"
 #include "ui/shell/AppWindow.h"
 #include "ui/shell/LoginWindow.h"
@@ -38,18 +39,12 @@ namespace {
 
 AppWindow *mainWindow()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<AppWindow *>(widget))
-            return window;
-    }
-    return nullptr;
+    return testsupport::playerMainWindow();
 }
 
 void say(const QByteArray &line)
 {
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    testsupport::tellTest(line);
 }
 
 // Counts the native windows Qt makes for the main window after the first.

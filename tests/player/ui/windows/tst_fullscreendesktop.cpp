@@ -5,8 +5,8 @@
 // shell installs. The server shows the window over the whole screen, not the
 // work area a panel leaves, and a window manager that runs holds it in its
 // fullscreen state. Escape brings the player back where it came from.
-#include "WindowTestPage.h"
 #include "DesktopTest.h"
+#include "WindowTestPage.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/PipWindow.h"
 #include "player/video/VideoSurface.h"

@@ -4,8 +4,8 @@
 // and minimum sizes, presenting without raising a visible window, tile
 // fullscreen, removal, the standby close with its background drain, and the
 // immediate close of quitting.
-#include "MultiScreenTestTickets.h"
 #include "DesktopTest.h"
+#include "MultiScreenTestTickets.h"
 #include "engine/sleep/SleepTimer.h"
 #include "kit/widgets/EmptyState.h"
 #include "kit/widgets/Text.h"

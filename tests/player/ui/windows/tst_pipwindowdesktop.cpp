@@ -6,8 +6,8 @@
 // it mapped. A drag on it with real pointer input through the server moves
 // it, a drag on an edge resizes it, and the server shows it where the window
 // says it is. The floating-window helpers change a shown window in place.
-#include "WindowTestPage.h"
 #include "DesktopTest.h"
+#include "WindowTestPage.h"
 #include "player/ui/windows/MacWindowHelpers.h"
 #include "player/ui/windows/PipWindow.h"
 #include "support/LogCapture.h"
