@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace xui;
 
 class tst_PopupMenu : public QObject
@@ -119,6 +121,49 @@ private slots:
             for (int y = 0; y < 34; ++y)
                 inkBefore28 |= image.pixelColor(x, y).alpha() > 0;
         QVERIFY(!inkBefore28); // no icon path: nothing left of the text
+    }
+
+    // The item's start is on the layout's side: in a right-to-left layout the
+    // icon sits at the right end and the text ends just left of it.
+    void itemStartsAtTheLayoutsSide_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void itemStartsAtTheLayoutsSide()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        PopupMenuBase menu(QStringLiteral("TestMenu"), 176);
+        menu.setLayoutDirection(direction);
+        MenuItemButton *item = menu.addItem(QStringLiteral(":/icons/check.svg"), QStringLiteral("Sports"));
+        QCOMPARE(item->layoutDirection(), direction);
+        QVERIFY(!item->iconPixmap().isNull());
+        item->setFixedWidth(180);
+        item->resize(180, 34);
+        QImage image(180, 34, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        item->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The columns with ink, from the start side of the layout.
+        const auto inkIn = [&image](int from, int to) {
+            for (int x = from; x < to; ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (image.pixelColor(x, y).alpha() > 0)
+                        return true;
+            return false;
+        };
+        const auto mirrored = [&](int from, int to) {
+            return direction == Qt::LeftToRight ? std::pair{from, to} : std::pair{180 - to, 180 - from};
+        };
+        const auto [iconFrom, iconTo] = mirrored(8, 24);
+        const auto [gapFrom, gapTo] = mirrored(0, 8);
+        const auto [textFrom, textTo] = mirrored(28, 60);
+        const auto [farFrom, farTo] = mirrored(120, 180);
+        QVERIFY2(inkIn(iconFrom, iconTo), "no icon at the start");
+        QVERIFY2(!inkIn(gapFrom, gapTo), "ink before the icon");
+        QVERIFY2(inkIn(textFrom, textTo), "no text after the icon");
+        QVERIFY2(!inkIn(farFrom, farTo), "ink at the far end");
     }
 };
 

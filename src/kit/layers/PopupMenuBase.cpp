@@ -108,14 +108,20 @@ void MenuItemButton::paintEvent(QPaintEvent *)
         path.addRoundedRect(QRectF(rect()), kItemRadius, kItemRadius);
         painter.fillPath(path, background);
     }
-    if (!m_iconPixmap.isNull())
-        painter.drawPixmap(kIconX, (height() - kIconSide) / 2, m_iconPixmap);
+    // Laid out from the left, then mirrored in a right-to-left layout: the
+    // icon at the item's start and the text after it, on either side.
+    const bool mirrored = isRightToLeft();
+    if (!m_iconPixmap.isNull()) {
+        const int iconX = mirrored ? width() - kIconX - kIconSide : kIconX;
+        painter.drawPixmap(iconX, (height() - kIconSide) / 2, m_iconPixmap);
+    }
     const QFontMetrics metrics(font());
     const QString shown = metrics.elidedText(text(), Qt::ElideRight, width() - kTextReserve);
     const int baseline = height() / 2 + (metrics.capHeight() + metrics.xHeight()) / 4;
+    const int textX = mirrored ? width() - kTextX - metrics.horizontalAdvance(shown) : kTextX;
     painter.setFont(font());
     painter.setPen(foregroundColor());
-    painter.drawText(kTextX, baseline, shown);
+    painter.drawText(textX, baseline, shown);
 }
 
 PopupMenuBase::PopupMenuBase(const QString &objectName, int minimumContentWidth, QWidget *parent)
