@@ -68,23 +68,7 @@ void openWhenReady()
         say("open failed");
         return;
     }
-    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, db);
-    QObject::connect(input, &QSocketNotifier::activated, db, [db, input] {
-        static QByteArray pending;
-        char buffer[256];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            input->setEnabled(false);
-            return;
-        }
-        pending.append(buffer, got);
-        qsizetype end = 0;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray command = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            onCommand(db, command);
-        }
-    });
+    testsupport::listenForCommands(db, [db](const QByteArray &command) { onCommand(db, command); });
     say("opened " + db->dbPath().toUtf8());
 }
 

@@ -17,6 +17,7 @@
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
+#include "support/ThreadGate.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
@@ -63,20 +64,12 @@ void countReSyncSteps()
     });
 }
 
-// Holds a background thread at one point until the test lets it go.
-struct Gate
+// A gate whose hold waits at most the tests' longest wait.
+struct Gate : testsupport::ThreadGate
 {
-    QSemaphore reached;
-    QSemaphore released;
-    std::atomic_bool armed{false};
-
-    void hold()
-    {
-        if (!armed.exchange(false))
-            return;
-        reached.release();
-        released.tryAcquire(1, kWaitMs);
-    }
+    Gate()
+        : ThreadGate(kWaitMs)
+    {}
 };
 
 using testsupport::FileProbe;

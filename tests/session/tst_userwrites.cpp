@@ -24,6 +24,7 @@
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
+#include "support/ThreadGate.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
@@ -87,23 +88,12 @@ int capAtOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
     return SQLITE_OK;
 }
 
-// Holds a background thread at one point until the test lets it go.
-struct Gate
+// A gate whose hold waits at most the tests' longest wait.
+struct Gate : testsupport::ThreadGate
 {
-    QSemaphore reached;
-    QSemaphore released;
-    std::atomic_bool armed{false};
-
-    // On the background thread: the first call after arm() stops here.
-    void hold()
-    {
-        if (!armed.exchange(false))
-            return;
-        reached.release();
-        released.tryAcquire(1, kWaitMs);
-    }
-    void arm() { armed = true; }
-    void release() { released.release(); }
+    Gate()
+        : ThreadGate(kWaitMs)
+    {}
 };
 
 // The milliseconds a call takes on the calling (the window's) thread.

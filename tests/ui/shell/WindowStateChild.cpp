@@ -103,23 +103,7 @@ void onCommand(const QByteArray &command)
 
 void listen()
 {
-    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
-        static QByteArray pending;
-        char buffer[256];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            input->setEnabled(false);
-            return;
-        }
-        pending.append(buffer, got);
-        qsizetype end = 0;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray command = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            onCommand(command);
-        }
-    });
+    testsupport::listenForCommands(qApp, onCommand);
 }
 
 // Once the event loop runs, the window of runPlayer exists; it is ready once
