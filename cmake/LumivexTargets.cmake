@@ -80,6 +80,10 @@ function(lumivex_apply_time_limit test_name)
   endif()
   math(EXPR function_ms "${timeout} * 1000")
   set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_ms}")
+  # The limits follow the tests' measured times, so they order the tests
+  # too: CTest starts the costliest first, and a parallel run does not end
+  # on a few long tests begun last (a fresh tree has no times of its own).
+  set_tests_properties(${test_name} PROPERTIES COST ${timeout})
 endfunction()
 
 # Whether the tests of an area are defined in this build: all of them, unless
