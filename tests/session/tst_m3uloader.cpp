@@ -487,6 +487,13 @@ void TestM3uLoader::overLongLinesAreNotKept()
     QByteArray body = head + "#EXTINF:-1 tvg-logo=\"" + QByteArray(48 * 1024 * 1024, 'x') +
                       "\",Long\nhttp://h/long.ts\n#EXTINF:-1,Last\nhttp://h/last.ts\n";
     HttpResponse r = HttpResponse::ok(body, "audio/x-mpegurl");
+    // At a fast provider's pace rather than loopback's: Qt's network thread
+    // reads the socket ahead of a reader whose thread the machine starves
+    // for a moment, and at loopback speed a 40 ms pause would let it take
+    // in the whole body. At 32 MB/s only a pause of over a second could
+    // reach the bound, while a kept line always does.
+    r.bytesPerSecond = 32 * 1024 * 1024;
+    r.chunkSize = 256 * 1024;
     body.clear();
     m_server->route(QStringLiteral("/list.m3u"), r);
     r = {};
@@ -498,7 +505,7 @@ void TestM3uLoader::overLongLinesAreNotKept()
     loader.setPauseMs(0);
     Trace trace(loader);
     startLoad(loader, QStringLiteral("/list.m3u"));
-    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 60000));
     QVERIFY2(trace.events.contains(QStringLiteral("finished")), qPrintable(trace.message));
     if (peakReset && before > 0) {
         // The server's copy of the body is already counted in `before`.
