@@ -156,6 +156,7 @@ struct UserWriter::State
     quint64 posted = 0;
     std::atomic<quint64> settled{0};
     bool stopping = false;
+    bool finished = false; // the thread has left run(): it touches nothing more
     // The owner's handler, called under its own lock so that the owner's
     // destructor, which clears it, never races a call.
     std::mutex failureMutex;
@@ -329,6 +330,11 @@ void UserWriter::State::run()
     if (announced)
         ScopedTransaction::waitsForLock(turnKey, false);
     link.close();
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    settles.notify_all();
 }
 
 UserWriter::UserWriter(const QString &dbPath)
@@ -356,10 +362,44 @@ bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &run
 // Whether the program's end waited for the writers already.
 std::atomic_bool g_endWaited{false};
 
+// Stops every writer and waits until its thread has left its loop. A write
+// that has ended still has steps to take (it withdraws its wait for the
+// lock, closes its connection), and exit() goes on to destroy the statics
+// those steps use as soon as its handler returns.
+void stopWritersForExit(int timeoutMs)
+{
+    QList<std::shared_ptr<UserWriter::State>> running;
+    {
+        std::lock_guard lock(registry().mutex);
+        for (const auto &writers : std::as_const(registry().writers)) {
+            for (const std::weak_ptr<UserWriter::State> &w : writers) {
+                if (std::shared_ptr<UserWriter::State> state = w.lock())
+                    running.append(std::move(state));
+            }
+        }
+    }
+    for (const std::shared_ptr<UserWriter::State> &state : std::as_const(running)) {
+        {
+            std::lock_guard lock(state->mutex);
+            state->stopping = true;
+        }
+        state->wake.notify_all();
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    for (const std::shared_ptr<UserWriter::State> &state : std::as_const(running)) {
+        std::unique_lock lock(state->mutex);
+        if (!state->settles.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()),
+                                     [&] { return state->finished; })) {
+            return;
+        }
+    }
+}
+
 void waitAtExit()
 {
     if (!g_endWaited.load())
         UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs);
+    stopWritersForExit(UserWriter::kDrainWaitMs);
 }
 
 } // namespace
