@@ -177,7 +177,10 @@ public:
             worker, []() {}, Qt::BlockingQueuedConnection);
     }
     int ends() const { return int(completed->size() + failed->size() + canceled->size()); }
-    bool waitForEnd(int count = 1, int timeoutMs = 20000)
+    // Waits for the import's end; the cap is far above any import here (a
+    // large guide in the sanitizer build beside other builds took minutes):
+    // the test's own time limit is what ends a hang.
+    bool waitForEnd(int count = 1, int timeoutMs = 300000)
     {
         return QTest::qWaitFor([&]() { return ends() >= count; }, timeoutMs);
     }

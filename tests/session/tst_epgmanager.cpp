@@ -327,8 +327,8 @@ void TestEpgManager::destroyingDuringImportKeepsTheGuide()
     connect(m.get(), &EpgManager::saveProgress, this, [&](int done, int) { importing = done > 0; });
     m->forceRefresh();
     // Rows are counted once the parse has ended (the total is known then),
-    // which a sanitizer build on a busy machine takes past half a minute to reach.
-    QVERIFY(QTest::qWaitFor([&]() { return importing; }, 120000));
+    // which a sanitizer build on a busy machine took over 100 s to reach.
+    QVERIFY(QTest::qWaitFor([&]() { return importing; }, 300000));
     QElapsedTimer clock;
     clock.start();
     m.reset();

@@ -644,7 +644,7 @@ void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide()
     rig.check(m_server->url(QStringLiteral("/big.xml")).toString());
     // Only the limit under test ends the download; the cap is for a download
     // it never stops, generous for a sanitizer build under load.
-    QVERIFY(rig.waitForEnd(1, 120000));
+    QVERIFY(rig.waitForEnd(1));
     QCOMPARE(rig.lastFailure(), error);
     if (peakReset && before > 0) {
         // However much was sent, the worker never held more than a few buffers of it.
@@ -815,7 +815,7 @@ void TestEpgWorker::cancelDuringParseRollsBack()
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
     QVERIFY(log.waitFor(QStringLiteral("staging new programmes"), 60000));
     rig.cancel->store(true);
-    QVERIFY(rig.waitForEnd(1, 60000));
+    QVERIFY(rig.waitForEnd(1));
     QCOMPARE(rig.canceled->size(), 1);
     QCOMPARE(rig.completed->size(), 0);
     QCOMPARE(st.programmeCount(), 5);
@@ -915,7 +915,7 @@ void TestEpgWorker::writeLockHeldTooLongFails()
     QVERIFY(QTest::qWaitFor([&]() { return rig.started->size() == 1; }, 10000));
     QVERIFY(holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
     m_server->release();
-    QVERIFY(rig.waitForEnd(1, 30000));
+    QVERIFY(rig.waitForEnd(1));
     QCOMPARE(st.programmeCount(), 5); // readable while the lock is held
     holder.exec(QStringLiteral("ROLLBACK"));
     QCOMPARE(rig.failed->size(), 1);
@@ -947,7 +947,7 @@ void TestEpgWorker::oneChannelKeepsItsBoundOfProgrammes()
     m_server->route(QStringLiteral("/one.xml"), HttpResponse::ok(doc, "application/xml"));
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/one.xml")).toString());
-    QVERIFY(rig.waitForEnd(1, 120000));
+    QVERIFY(rig.waitForEnd(1));
     QCOMPARE(rig.completed->size(), 1);
 
     GuideState st(m_dbPath);

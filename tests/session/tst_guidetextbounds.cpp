@@ -186,7 +186,7 @@ void TestGuideTextBounds::importServed(WorkerRig &rig, const QByteArray &body)
     m_server->route(QStringLiteral("/guide.xml"),
                     HttpResponse::ok(guidetest::compress(body, 31), "application/gzip"));
     rig.check(m_server->url(QStringLiteral("/guide.xml")).toString());
-    QVERIFY(rig.waitForEnd(1, 120000));
+    QVERIFY(rig.waitForEnd(1));
 }
 
 void TestGuideTextBounds::longTextsAreCutOrDropped_data()
@@ -375,11 +375,11 @@ void TestGuideTextBounds::hostileGuidesStayBounded()
         QElapsedTimer sinceCancel;
         sinceCancel.start();
         rig.cancel->store(true);
-        QVERIFY(rig.waitForEnd(1, 120000));
+        QVERIFY(rig.waitForEnd(1));
         QVERIFY2(sinceCancel.elapsed() < 3000, qPrintable(QString::number(sinceCancel.elapsed())));
         QCOMPARE(rig.completed->size(), 0);
     } else {
-        QVERIFY(rig.waitForEnd(1, 120000));
+        QVERIFY(rig.waitForEnd(1));
         // Two seconds of processor time per 10 MB of text, and two more for
         // the rest of the way; the margin is for a busy or instrumented build.
         const qint64 cpuMs = testsupport::processCpuMs() - cpuBefore;
