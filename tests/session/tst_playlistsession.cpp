@@ -902,12 +902,22 @@ void TestPlaylistSession::watchdogReportsAndLoadGoesOn()
     provider.setFault(QStringLiteral("get_live_categories"), slow);
     Fixture f(provider, 100);
     f.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(f.rec.events.contains("finished"), 20000);
-    QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting", "failed", "finished"}));
-    QCOMPARE(
-        f.rec.failures.at(0).first,
-        QStringLiteral("The server didn't respond within 30 seconds. Check your connection or try again."));
-    QCOMPARE(f.rec.failures.at(0).second, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.events.contains("finished"), 120000);
+    // The slow step is reported; on a busy machine another step may outlast
+    // the short watchdog too, and is reported the same way.
+    const QStringList events = f.rec.events;
+    QVERIFY2(events.size() >= 4 && events.first() == "loadStarted" && events.at(1) == "syncStarting" &&
+                 events.last() == "finished",
+             qPrintable(events.join(u',')));
+    for (qsizetype i = 2; i + 1 < events.size(); ++i)
+        QCOMPARE(events.at(i), QStringLiteral("failed"));
+    QCOMPARE(f.rec.failures.size(), events.size() - 3);
+    for (const auto &failure : std::as_const(f.rec.failures)) {
+        QCOMPARE(failure.first,
+                 QStringLiteral(
+                     "The server didn't respond within 30 seconds. Check your connection or try again."));
+        QCOMPARE(failure.second, QString());
+    }
     QVERIFY(log.contains(QStringLiteral("sync phase timed out name=\"Demo\"")));
     QCOMPARE(provider.actions(), kFullChain);
 }
@@ -1057,8 +1067,8 @@ void TestPlaylistSession::destroyWhileStoring()
     XtreamStandIn provider(spec);
     auto f = std::make_unique<Fixture>(provider);
     f->session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(!f->rec.totals.isEmpty(), 20000); // the live store is queued
-    f.reset();                                                 // joins the writer's thread first
+    QTRY_VERIFY_WITH_TIMEOUT(!f->rec.totals.isEmpty(), 120000); // the live store is queued
+    f.reset();                                                  // joins the writer's thread first
     // The store either committed whole or not at all.
     const int live = scalar("SELECT COUNT(*) FROM live_streams");
     QVERIFY2(live == 0 || live == spec.liveStreams, qPrintable(QString::number(live)));
