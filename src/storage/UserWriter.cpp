@@ -359,14 +359,8 @@ namespace {
 // one deadline.
 bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs);
 
-// Whether the program's end waited for the writers already.
-std::atomic_bool g_endWaited{false};
-
-// Stops every writer and waits until its thread has left its loop. A write
-// that has ended still has steps to take (it withdraws its wait for the
-// lock, closes its connection), and exit() goes on to destroy the statics
-// those steps use as soon as its handler returns.
-void stopWritersForExit(int timeoutMs)
+// Every writer whose thread may still run, on any file.
+QList<std::shared_ptr<UserWriter::State>> allWriters()
 {
     QList<std::shared_ptr<UserWriter::State>> running;
     {
@@ -378,6 +372,19 @@ void stopWritersForExit(int timeoutMs)
             }
         }
     }
+    return running;
+}
+
+// Whether the program's end waited for the writers already.
+std::atomic_bool g_endWaited{false};
+
+// Stops every writer and waits until its thread has left its loop. A write
+// that has ended still has steps to take (it withdraws its wait for the
+// lock, closes its connection), and exit() goes on to destroy the statics
+// those steps use as soon as its handler returns.
+void stopWritersForExit(int timeoutMs)
+{
+    const QList<std::shared_ptr<UserWriter::State>> running = allWriters();
     for (const std::shared_ptr<UserWriter::State> &state : std::as_const(running)) {
         {
             std::lock_guard lock(state->mutex);
@@ -437,16 +444,7 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
 bool UserWriter::waitForAllWriters(int timeoutMs)
 {
     g_endWaited = true;
-    QList<std::shared_ptr<State>> running;
-    {
-        std::lock_guard lock(registry().mutex);
-        for (const auto &writers : std::as_const(registry().writers)) {
-            for (const std::weak_ptr<State> &w : writers) {
-                if (std::shared_ptr<State> state = w.lock())
-                    running.append(std::move(state));
-            }
-        }
-    }
+    const QList<std::shared_ptr<State>> running = allWriters();
     const auto unwritten = [&running] {
         quint64 count = 0;
         for (const std::shared_ptr<State> &state : std::as_const(running)) {
