@@ -285,8 +285,16 @@ private slots:
         QVERIFY(work.isValid());
         // The window the window manager shows (Qt may have made its native
         // window anew since it was first shown): asked again on every try.
-        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && x.isManaged(id) && x.isViewable(id),
-                                 kStartupTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            next.askWindow(&id, &maximized) && x.isManaged(id) && x.isViewable(id),
+            qPrintable(QStringLiteral("window %1 not shown by the window manager, the "
+                                      "program %2 (exit status %3, code %4)")
+                           .arg(quint64(id))
+                           .arg(next.process().state() == QProcess::NotRunning ? QStringLiteral("ended")
+                                                                               : QStringLiteral("runs"))
+                           .arg(int(next.process().exitStatus()))
+                           .arg(next.process().exitCode())),
+            kStartupTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(
             next.askWindow(&id, &maximized) && x.hasState(id, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                 x.hasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"),
