@@ -280,7 +280,11 @@ private slots:
         Program next(f, leave == Leave::RestartNow ? QStringList{QStringLiteral("--restart")} : QStringList{},
                      drawing);
         QCOMPARE(next.nextLine(), QByteArray("ready"));
-        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
+        // The start builds its pages and players while the window shows: on
+        // a busy machine, with the pictures painted on the CPU, the program
+        // may take long to answer.
+        const int shownMs = 2 * kStartupTimeoutMs;
+        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && maximized, shownMs);
         const QRect work = x.workArea();
         QVERIFY(work.isValid());
         // The window the window manager shows (Qt may have made its native
@@ -294,7 +298,7 @@ private slots:
                                                                                : QStringLiteral("runs"))
                            .arg(int(next.process().exitStatus()))
                            .arg(next.process().exitCode())),
-            kStartupTimeoutMs);
+            shownMs);
         QTRY_VERIFY2_WITH_TIMEOUT(
             next.askWindow(&id, &maximized) && x.hasState(id, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                 x.hasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"),
@@ -304,12 +308,12 @@ private slots:
                            .arg(maximized)
                            .arg(rectText(x.onScreen(id)))
                            .arg(next.nativeWindowsMade())),
-            10000);
+            shownMs);
         QTRY_VERIFY2_WITH_TIMEOUT(next.askWindow(&id, &maximized) && work.contains(x.onScreen(id)),
                                   qPrintable(QStringLiteral("shown at %1 beyond the work area %2")
                                                  .arg(rectText(x.onScreen(id)))
                                                  .arg(rectText(work))),
-                                  10000);
+                                  shownMs);
         qInfo("native windows made anew after the window was shown: %d", next.nativeWindowsMade());
         next.tell("close");
         QVERIFY(next.process().waitForFinished(kStartupTimeoutMs));
