@@ -3,7 +3,9 @@
 # X server the test script provides, bare and under a window manager, which
 # maximizes, frames and places the window itself.
 set(_two_screens ${CMAKE_SOURCE_DIR}/tests/player/ui/windows/two-screens.json)
-set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT
+# The window-manager variants take this limit: each of their rows starts the
+# program twice, and a row that fails waits twice its longest wait.
+set_tests_properties(${TEST_TARGET} PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "QT_QPA_PLATFORM=offscreen:configfile=${_two_screens};MESA_SHADER_CACHE_DISABLE=true")
 add_test(NAME ${TEST_TARGET}_bare COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launch $<TARGET_FILE:${TEST_TARGET}>)
 # On X the videos draw through OpenGL as on a desktop with a graphics card
