@@ -97,12 +97,14 @@ void AppWindow::restoreStoredGeometry()
 
 void AppWindow::carryStateToNativeWindow()
 {
-    // Qt makes the window's native window anew during the start (the first
-    // surface that draws through OpenGL needs a window made for it, and the
-    // old one goes). The new one starts in no state: shown at the maximized
-    // size but never maximized for the window manager, which then offers to
-    // maximize it and lets its panels cover it. It gets the state before it
-    // is shown, which tells the window manager as it maps the window.
+    // Qt makes the window's native window anew during the start: a player
+    // that paints its pictures without OpenGL (a software renderer) is still
+    // an OpenGL widget to Qt, and putting the first one in the shown window
+    // makes Qt build the window again for OpenGL, the old one gone. The new
+    // one starts in no state: shown at the maximized size but never
+    // maximized for the window manager, which then offers to maximize it and
+    // lets its panels cover it. It gets the state before it is shown, which
+    // tells the window manager as it maps the window.
     QWindow *native = windowHandle();
     if (!native)
         return;

@@ -3,14 +3,18 @@
 # X server the test script provides, bare and under a window manager, which
 # maximizes, frames and places the window itself.
 set(_two_screens ${CMAKE_SOURCE_DIR}/tests/player/ui/windows/two-screens.json)
-set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT
+# The window-manager variants take this limit: each of their rows starts the
+# program twice, and a row that fails waits twice its longest wait.
+set_tests_properties(${TEST_TARGET} PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "QT_QPA_PLATFORM=offscreen:configfile=${_two_screens};MESA_SHADER_CACHE_DISABLE=true")
 add_test(NAME ${TEST_TARGET}_bare COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-launch $<TARGET_FILE:${TEST_TARGET}>)
 # On X the videos draw through OpenGL as on a desktop with a graphics card
-# (Xvfb's renderer would otherwise have them paint without it): the first
-# player's surface then makes Qt build the window's native window anew during
-# the start, which must keep the maximized state the window manager was told.
-set_tests_properties(${TEST_TARGET}_bare PROPERTIES TIMEOUT 300 LABELS "ui_shell;wm"
+# (Xvfb's renderer would otherwise have them paint without it). The child
+# programs of the window-manager test run both ways: where the pictures are
+# painted, the first player put in the shown window makes Qt build the
+# window's native window anew during the start, which must keep the maximized
+# state the window manager was told.
+set_tests_properties(${TEST_TARGET}_bare PROPERTIES TIMEOUT 420 LABELS "ui_shell;wm"
                      ENVIRONMENT "QT_QPA_PLATFORM=xcb;MESA_SHADER_CACHE_DISABLE=true;LUMIVEX_VIDEO_OPENGL=always")
 lumivex_mark_skips(${TEST_TARGET}_bare)
 lumivex_apply_time_limit(${TEST_TARGET}_bare)

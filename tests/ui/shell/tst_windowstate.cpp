@@ -27,6 +27,13 @@ using apptest::kStartupTimeoutMs;
 
 enum class Leave { Quit, RestartNow };
 
+// How the players draw their pictures: with OpenGL, as on a machine with a
+// graphics card, or painted like any widget, as where the only OpenGL is a
+// software renderer (a machine or a virtual one without a card). Painted,
+// the first player put in the shown window makes Qt build the window's
+// native window anew during the start.
+enum class Drawing { OpenGL, Painted };
+
 // The rectangle the window covers on the screen, its frame included.
 QRect covered(const QWidget *window)
 {
@@ -38,11 +45,17 @@ QRect covered(const QWidget *window)
 class Program
 {
 public:
-    Program(const Fixture &f, const QStringList &arguments)
+    Program(const Fixture &f, const QStringList &arguments, Drawing drawing = Drawing::OpenGL)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
         env.insert(QStringLiteral("LUMIVEX_TEST_ACCOUNT_HOST"), f.account.standIn.base());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The test's X server draws OpenGL on the CPU: left alone, the
+        // program paints its pictures; told so, it draws them with OpenGL.
+        if (drawing == Drawing::OpenGL)
+            env.insert(QStringLiteral("LUMIVEX_VIDEO_OPENGL"), QStringLiteral("always"));
+        else
+            env.remove(QStringLiteral("LUMIVEX_VIDEO_OPENGL"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(WINDOWSTATE_CHILD), arguments);
@@ -102,6 +115,7 @@ QString rectText(const QRect &r)
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Drawing)
 
 class TestWindowState : public QObject
 {
@@ -205,18 +219,23 @@ private slots:
     // The program itself, of a person who is signed in: its window
     // maximized through the window manager, left by quitting or by "Restart
     // now", and the program started again (with the restart switch after
-    // "Restart now") on the settings file it wrote. The window manager holds the new window maximized: it
-    // offers to restore it, and keeps it within the work area, off its panels.
+    // "Restart now") on the settings file it wrote, with its pictures drawn
+    // through OpenGL or painted. The window manager holds the new window
+    // maximized: it offers to restore it, and keeps it within the work area,
+    // off its panels.
     void theProgramComesBackMaximizedForTheWindowManager_data()
     {
         QTest::addColumn<Leave>("leave");
+        QTest::addColumn<Drawing>("drawing");
         // Only where a window manager runs on X (the test's window-manager
         // variants): without one nobody is told a state.
         const XDisplayProbe x;
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !x.isOpen() || !x.windowManagerRuns())
             return;
-        QTest::newRow("quit") << Leave::Quit;
-        QTest::newRow("Restart now") << Leave::RestartNow;
+        QTest::newRow("quit") << Leave::Quit << Drawing::OpenGL;
+        QTest::newRow("Restart now") << Leave::RestartNow << Drawing::OpenGL;
+        QTest::newRow("pictures painted, quit") << Leave::Quit << Drawing::Painted;
+        QTest::newRow("pictures painted, Restart now") << Leave::RestartNow << Drawing::Painted;
     }
 
     void theProgramComesBackMaximizedForTheWindowManager()
@@ -225,6 +244,7 @@ private slots:
         if (!QTest::currentDataTag())
             return;
         QFETCH(Leave, leave);
+        QFETCH(Drawing, drawing);
         XDisplayProbe x;
         QVERIFY(x.isOpen());
         Fixture f;
@@ -238,7 +258,7 @@ private slots:
         WId id = 0;
         bool maximized = false;
         {
-            Program first(f, {});
+            Program first(f, {}, drawing);
             QCOMPARE(first.nextLine(), QByteArray("ready"));
             // A person who is signed in: the next start opens the dashboard
             // and builds the players during its start-up.
@@ -257,16 +277,28 @@ private slots:
             QCOMPARE(first.process().exitCode(), 0);
         }
 
-        Program next(f,
-                     leave == Leave::RestartNow ? QStringList{QStringLiteral("--restart")} : QStringList{});
+        Program next(f, leave == Leave::RestartNow ? QStringList{QStringLiteral("--restart")} : QStringList{},
+                     drawing);
         QCOMPARE(next.nextLine(), QByteArray("ready"));
-        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
+        // The start builds its pages and players while the window shows: on
+        // a busy machine, with the pictures painted on the CPU, the program
+        // may take long to answer.
+        const int shownMs = 2 * kStartupTimeoutMs;
+        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && maximized, shownMs);
         const QRect work = x.workArea();
         QVERIFY(work.isValid());
         // The window the window manager shows (Qt may have made its native
         // window anew since it was first shown): asked again on every try.
-        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && x.isManaged(id) && x.isViewable(id),
-                                 kStartupTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            next.askWindow(&id, &maximized) && x.isManaged(id) && x.isViewable(id),
+            qPrintable(QStringLiteral("window %1 not shown by the window manager, the "
+                                      "program %2 (exit status %3, code %4)")
+                           .arg(quint64(id))
+                           .arg(next.process().state() == QProcess::NotRunning ? QStringLiteral("ended")
+                                                                               : QStringLiteral("runs"))
+                           .arg(int(next.process().exitStatus()))
+                           .arg(next.process().exitCode())),
+            shownMs);
         QTRY_VERIFY2_WITH_TIMEOUT(
             next.askWindow(&id, &maximized) && x.hasState(id, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                 x.hasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"),
@@ -276,12 +308,12 @@ private slots:
                            .arg(maximized)
                            .arg(rectText(x.onScreen(id)))
                            .arg(next.nativeWindowsMade())),
-            10000);
+            shownMs);
         QTRY_VERIFY2_WITH_TIMEOUT(next.askWindow(&id, &maximized) && work.contains(x.onScreen(id)),
                                   qPrintable(QStringLiteral("shown at %1 beyond the work area %2")
                                                  .arg(rectText(x.onScreen(id)))
                                                  .arg(rectText(work))),
-                                  10000);
+                                  shownMs);
         qInfo("native windows made anew after the window was shown: %d", next.nativeWindowsMade());
         next.tell("close");
         QVERIFY(next.process().waitForFinished(kStartupTimeoutMs));
