@@ -67,8 +67,9 @@ constexpr int kLargePlaylist = 150000;
 constexpr int kGuideProgrammes = 60000;
 constexpr int kHoldAtProgramme = 5000;
 // The longest wait for one event (a re-sync of the large playlist ending):
-// up to 170 s were seen in the sanitizer build on two busy cores.
-constexpr int kWaitMs = 300000;
+// 376 s were seen in the sanitizer build beside two other builds. The test's
+// own time limit is what ends a hang.
+constexpr int kWaitMs = 900000;
 // Several of the person's writer's longest waits between two tries of a
 // write the file could not take.
 constexpr int kRetriesMs = 8 * storage::UserWriter::kLongestRetryMs;
