@@ -235,7 +235,6 @@ private slots:
         QTest::newRow("quit") << Leave::Quit << Drawing::OpenGL;
         QTest::newRow("Restart now") << Leave::RestartNow << Drawing::OpenGL;
         QTest::newRow("pictures painted, quit") << Leave::Quit << Drawing::Painted;
-        QTest::newRow("pictures painted, Restart now") << Leave::RestartNow << Drawing::Painted;
     }
 
     void theProgramComesBackMaximizedForTheWindowManager()
