@@ -6,24 +6,79 @@ if(LUMIVEX_WERROR)
   list(APPEND LUMIVEX_WARNINGS -Werror)
 endif()
 
-# Qt headers that nearly every translation unit includes; precompiled once per
-# library so a clean build stays fast on two cores.
+# Qt headers that nearly every translation unit includes; precompiled so a
+# clean build stays fast on two cores.
 set(LUMIVEX_PCH_HEADERS
   <QByteArray> <QDateTime> <QDebug> <QHash> <QJsonArray> <QJsonDocument>
   <QJsonObject> <QList> <QLoggingCategory> <QMap> <QObject> <QPointer>
   <QSettings> <QString> <QStringList> <QUrl> <QVariant>
   <atomic> <functional> <memory> <optional> <vector>)
 
+if(LUMIVEX_PCH)
+  # A precompiled header that a compile cannot use is a warning, so an error
+  # where warnings are: a shared header that stops fitting a target is seen
+  # instead of silently compiling without it.
+  list(APPEND LUMIVEX_WARNINGS -Winvalid-pch)
+endif()
+
 function(lumivex_apply_common target)
   target_compile_options(${target} PRIVATE ${LUMIVEX_WARNINGS})
 endfunction()
 
-# Precompiled headers, unless the build turns them off (the sanitizer build
-# does, so an include that only compiles through them fails there).
-function(lumivex_precompile target)
-  if(LUMIVEX_PCH)
-    target_precompile_headers(${target} ${ARGN})
+# Precompiled headers are used unless the build turns them off (the sanitizer
+# build does, so an include that only compiles through them fails there).
+# Each precompiled header is 130 to 190 MB on disk (and again in the compiler
+# cache); one per library and one per test area filled a CI runner's disk. So
+# the libraries share one, made by a library of its own that carries nothing
+# else, and the test programs share one per kind (see lumivex_tests).
+#   lumivex_shared_precompile(<target> <carrier> <libraries the carrier links> HEADERS <header>...)
+function(lumivex_shared_precompile target carrier)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "HEADERS")
+  if(NOT LUMIVEX_PCH)
+    return()
   endif()
+  if(NOT TARGET ${carrier})
+    set(carrier_src ${CMAKE_BINARY_DIR}/stubs/${carrier}.cpp)
+    file(CONFIGURE OUTPUT ${carrier_src} CONTENT "// carries a precompiled header that several targets share\n")
+    add_library(${carrier} STATIC ${carrier_src})
+    set_target_properties(${carrier} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${carrier} PRIVATE ${arg_UNPARSED_ARGUMENTS})
+    target_precompile_headers(${carrier} PRIVATE ${arg_HEADERS})
+    lumivex_apply_common(${carrier})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${carrier})
+endfunction()
+
+# The libraries' shared precompiled header: Qt Core and the standard library.
+function(lumivex_library_precompile target)
+  lumivex_shared_precompile(${target} lumivex_pch Qt6::Core HEADERS ${LUMIVEX_PCH_HEADERS})
+endfunction()
+
+# Whether a target's compile sees Qt Widgets, through any library it links
+# with its usage requirements. Qt's test header includes its widget helpers
+# only then, so the test programs of the two kinds need two precompiled headers.
+function(lumivex_sees_widgets out)
+  set(queue ${ARGN})
+  set(seen "")
+  set(found FALSE)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen OR item MATCHES "^\\$<")
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item STREQUAL "Qt6::Widgets")
+      set(found TRUE)
+      break()
+    endif()
+    if(TARGET ${item})
+      get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+      if(links)
+        list(APPEND queue ${links})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # A test that cannot set up what it needs (a network namespace, root, a
@@ -125,7 +180,7 @@ function(lumivex_area target dir)
   add_library(${target} STATIC ${srcs} ${stub})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_LIBS})
-  lumivex_precompile(${target} PRIVATE ${LUMIVEX_PCH_HEADERS})
+  lumivex_library_precompile(${target})
   lumivex_apply_common(${target})
   if(EXISTS ${CMAKE_SOURCE_DIR}/src/${dir}/area.cmake)
     set(AREA_TARGET ${target})
@@ -148,19 +203,22 @@ function(lumivex_tests dir area_lib)
   if(NOT wanted)
     return()
   endif()
-  set(pch lumivex_test_pch_${tag})
-  set(pch_src ${CMAKE_BINARY_DIR}/stubs/${pch}.cpp)
-  file(CONFIGURE OUTPUT ${pch_src} CONTENT "// carries the shared precompiled header of one test area\n")
-  add_library(${pch} STATIC ${pch_src})
-  target_link_libraries(${pch} PRIVATE ${area_lib} lumivex_test_support)
-  lumivex_precompile(${pch} PRIVATE ${LUMIVEX_PCH_HEADERS} <QTest> <QSignalSpy>)
-  lumivex_apply_common(${pch})
+  # Test programs share one precompiled header with or without Qt Widgets.
+  lumivex_sees_widgets(widgets ${area_lib} lumivex_test_support)
+  if(widgets)
+    set(pch_carrier lumivex_test_pch_widgets)
+    set(pch_links lumivex_test_support Qt6::Widgets)
+  else()
+    set(pch_carrier lumivex_test_pch)
+    set(pch_links lumivex_test_support)
+  endif()
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(folder ${src} DIRECTORY)
     add_executable(${name} ${src})
     target_link_libraries(${name} PRIVATE ${area_lib} lumivex_test_support lumivex_test_account_values)
-    lumivex_precompile(${name} REUSE_FROM ${pch})
+    lumivex_shared_precompile(${name} ${pch_carrier} ${pch_links}
+      HEADERS ${LUMIVEX_PCH_HEADERS} <QTest> <QSignalSpy>)
     lumivex_apply_common(${name})
     lumivex_register_test_program(${name})
     # The launcher gives a test that draws on X a display of its own.
