@@ -100,6 +100,21 @@ public:
     // was shown, when last asked.
     int nativeWindowsMade() const { return m_made; }
 
+    // Runs `check` on the main window's native window as the program names
+    // it, then asks again. Qt may make the native window anew between the
+    // answer and the check, the old one gone: the X server then tells of a
+    // window nobody shows any more, and such a try tells nothing, so it
+    // counts as not passed. `id` and `maximized` keep the last answer.
+    template <typename Check> bool checkWindow(WId *id, bool *maximized, Check check)
+    {
+        if (!askWindow(id, maximized))
+            return false;
+        const WId checked = *id;
+        const int made = m_made;
+        const bool held = check(checked);
+        return askWindow(id, maximized) && *id == checked && m_made == made && held;
+    }
+
     QProcess &process() { return m_process; }
 
 private:
@@ -235,6 +250,7 @@ private slots:
         QTest::newRow("quit") << Leave::Quit << Drawing::OpenGL;
         QTest::newRow("Restart now") << Leave::RestartNow << Drawing::OpenGL;
         QTest::newRow("pictures painted, quit") << Leave::Quit << Drawing::Painted;
+        QTest::newRow("pictures painted, Restart now") << Leave::RestartNow << Drawing::Painted;
     }
 
     void theProgramComesBackMaximizedForTheWindowManager()
@@ -265,6 +281,12 @@ private slots:
             QCOMPARE(first.nextLine(), QByteArray("signed in"));
             QVERIFY(first.askWindow(&id, &maximized));
             QVERIFY(!maximized);
+            // Painted, the dashboard's first player makes Qt build the
+            // window's native window anew: the window manager is asked to
+            // maximize the one that stays.
+            if (drawing == Drawing::Painted)
+                QTRY_VERIFY_WITH_TIMEOUT(first.askWindow(&id, &maximized) && first.nativeWindowsMade() >= 2,
+                                         kStartupTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(x.isManaged(id), kStartupTimeoutMs);
             x.askToMaximize(id);
             QTRY_VERIFY_WITH_TIMEOUT(first.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
@@ -284,35 +306,58 @@ private slots:
         // may take long to answer.
         const int shownMs = 2 * kStartupTimeoutMs;
         QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && maximized, shownMs);
+        // Painted, the checks below are about the native window Qt made
+        // anew for the first player (the one that must have kept the state),
+        // not the one it replaces.
+        if (drawing == Drawing::Painted)
+            QTRY_VERIFY2_WITH_TIMEOUT(next.askWindow(&id, &maximized) && next.nativeWindowsMade() >= 2,
+                                      "Qt did not make the window's native window anew for its first player",
+                                      shownMs);
         const QRect work = x.workArea();
         QVERIFY(work.isValid());
-        // The window the window manager shows (Qt may have made its native
-        // window anew since it was first shown): asked again on every try.
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            next.askWindow(&id, &maximized) && x.isManaged(id) && x.isViewable(id),
-            qPrintable(QStringLiteral("window %1 not shown by the window manager, the "
-                                      "program %2 (exit status %3, code %4)")
-                           .arg(quint64(id))
-                           .arg(next.process().state() == QProcess::NotRunning ? QStringLiteral("ended")
-                                                                               : QStringLiteral("runs"))
-                           .arg(int(next.process().exitStatus()))
-                           .arg(next.process().exitCode())),
+        // Each check is one try after another until one passes, each try on
+        // the window the program shows at that moment; the passing try is
+        // the answer (a second look could meet a native window being
+        // replaced, which says nothing of the one that follows).
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return next.checkWindow(&id, &maximized, [&x](WId window) {
+                    return x.isManaged(window) && x.isViewable(window);
+                });
+            },
             shownMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            next.askWindow(&id, &maximized) && x.hasState(id, "_NET_WM_STATE_MAXIMIZED_VERT") &&
-                x.hasState(id, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-            qPrintable(QStringLiteral("window %1 not maximized for the window manager, "
-                                      "Qt's maximized=%2, shown at %3, native windows made anew %4")
-                           .arg(quint64(id))
-                           .arg(maximized)
-                           .arg(rectText(x.onScreen(id)))
-                           .arg(next.nativeWindowsMade())),
+        QVERIFY2(shown,
+                 qPrintable(QStringLiteral("window %1 not shown by the window manager, the "
+                                           "program %2 (exit status %3, code %4)")
+                                .arg(quint64(id))
+                                .arg(next.process().state() == QProcess::NotRunning ? QStringLiteral("ended")
+                                                                                    : QStringLiteral("runs"))
+                                .arg(int(next.process().exitStatus()))
+                                .arg(next.process().exitCode())));
+        const bool maximizedForManager = QTest::qWaitFor(
+            [&] {
+                return next.checkWindow(&id, &maximized, [&x](WId window) {
+                    return x.hasState(window, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+                           x.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
+                });
+            },
             shownMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(next.askWindow(&id, &maximized) && work.contains(x.onScreen(id)),
-                                  qPrintable(QStringLiteral("shown at %1 beyond the work area %2")
-                                                 .arg(rectText(x.onScreen(id)))
-                                                 .arg(rectText(work))),
-                                  shownMs);
+        QVERIFY2(maximizedForManager,
+                 qPrintable(QStringLiteral("window %1 not maximized for the window manager, "
+                                           "Qt's maximized=%2, shown at %3, native windows made anew %4")
+                                .arg(quint64(id))
+                                .arg(maximized)
+                                .arg(rectText(x.onScreen(id)))
+                                .arg(next.nativeWindowsMade())));
+        const bool withinWork = QTest::qWaitFor(
+            [&] {
+                return next.checkWindow(
+                    &id, &maximized, [&x, &work](WId window) { return work.contains(x.onScreen(window)); });
+            },
+            shownMs);
+        QVERIFY2(withinWork, qPrintable(QStringLiteral("shown at %1 beyond the work area %2")
+                                            .arg(rectText(x.onScreen(id)))
+                                            .arg(rectText(work))));
         qInfo("native windows made anew after the window was shown: %d", next.nativeWindowsMade());
         next.tell("close");
         QVERIFY(next.process().waitForFinished(kStartupTimeoutMs));
