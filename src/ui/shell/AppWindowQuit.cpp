@@ -88,6 +88,9 @@ void AppWindow::closeEvent(QCloseEvent *event)
         break;
     }
 
+    // Nothing of the start-up may begin now: the shutdown below lets queued
+    // work run, and an update offer shown there would hold the quit.
+    m_cascade->stop();
     saveWindowState(settings);
     // Every moved player comes home first, so that the search below the
     // window finds it and its page gets it back in its place.

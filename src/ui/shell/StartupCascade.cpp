@@ -6,9 +6,16 @@
 
 StartupCascade::StartupCascade(StartupHost *host, Scheduler scheduler, QString runningVersion)
     : m_host(host)
-    , m_schedule(std::move(scheduler))
     , m_runningVersion(std::move(runningVersion))
-{}
+{
+    // A step that comes due after the stop does nothing.
+    m_schedule = [this, schedule = std::move(scheduler)](int delayMs, std::function<void()> step) {
+        schedule(delayMs, [this, step = std::move(step)] {
+            if (!m_stopped)
+                step();
+        });
+    };
+}
 
 void StartupCascade::beginMasked()
 {
@@ -92,6 +99,8 @@ void StartupCascade::revealAfterPrewarm()
 
 void StartupCascade::startNetwork()
 {
+    if (m_stopped)
+        return;
     if (m_startupHalted) {
         qCInfo(lcSystem) << "startup connection lost network start skipped";
         return;
@@ -132,6 +141,8 @@ void StartupCascade::resumeDeferredNetwork()
 
 void StartupCascade::onVersionFetched(const ApiClient::AppUpdate &update)
 {
+    if (m_stopped)
+        return;
     m_versionCheckPending = false;
     if (!update.enabled) {
         qCInfo(lcUpdate) << "version check updater disabled skipping";
@@ -179,7 +190,7 @@ void StartupCascade::onVersionFailed(const QString &message)
 
 void StartupCascade::halt(bool maintenance)
 {
-    if (m_startupHalted || !m_maskedStartup)
+    if (m_stopped || m_startupHalted || !m_maskedStartup)
         return;
     m_startupHalted = true;
     m_maskedStartup = false;
@@ -205,6 +216,8 @@ void StartupCascade::onBackendMaintenance()
 
 void StartupCascade::onProfileFetched()
 {
+    if (m_stopped)
+        return;
     if (m_playlistsRequested)
         return;
     m_playlistsRequested = true;
@@ -213,18 +226,24 @@ void StartupCascade::onProfileFetched()
 
 void StartupCascade::onPlaylistsListed()
 {
+    if (m_stopped)
+        return;
     if (m_updateDialogPending && !m_pendingUpdate.force)
         m_schedule(kUpdateDialogDelayMs, [this] { maybeShowUpdateDialog(); });
 }
 
 void StartupCascade::onWindowShown()
 {
+    if (m_stopped)
+        return;
     if (m_updateDialogPending && m_pendingUpdate.force)
         m_schedule(0, [this] { maybeShowUpdateDialog(); });
 }
 
 void StartupCascade::maybeShowUpdateDialog()
 {
+    if (m_stopped)
+        return;
     if (!m_updateDialogPending || !m_host->isWindowVisible())
         return;
     m_updateDialogPending = false;

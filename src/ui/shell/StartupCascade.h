@@ -80,6 +80,11 @@ public:
     void onWindowShown();
     // Back on the sign-in page: the next sign-in runs the sequence again.
     void resetForSignIn();
+    // The window is quitting: every step still scheduled, and every answer
+    // still on its way, does nothing from now on. The quit lets queued work
+    // run while its players shut down; a step that showed the update offer
+    // there would hold the quit in the offer's own event loop.
+    void stop() { m_stopped = true; }
     void maybeShowUpdateDialog();
 
     bool maskedStartup() const { return m_maskedStartup; }
@@ -93,6 +98,7 @@ public:
     bool forcedUpdate() const { return m_forcedUpdate; }
     bool updateDialogPending() const { return m_updateDialogPending; }
     bool playlistsRequested() const { return m_playlistsRequested; }
+    bool stopped() const { return m_stopped; }
     const ApiClient::AppUpdate &pendingUpdate() const { return m_pendingUpdate; }
 
 private:
@@ -123,4 +129,5 @@ private:
     bool m_modalStackWarmed = false;
     bool m_playlistsRequested = false;
     bool m_settingsBuilt = false;
+    bool m_stopped = false;
 };

@@ -49,6 +49,7 @@
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -836,6 +837,46 @@ private slots:
         QVERIFY(!f.window->isVisible());
         // The tray quit ends the loop itself, the close does not do it twice.
         QCOMPARE(f.quits, 1);
+    }
+
+    // The window is closed while the stand-in's update offer waits for its
+    // moment after the playlist list. The quit lets queued work run while it
+    // shuts its players down; an offer shown there held the quit in its own
+    // event loop, and on a busy machine the program never ended.
+    void quitWhileTheUpdateOfferIsDueShowsNoOffer_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("quit") << false;
+        QTest::newRow("Restart now") << true;
+    }
+    void quitWhileTheUpdateOfferIsDueShowsNoOffer()
+    {
+        QFETCH(bool, restart);
+        Fixture f;
+        QSettings().setValue(QStringLiteral("general/confirm_before_quit"), false);
+        f.account.client->setAccessToken(QStringLiteral("token-abc"));
+        testsupport::LogCapture log;
+        f.open();
+        // The window takes the playlist list before the dashboard logs it:
+        // from here the offer is scheduled.
+        QVERIFY(log.waitFor(QStringLiteral("loaded count="), kStartupTimeoutMs));
+        QVERIFY(f.window->cascade().updateDialogPending());
+        QVERIFY(f.closedDialogs.isEmpty());
+        // Held past the offer's delay without turning the event loop, so the
+        // offer's timer is due when the quit first lets queued work run.
+        QThread::msleep(StartupCascade::kUpdateDialogDelayMs + 200);
+        if (restart) {
+            f.window->quitForRestart();
+            qApp->setProperty("lumivex/restarting", QVariant());
+        } else {
+            QVERIFY(f.window->close());
+        }
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.quits, 1);
+        // Turns of the loop that would show an offer still due.
+        QTest::qWait(StartupCascade::kUpdateDialogDelayMs + 200);
+        QCOMPARE(f.closedDialogs.size(), 0);
+        QVERIFY(!log.contains(QStringLiteral("dialog shown version=")));
     }
 
     void speedTestEntryKeepsOneDialog()
