@@ -226,24 +226,18 @@ void StartupCascade::onProfileFetched()
 
 void StartupCascade::onPlaylistsListed()
 {
-    if (m_stopped)
-        return;
     if (m_updateDialogPending && !m_pendingUpdate.force)
         m_schedule(kUpdateDialogDelayMs, [this] { maybeShowUpdateDialog(); });
 }
 
 void StartupCascade::onWindowShown()
 {
-    if (m_stopped)
-        return;
     if (m_updateDialogPending && m_pendingUpdate.force)
         m_schedule(0, [this] { maybeShowUpdateDialog(); });
 }
 
 void StartupCascade::maybeShowUpdateDialog()
 {
-    if (m_stopped)
-        return;
     if (!m_updateDialogPending || !m_host->isWindowVisible())
         return;
     m_updateDialogPending = false;

@@ -80,10 +80,11 @@ public:
     void onWindowShown();
     // Back on the sign-in page: the next sign-in runs the sequence again.
     void resetForSignIn();
-    // The window is quitting: every step still scheduled, and every answer
-    // still on its way, does nothing from now on. The quit lets queued work
-    // run while its players shut down; a step that showed the update offer
-    // there would hold the quit in the offer's own event loop.
+    // The window is quitting: every step still scheduled does nothing from
+    // now on, nor does an answer still on its way that would reach the host.
+    // The quit lets queued work run while its players shut down; a step that
+    // showed the update offer there would hold the quit in the offer's own
+    // event loop.
     void stop() { m_stopped = true; }
     void maybeShowUpdateDialog();
 
@@ -98,7 +99,6 @@ public:
     bool forcedUpdate() const { return m_forcedUpdate; }
     bool updateDialogPending() const { return m_updateDialogPending; }
     bool playlistsRequested() const { return m_playlistsRequested; }
-    bool stopped() const { return m_stopped; }
     const ApiClient::AppUpdate &pendingUpdate() const { return m_pendingUpdate; }
 
 private:
