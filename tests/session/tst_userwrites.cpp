@@ -1,9 +1,11 @@
 // What a person saves while a guide import or a playlist re-sync runs in the
 // background: the favourite and the watch position are there afterwards, and
-// the window's thread never waits for the import's lock. A write the file
-// cannot take (a full disk, a read-only file) stays on the page and goes in
-// once the file can take it; one the file refuses is told and leaves the
-// page. (A quit in the middle of the writes: tests/app/tst_programend.)
+// the window's thread never waits for the import or its lock: its calls
+// return while the import is held in its middle (the re-sync with the lock
+// taken), with no clock involved. A write the file cannot take (a full disk,
+// a read-only file) stays on the page and goes in once the file can take it;
+// one the file refuses is told and leaves the page. (A quit in the middle
+// of the writes: tests/app/tst_programend.)
 //
 // The imports are held in their middle by their own hooks (the guide worker's
 // progress signal, the catalogue store's pause), so the person's writes meet
@@ -17,6 +19,7 @@
 #include "session/guide/EpgWorker.h"
 #include "storage/Connection.h"
 #include "storage/PlaylistDb.h"
+#include "storage/ScopedTransaction.h"
 #include "storage/SyncWorker.h"
 #include "storage/UserWriteNotices.h"
 #include "storage/UserWriter.h"
@@ -56,8 +59,6 @@ namespace {
 
 const QString kId = QStringLiteral("pl1");
 
-// The longest the window's thread may spend on a write of the person.
-constexpr qint64 kWindowWaitMs = 50;
 // A playlist large enough that a swap which builds the indexes of the new
 // channels or drops the old ones inside its transaction holds the file's
 // lock for a second and more; the imports hold it in steps of a few dozen
@@ -84,8 +85,13 @@ std::atomic_bool g_readOnly{false};
 
 int capAtOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
 {
-    if (g_diskFull.load())
+    if (g_diskFull.load()) {
+        // The pragma reads the file's size, and SQLite fails the whole open
+        // when it fails: it waits, as the connection's later statements do,
+        // while another connection's close folds the log back into the file.
+        sqlite3_busy_timeout(db, kWaitMs);
         sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+    }
     return SQLITE_OK;
 }
 
@@ -96,15 +102,6 @@ struct Gate : testsupport::ThreadGate
         : ThreadGate(kWaitMs)
     {}
 };
-
-// The milliseconds a call takes on the calling (the window's) thread.
-qint64 timed(const std::function<void()> &call)
-{
-    QElapsedTimer t;
-    t.start();
-    call();
-    return t.elapsed();
-}
 
 using testsupport::FileProbe;
 
@@ -237,20 +234,28 @@ void TestUserWrites::writesDuringGuideImport()
     rig.force(server.url(QStringLiteral("/new.xml")).toString());
     QVERIFY(QTest::qWaitFor([&] { return gate.reached.tryAcquire(); }, kWaitMs));
 
-    // In the middle of the import: the heart and the watch position.
+    // In the middle of the import, which stays held until the gate opens: the
+    // heart and the watch position. A call that waited for the import could
+    // not return before the release.
     const storage::ContentRow favourite = favouriteOf(3, QStringLiteral("http://m.example/live/3.ts"));
-    const qint64 favouriteMs = timed([&] { QVERIFY(db->addFavorite(favourite)); });
-    const qint64 progressMs = timed(
-        [&] { QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400)); });
-    QVERIFY2(favouriteMs <= kWindowWaitMs,
-             qPrintable(QStringLiteral("favourite took %1 ms").arg(favouriteMs)));
-    QVERIFY2(progressMs <= kWindowWaitMs, qPrintable(QStringLiteral("position took %1 ms").arg(progressMs)));
+    QVERIFY(db->addFavorite(favourite));
+    QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400));
     // The page shows them at once.
     QVERIFY(db->isFavorite(favourite.kind, favourite.id));
     QVERIFY(db->favoriteKeys(favourite.kind).contains(favourite.id));
     QCOMPARE(
         db->watchProgress(QStringLiteral("movie"), kMovieId).value_or(storage::WatchProgress{}).positionSecs,
         kPositionSecs);
+    // Released once the writer has taken them up: both are in the file, or
+    // the writer waits for the file's lock and the import's next step lets
+    // it in. A writer thread the machine had not run yet could otherwise
+    // first start after the whole import.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return storage::ScopedTransaction::isAwaited(path) ||
+                   file.scalar(QStringLiteral("SELECT COUNT(*) FROM write_probe")) == 2;
+        },
+        kWaitMs));
 
     gate.release();
     QVERIFY(rig.waitForEnd(2, kWaitMs));
@@ -307,14 +312,18 @@ void TestUserWrites::writesDuringM3uResync()
     QVERIFY(QTest::qWaitFor([&] { return gate.reached.tryAcquire(); }, kWaitMs));
     QVERIFY2(!writeLockIsFree(path), "the re-sync is held where it holds no lock");
 
+    // The lock stays taken until the gate opens: a write made on the window's
+    // thread would wait for it and fail at its busy timeout. Through the
+    // writer both return at once, the page shows them, and the file takes
+    // them only once the re-sync lets them in.
     const storage::ContentRow favourite = favouriteOf(channels.at(1).id, channels.at(1).url);
-    const qint64 favouriteMs = timed([&] { QVERIFY(db->addFavorite(favourite)); });
-    const qint64 progressMs = timed(
-        [&] { QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400)); });
-    QVERIFY2(favouriteMs <= kWindowWaitMs,
-             qPrintable(QStringLiteral("favourite took %1 ms").arg(favouriteMs)));
-    QVERIFY2(progressMs <= kWindowWaitMs, qPrintable(QStringLiteral("position took %1 ms").arg(progressMs)));
+    QVERIFY(db->addFavorite(favourite));
+    QVERIFY(db->saveWatchProgress(QStringLiteral("movie"), kMovieId, 0, kPositionSecs, 5400));
     QVERIFY(db->isFavorite(favourite.kind, favourite.id));
+    QCOMPARE(
+        file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = %1").arg(favourite.id)),
+        0);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), 0);
 
     gate.release();
     QTRY_VERIFY_WITH_TIMEOUT(open.loads > loadsBefore || open.failures > 0, kWaitMs);
