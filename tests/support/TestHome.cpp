@@ -1,5 +1,7 @@
 #include "TestHome.h"
 
+#include "core/thread/RetiredThreads.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,8 @@ TestHome::TestHome()
 
 TestHome::~TestHome()
 {
+    if (!core::waitForRetiredThreads(core::kRetiredThreadExitWaitMs))
+        qWarning("test home: workers still running when the home goes");
     for (auto it = m_wasSet.cbegin(); it != m_wasSet.cend(); ++it) {
         if (it.value())
             qputenv(it.key().constData(), m_saved.value(it.key()));

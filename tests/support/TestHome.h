@@ -11,6 +11,13 @@ namespace testsupport {
 // INI settings file all point into a fresh temporary folder, and the
 // application identity is the program's own ("Velmora" / "Lumivex Player",
 // INI settings). The previous environment comes back on destruction.
+//
+// Its destruction first waits a little for the workers that sessions and
+// stores left to end by themselves (core::retireThread), as the program does
+// at its end: they write into this home, and they log as they end. QtTest
+// builds each message's prefix from the current test row's name, read twice
+// without a lock, so a worker's message at the moment a row ends crashes
+// the test program; a home made inside the row has its workers end there.
 class TestHome
 {
 public:

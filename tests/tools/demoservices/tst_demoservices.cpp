@@ -7,6 +7,7 @@
 
 #include "backend/ApiClient.h"
 #include "backend/SpeedTest.h"
+#include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/TestHome.h"
@@ -84,6 +85,9 @@ QByteArray firstBytes(const QString &url, qint64 count)
     return bytes;
 }
 
+// The longest wait for the workers of the sessions a test row opened to end.
+constexpr int kWorkersEndMs = 60000;
+
 // Shared by the test programs of the build: the clips are the same for all.
 QString clipsFolder()
 {
@@ -128,6 +132,7 @@ class TestDemoServices : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void signInTakesOnlyTheDemoAccount_data();
     void signInTakesOnlyTheDemoAccount();
@@ -181,6 +186,16 @@ void TestDemoServices::cleanupTestCase()
 {
     m_services.reset();
     m_home.reset();
+}
+
+// A session leaves its workers (guide, catalogue, the person's writes) to
+// end by themselves, and they log as they end. They end here, inside the
+// test row: QtTest builds each message's prefix from the current row's name,
+// read twice without a lock, and a worker's message at the moment the row
+// ends read it once set and once gone, and crashed the program.
+void TestDemoServices::cleanup()
+{
+    QVERIFY2(core::waitForRetiredThreads(kWorkersEndMs), "a session's workers did not end");
 }
 
 void TestDemoServices::signInTakesOnlyTheDemoAccount_data()
