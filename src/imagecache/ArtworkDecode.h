@@ -50,7 +50,9 @@ SizeRule sizeRuleFor(Kind kind);
 
 // The picture in `body` at the size `sizeFor` gives for it, or a null image
 // when the body is no artwork, is refused, does not decode, goes past its
-// budget or `stop` was set. Nothing thrown inside a decoder leaves it.
-QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop = nullptr);
+// budget (`cpuSeconds` of its thread's CPU time) or `stop` was set. Nothing
+// thrown inside a decoder leaves it.
+QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop = nullptr,
+                     double cpuSeconds = kDecodeCpuSeconds);
 
 } // namespace imagecache

@@ -92,9 +92,9 @@ QImage readCacheFileUnguarded(const QString &path, Kind kind)
 }
 
 Stored decodeAndStoreUnguarded(const QByteArray &body, const QString &path, Kind kind,
-                               const std::shared_ptr<const StopFlag> &stop)
+                               const std::shared_ptr<const StopFlag> &stop, double cpuSeconds)
 {
-    QImage image = decodeArtwork(body, sizeRuleFor(kind), stop.get());
+    QImage image = decodeArtwork(body, sizeRuleFor(kind), stop.get(), cpuSeconds);
     if (image.isNull())
         return {};
     const bool png = isPngKind(kind);
@@ -124,9 +124,9 @@ QImage readCacheFile(const QString &path, Kind kind)
 }
 
 Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
-                      const std::shared_ptr<const StopFlag> &stop)
+                      const std::shared_ptr<const StopFlag> &stop, double cpuSeconds)
 {
-    return contained("decode", [&] { return decodeAndStoreUnguarded(body, path, kind, stop); });
+    return contained("decode", [&] { return decodeAndStoreUnguarded(body, path, kind, stop, cpuSeconds); });
 }
 
 } // namespace imagecache::jobs

@@ -41,6 +41,7 @@ struct Stored
 // same. The file is replaced whole, so a reader never meets a half-written
 // image.
 Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
-                      const std::shared_ptr<const StopFlag> &stop = {});
+                      const std::shared_ptr<const StopFlag> &stop = {},
+                      double cpuSeconds = kDecodeCpuSeconds);
 
 } // namespace imagecache::jobs

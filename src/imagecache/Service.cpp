@@ -128,6 +128,9 @@ Service::Service(const QString &rootDir, QObject *parent)
 Service::~Service()
 {
     core::removeExitWork(m_exitWork);
+    // Nobody is left to receive what the decodes under way would give: they
+    // stop at their next progress point, so the pool's end waits for little.
+    m_stopDecodes->store(true);
     // Downloads still running are dropped without a signal: nobody is left to
     // receive one.
     for (const QPointer<QNetworkReply> &reply : std::as_const(m_inFlight)) {
@@ -384,9 +387,10 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         onDecoded(url, kind, stored.image);
     });
     watcher->setFuture(QtConcurrent::task([start, body, path = diskPathFor(url, kind), kind,
-                                           stop = std::shared_ptr<const StopFlag>(m_stopDecodes)] {
+                                           stop = std::shared_ptr<const StopFlag>(m_stopDecodes),
+                                           cpuSeconds = m_decodeCpuSeconds] {
                            start->mark();
-                           return jobs::decodeAndStore(body, path, kind, stop);
+                           return jobs::decodeAndStore(body, path, kind, stop, cpuSeconds);
                        })
                            .onThreadPool(m_decodePool)
                            .withPriority(nextJobPriority())

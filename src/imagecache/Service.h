@@ -148,6 +148,12 @@ public:
     int poolJobsRunning() const { return int(m_diskBusy.size()); }
     // The pool that reads and decodes images.
     QThreadPool *decodePool() { return &m_decodePool; }
+    // The CPU time each decode started from now on may spend
+    // (kDecodeCpuSeconds unless set). A test that must see decodes still
+    // running at a later event sets one longer than its wait for that event:
+    // a thread cannot spend more CPU time than the time that passes, so no
+    // decode ends at its budget before then.
+    void setDecodeCpuSeconds(double seconds) { m_decodeCpuSeconds = seconds; }
 
 Q_SIGNALS:
     void imageReady(const QString &url, const QImage &image, imagecache::Kind kind);
@@ -215,8 +221,10 @@ private:
     // Waiting requests, the newest last: drainPending() takes from the end.
     QList<Pending> m_pending;
     QSet<QString> m_queuedKeys;
-    // Set when the program ends: decodes under way give up.
+    // Set when the program ends or the service is destroyed: decodes under
+    // way give up.
     std::shared_ptr<StopFlag> m_stopDecodes = std::make_shared<StopFlag>(false);
+    double m_decodeCpuSeconds = kDecodeCpuSeconds;
     core::ExitWorkId m_exitWork = 0;
     // Widens the pool while decodes run long (uses the pool only once jobs run).
     LongDecodes m_longDecodes{&m_decodePool};

@@ -1445,12 +1445,21 @@ private Q_SLOTS:
     }
 
     // As many crafted JPEGs as the decode pool has threads, each decoding
-    // up to its CPU budget, then an ordinary poster: the poster is decoded
-    // beside them and shows while they still run, instead of waiting for one
-    // of them to give up.
+    // until its CPU budget is spent, then an ordinary poster: the poster is
+    // decoded beside them and shows while they still run, instead of waiting
+    // for one of them to give up.
     void posterShowsWhileLongDecodesRun()
     {
+        // The crafted decodes may each spend more CPU time than this test
+        // waits in all: a thread spends no more CPU time than the time that
+        // passes, so none ends at its budget before the poster has shown,
+        // however busy the machine. What can end one is the JPEG decoder's
+        // own bound on the blocks it visits, which takes several times the
+        // default budget's work. The service's end stops them.
+        constexpr int kDownloadsWaitMs = 10000;
+        constexpr int kPosterWaitMs = 30000;
         Fixture f;
+        f.service->setDecodeCpuSeconds((2 * kDownloadsWaitMs + kPosterWaitMs) / 1000.0 + 30);
         const int threads = f.service->decodePool()->maxThreadCount();
         f.server.route(QStringLiteral("/crafted.jpg"),
                        imageResponse(hostileart::jpegRestartBeforeEveryBlock(), "application/octet-stream"));
@@ -1458,17 +1467,15 @@ private Q_SLOTS:
         for (int i = 0; i < threads; ++i)
             f.service->fetch(f.url(QStringLiteral("/crafted.jpg?copy=%1").arg(i)), Kind::Backdrop);
         // Every crafted picture is downloaded and with the pool.
-        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestCount(), threads, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestCount(), threads, kDownloadsWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, kDownloadsWaitMs);
         QVERIFY(f.rec->outcomes.isEmpty());
         const QString poster = f.url(QStringLiteral("/poster.jpg"));
         f.service->fetch(poster, Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(poster), 1, 30000);
-        QCOMPARE(f.rec->outcomes.size(), 1); // none of the crafted ones has ended yet
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(poster), 1, kPosterWaitMs);
+        QCOMPARE(f.rec->outcomes.size(), 1); // none of the crafted ones has ended
         QVERIFY(f.rec->outcomes.first().ready);
-        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), threads + 1, 30000);
-        for (const Outcome &o : std::as_const(f.rec->outcomes))
-            QCOMPARE(o.ready, o.url == poster);
+        QCOMPARE(f.service->poolJobsRunning(), threads);
     }
 
     // PNG artwork in the forms libpng hands over differently shows its
