@@ -230,9 +230,13 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     const qint64 caching = cachingMs > 0 ? cachingMs : kBuiltInCachingMs;
     p->play(channel);
     // The first picture, or the error that ends the wait for it. The second
-    // still is whole once the third begins.
+    // still is whole once the third begins, three stills after the start.
+    // On a machine shared with other builds libVLC's clock falls behind the
+    // stream and drops what comes too late: the first picture was seen after
+    // 189 s with a still every 30 s, and after 62 s with one every 10 s. The
+    // wait allows twice the stills and twice the slack.
     QTRY_VERIFY_WITH_TIMEOUT(pictureDrawn || m_chrome->errorShows > 0 || p->state() == Player::Error,
-                             (pictureEvery * 3 + 30) * 1000);
+                             (pictureEvery * 6 + 60) * 1000);
     QVERIFY2(!m_log->contains(QStringLiteral("connect watchdog tripped")),
              "the channel's sound played, yet the wait for its first picture ended in an error");
     QCOMPARE(m_chrome->errorShows, 0);
