@@ -1,16 +1,21 @@
 #include "kit/draw/ElideMultiline.h"
 
+#include "kit/draw/LayoutBound.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
 
 namespace text_utils {
 
-QString elideMultiline(const QString &text, const QFont &font, int width, int maxLines)
+QString elideMultiline(const QString &whole, const QFont &font, int width, int maxLines)
 {
-    if (maxLines <= 0 || width <= 0 || text.isEmpty())
-        return text;
+    if (maxLines <= 0 || width <= 0 || whole.isEmpty())
+        return whole;
 
+    // The layout shapes all it is given: no more than the lines shown and the
+    // one elided after them can hold.
+    const QString text = cutForLayout(whole, (qsizetype(maxLines) + 1) * maxLineChars(width));
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -37,7 +42,7 @@ QString elideMultiline(const QString &text, const QFont &font, int width, int ma
     if (!more)
         return lines.join(QLatin1Char('\n'));
     const QString rest = text.mid(nextStart).simplified();
-    lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+    lines.append(elidedLine(QFontMetrics(font), rest, Qt::ElideRight, width));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/layers/DialogFooter.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/TextField.h"
@@ -147,7 +148,9 @@ void MessageDialog::setVariant(Variant variant)
 
 void MessageDialog::setMessage(const QString &message)
 {
-    m_messageLabel->setText(message);
+    // A message may carry outside text (a provider's own message): the
+    // word-wrapped label lays out no more than a person reads in a dialog.
+    m_messageLabel->setText(text_utils::cutForLayout(message, text_utils::kMaxParagraphChars));
 }
 
 void MessageDialog::setMessageRichText(bool rich)
@@ -253,7 +256,9 @@ void MessageDialog::retranslateUi()
 
 void MessageDialog::showTitle()
 {
-    m_titleLabel->setText(windowTitle().isEmpty() ? defaultTitleForVariant() : windowTitle());
+    m_titleLabel->setText(windowTitle().isEmpty()
+                              ? defaultTitleForVariant()
+                              : text_utils::cutForLayout(windowTitle(), text_utils::kMaxParagraphChars));
 }
 
 void MessageDialog::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "kit/layers/PopupMenuBase.h"
 
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/platform/Compositing.h"
 
 #include <QEvent>
@@ -116,7 +117,7 @@ void MenuItemButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(iconX, (height() - kIconSide) / 2, m_iconPixmap);
     }
     const QFontMetrics metrics(font());
-    const QString shown = metrics.elidedText(text(), Qt::ElideRight, width() - kTextReserve);
+    const QString shown = text_utils::elidedLine(metrics, text(), Qt::ElideRight, width() - kTextReserve);
     const int baseline = height() / 2 + (metrics.capHeight() + metrics.xHeight()) / 4;
     const int textX = mirrored ? width() - kTextX - metrics.horizontalAdvance(shown) : kTextX;
     painter.setFont(font());

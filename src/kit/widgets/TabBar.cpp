@@ -1,6 +1,7 @@
 #include "kit/widgets/TabBar.h"
 
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -262,7 +263,7 @@ void TabBar::paintEvent(QPaintEvent *)
     for (int i = 0; i < m_tabs.size(); ++i) {
         const QRect tab = tabRect(i);
         painter.setPen(i == m_current ? current : (i == m_hover ? hovered : idle));
-        const QString label = metrics.elidedText(m_tabs.at(i), Qt::ElideRight, tab.width() - 18);
+        const QString label = text_utils::elidedLine(metrics, m_tabs.at(i), Qt::ElideRight, tab.width() - 18);
         painter.drawText(tab, Qt::AlignCenter, label);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/theme/ThemedStyleSheet.h"
 #include "kit/widgets/IconButton.h"
@@ -212,7 +213,7 @@ void EpisodeRow::paintEvent(QPaintEvent *)
     p.setFont(titleFont);
     p.setPen(tok::c(m_selected ? tok::textPrimary() : tok::textSecondary()));
     p.drawText(QRect(a + 28, 0, w, height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(titleFont).elidedText(m_title, Qt::ElideRight, w));
+               text_utils::elidedLine(QFontMetrics(titleFont), m_title, Qt::ElideRight, w));
 }
 
 // ---- Season row --------------------------------------------------------------------
@@ -293,7 +294,7 @@ void SeasonRow::paintEvent(QPaintEvent *)
     p.setFont(labelFont);
     p.setPen(m_current ? tok::accent() : tok::c(tok::textPrimary()));
     p.drawText(QRect(12, 0, lw, height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(labelFont).elidedText(m_label, Qt::ElideRight, lw));
+               text_utils::elidedLine(QFontMetrics(labelFont), m_label, Qt::ElideRight, lw));
     if (!m_meta.isEmpty()) {
         p.setFont(metaFont);
         p.setPen(tok::c(tok::textMuted()));

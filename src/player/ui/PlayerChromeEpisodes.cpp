@@ -1,6 +1,7 @@
 // Episodes (pills, picker, auto-next) and casting of the player's chrome.
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 #include "player/ui/CastOverlay.h"
 #include "player/ui/Player.h"
@@ -73,7 +74,7 @@ void PlayerChromeWidgets::setPill(QPushButton *pill, const std::optional<Playlis
         return;
     const QString text =
         episode->number >= 1 ? Player::tr("Episode %1").arg(episode->number) : episode->title;
-    pill->setText(QFontMetrics(pill->font()).elidedText(text, Qt::ElideRight, 150));
+    pill->setText(text_utils::elidedLine(QFontMetrics(pill->font()), text, Qt::ElideRight, 150));
     pill->setToolTip(xui::plainToolTip(episode->title));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/svg/TintedSvg.h"
 #include "kit/theme/ThemedStyleSheet.h"
@@ -139,7 +140,7 @@ void TrackRow::paintEvent(QPaintEvent *)
     const QFont font = ui::type::scaled(ui::type::labelSmall(), m_scale);
     p.setFont(font);
     p.setPen(tok::c(m_selected ? tok::textPrimary() : tok::textSecondary()));
-    const QString elided = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, limit - 8);
+    const QString elided = text_utils::elidedLine(QFontMetrics(font), m_text, Qt::ElideRight, limit - 8);
     p.drawText(QRect(QPoint(8, 0), QPoint(limit - 1, H - 1)), Qt::AlignLeft | Qt::AlignVCenter, elided);
 }
 

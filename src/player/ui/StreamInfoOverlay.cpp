@@ -1,4 +1,5 @@
 #include "player/ui/StreamInfoOverlay.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
@@ -125,7 +126,7 @@ void ElidedValue::paintEvent(QPaintEvent *)
     p.setPen(textColor);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(font()).elidedText(text(), Qt::ElideRight, width()));
+               text_utils::elidedLine(QFontMetrics(font()), text(), Qt::ElideRight, width()));
 }
 
 void ElidedValue::resizeEvent(QResizeEvent *event)

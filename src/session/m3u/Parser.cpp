@@ -20,6 +20,16 @@
 namespace playlist {
 namespace {
 
+// A name kept longer than this is cut to it as it is read (see Parser.h).
+QStringView cutName(QStringView text, bool &cut)
+{
+    if (text.size() <= kMaxNameLength)
+        return text;
+    cut = true;
+    const qsizetype end = text.at(kMaxNameLength - 1).isHighSurrogate() ? kMaxNameLength - 1 : kMaxNameLength;
+    return text.left(end);
+}
+
 const QString kMissingHeader = QStringLiteral("Missing #EXTM3U header");
 const QString kNotAPlaylist = QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)");
 
@@ -284,7 +294,7 @@ void applyHttpOption(Channel &ch, RepeatedTexts &repeated, QStringView rawName, 
 }
 
 // Stores a named attribute in its field; false for any other name.
-bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name, QStringView value)
+bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name, QStringView value, bool &cut)
 {
     QString *field = nullptr;
     if (name.size() >= 6 && lowersTo(name.left(4), "tvg-")) {
@@ -305,10 +315,12 @@ bool applyNamedAttribute(Channel &ch, RepeatedTexts &repeated, QStringView name,
         else if (sameName(name, QLatin1StringView("tvg-url")))
             return repeated.assign(ch.tvgUrl, repeated.tvgUrl, value), true;
     } else if (sameName(name, QLatin1StringView("group-title"))) {
-        return repeated.assign(ch.groupTitle, repeated.groupTitle, value), true;
+        return repeated.assign(ch.groupTitle, repeated.groupTitle, cutName(value, cut)), true;
     }
     if (!field)
         return false;
+    if (field == &ch.tvgName)
+        value = cutName(value, cut);
     // The name a playlist gives beside the title is mostly the title itself.
     if (field == &ch.tvgName && !value.isEmpty() && value == QStringView(ch.title))
         *field = ch.title;
@@ -369,13 +381,14 @@ qsizetype titleComma(QStringView text)
 }
 
 // The text after "#EXTINF:": duration, attributes, then the title after the
-// first comma that is not inside double quotes.
-void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
+// first comma that is not inside double quotes. True when a name was cut.
+bool parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
 {
+    bool cut = false;
     const qsizetype comma = titleComma(text);
     QStringView attrs = text;
     if (comma >= 0) {
-        ch.title = text.mid(comma + 1).trimmed().toString();
+        ch.title = cutName(text.mid(comma + 1).trimmed(), cut).toString();
         attrs = text.left(comma);
     }
     qsizetype i = 0;
@@ -387,12 +400,13 @@ void parseExtinf(Channel &ch, RepeatedTexts &repeated, QStringView text)
     const QStringView token = attrs.mid(tokenStart, i - tokenStart);
     ch.duration = durationOf(token);
     ExtraAttributes extras;
-    scanAttributeList(attrs.mid(i), [&ch, &repeated, &extras](QStringView name, QStringView value) {
-        if (!applyNamedAttribute(ch, repeated, name, value))
+    scanAttributeList(attrs.mid(i), [&ch, &repeated, &extras, &cut](QStringView name, QStringView value) {
+        if (!applyNamedAttribute(ch, repeated, name, value, cut))
             extras.add(name, value);
     });
     ch.extras = extras.packed(repeated.extras, repeated.extrasScratch);
     repeated.extras = ch.extras;
+    return cut;
 }
 
 // Splits "name=value" at its first "="; false when there is none or it is the
@@ -506,10 +520,14 @@ public:
                 m_result.channels.emplaceBack();
                 m_pending = true;
             }
-            parseExtinf(current(), m_repeated, line.mid(8));
+            if (parseExtinf(current(), m_repeated, line.mid(8)))
+                warnCut();
         } else if (line.startsWith(u"#EXTGRP:")) {
+            bool cut = false;
             if (m_pending)
-                current().extGrp = line.mid(8).trimmed().toString();
+                current().extGrp = cutName(line.mid(8).trimmed(), cut).toString();
+            if (cut)
+                warnCut();
         } else if (line.startsWith(u"#EXTVLCOPT:")) {
             QStringView name;
             QStringView value;
@@ -546,6 +564,12 @@ private:
     {
         if (m_result.warnings.size() < kMaxWarnings)
             m_result.warnings.append(text);
+    }
+    void warnCut()
+    {
+        warn(QStringLiteral("Name longer than %1 characters cut at line %2")
+                 .arg(kMaxNameLength)
+                 .arg(m_lineNo));
     }
 
     // The entry being read is built in place at the end of the list, so it is

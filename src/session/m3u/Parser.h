@@ -10,6 +10,11 @@ class QIODevice;
 
 namespace playlist {
 
+// The longest name an entry keeps: its title, its name beside the title and
+// its group (the bound of a provider's names and a guide's titles). A line
+// may hold a megabyte; a longer name is cut as it is read, with a warning.
+inline constexpr qsizetype kMaxNameLength = 2048;
+
 // Reads extended M3U playlists. Lenient: an irregular line leaves a warning
 // and the parse goes on; the only failure is a text without any "#" line and
 // without entries. Stateless, so parses may run on several threads at once.

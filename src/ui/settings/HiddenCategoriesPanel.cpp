@@ -1,4 +1,5 @@
 #include "ui/settings/HiddenCategoriesPanel.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 
 #include "core/cathide/CategoryHide.h"
@@ -87,7 +88,7 @@ public:
     QString shownName() const
     {
         const int room = nameRect().width();
-        return room > 0 ? fontMetrics().elidedText(m_name, Qt::ElideRight, room) : m_name;
+        return room > 0 ? text_utils::elidedLine(fontMetrics(), m_name, Qt::ElideRight, room) : m_name;
     }
 
 protected:

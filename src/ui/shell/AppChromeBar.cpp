@@ -1,4 +1,5 @@
 #include "ui/shell/AppChromeBar.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
@@ -130,7 +131,8 @@ void AppChromeBar::setPlaylists(const QList<std::pair<int, QString>> &playlists,
     }
     const QString &name = current->second;
     const int width = elideWidth(m_playlistButton->maximumWidth(), m_playlistButton->iconSize().width());
-    const QString shown = QFontMetrics(m_playlistButton->font()).elidedText(name, Qt::ElideRight, width);
+    const QString shown =
+        text_utils::elidedLine(QFontMetrics(m_playlistButton->font()), name, Qt::ElideRight, width);
     m_playlistButton->setText(QStringLiteral(" ") + shown);
     // The name is the account's own text: escaped inside markup of our own,
     // so the tooltip shows it as typed whatever it contains.

@@ -18,6 +18,9 @@ namespace xtreamcodes {
 // plot. A longer text is cut to its bound and counted in the context.
 inline constexpr qsizetype kMaxNameLength = 2048;
 inline constexpr qsizetype kMaxPlotLength = 8192;
+// A message the provider has for the account holder, shown in a dialog: a
+// few sentences at most.
+inline constexpr qsizetype kMaxMessageLength = 1024;
 // Short texts shown as they are (a year, a duration, a rating, a stream type,
 // a language): a longer one is cut.
 inline constexpr qsizetype kMaxShortTextLength = 64;

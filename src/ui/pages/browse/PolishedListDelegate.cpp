@@ -1,6 +1,7 @@
 #include "ui/pages/browse/PolishedListDelegate.h"
 
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/SmoothScroller.h"
 
 #include <QApplication>
@@ -140,8 +141,8 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->setFont(font);
         painter->setPen(theme::toColor(selected ? t->textOnAccent : t->textPrimary));
         const QFontMetricsF metrics(font);
-        const QString name =
-            metrics.elidedText(copy.text, copy.textElideMode, textRect.right() - textRect.left());
+        const QString name = text_utils::elidedLine(metrics, copy.text, copy.textElideMode,
+                                                    textRect.right() - textRect.left());
         // A provider's name reads in its own direction, whatever the interface's.
         painter->setLayoutDirection(Qt::LayoutDirectionAuto);
         const double x = rtl ? textRect.right() - metrics.horizontalAdvance(name) : textRect.left() + 1;

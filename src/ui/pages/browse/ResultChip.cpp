@@ -1,4 +1,5 @@
 #include "ui/pages/browse/ResultChip.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 #include "ui/pages/browse/TitleElide.h"
 
@@ -246,8 +247,8 @@ void ResultChip::updateElidedText()
     m_title->setText(title);
     bool cut = title != m_fullTitle;
     if (!m_fullSubtitle.isEmpty()) {
-        const QString subtitle =
-            QFontMetrics(m_subtitle->font()).elidedText(m_fullSubtitle, Qt::ElideRight, available);
+        const QString subtitle = text_utils::elidedLine(QFontMetrics(m_subtitle->font()), m_fullSubtitle,
+                                                        Qt::ElideRight, available);
         m_subtitle->setText(subtitle);
         cut = cut || subtitle != m_fullSubtitle;
     }

@@ -1,5 +1,6 @@
 #include "ui/pages/browse/TitleElide.h"
 
+#include "kit/draw/LayoutBound.h"
 #include <QFontMetrics>
 #include <QRegularExpression>
 
@@ -27,14 +28,14 @@ QString elided(const QFontMetrics &metrics, const QString &title, int width)
     if (match.hasMatch() && match.capturedStart() > 0) {
         const QString tail = QLatin1Char(' ') + match.captured(1);
         const int headRoom = width - metrics.horizontalAdvance(tail);
-        const QString head =
-            metrics.elidedText(title.left(match.capturedStart()), Qt::ElideRight, std::max(0, headRoom));
+        const QString head = text_utils::elidedLine(metrics, title.left(match.capturedStart()),
+                                                    Qt::ElideRight, std::max(0, headRoom));
         // At least one letter of the title besides the ellipsis, else the
         // bracket would stand in for the whole title.
         if (head.size() > 1)
             return head + tail;
     }
-    return metrics.elidedText(title, Qt::ElideRight, width);
+    return text_utils::elidedLine(metrics, title, Qt::ElideRight, width);
 }
 
 } // namespace xui::title_elide

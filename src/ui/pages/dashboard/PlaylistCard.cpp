@@ -1,4 +1,5 @@
 #include "ui/pages/dashboard/PlaylistCard.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 
 #include "core/i18n/Language.h"
@@ -426,8 +427,8 @@ void PlaylistCard::updateNotesDisplay()
 {
     bool changed = false;
     if (!m_playlist.notes.isEmpty()) {
-        changed |= m_notes.setText(
-            m_notes.fontMetrics().elidedText(m_playlist.notes, Qt::ElideRight, kNotesElideWidth));
+        changed |= m_notes.setText(text_utils::elidedLine(m_notes.fontMetrics(), m_playlist.notes,
+                                                          Qt::ElideRight, kNotesElideWidth));
         m_notes.setToolTip(plainToolTip(m_playlist.notes));
         changed |= m_notes.setTone(Text::Tone::Secondary);
     } else {

@@ -3,6 +3,7 @@
 #include "core/i18n/Language.h"
 #include "imagecache/Service.h"
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/draw/RoundedFit.h"
 #include "kit/widgets/Badge.h"
 #include "kit/widgets/NowPlayingIndicator.h"
@@ -59,7 +60,7 @@ QString twoLinePlot(const QString &plot, const QFont &font, int width)
     }
     const QString first = lines.first().trimmed();
     const QString rest = plot.mid(lines.first().size()).trimmed();
-    return first + u'\n' + QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+    return first + u'\n' + text_utils::elidedLine(QFontMetrics(font), rest, Qt::ElideRight, width);
 }
 
 } // namespace
@@ -302,14 +303,16 @@ void DetailEpisodeCard::applyTitleElide(int width)
     if (m_chip && !m_chip->isHidden())
         room -= m_chip->width() + 8;
     room = std::max(room, 0);
-    m_title->setText(QFontMetrics(m_title->font()).elidedText(m_fullTitle, Qt::ElideRight, room));
+    m_title->setText(
+        text_utils::elidedLine(QFontMetrics(m_title->font()), m_fullTitle, Qt::ElideRight, room));
 }
 
 void DetailEpisodeCard::applyMetaElide(int width)
 {
     if (m_metaText.isEmpty() || width <= kTextInset)
         return;
-    m_meta->setText(QFontMetrics(m_meta->font()).elidedText(m_metaText, Qt::ElideRight, width - kTextInset));
+    m_meta->setText(
+        text_utils::elidedLine(QFontMetrics(m_meta->font()), m_metaText, Qt::ElideRight, width - kTextInset));
 }
 
 void DetailEpisodeCard::applyPlotElide(int width)

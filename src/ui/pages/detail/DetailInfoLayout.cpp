@@ -1,6 +1,7 @@
 #include "ui/pages/detail/DetailInfoLayout.h"
 
 #include "kit/draw/ElideMultiline.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/draw/RoundedFit.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/theme/ThemedStyleSheet.h"
@@ -185,7 +186,7 @@ void layoutGenreBadge(Badge *badge, const QString &genre, int panelWidth)
         badge->setText(genre);
     } else {
         const int room = std::max(panelWidth - 210, 0);
-        badge->setText(QFontMetrics(badge->font()).elidedText(genre, Qt::ElideRight, room));
+        badge->setText(text_utils::elidedLine(QFontMetrics(badge->font()), genre, Qt::ElideRight, room));
     }
     badge->setToolTip(plainToolTip(genre));
 }

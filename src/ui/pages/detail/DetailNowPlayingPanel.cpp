@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "kit/draw/ElideMultiline.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/widgets/Badge.h"
 #include "kit/widgets/Text.h"
@@ -132,10 +133,12 @@ void DetailNowPlayingPanel::layoutTexts()
             room -= b->sizeHint().width() + 8;
     }
     room = std::max(room, 0);
-    m_titleText->setText(QFontMetrics(m_titleText->font()).elidedText(m_title, Qt::ElideRight, room));
+    m_titleText->setText(
+        text_utils::elidedLine(QFontMetrics(m_titleText->font()), m_title, Qt::ElideRight, room));
     m_titleText->setToolTip(detail::plainToolTip(m_title));
 
-    m_metaText->setText(QFontMetrics(m_metaText->font()).elidedText(m_meta, Qt::ElideRight, m_panelWidth));
+    m_metaText->setText(
+        text_utils::elidedLine(QFontMetrics(m_metaText->font()), m_meta, Qt::ElideRight, m_panelWidth));
     m_metaText->setVisible(!m_meta.isEmpty());
 
     if (m_plot.isEmpty()) {

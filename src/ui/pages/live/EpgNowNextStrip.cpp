@@ -1,6 +1,7 @@
 #include "ui/pages/live/EpgNowNextStrip.h"
 
 #include "core/i18n/Language.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/draw/RenderHintsGuard.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/theme/ThemedStyleSheet.h"
@@ -101,7 +102,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
     painter.setFont(titleFont);
     painter.setPen(tok::textPrimary());
     painter.drawText(lead(QRect(0, 0, w, 20)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetrics(titleFont).elidedText(m_current.title, Qt::ElideRight, w));
+                     text_utils::elidedLine(QFontMetrics(titleFont), m_current.title, Qt::ElideRight, w));
 
     const int bar = barWidth(m_current.title, w);
     painter.setPen(Qt::NoPen);
@@ -132,7 +133,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
         painter.setPen(tok::textSecondary());
         painter.drawText(lead(QRect(x, 38, remaining, 16)),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(nextLine(), Qt::ElideRight, remaining));
+                         text_utils::elidedLine(metrics, nextLine(), Qt::ElideRight, remaining));
     }
 }
 

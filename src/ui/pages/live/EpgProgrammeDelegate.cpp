@@ -1,5 +1,6 @@
 #include "ui/pages/live/EpgProgrammeDelegate.h"
 
+#include "kit/draw/LayoutBound.h"
 #include "kit/draw/RenderHintsGuard.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/svg/TintedSvg.h"
@@ -42,7 +43,7 @@ QStringList EpgProgrammeDelegate::wrapDescription(const QString &text, const QFo
     QString rest = text.simplified();
     for (int line = 0; line < budget && !rest.isEmpty(); ++line) {
         if (line == budget - 1) {
-            lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+            lines.append(text_utils::elidedLine(metrics, rest, Qt::ElideRight, width));
             break;
         }
         int low = 0;
@@ -130,7 +131,7 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setFont(titleFont);
     painter->setPen(tok::textPrimary());
     painter->drawText(QRect(QPoint(x1 + 92, y1 + 12), QPoint(q - 15, y1 + 11 + ht)), flags,
-                      QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, s));
+                      text_utils::elidedLine(QFontMetrics(titleFont), title, Qt::ElideRight, s));
     if (!description.isEmpty()) {
         const int available = (y2 - y1) - ht - 38;
         if (available > 0) {

@@ -1,5 +1,6 @@
 #include "ui/pages/live/LiveChannelDelegate.h"
 
+#include "kit/draw/LayoutBound.h"
 #include "kit/draw/RenderHintsGuard.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/svg/TintedSvg.h"
@@ -368,8 +369,8 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const int reserve = indicator ? 30 : 0;
     const int wt = std::max(0, R - L - 77 - reserve);
     const QFont nameFont = ui::type::labelLarge();
-    const QString name =
-        QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, wt);
+    const QString name = text_utils::elidedLine(QFontMetrics(nameFont),
+                                                index.data(Qt::DisplayRole).toString(), Qt::ElideRight, wt);
     painter->setFont(nameFont);
     painter->setPen(onVideo ? tok::overlayText() : tok::textPrimary());
     const int flags =
@@ -388,7 +389,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             painter->setFont(captionFont);
             painter->setPen(onVideo ? tok::overlayTextSecondary() : tok::textSecondary());
             painter->drawText(textRect(QPoint(L + 65, T + 30), QPoint(L + 64 + wt, T + 43)), flags,
-                              QFontMetrics(captionFont).elidedText(title, Qt::ElideRight, wt));
+                              text_utils::elidedLine(QFontMetrics(captionFont), title, Qt::ElideRight, wt));
             if (stop > start) {
                 painter->setPen(Qt::NoPen);
                 const QRectF track = vis(QRectF(L + 65, T + 49, R - L - 77, 3));

@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "imagecache/Service.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/draw/RenderHintsGuard.h"
 #include "kit/fonts/TypeScale.h"
 #include "kit/theme/ThemedStyleSheet.h"
@@ -127,8 +128,9 @@ public:
         painter->setFont(nameFont);
         painter->setPen(current ? tok::accent() : tok::overlayText());
         painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(),
-                                                            Qt::ElideRight, nameRect.width()));
+                          text_utils::elidedLine(QFontMetrics(nameFont),
+                                                 index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                 nameRect.width()));
         if (!count.isEmpty()) {
             painter->setFont(captionFont);
             painter->setPen(tok::overlayTextMuted());

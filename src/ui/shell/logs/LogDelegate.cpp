@@ -1,4 +1,5 @@
 #include "ui/shell/logs/LogDelegate.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/widgets/PlainToolTip.h"
 
 #include "kit/fonts/TypeScale.h"
@@ -94,7 +95,7 @@ void LogDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 
     const int width = messageWidth(row.width());
     painter->setPen(kMessageColor);
-    const QString message = QFontMetrics(code).elidedText(entry.message, Qt::ElideRight, width);
+    const QString message = text_utils::elidedLine(QFontMetrics(code), entry.message, Qt::ElideRight, width);
     drawColumn(painter, row, 282, 281 + width, message);
     painter->restore();
 }

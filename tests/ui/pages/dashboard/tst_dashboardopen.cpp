@@ -10,6 +10,7 @@
 #include "ui/pages/dashboard/AccountRefusal.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
 #include "ui/pages/dashboard/PlaylistCarousel.h"
+#include "xtreamcodes/parse/ValueParser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -184,6 +185,56 @@ private slots:
         } else {
             QCOMPARE(parts.last(), message);
         }
+    }
+
+    // An account answer whose message or status is megabytes long (under
+    // the answer's 4 MiB bound): each is cut to its field's bound as the
+    // answer is read, so the refusal dialog lays out a few sentences and
+    // shows at once instead of holding the window for a minute.
+    void providerTextsAreCutWhenRead_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shownEnd"); // how the dialog's sentence ends
+        constexpr qsizetype kMB = 1000 * 1000;
+        for (const int mb : {1, 4}) {
+            const QString message(mb * kMB, u'm');
+            QTest::addRow("message of %d MB", mb)
+                << QStringLiteral("Banned") << message << QStringLiteral("Account banned")
+                << QStringLiteral("\n\nProvider message: ") + message.left(xtreamcodes::kMaxMessageLength);
+            const QString status(mb * kMB, u's');
+            QTest::addRow("status of %d MB", mb)
+                << status << QStringLiteral("Welcome") << QStringLiteral("Account not active")
+                << QStringLiteral("status (\"%1\") for this account, so we can't open the playlist right "
+                                  "now.\n\nProvider message: Welcome")
+                       .arg(status.left(xtreamcodes::kMaxShortTextLength));
+        }
+    }
+
+    void providerTextsAreCutWhenRead()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, shownEnd);
+        OpenFixture f;
+        f.setAccount(1, status, std::nullopt, message);
+        message = QString();
+        status = QString();
+        f.answerDialogs([](xui::MessageDialog *) { return 0; });
+        QSignalSpy opened(f.page, &DashboardPage::playlistOpened);
+        f.page->openPlaylistById(1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.seen.size(), 1, 60000);
+        QCOMPARE(opened.size(), 0);
+        const qsizetype bar = f.seen.first().indexOf(QLatin1Char('|'));
+        QCOMPARE(f.seen.first().left(bar), title);
+        const QString shown = f.seen.first().mid(bar + 1);
+        // The sentence and the provider's text at its bound: about 1,200
+        // characters at the most.
+        QVERIFY2(shown.size() < 1500,
+                 qPrintable(QStringLiteral("the dialog laid out %1 characters").arg(shown.size())));
+        QVERIFY2(shown.endsWith(shownEnd), qPrintable(shown.right(120)));
     }
 
     void providerFailureIsMasked()

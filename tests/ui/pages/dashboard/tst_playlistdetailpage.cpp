@@ -3,6 +3,7 @@
 
 #include "core/config/ConnectionConfig.h"
 #include "core/secrets/SecretStore.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/layers/Toast.h"
 #include "kit/theme/ThemeSelection.h"
 #include "kit/widgets/Button.h"
@@ -11,6 +12,7 @@
 #include "kit/widgets/SegmentedControl.h"
 #include "kit/widgets/Text.h"
 #include "session/PlaylistSession.h"
+#include "session/m3u/Parser.h"
 #include "session/offline/OfflineMode.h"
 #include "storage/PlaylistDb.h"
 #include "support/LogCapture.h"
@@ -19,6 +21,7 @@
 #include "support/WindowWait.h"
 #include "support/XtreamStandIn.h"
 #include "ui/pages/browse/CategoryBrowserView.h"
+#include "ui/pages/browse/GutterListWidget.h"
 #include "ui/pages/browse/SearchView.h"
 #include "ui/pages/browse/SearchWorker.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
@@ -153,6 +156,27 @@ struct OfflineScope
     OfflineScope(const OfflineScope &) = delete;
     OfflineScope &operator=(const OfflineScope &) = delete;
 };
+
+// An M3U playlist of `count` channels in one group whose titles are
+// `titleChars` characters long ("Channel <n> xxx…"), the group's name
+// `groupChars` long when above 0, and one channel more titled with
+// `lastTitleChars` characters when above 0.
+QByteArray m3uWithLongNames(int count, int titleChars, int groupChars, int lastTitleChars)
+{
+    const QByteArray group = groupChars > 0 ? QByteArray(groupChars, 'g') : QByteArray("News");
+    QByteArray body = "#EXTM3U\n";
+    const auto entry = [&body, &group](int n, int chars) {
+        QByteArray title = "Channel " + QByteArray::number(n) + ' ';
+        title += QByteArray(std::max<qsizetype>(0, chars - title.size()), 'x');
+        body += "#EXTINF:-1," + title + "\n#EXTGRP:" + group + "\nhttp://127.0.0.1:9/live/" +
+                QByteArray::number(n) + ".ts\n";
+    };
+    for (int n = 1; n <= count; ++n)
+        entry(n, titleChars);
+    if (lastTitleChars > 0)
+        entry(count + 1, lastTitleChars);
+    return body;
+}
 
 } // namespace
 
@@ -321,6 +345,85 @@ private slots:
         QCOMPARE(page.browser()->apiMode(), false);
         QCOMPARE(page.browser()->categoryList()->count(), 10); // All Channels + 9 groups
         page.releaseActivePlaylist();
+    }
+
+    // An M3U playlist whose titles (and group) are a megabyte each: every
+    // name is cut to its bound as the playlist is read, and the live list's
+    // rows lay out no more of a name than a row can show, so they paint at
+    // once instead of holding the window for seconds at every repaint. A
+    // line of 4 MB is past the line bound: that entry is left out and the
+    // others show.
+    void m3uTitlesOfMegabytesShowBounded_data()
+    {
+        QTest::addColumn<int>("titleChars");
+        QTest::addColumn<int>("groupChars");
+        QTest::addColumn<int>("lastTitleChars");
+        constexpr int kMB = 1000 * 1000;
+        QTest::newRow("12 titles of 1 MB") << kMB << 0 << 0;
+        QTest::newRow("12 titles of 1 MB in a group of 1 MB") << kMB << kMB << 0;
+        QTest::newRow("12 titles of 1 MB and one of 4 MB") << kMB << 0 << 4 * kMB;
+    }
+
+    void m3uTitlesOfMegabytesShowBounded()
+    {
+        QFETCH(int, titleChars);
+        QFETCH(int, groupChars);
+        QFETCH(int, lastTitleChars);
+        constexpr int kChannels = 12;
+        testsupport::TestHome home;
+        XtreamStandIn provider;
+        testsupport::XtreamFault fault;
+        fault.body = m3uWithLongNames(kChannels, titleChars, groupChars, lastTitleChars);
+        provider.setFault(XtreamStandIn::kM3uKey, fault);
+        fault = testsupport::XtreamFault();
+
+        QWidget window;
+        window.resize(1280, 800);
+        auto *stack = new PageStack(&window);
+        stack->resize(window.size());
+        auto *page = new PlaylistDetailPage(nullptr, stack);
+        page->resize(stack->size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
+        page->setPlaylist(playlistFor(provider.playlistUrl()), false);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 60000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        QCOMPARE(page->phase(), PlaylistDetailPage::Phase::Browser);
+        CategoryBrowserView *browser = page->browser();
+        QCOMPARE(browser->currentType(), CategoryBrowserView::Live);
+        QCOMPARE(browser->categoryList()->count(), 2); // All Channels and the group
+        const QString group = browser->categoryList()->item(1)->text();
+        QVERIFY2(group.size() <= playlist::kMaxNameLength,
+                 qPrintable(QStringLiteral("a group name of %1 characters").arg(group.size())));
+
+        pane_chrome::GutterListWidget *list = browser->livePane()->channelList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), kChannels, 30000);
+        for (int i = 0; i < list->count(); ++i) {
+            const QString name = list->item(i)->data(Qt::DisplayRole).toString();
+            QVERIFY2(
+                name.size() <= playlist::kMaxNameLength,
+                qPrintable(QStringLiteral("row %1 holds a name of %2 characters").arg(i).arg(name.size())));
+            QVERIFY2(name.startsWith(QStringLiteral("Channel ")), qPrintable(name.left(40)));
+        }
+
+        // What the rows lay out when they paint: each row's name went to the
+        // line's elision, which laid out no more than the row can show.
+        qsizetype longestGiven = 0;
+        qsizetype longestLaidOut = 0;
+        text_utils::setLayoutObserverForTesting([&](qsizetype given, qsizetype laidOut) {
+            longestGiven = std::max(longestGiven, given);
+            longestLaidOut = std::max(longestLaidOut, laidOut);
+        });
+        const QPixmap painted = list->viewport()->grab();
+        text_utils::setLayoutObserverForTesting({});
+        QVERIFY(!painted.isNull());
+        QVERIFY2(longestGiven >= std::min<qsizetype>(titleChars, playlist::kMaxNameLength),
+                 qPrintable(
+                     QStringLiteral("the rows handed %1 characters to a bounded layout").arg(longestGiven)));
+        QVERIFY2(longestLaidOut <= text_utils::maxLineChars(list->viewport()->width()),
+                 qPrintable(QStringLiteral("a row laid out %1 characters").arg(longestLaidOut)));
+        page->releaseActivePlaylist();
     }
 
     void failureWithoutLoadStartedStillSettles()
