@@ -1,4 +1,5 @@
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 #include "kit/layers/DialogHeader.h"
 #include "kit/layers/LayerHost.h"
 #include "kit/layers/MessageDialog.h"
@@ -86,6 +87,40 @@ private slots:
         });
         MessageDialog::warning(&window.top, title, QStringLiteral("Some text"));
         QCOMPARE(seen, shown);
+    }
+
+    // A title or message of megabytes (a provider's text that no reader has
+    // cut): the dialog's word-wrapped labels lay out no more than a person
+    // reads in a dialog, so it shows at once.
+    void outsideTextIsCutBeforeLayout_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        constexpr qsizetype kMB = 1000 * 1000;
+        for (const int mb : {1, 4}) {
+            QTest::addRow("message of %d MB", mb) << QStringLiteral("Refused") << QString(mb * kMB, u'm');
+            QTest::addRow("title of %d MB", mb) << QString(mb * kMB, u't') << QStringLiteral("Some text");
+        }
+    }
+
+    void outsideTextIsCutBeforeLayout()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        Window window;
+        QString shownTitle;
+        QString shownMessage;
+        window.whenShown([&](MessageDialog *dialog) {
+            shownTitle = dialog->titleLabel()->text();
+            shownMessage = dialog->messageLabel()->text();
+            dialog->done(0);
+        });
+        MessageDialog::error(&window.top, title, message);
+        for (const auto &[shown, given] : {std::pair(shownTitle, title), std::pair(shownMessage, message)}) {
+            QVERIFY2(shown.size() <= text_utils::kMaxParagraphChars + 1,
+                     qPrintable(QStringLiteral("the dialog laid out %1 characters").arg(shown.size())));
+            QVERIFY(given.startsWith(shown.chopped(shown.size() < given.size() ? 1 : 0)));
+        }
     }
 
     void confirmAnswers_data()

@@ -43,8 +43,8 @@ QString cutOnSide(const QString &text, qsizetype maxChars, Qt::TextElideMode mod
     case Qt::ElideLeft:
         return kEllipsis + text.mid(tailStart(text, maxChars));
     case Qt::ElideMiddle: {
-        const qsizetype half = maxChars / 2;
-        return text.left(headLength(text, half)) + kEllipsis + text.mid(tailStart(text, half));
+        const qsizetype head = maxChars / 2;
+        return text.left(headLength(text, head)) + kEllipsis + text.mid(tailStart(text, maxChars - head));
     }
     case Qt::ElideRight:
     case Qt::ElideNone:
@@ -81,7 +81,8 @@ QString boundedLine(const QString &text, Qt::TextElideMode mode, int width)
         observe(text.size(), text.size());
         return text;
     }
-    const QString cut = cutOnSide(text, bound, mode);
+    // The ellipsis that marks the cut is one of the characters laid out.
+    const QString cut = cutOnSide(text, bound - 1, mode);
     observe(text.size(), cut.size());
     return cut;
 }
