@@ -103,6 +103,8 @@ class TestProviderAnswerBounds : public QObject
 private slots:
     void hostileListAnswers_data();
     void hostileListAnswers();
+    void overlongMovieAndSeriesFields_data();
+    void overlongMovieAndSeriesFields();
     void slowReadingIsNotCalledASilentServer();
 };
 
@@ -262,6 +264,102 @@ void TestProviderAnswerBounds::hostileListAnswers()
     }
     // The reading happens away from the window's thread.
     QVERIFY2(heartbeat.longestMs() < 1000, qPrintable(QString::number(heartbeat.longestMs())));
+}
+
+// The movie and series lists keep the bounds the live list keeps: names,
+// titles and plots are cut, short texts are cut to a few dozen characters,
+// addresses and extensions are used whole and so left out when overlong.
+// Each row sends one entry with one field of 100 KB beside an ordinary one.
+void TestProviderAnswerBounds::overlongMovieAndSeriesFields_data()
+{
+    QTest::addColumn<QString>("action"); // the list the provider sends
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("longest"); // of the column once stored
+    QTest::addColumn<QString>("logLine");
+
+    const QByteArray huge(100 * 1024, 'x');
+    const auto list = [](const QByteArray &idKey, const QByteArray &field, const QByteArray &value,
+                         const QByteArray &ordinary) {
+        return "[{\"" + idKey + "\":1,\"name\":\"One\",\"category_id\":\"1\",\"" + field + "\":\"" + value +
+               "\"},{\"" + idKey + "\":2,\"name\":\"Two\",\"category_id\":\"1\",\"" + field + "\":\"" +
+               ordinary + "\"}]";
+    };
+    const auto movie = [&](const char *field, const QByteArray &value, const char *ordinary) {
+        return list("stream_id", field, value, ordinary);
+    };
+    const auto series = [&](const char *field, const QByteArray &value, const char *ordinary) {
+        return list("series_id", field, value, ordinary);
+    };
+    const QString cutMovies = QStringLiteral("cut overlong names and plots endpoint=vodItems count=1");
+    const QString leftOutMovies =
+        QStringLiteral("left out overlong addresses and ids endpoint=vodItems count=1");
+    const QString cutSeries = QStringLiteral("cut overlong names and plots endpoint=seriesItems count=1");
+    const QString leftOutSeries =
+        QStringLiteral("left out overlong addresses and ids endpoint=seriesItems count=1");
+
+    const QString vod = QStringLiteral("get_vod_streams");
+    QTest::newRow("movie name") << vod << movie("name", huge, "Two") << "vod_streams"
+                                << "name" << 2048 << cutMovies;
+    QTest::newRow("movie title") << vod << movie("title", huge, "Two") << "vod_streams"
+                                 << "title" << 2048 << cutMovies;
+    QTest::newRow("movie year") << vod << movie("year", huge, "2001") << "vod_streams"
+                                << "year" << 64 << cutMovies;
+    QTest::newRow("movie poster address")
+        << vod << movie("stream_icon", "http://h/" + huge, "http://h/two.png") << "vod_streams"
+        << "stream_icon" << 16 << leftOutMovies;
+    QTest::newRow("movie direct source")
+        << vod << movie("direct_source", "http://h/" + huge, "http://h/two.mkv") << "vod_streams"
+        << "direct_source" << 16 << leftOutMovies;
+    QTest::newRow("movie extension") << vod << movie("container_extension", huge, "mkv") << "vod_streams"
+                                     << "container_extension" << 3 << leftOutMovies;
+
+    const QString seriesList = QStringLiteral("get_series");
+    QTest::newRow("series name") << seriesList << series("name", huge, "Two") << "series"
+                                 << "name" << 2048 << cutSeries;
+    QTest::newRow("series plot") << seriesList << series("plot", huge, "A plot") << "series"
+                                 << "plot" << 8192 << cutSeries;
+    QTest::newRow("series cast") << seriesList << series("cast", huge, "Ada") << "series"
+                                 << "cast" << 8192 << cutSeries;
+    QTest::newRow("series year") << seriesList << series("year", huge, "2001") << "series"
+                                 << "year" << 64 << cutSeries;
+    QTest::newRow("series cover address")
+        << seriesList << series("cover", "http://h/" + huge, "http://h/two.png") << "series"
+        << "cover" << 16 << leftOutSeries;
+    QTest::newRow("series trailer address")
+        << seriesList << series("youtube_trailer", huge, "dQw4w9WgXcQ") << "series"
+        << "youtube_trailer" << 11 << leftOutSeries;
+}
+
+void TestProviderAnswerBounds::overlongMovieAndSeriesFields()
+{
+    QFETCH(QString, action);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(int, longest);
+    QFETCH(QString, logLine);
+
+    testsupport::TestHome home;
+    testsupport::LogCapture log;
+    XtreamStandIn provider;
+    XtreamFault fault;
+    fault.body = body;
+    provider.setFault(action, fault);
+
+    PlaylistSession session(nullptr);
+    quickPauses(session);
+    Outcome outcome;
+    attach(session, outcome);
+    session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 60000);
+    QVERIFY2(outcome.events == QStringList{"finished"}, qPrintable(outcome.message + outcome.technical));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 2);
+    QCOMPARE(scalar(QStringLiteral("SELECT MAX(LENGTH(IFNULL(\"%1\", ''))) FROM %2").arg(column, table)),
+             longest);
+    QVERIFY2(log.contains(QStringLiteral("playlists"), logger::Severity::Warning, logLine),
+             qPrintable(log.messages(QStringLiteral("playlists")).join('\n')));
 }
 
 // The answer has arrived and is being read when the phase's time runs out:
