@@ -1081,9 +1081,11 @@ private Q_SLOTS:
     }
 
     // A server that sends just above the rate floor, with the limits in
-    // force in the program: the drips give their slots back long before they
-    // would have finished (the artwork's whole download must keep an average
-    // rate), and the poster queued behind them loads.
+    // force in the program: each drip gives its slot back as soon as its
+    // speed is judged (to the slow lane, or to wait again), so the poster
+    // queued behind them loads while every drip still runs; and the drips
+    // end long before they would have finished (the artwork's whole
+    // download must keep an average rate).
     void artworkDrippingJustAboveTheFloorFreesItsSlot()
     {
         net::resetDownloadLimits();
@@ -1098,6 +1100,12 @@ private Q_SLOTS:
         const QString good = f.url("/good.jpg");
         f.service->fetch(good, Kind::Poster); // waits for a slot
         QCOMPARE(f.service->downloadsWaiting(), 1);
+        // The poster is the first to be reported: no drip had to end for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.rec->outcomes.isEmpty(), 60000);
+        QVERIFY2(f.rec->outcomes.constFirst().url == good,
+                 qPrintable(QStringLiteral("the poster waited until a drip ended: first reported %1")
+                                .arg(f.rec->outcomes.constFirst().url)));
+        QVERIFY(f.rec->outcomes.constFirst().ready);
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), Service::kMaxDownloads + 1, 60000);
         for (const Outcome &o : std::as_const(f.rec->outcomes))
             QCOMPARE(o.ready, o.url == good);
