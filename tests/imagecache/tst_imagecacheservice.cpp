@@ -1424,20 +1424,36 @@ private Q_SLOTS:
 
     // Pictures stored at one byte or one bit a pixel, 60 MP each from a few
     // kilobytes: what they become on the way to the backdrop's size is
-    // bounded with them, so each stays within 256 MB and 2 s of CPU.
+    // bounded with them, so each stays within 256 MB and 2 s of CPU. A BMP
+    // of 60 MP is refused by its size before any read; one of 32 MP is read
+    // whole at a byte a pixel (32 MB) and shows, reduced a band of rows at a
+    // time: made 32-bit whole on the way (128 MB more) it would pass 96 MB.
     void lowDepthPicturesStayBounded_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("bmp run lengths") << hostileart::bmpRle8Claiming({10000, 6000});
-        QTest::newRow("paletted png") << hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8);
-        QTest::newRow("1-bit png") << hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Mono);
+        QTest::addColumn<bool>("shows");
+        QTest::addColumn<int>("maxGrowthMiB");
+        QTest::newRow("bmp run lengths, refused by its size")
+            << hostileart::bmpRle8Claiming({10000, 6000}) << false << 256;
+        QTest::newRow("bmp run lengths, reduced by bands")
+            << hostileart::bmpRle8Claiming({8000, 4000}) << true << 96;
+        QTest::newRow("paletted png")
+            << hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8) << true << 256;
+        QTest::newRow("1-bit png") << hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Mono) << true
+                                   << 256;
     }
 
     void lowDepthPicturesStayBounded()
     {
         QFETCH(QByteArray, body);
+        QFETCH(bool, shows);
+        QFETCH(int, maxGrowthMiB);
         QVERIFY(body.size() < 512 * 1024);
-        withinBoundsThenGoodLoads(body, Kind::Backdrop, testimages::jpeg({1920, 1080}));
+        const PictureCost cost =
+            withinBoundsThenGoodLoads(body, Kind::Backdrop, testimages::jpeg({1920, 1080}));
+        QCOMPARE(cost.ready, shows);
+        QVERIFY2(cost.peakGrowth < qint64(maxGrowthMiB) * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MB").arg(cost.peakGrowth / (1024 * 1024))));
     }
 
     // A progressive JPEG with a restart marker before every block, each
