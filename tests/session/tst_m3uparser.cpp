@@ -121,6 +121,8 @@ private slots:
     void parseString_data();
     void parseString();
     void longUrlIsKeptWhole();
+    void longNamesAreCut_data();
+    void longNamesAreCut();
     void repeatedTextsStayWithTheirEntry();
     void laterHeaderReplacesAttributes();
     void deviceAndFileMatchString();
@@ -342,6 +344,44 @@ void TestM3uParser::longUrlIsKeptWhole()
     QCOMPARE(pl.channels.size(), 1);
     QCOMPARE(pl.channels.first().url, url);
     QCOMPARE(pl.channels.first().httpUserAgent, QStringLiteral("u"));
+}
+
+// A title, the name beside it, a group or an #EXTGRP text past the name bound
+// is cut to it as it is read, with one warning for its line; the URL stays
+// whole.
+void TestM3uParser::longNamesAreCut_data()
+{
+    QTest::addColumn<QString>("extinf"); // the text after "#EXTINF:"
+    QTest::addColumn<QString>("extgrp"); // an #EXTGRP line's text, when any
+    QTest::addColumn<int>("line");       // of the warning
+    const QString huge(1000 * 1000, u'n');
+    QTest::newRow("title") << QStringLiteral("-1 group-title=\"G\",") + huge << QString() << 2;
+    QTest::newRow("name beside the title")
+        << QStringLiteral("-1 tvg-name=\"%1\" group-title=\"G\",T").arg(huge) << QString() << 2;
+    QTest::newRow("group") << QStringLiteral("-1 group-title=\"%1\",T").arg(huge) << QString() << 2;
+    QTest::newRow("#EXTGRP") << QStringLiteral("-1,T") << huge << 3;
+}
+
+void TestM3uParser::longNamesAreCut()
+{
+    QFETCH(QString, extinf);
+    QFETCH(QString, extgrp);
+    QFETCH(int, line);
+    const QString url = QStringLiteral("http://h/") + QString(3000, u'u') + QStringLiteral(".ts");
+    QString text = QStringLiteral("#EXTM3U\n#EXTINF:") + extinf + u'\n';
+    if (!extgrp.isEmpty())
+        text += QStringLiteral("#EXTGRP:") + extgrp + u'\n';
+    const Playlist pl = Parser::parseString(text + url);
+    QCOMPARE(pl.channels.size(), 1);
+    const Channel &c = pl.channels.first();
+    for (const QString &name : {c.title, c.tvgName, c.groupTitle, c.extGrp})
+        QVERIFY2(name.size() <= playlist::kMaxNameLength, qPrintable(QString::number(name.size())));
+    const qsizetype longest =
+        std::max({c.title.size(), c.tvgName.size(), c.groupTitle.size(), c.extGrp.size()});
+    QCOMPARE(longest, playlist::kMaxNameLength);
+    QCOMPARE(c.url, url);
+    QCOMPARE(pl.warnings,
+             QStringList{QStringLiteral("Name longer than 2048 characters cut at line %1").arg(line)});
 }
 
 // Consecutive entries that repeat a group, country or extra attributes share
