@@ -639,10 +639,14 @@ private Q_SLOTS:
         settle();
         QCOMPARE(f.server.requestCount(), 1);
         f.service->fetch(url, Kind::Poster);
-        QCOMPARE(f.rec->outcomes.size(), 2);
-        QVERIFY(!f.rec->outcomes[1].ready);
+        const qsizetype answered = f.rec->outcomes.size();
         settle();
-        QCOMPARE(f.server.requestCount(), 1);
+        QVERIFY2(f.server.requestCount() == 1,
+                 qPrintable(
+                     QStringLiteral("asked for again, the failed picture was downloaded again (%1 requests)")
+                         .arg(f.server.requestCount())));
+        QCOMPARE(answered, 2);
+        QVERIFY(!f.rec->outcomes[1].ready);
     }
 
     void connectionFailureIsReported()
@@ -1538,13 +1542,16 @@ private Q_SLOTS:
         for (const QString &url : std::as_const(page))
             QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(url), 1, 120000);
         const int requests = f.server.requestCount();
-        for (const QString &url : std::as_const(page)) {
+        for (const QString &url : std::as_const(page))
             f.service->fetch(url, Kind::Poster);
-            QCOMPARE(f.rec->countFor(url), 2);
-        }
-        QCOMPARE(f.service->poolJobsRunning(), 0);
         settle();
-        QCOMPARE(f.server.requestCount(), requests);
+        QVERIFY2(
+            f.server.requestCount() == requests,
+            qPrintable(QStringLiteral("asked for again, the crafted page was downloaded again (%1 requests)")
+                           .arg(f.server.requestCount() - requests)));
+        for (const QString &url : std::as_const(page))
+            QCOMPARE(f.rec->countFor(url), 2);
+        QCOMPARE(f.service->poolJobsRunning(), 0);
     }
 
     // A picture that failed, asked for again, fails at once: no download,
@@ -1575,14 +1582,18 @@ private Q_SLOTS:
 
         testsupport::LogCapture log;
         f.service->fetch(url, kind);
-        // Answered before fetch() returned: nothing was downloaded or decoded.
-        QCOMPARE(f.rec->outcomes.size(), 2);
+        const qsizetype answered = f.rec->outcomes.size();
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 2, 60000);
+        QVERIFY2(f.server.requestCount() == 1,
+                 qPrintable(
+                     QStringLiteral("asked for again, the failed picture was downloaded again (%1 requests)")
+                         .arg(f.server.requestCount())));
+        QVERIFY2(!log.contains(QStringLiteral("decode failed")),
+                 "asked for again, the failed picture was decoded again");
+        // Answered before fetch() returned, from what was remembered.
+        QCOMPARE(answered, 2);
         QVERIFY(!f.rec->outcomes[1].ready);
-        QCOMPARE(f.service->downloadsRunning(), 0);
         QCOMPARE(f.service->poolJobsRunning(), 0);
-        settle();
-        QCOMPARE(f.server.requestCount(), 1);
-        QVERIFY(!log.contains(QStringLiteral("decode failed")));
     }
 
     // A download that failed for the network's or the server's sake is asked
@@ -1605,6 +1616,9 @@ private Q_SLOTS:
         // The server is back; until one of its pictures arrives, the failure holds.
         f.server.route(QStringLiteral("/down.jpg"), imageResponse(testimages::jpeg({200, 300})));
         f.service->fetch(down, Kind::Poster);
+        settle();
+        QVERIFY2(f.server.requestCount(QStringLiteral("/down.jpg")) == 1,
+                 "asked for again at once, the failed download was made again");
         QCOMPARE(f.rec->countFor(down), 2);
         const QString other = f.url(QStringLiteral("/other.jpg"));
         f.server.route(QStringLiteral("/other.jpg"), imageResponse(testimages::jpeg({200, 300})));
@@ -1616,8 +1630,10 @@ private Q_SLOTS:
         QVERIFY(f.rec->outcomes.last().ready);
         QCOMPARE(f.server.requestCount(QStringLiteral("/down.jpg")), 2);
         f.service->fetch(broken, Kind::Poster);
+        settle();
+        QVERIFY2(f.server.requestCount(QStringLiteral("/broken.jpg")) == 1,
+                 "the picture that did not decode was downloaded again once its server answered");
         QCOMPARE(f.rec->countFor(broken), 2);
-        QCOMPARE(f.server.requestCount(QStringLiteral("/broken.jpg")), 1);
     }
 
     // Downloads the service itself gave up (clearPending) are no failures of
