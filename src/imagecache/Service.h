@@ -163,7 +163,8 @@ public:
     // (kDecodeCpuSeconds unless set). A test that must see decodes still
     // running at a later event sets one longer than its wait for that event:
     // a thread cannot spend more CPU time than the time that passes, so no
-    // decode ends at its budget before then.
+    // decode ends at its budget before then. The first pass of each decode
+    // (DecodeAllowance::kFirstPassCpuSeconds) stays as it is.
     void setDecodeCpuSeconds(double seconds) { m_decodeCpuSeconds = seconds; }
 
 Q_SIGNALS:

@@ -341,7 +341,7 @@ inline QByteArray rgba(const QImage &image, bool interlaced)
 
 // A PNG of `size` at 16 bits a channel (RGBA) whose every row is
 // Paeth-filtered: rows of zeros with one byte of noise every `noiseEvery`
-// bytes, so that the wire carries about 475 KB for a poster at its 40 MP
+// bytes, so that the wire carries about 570 KB for a poster at its 40 MP
 // limit while libpng unfilters every byte of the 320 MB: more than a
 // second of one core to decode.
 inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEvery = 4200)
