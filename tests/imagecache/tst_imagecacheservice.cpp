@@ -1554,6 +1554,36 @@ private Q_SLOTS:
         QCOMPARE(f.service->poolJobsRunning(), 0);
     }
 
+    // Crafted posters asked for one after another, each alone: they may go
+    // on past their first pass only while the playlist's allowance lasts,
+    // so one of the ten is given up after its first pass; a poster of
+    // another playlist still goes on.
+    void longDecodesOfAPlaylistAreHeldToItsAllowance()
+    {
+        constexpr int kCrafted = 10;
+        Fixture f;
+        f.server.route(QStringLiteral("/crafted.png"),
+                       imageResponse(hostileart::pngPaethFiltered(), "image/png"));
+        f.service->setActivePlaylist(QStringLiteral("hostile"));
+        testsupport::LogCapture log;
+        for (int i = 0; i < kCrafted; ++i) {
+            const QString url = f.url(QStringLiteral("/crafted.png?copy=%1").arg(i));
+            f.service->fetch(url, Kind::Poster);
+            QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(url), 1, 60000);
+        }
+        const int deferred = log.count(QStringLiteral("decode deferred"));
+        QVERIFY2(deferred > 0,
+                 qPrintable(QStringLiteral("all %1 crafted posters of one playlist were decoded in "
+                                           "full, one after another")
+                                .arg(kCrafted)));
+
+        f.service->setActivePlaylist(QStringLiteral("other"));
+        const QString other = f.url(QStringLiteral("/crafted.png?playlist=other"));
+        f.service->fetch(other, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(other), 1, 60000);
+        QCOMPARE(log.count(QStringLiteral("decode deferred")), deferred);
+    }
+
     // A picture that failed, asked for again, fails at once: no download,
     // no decode. Rows: the costly ways a picture fails (the cheap ones are
     // in failuresAreReportedAndLeaveNoFile).
