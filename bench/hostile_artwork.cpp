@@ -13,7 +13,10 @@
 // beside their decoder: PNG icons made of compressed text chunks, pictures
 // stored at one byte or one bit a pixel that grew when scaled, a progressive
 // JPEG with a restart marker before every block (alone and four at once),
-// and how long an ordinary poster waits behind four of them.
+// and how long an ordinary poster waits behind four of them. Last, PNG
+// posters whose every row is Paeth-filtered (just over a second of decoding
+// each): what asking for a failed one again costs, and how long an ordinary
+// poster waits beside a page of 48 of them.
 //
 // For each picture: the wall time until the cache reports it, the CPU time
 // the process spent on it and how far its resident memory rose.
@@ -29,6 +32,7 @@
 #include <QEventLoop>
 #include <QImageWriter>
 #include <QPainter>
+#include <QStringList>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -235,6 +239,93 @@ void benchPosterBehindDecodes(const QString &root, testsupport::HttpServer &serv
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// A page of 48 crafted PNG posters (each just over a second of one core to
+// decode) is asked for, and an ordinary poster 1.5 s later: how long that
+// poster waits, and what the page cost until every crafted poster had its
+// outcome. Then the page is asked for again, as a grid painted once more
+// asks: what the second request of each failed poster costs.
+void benchPosterBesidePaethPage(const QString &root, testsupport::HttpServer &server)
+{
+    constexpr int kCrafted = 48;
+    const QString crafted = QStringLiteral("/paeth_page.png");
+    server.route(crafted, testsupport::HttpResponse::ok(hostileart::pngPaethFiltered(), "image/png"));
+    server.route(QStringLiteral("/ordinary_beside_page.jpg"),
+                 testsupport::HttpResponse::ok(testimages::jpeg({1000, 1500}), "image/jpeg"));
+    Service service(root + QStringLiteral("/paeth_page"));
+    const QString ordinary = server.url(QStringLiteral("/ordinary_beside_page.jpg")).toString();
+    QStringList page;
+    for (int i = 0; i < kCrafted; ++i) {
+        QUrl url = server.url(crafted);
+        url.setQuery(QStringLiteral("copy=%1").arg(i));
+        page << url.toString();
+    }
+    int craftedOutcomes = 0;
+    double ordinarySeconds = -1;
+    QElapsedTimer ordinaryWall;
+    QEventLoop loop;
+    const auto outcome = [&](const QString &url) {
+        if (url == ordinary)
+            ordinarySeconds = ordinaryWall.nsecsElapsed() / 1e9;
+        else
+            ++craftedOutcomes;
+        if (ordinarySeconds >= 0 && craftedOutcomes >= kCrafted)
+            loop.quit();
+    };
+    QObject::connect(&service, &Service::imageReady, &loop, outcome);
+    QObject::connect(&service, &Service::imageFailed, &loop, outcome);
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    for (const QString &url : std::as_const(page))
+        service.fetch(url, Kind::Poster);
+    QTimer::singleShot(1500, &loop, [&] {
+        ordinaryWall.start();
+        service.fetch(ordinary, Kind::Poster);
+    });
+    loop.exec();
+    bench::printFigure("poster_1_5s_after_48_paeth_png_wait", ordinarySeconds, "s");
+    bench::printFigure("paeth_png_posters_x48_cpu", processCpuSeconds() - cpuBefore, "s");
+    bench::printFigure("paeth_png_posters_x48_wall", wall.nsecsElapsed() / 1e9, "s");
+
+    // The same page asked for again.
+    const int requestsBefore = server.requestCount(crafted);
+    craftedOutcomes = 0;
+    const double repeatCpuBefore = processCpuSeconds();
+    QElapsedTimer repeatWall;
+    repeatWall.start();
+    for (const QString &url : std::as_const(page))
+        service.fetch(url, Kind::Poster);
+    if (craftedOutcomes < kCrafted)
+        loop.exec();
+    bench::printFigure("paeth_png_posters_x48_repeat_cpu", (processCpuSeconds() - repeatCpuBefore) * 1e3,
+                       "ms");
+    bench::printFigure("paeth_png_posters_x48_repeat_wall", repeatWall.nsecsElapsed() / 1e6, "ms");
+    bench::printFigure("paeth_png_posters_x48_repeat_downloads",
+                       double(server.requestCount(crafted) - requestsBefore), "requests");
+}
+
+// One crafted PNG poster asked for twice: what the second request costs.
+void benchFailedPosterAskedAgain(const QString &root, testsupport::HttpServer &server)
+{
+    const QString path = QStringLiteral("/paeth_again.png");
+    server.route(path, testsupport::HttpResponse::ok(hostileart::pngPaethFiltered(), "image/png"));
+    Service service(root + QStringLiteral("/paeth_again"));
+    imagecachebench::Tally tally(service);
+    const QString url = server.url(path).toString();
+    const double firstCpu = processCpuSeconds();
+    service.fetch(url, Kind::Poster);
+    tally.waitFor(1);
+    bench::printFigure("paeth_png_poster_first_request_cpu", (processCpuSeconds() - firstCpu) * 1e3, "ms");
+    const double againCpu = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    service.fetch(url, Kind::Poster);
+    tally.waitFor(2);
+    bench::printFigure("paeth_png_poster_second_request_cpu", (processCpuSeconds() - againCpu) * 1e3, "ms");
+    bench::printFigure("paeth_png_poster_second_request_wall", wall.nsecsElapsed() / 1e6, "ms");
+    bench::printFigure("paeth_png_poster_downloads", double(server.requestCount(path)), "requests");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -347,6 +438,11 @@ int main(int argc, char **argv)
                                  hostileart::pngAtLowDepth({10000, 6000}, QImage::Format_Indexed8));
         benchPosterBehindDecodes(root, server, "jpeg_restart_every_block",
                                  hostileart::jpegRestartBeforeEveryBlock());
+    }
+    if (run.wanted("page")) {
+        measure(root, server, "paeth_png_poster", hostileart::pngPaethFiltered(), Kind::Poster);
+        benchFailedPosterAskedAgain(root, server);
+        benchPosterBesidePaethPage(root, server);
     }
     if (run.wanted("endless"))
         benchEndlessWhileBusy(root, server);

@@ -100,9 +100,8 @@ QImage readWithQt(const QByteArray &body, const QByteArray &format, const SizeRu
     return image;
 }
 
-QImage decodeBounded(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop, double cpuSeconds)
+QImage decodeBounded(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget)
 {
-    const DecodeBudget budget(stop, cpuSeconds);
     if (budget.exhausted())
         return {};
     const QByteArray format = artworkFormat(body);
@@ -130,11 +129,17 @@ SizeRule sizeRuleFor(Kind kind)
 
 QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop, double cpuSeconds)
 {
+    const DecodeBudget budget(stop, cpuSeconds);
+    return decodeArtwork(body, sizeFor, budget);
+}
+
+QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget)
+{
     // Decodes run on worker threads whose results reach the window's thread;
     // an allocation that fails inside a reader (a container Qt grows) is a
     // picture that did not decode, never an exception that ends the process.
     try {
-        return decodeBounded(body, sizeFor, stop, cpuSeconds);
+        return decodeBounded(body, sizeFor, budget);
     } catch (...) {
         return {};
     }

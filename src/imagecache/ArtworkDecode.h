@@ -54,5 +54,7 @@ SizeRule sizeRuleFor(Kind kind);
 // thrown inside a decoder leaves it.
 QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const StopFlag *stop = nullptr,
                      double cpuSeconds = kDecodeCpuSeconds);
+// The same, held to `budget`, made on the calling thread.
+QImage decodeArtwork(const QByteArray &body, const SizeRule &sizeFor, const DecodeBudget &budget);
 
 } // namespace imagecache

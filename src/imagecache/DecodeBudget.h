@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 // What one decode of outside artwork may spend, checked by each decoder at
 // its own progress points (a row of pixels, a row of blocks, a read from the
@@ -17,19 +18,38 @@ using StopFlag = std::atomic<bool>;
 // usual sizes decodes in a small part of it.
 inline constexpr double kDecodeCpuSeconds = 1.0;
 
+// Used on the decoding thread only.
 class DecodeBudget
 {
 public:
+    // Asked once, when a decode has spent its first pass: whether it may go
+    // on to its whole budget.
+    using GoOn = std::function<bool()>;
+
     // Starts counting the calling thread's CPU time now. `stop` may be null.
     explicit DecodeBudget(const StopFlag *stop = nullptr, double cpuSeconds = kDecodeCpuSeconds);
+    // A budget in two passes: after `firstPassSeconds` the decode goes on
+    // only when `goOn` allows it, up to `cpuSeconds` in all.
+    DecodeBudget(const StopFlag *stop, double cpuSeconds, double firstPassSeconds, GoOn goOn);
 
-    // True once the decode should give up: stop was asked, or the thread has
-    // spent the budget since the start. Cheap enough to call for every row.
+    // True once the decode should give up: stop was asked, the thread has
+    // spent the budget since the start, or its first pass and it may not go
+    // on. Cheap enough to call for every row.
     bool exhausted() const;
+
+    // Whether the decode gave up at the end of its first pass.
+    bool deferred() const { return m_deferred; }
+    // The CPU time the thread has spent since the start.
+    double spentSeconds() const;
 
 private:
     const StopFlag *m_stop;
+    long long m_startNs;
     long long m_limitNs;
+    // Where the first pass ends (the whole limit when there is none).
+    mutable long long m_passNs;
+    GoOn m_goOn;
+    mutable bool m_deferred = false;
 };
 
 } // namespace imagecache

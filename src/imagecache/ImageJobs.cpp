@@ -92,11 +92,11 @@ QImage readCacheFileUnguarded(const QString &path, Kind kind)
 }
 
 Stored decodeAndStoreUnguarded(const QByteArray &body, const QString &path, Kind kind,
-                               const std::shared_ptr<const StopFlag> &stop, double cpuSeconds)
+                               const DecodeBudget &budget)
 {
-    QImage image = decodeArtwork(body, sizeRuleFor(kind), stop.get(), cpuSeconds);
+    QImage image = decodeArtwork(body, sizeRuleFor(kind), budget);
     if (image.isNull())
-        return {};
+        return {QImage(), 0, budget.deferred()};
     const bool png = isPngKind(kind);
 
     if (!png && image.hasAlphaChannel())
@@ -123,10 +123,9 @@ QImage readCacheFile(const QString &path, Kind kind)
     return contained("cache read", [&] { return readCacheFileUnguarded(path, kind); });
 }
 
-Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
-                      const std::shared_ptr<const StopFlag> &stop, double cpuSeconds)
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind, const DecodeBudget &budget)
 {
-    return contained("decode", [&] { return decodeAndStoreUnguarded(body, path, kind, stop, cpuSeconds); });
+    return contained("decode", [&] { return decodeAndStoreUnguarded(body, path, kind, budget); });
 }
 
 } // namespace imagecache::jobs

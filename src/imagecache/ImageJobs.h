@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QString>
 
-#include <memory>
-
 // The image work the cache hands to its thread pool. Each function uses only
 // its arguments and the file system, so it runs on any thread, and nothing
 // thrown inside one leaves it: a failure there is logged and gives the
@@ -29,6 +27,8 @@ struct Stored
 {
     QImage image;
     qint64 fileBytes = 0;
+    // The decode gave up at the end of its first pass (DecodeBudget::deferred).
+    bool deferred = false;
 };
 
 // Decodes a downloaded body directly at the kind's bounded size (its height
@@ -40,8 +40,7 @@ struct Stored
 // nothing. A failed save is logged and the decoded image is returned all the
 // same. The file is replaced whole, so a reader never meets a half-written
 // image.
-Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind,
-                      const std::shared_ptr<const StopFlag> &stop = {},
-                      double cpuSeconds = kDecodeCpuSeconds);
+// `budget` is made on the calling thread.
+Stored decodeAndStore(const QByteArray &body, const QString &path, Kind kind, const DecodeBudget &budget);
 
 } // namespace imagecache::jobs

@@ -197,6 +197,13 @@ void Service::fetch(const QString &url, Kind kind)
         return;
     }
 
+    if (m_failures.failed(key)) {
+        if (tracing())
+            trace(QStringLiteral("failed before url=%1").arg(logUrl(url)));
+        Q_EMIT imageFailed(url, kind);
+        return;
+    }
+
     const QString path = diskPathFor(url, kind);
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_diskBusy.insert(key);
@@ -364,7 +371,15 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         if (guard->stopped()) {
             qCWarning(lcNetwork).noquote()
                 << QStringLiteral("fetch stopped url=%1 reason=%2").arg(logUrl(url), guard->reason());
+            // A body larger than the kind allows comes as large again; a
+            // time or rate limit is the network's or the server's moment.
+            const bool tooLarge =
+                guard->reason() == QLatin1String("size") || guard->reason() == QLatin1String("inflated");
+            m_failures.remember(key, url,
+                                tooLarge ? FailureMemory::Cause::Picture : FailureMemory::Cause::Download);
         } else {
+            if (!m_abortingAll)
+                m_failures.remember(key, url, FailureMemory::Cause::Download);
             // Qt prints the URL decoded: a credential with a blank or a quote
             // is only masked by replacing the URL's printed forms.
             qCWarning(lcNetwork).noquote()
@@ -376,6 +391,7 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         return;
     }
 
+    m_failures.downloadSucceeded(url);
     int decodeId = 0;
     std::shared_ptr<LongDecodes::Start> start = m_longDecodes.track(&decodeId);
     auto *watcher = new QFutureWatcher<jobs::Stored>(this);
@@ -384,17 +400,29 @@ void Service::onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *gu
         const jobs::Stored stored = watcher->result();
         watcher->deleteLater();
         countWritten(stored.fileBytes);
-        onDecoded(url, kind, stored.image);
+        onDecoded(url, kind, stored);
     });
-    watcher->setFuture(QtConcurrent::task([start, body, path = diskPathFor(url, kind), kind,
-                                           stop = std::shared_ptr<const StopFlag>(m_stopDecodes),
-                                           cpuSeconds = m_decodeCpuSeconds] {
-                           start->mark();
-                           return jobs::decodeAndStore(body, path, kind, stop, cpuSeconds);
-                       })
-                           .onThreadPool(m_decodePool)
-                           .withPriority(nextJobPriority())
-                           .spawn());
+    watcher->setFuture(
+        QtConcurrent::task([start, body, path = diskPathFor(url, kind), kind,
+                            stop = std::shared_ptr<const StopFlag>(m_stopDecodes),
+                            cpuSeconds = m_decodeCpuSeconds, allowance = m_allowance,
+                            playlist = m_activePlaylist] {
+            start->mark();
+            // A picture that needs more than the first pass goes on
+            // only as its playlist's one long decode.
+            bool wentOn = false;
+            const DecodeBudget budget(stop.get(), cpuSeconds, DecodeAllowance::kFirstPassCpuSeconds, [&] {
+                wentOn = allowance->tryGoOn(playlist);
+                return wentOn;
+            });
+            jobs::Stored stored = jobs::decodeAndStore(body, path, kind, budget);
+            if (wentOn)
+                allowance->finished(playlist, budget.spentSeconds() - DecodeAllowance::kFirstPassCpuSeconds);
+            return stored;
+        })
+            .onThreadPool(m_decodePool)
+            .withPriority(nextJobPriority())
+            .spawn());
 }
 
 void Service::countWritten(qint64 bytes)
@@ -414,13 +442,21 @@ void Service::pruneIfOverBudget()
         schedulePruneDiskCache();
 }
 
-void Service::onDecoded(const QString &url, Kind kind, const QImage &image)
+void Service::onDecoded(const QString &url, Kind kind, const jobs::Stored &stored)
 {
     const QString key = cacheKey(url, kind);
+    const QImage &image = stored.image;
     m_diskBusy.remove(key);
     drainPending();
     if (image.isNull()) {
-        qCWarning(lcNetwork).noquote() << QStringLiteral("decode failed url=%1").arg(logUrl(url));
+        if (stored.deferred) {
+            qCWarning(lcNetwork).noquote()
+                << QStringLiteral("decode deferred reason=long-decodes-taken url=%1").arg(logUrl(url));
+            m_failures.remember(key, url, FailureMemory::Cause::Deferred);
+        } else {
+            qCWarning(lcNetwork).noquote() << QStringLiteral("decode failed url=%1").arg(logUrl(url));
+            m_failures.remember(key, url, FailureMemory::Cause::Picture);
+        }
         Q_EMIT imageFailed(url, kind);
         return;
     }
@@ -478,11 +514,14 @@ void Service::clearPending()
 {
     m_pending.clear();
     m_queuedKeys.clear();
-    // Each abort runs the reply handler, which reports the URL as failed.
+    // Each abort runs the reply handler, which reports the URL as failed
+    // (and does not remember it: nothing failed but the wish for it).
     const QList<QPointer<QNetworkReply>> running = m_inFlight.values();
+    m_abortingAll = true;
     for (const QPointer<QNetworkReply> &reply : running)
         if (reply)
             reply->abort();
+    m_abortingAll = false;
 }
 
 bool Service::dropWaiting(const QString &url, Kind kind)
@@ -498,6 +537,7 @@ void Service::clearAllImages()
 {
     clearPending();
     m_ram.clear();
+    m_failures.clear();
     if (!m_rootDir.isEmpty())
         QDir(m_rootDir).removeRecursively();
     createFolders();

@@ -2,6 +2,9 @@
 
 #include "core/thread/ExitWork.h"
 #include "imagecache/ArtworkDecode.h"
+#include "imagecache/DecodeAllowance.h"
+#include "imagecache/FailureMemory.h"
+#include "imagecache/ImageJobs.h"
 #include "imagecache/Kind.h"
 #include "imagecache/LongDecodes.h"
 
@@ -55,8 +58,16 @@ namespace imagecache {
 // back to the queue as its oldest request. What it had received is thrown
 // away: under kSlowBytes by construction.
 //
-// Receivers connect before calling fetch(): a memory hit is reported before
-// fetch() returns. Call tryGet() first and fetch() only on a miss.
+// A request that failed is remembered (FailureMemory.h): asked for again,
+// it is answered by imageFailed at once, with no download and no decode.
+// Every decode runs a short first pass; a picture that needs more goes on
+// only as its playlist's one long decode, within the playlist's allowance
+// (DecodeAllowance.h), so crafted pictures never hold the pool from the
+// posters beside them.
+//
+// Receivers connect before calling fetch(): a memory hit, and a remembered
+// failure, is reported before fetch() returns. Call tryGet() first and
+// fetch() only on a miss.
 class Service : public QObject
 {
     Q_OBJECT
@@ -116,7 +127,7 @@ public:
     // goes on. No signal; true when a waiting request was dropped.
     bool dropWaiting(const QString &url, Kind kind);
 
-    // Empties memory and disk.
+    // Empties memory and disk, and forgets every failure.
     void clearAllImages();
 
     // RAM budget: max(mb, 64) MB; least recently used entries are evicted
@@ -152,7 +163,8 @@ public:
     // (kDecodeCpuSeconds unless set). A test that must see decodes still
     // running at a later event sets one longer than its wait for that event:
     // a thread cannot spend more CPU time than the time that passes, so no
-    // decode ends at its budget before then.
+    // decode ends at its budget before then. The first pass of each decode
+    // (DecodeAllowance::kFirstPassCpuSeconds) stays as it is.
     void setDecodeCpuSeconds(double seconds) { m_decodeCpuSeconds = seconds; }
 
 Q_SIGNALS:
@@ -182,7 +194,7 @@ private:
     void onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *guard, const QByteArray &received,
                          const QString &url, Kind kind);
     void onDiskRead(const QString &url, Kind kind, const QImage &image);
-    void onDecoded(const QString &url, Kind kind, const QImage &image);
+    void onDecoded(const QString &url, Kind kind, const jobs::Stored &stored);
     // Downloads finish faster than the pool decodes on a fast network; past
     // this many pool jobs further downloads wait, so that bodies waiting to be
     // decoded never pile up in memory nor hold up the global pool.
@@ -221,6 +233,12 @@ private:
     // Waiting requests, the newest last: drainPending() takes from the end.
     QList<Pending> m_pending;
     QSet<QString> m_queuedKeys;
+    FailureMemory m_failures;
+    // Set while clearPending() aborts the downloads: those are not failures
+    // to remember.
+    bool m_abortingAll = false;
+    // Shared with the decode jobs, which may outlive the service.
+    std::shared_ptr<DecodeAllowance> m_allowance = std::make_shared<DecodeAllowance>();
     // Set when the program ends or the service is destroyed: decodes under
     // way give up.
     std::shared_ptr<StopFlag> m_stopDecodes = std::make_shared<StopFlag>(false);

@@ -339,6 +339,33 @@ inline QByteArray rgba(const QImage &image, bool interlaced)
 
 } // namespace pngparts
 
+// A PNG of `size` at 16 bits a channel (RGBA) whose every row is
+// Paeth-filtered: rows of zeros with one byte of noise every `noiseEvery`
+// bytes, so that the wire carries about 570 KB for a poster at its 40 MP
+// limit while libpng unfilters every byte of the 320 MB: more than a
+// second of one core to decode.
+inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEvery = 4200)
+{
+    const qsizetype rowBytes = qsizetype(size.width()) * 8 + 1;
+    QByteArray raw(rowBytes * size.height(), 0);
+    quint32 seed = 5;
+    for (qsizetype at = 0; at < raw.size(); at += noiseEvery) {
+        seed = seed * 1664525u + 1013904223u;
+        raw[at] = char(seed >> 24);
+    }
+    for (int y = 0; y < size.height(); ++y)
+        raw[rowBytes * y] = char(4); // Paeth
+    QByteArray header =
+        pngparts::bigEndian(quint32(size.width())) + pngparts::bigEndian(quint32(size.height()));
+    header += char(16); // bits a channel
+    header += char(6);  // RGBA
+    header += char(0);  // deflate
+    header += char(0);  // adaptive filters
+    header += char(0);  // not interlaced
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngparts::chunk("IHDR", header) +
+           pngparts::chunk("IDAT", pngparts::deflated(raw)) + pngparts::chunk("IEND", {});
+}
+
 // An ordinary icon (red over blue) whose header is followed by `count`
 // compressed text chunks of `textBytes` bytes each, just under what libpng
 // inflates for one chunk by default: 20 of them make about 150 KB that

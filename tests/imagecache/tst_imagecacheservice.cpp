@@ -1,5 +1,6 @@
 // The artwork loader: memory, disk and network paths, the download limit,
-// scaling and file rules, failures, budgets and the playlist's request profile.
+// scaling and file rules, failures and what is remembered of them, budgets
+// and the playlist's request profile.
 
 #include "imagecache/Service.h"
 
@@ -633,11 +634,19 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Poster)));
         QVERIFY(f.service->tryGet(url, Kind::Poster).isNull());
 
-        // No retry of its own, but a new request tries again.
+        // No retry of its own, and a new request is answered from what was
+        // remembered of the failure, before fetch() returns: no download.
         settle();
         QCOMPARE(f.server.requestCount(), 1);
         f.service->fetch(url, Kind::Poster);
-        QVERIFY(f.server.waitForRequests(2));
+        const qsizetype answered = f.rec->outcomes.size();
+        settle();
+        QVERIFY2(f.server.requestCount() == 1,
+                 qPrintable(
+                     QStringLiteral("asked for again, the failed picture was downloaded again (%1 requests)")
+                         .arg(f.server.requestCount())));
+        QCOMPARE(answered, 2);
+        QVERIFY(!f.rec->outcomes[1].ready);
     }
 
     void connectionFailureIsReported()
@@ -1469,7 +1478,8 @@ private Q_SLOTS:
     }
 
     // As many crafted JPEGs as the decode pool has threads, each decoding
-    // until its CPU budget is spent, then an ordinary poster: the poster is
+    // until its CPU budget is spent (each of another playlist, so that each
+    // may go on past its first pass), then an ordinary poster: the poster is
     // decoded beside them and shows while they still run, instead of waiting
     // for one of them to give up.
     void posterShowsWhileLongDecodesRun()
@@ -1488,11 +1498,14 @@ private Q_SLOTS:
         f.server.route(QStringLiteral("/crafted.jpg"),
                        imageResponse(hostileart::jpegRestartBeforeEveryBlock(), "application/octet-stream"));
         f.server.route(QStringLiteral("/poster.jpg"), imageResponse(testimages::jpeg({600, 900})));
-        for (int i = 0; i < threads; ++i)
+        // Every crafted picture is downloaded and with the pool, under its
+        // own playlist.
+        for (int i = 0; i < threads; ++i) {
+            f.service->setActivePlaylist(QStringLiteral("playlist%1").arg(i));
             f.service->fetch(f.url(QStringLiteral("/crafted.jpg?copy=%1").arg(i)), Kind::Backdrop);
-        // Every crafted picture is downloaded and with the pool.
-        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestCount(), threads, kDownloadsWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, kDownloadsWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(f.server.requestCount(), i + 1, kDownloadsWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, kDownloadsWaitMs);
+        }
         QVERIFY(f.rec->outcomes.isEmpty());
         const QString poster = f.url(QStringLiteral("/poster.jpg"));
         f.service->fetch(poster, Kind::Poster);
@@ -1500,6 +1513,210 @@ private Q_SLOTS:
         QCOMPARE(f.rec->outcomes.size(), 1); // none of the crafted ones has ended
         QVERIFY(f.rec->outcomes.first().ready);
         QCOMPARE(f.service->poolJobsRunning(), threads);
+    }
+
+    // A page of 48 crafted PNG posters, each more than a second of decoding,
+    // then an ordinary poster, asked for as the grid asks once its cells are
+    // painted: the poster arrives before more than one crafted poster has
+    // been decoded past its first pass, instead of waiting in the queue
+    // until the crafted ones ahead of it have each spent their whole budget.
+    // Asked for again, the failed page costs no download.
+    void posterShowsBesideAPageOfCraftedPosters()
+    {
+        constexpr int kCrafted = 48;
+        Fixture f;
+        f.server.route(QStringLiteral("/crafted.png"),
+                       imageResponse(hostileart::pngPaethFiltered(), "image/png"));
+        f.server.route(QStringLiteral("/poster.jpg"), imageResponse(testimages::jpeg({600, 900})));
+        QStringList page;
+        for (int i = 0; i < kCrafted; ++i) {
+            page << f.url(QStringLiteral("/crafted.png?copy=%1").arg(i));
+            f.service->fetch(page.constLast(), Kind::Poster);
+        }
+        // As many crafted posters as downloads may wait for the pool and run
+        // at once have arrived: the poster asked for now waits for no
+        // download.
+        const int backlog = qMax(Service::kMaxDownloads, 2 * f.service->decodePool()->maxThreadCount());
+        QTRY_VERIFY_WITH_TIMEOUT(f.server.requestCount() >= backlog + Service::kMaxDownloads, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 60000);
+        testsupport::LogCapture log;
+        const qsizetype before = f.rec->outcomes.size();
+        const QString poster = f.url(QStringLiteral("/poster.jpg"));
+        f.service->fetch(poster, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(poster), 1, 120000);
+        const qsizetype shown = std::find_if(f.rec->outcomes.cbegin(), f.rec->outcomes.cend(),
+                                             [&](const Outcome &o) { return o.url == poster; }) -
+                                f.rec->outcomes.cbegin();
+        QVERIFY(f.rec->outcomes[shown].ready);
+        // Crafted posters that ended meanwhile, less those that gave up at
+        // the end of their first pass: the ones decoded in full.
+        int decodedInFull = 0;
+        for (qsizetype i = before; i < shown; ++i)
+            if (!log.contains(QStringLiteral("decode deferred reason=long-decodes-taken url=") +
+                              f.rec->outcomes[i].url))
+                ++decodedInFull;
+        QVERIFY2(
+            decodedInFull <= 2,
+            qPrintable(QStringLiteral("%1 crafted posters were decoded in full while the ordinary poster "
+                                      "waited")
+                           .arg(decodedInFull)));
+
+        // Every crafted poster has its outcome; asked for again, none is
+        // downloaded or decoded.
+        for (const QString &url : std::as_const(page))
+            QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(url), 1, 120000);
+        const int requests = f.server.requestCount();
+        for (const QString &url : std::as_const(page))
+            f.service->fetch(url, Kind::Poster);
+        settle();
+        QVERIFY2(
+            f.server.requestCount() == requests,
+            qPrintable(QStringLiteral("asked for again, the crafted page was downloaded again (%1 requests)")
+                           .arg(f.server.requestCount() - requests)));
+        for (const QString &url : std::as_const(page))
+            QCOMPARE(f.rec->countFor(url), 2);
+        QCOMPARE(f.service->poolJobsRunning(), 0);
+    }
+
+    // Crafted posters asked for one after another, each alone: they may go
+    // on past their first pass only while the playlist's allowance lasts,
+    // so one of the ten is given up after its first pass; a poster of
+    // another playlist still goes on.
+    void longDecodesOfAPlaylistAreHeldToItsAllowance()
+    {
+        constexpr int kCrafted = 10;
+        Fixture f;
+        f.server.route(QStringLiteral("/crafted.png"),
+                       imageResponse(hostileart::pngPaethFiltered(), "image/png"));
+        f.service->setActivePlaylist(QStringLiteral("hostile"));
+        testsupport::LogCapture log;
+        for (int i = 0; i < kCrafted; ++i) {
+            const QString url = f.url(QStringLiteral("/crafted.png?copy=%1").arg(i));
+            f.service->fetch(url, Kind::Poster);
+            QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(url), 1, 60000);
+        }
+        const int deferred = log.count(QStringLiteral("decode deferred"));
+        QVERIFY2(deferred > 0,
+                 qPrintable(QStringLiteral("all %1 crafted posters of one playlist were decoded in "
+                                           "full, one after another")
+                                .arg(kCrafted)));
+
+        f.service->setActivePlaylist(QStringLiteral("other"));
+        const QString other = f.url(QStringLiteral("/crafted.png?playlist=other"));
+        f.service->fetch(other, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(other), 1, 60000);
+        QCOMPARE(log.count(QStringLiteral("decode deferred")), deferred);
+    }
+
+    // A picture that failed, asked for again, fails at once: no download,
+    // no decode. Rows: the costly ways a picture fails (the cheap ones are
+    // in failuresAreReportedAndLeaveNoFile).
+    void failedPictureAskedAgainCostsNothing_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("decode stopped at its budget")
+            << imageResponse(hostileart::jpegRestartBeforeEveryBlock(), "application/octet-stream")
+            << Kind::Backdrop;
+        QTest::newRow("larger than the kind allows")
+            << imageResponse(QByteArray(imagecache::maxDownloadBytes(Kind::Icon) + 1024, 'x')) << Kind::Icon;
+    }
+
+    void failedPictureAskedAgainCostsNothing()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(Kind, kind);
+        Fixture f;
+        f.server.route(QStringLiteral("/art"), response);
+        const QString url = f.url(QStringLiteral("/art"));
+        f.service->fetch(url, kind);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 60000);
+        QVERIFY(!f.rec->outcomes[0].ready);
+        QCOMPARE(f.server.requestCount(), 1);
+
+        testsupport::LogCapture log;
+        f.service->fetch(url, kind);
+        const qsizetype answered = f.rec->outcomes.size();
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 2, 60000);
+        QVERIFY2(f.server.requestCount() == 1,
+                 qPrintable(
+                     QStringLiteral("asked for again, the failed picture was downloaded again (%1 requests)")
+                         .arg(f.server.requestCount())));
+        QVERIFY2(!log.contains(QStringLiteral("decode failed")),
+                 "asked for again, the failed picture was decoded again");
+        // Answered before fetch() returned, from what was remembered.
+        QCOMPARE(answered, 2);
+        QVERIFY(!f.rec->outcomes[1].ready);
+        QCOMPARE(f.service->poolJobsRunning(), 0);
+    }
+
+    // A download that failed for the network's or the server's sake is asked
+    // for again once a download from that server succeeds (the network is
+    // back); a picture that failed to decode stays failed.
+    void downloadFailureForgottenOnceTheServerAnswers()
+    {
+        Fixture f;
+        f.server.route(QStringLiteral("/down.jpg"), HttpResponse::withStatus(503));
+        f.server.route(QStringLiteral("/broken.jpg"), imageResponse("not a picture"));
+        const QString down = f.url(QStringLiteral("/down.jpg"));
+        const QString broken = f.url(QStringLiteral("/broken.jpg"));
+        // The broken picture's body came: a download from the server that
+        // succeeded, before the other failed.
+        f.service->fetch(broken, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(broken), 1, 10000);
+        f.service->fetch(down, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(down), 1, 10000);
+
+        // The server is back; until one of its pictures arrives, the failure holds.
+        f.server.route(QStringLiteral("/down.jpg"), imageResponse(testimages::jpeg({200, 300})));
+        f.service->fetch(down, Kind::Poster);
+        settle();
+        QVERIFY2(f.server.requestCount(QStringLiteral("/down.jpg")) == 1,
+                 "asked for again at once, the failed download was made again");
+        QCOMPARE(f.rec->countFor(down), 2);
+        const QString other = f.url(QStringLiteral("/other.jpg"));
+        f.server.route(QStringLiteral("/other.jpg"), imageResponse(testimages::jpeg({200, 300})));
+        f.service->fetch(other, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(other), 1, 10000);
+
+        f.service->fetch(down, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(down), 3, 10000);
+        QVERIFY(f.rec->outcomes.last().ready);
+        QCOMPARE(f.server.requestCount(QStringLiteral("/down.jpg")), 2);
+        f.service->fetch(broken, Kind::Poster);
+        settle();
+        QVERIFY2(f.server.requestCount(QStringLiteral("/broken.jpg")) == 1,
+                 "the picture that did not decode was downloaded again once its server answered");
+        QCOMPARE(f.rec->countFor(broken), 2);
+    }
+
+    // Downloads the service itself gave up (clearPending) are no failures of
+    // the picture: asked for again, they download; and clearing the image
+    // cache forgets every failure.
+    void abortedOrClearedFailuresAreAskedAgain()
+    {
+        Fixture f;
+        f.server.route(QStringLiteral("/held.jpg"), held(imageResponse(testimages::jpeg({200, 300}))));
+        f.server.route(QStringLiteral("/broken.jpg"), imageResponse("not a picture"));
+        const QString heldUrl = f.url(QStringLiteral("/held.jpg"));
+        const QString broken = f.url(QStringLiteral("/broken.jpg"));
+        f.service->fetch(heldUrl, Kind::Poster);
+        QVERIFY(f.server.waitForRequests(1));
+        f.service->clearPending();
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(heldUrl), 1, 10000);
+        f.server.release();
+        f.service->fetch(heldUrl, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(heldUrl), 2, 10000);
+        QVERIFY(f.rec->outcomes.last().ready);
+        QCOMPARE(f.server.requestCount(QStringLiteral("/held.jpg")), 2);
+
+        f.service->fetch(broken, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(broken), 1, 10000);
+        f.service->clearAllImages();
+        f.service->fetch(broken, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(broken), 2, 10000);
+        QCOMPARE(f.server.requestCount(QStringLiteral("/broken.jpg")), 2);
+        f.server.resetRelease();
     }
 
     // PNG artwork in the forms libpng hands over differently shows its

@@ -142,7 +142,6 @@ private Q_SLOTS:
         m_server.clearRequests();
         for (int attempt = 1; attempt <= 3; ++attempt) {
             paintCell(delegate, model.index(0, 0));
-            QVERIFY(delegate.isPending(url));
             QTRY_COMPARE(delegate.failureCount(url), attempt);
             QVERIFY(!delegate.isPending(url));
         }
@@ -151,7 +150,10 @@ private Q_SLOTS:
         QVERIFY(!delegate.warmupFor(model.index(0, 0)));
         QVERIFY(!delegate.isPending(url));
         QTest::qWait(50);
-        QCOMPARE(m_server.requestCount(QStringLiteral("/missing.jpg")), 3);
+        QCOMPARE(delegate.failureCount(url), 3);
+        // The image cache remembers the failure: the later requests did not
+        // reach the server.
+        QCOMPARE(m_server.requestCount(QStringLiteral("/missing.jpg")), 1);
 
         // A failure of a URL this delegate did not ask for changes nothing.
         emit imagecache::Service::instance()->imageFailed(QStringLiteral("http://127.0.0.1:1/other.jpg"),
@@ -162,7 +164,6 @@ private Q_SLOTS:
         delegate.setCellSize(QSize(180, 270));
         QCOMPARE(delegate.failureCount(url), 0);
         paintCell(delegate, model.index(0, 0), QSize(180, 270));
-        QVERIFY(delegate.isPending(url));
         QTRY_COMPARE(delegate.failureCount(url), 1);
     }
 
