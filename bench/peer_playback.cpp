@@ -1,7 +1,7 @@
 // The player's live preview beside the players people compare it with: the
 // same 1080p25 H.264/AAC clip in MPEG-TS, played in one run by the preview
-// (player::Player with the app's engine options), by libVLC on its own with
-// its own video output (the plain player the preview is built on), and by
+// (player::Player with the app's engine options), by libVLC on its own
+// decoding without any output (the floor of a player built on it), and by
 // Debian's `vlc` and `mpv` where they are installed. Each plays in a process
 // of its own, in a window of the preview's size (882x496) and at 1920x1080,
 // on the X server the benchmark runs on (Xvfb: no OpenGL for the preview).
@@ -169,20 +169,17 @@ int childPreview(const QString &clip, const QSize &size, int seconds)
 
 int childLibVlc(const QString &clip, const QSize &size, int seconds)
 {
-    QWidget window;
-    window.resize(size);
-    window.setAttribute(Qt::WA_NativeWindow);
-    window.show();
+    Q_UNUSED(size);
     runEventsFor(1500);
     const double baseline = bench::statusKb("VmRSS:");
-    bench::PlainLibVlc vlc(engineArgs(), window.winId());
+    bench::PlainLibVlc vlc(engineArgs());
     if (!vlc.play(clip) || !waitFor([&] { return vlc.showsPictures(); }, 60000)) {
         std::fprintf(stderr, "peer_playback: libVLC showed no picture\n");
         return 1;
     }
     runEventsFor(kWarmUpSeconds * 1000);
     Usage u = measureHere(seconds, baseline);
-    u.windowThread = -1; // libVLC draws on threads of its own
+    u.windowThread = -1; // no window
     printUsage(u);
     return 0;
 }
@@ -314,7 +311,7 @@ int main(int argc, char **argv)
         const QString geometry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         std::map<QByteArray, std::optional<Usage>> rows;
         rows["preview"] = runChild(QStringLiteral("preview"), clip, size, seconds);
-        rows["libvlc"] = runChild(QStringLiteral("libvlc"), clip, size, seconds);
+        rows["libvlc_decode_only"] = runChild(QStringLiteral("libvlc"), clip, size, seconds);
         rows["vlc"] =
             runInstalled(QStringLiteral("vlc"),
                          {QStringLiteral("-I"), QStringLiteral("rc"), QStringLiteral("--rc-fake-tty"),
@@ -331,7 +328,7 @@ int main(int argc, char **argv)
         for (const auto &[name, usage] : rows)
             printRow(name + '_' + tag, usage);
         const std::optional<Usage> &ours = rows["preview"];
-        for (const char *peer : {"libvlc", "vlc", "mpv"}) {
+        for (const char *peer : {"libvlc_decode_only", "vlc", "mpv"}) {
             const std::optional<Usage> &theirs = rows[peer];
             const QByteArray name = QByteArray("ratio_preview_to_") + peer + '_' + tag;
             if (!ours || !theirs || theirs->cpuShare <= 0 || theirs->rssAddedMiB <= 0) {

@@ -10,20 +10,19 @@ struct PlainLibVlc::Parts
 {
     libvlc_instance_t *instance = nullptr;
     libvlc_media_player_t *player = nullptr;
-    unsigned long window = 0;
 };
 
-PlainLibVlc::PlainLibVlc(const QStringList &args, unsigned long xWindow)
+PlainLibVlc::PlainLibVlc(const QStringList &args)
     : m_parts(new Parts)
 {
     std::vector<QByteArray> bytes;
     for (const QString &arg : args)
         bytes.push_back(arg.toUtf8());
+    bytes.push_back("--vout=vdummy");
     std::vector<const char *> argv;
     for (const QByteArray &b : bytes)
         argv.push_back(b.constData());
     m_parts->instance = libvlc_new(int(argv.size()), argv.data());
-    m_parts->window = xWindow;
 }
 
 PlainLibVlc::~PlainLibVlc()
@@ -48,7 +47,6 @@ bool PlainLibVlc::play(const QString &path)
     libvlc_media_release(media);
     if (!m_parts->player)
         return false;
-    libvlc_media_player_set_xwindow(m_parts->player, uint32_t(m_parts->window));
     return libvlc_media_player_play(m_parts->player) == 0;
 }
 

@@ -5,19 +5,21 @@
 
 namespace bench {
 
-// libVLC on its own, as a plain player uses it: its own video output drawing
-// into the window `xWindow`, no callbacks of ours. Starts playing `path` with
-// the engine options `args` ("--key=value"); false when libVLC does not start.
+// libVLC on its own, decoding with no output of pictures (its "vdummy"
+// output): the floor that any player built on libVLC pays for a stream.
+// (Debian's libVLC draws into a window only with vlc-plugin-video-output,
+// which the build machine does not have.) Starts playing `path` with the
+// engine options `args` ("--key=value"); false when libVLC does not start.
 class PlainLibVlc
 {
 public:
-    PlainLibVlc(const QStringList &args, unsigned long xWindow);
+    explicit PlainLibVlc(const QStringList &args);
     ~PlainLibVlc();
     PlainLibVlc(const PlainLibVlc &) = delete;
     PlainLibVlc &operator=(const PlainLibVlc &) = delete;
 
     bool play(const QString &path);
-    // Whether libVLC's output shows pictures (a video output exists).
+    // Whether libVLC's video output exists (pictures are decoded).
     bool showsPictures() const;
 
 private:

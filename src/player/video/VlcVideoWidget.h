@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vlc/VlcController.h"
-#include "player/video/I420Converter.h"
+#include "player/video/PaintedPicture.h"
 #include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
 
@@ -79,8 +79,9 @@ public:
     // Where the last picture was drawn, in device pixels of the widget;
     // empty before any.
     QRect drawnViewport() const { return m_drawnViewport; }
-    // Bytes of picture buffers the widget holds for libVLC's output.
-    qsizetype heldFrameBytes() const { return m_store.heldBytes(); }
+    // Bytes of picture buffers the widget holds for libVLC's output and,
+    // painting without OpenGL, of the converted pictures.
+    qsizetype heldFrameBytes();
     // Whether the shader program for the current context is built.
     bool isRendererPrepared() const;
 
@@ -121,8 +122,16 @@ private:
     // own size when libVLC knows it. libVLC's output thread.
     unsigned answerFormat(char *chroma, unsigned *width, unsigned *height, unsigned *pitches, unsigned *lines,
                           const QSize &picture);
+    // libVLC's output thread: where the next picture goes.
+    void beginPicture(void **planes);
+    // Format agreed, and output ended: the buffers are sized anew or given back.
+    void negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered);
+    void releaseBuffers();
     // A picture was written into the back buffer: shown, unless discarded.
     void deliverPicture();
+    // Something shown changed without a new picture: repainted, and when
+    // painting without OpenGL, the last picture converted anew first.
+    void showChange();
     // On the GUI thread, for the pictures delivered since the last time:
     // the newest is scheduled for display.
     void presentNewest();
@@ -166,13 +175,8 @@ private:
     // refresh of the screen.
     QElapsedTimer m_paintClock;
     QTimer m_paintTimer;
-    // The converter of pictures for painting without OpenGL (it keeps its
-    // libswscale context between pictures), the last picture converted and
-    // the front-buffer version it holds.
-    I420Converter m_rasterConverter;
-    QImage m_rasterPicture;
-    quint64 m_rasterVersion = 0;
-    std::array<float, 12> m_rasterAdjust{};
+    // Painting without OpenGL: each picture converted as it is delivered.
+    PaintedPicture m_painted;
 };
 
 } // namespace player
