@@ -421,9 +421,14 @@ void VlcVideoWidget::checkGeometry()
     const bool answered =
         !g.size.isEmpty() && g.sampleAspect > 0.0 && pictureFitsBuffer(g.size, m_store.offeredSize());
     bool changed = false;
+    // Until libVLC answers, the pictures are not drawn: the buffer it offered
+    // is padded (320x258 for 320x240), and a picture drawn at its shape is
+    // too narrow. libVLC describes a picture by its second or third; only a
+    // decoder that does not after kProvisionalAfterTries has its pictures
+    // drawn at the buffer's shape meanwhile.
     if (answered)
         changed = m_store.confirmGeometry(g.size, g.sampleAspect);
-    else if (!m_geometryAnswered)
+    else if (!m_geometryAnswered && (m_geometryTries >= kProvisionalAfterTries || !m_controller))
         changed = m_store.confirmGeometry(QSize(), 0.0);
     m_geometryAnswered = m_geometryAnswered || answered || !m_controller;
     // The picture delivered before its geometry was checked is not drawn
@@ -552,9 +557,9 @@ void VlcVideoWidget::presentNewest()
 {
     checkGeometry();
     schedulePaint();
-    // A picture blanked since it was queued (a new stream began) is not
-    // going to be shown.
-    if (m_store.hasFrame())
+    // A picture blanked since it was queued (a new stream began), or one
+    // that waits for libVLC to describe it, is not going to be shown.
+    if (m_store.hasFrame() && !m_store.needsGeometryCheck())
         emit framePresented();
 }
 

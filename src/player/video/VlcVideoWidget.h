@@ -164,6 +164,9 @@ private:
     // geometry each time; after them, every kGeometryRetryEvery-th picture
     // until it answers.
     static constexpr int kGeometryTries = 50;
+    // Pictures after a negotiation that wait, undrawn, for libVLC to describe
+    // them before they are drawn at the shape of the buffer it offered.
+    static constexpr int kProvisionalAfterTries = 12;
     static constexpr int kGeometryRetryEvery = 25;
     int m_geometryTries = 0;
     bool m_geometryAnswered = false;

@@ -229,7 +229,10 @@ void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome_data()
 // One stream whose picture size changes part by part: each part is drawn at
 // its own size and shape, 4:3 with side bars after 16:9, and its colours in
 // the standard of its size (BT.601 for the untagged SD parts: pure red stays
-// red).
+// red). No picture is drawn at another shape: not at the start, while libVLC
+// has not described the picture yet and offers a padded buffer (320x258 for
+// 320x240), nor after a change, while it still describes the part before
+// (a size that does not fit the new buffer).
 void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome()
 {
     QFETCH(bool, openGL);
@@ -270,7 +273,7 @@ void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome()
 
     const char *names[PartCount] = {"320x240", "1280x720", "322x242", "320x240 again"};
     for (int part = 0; part < PartCount; ++part) {
-        QVERIFY2(right[size_t(part)] >= 5 && wrong[size_t(part)] * 4 <= right[size_t(part)],
+        QVERIFY2(right[size_t(part)] >= 5 && wrong[size_t(part)] == 0,
                  qPrintable(QStringLiteral("%1: %2 pictures drawn as they are, %3 not (last: %4)")
                                 .arg(QLatin1String(names[part]))
                                 .arg(right[size_t(part)])
