@@ -2,6 +2,7 @@
 
 #include "player/video/VideoGeometry.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -23,6 +24,7 @@ QThreadPool &redoPool()
 
 PaintedPicture::PaintedPicture(VideoFrameStore &store)
     : m_store(store)
+    , m_windowThread(QThread::currentThread())
 {}
 
 PaintedPicture::~PaintedPicture()
@@ -71,6 +73,8 @@ bool PaintedPicture::convertLatest()
             m_readyViewport == viewport)
             return false;
     }
+    if (QThread::currentThread() == m_windowThread)
+        m_windowThreadConversions.fetch_add(1);
     m_converter.convert(view, viewport.size(), m_spare);
     if (m_spare.isNull())
         return false;

@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QRect>
 
+class QThread;
+
 #include <array>
 #include <atomic>
 #include <functional>
@@ -70,6 +72,9 @@ public:
     }
     // Bytes of the two images (waits for a conversion under way).
     qsizetype heldBytes();
+    // Conversions that ran on the thread the picture was made on (the
+    // window's): none while libVLC delivers the pictures.
+    quint64 windowThreadConversions() const { return m_windowThreadConversions.load(); }
 
 private:
     // The store's shown picture converted when the ready image is not of it,
@@ -90,6 +95,8 @@ private:
     std::array<float, 12> m_readyAdjust{};
     QSize m_widgetSize;
 
+    QThread *const m_windowThread;
+    std::atomic<quint64> m_windowThreadConversions{0};
     std::function<void()> m_redone;
     std::atomic<bool> m_redoQueued{false};
     QFuture<void> m_redo;

@@ -82,6 +82,8 @@ public:
     // Bytes of picture buffers the widget holds for libVLC's output and,
     // painting without OpenGL, of the converted pictures.
     qsizetype heldFrameBytes();
+    // Painting without OpenGL: pictures converted on the window thread.
+    quint64 windowThreadConversions() const { return m_painted.windowThreadConversions(); }
     // Whether the shader program for the current context is built.
     bool isRendererPrepared() const;
 

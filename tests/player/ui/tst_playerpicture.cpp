@@ -171,6 +171,7 @@ private slots:
     void sizeChangesAreDrawnAsTheyCome_data();
     void sizeChangesAreDrawnAsTheyCome();
     void paintsNoMoreThanTheScreenShows();
+    void paintedPicturesAreConvertedOffTheWindowThread();
 
 private:
     // Draws with OpenGL (a software renderer too) or paints without it.
@@ -323,6 +324,35 @@ void TestPlayerPicture::paintsNoMoreThanTheScreenShows()
                             .arg(elapsedMs)
                             .arg(rate)));
     QVERIFY(paints.paints > 0);
+}
+
+// A 1080p stream painted without OpenGL in a preview-sized player: every
+// picture is converted once, to the size shown, away from the window thread
+// (libVLC's output thread, or the widget's worker for the first), and the
+// window thread only draws it. After a resize the pictures are converted
+// for the new size, still not on the window thread.
+void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
+{
+    HttpResponse file;
+    file.bodyFile = TestMedia::lavfiClip(QStringLiteral("hd-1080p25-8s"),
+                                         QStringLiteral("testsrc2=size=1920x1080:rate=25"), QString(), 8, 25);
+    QVERIFY(!file.bodyFile.isEmpty());
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    m_server->route(QStringLiteral("/hd.ts"), file);
+
+    drawWith(false);
+    Player *p = showPlayer(QSize(882, 496));
+    QVERIFY(p);
+    p->play(live(QStringLiteral("/hd.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(video() && video()->drawnFrameCount() >= 15, 60000);
+    player::VlcVideoWidget *w = video();
+    QVERIFY(!w->drawsWithOpenGL());
+    QCOMPARE(w->windowThreadConversions(), quint64(0));
+
+    p->resize(640, 360);
+    const quint64 drawn = w->drawnFrameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(w->drawnFrameCount() >= drawn + 15, 60000);
+    QCOMPARE(w->windowThreadConversions(), quint64(0));
 }
 
 QTEST_MAIN(TestPlayerPicture)
