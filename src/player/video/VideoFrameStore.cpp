@@ -17,11 +17,17 @@ I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture,
     m_picture = picture.width() > 0 && picture.height() > 0 ? picture : QSize(layout.width, layout.height);
     m_sourceAspect = 0.0f;
     m_geometryChecked = false;
-    m_back.resize(layout.bufferSize());
+    // Allocated at their exact size: growing a QByteArray rounds its block
+    // up (a 1080p picture of 3 MiB would take 4).
+    const auto sized = [](QByteArray &buffer, int size) {
+        if (buffer.size() != size || buffer.capacity() != size)
+            buffer = QByteArray(size, Qt::Uninitialized);
+    };
+    sized(m_back, layout.bufferSize());
     if (m_singleBuffer)
         m_front = QByteArray();
     else
-        m_front.resize(layout.bufferSize());
+        sized(m_front, layout.bufferSize());
     m_hasFrame = false;
     m_writing = false;
     ++m_frontVersion;

@@ -330,7 +330,8 @@ void TestPlayerPicture::paintsNoMoreThanTheScreenShows()
 // picture is converted once, to the size shown, away from the window thread
 // (libVLC's output thread, or the widget's worker for the first), and the
 // window thread only draws it. After a resize the pictures are converted
-// for the new size, still not on the window thread.
+// for the new size, still not on the window thread, and the widget holds no
+// picture that no stage needs.
 void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
 {
     HttpResponse file;
@@ -353,6 +354,19 @@ void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
     const quint64 drawn = w->drawnFrameCount();
     QTRY_VERIFY_WITH_TIMEOUT(w->drawnFrameCount() >= drawn + 15, 60000);
     QCOMPARE(w->windowThreadConversions(), quint64(0));
+
+    // Memory: one I420 picture that libVLC writes into (1920x1090 at most,
+    // its decoder's padded buffer) and two RGB images of the size shown (the
+    // one drawn and the one being converted); no second I420 picture.
+    const QSize shown = w->drawnViewport().size();
+    QVERIFY(!shown.isEmpty());
+    const qsizetype onePicture = qsizetype(1920) * 1090 * 3 / 2;
+    const qsizetype twoImages = 2 * qsizetype(shown.width()) * shown.height() * 4;
+    QVERIFY2(w->heldFrameBytes() <= onePicture + twoImages,
+             qPrintable(QStringLiteral("%1 bytes held for pictures shown at %2x%3")
+                            .arg(w->heldFrameBytes())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 }
 
 QTEST_MAIN(TestPlayerPicture)
