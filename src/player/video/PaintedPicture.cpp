@@ -15,9 +15,12 @@ namespace {
 // (a resize, a changed setting) and each is short.
 QThreadPool &redoPool()
 {
-    static QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    return pool;
+    static QThreadPool *const pool = [] {
+        static QThreadPool one;
+        one.setMaxThreadCount(1);
+        return &one;
+    }();
+    return *pool;
 }
 
 } // namespace
