@@ -6,8 +6,10 @@
 // Two parts: one 1080p50 stream in a 1280x720 window, then four 1080p25
 // streams as 640x360 tiles of one window. For each: the render pass time
 // (the widget's paint, with OpenGL including the GPU finishing it), the time
-// libVLC's display callback spends handing a picture over (mostly waiting
-// for a render pass to let go of the frame mutex), pictures libVLC reports
+// libVLC's display callback spends handing a picture over (painted without
+// OpenGL, mostly the picture's conversion to the size shown, which runs
+// there; with OpenGL, waiting for a render pass to let go of the frame
+// mutex), pictures libVLC reports
 // lost, pictures delivered but overwritten before any render pass drew
 // them, and the CPU time of the GUI thread as a share of wall time.
 //

@@ -166,6 +166,10 @@ void I420Converter::convert(const VideoFrameStore::View &view, const QSize &targ
 
 void I420Converter::toRgb(const VideoFrameStore::View &view, QImage &image)
 {
+    // The scaled planes serve only the adjusted conversion: not kept
+    // while the adjustments are off.
+    if (!m_planes.empty())
+        std::vector<uchar>().swap(m_planes);
     // AV_PIX_FMT_RGB32 is 0xAARRGGBB in the machine's own order, as
     // QImage::Format_RGB32 (libswscale writes the alpha opaque).
     SwsContext *scaler = context(view.visible, image.size(), AV_PIX_FMT_RGB32);

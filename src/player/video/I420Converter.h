@@ -13,18 +13,28 @@ namespace player {
 
 // The picture of a frame store's view as an RGB image of `target` size, for
 // players that paint without OpenGL (none for widgets, or only a software
-// renderer), on the window's thread. libswscale scales it (bilinear) and,
-// with the picture adjustments off, converts it too: range expansion and the
+// renderer). It runs where the picture is handed over (libVLC's output
+// thread) or on the painted picture's worker, never on the window's thread
+// (PaintedPicture). libswscale scales it (bilinear) and, with the picture
+// adjustments off, converts it in the same pass: range expansion and the
 // colour matrix of the view, the YUV shaders' own coefficients. With the
-// adjustments on, libswscale only scales the planes (when the picture is
-// not shown at its own size) and the colour is summed from per-byte tables
-// over every core, as the shaders do it:
-// contrast about mid grey before brightness as a factor, and gamma after the
-// clamp have no place in libswscale's own adjustment.
+// adjustments on, libswscale only scales the planes (when the picture is not
+// shown at its own size) and the colour is summed from per-byte tables over
+// every core, as the shaders do it.
+//
+// What libswscale could and could not take over: its contrast, brightness
+// and saturation (sws_setColorspaceDetails) are a gain and an offset on luma
+// and a gain on chroma, which can express the affine part of the adjustment
+// ((y - 0.5) * c + 0.5) * b, that is a gain of c * b and an offset of
+// b * (1 - c) / 2; gamma, a curve applied to each RGB channel after the
+// clamp, has no place in it and needs a table. The tables do both in one
+// pass over the scaled planes, so an adjusted picture is still scaled once
+// and converted once.
 //
 // One converter per painted widget: it keeps its libswscale context while
-// the picture's size, the size shown and the way stay the same, and is not
-// shared between threads. The caller holds the store's mutex while it runs.
+// the picture's size, the size shown and the way stay the same, and is used
+// by one thread at a time (the caller holds the painted picture's buffer
+// mutex while it runs).
 class I420Converter
 {
 public:

@@ -4,7 +4,9 @@
 
 namespace player {
 
-VideoFrameStore::VideoFrameStore() = default;
+VideoFrameStore::VideoFrameStore(bool singleBuffer)
+    : m_singleBuffer(singleBuffer)
+{}
 
 I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture, const QSize &offered)
 {
@@ -15,9 +17,19 @@ I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture,
     m_picture = picture.width() > 0 && picture.height() > 0 ? picture : QSize(layout.width, layout.height);
     m_sourceAspect = 0.0f;
     m_geometryChecked = false;
-    m_back.resize(layout.bufferSize());
-    m_front.resize(layout.bufferSize());
+    // Allocated at their exact size: growing a QByteArray rounds its block
+    // up (a 1080p picture of 3 MiB would take 4).
+    const auto sized = [](QByteArray &buffer, int size) {
+        if (buffer.size() != size || buffer.capacity() != size)
+            buffer = QByteArray(size, Qt::Uninitialized);
+    };
+    sized(m_back, layout.bufferSize());
+    if (m_singleBuffer)
+        m_front = QByteArray();
+    else
+        sized(m_front, layout.bufferSize());
     m_hasFrame = false;
+    m_writing = false;
     ++m_frontVersion;
     return layout;
 }
@@ -26,16 +38,28 @@ void VideoFrameStore::backPlanes(void **planes)
 {
     // Only this thread resizes or swaps the back buffer, so its address is
     // stable until the next deliver().
+    {
+        QMutexLocker lock(&m_mutex);
+        m_writing = true;
+    }
     uchar *base = reinterpret_cast<uchar *>(m_back.data());
     planes[0] = base;
     planes[1] = base + m_layout.uOffset();
     planes[2] = base + m_layout.vOffset();
 }
 
+void VideoFrameStore::writeEnded()
+{
+    QMutexLocker lock(&m_mutex);
+    m_writing = false;
+}
+
 bool VideoFrameStore::deliver()
 {
     QMutexLocker lock(&m_mutex);
-    std::swap(m_back, m_front);
+    if (!m_singleBuffer)
+        std::swap(m_back, m_front);
+    m_writing = false;
     ++m_frontVersion;
     if (m_discard)
         return false;
@@ -54,6 +78,7 @@ void VideoFrameStore::clearFrame()
     {
         QMutexLocker lock(&m_mutex);
         m_hasFrame = false;
+        m_writing = false;
         std::swap(back, m_back);
         std::swap(front, m_front);
         ++m_frontVersion;
@@ -195,10 +220,12 @@ VideoFrameStore::View VideoFrameStore::viewLocked() const
     }
     v.serial = m_serial;
     v.frontVersion = m_frontVersion;
-    v.drawable = !m_suspended && m_hasFrame && m_geometryChecked && m_layout.width > 0 &&
-                 m_layout.height > 0 && m_front.size() >= m_layout.bufferSize();
-    if (v.drawable) {
-        const uchar *base = reinterpret_cast<const uchar *>(m_front.constData());
+    v.beingWritten = m_singleBuffer && m_writing;
+    v.convertible = !m_suspended && m_hasFrame && m_layout.width > 0 && m_layout.height > 0 &&
+                    shownBuffer().size() >= m_layout.bufferSize();
+    v.drawable = v.convertible && m_geometryChecked;
+    if (v.convertible) {
+        const uchar *base = reinterpret_cast<const uchar *>(shownBuffer().constData());
         v.y = base;
         v.u = base + m_layout.uOffset();
         v.v = base + m_layout.vOffset();

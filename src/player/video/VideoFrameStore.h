@@ -12,19 +12,25 @@ namespace player {
 // The pictures and drawing state that libVLC's video output thread and the
 // GUI thread share, without any graphics calls.
 //
-// Owned by the video widget. Two buffers of one I420 picture each: libVLC
-// decodes into the back buffer, delivery swaps the two (never copies), and
-// the render pass reads the front buffer. One mutex guards everything except
-// the back buffer's bytes, which only the output thread touches between a
-// negotiation and the next swap; the render pass holds the mutex while it
-// reads the front buffer, so a swap waits for it and vice versa.
+// Owned by the video widget. Drawn with OpenGL, two buffers of one I420
+// picture each: libVLC decodes into the back buffer, delivery swaps the two
+// (never copies), and the render pass reads the front buffer while it
+// uploads the planes. Painted without OpenGL, one buffer: each picture is
+// converted for painting as soon as it is delivered (PaintedPicture), so no
+// second one is kept for a later render pass. One mutex guards everything
+// except the back buffer's bytes, which only the output thread touches
+// between a negotiation and the next swap; the render pass holds the mutex
+// while it reads the front buffer, so a swap waits for it and vice versa.
 class VideoFrameStore
 {
 public:
     // What the render pass needs; valid only while the mutex is held.
     struct View
     {
-        bool drawable = false; // not suspended, a picture marked, sizes above 0
+        // A picture marked, not suspended, sizes above 0: the planes are set.
+        bool convertible = false;
+        // And its geometry checked: it is drawn.
+        bool drawable = false;
         const uchar *y = nullptr;
         const uchar *u = nullptr;
         const uchar *v = nullptr;
@@ -35,9 +41,13 @@ public:
         quint64 serial = 0; // counts marked deliveries
         // Changes whenever the front buffer may hold other bytes.
         quint64 frontVersion = 0;
+        // With one buffer: libVLC is writing the next picture into it.
+        bool beingWritten = false;
     };
 
-    VideoFrameStore();
+    // `singleBuffer`: one picture buffer, read only between a delivery and
+    // the next picture's write (the painted path).
+    explicit VideoFrameStore(bool singleBuffer = false);
 
     // --- libVLC's video output thread ---
     // Format negotiation: `buffer` is the size the widget answered, into
@@ -46,8 +56,11 @@ public:
     // `offered` the decoder's buffer size libVLC offered (invalid: the
     // answered one). Sizes both buffers and clears the marked picture.
     I420Layout negotiate(const QSize &buffer, const QSize &picture, const QSize &offered = QSize());
-    // Plane addresses inside the back buffer, without the mutex.
+    // Plane addresses inside the back buffer; the next picture is being
+    // written into it until writeEnded() or deliver().
     void backPlanes(void **planes);
+    // libVLC has written the picture (its unlock, before the display).
+    void writeEnded();
     // Swaps the buffers; returns true when the picture is to be shown (and so
     // was marked), false while frames are discarded.
     bool deliver();
@@ -82,7 +95,7 @@ public:
     bool hasFrame() const;
     // Pictures marked for display so far.
     quint64 deliveredCount() const;
-    // Bytes the two picture buffers hold.
+    // Bytes the picture buffers hold.
     qsizetype heldBytes() const;
     bool isSuspended() const;
     bool isDiscarding() const;
@@ -94,10 +107,15 @@ public:
     View viewLocked() const;
 
 private:
+    // The buffer the render pass and the painted conversion read.
+    const QByteArray &shownBuffer() const { return m_singleBuffer ? m_back : m_front; }
+
+    const bool m_singleBuffer;
     mutable QMutex m_mutex;
     QByteArray m_back;
     QByteArray m_front;
     bool m_hasFrame = false;
+    bool m_writing = false;
     bool m_discard = false;
     bool m_suspended = false;
     I420Layout m_layout;

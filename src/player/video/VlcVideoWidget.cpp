@@ -3,7 +3,6 @@
 #include "core/log/LogCategories.h"
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/vlc/VlcController.h"
-#include "player/video/I420Converter.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
 #include "player/video/YuvRenderer.h"
@@ -168,7 +167,7 @@ struct VideoSink
     {
         auto *self = static_cast<VideoSink *>(opaque);
         if (self->enter() || self->enterWhileNoOutputFollows()) {
-            self->hub->widget->m_store.clearFrame();
+            self->hub->widget->releaseBuffers();
             self->leave();
         }
         self->scratch = QByteArray();
@@ -193,7 +192,7 @@ struct VideoSink
         auto *self = static_cast<VideoSink *>(opaque);
         if (self->enter()) {
             // Counted until unlock: the picture is being written into the widget.
-            self->hub->widget->m_store.backPlanes(planes);
+            self->hub->widget->beginPicture(planes);
             return intoWidget();
         }
         self->scratchPlanes(planes);
@@ -202,8 +201,11 @@ struct VideoSink
 
     static void unlock(void *opaque, void *picture, void *const *)
     {
-        if (picture == intoWidget())
-            static_cast<VideoSink *>(opaque)->leave();
+        if (picture == intoWidget()) {
+            auto *self = static_cast<VideoSink *>(opaque);
+            self->hub->widget->m_store.writeEnded();
+            self->leave();
+        }
     }
 
     static void display(void *opaque, void *picture)
@@ -219,8 +221,12 @@ struct VideoSink
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     // With OpenGL the widget is made in its parent as any QOpenGLWidget is.
     : QOpenGLWidget(videoDrawsWithOpenGL() ? parent : nullptr)
+    // Painted without OpenGL, a picture is converted as it is delivered and
+    // needs no second buffer.
+    , m_store(!videoDrawsWithOpenGL())
     , m_hub(std::make_shared<VideoHub>())
     , m_openGL(videoDrawsWithOpenGL())
+    , m_painted(m_store)
 {
     // A QOpenGLWidget marks itself, and every window it is put in, for
     // OpenGL composition wherever the platform composes through QRhi at all,
@@ -235,6 +241,9 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
         // Each picture fills the whole widget (background, then the
         // picture): nothing below it is repainted with every picture.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A picture converted again on the painted path's worker is drawn.
+        m_painted.setRedone(
+            [this] { QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection); });
     }
     if (!m_openGL && parent) {
         setParent(parent);
@@ -250,6 +259,7 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
 VlcVideoWidget::~VlcVideoWidget()
 {
     detachFromPlayer();
+    m_painted.waitForRedo();
     // The base class destroys the context after this body: its clean-up
     // signal must not reach members that are gone by then.
     disconnect(m_contextConnection);
@@ -323,7 +333,7 @@ void VlcVideoWidget::applyColorSettings()
     QSettings settings;
     m_store.setColor(settings.value(QLatin1String(player::settings_keys::kColorSpace)).toString(),
                      settings.value(QLatin1String(player::settings_keys::kColorRange)).toString());
-    update();
+    showChange();
 }
 
 void VlcVideoWidget::setSuspended(bool suspended)
@@ -351,19 +361,31 @@ QSize VlcVideoWidget::videoSize() const
 void VlcVideoWidget::setAspectRatio(const QString &ratio)
 {
     m_store.setAspect(parseAspectRatio(ratio));
-    update();
+    showChange();
 }
 
 void VlcVideoWidget::setVideoAdjustEnabled(bool enabled)
 {
     m_store.setAdjustEnabled(enabled);
-    update();
+    showChange();
 }
 
 void VlcVideoWidget::setVideoAdjust(int option, double value)
 {
     m_store.setAdjustOption(option, value);
+    showChange();
+}
+
+void VlcVideoWidget::showChange()
+{
+    if (!m_openGL)
+        m_painted.redoLater();
     update();
+}
+
+qsizetype VlcVideoWidget::heldFrameBytes()
+{
+    return m_store.heldBytes() + (m_openGL ? 0 : m_painted.heldBytes());
 }
 
 quint64 VlcVideoWidget::deliveredFrameCount() const
@@ -379,7 +401,8 @@ void VlcVideoWidget::checkGeometry()
     // it answers, about once a second: a decoder that describes its output
     // late (four players starting on a busy machine) still gets its picture
     // drawn at the right shape.
-    if (m_store.needsGeometryCheck()) {
+    const bool firstCheck = m_store.needsGeometryCheck();
+    if (firstCheck) {
         m_geometryTries = 0;
         m_geometryAnswered = false;
     }
@@ -398,11 +421,20 @@ void VlcVideoWidget::checkGeometry()
     const bool answered =
         !g.size.isEmpty() && g.sampleAspect > 0.0 && pictureFitsBuffer(g.size, m_store.offeredSize());
     bool changed = false;
+    // Until libVLC answers, the pictures are not drawn: the buffer it offered
+    // is padded (320x258 for 320x240), and a picture drawn at its shape is
+    // too narrow. libVLC describes a picture by its second or third; only a
+    // decoder that does not after kProvisionalAfterTries has its pictures
+    // drawn at the buffer's shape meanwhile.
     if (answered)
         changed = m_store.confirmGeometry(g.size, g.sampleAspect);
-    else if (!m_geometryAnswered)
+    else if (!m_geometryAnswered && (m_geometryTries >= kProvisionalAfterTries || !m_controller))
         changed = m_store.confirmGeometry(QSize(), 0.0);
     m_geometryAnswered = m_geometryAnswered || answered || !m_controller;
+    // The picture delivered before its geometry was checked is not drawn
+    // yet; it is, now, at the shape it has.
+    if ((firstCheck || changed) && !m_openGL)
+        m_painted.redoLater();
     if (changed) {
         const QSize size = m_store.videoSize();
         qCDebug(lcPlayer).noquote() << QStringLiteral("picture geometry size=%1x%2 sar=%3%4")
@@ -451,7 +483,7 @@ unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *h
     pitches[1] = pitches[2] = (w + 1) / 2;
     lines[0] = h;
     lines[1] = lines[2] = (h + 1) / 2;
-    self->m_store.negotiate(answer, known, offered);
+    self->negotiateBuffers(answer, known, offered);
     qCDebug(lcPlayer).noquote() << QStringLiteral("video format chroma=I420 size=%1x%2 offered=%3x%4")
                                        .arg(w)
                                        .arg(h)
@@ -462,13 +494,35 @@ unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *h
 
 void VlcVideoWidget::cleanupCb(void *opaque)
 {
-    widgetOf(opaque)->m_store.clearFrame();
+    widgetOf(opaque)->releaseBuffers();
 }
 
 void *VlcVideoWidget::lockCb(void *opaque, void **planes)
 {
-    widgetOf(opaque)->m_store.backPlanes(planes);
+    widgetOf(opaque)->beginPicture(planes);
     return nullptr;
+}
+
+void VlcVideoWidget::beginPicture(void **planes)
+{
+    // A conversion on the painted path's worker reading the buffer ends
+    // before libVLC writes into it again.
+    QMutexLocker lock(&m_painted.bufferMutex());
+    m_store.backPlanes(planes);
+}
+
+void VlcVideoWidget::negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered)
+{
+    QMutexLocker lock(&m_painted.bufferMutex());
+    m_store.negotiate(buffer, picture, offered);
+    m_painted.dropLocked();
+}
+
+void VlcVideoWidget::releaseBuffers()
+{
+    QMutexLocker lock(&m_painted.bufferMutex());
+    m_store.clearFrame();
+    m_painted.dropLocked();
 }
 
 void VlcVideoWidget::displayCb(void *opaque, void *)
@@ -481,6 +535,11 @@ void VlcVideoWidget::deliverPicture()
     VlcVideoWidget *self = this;
     if (!self->m_store.deliver())
         return;
+    // Painting without OpenGL, the one conversion of the picture, to the
+    // size it is shown at, runs here on libVLC's output thread: the window
+    // thread only draws the result.
+    if (!self->m_openGL)
+        self->m_painted.convertDelivered();
     // One hand-over waits on the GUI thread at a time: pictures delivered
     // before it runs are overwritten in the buffers, and the newest is shown.
     if (self->m_presentQueued.exchange(true))
@@ -498,9 +557,9 @@ void VlcVideoWidget::presentNewest()
 {
     checkGeometry();
     schedulePaint();
-    // A picture blanked since it was queued (a new stream began) is not
-    // going to be shown.
-    if (m_store.hasFrame())
+    // A picture blanked since it was queued (a new stream began), or one
+    // that waits for libVLC to describe it, is not going to be shown.
+    if (m_store.hasFrame() && !m_store.needsGeometryCheck())
         emit framePresented();
 }
 
@@ -615,7 +674,11 @@ bool VlcVideoWidget::event(QEvent *event)
 
 QImage VlcVideoWidget::grabPicture()
 {
-    return m_openGL ? grabFramebuffer() : grab().toImage();
+    if (m_openGL)
+        return grabFramebuffer();
+    // What is on screen once the picture's conversion asked for has ended.
+    m_painted.waitForRedo();
+    return grab().toImage();
 }
 
 QPaintDevice *VlcVideoWidget::redirected(QPoint *offset) const
@@ -630,10 +693,13 @@ QPaintEngine *VlcVideoWidget::paintEngine() const
 
 void VlcVideoWidget::resizeEvent(QResizeEvent *event)
 {
-    if (m_openGL)
+    if (m_openGL) {
         QOpenGLWidget::resizeEvent(event);
-    else
-        QWidget::resizeEvent(event);
+        return;
+    }
+    QWidget::resizeEvent(event);
+    const qreal dpr = devicePixelRatio();
+    m_painted.setWidgetSize(QSize(int(width() * dpr + 0.5), int(height() * dpr + 0.5)));
 }
 
 void VlcVideoWidget::paintEvent(QPaintEvent *event)
@@ -643,32 +709,38 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
         return;
     }
     m_paintClock.start();
-    // Without OpenGL the widget is an ordinary one: the picture is converted
-    // on the CPU (once per delivered picture) and painted like an image.
+    // Without OpenGL the widget is an ordinary one: it draws the picture
+    // converted when it was delivered, at the size it is shown.
     if (!g_backendLogged.exchange(true))
         qCInfo(lcSystem).noquote() << QStringLiteral("rhi backend=%1").arg(rendererDisplayName());
     QPainter painter(this);
     painter.fillRect(rect(), videoBackgroundColor());
-    QMutexLocker lock(&m_store.mutex());
-    const VideoFrameStore::View view = m_store.viewLocked();
-    if (!view.drawable) {
-        // A stopped or blanked player keeps no picture.
-        m_rasterPicture = QImage();
-        return;
-    }
-    // The picture is converted at the size it is shown (once per delivered
-    // picture, adjustment and size) and drawn without scaling.
     const qreal dpr = devicePixelRatio();
     const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
-    const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
-    if (view.frontVersion != m_rasterVersion || view.adjust.block != m_rasterAdjust ||
-        m_rasterPicture.size() != viewport.size()) {
-        m_rasterConverter.convert(view, viewport.size(), m_rasterPicture);
-        m_rasterVersion = view.frontVersion;
-        m_rasterAdjust = view.adjust.block;
+    // A change of the screen's pixel ratio changes the size shown too.
+    m_painted.setWidgetSize(target);
+    VideoFrameStore::View view;
+    {
+        QMutexLocker lock(&m_store.mutex());
+        view = m_store.viewLocked();
     }
-    lock.unlock();
-    if (m_rasterPicture.isNull())
+    // A stopped, blanked or suspended player shows only the background.
+    if (!view.drawable)
+        return;
+    const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
+    if (viewport.isEmpty())
+        return;
+    quint64 serial = 0;
+    const bool drawn = m_painted.drawReady([&](const QImage &image, const QRect &, quint64 pictureSerial) {
+        // Converted for this viewport, the image is copied as it is; for
+        // the paint or two after a resize or a new aspect, until the
+        // picture converted for the new one is ready, it is scaled.
+        serial = pictureSerial;
+        painter.drawImage(
+            QRectF(viewport.x() / dpr, viewport.y() / dpr, viewport.width() / dpr, viewport.height() / dpr),
+            image, QRectF(image.rect()));
+    });
+    if (!drawn)
         return;
     if (!m_firstFrameLogged) {
         m_firstFrameLogged = true;
@@ -676,13 +748,11 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
                                            .arg(view.visible.width())
                                            .arg(view.visible.height());
     }
-    if (view.serial != m_drawnSerial) {
-        m_drawnSerial = view.serial;
+    if (serial != m_drawnSerial) {
+        m_drawnSerial = serial;
         ++m_drawnFrames;
     }
     m_drawnViewport = viewport;
-    m_rasterPicture.setDevicePixelRatio(dpr);
-    painter.drawImage(QPointF(viewport.x() / dpr, viewport.y() / dpr), m_rasterPicture);
 }
 
 void VlcVideoWidget::paintGL()

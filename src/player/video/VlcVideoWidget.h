@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/vlc/VlcController.h"
-#include "player/video/I420Converter.h"
+#include "player/video/PaintedPicture.h"
 #include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
 
@@ -79,8 +79,11 @@ public:
     // Where the last picture was drawn, in device pixels of the widget;
     // empty before any.
     QRect drawnViewport() const { return m_drawnViewport; }
-    // Bytes of picture buffers the widget holds for libVLC's output.
-    qsizetype heldFrameBytes() const { return m_store.heldBytes(); }
+    // Bytes of picture buffers the widget holds for libVLC's output and,
+    // painting without OpenGL, of the converted pictures.
+    qsizetype heldFrameBytes();
+    // Painting without OpenGL: pictures converted on the window thread.
+    quint64 windowThreadConversions() const { return m_painted.windowThreadConversions(); }
     // Whether the shader program for the current context is built.
     bool isRendererPrepared() const;
 
@@ -121,8 +124,16 @@ private:
     // own size when libVLC knows it. libVLC's output thread.
     unsigned answerFormat(char *chroma, unsigned *width, unsigned *height, unsigned *pitches, unsigned *lines,
                           const QSize &picture);
+    // libVLC's output thread: where the next picture goes.
+    void beginPicture(void **planes);
+    // Format agreed, and output ended: the buffers are sized anew or given back.
+    void negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered);
+    void releaseBuffers();
     // A picture was written into the back buffer: shown, unless discarded.
     void deliverPicture();
+    // Something shown changed without a new picture: repainted, and when
+    // painting without OpenGL, the last picture converted anew first.
+    void showChange();
     // On the GUI thread, for the pictures delivered since the last time:
     // the newest is scheduled for display.
     void presentNewest();
@@ -155,6 +166,9 @@ private:
     // geometry each time; after them, every kGeometryRetryEvery-th picture
     // until it answers.
     static constexpr int kGeometryTries = 50;
+    // Pictures after a negotiation that wait, undrawn, for libVLC to describe
+    // them before they are drawn at the shape of the buffer it offered.
+    static constexpr int kProvisionalAfterTries = 12;
     static constexpr int kGeometryRetryEvery = 25;
     int m_geometryTries = 0;
     bool m_geometryAnswered = false;
@@ -166,13 +180,8 @@ private:
     // refresh of the screen.
     QElapsedTimer m_paintClock;
     QTimer m_paintTimer;
-    // The converter of pictures for painting without OpenGL (it keeps its
-    // libswscale context between pictures), the last picture converted and
-    // the front-buffer version it holds.
-    I420Converter m_rasterConverter;
-    QImage m_rasterPicture;
-    quint64 m_rasterVersion = 0;
-    std::array<float, 12> m_rasterAdjust{};
+    // Painting without OpenGL: each picture converted as it is delivered.
+    PaintedPicture m_painted;
 };
 
 } // namespace player

@@ -171,6 +171,7 @@ private slots:
     void sizeChangesAreDrawnAsTheyCome_data();
     void sizeChangesAreDrawnAsTheyCome();
     void paintsNoMoreThanTheScreenShows();
+    void paintedPicturesAreConvertedOffTheWindowThread();
 
 private:
     // Draws with OpenGL (a software renderer too) or paints without it.
@@ -229,7 +230,10 @@ void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome_data()
 // One stream whose picture size changes part by part: each part is drawn at
 // its own size and shape, 4:3 with side bars after 16:9, and its colours in
 // the standard of its size (BT.601 for the untagged SD parts: pure red stays
-// red).
+// red). No picture is drawn at another shape: not at the start, while libVLC
+// has not described the picture yet and offers a padded buffer (320x258 for
+// 320x240), nor after a change, while it still describes the part before
+// (a size that does not fit the new buffer).
 void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome()
 {
     QFETCH(bool, openGL);
@@ -270,7 +274,7 @@ void TestPlayerPicture::sizeChangesAreDrawnAsTheyCome()
 
     const char *names[PartCount] = {"320x240", "1280x720", "322x242", "320x240 again"};
     for (int part = 0; part < PartCount; ++part) {
-        QVERIFY2(right[size_t(part)] >= 5 && wrong[size_t(part)] * 4 <= right[size_t(part)],
+        QVERIFY2(right[size_t(part)] >= 5 && wrong[size_t(part)] == 0,
                  qPrintable(QStringLiteral("%1: %2 pictures drawn as they are, %3 not (last: %4)")
                                 .arg(QLatin1String(names[part]))
                                 .arg(right[size_t(part)])
@@ -320,6 +324,49 @@ void TestPlayerPicture::paintsNoMoreThanTheScreenShows()
                             .arg(elapsedMs)
                             .arg(rate)));
     QVERIFY(paints.paints > 0);
+}
+
+// A 1080p stream painted without OpenGL in a preview-sized player: every
+// picture is converted once, to the size shown, away from the window thread
+// (libVLC's output thread, or the widget's worker for the first), and the
+// window thread only draws it. After a resize the pictures are converted
+// for the new size, still not on the window thread, and the widget holds no
+// picture that no stage needs.
+void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
+{
+    HttpResponse file;
+    file.bodyFile = TestMedia::lavfiClip(QStringLiteral("hd-1080p25-8s"),
+                                         QStringLiteral("testsrc2=size=1920x1080:rate=25"), QString(), 8, 25);
+    QVERIFY(!file.bodyFile.isEmpty());
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    m_server->route(QStringLiteral("/hd.ts"), file);
+
+    drawWith(false);
+    Player *p = showPlayer(QSize(882, 496));
+    QVERIFY(p);
+    p->play(live(QStringLiteral("/hd.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(video() && video()->drawnFrameCount() >= 15, 60000);
+    player::VlcVideoWidget *w = video();
+    QVERIFY(!w->drawsWithOpenGL());
+    QCOMPARE(w->windowThreadConversions(), quint64(0));
+
+    p->resize(640, 360);
+    const quint64 drawn = w->drawnFrameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(w->drawnFrameCount() >= drawn + 15, 60000);
+    QCOMPARE(w->windowThreadConversions(), quint64(0));
+
+    // Memory: one I420 picture that libVLC writes into (1920x1090 at most,
+    // its decoder's padded buffer) and two RGB images of the size shown (the
+    // one drawn and the one being converted); no second I420 picture.
+    const QSize shown = w->drawnViewport().size();
+    QVERIFY(!shown.isEmpty());
+    const qsizetype onePicture = qsizetype(1920) * 1090 * 3 / 2;
+    const qsizetype twoImages = 2 * qsizetype(shown.width()) * shown.height() * 4;
+    QVERIFY2(w->heldFrameBytes() <= onePicture + twoImages,
+             qPrintable(QStringLiteral("%1 bytes held for pictures shown at %2x%3")
+                            .arg(w->heldFrameBytes())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 }
 
 QTEST_MAIN(TestPlayerPicture)

@@ -344,14 +344,16 @@ void VlcVideoEngineTest::teardownMidPlaybackDetachesFirst()
 void VlcVideoEngineTest::stoppedEngineGivesPictureBuffersBack()
 {
     // A page's player that was stopped stays on screen with its engine; the
-    // two 1080p pictures it held for libVLC's output must not stay with it.
+    // 1080p pictures it held for libVLC's output (one I420 buffer or more,
+    // and the converted images when painted) must not stay with it.
+    const qsizetype oneI420Picture = qsizetype(1920) * 1080 * 3 / 2;
     Vlc3xEngineBase *engine = startEngine(makeHost(QSize(320, 180)));
     QVERIFY(engine);
     auto *widget = static_cast<VlcVideoWidget *>(engine->videoWidget());
     QSignalSpy presented(engine, &IVideoEngine::framePresented);
     engine->play(fileUrl(testsupport::TestMedia::hd1080()), {});
     QVERIFY(presented.wait(15000));
-    QVERIFY(widget->heldFrameBytes() >= 2 * 1920 * 1080);
+    QVERIFY(widget->heldFrameBytes() >= oneI420Picture);
 
     engine->stop();
     QTRY_COMPARE_WITH_TIMEOUT(widget->heldFrameBytes(), qsizetype(0), 10000);
@@ -361,7 +363,7 @@ void VlcVideoEngineTest::stoppedEngineGivesPictureBuffersBack()
     presented.clear();
     engine->play(fileUrl(flatGrey1080()), {});
     QVERIFY(presented.wait(15000));
-    QVERIFY(widget->heldFrameBytes() >= 2 * 1920 * 1080);
+    QVERIFY(widget->heldFrameBytes() >= oneI420Picture);
     QTRY_VERIFY(near(grab(engine).pixelColor(160, 90), QColor(128, 128, 128), 6));
     engine->prepareDestroy();
 }

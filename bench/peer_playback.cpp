@@ -1,0 +1,343 @@
+// The player's live preview beside the players people compare it with: the
+// same 1080p25 H.264/AAC clip in MPEG-TS, played in one run by the preview
+// (player::Player with the app's engine options), by libVLC on its own
+// decoding without any output (the floor of a player built on it), and by
+// Debian's `vlc` and `mpv` where they are installed. Each plays in a process
+// of its own, in a window of the preview's size (882x496) and at 1920x1080,
+// on the X server the benchmark runs on (Xvfb: no OpenGL for the preview).
+//
+// Per player: the CPU of all its threads as a share of one core, the memory
+// that playing adds (resident size while playing, the median of samples,
+// minus the same process's resident size before the first picture; `vlc` and
+// `mpv` are started paused on the clip, so theirs counts from the opened
+// clip) and, for the preview, its window thread's share of one core. Then the
+// preview's ratios to each other player. A player that is not installed is
+// printed as absent.
+//
+// Usage: peer_playback [--seconds N]   (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
+
+#include "BenchSupport.h"
+#include "HdClip.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "peer/PlainLibVlc.h"
+#include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
+#include "support/ClipServer.h"
+#include "support/TestHome.h"
+#include "support/TestMedia.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr int kWarmUpSeconds = 3;
+
+struct Usage
+{
+    double cpuShare = 0;      // % of one core, all threads
+    double windowThread = -1; // % of one core; -1 where not measured
+    double rssAddedMiB = 0;
+    double rssMiB = 0;
+};
+
+double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double processCpuSeconds()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds and resident KiB of another process, from /proc; false once it is gone.
+bool sampleProcess(qint64 pid, double *cpuSeconds, double *rssKb)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return false;
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    *cpuSeconds = (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+    *rssKb = 0;
+    for (const QByteArray &l : status.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            *rssKb = l.mid(6).trimmed().split(' ').first().toDouble();
+    return true;
+}
+
+// The measured part inside a child: `cpu` and `thread` read the clocks.
+Usage measureHere(int seconds, double baselineKb)
+{
+    const double cpu0 = processCpuSeconds();
+    const double thread0 = bench::threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QList<double> rss;
+    while (wall.elapsed() < seconds * 1000) {
+        runEventsFor(500);
+        rss.append(bench::statusKb("VmRSS:"));
+    }
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    Usage u;
+    u.cpuShare = (processCpuSeconds() - cpu0) / elapsed * 100.0;
+    u.windowThread = (bench::threadCpuSeconds() - thread0) / elapsed * 100.0;
+    u.rssMiB = median(rss) / 1024.0;
+    u.rssAddedMiB = (median(rss) - baselineKb) / 1024.0;
+    return u;
+}
+
+void printUsage(const Usage &u)
+{
+    std::printf("usage %.3f %.3f %.3f %.3f\n", u.cpuShare, u.windowThread, u.rssAddedMiB, u.rssMiB);
+    std::fflush(stdout);
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        runEventsFor(50);
+    return done();
+}
+
+// The engine's own instance options (the app's, sound to a dummy output).
+QStringList engineArgs()
+{
+    return player::VlcEngineConfig::buildInstanceArgs();
+}
+
+int childPreview(const QString &clip, const QSize &size, int seconds)
+{
+    QWidget window;
+    window.resize(size);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *preview = new player::Player(player::Player::Config::makeForLivePreview(), &window);
+    layout->addWidget(preview);
+    window.show();
+    runEventsFor(1500);
+    const double baseline = bench::statusKb("VmRSS:");
+    bool presented = false;
+    preview->surface()->ensureInitialized();
+    QObject::connect(preview->surface(), &player::VideoSurface::framePresented, &window,
+                     [&presented] { presented = true; });
+    preview->play(testsupport::clipUrl(clip), QStringLiteral("peer"), {});
+    if (!waitFor([&] { return presented; }, 60000)) {
+        std::fprintf(stderr, "peer_playback: the preview showed no picture\n");
+        return 1;
+    }
+    runEventsFor(kWarmUpSeconds * 1000);
+    printUsage(measureHere(seconds, baseline));
+    preview->stop();
+    return 0;
+}
+
+int childLibVlc(const QString &clip, const QSize &size, int seconds)
+{
+    Q_UNUSED(size);
+    runEventsFor(1500);
+    const double baseline = bench::statusKb("VmRSS:");
+    bench::PlainLibVlc vlc(engineArgs());
+    if (!vlc.play(clip) || !waitFor([&] { return vlc.showsPictures(); }, 60000)) {
+        std::fprintf(stderr, "peer_playback: libVLC showed no picture\n");
+        return 1;
+    }
+    runEventsFor(kWarmUpSeconds * 1000);
+    Usage u = measureHere(seconds, baseline);
+    u.windowThread = -1; // no window
+    printUsage(u);
+    return 0;
+}
+
+// One of this program's own children; its "usage" line, or nothing.
+std::optional<Usage> runChild(const QString &kind, const QString &clip, const QSize &size, int seconds)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), kind, QStringLiteral("--clip"), clip, QStringLiteral("--size"),
+                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QStringLiteral("--seconds"),
+                 QString::number(seconds)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return std::nullopt;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 5 && f[0] == "usage")
+            return Usage{f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()};
+    }
+    return std::nullopt;
+}
+
+// An installed player: started paused on the clip, resumed through its
+// command input after the resident size is taken, measured from /proc.
+std::optional<Usage> runInstalled(const QString &program, const QStringList &args, const QByteArray &resume,
+                                  int seconds)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(path, args);
+    if (!p.waitForStarted(10000))
+        return std::nullopt;
+    runEventsFor(3000);
+    double cpu = 0;
+    double baseline = 0;
+    if (!sampleProcess(p.processId(), &cpu, &baseline))
+        return std::nullopt;
+    p.write(resume);
+    runEventsFor(kWarmUpSeconds * 1000);
+    double cpu0 = 0;
+    double rssKb = 0;
+    sampleProcess(p.processId(), &cpu0, &rssKb);
+    QElapsedTimer wall;
+    wall.start();
+    QList<double> rss;
+    double cpu1 = cpu0;
+    while (wall.elapsed() < seconds * 1000) {
+        runEventsFor(500);
+        if (!sampleProcess(p.processId(), &cpu1, &rssKb))
+            return std::nullopt;
+        rss.append(rssKb);
+    }
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    p.kill();
+    p.waitForFinished(5000);
+    Usage u;
+    u.cpuShare = (cpu1 - cpu0) / elapsed * 100.0;
+    u.windowThread = -1;
+    u.rssMiB = median(rss) / 1024.0;
+    u.rssAddedMiB = (median(rss) - baseline) / 1024.0;
+    return u;
+}
+
+void printRow(const QByteArray &name, const std::optional<Usage> &u)
+{
+    if (!u) {
+        std::printf("%s: absent\n", name.constData());
+        std::fflush(stdout);
+        return;
+    }
+    bench::printFigure(name + "_cpu", u->cpuShare, "%");
+    if (u->windowThread >= 0)
+        bench::printFigure(name + "_window_thread", u->windowThread, "%");
+    bench::printFigure(name + "_rss_added", u->rssAddedMiB, "MiB");
+    bench::printFigure(name + "_rss", u->rssMiB, "MiB");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testsupport::TestHome home;
+    testsupport::applyApplicationIdentity();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    auto value = [&args](const char *key, const QString &fallback) {
+        const qsizetype i = args.indexOf(QLatin1String(key));
+        return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
+    };
+    const int seconds = std::max(1, value("--seconds", QStringLiteral("20")).toInt());
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "peer_playback: run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)\n");
+        return 2;
+    }
+    bench::setBenchEngineOptions({});
+    const QString kind = value("--child", QString());
+    if (!kind.isEmpty()) {
+        const QStringList wh = value("--size", QStringLiteral("882x496")).split(QLatin1Char('x'));
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        const QString clip = value("--clip", QString());
+        return kind == QLatin1String("preview") ? childPreview(clip, size, seconds)
+                                                : childLibVlc(clip, size, seconds);
+    }
+
+    const QString clip = testsupport::TestMedia::make(
+        QStringLiteral("bench-peer-1080p25"),
+        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=25"),
+         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+         QStringLiteral("-t"),       QString::number(seconds + kWarmUpSeconds + 10),
+         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+         QStringLiteral("-g"),       QStringLiteral("25"),
+         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+        QStringLiteral("ts"));
+    if (clip.isEmpty()) {
+        std::fprintf(stderr, "peer_playback: no clip (is ffmpeg installed?)\n");
+        return 1;
+    }
+    bench::printFigure("measured_seconds", seconds, "s");
+    for (const QSize size : {QSize(882, 496), QSize(1920, 1080)}) {
+        const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        const QString geometry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        std::map<QByteArray, std::optional<Usage>> rows;
+        rows["preview"] = runChild(QStringLiteral("preview"), clip, size, seconds);
+        rows["libvlc_decode_only"] = runChild(QStringLiteral("libvlc"), clip, size, seconds);
+        rows["vlc"] =
+            runInstalled(QStringLiteral("vlc"),
+                         {QStringLiteral("-I"), QStringLiteral("rc"), QStringLiteral("--rc-fake-tty"),
+                          QStringLiteral("--start-paused"), QStringLiteral("--aout=dummy"),
+                          QStringLiteral("--no-osd"), QStringLiteral("--width=%1").arg(size.width()),
+                          QStringLiteral("--height=%1").arg(size.height()), clip},
+                         "pause\n", seconds);
+        rows["mpv"] = runInstalled(QStringLiteral("mpv"),
+                                   {QStringLiteral("--no-config"), QStringLiteral("--pause"),
+                                    QStringLiteral("--ao=null"), QStringLiteral("--vo=x11"),
+                                    QStringLiteral("--geometry=%1").arg(geometry),
+                                    QStringLiteral("--input-file=/dev/stdin"), clip},
+                                   "cycle pause\n", seconds);
+        for (const auto &[name, usage] : rows)
+            printRow(name + '_' + tag, usage);
+        const std::optional<Usage> &ours = rows["preview"];
+        for (const char *peer : {"libvlc_decode_only", "vlc", "mpv"}) {
+            const std::optional<Usage> &theirs = rows[peer];
+            const QByteArray name = QByteArray("ratio_preview_to_") + peer + '_' + tag;
+            if (!ours || !theirs || theirs->cpuShare <= 0 || theirs->rssAddedMiB <= 0) {
+                std::printf("%s: absent\n", name.constData());
+                continue;
+            }
+            bench::printFigure(name + "_cpu", ours->cpuShare / theirs->cpuShare, "x");
+            bench::printFigure(name + "_rss_added", ours->rssAddedMiB / theirs->rssAddedMiB, "x");
+        }
+    }
+    return 0;
+}

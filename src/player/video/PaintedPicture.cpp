@@ -1,0 +1,128 @@
+#include "player/video/PaintedPicture.h"
+
+#include "player/video/VideoGeometry.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace player {
+namespace {
+
+// One worker for the conversions of every painted widget: they are rare
+// (a resize, a changed setting) and each is short.
+QThreadPool &redoPool()
+{
+    static QThreadPool *const pool = [] {
+        static QThreadPool one;
+        one.setMaxThreadCount(1);
+        return &one;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+PaintedPicture::PaintedPicture(VideoFrameStore &store)
+    : m_store(store)
+    , m_windowThread(QThread::currentThread())
+{}
+
+PaintedPicture::~PaintedPicture()
+{
+    m_redo.waitForFinished();
+}
+
+void PaintedPicture::dropLocked()
+{
+    QImage ready;
+    QImage spare;
+    {
+        QMutexLocker lock(&m_readyMutex);
+        std::swap(ready, m_ready);
+        m_readyVersion = 0;
+    }
+    std::swap(spare, m_spare);
+}
+
+void PaintedPicture::convertDelivered()
+{
+    QMutexLocker lock(&m_bufferMutex);
+    convertLatest();
+}
+
+bool PaintedPicture::convertLatest()
+{
+    VideoFrameStore::View view;
+    {
+        QMutexLocker lock(&m_store.mutex());
+        view = m_store.viewLocked();
+    }
+    // The buffer stays as it is while bufferMutex is held: no negotiation,
+    // clean-up or new picture's write begins meanwhile. A picture whose
+    // geometry is not checked yet is converted too (it is not drawn before
+    // it is): at its first paint, it is ready.
+    if (!view.convertible || view.beingWritten)
+        return false;
+    QRect viewport;
+    {
+        QMutexLocker lock(&m_readyMutex);
+        viewport = letterboxViewport(m_widgetSize, view.aspect, view.visible);
+        if (viewport.isEmpty())
+            return false;
+        if (!m_ready.isNull() && m_readyVersion == view.frontVersion && m_readyAdjust == view.adjust.block &&
+            m_readyViewport == viewport)
+            return false;
+    }
+    if (QThread::currentThread() == m_windowThread)
+        m_windowThreadConversions.fetch_add(1);
+    m_converter.convert(view, viewport.size(), m_spare);
+    if (m_spare.isNull())
+        return false;
+    QMutexLocker lock(&m_readyMutex);
+    std::swap(m_ready, m_spare);
+    m_readyViewport = viewport;
+    m_readySerial = view.serial;
+    m_readyVersion = view.frontVersion;
+    m_readyAdjust = view.adjust.block;
+    return true;
+}
+
+void PaintedPicture::setWidgetSize(const QSize &devicePixels)
+{
+    {
+        QMutexLocker lock(&m_readyMutex);
+        if (m_widgetSize == devicePixels)
+            return;
+        m_widgetSize = devicePixels;
+    }
+    redoLater();
+}
+
+void PaintedPicture::redoLater()
+{
+    if (m_redoQueued.exchange(true))
+        return;
+    m_redo = QtConcurrent::run(&redoPool(), [this] {
+        m_redoQueued.store(false);
+        QMutexLocker lock(&m_bufferMutex);
+        if (convertLatest() && m_redone)
+            m_redone();
+    });
+}
+
+void PaintedPicture::waitForRedo()
+{
+    m_redo.waitForFinished();
+}
+
+qsizetype PaintedPicture::heldBytes()
+{
+    QMutexLocker buffer(&m_bufferMutex);
+    QMutexLocker lock(&m_readyMutex);
+    return m_ready.sizeInBytes() + m_spare.sizeInBytes();
+}
+
+} // namespace player
