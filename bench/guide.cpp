@@ -128,28 +128,32 @@ QByteArray hostileGuide(const QByteArray &kind)
     return doc;
 }
 
-// Writes, gzip-compressed, a guide of `programmes` programmes of one minute
-// each on `channels` channels, without a title; returns its inflated size.
-// Too large to build in memory like the guides above. The kinds
-// "tiny_programmes" (five million on four channels), "one_channel" (1.24
-// million on one channel) and "spread_channels" (the same on 2,000 channels,
-// a guide of the same size in bytes and shape of programme: what the
-// one-channel guide's import is measured against). Channel ids are of one
-// width ("tiny.0000"), so the guides differ in their spread alone.
-qint64 writeTinyProgrammes(const QString &path, int programmes, int channels)
+// Writes, gzip-compressed, a guide of `programmes` programmes of `stepSecs`
+// each on `channels` channels, without a title, the first of each channel at
+// `base`; returns its inflated size. Too large to build in memory like the
+// guides above. The kinds "tiny_programmes" (five million on four channels),
+// "one_channel" (1.24 million on one channel) and "spread_channels" (the same
+// on 2,000 channels, a guide of the same size in bytes and shape of
+// programme: what the one-channel guide's import is measured against), of
+// one-minute programmes from a day before now; and "filled_guide" (200
+// channels of 49,999 programmes each, just under a channel's bound, every one
+// inside the window of days a guide keeps: what only the guide's total
+// stops). Channel ids are of one width ("tiny.0000"), so the guides differ in
+// their spread alone.
+qint64 writeTinyProgrammes(const QString &path, int programmes, int channels, int stepSecs = 60)
 {
     gzFile gz = gzopen(path.toLocal8Bit().constData(), "wb1");
     qint64 total = 0;
     QByteArray buf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
-    const qint64 base = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    const qint64 base = QDateTime::currentSecsSinceEpoch() / 3600 * 3600 - 24 * 3600;
     const int perChannel = programmes / channels;
     for (int c = 0; c < channels; ++c) {
         const QByteArray channel = "tiny." + QByteArray::number(c).rightJustified(4, '0');
         for (int i = 0; i < perChannel; ++i) {
-            const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 60, Qt::UTC);
+            const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * stepSecs, Qt::UTC);
             buf += "<programme start=\"" + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
                    " +0000\" stop=\"" +
-                   start.addSecs(60).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+                   start.addSecs(stepSecs).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
                    " +0000\" channel=\"" + channel + "\"/>\n";
             if (buf.size() >= (1 << 20)) {
                 gzwrite(gz, buf.constData(), unsigned(buf.size()));
@@ -180,6 +184,9 @@ int measureHostile(const QByteArray &kind)
         inflatedMb = double(writeTinyProgrammes(gzPath, 1240000, 1)) / (1024 * 1024);
     } else if (kind == "spread_channels") {
         inflatedMb = double(writeTinyProgrammes(gzPath, 1240000, 2000)) / (1024 * 1024);
+    } else if (kind == "filled_guide") {
+        // 49,999 programmes of 24 s: 13.9 days from a day back.
+        inflatedMb = double(writeTinyProgrammes(gzPath, 200 * 49999, 200, 24)) / (1024 * 1024);
     } else {
         const QByteArray doc = hostileGuide(kind);
         if (doc.isEmpty())
@@ -215,6 +222,11 @@ int measureHostile(const QByteArray &kind)
         ended = true;
         qApp->quit();
     });
+    // The playlist's file with its write-ahead log, as the import leaves them.
+    const auto fileBytes = [&db] {
+        return QFileInfo(db.dbPath()).size() + QFileInfo(db.dbPath() + QStringLiteral("-wal")).size();
+    };
+    const qint64 fileBefore = fileBytes();
     bench::resetPeakRss();
     const double baseKb = bench::statusKb("VmRSS:");
     QElapsedTimer clock;
@@ -244,6 +256,7 @@ int measureHostile(const QByteArray &kind)
     figure("_peak_added_rss", peakMb, "MB");
     figure("_imported", imported ? 1 : 0, "");
     figure("_db_size", double(QFileInfo(db.dbPath()).size()) / (1024 * 1024), "MB");
+    figure("_file_growth", double(fileBytes() - fileBefore) / (1024 * 1024), "MB");
     const QString readerName = QStringLiteral("hostile_reader");
     {
         QSqlDatabase r = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), readerName);
@@ -522,7 +535,7 @@ int main(int argc, char **argv)
     guide::epg_time::clearActivePlaylist();
 
     for (const char *kind : {"joined_title", "many_titles", "channel_id", "deep_nesting", "many_attributes",
-                             "many_channels", "tiny_programmes"}) {
+                             "many_channels", "tiny_programmes", "filled_guide"}) {
         if (bench::runSelf({QStringLiteral("--hostile"), QString::fromLatin1(kind)}) != 0) {
             std::fprintf(stderr, "hostile guide %s did not end\n", kind);
             return 1;

@@ -2748,6 +2748,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Device clock: %1  (%2)</source>
         <translation>ساعة الجهاز: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 قناة  /  %2 برنامج  ·  الدليل أكبر من ذلك؛ احتُفظ بأول %2 برنامج فقط</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2724,6 +2724,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Device clock: %1  (%2)</source>
         <translation>Geräteuhr: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 Sender  /  %2 Sendungen  ·  der Programmführer war größer; nur die ersten %2 Sendungen wurden behalten</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2724,6 +2724,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>Device clock: %1  (%2)</source>
         <translation>Reloj del dispositivo: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 can.  /  %2 prog.  ·  la guía era más grande; solo se guardaron los primeros %2 programas</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2724,6 +2724,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Device clock: %1  (%2)</source>
         <translation>Horloge de l&apos;appareil&#xa0;: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 ch.  /  %2 prog.  ·  le guide était plus grand ; seuls les %2 premiers programmes ont été gardés</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2724,6 +2724,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>Device clock: %1  (%2)</source>
         <translation>Orologio del dispositivo: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 can.  /  %2 progr.  ·  la guida era più grande; sono stati tenuti solo i primi %2 programmi</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2730,6 +2730,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>Device clock: %1  (%2)</source>
         <translation>Zegar urządzenia: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 kan.  /  %2 progr.  ·  przewodnik był większy; zachowano tylko pierwsze %2 programów</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2724,6 +2724,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>Device clock: %1  (%2)</source>
         <translation>Relógio do dispositivo: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 can.  /  %2 prog.  ·  o guia era maior; só os primeiros %2 programas foram mantidos</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2730,6 +2730,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Device clock: %1  (%2)</source>
         <translation>Часы устройства: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 кан.  /  %2 перед.  ·  программа передач была больше; сохранены только первые %2 передач</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -2718,6 +2718,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Device clock: %1  (%2)</source>
         <translation>Cihaz saati: %1  (%2)</translation>
     </message>
+    <message>
+        <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
+        <translation>%1 kanal  /  %2 program  ·  rehber daha büyüktü; yalnızca ilk %2 program tutuldu</translation>
+    </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>

@@ -28,6 +28,9 @@ struct EpgMetaSnapshot
     // -1 for a guide written before the counts were kept.
     qint64 programmeCount = -1;
     qint64 channelCount = -1;
+    // The total the last import stopped at, for a guide larger than what is
+    // kept; 0 when it was kept whole.
+    qint64 cutAtTotal = 0;
 };
 
 } // namespace storage

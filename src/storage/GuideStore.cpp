@@ -58,6 +58,19 @@ bool GuideStore::writeMeta(const QString &key, const QString &value, QString *er
     return q.exec() || fail(q, error);
 }
 
+bool GuideStore::longestCatchUpDays(qint64 *days, QString *error)
+{
+    *days = 0;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT COALESCE(MAX(tv_archive_duration), 0) FROM live_streams WHERE tv_archive = 1")))
+        return fail(q, error);
+    if (q.next())
+        *days = q.value(0).toLongLong();
+    return true;
+}
+
 bool GuideStore::begin(QString *error)
 {
     if (m_transaction->begin())

@@ -54,6 +54,10 @@ public:
     // Stores `value` under `key`; a null QString stores NULL.
     bool writeMeta(const QString &key, const QString &value, QString *error = nullptr);
 
+    // The longest catch-up archive, in days, that a live channel of the
+    // playlist offers: 0 when none does.
+    bool longestCatchUpDays(qint64 *days, QString *error = nullptr);
+
     bool begin(QString *error = nullptr);
     bool commit(QString *error = nullptr);
     void rollback();

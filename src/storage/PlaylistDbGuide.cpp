@@ -68,7 +68,7 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
     if (includeEpg) {
         for (const char *key :
              {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at", "epg_last_error",
-              "epg_source_signature", "epg_programme_count", "epg_channel_count"})
+              "epg_source_signature", "epg_programme_count", "epg_channel_count", "epg_cut_at_total"})
             setMetaValue(QString::fromLatin1(key), QString());
     }
     return transaction.commit();
@@ -90,6 +90,7 @@ EpgMetaSnapshot PlaylistDb::epgMeta()
     snapshot.programmeCount = known ? programmes : -1;
     const qint64 channels = getMetaValue(QStringLiteral("epg_channel_count")).toLongLong(&known);
     snapshot.channelCount = known ? channels : -1;
+    snapshot.cutAtTotal = getMetaValue(QStringLiteral("epg_cut_at_total")).toLongLong();
     return snapshot;
 }
 

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -23,14 +24,33 @@
 
 namespace guidetest {
 
-// An XMLTV document with `count` programmes spread over `channels` channels.
+// The start of today in UTC: an import keeps the programmes of a window of
+// days around the time it runs, and every hour of today lies inside it, as
+// do the ten days after. The same all day, so a document made twice in one
+// test is the same document.
+inline qint64 todayStartUtc()
+{
+    return QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
+// Today in UTC as an XMLTV time writes it ("yyyyMMdd").
+inline QByteArray todayText()
+{
+    return QDateTime::currentDateTimeUtc().date().toString(u"yyyyMMdd").toLatin1();
+}
+
+// An XMLTV document with `count` programmes spread over `channels` channels,
+// of half an hour each from the start of today; shorter when a channel's
+// programmes would reach past ten days.
 inline QByteArray xmltv(int count, int channels = 3, const QByteArray &titlePrefix = "Show")
 {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
-    const qint64 base = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    const qint64 base = todayStartUtc();
+    const qint64 perChannel = std::max<qint64>((count + channels - 1) / channels, 1);
+    const qint64 step = std::clamp<qint64>(10 * 24 * 3600 / perChannel, 60, 1800);
     for (int i = 0; i < count; ++i) {
-        const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i / channels) * 1800, Qt::UTC);
-        const QDateTime stop = start.addSecs(1800);
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i / channels) * step, Qt::UTC);
+        const QDateTime stop = start.addSecs(step);
         out += "<programme start=\"" + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
                " +0000\" stop=\"" + stop.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
                " +0000\" channel=\"ch" + QByteArray::number(i % channels) + "\"><title>" + titlePrefix + " " +

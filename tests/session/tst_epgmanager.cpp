@@ -372,7 +372,10 @@ void TestEpgManager::oldWorkerSignalsAreIgnoredAfterRestart()
 
 void TestEpgManager::providerGuideAndBrokenAnswers()
 {
-    testsupport::XtreamStandIn provider;
+    // A guide from the start of today: inside the days an import keeps.
+    testsupport::XtreamCatalogueSpec spec;
+    spec.guideStart = QDateTime::fromSecsSinceEpoch(guidetest::todayStartUtc(), Qt::UTC);
+    testsupport::XtreamStandIn provider(spec);
     QVERIFY(provider.isListening());
     EpgManager m;
     m.setTimings({60000, 60000});

@@ -169,11 +169,12 @@ void TestEpgWorker::firstCheckDownloadsAndImports()
 
 void TestEpgWorker::absentValuesAreStoredAsNull()
 {
-    const QByteArray doc =
-        "<?xml version=\"1.0\"?><tv>"
-        "<programme start=\"20240101120000 +0000\" channel=\"a\"/>"
-        "<programme start=\"20240101130000 +0000\" stop=\"20240101140000 +0000\" channel=\"b\">"
-        "<title> </title><desc>d</desc></programme></tv>";
+    const QByteArray day = guidetest::todayText();
+    const QByteArray doc = "<?xml version=\"1.0\"?><tv>"
+                           "<programme start=\"" +
+                           day + "120000 +0000\" channel=\"a\"/><programme start=\"" + day +
+                           "130000 +0000\" stop=\"" + day +
+                           "140000 +0000\" channel=\"b\"><title> </title><desc>d</desc></programme></tv>";
     m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
@@ -189,7 +190,7 @@ void TestEpgWorker::absentValuesAreStoredAsNull()
     QVERIFY(q.value(2).isNull()); // no title element
     QVERIFY(q.value(3).isNull());
     QVERIFY(q.next());
-    QCOMPARE(q.value(1).toLongLong(), QDateTime(QDate(2024, 1, 1), QTime(14, 0), Qt::UTC).toSecsSinceEpoch());
+    QCOMPARE(q.value(1).toLongLong(), guidetest::todayStartUtc() + 14 * 3600);
     QVERIFY(!q.value(2).isNull()); // a blank title element stores the empty text
     QCOMPARE(q.value(2).toString(), QString());
     QCOMPARE(q.value(3).toString(), QStringLiteral("d"));
@@ -470,11 +471,13 @@ void TestEpgWorker::httpErrorIsMaskedAndKeepsGuide()
 void TestEpgWorker::strayBytesAreRepaired()
 {
     // One programme written in Windows-1252 and a bare "&": the guide is kept whole.
-    const QByteArray doc =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>"
-        "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>Caf\xE9 & Bar</title>"
-        "</programme><programme start=\"20240101130000 +0000\" channel=\"a\">"
-        "<title>R&B \x96 Live</title><desc>Tom &amp; Jerry</desc></programme></tv>\n";
+    const QByteArray day = guidetest::todayText();
+    const QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv><programme start=\"" + day +
+                           "120000 +0000\" channel=\"a\"><title>Caf\xE9 & Bar</title></programme><programme "
+                           "start=\"" +
+                           day +
+                           "130000 +0000\" channel=\"a\"><title>R&B \x96 Live</title><desc>Tom &amp; "
+                           "Jerry</desc></programme></tv>\n";
     m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(doc, "application/xml"));
     Rig rig(m_dbPath);
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
@@ -584,8 +587,8 @@ void TestEpgWorker::limitsStopTheDownloadAndKeepTheGuide_data()
     QTest::addColumn<Limit>("limit");
     QTest::addColumn<QString>("error");
 
-    const QByteArray programme =
-        "<programme start=\"20240101120000 +0000\" channel=\"a\"><title>T</title></programme>\n";
+    const QByteArray programme = "<programme start=\"" + guidetest::todayText() +
+                                 "120000 +0000\" channel=\"a\"><title>T</title></programme>\n";
     HttpResponse endless = HttpResponse::ok(programme, "application/xml");
     endless.endless = true;
     QTest::newRow("sends for ever") << endless << Limit::Wire
@@ -932,11 +935,13 @@ void TestEpgWorker::oneChannelKeepsItsBoundOfProgrammes()
     const int bound = int(guide::ChannelTally::kMaxProgrammesPerChannel);
     const int busy = bound + 300;
     QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
-    const qint64 base = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    // Programmes of 15 s from the start of today: all of them inside the
+    // days an import keeps.
+    const qint64 base = guidetest::todayStartUtc();
     const auto programme = [&doc, base](const QByteArray &channel, int i) {
-        const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 60, Qt::UTC);
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(base + qint64(i) * 15, Qt::UTC);
         doc += "<programme start=\"" + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
-               " +0000\" stop=\"" + start.addSecs(60).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+               " +0000\" stop=\"" + start.addSecs(15).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
                " +0000\" channel=\"" + channel + "\"/>\n";
     };
     for (int i = 0; i < 10; ++i)
@@ -957,7 +962,7 @@ void TestEpgWorker::oneChannelKeepsItsBoundOfProgrammes()
         QStringLiteral("SELECT COUNT(*), MAX(start_utc) FROM epg_programmes WHERE channel_id = 'busy'")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), bound);
-    QCOMPARE(q.value(1).toLongLong(), base + qint64(bound - 1) * 60); // its first programmes
+    QCOMPARE(q.value(1).toLongLong(), base + qint64(bound - 1) * 15); // its first programmes
     QCOMPARE(st.meta("epg_programme_count").toLongLong(), qint64(bound + 10));
     QCOMPARE(st.meta("epg_channel_count").toLongLong(), 2);
 }

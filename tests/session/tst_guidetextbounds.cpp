@@ -50,8 +50,9 @@ QByteArray prolog(Reader reader)
 QByteArray programme(int index, const QByteArray &channel, const QByteArray &content)
 {
     const QByteArray hour = QByteArray::number(10 + index).rightJustified(2, '0');
-    return "<programme start=\"20240101" + hour + "0000 +0000\" stop=\"20240101" + hour +
-           "3000 +0000\" channel=\"" + channel + "\">" + content + "</programme>\n";
+    return "<programme start=\"" + guidetest::todayText() + hour + "0000 +0000\" stop=\"" +
+           guidetest::todayText() + hour + "3000 +0000\" channel=\"" + channel + "\">" + content +
+           "</programme>\n";
 }
 
 // A guide of three ordinary programmes, then `hostile` ones.
@@ -118,7 +119,7 @@ QByteArray numbered(qsizetype count, const QByteArray &unit)
 QByteArray tinyProgrammes(int count, int channels)
 {
     const int perChannel = count / channels;
-    const QDate firstDay(2024, 1, 1);
+    const QDate firstDay = QDateTime::currentDateTimeUtc().date();
     QByteArray out;
     out.reserve(qsizetype(count) * 84);
     for (int c = 0; c < channels; ++c) {
@@ -307,8 +308,9 @@ void TestGuideTextBounds::hostileGuidesStayBounded_data()
             << Outcome::Refused << QStringLiteral("Program guide nests elements more than 64 deep.")
             << QString() << kBoundMiB;
         // The reader compares each attribute with every one before it.
-        const QByteArray manyAttributes = "<programme start=\"20240101120000 +0000\" channel=\"one\"" +
-                                          numbered(100000, " a%1=\"\"") + "><title>T</title></programme>\n";
+        const QByteArray manyAttributes = "<programme start=\"" + guidetest::todayText() +
+                                          "120000 +0000\" channel=\"one\"" + numbered(100000, " a%1=\"\"") +
+                                          "><title>T</title></programme>\n";
         row("tag of 100k attributes", manyAttributes)
             << Outcome::Refused << QStringLiteral("Program guide holds a tag of more than 64 attributes.")
             << QString() << kBoundMiB;
@@ -322,8 +324,8 @@ void TestGuideTextBounds::hostileGuidesStayBounded_data()
         // Each channel id costs the import what its text and table entries take.
         const QByteArray channelPad(240, 'c');
         row("a tiny programme on each of 300k channels",
-            numbered(300000,
-                     "<programme start=\"20240101120000 +0000\" channel=\"" + channelPad + "%1\"/>\n"))
+            numbered(300000, "<programme start=\"" + guidetest::todayText() + "120000 +0000\" channel=\"" +
+                                 channelPad + "%1\"/>\n"))
             << Outcome::Imported << QString()
             << QStringLiteral("skipped programmes past the bound of channels") << kBoundMiB;
         // The import keeps what the on-air rows of a few channels take, never

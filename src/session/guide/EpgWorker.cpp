@@ -251,7 +251,7 @@ bool EpgWorker::discardGuideInTransaction(const QString &failureFormat)
     }
     writeMetaValue(kStatus, QStringLiteral("none"));
     for (const QString &key : {kHash, kLength, kUpdated, kError, QStringLiteral("epg_programme_count"),
-                               QStringLiteral("epg_channel_count")})
+                               QStringLiteral("epg_channel_count"), QStringLiteral("epg_cut_at_total")})
         writeMetaValue(key, QString());
     clearFailureRecord();
     return true;

@@ -3,6 +3,7 @@
 #include "core/util/LogValue.h"
 #include "session/guide/ChannelTally.h"
 #include "session/guide/EpgWorker.h"
+#include "session/guide/GuideBounds.h"
 #include "session/guide/ProgrammeBuffer.h"
 #include "session/guide/ProgrammePipe.h"
 #include "session/guide/XmlRepairDevice.h"
@@ -81,6 +82,22 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         return false;
     }
 
+    // The window of days kept reaches back to the oldest catch-up day the
+    // playlist's channels offer; a catalogue that cannot be read offers none.
+    qint64 catchUpDays = 0;
+    {
+        QString catchUpError;
+        if (!store->longestCatchUpDays(&catchUpDays, &catchUpError))
+            qCWarning(lcEpg).noquote()
+                << QStringLiteral("catch-up days not read error=%1").arg(util::logValue(catchUpError));
+    }
+    GuideBounds bounds(QDateTime::currentSecsSinceEpoch(), catchUpDays, guideProgrammeTotal());
+    qCDebug(lcEpg).noquote()
+        << QStringLiteral("keeping programmes from=%1 to=%2 total=%3")
+               .arg(QDateTime::fromSecsSinceEpoch(bounds.fromUtc(), Qt::UTC).toString(Qt::ISODate),
+                    QDateTime::fromSecsSinceEpoch(bounds.toUtc(), Qt::UTC).toString(Qt::ISODate))
+               .arg(bounds.maxProgrammes());
+
     const auto failInside = [&](const QString &raw) {
         const QString message = storageFailureText(raw);
         store->rollback();
@@ -145,7 +162,9 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     };
     // Writes one handed-over buffer; false after a cancel or a failure, both
     // already reported. The programmes go to the store a few dozen at a
-    // time, which writes them several to a statement.
+    // time, which writes them several to a statement. A programme outside
+    // the window is skipped before it is stored; once the total is reached,
+    // nothing more is stored and the rest of the buffer is left.
     const auto write = [&](const ProgrammeBuffer &buffer, bool &ok) {
         ProgrammeBuffer::Reader reader(buffer);
         std::array<storage::ProgrammeBytes, 4 * storage::GuideStore::kRowsPerStatement> rows;
@@ -157,8 +176,15 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                 break;
             qsizetype kept = 0;
             for (qsizetype i = 0; i < count; ++i) {
-                if (channels.admit(QByteArrayView(rows[size_t(i)].channelId, rows[size_t(i)].channelIdSize)))
-                    rows[size_t(kept++)] = rows[size_t(i)];
+                const storage::ProgrammeBytes &row = rows[size_t(i)];
+                if (!bounds.inWindow(row.startUtc, row.stopUtc) ||
+                    !channels.admit(QByteArrayView(row.channelId, row.channelIdSize)))
+                    continue;
+                if (!bounds.take()) {
+                    count = i;
+                    break;
+                }
+                rows[size_t(kept++)] = row;
             }
             if (isCanceled()) {
                 ok = abortOnCancel();
@@ -180,11 +206,22 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                 for (int step = (before / 5000 + 1) * 5000; step <= done; step += 5000)
                     emit saveProgress(step, total);
             }
-            if (count < qsizetype(rows.size()))
+            if (count < qsizetype(rows.size()) || bounds.totalReached())
                 break;
         }
         ok = true;
     };
+
+    // Once the total is reached the parse is stopped: the rest of the
+    // document is not read, and what it holds is no part of the outcome.
+    const auto stopAtTotal =
+        [&] {
+            stopParser();
+            qCWarning(lcEpg).noquote()
+                << QStringLiteral(
+                       "guide larger than the total kept: stored programmes=%1, the rest is not stored")
+                       .arg(bounds.kept());
+        };
 
     // While the parse runs: every buffer it hands over.
     ProgrammeBuffer buffer;
@@ -194,6 +231,10 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         if (!ok)
             return false;
         buffer.clear();
+        if (bounds.totalReached()) {
+            stopAtTotal();
+            break;
+        }
         // The wait for the next buffer (the parse of the next programmes)
         // holds no lock: a write of the person goes in meanwhile.
         QString error;
@@ -204,9 +245,16 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
             return failInside(error);
         }
     }
-    parser.join();
+    if (parser.joinable())
+        parser.join();
+    const bool stoppedAtTotal = bounds.totalReached();
+    if (stoppedAtTotal) {
+        // The stop abandoned the parse: no cancel and no fault of the document.
+        parsed.canceled = false;
+        parsed.xmlError.clear();
+    }
 
-    if (!repaired->error().isEmpty())
+    if (!stoppedAtTotal && !repaired->error().isEmpty())
         parsed.xmlError = repaired->error(); // the reader only saw the document end early
     if (repaired->repair().bytesReplaced() > 0 || repaired->repair().ampersandsEscaped() > 0) {
         qCInfo(lcEpg).noquote() << QStringLiteral(
@@ -214,7 +262,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
                                        .arg(repaired->repair().bytesReplaced())
                                        .arg(repaired->repair().ampersandsEscaped());
     }
-    const int parsedCount = parsed.canceled ? 0 : int(pipe.pushedCount());
+    const int parsedCount = parsed.canceled ? 0 : stoppedAtTotal ? done : int(pipe.pushedCount());
     qCInfo(lcEpg).noquote()
         << QStringLiteral("parsed programmes=%1 elapsed=%2 ms").arg(parsedCount).arg(parseTimer.elapsed());
     if (parsedCount == 0 && documentSize > 0)
@@ -280,16 +328,26 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
     emit saveProgress(0, total);
     for (int step = 5000; step <= done; step += 5000)
         emit saveProgress(step, total);
-    while (pipe.pop(buffer)) {
+    while (!bounds.totalReached() && pipe.pop(buffer)) {
         bool ok = true;
         write(buffer, ok);
         if (!ok)
             return false;
         buffer.clear();
     }
+    if (bounds.totalReached() && !stoppedAtTotal)
+        stopAtTotal();
     emit saveProgress(total, total);
-    if (done != total)
+    if (!bounds.totalReached() && done != total)
         return failInside(QStringLiteral("Program guide was not written whole."));
+    if (bounds.outsideWindow() > 0) {
+        qCInfo(lcEpg).noquote()
+            << QStringLiteral("skipped programmes outside the days kept count=%1 from=%2 "
+                              "to=%3")
+                   .arg(bounds.outsideWindow())
+                   .arg(QDateTime::fromSecsSinceEpoch(bounds.fromUtc(), Qt::UTC).toString(Qt::ISODate),
+                        QDateTime::fromSecsSinceEpoch(bounds.toUtc(), Qt::UTC).toString(Qt::ISODate));
+    }
     if (channels.refusedProgrammes() > channels.programmesPastChannelBound()) {
         qCWarning(lcEpg).noquote() << QStringLiteral("skipped programmes past the bound of channels count=%1 "
                                                      "channels=%2")
@@ -346,7 +404,10 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         {QStringLiteral("epg_last_failed_at"), QString()},
         {QStringLiteral("epg_rejected_hash"), QString()},
         {QStringLiteral("epg_rejected_error"), QString()},
-        {QStringLiteral("epg_programme_count"), QString::number(total - channels.refusedProgrammes())},
+        {QStringLiteral("epg_programme_count"), QString::number(bounds.kept())},
+        // The person is told the guide was cut at the total.
+        {QStringLiteral("epg_cut_at_total"),
+         bounds.totalReached() ? QString::number(bounds.maxProgrammes()) : QString()},
         {QStringLiteral("epg_channel_count"), QString::number(channels.count())},
     };
     for (const auto &kv : keys) {
@@ -366,7 +427,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, qint64 documentS
         emit failed(message);
         return false;
     }
-    qCInfo(lcEpg).noquote() << QStringLiteral("program guide saved programmes=%1").arg(total);
+    qCInfo(lcEpg).noquote() << QStringLiteral("program guide saved programmes=%1").arg(bounds.kept());
     return true;
 }
 

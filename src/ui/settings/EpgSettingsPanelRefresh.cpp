@@ -46,11 +46,15 @@ void EpgSettingsPanel::refreshUpdateRows()
     // The counts were kept by the import that wrote the guide; a guide
     // written before they were kept shows no summary until its next import.
     const storage::EpgMetaSnapshot meta = m_db->epgMeta();
+    // A guide larger than what the player keeps says that its rest was left out.
+    const QString counts = meta.cutAtTotal > 0
+                               ? tr("%1 ch  /  %2 pg  ·  the guide was larger; only the first "
+                                    "%2 programmes were kept")
+                               : tr("%1 ch  /  %2 pg");
     const QString summary = meta.programmeCount <= 0
                                 ? QStringLiteral("-")
-                                : tr("%1 ch  /  %2 pg")
-                                      .arg(uiLocale().toString(std::max<qint64>(meta.channelCount, 0)),
-                                           uiLocale().toString(meta.programmeCount));
+                                : counts.arg(uiLocale().toString(std::max<qint64>(meta.channelCount, 0)),
+                                             uiLocale().toString(meta.programmeCount));
     if (meta.status == QLatin1String("failed")) {
         m_lastUpdate->setText(
             tr("Failed · %1").arg(meta.lastError.isEmpty() ? tr("unknown error") : meta.lastError));

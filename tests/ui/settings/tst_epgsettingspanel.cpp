@@ -13,6 +13,7 @@
 #include "kit/widgets/ToggleSwitch.h"
 #include "session/GuideTestKit.h"
 #include "session/guide/EpgManager.h"
+#include "session/guide/GuideBounds.h"
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -470,6 +472,34 @@ private slots:
         QVERIFY(m_db->setMetaValue(QStringLiteral("epg_channel_count"), QStringLiteral("10000")));
         panel.refreshUpdateRows();
         QCOMPARE(panel.cachedValue()->text(), QStringLiteral("10,000 ch  /  3,000,000 pg"));
+        manager.detach();
+    }
+
+    // A guide of more programmes than one guide may store, refreshed from
+    // the panel: the cached summary says that only the first of them were
+    // kept; the next guide, kept whole, shows its counts alone.
+    void aGuideCutAtTheTotalSaysSo()
+    {
+        guide::setGuideProgrammeTotal(8);
+        const auto resetTotal = qScopeGuard([] { guide::resetGuideProgrammeTotal(); });
+        guide::EpgManager manager;
+        manager.attach(providerPlaylist(playlistUrl()), m_db->dbPath());
+        EpgSettingsPanel panel;
+        panel.setEpgManager(&manager, m_db.get());
+        panel.setContext(kId, true);
+        QSignalSpy completed(&manager, &guide::EpgManager::completed);
+        panel.refreshButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 15000);
+        QCOMPARE(
+            panel.cachedValue()->text(),
+            QStringLiteral("3 ch  /  8 pg  ·  the guide was larger; only the first 8 programmes were kept"));
+
+        guide::resetGuideProgrammeTotal();
+        m_server->route(QStringLiteral("/xmltv.php"),
+                        HttpResponse::ok(guidetest::xmltv(9, 3), "application/xml"));
+        panel.refreshButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, 15000);
+        QCOMPARE(panel.cachedValue()->text(), QStringLiteral("3 ch  /  9 pg"));
         manager.detach();
     }
 
