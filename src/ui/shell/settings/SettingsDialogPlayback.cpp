@@ -150,9 +150,12 @@ QWidget *SettingsDialog::buildPlaybackPane()
            new Text(player::videoDrawsWithOpenGL() ? QStringLiteral("OpenGL") : tr("Software"),
                     Text::Variant::LabelLarge, Text::Tone::Secondary, this),
            true, nullptr);
+    // The video widget answers libVLC's format question with I420 on both of
+    // its roads (the current player's and a replaced player's output), so
+    // that is the format the frames arrive in.
     addRow(rows, QT_TR_NOOP("Color format"), QT_TR_NOOP("Pixel format the decoder delivers frames in."),
-           new Text(tr("NV12 (8-bit, 4:2:0)"), Text::Variant::LabelLarge, Text::Tone::Secondary, this), true,
-           QT_TR_NOOP("Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline."));
+           new Text(tr("I420 (8-bit, 4:2:0)"), Text::Variant::LabelLarge, Text::Tone::Secondary, this), true,
+           QT_TR_NOOP("Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline."));
     const QString palette = QStringLiteral(":/icons/palette.svg");
     m_colorSpaceCombo = newCombo();
     m_colorSpaceCombo->addIconItem(palette, tr("Rec. 709"), QStringLiteral("709"));
