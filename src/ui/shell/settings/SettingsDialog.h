@@ -95,6 +95,7 @@ public:
     ToggleSwitch *castSwitch() const { return m_cast; }
     QWidget *confirmQuitRow() const { return m_confirmQuitRow; }
     QWidget *castRow() const { return m_castRow; }
+    // The note on casting under macOS; null on the other systems.
     QWidget *castNote() const { return m_castNote; }
     KeyValueEditor *paramsEditor() const { return m_paramsEditor; }
     Button *appearanceDefaultsButton() const { return m_appearanceDefaults; }
