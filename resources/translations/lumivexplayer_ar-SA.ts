@@ -4850,12 +4850,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>تنسيق البكسل الذي يُخرج به مفكك الترميز الإطارات.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 بت، 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 بت، 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>مثبّت على NV12 (8 بت، 4:2:0). تتطلب أعماق البت الأعلى شاشة ومسار معالجة بعمق 10 بت.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>مثبّت على I420 (8 بت، 4:2:0). تتطلب أعماق البت الأعلى شاشة ومسار معالجة بعمق 10 بت.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

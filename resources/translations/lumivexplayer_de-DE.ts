@@ -4754,12 +4754,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Pixelformat, in dem der Decoder die Bilder liefert.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 Bit, 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 Bit, 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fest auf NV12 (8 Bit 4:2:0). Höhere Farbtiefen erfordern ein 10-Bit-Display und eine passende Verarbeitungskette.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fest auf I420 (8 Bit 4:2:0). Höhere Farbtiefen erfordern ein 10-Bit-Display und eine passende Verarbeitungskette.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

@@ -4754,12 +4754,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Formato de píxel en el que el decodificador entrega los fotogramas.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bits, 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 bits, 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fijo en NV12 (8 bits, 4:2:0). Profundidades de bits mayores requieren una pantalla y una cadena de procesado de 10 bits.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fijo en I420 (8 bits, 4:2:0). Profundidades de bits mayores requieren una pantalla y una cadena de procesado de 10 bits.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

@@ -4754,12 +4754,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Formato pixel in cui il decoder fornisce i fotogrammi.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bit, 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 bit, 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Fisso su NV12 (8 bit 4:2:0). Profondità di bit maggiori richiedono uno schermo e una catena di elaborazione a 10 bit.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Fisso su I420 (8 bit 4:2:0). Profondità di bit maggiori richiedono uno schermo e una catena di elaborazione a 10 bit.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

@@ -4778,12 +4778,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Format pikseli, w którym dekoder dostarcza klatki.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bitów, 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 bitów, 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Zawsze NV12 (8 bitów, 4:2:0). Wyższa głębia bitowa wymaga 10-bitowego ekranu i potoku.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Zawsze I420 (8 bitów, 4:2:0). Wyższa głębia bitowa wymaga 10-bitowego ekranu i potoku.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

@@ -4778,12 +4778,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Формат пикселей, в котором декодер выдаёт кадры.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 бит, 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 бит, 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>Всегда NV12 (8 бит, 4:2:0). Для большей глубины цвета нужны 10-битный дисплей и конвейер.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>Всегда I420 (8 бит, 4:2:0). Для большей глубины цвета нужны 10-битный дисплей и конвейер.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

@@ -4730,12 +4730,12 @@ sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
         <translation>Kod çözücünün kareleri verdiği piksel biçimi.</translation>
     </message>
     <message>
-        <source>NV12 (8-bit, 4:2:0)</source>
-        <translation>NV12 (8 bit, 4:2:0)</translation>
+        <source>I420 (8-bit, 4:2:0)</source>
+        <translation>I420 (8 bit, 4:2:0)</translation>
     </message>
     <message>
-        <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation>NV12 (8 bit 4:2:0) olarak sabittir. Daha yüksek bit derinlikleri 10 bit bir ekran ve işlem hattı gerektirir.</translation>
+        <source>Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
+        <translation>I420 (8 bit 4:2:0) olarak sabittir. Daha yüksek bit derinlikleri 10 bit bir ekran ve işlem hattı gerektirir.</translation>
     </message>
     <message>
         <source>Rec. 709</source>

@@ -55,7 +55,7 @@ private:
                 continue;
             auto *menu = new TextInputMenu(w, w);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popupAt(event->globalPos());
+            menu->popUpAt(event->globalPos());
             return true;
         }
         return false;

@@ -36,6 +36,25 @@ QString columnText(sqlite3_stmt *stmt, int column)
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
 }
 
+// The columns of a live channel that its row in the list needs beside its
+// name: the guide's channel id (the programme on air, "Program guide") and
+// the archive, as the listing of a category reads them. A channel found by a
+// search is the same channel as in its category.
+const QByteArray kLiveGuideColumns =
+    QByteArrayLiteral(", epg_channel_id, tv_archive, tv_archive_duration, direct_source");
+constexpr char kLiveGuideColumnsOfT[] =
+    ", t.epg_channel_id, t.tv_archive, t.tv_archive_duration, t.direct_source";
+
+// Reads the columns above, from `first` on, into the row.
+void readLiveGuideColumns(sqlite3_stmt *stmt, int first, ContentRow &row)
+{
+    row.epgChannelId = columnText(stmt, first);
+    row.tvArchive = sqlite3_column_int(stmt, first + 1) > 0;
+    row.tvArchiveDuration = sqlite3_column_int(stmt, first + 2);
+    if (sqlite3_column_type(stmt, first + 3) != SQLITE_NULL)
+        row.directSource = columnText(stmt, first + 3);
+}
+
 // Above this many results the category links of the kind are read in one
 // pass instead of one look-up per result.
 constexpr qsizetype kLinkPassFrom = 2000;
@@ -220,8 +239,10 @@ std::optional<QList<ContentRow>> PlaylistDb::searchFoldedNames(const QByteArray 
 
     QList<ContentRow> rows;
     rows.reserve(qsizetype(matches.size()));
-    RawStatement byRow(handle, QByteArray("SELECT ") + idColumn + ", name, " + iconColumn +
-                                   ", category_id FROM " + table + " WHERE rowid = ?1");
+    const bool live = type == QLatin1String("live");
+    RawStatement byRow(handle, QByteArray("SELECT ") + idColumn + ", name, " + iconColumn + ", category_id" +
+                                   (live ? kLiveGuideColumns : QByteArray()) + " FROM " + table +
+                                   " WHERE rowid = ?1");
     if (!byRow.get())
         return std::nullopt;
     const bool series = type == QLatin1String("series");
@@ -240,6 +261,8 @@ std::optional<QList<ContentRow>> PlaylistDb::searchFoldedNames(const QByteArray 
         const qint64 own = sqlite3_column_int64(byRow.get(), 3);
         row.categoryName =
             SearchNameCache::categoryNameOf(*kind, kind->itemIds[item], hasOwn ? &own : nullptr);
+        if (live)
+            readLiveGuideColumns(byRow.get(), 4, row);
         sqlite3_reset(byRow.get());
         rows.append(std::move(row));
     }
@@ -282,10 +305,11 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     if (isM3uPlaylist()) {
         if (type != QLatin1String("live"))
             return rows;
-        QString sql = QStringLiteral(
-                          "SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name FROM m3u_channels t "
-                          "LEFT JOIN categories c ON c.id = t.category_id WHERE %1 LIKE ? ESCAPE '\\'")
-                          .arg(column);
+        QString sql =
+            QStringLiteral("SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name, t.tvg_id "
+                           "FROM m3u_channels t "
+                           "LEFT JOIN categories c ON c.id = t.category_id WHERE %1 LIKE ? ESCAPE '\\'")
+                .arg(column);
         const QString cond = m3uHiddenExprFor(filter, QStringLiteral("t.category_id"));
         if (!cond.isEmpty())
             sql += QStringLiteral(" AND ") + cond;
@@ -310,6 +334,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
             row.url = q.value(3).toString();
             row.icon = q.value(4).toString();
             row.categoryName = q.value(5).toString();
+            row.epgChannelId = q.value(6).toString();
             rows.append(row);
         }
         q.finish();
@@ -342,9 +367,11 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     // limit are bound. SQLite walks the (num, name) order index, which also
     // carries the folded name, tests the pattern on the index entry and reads
     // the row only for a match; no sort is needed.
+    const bool live = type == QLatin1String("live");
     QString sql =
-        QStringLiteral("SELECT t.%2, t.name, t.%3, t.category_id FROM %4 t WHERE %1 LIKE ?1 ESCAPE '\\'")
-            .arg(column, idColumn, iconColumn, table);
+        QStringLiteral("SELECT t.%2, t.name, t.%3, t.category_id%5 FROM %4 t WHERE %1 LIKE ?1 ESCAPE '\\'")
+            .arg(column, idColumn, iconColumn, table,
+                 live ? QString::fromLatin1(kLiveGuideColumnsOfT) : QString());
     const QString cond = pageHiddenCondition(filter, type, QStringLiteral("t.") + idColumn);
     if (!cond.isEmpty())
         sql += QStringLiteral(" AND ") + cond;
@@ -374,6 +401,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         row.seriesId = series ? row.id : 0;
         row.name = columnText(matches.get(), 1);
         row.icon = columnText(matches.get(), 2);
+        if (live)
+            readLiveGuideColumns(matches.get(), 4, row);
         rows.append(std::move(row));
         ownCategories.append(sqlite3_column_type(matches.get(), 3) == SQLITE_INTEGER
                                  ? std::optional<qint64>(sqlite3_column_int64(matches.get(), 3))

@@ -160,6 +160,25 @@ public:
         xcb_flush(m_c);
     }
 
+    // Asks the window manager to restore a maximized window, as its title
+    // bar's Restore button does.
+    void askToRestore(WId window)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window);
+        message.type = atom("_NET_WM_STATE");
+        message.data.data32[0] = 0; // remove
+        message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        message.data.data32[3] = 1; // from an application, for a person
+        xcb_send_event(m_c, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(m_c);
+    }
+
     // Left button pressed at `from`, the pointer moved to `to` in `steps`
     // moves, released there: as a hand does it, through the server.
     void drag(const QPoint &from, const QPoint &to, int steps = 8)

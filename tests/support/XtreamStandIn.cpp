@@ -77,6 +77,12 @@ void XtreamStandIn::setAccount(const XtreamAccount &account)
     m_account = account;
 }
 
+void XtreamStandIn::addOtherAccount(const XtreamAccount &account)
+{
+    std::lock_guard lock(m_mutex);
+    m_otherAccounts.append(account);
+}
+
 void XtreamStandIn::setFault(const QString &key, const XtreamFault &fault)
 {
     std::lock_guard lock(m_mutex);
@@ -183,11 +189,18 @@ HttpResponse XtreamStandIn::answer(const QString &path, const QUrlQuery &query) 
     const QString action = query.queryItemValue(QStringLiteral("action"), QUrl::FullyDecoded);
     const QString key = path == kM3uPath ? kM3uKey : path == kXmltvPath ? kXmltvKey : action;
 
+    const QString username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
+    const QString password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
     XtreamAccount a;
+    std::optional<XtreamAccount> other;
     std::optional<XtreamFault> fault;
     {
         std::lock_guard lock(m_mutex);
         a = m_account;
+        for (const XtreamAccount &candidate : m_otherAccounts) {
+            if (candidate.username == username && candidate.password == password)
+                other = candidate;
+        }
         if (m_faults.contains(key))
             fault = m_faults.value(key);
         else if (m_faults.contains(kAnyKey))
@@ -198,11 +211,11 @@ HttpResponse XtreamStandIn::answer(const QString &path, const QUrlQuery &query) 
                                    : path == kXmltvPath ? QByteArray("application/xml")
                                                         : QByteArray("application/json");
     HttpResponse response;
-    const bool accepted =
-        a.auth != 0 && query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) == a.username &&
-        query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) == a.password;
+    const bool accepted = a.auth != 0 && username == a.username && password == a.password;
     if (!accepted) {
-        if (path == kApiPath && action.isEmpty()) {
+        if (path == kApiPath && action.isEmpty() && other) {
+            response = HttpResponse::json(accountJson(*other));
+        } else if (path == kApiPath && action.isEmpty()) {
             response = HttpResponse::json("{\"user_info\":{\"auth\":0}}");
         } else {
             response = HttpResponse::withStatus(401);

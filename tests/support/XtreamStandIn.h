@@ -62,10 +62,10 @@ struct XtreamFault
 //   /get.php         the M3U playlist of the same catalogue (type, output)
 //   /xmltv.php       an XMLTV guide of the same channels
 //
-// Credentials: a request whose username/password differ from the account's,
-// or any request while the account's auth is 0, gets the account answer
-// {"user_info":{"auth":0}} without an action and status 401 with an empty body
-// for every other request.
+// Credentials: a request whose username/password differ from the account's
+// (and from every other account's), or any request while the account's auth
+// is 0, gets the account answer {"user_info":{"auth":0}} without an action and
+// status 401 with an empty body for every other request.
 //
 // Faults are keyed by the fault key of a request: the action name for
 // player_api.php ("" for the account information), kM3uKey for get.php and
@@ -95,6 +95,11 @@ public:
 
     XtreamAccount account() const;
     void setAccount(const XtreamAccount &account);
+    // Another account of the same provider (an expired or banned one): a
+    // request with its username and password gets its account information
+    // as it stands and status 401 for everything else, as a provider answers
+    // an account it no longer serves.
+    void addOtherAccount(const XtreamAccount &account);
 
     void setFault(const QString &key, const XtreamFault &fault);
     void clearFault(const QString &key);
@@ -118,6 +123,7 @@ private:
     HttpServer m_server;
     mutable std::mutex m_mutex;
     XtreamAccount m_account;
+    QList<XtreamAccount> m_otherAccounts;
     QHash<QString, XtreamFault> m_faults;
 };
 

@@ -63,7 +63,7 @@ QString publicIdOf(DemoPlaylist playlist)
         return QStringLiteral("demo_m3u");
     case DemoPlaylist::Locked:
         return QStringLiteral("demo_locked");
-    case DemoPlaylist::Refused:
+    case DemoPlaylist::Expired:
         return QStringLiteral("demo_refused");
     }
     return {};
@@ -80,8 +80,8 @@ DemoAccount::DemoAccount(testsupport::AccountStandIn &service, const QString &pr
                      kProviderPassword, false, QString()),
         makePlaylist(int(DemoPlaylist::Locked), publicIdOf(DemoPlaylist::Locked),
                      QStringLiteral("Family (locked)"), kProviderPassword, true, kLockPassword),
-        makePlaylist(int(DemoPlaylist::Refused), publicIdOf(DemoPlaylist::Refused),
-                     QStringLiteral("Old provider (expired)"), kRefusedPassword, true, QString()),
+        makePlaylist(int(DemoPlaylist::Expired), publicIdOf(DemoPlaylist::Expired),
+                     QStringLiteral("Old provider (expired)"), kExpiredPassword, true, QString()),
     };
     install();
 }

@@ -16,15 +16,18 @@ namespace demo {
 inline const QString kDemoEmail = QStringLiteral("demo@lumivex.test");
 inline const QString kDemoPassword = QStringLiteral("lumivex-demo");
 
-// The provider account the demo playlists use, and the one it refuses.
+// The provider account the demo playlists use, and the password of the same
+// user's old account, which the provider answers as expired.
 inline const QString kProviderUser = QStringLiteral("demo");
 inline const QString kProviderPassword = QStringLiteral("demo-pass");
-inline const QString kRefusedPassword = QStringLiteral("expired-pass");
+inline const QString kExpiredPassword = QStringLiteral("expired-pass");
+// What the provider says about the expired account.
+inline const QString kExpiredMessage = QStringLiteral("Your demo subscription has ended");
 // The lock password of the locked playlist.
 inline const QString kLockPassword = QStringLiteral("1234");
 
 // The demo playlists the account service lists, in their order.
-enum class DemoPlaylist { Xtream = 1, M3u = 2, Locked = 3, Refused = 4 };
+enum class DemoPlaylist { Xtream = 1, M3u = 2, Locked = 3, Expired = 4 };
 QString publicIdOf(DemoPlaylist playlist);
 
 // Answers every call of the account client the way the real service would for

@@ -67,6 +67,14 @@ DemoProvider::DemoProvider(const QString &artworkBase, const DemoClips &clips, c
     account.expiry = QDateTime::currentDateTimeUtc().addDays(180);
     account.message = QStringLiteral("Welcome to the Lumivex demo provider");
     m_standIn->setAccount(account);
+    // "Old provider (expired)": the provider knows the account and says it
+    // ended, as a real provider does after a subscription runs out.
+    testsupport::XtreamAccount expired = account;
+    expired.password = kExpiredPassword;
+    expired.status = QStringLiteral("Expired");
+    expired.expiry = QDateTime::currentDateTimeUtc().addDays(-30);
+    expired.message = kExpiredMessage;
+    m_standIn->addOtherAccount(expired);
     m_standIn->http().setFallback([this](const HttpRequest &request) { return stream(request); });
 }
 

@@ -147,7 +147,7 @@ QStringList DemoServices::banner() const
             .arg(spec.movies)
             .arg(spec.series),
         QStringLiteral("  Playlists        Demo TV, Demo TV (M3U), Family (locked, password %1), "
-                       "Old provider (expired: the provider refuses it)")
+                       "Old provider (expired: the provider says the subscription ended)")
             .arg(kLockPassword),
     };
 }

@@ -2,16 +2,20 @@
 
 #include "kit/KitTheme.h"
 #include "kit/draw/LayoutBound.h"
+#include "kit/layers/MenuPlacement.h"
 #include "kit/platform/Compositing.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace xui {
@@ -25,6 +29,16 @@ constexpr int kIconX = 8;
 constexpr int kTextX = 28;
 // The text leaves 36 px of the item free: 28 before it and 8 after it.
 constexpr int kTextReserve = 36;
+constexpr int kItemHeight = 34;
+
+// The work area of the screen showing `point`, else of `fallback`'s screen.
+QRect availableAt(const QPoint &point, const QWidget *fallback)
+{
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen && fallback)
+        screen = fallback->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 } // namespace
 
@@ -34,7 +48,7 @@ MenuItemButton::MenuItemButton(const QString &iconPath, const QString &text, Kin
     , m_kind(kind)
 {
     setFocusPolicy(Qt::NoFocus);
-    setMinimumHeight(34);
+    setMinimumHeight(kItemHeight);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
     setFont(ui::type::bodyMedium());
     if (kind != Current)
@@ -44,6 +58,30 @@ MenuItemButton::MenuItemButton(const QString &iconPath, const QString &text, Kin
         renderIcon();
         update();
     });
+}
+
+QSize MenuItemButton::sizeHint() const
+{
+    // The whole label beside the icon; the style's button margins do not
+    // leave room for the icon, so its hint would cut the label.
+    // Measured on the label already cut to the widest row, so an outside
+    // text of any length costs no more than one row's width to measure.
+    const QFontMetrics metrics(font());
+    const int widest = kMaximumWidth - kTextReserve;
+    const int needed =
+        kTextReserve +
+        metrics.horizontalAdvance(text_utils::elidedLine(metrics, text(), Qt::ElideRight, widest)) + 1;
+    return {std::min(needed, kMaximumWidth), kItemHeight};
+}
+
+QSize MenuItemButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QString MenuItemButton::shownText() const
+{
+    return text_utils::elidedLine(QFontMetrics(font()), text(), Qt::ElideRight, width() - kTextReserve);
 }
 
 QColor MenuItemButton::foregroundColor() const
@@ -117,7 +155,7 @@ void MenuItemButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(iconX, (height() - kIconSide) / 2, m_iconPixmap);
     }
     const QFontMetrics metrics(font());
-    const QString shown = text_utils::elidedLine(metrics, text(), Qt::ElideRight, width() - kTextReserve);
+    const QString shown = shownText();
     const int baseline = height() / 2 + (metrics.capHeight() + metrics.xHeight()) / 4;
     const int textX = mirrored ? width() - kTextX - metrics.horizontalAdvance(shown) : kTextX;
     painter.setFont(font());
@@ -170,6 +208,35 @@ void PopupMenuBase::addDivider()
 void PopupMenuBase::addSpacer()
 {
     m_layout->addSpacing(4);
+}
+
+void PopupMenuBase::popUpUnder(const QWidget *anchor, int gap)
+{
+    adjustSize();
+    const QRect button(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    move(menu_place::underAnchor(button, size(), availableAt(button.center(), anchor),
+                                 anchor->layoutDirection(), gap));
+    show();
+    raise();
+}
+
+void PopupMenuBase::popUpAt(const QPoint &globalPos)
+{
+    adjustSize();
+    move(menu_place::atPoint(globalPos, size(), availableAt(globalPos, parentWidget()), layoutDirection()));
+    show();
+    raise();
+}
+
+void PopupMenuBase::showEvent(QShowEvent *event)
+{
+    // The event comes before the window is mapped: a menu placed by hand
+    // (or grown since it was placed) is still brought inside its screen.
+    const QRect placed = geometry();
+    const QPoint kept = menu_place::inside(placed, availableAt(placed.center(), parentWidget()));
+    if (kept != placed.topLeft())
+        move(kept);
+    QFrame::showEvent(event);
 }
 
 QRect PopupMenuBase::cardRect() const

@@ -113,11 +113,4 @@ TextInputMenu::TextInputMenu(QWidget *target, QWidget *parent)
     add(":/icons/check.svg", "Select all", state.hasText, actions.selectAll);
 }
 
-void TextInputMenu::popupAt(const QPoint &globalPos)
-{
-    move(globalPos);
-    show();
-    raise();
-}
-
 } // namespace xui

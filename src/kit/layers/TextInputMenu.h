@@ -12,8 +12,6 @@ class TextInputMenu : public PopupMenuBase
 public:
     TextInputMenu(QWidget *target, QWidget *parent = nullptr);
 
-    void popupAt(const QPoint &globalPos);
-
     // The entries in menu order (dividers and spacers are not entries).
     const QList<MenuItemButton *> &entries() const { return m_entries; }
 

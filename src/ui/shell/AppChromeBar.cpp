@@ -7,14 +7,11 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Spinner.h"
-#include "ui/shell/MenuPlacement.h"
 #include "ui/shell/PlaylistNavMenu.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
-#include <QScreen>
 
 #include <cmath>
 
@@ -202,16 +199,9 @@ void AppChromeBar::showPlaylistMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(menu, &PlaylistNavMenu::switchTriggered, this, &AppChromeBar::switchPlaylistRequested);
     connect(menu, &PlaylistNavMenu::exitTriggered, this, &AppChromeBar::exitPlaylistRequested);
-    menu->adjustSize();
     // The button sits at the bar's trailing end: the menu hangs toward the
     // window's middle, never past the screen's work area.
-    const QRect anchor(m_playlistButton->mapToGlobal(QPoint(0, 0)), m_playlistButton->size());
-    QScreen *screen = QGuiApplication::screenAt(anchor.center());
-    if (!screen)
-        screen = m_playlistButton->screen();
-    menu->move(shell::menu_place::underAnchor(
-        anchor, menu->size(), screen ? screen->availableGeometry() : QRect(), layoutDirection()));
-    menu->show();
+    menu->popUpUnder(m_playlistButton);
 }
 
 bool AppChromeBar::eventFilter(QObject *watched, QEvent *event)

@@ -337,15 +337,20 @@ void AppWindow::resizeEvent(QResizeEvent *event)
 void AppWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        trackNormalGeometry(event->type());
         win_chrome::applyTheme(this);
+    }
 }
 
 bool AppWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WinIdChange)
         carryStateToNativeWindow();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        trackNormalGeometry(event->type());
+    return handled;
 }
 
 void AppWindow::showEvent(QShowEvent *event)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "backend/ApiClient.h"
+#include "ui/shell/NormalGeometry.h"
 #include "ui/shell/StartupCascade.h"
 #include "xtreamcodes/records/GeneralInformation.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -190,6 +192,9 @@ private:
     // Writes the window's state for the next start: maximized or not, its
     // normal geometry and its screen.
     void saveWindowState(QSettings &settings) const;
+    // Keeps the window's normal geometry up to date on a move, a resize or
+    // a change of state (see shell::NormalGeometry).
+    void trackNormalGeometry(QEvent::Type type);
     void applyInitialFrameAwareFit();
     void setupTrayIcon();
     void ensureDashboard();
@@ -270,6 +275,7 @@ private:
     bool m_revealed = false;
     bool m_firstShowDone = false;
     bool m_geometryRestored = false;
+    shell::NormalGeometry m_normalGeometry;
     bool m_quitRequested = false;
     bool m_hiddenToTray = false;
     bool m_trayMessageShown = false;

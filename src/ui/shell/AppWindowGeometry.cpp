@@ -68,8 +68,19 @@ void AppWindow::restoreStoredGeometry()
         settings.value(QLatin1String(xui::SettingsDialog::kWindowGeometryKey)).toByteArray();
     const bool maximized =
         settings.value(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), false).toBool();
+    const QRect normal =
+        settings.value(QLatin1String(xui::SettingsDialog::kWindowNormalGeometryKey)).toRect();
     if (!bytes.isEmpty() && restoreGeometry(bytes)) {
         m_geometryRestored = true;
+        // Mapped at its size as a window, then maximized from the event
+        // loop below: the window manager's Restore gives that size back.
+        // Restored maximized, Qt would map it at the normal size Qt kept,
+        // which a maximize can have overwritten with the maximized one.
+        if (normal.isValid() && !normal.isEmpty()) {
+            if (windowState().testFlag(Qt::WindowMaximized))
+                setWindowState(windowState() & ~Qt::WindowMaximized);
+            setGeometry(normal);
+        }
         // A window left over a player in full screen opens as a window: the
         // player's full screen is a window of its own, never this one's.
         if (windowState().testFlag(Qt::WindowFullScreen))
@@ -117,13 +128,38 @@ void AppWindow::carryStateToNativeWindow()
     native->setWindowStates(wanted);
 }
 
+void AppWindow::trackNormalGeometry(QEvent::Type type)
+{
+    const Qt::WindowStates states = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    const bool inState = windowState() & states;
+    if (type == QEvent::WindowStateChange) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            // A frame's few pixels of slack: the maximized window may keep
+            // a border the work area does not count.
+            constexpr int kSlack = 16;
+            const auto area = windowScreenArea();
+            const QSize frame = frameGeometry().size();
+            const bool fills =
+                area && frame.width() >= area->width() - kSlack && frame.height() >= area->height() - kSlack;
+            m_normalGeometry.noteStateEntered(geometry(), fills);
+        } else if (!inState)
+            m_normalGeometry.noteGeometry(geometry());
+        return;
+    }
+    if (!inState && isVisible())
+        m_normalGeometry.noteGeometry(geometry());
+}
+
 void AppWindow::saveWindowState(QSettings &settings) const
 {
-    // The geometry holds the size and place of the window as a window (its
-    // normal geometry while maximized) and the screen it is on, so the next
-    // start opens it on that screen, maximized again where it was.
+    // The geometry holds the screen the window is on, so the next start
+    // opens it on that screen, maximized again where it was; the normal
+    // geometry beside it is the window's size and place as a window, which
+    // the next start maps it at before it maximizes it.
     settings.setValue(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), isMaximized());
     settings.setValue(QLatin1String(xui::SettingsDialog::kWindowGeometryKey), saveGeometry());
+    const QRect normal = m_normalGeometry.normal().isValid() ? m_normalGeometry.normal() : normalGeometry();
+    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowNormalGeometryKey), normal);
 }
 
 void AppWindow::applyInitialFrameAwareFit()
@@ -167,6 +203,7 @@ void AppWindow::restoreDefaultWindowLayout()
     QSettings settings;
     settings.remove(QLatin1String(xui::SettingsDialog::kWindowGeometryKey));
     settings.remove(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey));
+    settings.remove(QLatin1String(xui::SettingsDialog::kWindowNormalGeometryKey));
     settings.sync();
     raise();
     activateWindow();

@@ -265,7 +265,7 @@ void TestDemoServices::listsTheDemoPlaylists()
     QVERIFY(!playlists.at(1).apiSupport);
     QCOMPARE(get(playlists.at(1).epgUrl).status, 200);
     QCOMPARE(playlists.at(2).lockPassword, demo::kLockPassword);
-    QVERIFY(playlists.at(3).url.contains(demo::kRefusedPassword));
+    QVERIFY(playlists.at(3).url.contains(demo::kExpiredPassword));
     for (const ApiClient::Playlist &p : playlists)
         QVERIFY2(p.url.startsWith(m_services->provider().base()), qPrintable(p.url));
 }
@@ -411,7 +411,7 @@ void TestDemoServices::streamsPlayFromTheProviderShapes_data()
     QTest::newRow("wrong password")
         << QStringLiteral("/movie/%1/nope/%2.mp4").arg(user).arg(catalogue.movieStreamId(0)) << 401;
     QTest::newRow("refused account") << QStringLiteral("/movie/%1/%2/%3.mp4")
-                                            .arg(user, demo::kRefusedPassword)
+                                            .arg(user, demo::kExpiredPassword)
                                             .arg(catalogue.movieStreamId(0))
                                      << 401;
     QTest::newRow("unknown title") << QStringLiteral("/movie/%1/%2/999999.mp4").arg(user, pass) << 404;

@@ -6,6 +6,8 @@
 //            made=<native windows made for it since it was shown>"
 //   signin   signs in on the sign-in page as the person does, and prints
 //            "signed in" once the dashboard shows
+//   place X Y W H  gives the main window (not maximized) this place and
+//            size, as the person's drag and resize do
 //   close    closes the main window, as the person does
 //   restart  "Restart now", whose new copy the test starts itself: prints
 //            "relaunch" where the program would start it
@@ -90,6 +92,10 @@ void onCommand(const QByteArray &command)
         login->passwordField()->setText(QStringLiteral("correct horse"));
         QTest::keyClick(login->passwordField()->edit(), Qt::Key_Return);
         announceSignedIn();
+    } else if (command.startsWith("place ")) {
+        const QList<QByteArray> n = command.split(' ');
+        if (n.size() == 5)
+            window->setGeometry(n.at(1).toInt(), n.at(2).toInt(), n.at(3).toInt(), n.at(4).toInt());
     } else if (command == "close") {
         window->close();
     } else if (command == "restart") {

@@ -311,7 +311,48 @@ private slots:
         dialog.engineCombo()->setCurrentIndex(dialog.engineCombo()->findData(QStringLiteral("2.2.8")));
         QVERIFY(!dialog.castRow()->isEnabled());
         dialog.castSwitch()->setChecked(true);
-        QVERIFY(dialog.castNote()->isVisibleTo(&dialog) || !dialog.castSwitch()->isEnabled());
+        QVERIFY(!dialog.castNote() || dialog.castNote()->isVisibleTo(&dialog) ||
+                !dialog.castSwitch()->isEnabled());
+    }
+
+    // The playback pane with casting on shows no note that speaks of a system
+    // other than the one the program runs on.
+    void noNoteOfAnotherSystemShows()
+    {
+        QSettings().setValue(QString::fromLatin1(SettingsDialog::kCastEnabledKey), true);
+        Window w;
+        SettingsDialog dialog(&w.top);
+        dialog.loadFromSettings();
+        dialog.openPane(SettingsDialog::Playback);
+        QVERIFY(dialog.castSwitch()->isChecked());
+        QStringList otherSystems = {QStringLiteral("Windows"), QStringLiteral("macOS"),
+                                    QStringLiteral("Linux")};
+#if defined(Q_OS_MACOS)
+        otherSystems.removeAll(QStringLiteral("macOS"));
+#elif defined(Q_OS_WIN)
+        otherSystems.removeAll(QStringLiteral("Windows"));
+#else
+        otherSystems.removeAll(QStringLiteral("Linux"));
+#endif
+        const auto visibleTexts = [&dialog] {
+            QStringList texts;
+            for (QLabel *label : dialog.findChildren<QLabel *>()) {
+                if (label->isVisibleTo(&dialog))
+                    texts << label->text();
+            }
+            return texts;
+        };
+        // As loaded, and after the person turns casting off and on again.
+        for (const bool step : {false, true}) {
+            if (step) {
+                dialog.castSwitch()->setChecked(false);
+                dialog.castSwitch()->setChecked(true);
+            }
+            for (const QString &text : visibleTexts()) {
+                for (const QString &system : otherSystems)
+                    QVERIFY2(!text.contains(system), qPrintable(text));
+            }
+        }
     }
 
     void storedFourthGenerationFlagIsResetOnShow()

@@ -362,6 +362,103 @@ private slots:
         next.tell("close");
         QVERIFY(next.process().waitForFinished(kStartupTimeoutMs));
     }
+
+    // A window of 1400x800 that the person maximizes, then quits; the next
+    // start opens it maximized, and the window manager's Restore gives back
+    // the 1400x800 window, inside the work area: the size kept as the
+    // window's own is not the maximized one.
+    void restoreAfterAStartGivesBackTheWindowsSize_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        const XDisplayProbe x;
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !x.isOpen() || !x.windowManagerRuns())
+            return;
+        QTest::newRow("maximized by a request") << false;
+        QTest::newRow("maximized by a double click on the title bar") << true;
+    }
+
+    void restoreAfterAStartGivesBackTheWindowsSize()
+    {
+        if (!QTest::currentDataTag())
+            return;
+        QFETCH(bool, titleBar);
+        XDisplayProbe x;
+        QVERIFY(x.isOpen());
+        Fixture f;
+        {
+            QSettings settings(f.account.home.settingsFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("app/onboarding_done"), true);
+            settings.setValue(QLatin1String(xui::SettingsDialog::kCloseToTrayKey), false);
+            settings.setValue(QLatin1String(xui::SettingsDialog::kConfirmBeforeQuitKey), false);
+        }
+        const QSize size(1400, 800);
+        const QRect work = x.workArea();
+        QVERIFY(work.isValid());
+        QVERIFY(work.width() > size.width() + 100 && work.height() > size.height() + 100);
+        WId id = 0;
+        bool maximized = false;
+        {
+            Program first(f, {});
+            QCOMPARE(first.nextLine(), QByteArray("ready"));
+            first.tell("signin");
+            QCOMPARE(first.nextLine(), QByteArray("signed in"));
+            QVERIFY(first.askWindow(&id, &maximized));
+            QTRY_VERIFY_WITH_TIMEOUT(x.isManaged(id), kStartupTimeoutMs);
+            first.tell(QStringLiteral("place %1 %2 %3 %4")
+                           .arg(work.x() + 60)
+                           .arg(work.y() + 60)
+                           .arg(size.width())
+                           .arg(size.height())
+                           .toLatin1());
+            QTRY_COMPARE_WITH_TIMEOUT(x.onScreen(id).size(), size, kStartupTimeoutMs);
+            if (titleBar) {
+                // A few pixels above the window: its frame's title bar.
+                const QRect shown = x.onScreen(id);
+                const QPoint bar(shown.x() + shown.width() / 3, shown.y() - 6);
+                x.click(bar);
+                x.click(bar);
+            } else {
+                x.askToMaximize(id);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(first.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(x.onScreen(id).width() > size.width(), kStartupTimeoutMs);
+            first.tell("close");
+            QVERIFY(first.process().waitForFinished(kStartupTimeoutMs));
+            QCOMPARE(first.process().exitCode(), 0);
+        }
+
+        Program next(f, {});
+        QCOMPARE(next.nextLine(), QByteArray("ready"));
+        const int shownMs = 2 * kStartupTimeoutMs;
+        const bool maximizedForManager = QTest::qWaitFor(
+            [&] {
+                return next.checkWindow(&id, &maximized, [&x](WId window) {
+                    return x.isViewable(window) && x.hasState(window, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+                           x.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
+                });
+            },
+            shownMs);
+        QVERIFY2(maximizedForManager, "the next start did not come back maximized for the window manager");
+        x.askToRestore(id);
+        const bool restored = QTest::qWaitFor(
+            [&] {
+                return next.checkWindow(&id, &maximized, [&x, size, work](WId window) {
+                    const QRect shown = x.onScreen(window);
+                    return shown.size() == size && work.contains(shown);
+                });
+            },
+            shownMs);
+        QVERIFY2(restored, qPrintable(QStringLiteral("Restore left the window at %1 (work area %2), "
+                                                     "Qt's maximized=%3; wanted %4x%5")
+                                          .arg(rectText(x.onScreen(id)))
+                                          .arg(rectText(work))
+                                          .arg(maximized)
+                                          .arg(size.width())
+                                          .arg(size.height())));
+        QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && !maximized, kStartupTimeoutMs);
+        next.tell("close");
+        QVERIFY(next.process().waitForFinished(kStartupTimeoutMs));
+    }
 };
 
 QTEST_MAIN(TestWindowState)

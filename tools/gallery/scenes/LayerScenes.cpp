@@ -179,7 +179,7 @@ void buildTextInputMenu(gallery::Stage &stage)
     auto *menu = new TextInputMenu(field->edit());
     menu->setObjectName(QStringLiteral("TextInputMenu"));
     stage.adopt(menu);
-    menu->popupAt(stage.mapToGlobal(QPoint(180, 110)));
+    menu->popUpAt(stage.mapToGlobal(QPoint(180, 110)));
 }
 
 gallery::Registration textInputMenu({QStringLiteral("text-input-menu"), buildTextInputMenu, 50});

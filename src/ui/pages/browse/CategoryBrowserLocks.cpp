@@ -255,9 +255,7 @@ void CategoryBrowserView::onCategoryContextMenu(const QPoint &pos)
                 menu->close();
                 QTimer::singleShot(0, this, [this, row] { toggleCategoryHidden(row); });
             });
-    menu->move(m_categoryList->viewport()->mapToGlobal(pos));
-    menu->show();
-    menu->raise();
+    menu->popUpAt(m_categoryList->viewport()->mapToGlobal(pos));
 }
 
 void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bool locked)

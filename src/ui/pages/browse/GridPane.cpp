@@ -450,12 +450,7 @@ void GridPane::openSortMenu()
             chooseSort(GridSort(value));
         });
     }
-    menu->adjustSize();
-    const QPoint buttonBottomRight =
-        m_sortButton->mapToGlobal(QPoint(m_sortButton->width(), m_sortButton->height()));
-    menu->move(buttonBottomRight.x() - menu->width(), buttonBottomRight.y() + kSortMenuGap);
-    menu->show();
-    menu->raise();
+    menu->popUpUnder(m_sortButton, kSortMenuGap);
 }
 
 void GridPane::chooseSort(GridSort sort)

@@ -41,6 +41,8 @@ constexpr int kNotesElideWidth = 164;
 // button's row (32) and 4 px, the avatar (60) and 12 px.
 constexpr int kContentMargin = 16;
 constexpr int kMenuSide = 32;
+// Between the menu button and the menu it opens.
+constexpr int kMenuGap = 4;
 constexpr int kAvatarTop = kContentMargin + kMenuSide + 4;
 constexpr int kNameTop = kAvatarTop + kAvatarSide + 12;
 constexpr int kRowGap = 8;
@@ -594,10 +596,7 @@ void PlaylistCard::ensureMenu()
 void PlaylistCard::showMenu()
 {
     ensureMenu();
-    m_menu->adjustSize();
-    const QPoint p = m_menuButton->mapToGlobal(QPoint(m_menuButton->width(), m_menuButton->height()));
-    m_menu->move(p.x() - m_menu->width(), p.y() + 4);
-    m_menu->show();
+    m_menu->popUpUnder(m_menuButton, kMenuGap);
 }
 
 void PlaylistCard::setPressProgress(qreal progress)
@@ -696,9 +695,7 @@ void PlaylistCard::mouseReleaseEvent(QMouseEvent *event)
 void PlaylistCard::contextMenuEvent(QContextMenuEvent *event)
 {
     ensureMenu();
-    m_menu->adjustSize();
-    m_menu->move(event->globalPos());
-    m_menu->show();
+    m_menu->popUpAt(event->globalPos());
     event->accept();
 }
 

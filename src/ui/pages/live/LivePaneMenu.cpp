@@ -114,10 +114,7 @@ void LivePane::onContextMenuRequested(const QPoint &pos)
         emit favoritesChanged();
     });
 
-    menu->adjustSize();
-    menu->move(m_list->mapToGlobal(pos));
-    menu->show();
-    menu->raise();
+    menu->popUpAt(m_list->mapToGlobal(pos));
 }
 
 } // namespace xui

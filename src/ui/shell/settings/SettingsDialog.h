@@ -48,6 +48,9 @@ public:
     static constexpr char kSingleInstanceKey[] = "general/single_instance";
     static constexpr char kWindowGeometryKey[] = "window/geometry";
     static constexpr char kWindowMaximizedKey[] = "window/maximized";
+    // The window's size and place as a window (not maximized), apart from
+    // the geometry Qt saves, whose normal size a maximize can overwrite.
+    static constexpr char kWindowNormalGeometryKey[] = "window/normal_geometry";
     // The playback keys, which the engine and the player read, are spelled
     // in player::settings_keys; the cache keys in imagecache::Service.
     static constexpr const char *kUseVlc4Key = player::settings_keys::kUseVlc4;
@@ -95,6 +98,7 @@ public:
     ToggleSwitch *castSwitch() const { return m_cast; }
     QWidget *confirmQuitRow() const { return m_confirmQuitRow; }
     QWidget *castRow() const { return m_castRow; }
+    // The note on casting under macOS; null on the other systems.
     QWidget *castNote() const { return m_castNote; }
     KeyValueEditor *paramsEditor() const { return m_paramsEditor; }
     Button *appearanceDefaultsButton() const { return m_appearanceDefaults; }

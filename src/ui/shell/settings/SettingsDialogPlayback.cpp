@@ -119,6 +119,9 @@ QWidget *SettingsDialog::buildPlaybackPane()
                           "is turned off on VLC 4.0 because that build is not yet stable. This is a VLC "
                           "limitation, not the app; VLC 4.0 support will return with its stable release. "
                           "Disabled by default and takes effect after the app restarts."));
+#ifdef Q_OS_MACOS
+    // Only macOS loses the cast's video to its IPv6 setting; elsewhere the
+    // note would tell of a system the person does not run, so it is not built.
     const NoteColours kInfo{&theme::Theme::infoText, &theme::Theme::infoBg, &theme::Theme::infoBorder};
     QLabel *castLabel = nullptr;
     m_castNote =
@@ -130,6 +133,7 @@ QWidget *SettingsDialog::buildPlaybackPane()
     castLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rows->addWidget(m_castNote);
     connect(m_cast, &ToggleSwitch::toggled, m_castNote, &QWidget::setVisible);
+#endif
 
     m_logLevelCombo = newCombo();
     const QString bug = QStringLiteral(":/icons/bug.svg");
@@ -150,9 +154,12 @@ QWidget *SettingsDialog::buildPlaybackPane()
            new Text(player::videoDrawsWithOpenGL() ? QStringLiteral("OpenGL") : tr("Software"),
                     Text::Variant::LabelLarge, Text::Tone::Secondary, this),
            true, nullptr);
+    // The video widget answers libVLC's format question with I420 on both of
+    // its roads (the current player's and a replaced player's output), so
+    // that is the format the frames arrive in.
     addRow(rows, QT_TR_NOOP("Color format"), QT_TR_NOOP("Pixel format the decoder delivers frames in."),
-           new Text(tr("NV12 (8-bit, 4:2:0)"), Text::Variant::LabelLarge, Text::Tone::Secondary, this), true,
-           QT_TR_NOOP("Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline."));
+           new Text(tr("I420 (8-bit, 4:2:0)"), Text::Variant::LabelLarge, Text::Tone::Secondary, this), true,
+           QT_TR_NOOP("Fixed at I420 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline."));
     const QString palette = QStringLiteral(":/icons/palette.svg");
     m_colorSpaceCombo = newCombo();
     m_colorSpaceCombo->addIconItem(palette, tr("Rec. 709"), QStringLiteral("709"));
@@ -230,7 +237,8 @@ void SettingsDialog::loadPlayback()
 
     m_loadedCastEnabled = settings.value(QString::fromLatin1(kCastEnabledKey), false).toBool();
     m_cast->setCheckedSilent(m_loadedCastEnabled);
-    m_castNote->setVisible(m_loadedCastEnabled);
+    if (m_castNote)
+        m_castNote->setVisible(m_loadedCastEnabled);
 
     const auto select = [](QComboBox *combo, const QString &value, int fallback) {
         const int index = combo->findData(value);

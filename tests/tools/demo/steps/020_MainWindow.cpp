@@ -25,7 +25,7 @@ void mainWindow(tour::Tour &tour)
         tour.services().accountService().requestCount(QStringLiteral("/v1/playlists")) >= 1, 10000);
     QVERIFY(window->chromeBar()->isVisible());
 
-    // The account lists the four demo playlists, the locked and the refused one among them.
+    // The account lists the four demo playlists, the locked and the expired one among them.
     QSignalSpy listed(window->apiClient(), &ApiClient::playlistsListed);
     window->apiClient()->listPlaylists();
     // (The window's own start-up may list them at the same time.)

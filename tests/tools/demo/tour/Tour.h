@@ -44,8 +44,8 @@ class PlaylistDetailPage;
 // fails does not take the rest with it.
 // A step that needs a screen the program does not have yet is added by the
 // work that builds that screen. The order numbers keep the walk a person's:
-//   10 sign-in, 20 main window, 30 dashboard, 40 playlist page (Xtream),
-//   50 live tab playing a channel, 60 guide drawer, 70 movies grid,
+//   10 sign-in, 20 main window, 25 an expired playlist refused, 30 dashboard,
+//   40 playlist page (Xtream), 50 live tab playing a channel, 60 guide drawer, 70 movies grid,
 //   80 movie detail playing, 87 a trailer, 88 the resume offer, 90 series detail,
 //   100 search, 110 favourites, 120 account settings tabs, 130 application
 //   settings, 135 speed test, 140 multi-screen with four tiles,

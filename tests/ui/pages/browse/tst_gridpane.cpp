@@ -4,6 +4,7 @@
 #include "ui/pages/browse/GridPane.h"
 
 #include "BrowseTestSupport.h"
+#include "core/i18n/Language.h"
 #include "kit/layers/PopupMenuBase.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/EmptyState.h"
@@ -11,11 +12,14 @@
 #include "kit/widgets/Spinner.h"
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
+#include "support/MenuOnScreen.h"
 #include "support/TestHome.h"
 #include "ui/pages/browse/ContentModel.h"
 #include "ui/pages/browse/PosterGridView.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -252,6 +256,10 @@ private Q_SLOTS:
     void sortMenuMarksTheCurrentChoice()
     {
         auto pane = makePane();
+        // Wholly on the screen, so the menu has room where its button is.
+        const QRect area = pane->screen()->availableGeometry();
+        pane->resize(pane->size().boundedTo(area.size() - QSize(16, 16)));
+        pane->move(area.topLeft());
         openCategory(*pane, m_categories.at(0));
         pane->chooseSort(GridSort::RatingLow);
         QTest::mouseClick(pane->sortButton(), Qt::LeftButton);
@@ -287,6 +295,59 @@ private Q_SLOTS:
         QCOMPARE(reload.count(), 1);
         QCOMPARE(pane->sortButton()->text(), QStringLiteral(" Oldest added"));
         QTRY_VERIFY(!pane->sortMenu());
+    }
+
+    // The sort menu, in a language of each direction, with its button near
+    // each edge of the screen: the menu stays inside the work area, hangs by
+    // its button, and shows every row whole.
+    void sortMenuStaysOnTheScreenInBothDirections_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("edge");
+        for (const QString &language : {QStringLiteral("en-US"), QStringLiteral("ar-SA")}) {
+            for (const QString &edge :
+                 {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("bottom")})
+                QTest::newRow(qPrintable(QStringLiteral("%1 near the %2 edge").arg(language, edge)))
+                    << language << edge;
+        }
+    }
+
+    void sortMenuStaysOnTheScreenInBothDirections()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, edge);
+        i18n::load(language);
+        const auto english = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
+        QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, i18n::isRightToLeft(language));
+        auto pane = makePane();
+        openCategory(*pane, m_categories.at(0));
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QPushButton *button = pane->sortButton();
+        const QRect area = pane->screen()->availableGeometry();
+        const QSize side = button->size();
+        QPoint wanted(area.center().x() - side.width() / 2, area.center().y() - side.height());
+        if (edge == QLatin1String("left"))
+            wanted.setX(area.left() + 4);
+        else if (edge == QLatin1String("right"))
+            wanted.setX(area.right() + 1 - 4 - side.width());
+        else
+            wanted.setY(area.bottom() + 1 - 4 - side.height());
+        pane->move(pane->pos() + wanted - button->mapToGlobal(QPoint()));
+        // Within the few pixels a window's frame may add.
+        QTRY_VERIFY((button->mapToGlobal(QPoint()) - wanted).manhattanLength() <= 8);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(pane->sortMenu());
+        QWidget *menu = pane->sortMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY2(testsupport::menuOutside(menu).isEmpty(), qPrintable(testsupport::menuOutside(menu)));
+        const QStringList cut = testsupport::cutMenuRows(menu);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        const QRect opened = menu->geometry();
+        const QRect under(button->mapToGlobal(QPoint()), side);
+        QVERIFY2(opened.left() <= under.right() && opened.right() >= under.left(),
+                 "the menu does not hang by its button");
+        menu->close();
     }
 
     void favouritesOfEveryBatchShowTheirHeart()

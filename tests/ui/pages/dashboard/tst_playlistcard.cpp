@@ -1,5 +1,6 @@
 // The playlist card: its sync-age text, pointer handling, validating and
 // deleting states, avatar and badges, and its menu.
+#include "core/i18n/Language.h"
 #include "core/secrets/SecretStore.h"
 #include "kit/KitTheme.h"
 #include "kit/layers/PopupMenuBase.h"
@@ -8,6 +9,7 @@
 #include "kit/widgets/Spinner.h"
 #include "kit/widgets/Text.h"
 #include "storage/PlaylistDb.h"
+#include "support/MenuOnScreen.h"
 #include "support/TestHome.h"
 #include "support/WindowWait.h"
 #include "ui/pages/dashboard/PlaylistCard.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -196,6 +200,70 @@ private slots:
         QCOMPARE(card.pressProgress(), 0.0);
         QVERIFY(!card.isPressed());
         card.menu()->close();
+    }
+
+    // The card's menu, from its button and as a context menu, in a language
+    // of each direction, near each edge of the screen: inside the work area,
+    // every row whole ("Reload cache" is long in Arabic).
+    void menuStaysOnTheScreenWithWholeRows_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("fromButton");
+        QTest::addColumn<QString>("edge");
+        for (const QString &language : {QStringLiteral("en-US"), QStringLiteral("ar-SA")}) {
+            for (const bool fromButton : {true, false}) {
+                for (const QString &edge :
+                     {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("bottom")}) {
+                    const QString way =
+                        fromButton ? QStringLiteral("button") : QStringLiteral("context menu");
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 %2 near the %3 edge").arg(language, way, edge)))
+                        << language << fromButton << edge;
+                }
+            }
+        }
+    }
+
+    void menuStaysOnTheScreenWithWholeRows()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, fromButton);
+        QFETCH(QString, edge);
+        i18n::load(language);
+        const auto english = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
+        PlaylistCard card;
+        card.setPlaylist(playlist(4, QStringLiteral("Kids")));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card, testsupport::kWindowWaitMs));
+        // The point the menu opens from: the button, or the pointer over the card.
+        const QRect from = fromButton
+                               ? QRect(card.menuButton()->mapTo(&card, QPoint()), card.menuButton()->size())
+                               : QRect(card.rect().center(), QSize(1, 1));
+        const QRect area = card.screen()->availableGeometry();
+        QPoint wanted(area.center().x(), area.center().y());
+        if (edge == QLatin1String("left"))
+            wanted.setX(area.left() + 4);
+        else if (edge == QLatin1String("right"))
+            wanted.setX(area.right() + 1 - 4 - from.width());
+        else
+            wanted.setY(area.bottom() + 1 - 4 - from.height());
+        card.move(card.pos() + wanted - card.mapToGlobal(from.topLeft()));
+        // Within the few pixels a window's frame may add.
+        QTRY_VERIFY((card.mapToGlobal(from.topLeft()) - wanted).manhattanLength() <= 8);
+
+        if (fromButton) {
+            card.showMenu();
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, from.topLeft(), wanted);
+            QApplication::sendEvent(&card, &event);
+        }
+        xui::PlaylistMenu *menu = card.menu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY2(testsupport::menuOutside(menu).isEmpty(), qPrintable(testsupport::menuOutside(menu)));
+        const QStringList cut = testsupport::cutMenuRows(menu);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        menu->close();
     }
 
     void pressFarFromMenuButtonPresses()

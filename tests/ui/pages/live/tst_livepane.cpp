@@ -2,6 +2,7 @@
 #include "LiveTestUtil.h"
 
 #include "imagecache/Service.h"
+#include "kit/layers/PopupMenuBase.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/WindowWait.h"
@@ -34,6 +35,22 @@ QList<int> streamIds(const LivePane &pane)
 QLineEdit *search(LivePane &pane)
 {
     return static_cast<QLineEdit *>(pane.searchField());
+}
+
+// The entries of the channel menu a right click on the row opens.
+QStringList menuEntries(LivePane &pane, int row)
+{
+    const QRect rect = pane.channelList()->visualItemRect(pane.channelList()->item(row));
+    emit pane.channelList()->customContextMenuRequested(rect.center());
+    const auto menus = pane.channelList()->findChildren<InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
+    QStringList entries;
+    if (menus.isEmpty())
+        return entries;
+    for (const MenuItemButton *button : menus.last()->findChildren<MenuItemButton *>())
+        entries << button->text();
+    menus.last()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return entries;
 }
 
 QByteArray pngBytes(const QColor &color)
@@ -203,6 +220,46 @@ private slots:
         QCOMPARE(streamIds(pane).at(1), 140);
         QCOMPARE(streamIds(pane).last(), 1499);
         QCOMPARE(pane.searchPlaceholder(), QStringLiteral("Search in 1501 live channels"));
+    }
+
+    // A channel found by the filter of all channels is the channel of its
+    // category: with a guide, its row shows the programme on air and its
+    // menu offers the guide before it is ever played; one without a guide
+    // offers none. A folded search (read from the copy of the names) and a
+    // quoted one (the plain names, read by a statement) alike.
+    void allChannelsFilterKeepsTheGuide_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("folded") << QStringLiteral("channel");
+        QTest::newRow("quoted") << QStringLiteral("\"Channel\"");
+    }
+
+    void allChannelsFilterKeepsTheGuide()
+    {
+        QFETCH(QString, text);
+        LiveDb data;
+        data.addCategory(10, QStringLiteral("News"));
+        QVERIFY(data.addChannels(10, 1, 3));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(
+            data.addProgrammes({{QStringLiteral("ch1"), now - 60, now + 3600, QStringLiteral("Bulletin"), {}},
+                                {QStringLiteral("ch3"), now + 60, now + 3600, QStringLiteral("Later"), {}}}));
+        LivePane pane(data.db.get());
+        pane.resize(1200, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, testsupport::kWindowWaitMs));
+        pane.renderCategory(livetest::allChannels());
+        search(pane)->setText(text);
+        QTRY_COMPARE_WITH_TIMEOUT(streamIds(pane), (QList<int>{1, 2, 3}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.channelList()->item(0)->data(ProgrammeTitleRole).toString(),
+                                  QStringLiteral("Bulletin"), 10000);
+        QVERIFY(pane.channelList()->item(1)->data(ProgrammeTitleRole).toString().isEmpty());
+        const QString guide = QStringLiteral("Program guide");
+        QVERIFY2(menuEntries(pane, 0).contains(guide),
+                 qPrintable(menuEntries(pane, 0).join(QLatin1Char('|'))));
+        QVERIFY(!menuEntries(pane, 1).contains(guide));
+        // Only the next programme known: the guide still has something to show.
+        QVERIFY(menuEntries(pane, 2).contains(guide));
     }
 
     // Many matches: the first 50 at once, the rest read one turn later and
