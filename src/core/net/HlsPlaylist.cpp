@@ -26,13 +26,36 @@ Part attributePart(const QByteArray &line)
     return Part::Playlist; // EXT-X-MEDIA, EXT-X-I-FRAME-STREAM-INF, EXT-X-RENDITION-REPORT
 }
 
+// The addresses a playlist names (URI lines and URI attributes), counted
+// before any is rewritten: a playlist past the bound costs one pass.
+qint64 countEntries(const QByteArray &playlist)
+{
+    qint64 entries = 0;
+    qsizetype at = 0;
+    while (at < playlist.size()) {
+        qsizetype end = playlist.indexOf('\n', at);
+        if (end < 0)
+            end = playlist.size();
+        qsizetype first = at;
+        while (first < end &&
+               (playlist.at(first) == ' ' || playlist.at(first) == '\t' || playlist.at(first) == '\r'))
+            ++first;
+        if (first < end && playlist.at(first) != '#')
+            ++entries;
+        else if (first < end)
+            entries += QByteArrayView(playlist.constData() + first, end - first).count("URI=\"");
+        at = end + 1;
+    }
+    return entries;
+}
+
 } // namespace
 
 Result rewrite(const QByteArray &playlist, const QUrl &base,
                const std::function<QByteArray(Part, const QUrl &)> &relayed)
 {
     Result result;
-    if (playlist.size() > kMaxPlaylistBytes) {
+    if (playlist.size() > kMaxPlaylistBytes || countEntries(playlist) > kMaxEntries) {
         result.refusal = QStringLiteral("playlist");
         return result;
     }

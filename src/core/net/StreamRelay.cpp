@@ -513,7 +513,12 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
         (part == hls::Part::Segment && kind == Kind::Hls))
         kind = Kind::Refused;
     if (kind == Kind::Hls) {
-        // Read whole, within its bound, before any of it is passed on.
+        // Read whole, within its bound, before any of it is passed on; room
+        // for a length the server announced is taken at once.
+        bool known = false;
+        const qint64 announced = answer.header("Content-Length").toLongLong(&known);
+        if (known && announced > head.size())
+            head.reserve(qsizetype(std::min<qint64>(announced, hls::kMaxPlaylistBytes + 1)));
         const QDeadlineTimer whole(kFirstBytesWaitMs);
         while (!body.ended() && head.size() <= hls::kMaxPlaylistBytes) {
             if (stopped())
