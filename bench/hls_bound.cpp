@@ -4,7 +4,9 @@
 // 200,000 and one of 2 million (both refused). Figures per case: the wall
 // time from the engine's request to the relay's answer, the process's CPU
 // time over that, and the growth of the peak resident memory (the server's
-// copy of the playlist is made before the peak is reset).
+// copy of the playlist is made before the peak is reset). Then what relaying
+// a live stream of 10 Mbit/s for 10 s costs the relay's own threads, in
+// percent of one core.
 
 #include "core/net/StreamRelay.h"
 
@@ -13,8 +15,12 @@
 #include "support/HttpServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpSocket>
+
+#include <unistd.h>
 
 #include <ctime>
 
@@ -72,6 +78,61 @@ void runCase(const char *name, int segments)
     bench::printFigure((QByteArray(name) + "_peak_growth").constData(), peakMb - rssBeforeMb, "MB");
 }
 
+// CPU seconds of this process's threads whose name starts with `prefix`.
+double threadsCpuSeconds(const QByteArray &prefix)
+{
+    double seconds = 0;
+    const QString tasks = QStringLiteral("/proc/self/task");
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(prefix))
+            continue;
+        QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // utime and stime: fields 14 and 15 of the line, 12 and 13 after the name.
+        seconds += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
+                   double(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
+}
+
+void runLiveStream()
+{
+    constexpr qint64 kBytesPerSecond = 10'000'000 / 8;
+    constexpr int kSeconds = 10;
+    QByteArray packet(188, '\x11');
+    packet[0] = 0x47;
+    testsupport::HttpServer server;
+    testsupport::HttpResponse live = testsupport::HttpResponse::ok(packet.repeated(5000), "video/mp2t");
+    live.endless = true;
+    live.bytesPerSecond = kBytesPerSecond;
+    server.route(QStringLiteral("/live/u/p/9.ts"), live);
+    auto registration = net::relay::registerStream(server.url(QStringLiteral("/live/u/p/9.ts")));
+    if (!registration)
+        return;
+    const QUrl local = registration->localUrl();
+    QTcpSocket socket;
+    socket.connectToHost(local.host(), quint16(local.port()));
+    if (!socket.waitForConnected(10000))
+        return;
+    socket.write("GET " + local.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const double before = threadsCpuSeconds("stream-relay");
+    QElapsedTimer wall;
+    wall.start();
+    qint64 received = 0;
+    while (wall.elapsed() < kSeconds * 1000) {
+        socket.waitForReadyRead(100);
+        received += socket.readAll().size();
+    }
+    const double cpu = threadsCpuSeconds("stream-relay") - before;
+    bench::printFigure("live_10mbit_relay_core", cpu * 100.0 / (double(wall.elapsed()) / 1000.0), "%");
+    bench::printFigure("live_10mbit_received", double(received) * 8 / 1e6 / (double(wall.elapsed()) / 1000.0),
+                       "Mbit/s");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,5 +141,6 @@ int main(int argc, char **argv)
     runCase("hls_20_segments", 20);
     runCase("hls_200k_segments", 200000);
     runCase("hls_2m_segments", 2000000);
+    runLiveStream();
     return 0;
 }

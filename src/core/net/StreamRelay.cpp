@@ -5,6 +5,7 @@
 #include "core/net/RelayUpstream.h"
 #include "core/thread/ExitWork.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QHash>
@@ -278,6 +279,14 @@ private:
         }
         core::addExitWork({[this] { m_stopping.store(true); },
                            [this](int remainingMs) { return waitForThreads(remainingMs); }});
+        // A program that ends without the exit step (a test) still ends the
+        // relay's threads before the application object's end.
+        qAddPostRoutine([] {
+            if (Relay *relay = instance()) {
+                relay->m_stopping.store(true);
+                relay->waitForThreads(core::kExitWaitMs);
+            }
+        });
         return true;
     }
 
