@@ -4,12 +4,15 @@
 
 #include "core/net/StreamRelay.h"
 #include "support/HttpServer.h"
+#include "support/SslTestServer.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <mutex>
 
 using testsupport::HttpResponse;
@@ -154,7 +157,9 @@ private Q_SLOTS:
         server.route(QStringLiteral("/movie/u/p/7.mp4"), [movie](const testsupport::HttpRequest &request) {
             HttpResponse r = HttpResponse::ok(movie, "video/mp4");
             r.acceptRanges = true;
-            Q_UNUSED(request);
+            // An internet radio's metadata interval, for the engine asking.
+            if (request.hasHeader("Icy-MetaData"))
+                r.header("icy-metaint", "16000");
             return r;
         });
         auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie/u/p/7.mp4")));
@@ -163,6 +168,7 @@ private Q_SLOTS:
             get(registration->localUrl(), "User-Agent: Box/2.1\r\nReferer: http://portal.example/\r\n"
                                           "Icy-MetaData: 1\r\nX-Other: dropped\r\n");
         QCOMPARE(start.body, movie);
+        QVERIFY(start.head.contains("\r\nicy-metaint: 16000"));
         const testsupport::HttpRequest first = server.lastRequest();
         QCOMPARE(first.header("User-Agent"), QByteArray("Box/2.1"));
         QCOMPARE(first.header("Referer"), QByteArray("http://portal.example/"));
@@ -177,6 +183,27 @@ private Q_SLOTS:
         // The movie's last bytes, which arrive with the answer's head.
         const RawAnswer end = get(registration->localUrl(), "Range: bytes=199900-\r\n");
         QCOMPARE(end.body, movie.mid(199900));
+    }
+
+    // The relay opens https itself and verifies the server's certificate: a
+    // certificate no one trusts is refused, and nothing is asked of it.
+    void tlsIsVerifiedOnThePlayersSide()
+    {
+        testsupport::SslTestServer server; // answers on this thread's event loop
+        if (!server.isListening())
+            QSKIP(qPrintable(server.errorString()));
+        Refusals refusals;
+        auto registration =
+            net::relay::registerStream(server.url(QStringLiteral("/live/u/p/1.ts")), refusals.handler());
+        QVERIFY(registration);
+        auto answer = std::async(std::launch::async, [url = registration->localUrl()] { return get(url); });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
+                                 20000);
+        const RawAnswer relayed = answer.get();
+        QVERIFY2(relayed.statusLine.startsWith("HTTP/1.1 502"), relayed.statusLine.constData());
+        QCOMPARE(refusals.taken(), QStringList{QStringLiteral("tls")});
+        QVERIFY(server.handshakeFailures() >= 1);
+        QCOMPARE(server.requestCount(), 0);
     }
 
     // A chunked body reaches the engine as plain bytes.
