@@ -1857,6 +1857,22 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>عنوان البث ليس بثًا شبكيًا يفتحه المشغّل (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>أرسل خادم البث ردًا بأسطر ترويسة أكثر مما يقرأه المشغل، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>أرسل خادم البث شيئًا ليس بثًا مرئيًا أو إذاعيًا يشغله المشغل، لذلك أُوقف البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>قائمة تشغيل البث أكبر من أي قائمة يقرؤها المشغل، لذلك أُوقف البث.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>تعذّر على المشغل بدء قارئه لبثوث الشبكة.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1841,6 +1841,22 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Die Adresse des Streams ist kein Netzwerkstream, den der Player öffnet (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat eine Antwort mit mehr Kopfzeilen gesendet, als der Player liest; der Stream wurde daher nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Der Server des Streams hat etwas gesendet, das kein Video- oder Radiostream ist, den der Player abspielt; der Stream wurde daher beendet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>Die Wiedergabeliste des Streams ist größer als jede, die der Player liest; der Stream wurde daher beendet.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>Der Player konnte seinen Leser für Netzwerkstreams nicht starten.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

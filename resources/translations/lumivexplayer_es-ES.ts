@@ -1841,6 +1841,22 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>La dirección de la emisión no es una emisión de red que el reproductor abra (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>El servidor de la emisión envió una respuesta con más líneas de cabecera de las que lee el reproductor, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>El servidor de la emisión envió algo que no es una emisión de vídeo o radio que el reproductor reproduzca, así que la emisión se detuvo.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>La lista de reproducción de la emisión es más grande que cualquiera que lea el reproductor, así que la emisión se detuvo.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>El reproductor no pudo iniciar su lector de emisiones de red.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1841,6 +1841,22 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>L&apos;adresse du flux n&apos;est pas un flux réseau que le lecteur ouvre (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Le serveur du flux a envoyé une réponse avec plus de lignes d&apos;en-tête que le lecteur n&apos;en lit, le flux n&apos;a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Le serveur du flux a envoyé autre chose qu&apos;un flux vidéo ou radio que le lecteur lit, le flux a donc été arrêté.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>La liste de lecture du flux est plus grande que toutes celles que le lecteur lit, le flux a donc été arrêté.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>Le lecteur n&apos;a pas pu démarrer son lecteur de flux réseau.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
@@ -3879,7 +3895,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
-        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu'il y aura de la place.</translation>
+        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
         <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
@@ -3887,7 +3903,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>A change could not be saved. The page shows what is saved.</source>
-        <translation>Une modification n'a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
+        <translation>Une modification n&apos;a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
     </message>
 </context>
 <context>

@@ -1841,6 +1841,22 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>L&apos;indirizzo del flusso non è un flusso di rete che il lettore apre (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Il server del flusso ha inviato una risposta con più righe di intestazione di quante il lettore ne legga, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Il server del flusso ha inviato qualcosa che non è un flusso video o radio riprodotto dal lettore, quindi il flusso è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>La playlist del flusso è più grande di qualsiasi playlist letta dal lettore, quindi il flusso è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>Il lettore non è riuscito ad avviare il proprio lettore dei flussi di rete.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

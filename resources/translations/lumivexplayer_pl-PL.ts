@@ -1845,6 +1845,22 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Adres strumienia nie jest strumieniem sieciowym, który odtwarzacz otwiera (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Serwer strumienia wysłał odpowiedź z większą liczbą wierszy nagłówka, niż odtwarzacz odczytuje, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Serwer strumienia wysłał coś, co nie jest strumieniem wideo ani radia odtwarzanym przez odtwarzacz, więc strumień został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>Lista odtwarzania strumienia jest większa niż każda, którą odczytuje odtwarzacz, więc strumień został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>Odtwarzacz nie mógł uruchomić swojego czytnika strumieni sieciowych.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1841,6 +1841,22 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>O endereço da transmissão não é uma transmissão de rede que o player abre (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>O servidor da transmissão enviou uma resposta com mais linhas de cabeçalho do que o player lê, por isso a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>O servidor da transmissão enviou algo que não é uma transmissão de vídeo ou rádio que o player reproduz, por isso a transmissão foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>A playlist da transmissão é maior do que qualquer uma que o player lê, por isso a transmissão foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>O player não conseguiu iniciar seu leitor de transmissões de rede.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1845,6 +1845,22 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Адрес потока не является сетевым потоком, который открывает плеер (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Сервер потока прислал ответ с большим числом строк заголовка, чем читает проигрыватель, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Сервер потока прислал то, что не является видео- или радиопотоком, который воспроизводит проигрыватель, поэтому поток остановлен.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>Плейлист потока больше любого, который читает проигрыватель, поэтому поток остановлен.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>Проигрывателю не удалось запустить средство чтения сетевых потоков.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

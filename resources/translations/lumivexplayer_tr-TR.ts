@@ -1837,6 +1837,22 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Yayının adresi, oynatıcının açtığı bir ağ yayını değil (%1).</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Yayının sunucusu, oynatıcının okuduğundan daha fazla başlık satırı içeren bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Yayının sunucusu, oynatıcının oynattığı bir video ya da radyo yayını olmayan bir şey gönderdi; bu yüzden yayın durduruldu.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
+        <translation>Yayının oynatma listesi, oynatıcının okuduğu her listeden daha büyük; bu yüzden yayın durduruldu.</translation>
+    </message>
+    <message>
+        <source>The player could not start its reader for network streams.</source>
+        <translation>Oynatıcı, ağ yayınları için okuyucusunu başlatamadı.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -396,11 +396,13 @@ void TestStreamInfoWorker::unopenableUrlReportsNothing()
     const QStringList failed =
         capture.messages(QStringLiteral("player")).filter(QStringLiteral("stream info open failed"));
     QCOMPARE(failed.size(), 1);
+    // FFmpeg reads through the player's relay, which could not reach the
+    // server and answered so.
     QVERIFY2(
         QRegularExpression(
             QStringLiteral(
                 "^stream info open failed url=http://127\\.0\\.0\\.1:\\d+/live/\\*\\*\\*/\\*\\*\\*/7\\.ts "
-                "err=\"Connection refused\"$"))
+                "err=\"Server returned 5XX Server Error reply\"$"))
             .match(failed.first())
             .hasMatch(),
         qPrintable(failed.first()));

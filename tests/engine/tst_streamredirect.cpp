@@ -1,9 +1,11 @@
-// A stream address whose server redirects: the player follows web redirects
-// and refuses every hop that leads off the network (a local file above all),
-// through the real engine playing a real clip.
+// A stream address whose server redirects: the player's stream relay follows
+// web redirects itself and refuses every hop that leads off the network (a
+// local file above all), through the real engine playing a real clip. The
+// engine is only ever handed the relay's address: it never sees a Location.
 
 #include "HeadlessEngine.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/vlc/NetworkEngineFolder.h"
 #include "engine/vlc/VlcController.h"
 #include "support/FileOpenProbe.h"
 #include "support/HttpServer.h"
@@ -59,6 +61,11 @@ class tst_StreamRedirect : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The engine keeps every plug-in, a module for local files among them:
+    // what is shown here is the player's own reading of the servers'
+    // answers, not the engine folder's second guard.
+    void initTestCase() { player::network_engine::keepEveryPluginForTesting(true); }
+
     void init()
     {
         m_home = std::make_unique<testsupport::TestHome>();
@@ -115,7 +122,6 @@ private Q_SLOTS:
         while (!quiet.hasExpired() && started.isEmpty())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QVERIFY(started.isEmpty());
-        QVERIFY(!log.contains(QStringLiteral("load media")));
         for (const QString &line : log.messages())
             QVERIFY2(!line.contains(QLatin1String("/u/p/")), qPrintable(line));
     }
@@ -202,53 +208,54 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 20000);
         QCOMPARE(errors.at(0).at(0).toString(), says);
         QVERIFY2(log.contains(logged), qPrintable(log.messages().join(QLatin1Char('\n'))));
-        QVERIFY(!log.contains(QStringLiteral("load media")));
         c.prepareDestroy();
         QVERIFY(started.isEmpty());
         QCOMPARE(probe.opens(), 0);
     }
 
-    // One fixed answer to every request of a stream leads on to a local file,
-    // in a shape libVLC follows. The check refuses the shapes it can read,
-    // with its sentence; the others it passes reach an engine that has no
-    // module to open a local path with, so none is opened and nothing plays.
+    // An answer that leads on to a local file, in a shape libVLC would
+    // follow, given to every request or only to the ones libVLC sends in its
+    // own shape: the relay reads every answer itself, so each is refused with
+    // a sentence, and no local file is opened.
     void noAnswerGetsALocalFileOpened_data()
     {
         QTest::addColumn<QString>("shape");
-        QTest::addColumn<QString>("refusal"); // the check's reason; empty: the check passes it
-        QTest::addColumn<QString>("says");    // the check's sentence
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("says");
+        const QString offTheNetwork =
+            QStringLiteral("The stream's server sent the player to an address that is not a network stream.");
+        const QString redirected = QStringLiteral("stream redirect refused reason=");
         // libVLC follows a Location on a 201 as on a 3xx.
-        QTest::newRow("201 with a Location")
-            << "201"
-            << "scheme"
-            << "The stream's server sent the player to an address that is not a network stream.";
+        QTest::newRow("201 with a Location") << "201" << redirected + "scheme" << offTheNetwork;
         // libVLC's older HTTP module reads "ICY" lines and follows their
         // redirects.
-        QTest::newRow("ICY redirect")
-            << "icy302"
-            << "error"
-            << "The stream's server gave no usable answer, so the stream was not opened.";
-        // A 200 that says "Pragma: features" has libVLC open the address
-        // again as mmsh, whose requests then meet the redirect.
-        QTest::newRow("200 that turns libVLC to mmsh") << "mmsh"
-                                                       << ""
-                                                       << "";
-        // A 200 with an "Icy-Name" has libVLC open the address again as an
-        // internet radio, asking for its metadata.
-        QTest::newRow("200 that turns libVLC to icyx") << "icyx"
-                                                       << ""
-                                                       << "";
-        // libVLC's own first request asks for a range; the check's does not,
-        // and is answered as by any stream.
-        QTest::newRow("only libVLC's requests redirected") << "range"
-                                                           << ""
-                                                           << "";
+        QTest::newRow("ICY redirect") << "icy302" << redirected + "scheme" << offTheNetwork;
+        // A Location after more header lines than a reader keeps: the answer
+        // is refused whole, never cut before its Location.
+        const QString longHead = QStringLiteral(
+            "The stream's server sent an answer with more header lines than the player reads, so the stream "
+            "was not opened.");
+        QTest::newRow("201 with 2,000 header lines first") << "201long" << redirected + "headers" << longHead;
+        QTest::newRow("200 with 2,000 header lines first") << "200long" << redirected + "headers" << longHead;
+        // A 200 that says "Pragma: features" would have libVLC open the
+        // address again as mmsh, whose requests then meet the redirect.
+        QTest::newRow("200 that turns libVLC to mmsh")
+            << "mmsh"
+            << "stream relay refused reason=mms"
+            << "The stream's server sent the player on to another kind of stream (mmsh), which the player "
+               "does not follow.";
+        // A 200 with an "Icy-Name" has libVLC ask again as an internet radio,
+        // for its metadata: that request meets the redirect.
+        QTest::newRow("200 that turns libVLC to icyx") << "icyx" << redirected + "scheme" << offTheNetwork;
+        // Only libVLC's own requests (asking for a range) are redirected.
+        QTest::newRow("only libVLC's requests redirected")
+            << "range" << redirected + "scheme" << offTheNetwork;
     }
 
     void noAnswerGetsALocalFileOpened()
     {
         QFETCH(QString, shape);
-        QFETCH(QString, refusal);
+        QFETCH(QString, logged);
         QFETCH(QString, says);
         const QString local = m_home->path() + QStringLiteral("/local.ts");
         QVERIFY(QFile::copy(testsupport::TestMedia::mpegTs(), local));
@@ -257,34 +264,36 @@ private Q_SLOTS:
         const QByteArray toLocal = QUrl::fromLocalFile(local).toEncoded();
         const QString clip = testsupport::TestMedia::mpegTs();
         HttpServer server;
-        auto libVlcAsked = std::make_shared<std::atomic<int>>(0);
-        server.route(QStringLiteral("/live/u/p/9.ts"),
-                     [shape, toLocal, clip, libVlcAsked](const testsupport::HttpRequest &request) {
-                         const QByteArray raw = request.rawHeaders.toLower();
-                         if (shape == QLatin1String("201"))
-                             return HttpResponse::withStatus(201).header("Location", toLocal);
-                         if (shape == QLatin1String("icy302")) {
-                             HttpResponse r = redirectTo(toLocal);
-                             r.statusLine = "ICY 302 Found";
-                             return r;
-                         }
-                         HttpResponse stream = HttpResponse::file(clip, "video/mp2t");
-                         stream.acceptRanges = false;
-                         bool redirected = false;
-                         if (shape == QLatin1String("mmsh")) {
-                             stream.header("Pragma", "features");
-                             redirected = raw.contains("xclientguid");
-                         } else if (shape == QLatin1String("icyx")) {
-                             stream.header("Icy-Name", "Test");
-                             redirected = raw.contains("icy-metadata");
-                         } else {
-                             redirected = request.hasHeader("Range");
-                         }
-                         if (!redirected)
-                             return stream;
-                         libVlcAsked->fetch_add(1);
-                         return redirectTo(toLocal);
-                     });
+        server.route(QStringLiteral("/live/u/p/9.ts"), [shape, toLocal,
+                                                        clip](const testsupport::HttpRequest &request) {
+            const QByteArray raw = request.rawHeaders.toLower();
+            if (shape == QLatin1String("201"))
+                return HttpResponse::withStatus(201).header("Location", toLocal);
+            if (shape.endsWith(QLatin1String("long"))) {
+                HttpResponse r = HttpResponse::withStatus(shape.startsWith(QLatin1String("201")) ? 201 : 200);
+                for (int i = 0; i < 2000; ++i)
+                    r.header("X-Filler-" + QByteArray::number(i), "x");
+                return r.header("Location", toLocal);
+            }
+            if (shape == QLatin1String("icy302")) {
+                HttpResponse r = redirectTo(toLocal);
+                r.statusLine = "ICY 302 Found";
+                return r;
+            }
+            HttpResponse stream = HttpResponse::file(clip, "video/mp2t");
+            stream.acceptRanges = false;
+            bool redirected = false;
+            if (shape == QLatin1String("mmsh")) {
+                stream.header("Pragma", "features");
+                redirected = raw.contains("xclientguid");
+            } else if (shape == QLatin1String("icyx")) {
+                stream.header("Icy-Name", "Test");
+                redirected = raw.contains("icy-metadata");
+            } else {
+                redirected = request.hasHeader("Range");
+            }
+            return redirected ? redirectTo(toLocal) : stream;
+        });
         testsupport::LogCapture log;
         VlcController c;
         QVERIFY(c.initialize());
@@ -294,18 +303,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !started.isEmpty(), 20000);
         QVERIFY2(started.isEmpty(),
                  qPrintable(QStringLiteral("played, the local file opened %1 times").arg(probe.opens())));
-        if (refusal.isEmpty()) {
-            // Past the check: libVLC asked in its own shape, met the redirect
-            // and could not follow it.
-            QVERIFY(log.contains(QStringLiteral("load media")));
-            QVERIFY(*libVlcAsked > 0);
-            QVERIFY2(log.contains(QStringLiteral("no access modules matched")) || !errors.isEmpty(),
-                     qPrintable(log.messages().join(QLatin1Char('\n'))));
-        } else {
-            QCOMPARE(errors.at(0).at(0).toString(), says);
-            QVERIFY(log.contains(QStringLiteral("stream redirect refused reason=") + refusal));
-            QVERIFY(!log.contains(QStringLiteral("load media")));
-        }
+        QCOMPARE(errors.at(0).at(0).toString(), says);
+        QVERIFY2(log.contains(logged), qPrintable(log.messages().join(QLatin1Char('\n'))));
+        // libVLC's own error says nothing more than the sentence.
+        QVERIFY(!errors.contains(QVariantList{QStringLiteral("VLC playback error")}));
         c.prepareDestroy();
         QVERIFY(started.isEmpty());
         QCOMPARE(probe.opens(), 0);
@@ -326,8 +327,10 @@ private Q_SLOTS:
         c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(),
                   {QStringLiteral(":http-user-agent=Box/2.1")});
         QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 15000);
+        // The relay asked once, followed the redirect itself, and the
+        // provider saw one connection for the stream.
         QCOMPARE(server.requestCount(QStringLiteral("/live/u/p/9.ts")), 1);
-        QVERIFY(server.requestCount(QStringLiteral("/balancer/9.ts")) >= 2);
+        QCOMPARE(server.requestCount(QStringLiteral("/balancer/9.ts")), 1);
         for (const testsupport::HttpRequest &request : server.requests())
             QCOMPARE(request.header("User-Agent"), QByteArray("Box/2.1"));
     }
@@ -420,7 +423,6 @@ private Q_SLOTS:
         // Still unanswered: the first hop answers only seconds later.
         QCOMPARE(testsupport::slowStreamRequests(server), 1);
         c.reset();
-        QVERIFY(!log.contains(QStringLiteral("load media")));
     }
 
     // libVLC names the address it was handed in its error lines: when a

@@ -335,7 +335,11 @@ void TestVlcCasting::castReloadsCurrentStream()
     c->castToRenderer(QStringLiteral("TV"));
     QCOMPARE(m_fake.calls, (QStringList{"stop", "renderer=TV", "play", "volume=150"}));
     QCOMPARE(m_fake.createdMedia.size(), 2);
-    QCOMPARE(m_fake.createdMedia.last(), streamUrl("/live/1.ts"));
+    // The same address again: the player's stream relay, which still serves
+    // the stream the engine was handed.
+    QCOMPARE(m_fake.createdMedia.last(), m_fake.createdMedia.first());
+    QVERIFY(m_fake.createdMedia.last().startsWith(QLatin1String("http://127.0.0.1:")));
+    QVERIFY(!m_fake.createdMedia.last().endsWith(QLatin1String("/live/1.ts")));
     QCOMPARE(casting.count(), 1);
     QVERIFY(log.contains(QStringLiteral("cast set_renderer name=\"TV\" rc=0")));
     QVERIFY(log.contains(
@@ -381,7 +385,7 @@ void TestVlcCasting::vanishedDeviceReturnsToLocal()
     QTRY_COMPARE(order.size(), 2);
     QCOMPARE(order, (QStringList{"casting=", "devices=Projector"}));
     QCOMPARE(m_fake.calls, (QStringList{"stop", "renderer=local", "play", "volume=100"}));
-    QCOMPARE(m_fake.createdMedia.last(), streamUrl("/movie/7.mp4"));
+    QCOMPARE(m_fake.createdMedia.last(), m_fake.createdMedia.first());
     QVERIFY(c->castingDevice().isEmpty());
     QCOMPARE(tv.holds, 0);
 }

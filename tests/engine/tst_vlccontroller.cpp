@@ -381,7 +381,13 @@ void TestVlcController::quickOpensCreateOnlyTheLast()
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);
     QTest::qWait(200);
     QMutexLocker lock(&rec.mutex);
-    QCOMPARE(rec.createdUrls, (QStringList{QStringLiteral("file:///busy.mp4"), clipUrl(clip)}));
+    // The last stream alone, handed over as the player's relay address.
+    QCOMPARE(rec.createdUrls.size(), 2);
+    QCOMPARE(rec.createdUrls.at(0), QStringLiteral("file:///busy.mp4"));
+    QVERIFY2(rec.createdUrls.at(1).startsWith(QLatin1String("http://127.0.0.1:")) &&
+                 rec.createdUrls.at(1).endsWith(QLatin1Char('/') + QUrl(clipUrl(clip)).fileName()) &&
+                 !rec.createdUrls.at(1).contains(QLatin1String("/clips/")),
+             qPrintable(rec.createdUrls.at(1)));
     QCOMPARE(log.count(QStringLiteral("load media url=")), 1);
     QVERIFY(log.contains(QStringLiteral("load media url=%1").arg(clipUrl(clip))));
 }

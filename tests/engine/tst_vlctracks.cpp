@@ -461,8 +461,9 @@ void TestVlcTracks::answerOfAReplacedStreamIsDropped()
 
 void TestVlcTracks::replacedStreamChangesReachNoOne()
 {
-    // The next stream's server is slow to answer: the stream before plays on
-    // until libVLC gets the new one.
+    // The next stream's server is slow to answer. libVLC has the new stream
+    // (the player's relay address) at once, and the stream before stops on a
+    // player of its own; the relay waits for the server.
     testsupport::HttpServer server;
     testsupport::HttpResponse slow =
         testsupport::HttpResponse::file(testsupport::TestMedia::mp4(), "video/mp4");
@@ -476,15 +477,18 @@ void TestVlcTracks::replacedStreamChangesReachNoOne()
     m_controller->openUrl(server.url(QStringLiteral("/next.mp4")).toString());
     QVERIFY(server.waitForRequests(1, 10000));
 
-    // The old stream changes its tracks (as libVLC reports a new elementary
-    // stream) and its statistics timer runs on.
+    // libVLC reports a change of tracks while the new stream waits, and the
+    // statistics timer runs on.
     libvlc_event_t added = {};
     added.type = libvlc_MediaPlayerESAdded;
     VlcControllerAccess::sendEvent(*m_controller, added);
     QTRY_VERIFY_WITH_TIMEOUT(stats.count() >= 2, 10000);
-    // Nothing about the old stream's tracks was said for the new one.
-    QCOMPARE(audio.count(), 0);
-    QCOMPARE(details.count(), 0);
+    // Nothing about the old stream's tracks was said for the new one: its
+    // lists are the new stream's own, empty while it waits.
+    for (const auto &args : std::as_const(audio))
+        QVERIFY(args.at(0).value<QList<AudioTrack>>().isEmpty());
+    for (const auto &args : std::as_const(details))
+        QVERIFY(args.at(0).value<player::StreamTracks>().isEmpty());
 
     server.release();
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 10000);

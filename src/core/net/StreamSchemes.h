@@ -5,9 +5,11 @@
 
 // The network schemes a stream address may use, and for each what libVLC 3
 // may do with a server's redirect from it. libVLC follows a redirect to any
-// address it can open, a local file included; so an address of a scheme whose
-// access follows redirects is opened only after the redirect check
-// (RedirectCheck.h) has followed them itself, and an address of a scheme not
+// address it can open, a local file included. An http or https stream is
+// read by the player's own relay (StreamRelay.h), which follows the redirects
+// itself, so the engine never meets one; an address of another scheme whose
+// access follows redirects (mms, mmsh) is opened only after the redirect
+// check (RedirectCheck.h) has followed them, and an address of a scheme not
 // listed here is not opened at all. The one list the playlist rules and the
 // player read.
 namespace net::stream_schemes {

@@ -1,5 +1,13 @@
 #include "engine/media/FrameDecode.h"
 
+#include "core/net/StreamRelay.h"
+
+#include <QUrl>
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -23,19 +31,53 @@ int interruptCallback(void *opaque)
     return state && state->shouldAbort() ? 1 : 0;
 }
 
+namespace {
+
+// The relay registrations of the inputs open now, by their context: each
+// stream is served while its input is open.
+std::mutex g_relayedMutex;
+std::unordered_map<AVFormatContext *, std::unique_ptr<net::relay::Registration>> g_relayed;
+
+} // namespace
+
 int openInput(AVFormatContext **context, const QString &url, const OpenOptions &options)
 {
+    // A stream from outside data is read by the player's relay; FFmpeg reads
+    // only what the relay passed on (core/net/StreamRelay.h).
+    QString opened = url;
+    std::unique_ptr<net::relay::Registration> relayed;
+    if (options.networkProtocolsOnly && net::relay::isRelayed(QUrl(url))) {
+        relayed = net::relay::registerStream(QUrl(url));
+        if (!relayed)
+            return AVERROR(EIO);
+        opened = relayed->localUrl().toString(QUrl::FullyEncoded);
+    }
     AVDictionary *dictionary = nullptr;
     if (options.networkProtocolsOnly)
         av_dict_set(&dictionary, "protocol_whitelist", kNetworkProtocolWhitelist, 0);
     if (options.verifyTls)
         av_dict_set(&dictionary, "tls_verify", "1", 0);
 
-    const QByteArray utf8 = url.toUtf8();
+    const QByteArray utf8 = opened.toUtf8();
     const int result =
         avformat_open_input(context, utf8.constData(), nullptr, dictionary ? &dictionary : nullptr);
     av_dict_free(&dictionary);
+    if (result >= 0 && relayed) {
+        std::lock_guard lock(g_relayedMutex);
+        g_relayed[*context] = std::move(relayed);
+    }
     return result;
+}
+
+void closeInput(AVFormatContext **context)
+{
+    if (!context || !*context)
+        return;
+    {
+        std::lock_guard lock(g_relayedMutex);
+        g_relayed.erase(*context);
+    }
+    avformat_close_input(context);
 }
 
 bool decodeFrameAt(AVFormatContext *format, AVCodecContext *decoder, int streamIndex, qint64 positionMs,

@@ -36,7 +36,13 @@ int interruptCallback(void *opaque);
 // with avformat_alloc_context. Options restricting the protocols or asking
 // for certificate checks go in as an options dictionary; without them none is
 // passed. Returns FFmpeg's result; on failure FFmpeg has freed *context.
+// An http or https address opened with the network options is read through
+// the player's stream relay: FFmpeg is given the relay's local address, which
+// is served until closeInput().
 int openInput(AVFormatContext **context, const QString &url, const OpenOptions &options);
+
+// Closes an input openInput() opened (and ends its relayed stream).
+void closeInput(AVFormatContext **context);
 
 // Positioned decode: for a position above 0 seeks the stream backward to the
 // key frame at or before it and flushes the decoder (the seek's result is

@@ -61,7 +61,7 @@ QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &position
     code = avformat_find_stream_info(format, nullptr);
     if (code < 0) {
         failAll(frames, ffmpegErrorText(code));
-        avformat_close_input(&format);
+        closeInput(&format);
         return frames;
     }
 
@@ -69,14 +69,14 @@ QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &position
     const int streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (streamIndex < 0 || !codec) {
         failAll(frames, QStringLiteral("no video stream"));
-        avformat_close_input(&format);
+        closeInput(&format);
         return frames;
     }
 
     AVCodecContext *decoder = avcodec_alloc_context3(codec);
     if (!decoder) {
         failAll(frames, QStringLiteral("alloc codec context failed"));
-        avformat_close_input(&format);
+        closeInput(&format);
         return frames;
     }
     code = avcodec_parameters_to_context(decoder, format->streams[streamIndex]->codecpar);
@@ -87,7 +87,7 @@ QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &position
     if (code < 0) {
         failAll(frames, ffmpegErrorText(code));
         avcodec_free_context(&decoder);
-        avformat_close_input(&format);
+        closeInput(&format);
         return frames;
     }
 
@@ -113,7 +113,7 @@ QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &position
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
-    avformat_close_input(&format);
+    closeInput(&format);
     return frames;
 }
 

@@ -91,7 +91,7 @@ ProbeResult probe(const QString &url, const OpenOptions &options)
     code = avformat_find_stream_info(format, nullptr);
     if (code < 0) {
         result.error = ffmpegErrorText(code);
-        avformat_close_input(&format);
+        closeInput(&format);
         qCWarning(lcPlayer).noquote() << QStringLiteral("media probe stream info failed url=%1 err=%2")
                                              .arg(logSafeUrl(url), util::logValue(logSafeText(result.error)));
         return result;
@@ -105,7 +105,7 @@ ProbeResult probe(const QString &url, const OpenOptions &options)
         result.bitrate = format->bit_rate;
     readStreams(format, result);
 
-    avformat_close_input(&format);
+    closeInput(&format);
     result.ok = true;
     return result;
 }

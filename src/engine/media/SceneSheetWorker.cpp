@@ -72,7 +72,7 @@ void SceneSheetWorker::run()
 
     code = avformat_find_stream_info(format, nullptr);
     if (code < 0 || m_cancelled.load(std::memory_order_acquire)) {
-        avformat_close_input(&format);
+        closeInput(&format);
         Q_EMIT finished(0, m_total);
         return;
     }
@@ -80,7 +80,7 @@ void SceneSheetWorker::run()
     const AVCodec *codec = nullptr;
     const int streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (streamIndex < 0 || !codec) {
-        avformat_close_input(&format);
+        closeInput(&format);
         Q_EMIT finished(0, m_total);
         return;
     }
@@ -92,7 +92,7 @@ void SceneSheetWorker::run()
     }
     if (code < 0) {
         avcodec_free_context(&decoder);
-        avformat_close_input(&format);
+        closeInput(&format);
         Q_EMIT finished(0, m_total);
         return;
     }
@@ -140,7 +140,7 @@ void SceneSheetWorker::run()
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
-    avformat_close_input(&format);
+    closeInput(&format);
     Q_EMIT finished(okCount, m_total);
 }
 

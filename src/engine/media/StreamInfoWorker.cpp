@@ -48,7 +48,7 @@ void StreamInfoWorker::run()
 
     const int infoCode = avformat_find_stream_info(format, nullptr);
     if (m_cancelled.load(std::memory_order_acquire)) {
-        avformat_close_input(&format);
+        closeInput(&format);
         Q_EMIT ready(QString(), false);
         return;
     }
@@ -59,7 +59,7 @@ void StreamInfoWorker::run()
     }
 
     const QString report = buildStreamReport(format, m_url);
-    avformat_close_input(&format);
+    closeInput(&format);
     Q_EMIT ready(report, true);
 }
 

@@ -53,6 +53,9 @@ struct EngineLogState
     // opened and the address its redirects led to (libVLC names the one it
     // was given), for the stream now playing and the one before.
     QStringList urls;
+    // The stream relay's local addresses, each with the provider's address it
+    // stands for: a person reads the provider's (masked) in engine lines.
+    QList<QPair<QString, QString>> aliases;
     static constexpr qsizetype kMaxUrls = 4;
 };
 

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 
 #include <dlfcn.h>
 
@@ -24,6 +25,8 @@ namespace {
 // Raised whenever the rules below change, so a folder made by older rules is
 // never reused.
 constexpr int kRulesVersion = 1;
+// Tests only: every plug-in kept (keepEveryPluginForTesting).
+std::atomic<bool> g_keepEveryPlugin{false};
 
 // The modules that open addresses and are kept: each opens only network
 // streams of the schemes the player plays. http and https (libVLC's two HTTP
@@ -129,7 +132,7 @@ QString folderKey(const Source &source)
     const QFileInfo core(source.core);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
-                     .arg(kRulesVersion)
+                     .arg(g_keepEveryPlugin.load() ? QStringLiteral("all") : QString::number(kRulesVersion))
                      .arg(source.core, source.vlc, source.plugins)
                      .arg(core.size())
                      .arg(core.lastModified().toMSecsSinceEpoch())
@@ -195,8 +198,15 @@ bool build(const Source &source, const QString &target, QString *error)
 
 } // namespace
 
+void keepEveryPluginForTesting(bool keep)
+{
+    g_keepEveryPlugin.store(keep);
+}
+
 bool keepsPlugin(const QString &category, const QString &fileName)
 {
+    if (g_keepEveryPlugin.load())
+        return true;
     const QString name = baseName(fileName);
     if (category == QLatin1String("access"))
         return kNetworkAccess.contains(name);

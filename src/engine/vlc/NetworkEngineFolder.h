@@ -24,6 +24,11 @@ namespace player::network_engine {
 // plug-in's sub-folder ("access", "codec", …).
 bool keepsPlugin(const QString &category, const QString &fileName);
 
+// Tests only: the folders made from now on keep every plug-in (the rules
+// above switched off), so a test shows what the player's other guards do
+// alone. To be called before the first engine of the process starts.
+void keepEveryPluginForTesting(bool keep);
+
 // The folder of the engine made from `engineDir` (empty: the system's
 // libVLC), made under `root` the first time and reused while its source is
 // unchanged. Empty when it could not be made, with the reason in `error`.

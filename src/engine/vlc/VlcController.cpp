@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/net/RedirectCheck.h"
+#include "core/net/StreamRelay.h"
 #include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
 #include "engine/config/PlayerSettingsKeys.h"
@@ -33,6 +34,7 @@ constexpr int kMaxRetiringPlayers = 4;
 VlcController::VlcController(QObject *parent)
     : QObject(parent)
     , m_retireGate(std::make_shared<vlc_retire::Gate>(kMaxRetiringPlayers))
+
     , m_log(std::make_unique<EngineLogState>())
 {
     qRegisterMetaType<AudioTrack>("player::AudioTrack");
@@ -40,6 +42,9 @@ VlcController::VlcController(QObject *parent)
     qRegisterMetaType<StatsSnapshot>("player::StatsSnapshot");
     qRegisterMetaType<TrackInfo>("player::TrackInfo");
     qRegisterMetaType<StreamTracks>("player::StreamTracks");
+
+    m_relayListener = std::make_shared<RelayListener>();
+    m_relayListener->controller = this;
 
     m_statsTimer = new QTimer(this);
     m_statsTimer->setInterval(1000);
@@ -198,6 +203,12 @@ void VlcController::prepareDestroy()
     // A redirect check waiting on a slow server ends now: the swap thread is
     // joined below, and the GUI thread must not wait for any server.
     cancelRedirectCheck();
+    // The relay reaches the controller no more, and serves its stream no more.
+    {
+        std::lock_guard lock(m_relayListener->mutex);
+        m_relayListener->controller = nullptr;
+    }
+    m_relayed.reset();
     // Nor for old players still stopping.
     m_retireGate->removeLimit();
     if (m_swapThread) {

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <atomic>
 #include <functional>
@@ -22,6 +23,11 @@ class QTimer;
 namespace net::redirects {
 class Cancel;
 }
+
+namespace net::relay {
+class Registration;
+struct Refusal;
+} // namespace net::relay
 
 namespace player::track_query {
 struct Answer;
@@ -202,6 +208,8 @@ private:
     void setLogUrl(const QString &url);
     // Adds an address the stream's redirects led to (swap thread).
     void addLogUrl(const QString &url);
+    // Engine lines name `provider` where they name the relay's `local` address.
+    void addLogAlias(const QString &local, const QString &provider);
     void rememberLogUrl(const QString &url); // m_log->mutex held
     // Writes the counts of folded lines (tick: the window stays; flush: it empties).
     void tickEngineLog();
@@ -266,7 +274,11 @@ private:
     // Ends the redirect check of the latest request, if one may be under way.
     void cancelRedirectCheck();
     // GUI thread: the media handed to libVLC for `request`, opened from `openedUrl`.
-    void finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl);
+    void finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl,
+                    std::shared_ptr<net::relay::Registration> relayed);
+    // A relay thread: the stream relay refused what the provider sent for
+    // `request`, whose address was `asked`.
+    void relayRefused(quint64 request, const QUrl &asked, const net::relay::Refusal &refusal);
     void loadMedia(const QString &url, const QStringList &options);
     void logLoadMedia(const QString &url, const QStringList &options) const;
     void attachEvents(libvlc_media_player_t *player);
@@ -324,6 +336,20 @@ private:
     QObject *m_swapWorker = nullptr;
     // The cancel token of the latest request's redirect check (GUI thread).
     std::shared_ptr<net::redirects::Cancel> m_redirectCheck;
+    // The stream relay's registration of the stream m_openedUrl names: the
+    // relay serves it while this holds it (GUI thread).
+    std::shared_ptr<net::relay::Registration> m_relayed;
+    // What a relay thread reaches of the controller: nothing once it is torn
+    // down.
+    struct RelayListener
+    {
+        std::mutex mutex;
+        VlcController *controller = nullptr;
+    };
+    std::shared_ptr<RelayListener> m_relayListener;
+    // The request whose stream the relay refused: libVLC's own error that
+    // follows says nothing more.
+    std::atomic<quint64> m_relayRefusedRequest{0};
     std::atomic<quint64> m_generation{0};
     // A new request and the "playing" of the latest one reach the show hook
     // in the order they happen.

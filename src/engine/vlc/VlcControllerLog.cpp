@@ -90,6 +90,8 @@ void VlcController::logEngineLine(int level, const char *module, const QString &
         // 'http://host/live/user/pass/9.ts'"): every printed form of the
         // stream's URL is replaced by its masked form, and credentials of
         // any other shape are masked as in our own lines.
+        for (const auto &[local, provider] : m_log->aliases)
+            message.replace(local, provider);
         bool masked = false;
         for (const QString &url : m_log->urls) {
             if (url.isEmpty())
@@ -129,6 +131,14 @@ void VlcController::addLogUrl(const QString &url)
 {
     std::lock_guard<std::mutex> lock(m_log->mutex);
     rememberLogUrl(url);
+}
+
+void VlcController::addLogAlias(const QString &local, const QString &provider)
+{
+    std::lock_guard<std::mutex> lock(m_log->mutex);
+    m_log->aliases.prepend({local, provider});
+    while (m_log->aliases.size() > EngineLogState::kMaxUrls)
+        m_log->aliases.removeLast();
 }
 
 void VlcController::rememberLogUrl(const QString &url)

@@ -5,6 +5,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/RedirectCheck.h"
+#include "core/net/StreamRelay.h"
 #include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
 #include "engine/vlc/GuiThreadPost.h"
@@ -58,15 +59,29 @@ QList<QPair<QByteArray, QByteArray>> requestHeaders(const QStringList &options)
 }
 
 // What a person reads on the stream's error card when its address is not
-// handed to libVLC.
-QString refusalSentence(const net::redirects::Resolution &refused)
+// handed to libVLC, or the stream relay refused what its server sent.
+QString refusalSentence(const QString &reason, const QUrl &url)
 {
-    const QString &reason = refused.reason;
+    if (reason == QLatin1String("mms"))
+        return VlcController::tr("The stream's server sent the player on to another kind of stream (%1), "
+                                 "which the player does not follow.")
+            .arg(QStringLiteral("mmsh"));
+    if (reason == QLatin1String("headers"))
+        return VlcController::tr(
+            "The stream's server sent an answer with more header lines than the player reads, so the stream "
+            "was not opened.");
+    if (reason == QLatin1String("content"))
+        return VlcController::tr(
+            "The stream's server sent something that is not a video or radio stream the player plays, so "
+            "the stream was stopped.");
+    if (reason == QLatin1String("playlist"))
+        return VlcController::tr(
+            "The stream's playlist is larger than any the player reads, so the stream was stopped.");
     if (reason == QLatin1String("scheme")) {
-        if (net::stream_schemes::isNetworkStream(refused.url))
+        if (net::stream_schemes::isNetworkStream(url))
             return VlcController::tr("The stream's server sent the player on to another kind of stream (%1), "
                                      "which the player does not follow.")
-                .arg(refused.url.scheme().toLower());
+                .arg(url.scheme().toLower());
         return VlcController::tr(
             "The stream's server sent the player to an address that is not a network stream.");
     }
@@ -211,9 +226,11 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     // libVLC follows a server's redirect to any address it can open, a local
     // file included, and answers to more scheme names than the network ones
     // (its http access also to "icyx", "itpc" and "unsv"): only a network
-    // stream (or a local file the program names itself) is opened, and the
-    // redirects of a scheme libVLC would follow are followed first, every hop
-    // on the network; libVLC gets the address they end at, or nothing.
+    // stream (or a local file the program names itself) is opened. An http or
+    // https stream is read by the player's relay, which follows its redirects
+    // itself; of the other schemes libVLC would follow redirects from (mms),
+    // the redirects are followed first, every hop on the network, and libVLC
+    // gets the address they end at, or nothing.
     if (!asked.isLocalFile() && !net::stream_schemes::isNetworkStream(asked)) {
         qCWarning(lcPlayer).noquote()
             << QStringLiteral("stream refused reason=scheme scheme=%1 url=%2")
@@ -228,8 +245,28 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         });
         return;
     }
+    // An http or https stream is read by the player's own relay: libVLC is
+    // given its local address and reads only what the relay passed on.
+    std::shared_ptr<net::relay::Registration> relayed;
+    if (net::relay::isRelayed(asked)) {
+        relayed = net::relay::registerStream(
+            asked, [listener = m_relayListener, request, asked](const net::relay::Refusal &refusal) {
+                std::lock_guard lock(listener->mutex);
+                if (listener->controller)
+                    listener->controller->relayRefused(request, asked, refusal);
+            });
+        if (!relayed) {
+            qCWarning(lcPlayer).noquote()
+                << QStringLiteral("stream refused reason=relay url=%1").arg(logger::safeUrl(asked));
+            gui_thread::post(this, [](VlcController *c) {
+                emit c->errorMessage(tr("The player could not start its reader for network streams."));
+            });
+            return;
+        }
+    }
     const net::redirects::Resolution resolved =
-        net::redirects::resolve(asked, requestHeaders(options), kRedirectCheckDeadlines, check);
+        relayed ? net::redirects::Resolution{relayed->localUrl(), false, {}, {}, 0, false}
+                : net::redirects::resolve(asked, requestHeaders(options), kRedirectCheckDeadlines, check);
     if (resolved.cancelled || isTearingDown() || !isCurrent(request))
         return;
     if (resolved.refused) {
@@ -241,14 +278,16 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         if (!resolved.error.isEmpty())
             line += QStringLiteral(" error=") + resolved.error;
         qCWarning(lcPlayer).noquote() << line;
-        const QString sentence = refusalSentence(resolved);
+        const QString sentence = refusalSentence(resolved.reason, resolved.url);
         gui_thread::post(this, [sentence](VlcController *c) { emit c->errorMessage(sentence); });
         return;
     }
     const QString target = resolved.url == asked ? url : resolved.url.toString(QUrl::FullyEncoded);
     // libVLC names the address it was given in its own lines; a password in
     // the redirect target is masked there like the one in the stream's URL.
-    if (target != url)
+    if (relayed)
+        addLogAlias(target, url);
+    else if (target != url)
         addLogUrl(target);
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData());
     if (!media) {
@@ -289,9 +328,9 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     auto release = m_api->libvlc_media_release;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [guard, media, request, release, target] {
+        [guard, media, request, release, target, relayed] {
             if (guard)
-                guard->finishSwap(media, request, target);
+                guard->finishSwap(media, request, target, relayed);
             else
                 release(media);
         },
@@ -385,7 +424,29 @@ void VlcController::stopOnNewPlayer(quint64 request, const PlayerSettings &setti
     retireReplacedPlayer();
 }
 
-void VlcController::finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl)
+void VlcController::relayRefused(quint64 request, const QUrl &asked, const net::relay::Refusal &refusal)
+{
+    m_relayRefusedRequest.store(request, std::memory_order_release);
+    const bool redirect = refusal.reason != QLatin1String("content") &&
+                          refusal.reason != QLatin1String("playlist") &&
+                          refusal.reason != QLatin1String("mms");
+    QString line = QStringLiteral("stream %1 refused reason=%2 hops=%3 scheme=%4 url=%5")
+                       .arg(redirect ? QStringLiteral("redirect") : QStringLiteral("relay"), refusal.reason)
+                       .arg(refusal.hops)
+                       .arg(util::logValue(refusal.url.scheme().left(32), util::LogQuotes::WhenNeeded),
+                            logger::safeUrl(asked));
+    if (!refusal.error.isEmpty())
+        line += QStringLiteral(" error=") + refusal.error;
+    qCWarning(lcPlayer).noquote() << line;
+    const QString sentence = refusalSentence(refusal.reason, refusal.url);
+    gui_thread::post(this, [sentence, request](VlcController *c) {
+        if (c->isCurrent(request))
+            emit c->errorMessage(sentence);
+    });
+}
+
+void VlcController::finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl,
+                               std::shared_ptr<net::relay::Registration> relayed)
 {
     if (!media || !m_api)
         return;
@@ -398,6 +459,7 @@ void VlcController::finishSwap(libvlc_media_t *media, quint64 request, const QSt
     m_currentMedia = media;
     m_currentMediaGeneration = request;
     m_openedUrl = openedUrl;
+    m_relayed = std::move(relayed);
     m_stalePlayingLogged = false;
     m_buffering = false;
     logLoadMedia(m_currentUrl, m_currentOptions);
@@ -423,7 +485,8 @@ void VlcController::loadMedia(const QString &url, const QStringList &options)
         m_api->libvlc_media_release(m_currentMedia);
     m_currentMedia = media;
     m_buffering = false;
-    logLoadMedia(url, options);
+    // The stream's own address, not the relay's that stands for it.
+    logLoadMedia(url == m_openedUrl ? m_currentUrl : url, options);
 }
 
 void VlcController::logLoadMedia(const QString &url, const QStringList &options) const
@@ -657,8 +720,11 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
         });
         break;
     case libvlc_MediaPlayerEncounteredError:
-        post([](VlcController *c) {
+        post([stream](VlcController *c) {
             c->m_statsTimer->stop();
+            // The relay said why already.
+            if (c->m_relayRefusedRequest.load(std::memory_order_acquire) == stream)
+                return;
             emit c->errorMessage(tr("VLC playback error"));
         });
         break;

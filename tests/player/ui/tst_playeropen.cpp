@@ -22,13 +22,12 @@ using Card = player::PlayerChrome::Card;
 namespace {
 
 // How many times the engine was handed the stream, and that each of those
-// reached the server. Every start first asks the address itself, read to its
-// headers, to follow its redirects; the server therefore sees at least two
-// requests per start, and the engine's own reconnects may add more.
+// reached the server (through the player's stream relay, which asks once for
+// each request of the engine; the engine's own reconnects may add more).
 bool startedTimes(const testsupport::LogCapture &log, const testsupport::HttpServer &server,
                   const QString &path, int starts)
 {
-    return log.count(QStringLiteral("load media url=")) == starts && server.requestCount(path) >= 2 * starts;
+    return log.count(QStringLiteral("load media url=")) == starts && server.requestCount(path) >= starts;
 }
 
 // A TS clip sent whole and then the connection closed, without a length:
@@ -235,7 +234,7 @@ void TestPlayerOpen::stablePlaybackRenewsTheBudget()
     // With a budget of one attempt, three reconnects in a row need the budget back each time.
     QTRY_VERIFY_WITH_TIMEOUT(
         m_log->count(QStringLiteral("live playback stable, reconnect budget reset")) >= 3, 40000);
-    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4 * 2);
+    QVERIFY(m_server->requestCount(QStringLiteral("/live.ts")) >= 4);
     QVERIFY(p->state() != Player::Error);
     QVERIFY(!m_log->contains(QStringLiteral("live reconnect exhausted")));
 }

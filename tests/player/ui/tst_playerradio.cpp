@@ -346,8 +346,9 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     Player *p = makePlayer();
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
-    // When each still was first drawn, and how long after it was whole on
-    // the connection that carried it.
+    // When each still was first drawn, and how long after its own packets
+    // arrived on the connection that carried it (still i at i still times
+    // after the answer began).
     qint64 lateByMs[kColouredStills];
     std::fill(std::begin(lateByMs), std::end(lateByMs), -1);
     int shown = 0;
@@ -359,8 +360,8 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         const int still = stillIndex(picture.pixelColor(picture.width() / 2, picture.height() / 2));
         if (still < 0 || lateByMs[still] >= 0)
             return;
-        const qint64 wholeAtMs = answeredAtMs.load() + qint64(still + 1) * kPictureEvery * 1000;
-        lateByMs[still] = std::max<qint64>(clock.elapsed() - wholeAtMs, 0);
+        const qint64 sentAtMs = answeredAtMs.load() + qint64(still) * kPictureEvery * 1000;
+        lateByMs[still] = std::max<qint64>(clock.elapsed() - sentAtMs, 0);
         ++shown;
     });
     // How many times the player opened the channel.
@@ -393,9 +394,10 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     qInfo("sound played at %d of %d beats", soundBeats, beats);
     QVERIFY2(beats >= 10 && soundBeats >= beats - 4,
              qPrintable(QStringLiteral("sound played at %1 of %2 beats").arg(soundBeats).arg(beats)));
-    // Shown soon after it is whole: before the next still is (half the
-    // still's time leaves room for libVLC's caching and a busy machine).
-    // One of the six may be missed on a busy machine.
+    // Shown soon after it came: within half the still's time (room for
+    // libVLC's caching and a busy machine), measured from the still's own
+    // arrival, not the next one's. One of the six may be missed on a busy
+    // machine.
     constexpr qint64 kSoonMs = kPictureEvery * 1000 / 2;
     QString report;
     int inTime = 0;
@@ -405,7 +407,7 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         if (lateByMs[i] >= 0 && lateByMs[i] <= kSoonMs)
             ++inTime;
     }
-    qInfo("stills shown after they were whole:%s", qPrintable(report));
+    qInfo("stills shown after they came:%s", qPrintable(report));
     // libVLC 3.0 passes a still on to its decoder only once the next still's
     // packets have come, twice over: its MPEG-TS reader ends a picture whose
     // packets carry no length at the next picture's first packet, and its
@@ -418,9 +420,9 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     // whole. No option of the engine tried changes that: clock
     // synchronisation off, a longer clock jitter, keeping late pictures,
     // FFmpeg's MPEG-TS reader or picture parser, one decoder thread.
-    QEXPECT_FAIL("", "libVLC hands each still to its decoder a still time after it was whole", Abort);
+    QEXPECT_FAIL("", "libVLC hands each still to its decoder two still times after it came", Abort);
     QVERIFY2(inTime >= kColouredStills - 1,
-             qPrintable(QStringLiteral("%1 of %2 stills shown within %3 ms of being whole;%4")
+             qPrintable(QStringLiteral("%1 of %2 stills shown within %3 ms of their arrival;%4")
                             .arg(inTime)
                             .arg(kColouredStills)
                             .arg(kSoonMs)

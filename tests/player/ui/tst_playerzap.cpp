@@ -341,16 +341,12 @@ void TestPlayerZap::cleanup()
 
 void TestPlayerZap::firstPictureIsTheNewChannels()
 {
-    // The channel before: its address answers the player's redirect check at
-    // once, but its stream only when the test lets it go, so that channel
-    // starts playing while the next one is already asked for.
+    // The channel before: its server answers only when the test lets it go,
+    // so that channel starts playing while the next one is already asked for.
     testsupport::HttpServer before;
-    std::atomic<int> asked{0};
-    before.route(QStringLiteral("/before.ts"), [&asked](const testsupport::HttpRequest &) {
-        HttpResponse r = HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
-        r.hold = asked.fetch_add(1) > 0;
-        return r;
-    });
+    HttpResponse late = HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
+    late.hold = true;
+    before.route(QStringLiteral("/before.ts"), late);
     // The next channel's server answers nothing until it is let go.
     testsupport::HttpServer next;
     HttpResponse held = HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
@@ -366,21 +362,23 @@ void TestPlayerZap::firstPictureIsTheNewChannels()
     channel.title = QStringLiteral("before");
     channel.url = before.url(QStringLiteral("/before.ts")).toString();
     player.play(channel);
-    // libVLC itself waits for the stream (the redirect check came first).
-    QVERIFY(before.waitForRequests(2, 20000));
+    // libVLC waits for the stream, which the player's relay asked for.
+    QVERIFY(before.waitForRequests(1, 20000));
 
     channel.title = QStringLiteral("next");
     channel.url = next.url(QStringLiteral("/next.ts")).toString();
     player.play(channel);
     QVERIFY(next.waitForRequests(1, 20000));
 
-    // The channel before now starts, while the next one's server is silent.
+    // The channel before's server now answers, while the next one's is
+    // silent: the relay no longer serves the replaced channel, or the
+    // engine, if it still reads it, plays it for nobody.
     before.release();
     QVERIFY(QTest::qWaitFor(
         [&] {
             return !frames.isEmpty() ||
                    m_log->contains(QStringLiteral("playing of a replaced stream ignored")) ||
-                   next.requestCount() >= 2;
+                   before.bodyBytesSent() > 0 || next.requestCount() >= 2;
         },
         20000));
     // No picture can be the next channel's yet: its server has sent nothing.
@@ -405,11 +403,11 @@ void TestPlayerZap::newChannelStartsWhileTheOldOneStillStops()
     QVERIFY(controller);
 
     // The channel before cannot finish stopping until the test lets it; the
-    // next one is asked of its server (the redirect check, then libVLC) and
-    // shows its picture all the same.
+    // next one is asked of its server (by the player's relay, for libVLC)
+    // and shows its picture all the same.
     frames.clear();
     player.play(liveChannel(QStringLiteral("next"), server.url(QStringLiteral("/next.ts"))));
-    QTRY_VERIFY_WITH_TIMEOUT(server.requestCount(QStringLiteral("/next.ts")) >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.requestCount(QStringLiteral("/next.ts")) >= 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
     QCOMPARE(probe.pendingStops(), 1);
     QCOMPARE(player.state(), Player::Playing);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the stream relay (StreamRelay.h) lets through to the engine, decided
+// from the first bytes of an answer's body, the very bytes it forwards: the
+// player plays MPEG-TS, HLS, and the containers of movies, episodes and radio
+// (MP4, Matroska, AVI, FLV, MPEG-PS, ASF, MP3, AAC, Ogg, FLAC). A DASH or
+// other XML manifest, a web page, or a text that is no HLS playlist reaches
+// no reader of the engine: libVLC's adaptive module and FFmpeg's demuxers
+// would otherwise parse whatever a server sends.
+namespace net::relay_content {
+
+enum class Kind {
+    Undecided, // too few bytes yet: read more (or decide on the end of the body)
+    MpegTs,
+    Hls,       // an "#EXTM3U" playlist: read whole and checked (HlsPlaylist.h)
+    Container, // a movie, episode or radio container
+    Refused,   // anything else
+};
+
+// The bytes read needed to decide at most; fewer when the body ends first.
+inline constexpr int kSniffBytes = 2048;
+
+// `head` is the body's start; `complete` when the body ended there. A
+// segment of an HLS playlist may also be WebVTT subtitles (a Container).
+Kind classify(const QByteArray &head, bool complete, bool segment = false);
+
+} // namespace net::relay_content

@@ -1,0 +1,298 @@
+#include "core/net/RelayUpstream.h"
+
+#include <QDeadlineTimer>
+#include <QMetaEnum>
+#include <QSslSocket>
+
+#include <algorithm>
+
+namespace net::relay_upstream {
+
+namespace {
+
+// How long one blocking wait may last before `stopped` is asked again.
+constexpr int kSliceMs = 100;
+constexpr int kMaxChunkLineBytes = 1024;
+
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QByteArray requestFor(const QUrl &url, const Headers &headers)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1)
+        host += ':' + QByteArray::number(url.port());
+    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    if (!url.userName().isEmpty())
+        request += "Authorization: Basic " +
+                   (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded))
+                       .toUtf8()
+                       .toBase64() +
+                   "\r\n";
+    for (const auto &[name, value] : headers) {
+        // A header that would break the request apart is left out.
+        if (name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
+            continue;
+        request += name + ": " + value + "\r\n";
+    }
+    request += "Connection: close\r\n\r\n";
+    return request;
+}
+
+QString errorName(QAbstractSocket::SocketError error)
+{
+    const char *name = QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
+    return name ? QString::fromLatin1(name) : QString::number(int(error));
+}
+
+QString failureReason(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("unreachable");
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return QStringLiteral("tls");
+    default:
+        return QStringLiteral("error");
+    }
+}
+
+// Waits in slices; false when the deadline passed or `stopped` said so.
+template <typename Wait>
+bool waitFor(Wait wait, const QDeadlineTimer &deadline, const std::function<bool()> &stopped, bool &halted)
+{
+    for (;;) {
+        if (stopped && stopped()) {
+            halted = true;
+            return false;
+        }
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return false;
+        if (wait(int(std::min<qint64>(left, kSliceMs))))
+            return true;
+    }
+}
+
+// One request and its answer's head.
+Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadline,
+           const std::function<bool()> &stopped)
+{
+    Answer answer;
+    answer.url = url;
+    const bool secure = url.scheme().toLower() == QLatin1String("https");
+    if (secure && !QSslSocket::supportsSsl()) {
+        answer.refusal = QStringLiteral("tls");
+        return answer;
+    }
+    answer.socket.reset(secure ? new QSslSocket : new QTcpSocket);
+    QTcpSocket *socket = answer.socket.get();
+    bool halted = false;
+    const auto fail = [&](Answer &a) -> Answer & {
+        a.stopped = halted;
+        if (halted)
+            return a;
+        if (deadline.hasExpired() || socket->error() == QAbstractSocket::UnknownSocketError) {
+            a.refusal = QStringLiteral("timeout");
+        } else {
+            a.refusal = failureReason(socket->error());
+            a.error = errorName(socket->error());
+        }
+        return a;
+    };
+    if (secure) {
+        auto *ssl = static_cast<QSslSocket *>(socket);
+        ssl->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+        if (!waitFor(
+                [ssl](int ms) {
+                    return ssl->waitForEncrypted(ms) || ssl->error() != QAbstractSocket::UnknownSocketError;
+                },
+                deadline, stopped, halted) ||
+            !ssl->isEncrypted())
+            return std::move(fail(answer));
+    } else {
+        socket->connectToHost(url.host(), quint16(url.port(80)));
+        if (!waitFor(
+                [socket](int ms) {
+                    return socket->waitForConnected(ms) ||
+                           socket->error() != QAbstractSocket::UnknownSocketError;
+                },
+                deadline, stopped, halted) ||
+            socket->state() != QAbstractSocket::ConnectedState)
+            return std::move(fail(answer));
+    }
+    socket->write(requestFor(url, headers));
+    // The head, line by line, within the bounds.
+    QByteArray statusLine;
+    int lines = 0;
+    for (;;) {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() >= kMaxHeaderLineBytes) {
+                answer.refusal = QStringLiteral("headers");
+                return answer;
+            }
+            if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0) {
+                answer.refusal = QStringLiteral("error");
+                answer.error = errorName(socket->error());
+                return answer;
+            }
+            if (!waitFor(
+                    [socket](int ms) {
+                        return socket->waitForReadyRead(ms) ||
+                               socket->error() != QAbstractSocket::UnknownSocketError;
+                    },
+                    deadline, stopped, halted))
+                return std::move(fail(answer));
+            if (!socket->canReadLine() && socket->state() != QAbstractSocket::ConnectedState &&
+                socket->bytesAvailable() < kMaxHeaderLineBytes) {
+                answer.refusal = QStringLiteral("error");
+                answer.error = errorName(socket->error());
+                return answer;
+            }
+            continue;
+        }
+        QByteArray line = socket->readLine(kMaxHeaderLineBytes + 1);
+        if (line.size() > kMaxHeaderLineBytes || ++lines > kMaxHeaderLines + 1) {
+            answer.refusal = QStringLiteral("headers");
+            return answer;
+        }
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        if (statusLine.isNull()) {
+            statusLine = line.isNull() ? QByteArray("") : line;
+            continue;
+        }
+        if (line.isEmpty())
+            break;
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        answer.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    // "HTTP/1.x 200 OK", or an internet radio server's "ICY 200 OK".
+    const QList<QByteArray> parts = statusLine.split(' ');
+    bool number = false;
+    const int status = parts.size() >= 2 ? parts.at(1).toInt(&number) : 0;
+    if ((!parts.value(0).startsWith("HTTP/1.") && parts.value(0) != "ICY") || !number || status < 100 ||
+        status > 999) {
+        answer.refusal = QStringLiteral("error");
+        return answer;
+    }
+    answer.status = status;
+    answer.reason = statusLine.mid(parts.at(0).size() + parts.at(1).size() + 2);
+    answer.body = socket->readAll();
+    return answer;
+}
+
+} // namespace
+
+QByteArray Answer::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+Answer fetch(const QUrl &start, const Headers &headers, Deadlines deadlines,
+             const std::function<bool()> &stopped)
+{
+    const QDeadlineTimer total(std::max(deadlines.totalMs, 1));
+    QList<QUrl> seen{start};
+    QUrl url = start;
+    int hops = 0;
+    for (;;) {
+        const QDeadlineTimer hop(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
+        Answer answer = ask(url, headers, hop, stopped);
+        answer.hops = hops;
+        if (!answer.refusal.isEmpty() || answer.stopped)
+            return answer;
+        const QByteArray location = answer.header("Location");
+        if (location.isNull())
+            return answer;
+        // Every answer with a Location is a redirect, whatever its status:
+        // the engine is never shown one.
+        answer.socket->abort();
+        const QUrl next = url.resolved(QUrl::fromEncoded(location));
+        answer.hops = ++hops;
+        answer.url = next;
+        answer.socket.reset();
+        if (!isWeb(next)) {
+            answer.refusal = QStringLiteral("scheme");
+            return answer;
+        }
+        if (hops > kMaxHops || seen.contains(next)) {
+            answer.refusal = QStringLiteral("loop");
+            return answer;
+        }
+        seen.append(next);
+        url = next;
+    }
+}
+
+bool ChunkedDecoder::feed(const QByteArray &in, QByteArray &out)
+{
+    qsizetype at = 0;
+    while (at < in.size() && m_state != State::Done) {
+        switch (m_state) {
+        case State::Size:
+        case State::DataEnd:
+        case State::Trailer: {
+            const qsizetype end = in.indexOf('\n', at);
+            m_line += in.mid(at, end < 0 ? -1 : end - at);
+            if (m_line.size() > kMaxChunkLineBytes)
+                return false;
+            if (end < 0)
+                return true;
+            at = end + 1;
+            QByteArray line = std::exchange(m_line, {}).trimmed();
+            if (m_state == State::DataEnd) {
+                if (!line.isEmpty())
+                    return false;
+                m_state = State::Size;
+            } else if (m_state == State::Trailer) {
+                if (line.isEmpty())
+                    m_state = State::Done;
+            } else {
+                const qsizetype semicolon = line.indexOf(';');
+                bool ok = false;
+                m_left = (semicolon < 0 ? line : line.left(semicolon)).trimmed().toLongLong(&ok, 16);
+                if (!ok || m_left < 0)
+                    return false;
+                m_state = m_left == 0 ? State::Trailer : State::Data;
+            }
+            break;
+        }
+        case State::Data: {
+            const qsizetype take = std::min<qint64>(m_left, in.size() - at);
+            out += in.mid(at, take);
+            at += take;
+            m_left -= take;
+            if (m_left == 0)
+                m_state = State::DataEnd;
+            break;
+        }
+        case State::Done:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace net::relay_upstream

@@ -1,0 +1,662 @@
+#include "core/net/StreamRelay.h"
+
+#include "core/net/HlsPlaylist.h"
+#include "core/net/RelayContent.h"
+#include "core/net/RelayUpstream.h"
+#include "core/thread/ExitWork.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <vector>
+
+namespace net::relay {
+
+namespace {
+
+using relay_upstream::Answer;
+using relay_upstream::Headers;
+
+// How long one blocking wait may last before the relay looks whether the
+// stream or the program has ended.
+constexpr int kSliceMs = 100;
+// The engine's request: a handful of lines, sent at once.
+constexpr int kMaxRequestLines = 64;
+constexpr int kMaxRequestLineBytes = 8 * 1024;
+constexpr int kRequestWaitMs = 10000;
+// A key or session data of a playlist: a few bytes, never more than this.
+constexpr qint64 kMaxDataBytes = 64 * 1024;
+// How long the first bytes of a body may take before the stream is refused.
+constexpr int kFirstBytesWaitMs = 10000;
+// The bytes handed to the engine and not yet taken: beyond this the relay
+// stops reading from the provider until the engine reads.
+constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
+// The engine's request headers passed on to the provider: what libVLC and
+// FFmpeg send from the playlist's options, and what seeking and internet
+// radio need.
+constexpr const char *kForwardedHeaders[] = {"user-agent",   "referer", "range",  "if-range",
+                                             "icy-metadata", "cookie",  "origin", "accept-language"};
+// Headers of the provider's answer that describe its connection, not the
+// body, and are not passed on.
+constexpr const char *kDroppedAnswerHeaders[] = {"location",   "transfer-encoding", "connection",
+                                                 "keep-alive", "proxy-connection",  "content-length",
+                                                 "pragma"};
+
+bool isOneOf(const QByteArray &name, const auto &list)
+{
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const char *entry) { return name.compare(entry, Qt::CaseInsensitive) == 0; });
+}
+
+struct Entry
+{
+    QByteArray token;
+    QByteArray secret; // signs the addresses of the stream's playlists
+    QByteArray name;   // the last path segment the engine asks for
+    std::atomic<bool> closed{false};
+    std::mutex mutex;
+    QUrl base; // the provider's address; the one its redirects led to once answered
+    RefusalHandler onRefused;
+    bool refused = false;
+    bool accepted = false; // a body start was let through
+};
+
+struct Request
+{
+    QByteArray target;
+    Headers headers;
+};
+
+class Listener : public QTcpServer
+{
+public:
+    std::function<void(qintptr)> onIncoming;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { onIncoming(descriptor); }
+};
+
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Reads the engine's request head within its bounds.
+std::optional<Request> readRequest(QTcpSocket &engine, const std::function<bool()> &stopped)
+{
+    Request request;
+    const QDeadlineTimer deadline(kRequestWaitMs);
+    bool first = true;
+    int lines = 0;
+    while (!stopped() && !deadline.hasExpired()) {
+        if (!engine.canReadLine()) {
+            if (engine.bytesAvailable() > kMaxRequestLineBytes ||
+                engine.state() != QAbstractSocket::ConnectedState)
+                return std::nullopt;
+            engine.waitForReadyRead(kSliceMs);
+            continue;
+        }
+        QByteArray line = engine.readLine(kMaxRequestLineBytes + 1).trimmed();
+        if (++lines > kMaxRequestLines)
+            return std::nullopt;
+        if (first) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 3 || parts.at(0) != "GET")
+                return std::nullopt;
+            request.target = parts.at(1);
+            first = false;
+            continue;
+        }
+        if (line.isEmpty())
+            return request;
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    return std::nullopt;
+}
+
+// The end of an answer: everything written, the sending side shut, and
+// whatever the engine still sends read until it closes (briefly). A socket
+// closed with unread bytes in it is reset, and a reset drops the end of the
+// answer the engine had not read yet.
+void finish(QTcpSocket &engine, const std::function<bool()> &stopped)
+{
+    constexpr int kLingerMs = 2000;
+    const QDeadlineTimer linger(kLingerMs);
+    while (!stopped() && engine.bytesToWrite() > 0 && engine.state() == QAbstractSocket::ConnectedState &&
+           !linger.hasExpired())
+        engine.waitForBytesWritten(kSliceMs);
+    if (engine.state() == QAbstractSocket::ConnectedState && engine.bytesToWrite() == 0)
+        ::shutdown(int(engine.socketDescriptor()), SHUT_WR);
+    while (!stopped() && engine.state() == QAbstractSocket::ConnectedState && !linger.hasExpired()) {
+        engine.waitForReadyRead(kSliceMs);
+        engine.readAll();
+    }
+    engine.abort();
+}
+
+void answerWith(QTcpSocket &engine, const QByteArray &statusLine, const std::function<bool()> &stopped)
+{
+    engine.write("HTTP/1.1 " + statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    finish(engine, stopped);
+}
+
+// A body as the provider sends it, de-chunked.
+class Body
+{
+public:
+    explicit Body(Answer &answer)
+        : m_socket(answer.socket.get())
+        , m_chunked(answer.header("Transfer-Encoding").toLower().contains("chunked"))
+    {
+        bool known = false;
+        const qint64 length = answer.header("Content-Length").toLongLong(&known);
+        m_left = (!m_chunked && known && length >= 0) ? length : -1;
+        take(std::exchange(answer.body, {}));
+    }
+
+    // Nothing more to come and nothing left to take.
+    bool ended() const { return m_ended && m_ready.isEmpty(); }
+    bool malformed() const { return m_malformed; }
+
+    // Decoded bytes read so far and not yet taken; waits at most `waitMs`
+    // for more when none are there.
+    QByteArray read(int waitMs)
+    {
+        if (m_ready.isEmpty() && !m_ended) {
+            if (m_socket->bytesAvailable() == 0 && m_socket->state() == QAbstractSocket::ConnectedState)
+                m_socket->waitForReadyRead(waitMs);
+            take(m_socket->read(256 * 1024));
+            if (m_socket->bytesAvailable() == 0 && m_socket->state() != QAbstractSocket::ConnectedState)
+                m_ended = true;
+        }
+        return std::exchange(m_ready, {});
+    }
+
+private:
+    void take(QByteArray data)
+    {
+        if (m_chunked) {
+            if (!m_decoder.feed(data, m_ready)) {
+                m_malformed = m_ended = true;
+                return;
+            }
+            if (m_decoder.finished())
+                m_ended = true;
+            return;
+        }
+        if (m_left >= 0) {
+            data.truncate(m_left);
+            m_left -= data.size();
+            if (m_left == 0)
+                m_ended = true;
+        }
+        m_ready += data;
+    }
+
+    QTcpSocket *m_socket;
+    bool m_chunked;
+    relay_upstream::ChunkedDecoder m_decoder;
+    qint64 m_left = -1;
+    QByteArray m_ready;
+    bool m_ended = false;
+    bool m_malformed = false;
+};
+
+// The first byte of a partial answer, from its Content-Range.
+qint64 rangeStart(const Answer &answer)
+{
+    const QByteArray range = answer.header("Content-Range").trimmed();
+    if (!range.startsWith("bytes "))
+        return -1;
+    bool ok = false;
+    const qint64 start = range.mid(6, range.indexOf('-') - 6).toLongLong(&ok);
+    return ok ? start : -1;
+}
+
+class Relay
+{
+public:
+    static Relay *instance()
+    {
+        // Never destroyed: its threads end within the exit bound, and none
+        // may meet a destroyed relay on the way.
+        static Relay *relay = [] {
+            auto *made = new Relay;
+            if (!made->start()) {
+                delete made;
+                return static_cast<Relay *>(nullptr);
+            }
+            return made;
+        }();
+        return relay;
+    }
+
+    quint16 port() const { return m_port; }
+
+    void add(const std::shared_ptr<Entry> &entry)
+    {
+        std::lock_guard lock(m_mutex);
+        m_streams.insert(entry->token, entry);
+    }
+
+    void remove(const QByteArray &token)
+    {
+        std::lock_guard lock(m_mutex);
+        m_streams.remove(token);
+    }
+
+private:
+    Relay() = default;
+    ~Relay() = default;
+
+    bool start()
+    {
+        std::promise<quint16> listening;
+        std::future<quint16> port = listening.get_future();
+        m_listener.reset(QThread::create([this, &listening] { listen(listening); }));
+        m_listener->setObjectName(QStringLiteral("stream-relay"));
+        m_listener->start();
+        m_port = port.get();
+        if (m_port == 0) {
+            m_listener->wait();
+            return false;
+        }
+        core::addExitWork({[this] { m_stopping.store(true); },
+                           [this](int remainingMs) { return waitForThreads(remainingMs); }});
+        // A program that ends without the exit step (a test) still ends the
+        // relay's threads before the application object's end.
+        qAddPostRoutine([] {
+            if (Relay *relay = instance()) {
+                relay->m_stopping.store(true);
+                relay->waitForThreads(core::kExitWaitMs);
+            }
+        });
+        return true;
+    }
+
+    void listen(std::promise<quint16> &listening)
+    {
+        Listener server;
+        server.onIncoming = [this](qintptr descriptor) { spawn(descriptor); };
+        if (!server.listen(QHostAddress::LocalHost, 0)) {
+            listening.set_value(0);
+            return;
+        }
+        listening.set_value(server.serverPort());
+        while (!m_stopping.load())
+            server.waitForNewConnection(kSliceMs);
+    }
+
+    bool waitForThreads(int remainingMs)
+    {
+        const QDeadlineTimer deadline(std::max(remainingMs, 0));
+        if (!m_listener->wait(deadline))
+            return false;
+        std::lock_guard lock(m_mutex);
+        for (const auto &worker : m_workers)
+            if (!worker->wait(deadline))
+                return false;
+        return true;
+    }
+
+    // On the listening thread.
+    void spawn(qintptr descriptor)
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_workers, [](const std::unique_ptr<QThread> &t) { return t->isFinished(); });
+        auto *worker = QThread::create([this, descriptor] { serve(descriptor); });
+        worker->setObjectName(QStringLiteral("stream-relay-conn"));
+        m_workers.emplace_back(worker);
+        worker->start();
+    }
+
+    std::shared_ptr<Entry> find(const QByteArray &token)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_streams.value(token);
+    }
+
+    static void refuse(Entry &entry, const Refusal &refusal)
+    {
+        std::lock_guard lock(entry.mutex);
+        if (entry.refused)
+            return;
+        entry.refused = true;
+        if (entry.onRefused)
+            entry.onRefused(refusal);
+    }
+
+    // An address of a playlist, as the engine is given it:
+    // "http://127.0.0.1:<port>/<token>/u/<part><signature>/<address>/<name>".
+    QByteArray signedAddress(const Entry &entry, hls::Part part, const QUrl &url) const
+    {
+        const QByteArray encoded = url.toEncoded();
+        QByteArray name = url.fileName(QUrl::FullyEncoded).toLatin1();
+        if (name.isEmpty())
+            name = "part";
+        return "http://127.0.0.1:" + QByteArray::number(m_port) + '/' + entry.token + "/u/" + char(part) +
+               signature(entry, part, encoded) + '/' +
+               encoded.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) + '/' + name;
+    }
+
+    struct Signed
+    {
+        hls::Part part;
+        QUrl url;
+    };
+
+    // The address and part of "u/<part><signature>/<address>/<name>", when
+    // the relay signed it for this stream.
+    static std::optional<Signed> openSigned(const Entry &entry, const QByteArray &rest)
+    {
+        const QList<QByteArray> fields = rest.split('/');
+        if (fields.size() != 4 || fields.at(0) != "u" || fields.at(1).size() < 2)
+            return std::nullopt;
+        const char kind = fields.at(1).at(0);
+        if (kind != char(hls::Part::Playlist) && kind != char(hls::Part::Segment) &&
+            kind != char(hls::Part::Data))
+            return std::nullopt;
+        const auto part = hls::Part(kind);
+        const QByteArray encoded = QByteArray::fromBase64(
+            fields.at(2), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+        const QByteArray expected = signature(entry, part, encoded);
+        if (encoded.isEmpty() || fields.at(1).mid(1) != expected)
+            return std::nullopt;
+        const QUrl url = QUrl::fromEncoded(encoded);
+        if (!isWeb(url))
+            return std::nullopt;
+        return Signed{part, url};
+    }
+
+    static QByteArray signature(const Entry &entry, hls::Part part, const QByteArray &encoded)
+    {
+        return QMessageAuthenticationCode::hash(char(part) + encoded, entry.secret,
+                                                QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    }
+
+    void serve(qintptr descriptor);
+    void relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
+                   const std::function<bool()> &stopped);
+
+    std::mutex m_mutex;
+    QHash<QByteArray, std::shared_ptr<Entry>> m_streams;
+    std::vector<std::unique_ptr<QThread>> m_workers;
+    std::unique_ptr<QThread> m_listener;
+    std::atomic<bool> m_stopping{false};
+    quint16 m_port = 0;
+};
+
+void Relay::serve(qintptr descriptor)
+{
+    QTcpSocket engine;
+    if (!engine.setSocketDescriptor(descriptor))
+        return;
+    const auto ended = [this] { return m_stopping.load(); };
+    const std::optional<Request> request = readRequest(engine, ended);
+    if (!request)
+        return;
+    // "/<token>/<name>": the stream; "/<token>/<relative address>": a part
+    // of it (a playlist's entry) on the same server.
+    const QByteArray &target = request->target;
+    const qsizetype slash = target.indexOf('/', 1);
+    const std::shared_ptr<Entry> entry =
+        target.startsWith('/') && slash > 1 ? find(target.mid(1, slash - 1)) : nullptr;
+    if (!entry) {
+        answerWith(engine, "404 Not Found", ended);
+        return;
+    }
+    const auto stopped = [this, &entry] { return m_stopping.load() || entry->closed.load(); };
+    // The stream itself, or an address of one of its playlists, which only
+    // the relay's signature opens.
+    const QByteArray rest = target.mid(slash + 1);
+    const bool main = rest == entry->name;
+    std::optional<Signed> part;
+    if (!main)
+        part = openSigned(*entry, rest);
+    QUrl upstream;
+    {
+        std::lock_guard lock(entry->mutex);
+        if (entry->refused) {
+            answerWith(engine, "403 Forbidden", stopped);
+            return;
+        }
+        if (main)
+            upstream = entry->base;
+        else if (part)
+            upstream = part->url;
+    }
+    if (!upstream.isValid()) {
+        answerWith(engine, "404 Not Found", stopped);
+        return;
+    }
+    Headers forwarded;
+    for (const auto &[name, value] : request->headers)
+        if (isOneOf(name, kForwardedHeaders))
+            forwarded.append({name, value});
+    Answer answer = relay_upstream::fetch(upstream, forwarded, {}, stopped);
+    if (answer.stopped || stopped())
+        return;
+    if (!answer.refusal.isEmpty()) {
+        refuse(*entry, {answer.refusal, answer.url, answer.hops, answer.error});
+        answerWith(engine, "502 Bad Gateway", stopped);
+        return;
+    }
+    // libVLC opens the stream again as MMS over HTTP when a server says so.
+    const QByteArray type = answer.header("Content-Type").toLower();
+    if (answer.header("Pragma").toLower().contains("features") ||
+        type.startsWith("application/x-mms-framed") || type.startsWith("application/vnd.ms.wms-hdr")) {
+        QUrl mms = answer.url;
+        mms.setScheme(QStringLiteral("mmsh"));
+        refuse(*entry, {QStringLiteral("mms"), mms, answer.hops, {}});
+        answerWith(engine, "502 Bad Gateway", stopped);
+        return;
+    }
+    if (main && answer.hops > 0) {
+        // Later requests (a seek) go where the redirects led, as the engine's
+        // own would.
+        std::lock_guard lock(entry->mutex);
+        entry->base = answer.url;
+    }
+    if (answer.status < 200 || answer.status >= 300) {
+        answerWith(engine, QByteArray::number(answer.status) + ' ' + answer.reason, stopped);
+        return;
+    }
+    relayBody(engine, *entry, answer, part ? std::optional<hls::Part>(part->part) : std::nullopt, stopped);
+}
+
+void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
+                      const std::function<bool()> &stopped)
+{
+    Body body(answer);
+    using relay_content::Kind;
+    const auto refuseWith = [&](const QString &reason, const QByteArray &status) {
+        refuse(entry, {reason, answer.url, answer.hops, {}});
+        answerWith(engine, status, stopped);
+    };
+    // The body's start decides whether anything of it is passed on. A part
+    // of a file further in (a seek) follows a start let through before.
+    QByteArray head;
+    Kind kind = Kind::Undecided;
+    {
+        std::lock_guard lock(entry.mutex);
+        if (answer.status == 206 && rangeStart(answer) > 0)
+            kind = entry.accepted ? Kind::Container : Kind::Refused;
+    }
+    // A key is raw bytes: read whole, within its bound.
+    const bool data = part == hls::Part::Data;
+    const QDeadlineTimer firstBytes(kFirstBytesWaitMs);
+    while (kind == Kind::Undecided) {
+        if (stopped())
+            return;
+        if (firstBytes.hasExpired())
+            return refuseWith(QStringLiteral("timeout"), "504 Gateway Timeout");
+        head += body.read(kSliceMs);
+        if (data)
+            kind = head.size() > kMaxDataBytes ? Kind::Refused
+                   : body.ended()              ? Kind::Container
+                                               : Kind::Undecided;
+        else
+            kind = relay_content::classify(head, body.ended(), part == hls::Part::Segment);
+    }
+    // A playlist's variant or rendition is a playlist again; its segments
+    // are media, never a playlist the engine would read unbounded.
+    if ((part == hls::Part::Playlist && kind != Kind::Hls) ||
+        (part == hls::Part::Segment && kind == Kind::Hls))
+        kind = Kind::Refused;
+    if (kind == Kind::Hls) {
+        // Read whole, within its bound, before any of it is passed on; room
+        // for a length the server announced is taken at once.
+        bool known = false;
+        const qint64 announced = answer.header("Content-Length").toLongLong(&known);
+        if (known && announced > head.size())
+            head.reserve(qsizetype(std::min<qint64>(announced, hls::kMaxPlaylistBytes + 1)));
+        const QDeadlineTimer whole(kFirstBytesWaitMs);
+        while (!body.ended() && head.size() <= hls::kMaxPlaylistBytes) {
+            if (stopped())
+                return;
+            if (whole.hasExpired())
+                return refuseWith(QStringLiteral("timeout"), "504 Gateway Timeout");
+            head += body.read(kSliceMs);
+        }
+        hls::Result playlist = hls::rewrite(head, answer.url, [this, &entry](hls::Part p, const QUrl &url) {
+            return signedAddress(entry, p, url);
+        });
+        if (!playlist.refusal.isEmpty())
+            return refuseWith(playlist.refusal, "502 Bad Gateway");
+        head = std::move(playlist.text);
+    }
+    if (kind == Kind::Refused || body.malformed())
+        return refuseWith(QStringLiteral("content"), "502 Bad Gateway");
+    {
+        std::lock_guard lock(entry.mutex);
+        entry.accepted = true;
+    }
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
+    for (const auto &[name, value] : answer.headers)
+        if (!isOneOf(name, kDroppedAnswerHeaders))
+            response += name + ": " + value + "\r\n";
+    const QByteArray length = answer.header("Content-Length");
+    if (kind == relay_content::Kind::Hls)
+        response += "Content-Length: " + QByteArray::number(head.size()) + "\r\n";
+    else if (!length.isNull() && !answer.header("Transfer-Encoding").toLower().contains("chunked"))
+        response += "Content-Length: " + length + "\r\n";
+    response += "Connection: close\r\n\r\n";
+    engine.write(response);
+    engine.write(head);
+    const bool whole = kind == relay_content::Kind::Hls;
+    while (!stopped() && (whole ? engine.bytesToWrite() > 0 : true)) {
+        if (engine.state() != QAbstractSocket::ConnectedState)
+            return;
+        if (engine.bytesToWrite() > kMaxUnsentBytes) {
+            engine.waitForBytesWritten(kSliceMs);
+            continue;
+        }
+        if (whole) {
+            engine.waitForBytesWritten(kSliceMs);
+            continue;
+        }
+        if (body.ended())
+            break;
+        const QByteArray data = body.read(kSliceMs);
+        if (!data.isEmpty())
+            engine.write(data);
+        // Lets the engine's socket see its own end (the engine went on).
+        if (engine.bytesToWrite() > 0)
+            engine.waitForBytesWritten(0);
+        else
+            engine.waitForReadyRead(0);
+        engine.readAll();
+    }
+    finish(engine, stopped);
+}
+
+class RelayRegistration : public Registration
+{
+public:
+    RelayRegistration(Relay &relay, std::shared_ptr<Entry> entry)
+        : m_relay(relay)
+        , m_entry(std::move(entry))
+    {}
+
+    ~RelayRegistration() override
+    {
+        m_relay.remove(m_entry->token);
+        std::lock_guard lock(m_entry->mutex);
+        m_entry->onRefused = {};
+        m_entry->closed.store(true);
+    }
+
+    QUrl localUrl() const override
+    {
+        QUrl url;
+        url.setScheme(QStringLiteral("http"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(m_relay.port());
+        url.setPath(QLatin1Char('/') + QString::fromLatin1(m_entry->token + '/' + m_entry->name),
+                    QUrl::TolerantMode);
+        return url;
+    }
+
+private:
+    Relay &m_relay;
+    std::shared_ptr<Entry> m_entry;
+};
+
+QByteArray randomToken()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex();
+}
+
+// The last path segment, as sent (an extension tells the engine a format).
+QByteArray nameOf(const QUrl &url)
+{
+    QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
+    QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        name = "stream";
+    return name;
+}
+
+} // namespace
+
+bool isRelayed(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && isWeb(url);
+}
+
+std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused)
+{
+    Relay *relay = Relay::instance();
+    if (!relay || !isRelayed(upstream))
+        return nullptr;
+    auto entry = std::make_shared<Entry>();
+    entry->token = randomToken();
+    entry->secret = randomToken();
+    entry->name = nameOf(upstream);
+    entry->base = upstream;
+    entry->onRefused = std::move(onRefused);
+    relay->add(entry);
+    return std::make_unique<RelayRegistration>(*relay, std::move(entry));
+}
+
+} // namespace net::relay

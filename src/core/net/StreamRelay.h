@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+// The player's own reader of an HTTP(S) stream server. The engine (libVLC,
+// FFmpeg's readers) is handed only the address of a relay on 127.0.0.1; the
+// relay asks the provider on a connection of its own (TLS verified on the
+// player's side), follows the redirects itself (RelayUpstream.h) and passes
+// on an answer's body only once its first bytes show something the player
+// plays (RelayContent.h). So the engine never sees a Location, a header past
+// the bounds, or a manifest it would parse to its harm: it reads only bytes
+// the player has read and bounded first.
+//
+// The relay serves only the streams registered with it, each under a path
+// made of a random token no other local program can guess, and nothing once
+// the registration is dropped: it is no open proxy. Every request of the
+// engine (a seek's range, libVLC's second request for internet radio
+// metadata, a reconnect) is one request to the provider, with the engine's
+// request headers (User-Agent, Referer, Range, Icy-MetaData, Cookie) passed
+// on; the provider sees the connections the engine would have made itself.
+//
+// Threads: one listening thread and one thread per engine connection, all
+// ended within the program's exit bound (core/thread/ExitWork.h).
+namespace net::relay {
+
+// Why a stream was refused, for the log and the person's sentence.
+struct Refusal
+{
+    // "scheme", "loop", "timeout", "unreachable", "tls", "headers", "error"
+    // (see RelayUpstream.h), or "content" (the body is nothing the player
+    // plays) or "mms" (the server turns the engine to MMS over HTTP).
+    QString reason;
+    QUrl url;      // the address the refusal is about (a redirect's target)
+    int hops = 0;  // redirects followed
+    QString error; // a failed connection: the socket error's name
+};
+
+using RefusalHandler = std::function<void(const Refusal &)>;
+
+// One stream served by the relay; dropping it ends its connections and makes
+// its address unknown.
+class Registration
+{
+public:
+    virtual ~Registration() = default;
+    // The address the engine is given.
+    virtual QUrl localUrl() const = 0;
+};
+
+// Whether the address is one the relay reads (http and https).
+bool isRelayed(const QUrl &url);
+
+// Registers a stream. `onRefused` runs on a relay thread, at most once per
+// refusal and never after the registration is dropped. Null when the relay
+// could not listen on 127.0.0.1.
+std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused = {});
+
+} // namespace net::relay

@@ -1,0 +1,393 @@
+// The stream relay as the engine meets it: a local address that serves only a
+// registered stream, passes the engine's request headers and ranges on to the
+// provider, and lets through only the bodies the player plays.
+
+#include "core/net/StreamRelay.h"
+#include "support/HttpServer.h"
+#include "support/SslTestServer.h"
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+#include <mutex>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+struct RawAnswer
+{
+    QByteArray statusLine;
+    QByteArray head;
+    QByteArray body;
+    bool closed = false; // the relay ended the connection
+};
+
+// One GET to the relay as the engine sends it, read until the relay closes
+// (or `bodyBytes` body bytes are in, when given).
+RawAnswer get(const QUrl &url, const QByteArray &extraHeaders = {}, qint64 bodyBytes = -1)
+{
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (!socket.waitForConnected(10000))
+        return {};
+    socket.write("GET " + url.path(QUrl::FullyEncoded).toLatin1() +
+                 " HTTP/1.1\r\nHost: " + url.host().toLatin1() + "\r\n" + extraHeaders + "\r\n");
+    QByteArray all;
+    const QDeadlineTimer deadline(20000);
+    RawAnswer answer;
+    while (!deadline.hasExpired()) {
+        const qsizetype end = all.indexOf("\r\n\r\n");
+        if (bodyBytes >= 0 && end >= 0 && all.size() - end - 4 >= bodyBytes)
+            break;
+        if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0) {
+            answer.closed = true;
+            break;
+        }
+        socket.waitForReadyRead(100);
+        all += socket.readAll();
+    }
+    const qsizetype end = all.indexOf("\r\n\r\n");
+    answer.statusLine = all.left(all.indexOf("\r\n"));
+    answer.head = all.left(end);
+    answer.body = end < 0 ? QByteArray() : all.mid(end + 4);
+    return answer;
+}
+
+QByteArray tsPackets(int count)
+{
+    QByteArray packet(188, '\xff');
+    packet[0] = 0x47;
+    return packet.repeated(count);
+}
+
+// The manifest of a DASH stream: one representation with only a BaseURL.
+const QByteArray kDashManifest =
+    "<?xml version=\"1.0\"?><MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+    "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet><Representation id=\"1\" bandwidth=\"1\">"
+    "<BaseURL>http://127.0.0.1:1/clip.ts</BaseURL></Representation></AdaptationSet></Period></MPD>";
+
+// Collects the relay's refusals from its threads.
+struct Refusals
+{
+    std::mutex mutex;
+    QStringList reasons;
+    net::relay::RefusalHandler handler()
+    {
+        return [this](const net::relay::Refusal &refusal) {
+            std::lock_guard lock(mutex);
+            reasons.append(refusal.reason);
+        };
+    }
+    QStringList taken()
+    {
+        std::lock_guard lock(mutex);
+        return reasons;
+    }
+};
+
+} // namespace
+
+class tst_StreamRelay : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Only a registered stream is served, at its own unguessable address, and
+    // only while it is registered: the relay is no open proxy.
+    void servesOnlyRegisteredStreams()
+    {
+        HttpServer server;
+        server.route(QStringLiteral("/live/u/p/1.ts"), HttpResponse::ok(tsPackets(20), "video/mp2t"));
+        auto registration = net::relay::registerStream(server.url(QStringLiteral("/live/u/p/1.ts")));
+        QVERIFY(registration);
+        const QUrl local = registration->localUrl();
+        QCOMPARE(local.host(), QStringLiteral("127.0.0.1"));
+        QVERIFY2(local.path().size() >= 32 + 2, qPrintable(local.path()));
+        QVERIFY(!local.path().contains(QLatin1String("/u/p/")));
+        QCOMPARE(get(local).body, tsPackets(20));
+        // Another token, a path beside the stream's, another host through it.
+        QUrl guessed = local;
+        guessed.setPath(QStringLiteral("/0123456789abcdef0123456789abcdef/1.ts"));
+        QVERIFY(get(guessed).statusLine.startsWith("HTTP/1.1 404"));
+        QUrl otherHost = local;
+        otherHost.setPath(local.path().section(QLatin1Char('/'), 0, 1) + QStringLiteral("//127.0.0.2/x.ts"));
+        QVERIFY(get(otherHost).statusLine.startsWith("HTTP/1.1 404"));
+        const int asked = server.requestCount();
+        registration.reset();
+        QVERIFY(get(local).statusLine.startsWith("HTTP/1.1 404"));
+        QCOMPARE(server.requestCount(), asked);
+    }
+
+    // A dropped registration ends the connections it serves, a stream that
+    // never ends among them.
+    void droppingAStreamEndsItsConnections()
+    {
+        HttpServer server;
+        HttpResponse live = HttpResponse::ok(tsPackets(50), "video/mp2t");
+        live.endless = true;
+        live.bytesPerSecond = 200000;
+        server.route(QStringLiteral("/live.ts"), live);
+        auto registration = net::relay::registerStream(server.url(QStringLiteral("/live.ts")));
+        QVERIFY(registration);
+        QTcpSocket engine;
+        engine.connectToHost(QHostAddress::LocalHost, quint16(registration->localUrl().port()));
+        QVERIFY(engine.waitForConnected(10000));
+        engine.write("GET " + registration->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
+        QVERIFY(engine.waitForReadyRead(10000));
+        registration.reset();
+        QDeadlineTimer deadline(10000);
+        while (engine.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            engine.waitForReadyRead(100);
+            engine.readAll();
+        }
+        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // The engine's request headers reach the provider, a range among them,
+    // and a movie's range comes back as the provider sent it.
+    void requestHeadersAndRangesPassThrough()
+    {
+        HttpServer server;
+        QByteArray movie = QByteArray(4, '\0') + "ftypisom" + QByteArray(200000, 'm');
+        server.route(QStringLiteral("/movie/u/p/7.mp4"), [movie](const testsupport::HttpRequest &request) {
+            HttpResponse r = HttpResponse::ok(movie, "video/mp4");
+            r.acceptRanges = true;
+            // An internet radio's metadata interval, for the engine asking.
+            if (request.hasHeader("Icy-MetaData"))
+                r.header("icy-metaint", "16000");
+            return r;
+        });
+        auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie/u/p/7.mp4")));
+        QVERIFY(registration);
+        const RawAnswer start =
+            get(registration->localUrl(), "User-Agent: Box/2.1\r\nReferer: http://portal.example/\r\n"
+                                          "Icy-MetaData: 1\r\nX-Other: dropped\r\n");
+        QCOMPARE(start.body, movie);
+        QVERIFY(start.head.contains("\r\nicy-metaint: 16000"));
+        const testsupport::HttpRequest first = server.lastRequest();
+        QCOMPARE(first.header("User-Agent"), QByteArray("Box/2.1"));
+        QCOMPARE(first.header("Referer"), QByteArray("http://portal.example/"));
+        QCOMPARE(first.header("Icy-MetaData"), QByteArray("1"));
+        QVERIFY(!first.hasHeader("X-Other"));
+        // A seek further in.
+        const RawAnswer seek = get(registration->localUrl(), "Range: bytes=1000-\r\n");
+        QVERIFY2(seek.statusLine.startsWith("HTTP/1.1 206"), seek.statusLine.constData());
+        QVERIFY(seek.head.contains("Content-Range: bytes 1000-"));
+        QCOMPARE(seek.body, movie.mid(1000));
+        QCOMPARE(server.lastRequest().header("Range"), QByteArray("bytes=1000-"));
+        // The movie's last bytes, which arrive with the answer's head.
+        const RawAnswer end = get(registration->localUrl(), "Range: bytes=199900-\r\n");
+        QCOMPARE(end.body, movie.mid(199900));
+    }
+
+    // The relay opens https itself and verifies the server's certificate: a
+    // certificate no one trusts is refused, and nothing is asked of it.
+    void tlsIsVerifiedOnThePlayersSide()
+    {
+        testsupport::SslTestServer server; // answers on this thread's event loop
+        if (!server.isListening())
+            QSKIP(qPrintable(server.errorString()));
+        Refusals refusals;
+        auto registration =
+            net::relay::registerStream(server.url(QStringLiteral("/live/u/p/1.ts")), refusals.handler());
+        QVERIFY(registration);
+        auto answer = std::async(std::launch::async, [url = registration->localUrl()] { return get(url); });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
+                                 20000);
+        const RawAnswer relayed = answer.get();
+        QVERIFY2(relayed.statusLine.startsWith("HTTP/1.1 502"), relayed.statusLine.constData());
+        QCOMPARE(refusals.taken(), QStringList{QStringLiteral("tls")});
+        QVERIFY(server.handshakeFailures() >= 1);
+        QCOMPARE(server.requestCount(), 0);
+    }
+
+    // A chunked body reaches the engine as plain bytes.
+    void chunkedBodiesAreJoined()
+    {
+        HttpServer server;
+        HttpResponse chunked = HttpResponse::ok(tsPackets(300), "video/mp2t");
+        chunked.chunked = true;
+        chunked.chunkSize = 1000;
+        server.route(QStringLiteral("/1.ts"), chunked);
+        auto registration = net::relay::registerStream(server.url(QStringLiteral("/1.ts")));
+        QVERIFY(registration);
+        const RawAnswer answer = get(registration->localUrl());
+        QVERIFY(!answer.head.toLower().contains("transfer-encoding"));
+        QCOMPARE(answer.body, tsPackets(300));
+    }
+
+    // Only what the player plays is passed on, decided from the body itself
+    // whatever the server calls it.
+    void onlyPlayableBodiesPass_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("refusal"); // empty: passed on
+        QTest::newRow("MPEG-TS") << tsPackets(20) << QByteArray("video/mp2t") << QString();
+        QTest::newRow("Matroska") << QByteArray("\x1A\x45\xDF\xA3", 4) + QByteArray(3000, 'k')
+                                  << QByteArray("video/x-matroska") << QString();
+        QTest::newRow("DASH as dash+xml")
+            << kDashManifest << QByteArray("application/dash+xml") << QStringLiteral("content");
+        QTest::newRow("DASH as text/xml")
+            << kDashManifest << QByteArray("text/xml") << QStringLiteral("content");
+        QTest::newRow("DASH as octet-stream")
+            << kDashManifest << QByteArray("application/octet-stream") << QStringLiteral("content");
+        QTest::newRow("web page") << QByteArray("\n  <html><body>Portal</body></html>")
+                                  << QByteArray("video/mp2t") << QStringLiteral("content");
+        QTest::newRow("playlist with a segment of a local path")
+            << QByteArray("#EXTM3U\n#EXTINF:2,\n/etc/passwd\n#EXTINF:2,\nfile:///etc/passwd\n")
+            << QByteArray("audio/x-mpegurl") << QStringLiteral("content");
+        QTest::newRow("playlist of local paths")
+            << QByteArray("#EXTM3U\n#EXTINF:2,\nfile:///etc/passwd\n") << QByteArray("audio/x-mpegurl")
+            << QStringLiteral("content");
+        QTest::newRow("playlist with a local key")
+            << QByteArray("#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"file:///tmp/k\"\n#EXTINF:2,\na.ts\n")
+            << QByteArray("audio/x-mpegurl") << QStringLiteral("content");
+        QTest::newRow("text") << QByteArray("file:///etc/passwd\n") + QByteArray(3000, ' ')
+                              << QByteArray("video/mp2t") << QStringLiteral("content");
+    }
+
+    void onlyPlayableBodiesPass()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, type);
+        QFETCH(QString, refusal);
+        HttpServer server;
+        server.route(QStringLiteral("/live/u/p/5.ts"), HttpResponse::ok(body, type));
+        Refusals refusals;
+        auto registration =
+            net::relay::registerStream(server.url(QStringLiteral("/live/u/p/5.ts")), refusals.handler());
+        QVERIFY(registration);
+        const RawAnswer answer = get(registration->localUrl());
+        if (refusal.isEmpty()) {
+            QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 200"), answer.statusLine.constData());
+            QCOMPARE(answer.body, body);
+            QVERIFY(refusals.taken().isEmpty());
+        } else {
+            QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 502"), answer.statusLine.constData());
+            QVERIFY(answer.body.isEmpty());
+            QCOMPARE(refusals.taken(), QStringList{refusal});
+        }
+    }
+
+    // Every address of an HLS playlist (variants, renditions, keys, maps,
+    // segments, on the provider's host or another) is rewritten to go
+    // through the relay, which serves it only under its own signature.
+    void hlsAddressesGoThroughTheRelay()
+    {
+        HttpServer provider;
+        HttpServer cdn(QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(cdn.isListening());
+        const QByteArray key(16, 'K');
+        provider.route(
+            QStringLiteral("/hls/master.m3u8"),
+            HttpResponse::ok("#EXTM3U\n"
+                             "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"a\",NAME=\"en\",URI=\"audio/en.m3u8\"\n"
+                             "#EXT-X-STREAM-INF:BANDWIDTH=1000,AUDIO=\"a\"\n"
+                             "video/media.m3u8\n",
+                             "application/vnd.apple.mpegurl"));
+        provider.route(
+            QStringLiteral("/hls/audio/en.m3u8"),
+            HttpResponse::ok("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na1.ts\n#EXT-X-ENDLIST\n",
+                             "application/vnd.apple.mpegurl"));
+        provider.route(QStringLiteral("/hls/video/media.m3u8"),
+                       HttpResponse::ok("#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                                        "#EXT-X-KEY:METHOD=AES-128,URI=\"/keys/k1\"\n"
+                                        "#EXT-X-MAP:URI=\"init.ts\"\n"
+                                        "#EXTINF:2,\nseg1.ts\n#EXTINF:2,\n" +
+                                            cdn.url(QStringLiteral("/cdn/seg2.ts")).toEncoded() +
+                                            "\n#EXT-X-ENDLIST\n",
+                                        "application/vnd.apple.mpegurl"));
+        provider.route(QStringLiteral("/keys/k1"), HttpResponse::ok(key, "application/octet-stream"));
+        for (const char *path : {"/hls/audio/a1.ts", "/hls/video/init.ts", "/hls/video/seg1.ts"})
+            provider.route(QString::fromLatin1(path), HttpResponse::ok(tsPackets(10), "video/mp2t"));
+        cdn.route(QStringLiteral("/cdn/seg2.ts"), HttpResponse::ok(tsPackets(12), "video/mp2t"));
+        auto registration = net::relay::registerStream(provider.url(QStringLiteral("/hls/master.m3u8")));
+        auto other = net::relay::registerStream(provider.url(QStringLiteral("/hls/master.m3u8")));
+        QVERIFY(registration && other);
+        const QByteArray relay = registration->localUrl().toEncoded();
+        const QByteArray prefix = relay.left(relay.lastIndexOf('/')) + "/u/";
+        // The addresses of a playlist, all of them through the relay.
+        const auto addresses = [&prefix](const QByteArray &playlist) {
+            QList<QByteArray> found;
+            for (const QByteArray &line : playlist.split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                if (!line.startsWith('#')) {
+                    found.append(line);
+                    continue;
+                }
+                const qsizetype at = line.indexOf("URI=\"");
+                if (at >= 0)
+                    found.append(line.mid(at + 5, line.indexOf('"', at + 5) - at - 5));
+            }
+            for (const QByteArray &address : found)
+                if (!address.startsWith(prefix))
+                    return QList<QByteArray>{};
+            return found;
+        };
+        const RawAnswer master = get(registration->localUrl());
+        const QList<QByteArray> variants = addresses(master.body);
+        QCOMPARE(variants.size(), 2); // the rendition, the variant
+        const RawAnswer audio = get(QUrl::fromEncoded(variants.at(0)));
+        QCOMPARE(get(QUrl::fromEncoded(addresses(audio.body).value(0))).body, tsPackets(10));
+        const RawAnswer media = get(QUrl::fromEncoded(variants.at(1)));
+        const QList<QByteArray> parts = addresses(media.body);
+        QCOMPARE(parts.size(), 4); // key, map, two segments
+        QCOMPARE(get(QUrl::fromEncoded(parts.at(0))).body, key);
+        QCOMPARE(get(QUrl::fromEncoded(parts.at(1))).body, tsPackets(10));
+        QCOMPARE(get(QUrl::fromEncoded(parts.at(2))).body, tsPackets(10));
+        QCOMPARE(get(QUrl::fromEncoded(parts.at(3))).body, tsPackets(12));
+        QCOMPARE(cdn.requestCount(QStringLiteral("/cdn/seg2.ts")), 1);
+        // A signature altered, or another stream's token on a signed address:
+        // not served, and nothing is asked of any server.
+        const int asked = provider.requestCount() + cdn.requestCount();
+        QByteArray forged = parts.at(2);
+        const qsizetype signatureAt = prefix.size() + 1;
+        forged[signatureAt] = forged.at(signatureAt) == 'a' ? 'b' : 'a';
+        QVERIFY(get(QUrl::fromEncoded(forged)).statusLine.startsWith("HTTP/1.1 404"));
+        const QByteArray otherRelay = other->localUrl().toEncoded();
+        QByteArray borrowed = parts.at(2);
+        borrowed.replace(relay.left(relay.lastIndexOf('/')), otherRelay.left(otherRelay.lastIndexOf('/')));
+        QVERIFY(get(QUrl::fromEncoded(borrowed)).statusLine.startsWith("HTTP/1.1 404"));
+        QCOMPARE(provider.requestCount() + cdn.requestCount(), asked);
+    }
+
+    // A playlist of more entries than any real one (a live window of 200,000
+    // segments, a list of two million) is refused, never handed to the
+    // engine. What that costs is measured by bench/hls_bound.
+    void hugePlaylistsAreRefused_data()
+    {
+        QTest::addColumn<int>("segments");
+        QTest::newRow("200,000 segments") << 200000;
+        QTest::newRow("2 million segments") << 2000000;
+    }
+
+    void hugePlaylistsAreRefused()
+    {
+        QFETCH(int, segments);
+        QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+        playlist.reserve(qsizetype(segments) * 24);
+        for (int i = 0; i < segments; ++i)
+            playlist += "#EXTINF:2,\ns" + QByteArray::number(i) + ".ts\n";
+        HttpServer server;
+        server.route(QStringLiteral("/live.m3u8"),
+                     HttpResponse::ok(playlist, "application/vnd.apple.mpegurl"));
+        playlist.clear();
+        Refusals refusals;
+        auto registration =
+            net::relay::registerStream(server.url(QStringLiteral("/live.m3u8")), refusals.handler());
+        QVERIFY(registration);
+        const RawAnswer answer = get(registration->localUrl());
+        QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 502"), answer.statusLine.constData());
+        QCOMPARE(refusals.taken(), QStringList{QStringLiteral("playlist")});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StreamRelay)
+#include "tst_streamrelay.moc"

@@ -1,0 +1,139 @@
+// What a stream server sends reaches the engine only through the player's
+// stream relay: a manifest the player does not play (a DASH manifest that
+// crashed libVLC's adaptive module) ends the channel with a sentence, whatever
+// the server calls it and whatever the address ends with, and the next
+// channel plays. Through the real Player on the real engine.
+
+#include "RealPlayerFixture.h"
+#include "player/ui/Player.h"
+#include "support/HttpServer.h"
+#include "support/TestMedia.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using player::Player;
+using testsupport::HttpResponse;
+
+namespace {
+
+// One representation with only a BaseURL: 270 bytes.
+QByteArray dashManifest(const QUrl &clip)
+{
+    return "<?xml version=\"1.0\"?><MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+           "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet><Representation id=\"1\" "
+           "bandwidth=\"1\"><BaseURL>" +
+           clip.toEncoded() + "</BaseURL></Representation></AdaptationSet></Period></MPD>";
+}
+
+const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
+                                          "stream the player plays, so the stream was stopped.");
+
+} // namespace
+
+class TestPlayerRelayedStreams : public QObject, private playertest::RealPlayerFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with OpenGL (run under Xvfb)");
+        QVERIFY(!testsupport::TestMedia::mpegTs().isEmpty());
+    }
+    void init() { QVERIFY(setUpRealPlayer()); }
+    void cleanup() { tearDownRealPlayer(); }
+
+    void aManifestEndsTheChannelAndTheNextPlays_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("dash+xml") << QStringLiteral("/live/u/p/1.mpd") << QByteArray("application/dash+xml");
+        QTest::newRow("text/xml") << QStringLiteral("/live/u/p/1.mpd") << QByteArray("text/xml");
+        QTest::newRow("octet-stream")
+            << QStringLiteral("/live/u/p/1") << QByteArray("application/octet-stream");
+        QTest::newRow("dash+xml at a .ts address")
+            << QStringLiteral("/live/u/p/1.ts") << QByteArray("application/dash+xml");
+        QTest::newRow("octet-stream at a .ts address")
+            << QStringLiteral("/live/u/p/1.ts") << QByteArray("application/octet-stream");
+    }
+
+    void aManifestEndsTheChannelAndTheNextPlays()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, type);
+        const QString clip = testsupport::TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/clip.ts"), HttpResponse::file(clip, "video/mp2t"));
+        m_server->route(QStringLiteral("/live/u/p/2.ts"), HttpResponse::file(clip, "video/mp2t"));
+        const QByteArray manifest = dashManifest(m_server->url(QStringLiteral("/clip.ts")));
+        m_server->route(path, HttpResponse::ok(manifest, type));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(path));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, kNotPlayed);
+        QVERIFY(m_log->contains(QStringLiteral("stream relay refused reason=content")));
+        QCOMPARE(frames.count(), 0);
+        // Nothing the manifest names was asked for.
+        QCOMPARE(m_server->requestCount(QStringLiteral("/clip.ts")), 0);
+        p->play(live(QStringLiteral("/live/u/p/2.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        QCOMPARE(p->state(), Player::Playing);
+    }
+
+    // An HLS channel plays: its playlists and segments all come through the
+    // relay, which rewrote every address in them.
+    void hlsPlays()
+    {
+        const QString clip = testsupport::TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/hls/u/p/master.m3u8"),
+                        HttpResponse::ok("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000\nvideo/index.m3u8\n",
+                                         "application/vnd.apple.mpegurl"));
+        m_server->route(QStringLiteral("/hls/u/p/video/index.m3u8"),
+                        HttpResponse::ok("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n"
+                                         "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                                         "application/vnd.apple.mpegurl"));
+        m_server->route(QStringLiteral("/hls/u/p/video/seg0.ts"), HttpResponse::file(clip, "video/mp2t"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/hls/u/p/master.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        QVERIFY(m_server->requestCount(QStringLiteral("/hls/u/p/video/index.m3u8")) >= 1);
+        QVERIFY(m_server->requestCount(QStringLiteral("/hls/u/p/video/seg0.ts")) >= 1);
+        for (const testsupport::HttpRequest &request : m_server->requests())
+            QVERIFY2(!request.rawHeaders.contains("relay"), request.rawHeaders.constData());
+    }
+
+    // A playlist of two million segments is refused by the relay before the
+    // engine reads any of it: a sentence, and the next channel plays.
+    void aHugePlaylistEndsTheChannelAndTheNextPlays()
+    {
+        QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+        playlist.reserve(2000000 * 24);
+        for (int i = 0; i < 2000000; ++i)
+            playlist += "#EXTINF:2,\ns" + QByteArray::number(i) + ".ts\n";
+        m_server->route(QStringLiteral("/live/u/p/big.m3u8"),
+                        HttpResponse::ok(playlist, "application/vnd.apple.mpegurl"));
+        playlist.clear();
+        m_server->route(QStringLiteral("/live/u/p/2.ts"),
+                        HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/live/u/p/big.m3u8")));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(
+            m_chrome->errorDetail,
+            QStringLiteral(
+                "The stream's playlist is larger than any the player reads, so the stream was stopped."));
+        QCOMPARE(m_server->requestCount(QStringLiteral("/live/u/p/s0.ts")), 0);
+        p->play(live(QStringLiteral("/live/u/p/2.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+    }
+};
+
+QTEST_MAIN(TestPlayerRelayedStreams)
+#include "tst_playerrelayedstreams.moc"
