@@ -3,6 +3,7 @@
 #include "backend/CloudPlaylist.h"
 #include "session/streams/StreamKind.h"
 #include "storage/ContentRecords.h"
+#include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteFailures.h"
 #include "storage/SyncDiff.h"
@@ -195,6 +196,7 @@ private:
     bool openCache();
     // Lets go of the file: guide, writer and the interface's connection.
     void releaseFile();
+    void applyOwedRestore(const QString &path);
     // Some connection met a damaged file: checks this playlist's file, off
     // the GUI thread, and repairs it when it is the one.
     void onDamageReported();
@@ -218,7 +220,9 @@ private:
     std::unique_ptr<storage::damaged_file::UseMark> m_useMark;
     bool m_checkingDamage = false;
     quint64 m_damageReportsSeen = 0;
-    bool m_repaired = false; // the open set a damaged file aside
+    bool m_repaired = false;      // the open set a damaged file aside, or restored what one owed
+    bool m_repairBlocked = false; // ... and could not keep the person's rows beside it
+    storage::damaged_file::Restored m_kept;
     xtreamcodes::GeneralInformation m_accountInfo;
     qint64 m_accountInfoAtMs = 0;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;

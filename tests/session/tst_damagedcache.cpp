@@ -4,15 +4,20 @@
 // favourites and watch positions it can still read, loads the playlist anew
 // and says so. The damage is found when SQLite reports it, and by a check of
 // every page when the last run ended with the file open (a child process of
-// this test, killed).
+// this test, killed). What the person kept survives a process killed at any
+// step of the repair, a full disk during it, and a connection of the process
+// that lets go of the file late.
 
 #include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
 #include "session/PlaylistSession.h"
+#include "storage/Connection.h"
+#include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
+#include "support/ThreadGate.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
@@ -30,12 +35,16 @@
 #include <functional>
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using app::PlaylistSession;
 using testsupport::XtreamStandIn;
 
 namespace {
 
 const char *kChildVariable = "LUMIVEX_DAMAGE_CHILD";
+const char *kChildStopVariable = "LUMIVEX_DAMAGE_CHILD_STOP"; // the repair step the child stops at
 const QString kId = QStringLiteral("pl_1");
 constexpr qint64 kNow = 1'800'000'000'000; // the injected clock
 constexpr qint64 kHour = 3'600'000;
@@ -144,6 +153,7 @@ qint64 seedPlaylist(XtreamStandIn &provider)
         ok &= execSql(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, position_secs, "
                                      "duration_secs, updated_at) VALUES ('movie', %1, 600, 5400, 1)")
                           .arg(200 + i));
+    ok &= execSql(QStringLiteral("INSERT INTO meta (key, value) VALUES ('last_tab', 'movies')"));
     ok &= execSql(
         QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour));
     ok &= execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -188,10 +198,50 @@ QString childOpenMark()
     return dbPath() + QStringLiteral(".child-open");
 }
 
+QString childStopMark()
+{
+    return dbPath() + QStringLiteral(".child-stopped");
+}
+
+// Says the child reached the step its test ends it at, and waits there for its end.
+[[noreturn]] void stopHere()
+{
+    QFile mark(childStopMark());
+    (void)mark.open(QIODevice::WriteOnly);
+    mark.close();
+    for (;;)
+        ::pause();
+}
+
+// The repair steps a child stops at, by name; "new file" is the new file's
+// first connection, before its schema.
+void stopChildAt(const QString &step)
+{
+    using storage::damaged_file::RepairStep;
+    const QHash<QString, RepairStep> steps = {{QStringLiteral("rows kept"), RepairStep::SalvageKept},
+                                              {QStringLiteral("set aside"), RepairStep::SetAside},
+                                              {QStringLiteral("restoring"), RepairStep::Restoring},
+                                              {QStringLiteral("restored"), RepairStep::Restored}};
+    if (step == u"new file") {
+        storage::damaged_file::setRepairStepHook([](RepairStep reached) {
+            if (reached == RepairStep::SetAside)
+                storage::setConnectionSetup([](QSqlDatabase &, storage::ConnectionRole) { stopHere(); });
+        });
+        return;
+    }
+    const RepairStep stopAt = steps.value(step);
+    storage::damaged_file::setRepairStepHook([stopAt](RepairStep reached) {
+        if (reached == stopAt)
+            stopHere();
+    });
+}
+
 int runChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     testsupport::applyApplicationIdentity();
+    if (qEnvironmentVariableIsSet(kChildStopVariable))
+        stopChildAt(qEnvironmentVariable(kChildStopVariable));
     PlaylistSession session(nullptr);
     session.setTimings(quickTimings());
     QObject::connect(&session, &PlaylistSession::readyToBrowse, [] {
@@ -220,6 +270,56 @@ void killedWhileOpen(XtreamStandIn &provider)
     QFile::remove(childOpenMark());
 }
 
+// Runs a child that opens the damaged playlist until it reaches `step` of
+// the repair, then kills it.
+void killedAtRepairStep(XtreamStandIn &provider, const QString &step)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    env.insert(QString::fromLatin1(kChildStopVariable), step);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(childStopMark()) || child.state() == QProcess::NotRunning,
+                             60000);
+    QCOMPARE(child.state(), QProcess::Running);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QFile::remove(childStopMark());
+}
+
+// Every write that would make a file longer fails in the kernel while it
+// lives (EFBIG): what a full disk does to the repair's writes.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit none = m_before;
+        none.rlim_cur = 0;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_before); }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before = {};
+    bool m_set = false;
+};
+
+// Everything the person kept is in the playlist's file.
+void verifyPersonalKept()
+{
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'last_tab' AND value = 'movies'")),
+             1);
+}
+
 } // namespace
 
 class TestDamagedCache : public QObject
@@ -233,6 +333,10 @@ private slots:
     void guideDamageFoundByItsReads();
     void guideDamageFoundAfterKilledRun();
     void intactFileAfterKilledRunIsKept();
+    void repairKilledAtEachStepKeepsEverything_data();
+    void repairKilledAtEachStepKeepsEverything();
+    void fullDiskDuringRepairKeepsEverything();
+    void connectionLettingGoLateKeepsTheRestore();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -278,6 +382,12 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
     QVERIFY(repaired.isValid());
     QCOMPARE(repaired.size(), 1);
     QVERIFY(repaired.first().first().toString().contains(QStringLiteral("damaged")));
+    // The notice says what was kept.
+    QVERIFY2(repaired.first().first().toString().contains(
+                 QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
+                     .arg(personalKept ? kFavourites : 0)
+                     .arg(personalKept ? kPositions : 0)),
+             qPrintable(repaired.first().first().toString()));
 
     QCOMPARE(integrity(), QStringLiteral("ok"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
@@ -374,6 +484,115 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     QCOMPARE(repaired.size(), 0);
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), qint64(20001));
+}
+
+void TestDamagedCache::repairKilledAtEachStepKeepsEverything_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("rows kept, file in place") << "rows kept";
+    QTest::newRow("file set aside") << "set aside";
+    QTest::newRow("new file, no schema yet") << "new file";
+    QTest::newRow("restore written, not committed") << "restoring";
+    QTest::newRow("restore committed") << "restored";
+}
+
+void TestDamagedCache::repairKilledAtEachStepKeepsEverything()
+{
+    QFETCH(QString, step);
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    {
+        QFile file(dbPath());
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    killedAtRepairStep(provider, step);
+    if (QTest::currentTestFailed())
+        return;
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    verifyPersonalKept();
+    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100));
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY2(repaired.first().first().toString().contains(
+                 QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
+                     .arg(kFavourites)
+                     .arg(kPositions)),
+             qPrintable(repaired.first().first().toString()));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
+             qint64(provider.catalogue().spec().liveStreams));
+}
+
+void TestDamagedCache::fullDiskDuringRepairKeepsEverything()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    {
+        QFile file(dbPath());
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    {
+        Watch full;
+        FileSizeLimit limit;
+        QVERIFY(limit.isSet());
+        full.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(full.events.contains("failed") || full.events.contains("finished"), 60000);
+        // Told, not served an empty playlist.
+        QCOMPARE(full.events, QStringList{QStringLiteral("failed")});
+        QVERIFY2(full.failures.first().contains(QStringLiteral("disk may be full")),
+                 qPrintable(full.failures.first()));
+        full.session.reset();
+    }
+
+    // Room again: the next open repairs it and keeps everything.
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    verifyPersonalKept();
+}
+
+void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
+{
+    XtreamStandIn provider;
+    const qint64 beforeGuide = seedPlaylist(provider);
+    QVERIFY(beforeGuide > 0);
+    noiseInGuide(beforeGuide);
+
+    // The guide's worker opens the file when the playlist is served, and is
+    // slow to let go of it when it is told to stop, as on a busy machine.
+    testsupport::ThreadGate gate(5000);
+    storage::setConnectionSetup([&gate](QSqlDatabase &, storage::ConnectionRole role) {
+        if (role == storage::ConnectionRole::GuideWriter)
+            gate.hold();
+    });
+    gate.arm();
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
+    QVERIFY(gate.reached.tryAcquire(1, 60000));
+
+    storage::PlaylistDb *db = watch.session.database();
+    for (int i = 0; i < 40; ++i)
+        db->programmesFor(QStringLiteral("ch%1").arg(i), 0, 2'000'000'000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("syncStarting"), 60000);
+    // The worker lets go now, after the repair if the repair did not wait for it.
+    gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    storage::setConnectionSetup({});
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    // Read by a new connection while the session still has the file open.
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    verifyPersonalKept();
 }
 
 int main(int argc, char **argv)
