@@ -429,9 +429,9 @@ SetAsideOutcome setAside(const QString &path)
         salvage.progress = merged(earlier->progress, salvage.progress, 2);
         salvage.browsing = merged(earlier->browsing, salvage.browsing, 1);
     } else if (QFileInfo::exists(restoreOwedOf(path))) {
-        // Owed but unreadable: kept as it is, beside the file it came from.
-        qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("owed restore unreadable path=%1").arg(util::logValue(restoreOwedOf(path)));
+        // Not one this program wrote (it writes them whole): replaced below.
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("owed restore unreadable, replaced path=%1")
+                                                 .arg(util::logValue(restoreOwedOf(path)));
     }
     if (!writeOwed(path, salvage)) {
         qCWarning(lcDatabase()).noquote()

@@ -21,10 +21,12 @@
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -34,8 +36,10 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 using app::PlaylistSession;
@@ -311,6 +315,20 @@ private:
     bool m_set = false;
 };
 
+// The digest of a file and its write-ahead log.
+QByteArray fileDigest(const QString &path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &name : {path, path + QStringLiteral("-wal")}) {
+        QFile file(name);
+        if (name == path && !file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        if (file.isOpen() || file.open(QIODevice::ReadOnly))
+            hash.addData(&file);
+    }
+    return hash.result().toHex();
+}
+
 // Everything the person kept is in the playlist's file.
 void verifyPersonalKept()
 {
@@ -566,33 +584,48 @@ void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
     QVERIFY(beforeGuide > 0);
     noiseInGuide(beforeGuide);
 
-    // The guide's worker opens the file when the playlist is served, and is
-    // slow to let go of it when it is told to stop, as on a busy machine.
-    testsupport::ThreadGate gate(5000);
-    storage::setConnectionSetup([&gate](QSqlDatabase &, storage::ConnectionRole role) {
-        if (role == storage::ConnectionRole::GuideWriter)
-            gate.hold();
-    });
-    gate.arm();
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
-    QVERIFY(gate.reached.tryAcquire(1, 60000));
+
+    // A connection of the process (a writer, a worker) that has read the file
+    // and is slow to let go of it when the file is found damaged, as on a
+    // busy machine, and writes once more before it closes.
+    QSemaphore opened;
+    QSemaphore letGo;
+    std::thread worker([&] {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(dbPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "SELECT COUNT(*) FROM favorites", nullptr, nullptr, nullptr);
+        opened.release();
+        letGo.tryAcquire(1, 5000);
+        // The person's last write through it.
+        sqlite3_exec(db, "INSERT INTO favorites (type, xtream_id, name) VALUES ('live', 999, 'Late')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    QVERIFY(opened.tryAcquire(1, 60000));
 
     storage::PlaylistDb *db = watch.session.database();
     for (int i = 0; i < 40; ++i)
         db->programmesFor(QStringLiteral("ch%1").arg(i), 0, 2'000'000'000);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("syncStarting"), 60000);
-    // The worker lets go now, after the repair if the repair did not wait for it.
-    gate.release();
+    const QByteArray setAside = fileDigest(dbPath() + QStringLiteral(".damaged"));
+    QVERIFY(!setAside.isEmpty());
+    // It writes and lets go now: after the repair, if the repair did not wait for it.
+    letGo.release();
+    worker.join();
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    storage::setConnectionSetup({});
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(repaired.size(), 1);
-    // Read by a new connection while the session still has the file open.
+    // Nothing wrote into the file set aside.
+    QCOMPARE(fileDigest(dbPath() + QStringLiteral(".damaged")), setAside);
     QCOMPARE(integrity(), QStringLiteral("ok"));
-    verifyPersonalKept();
+    // The repair waited for the worker: its write is among the rows kept.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 999")), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
 }
 
 int main(int argc, char **argv)
