@@ -236,10 +236,9 @@ bool readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<Q
 
 // What can be read of the person's rows; nothing when the file could not be
 // read now (then it is not set aside).
-std::optional<Salvage> readSalvage(const QString &path)
+std::optional<Salvage> readSalvage(const Handle &handle)
 {
     Salvage salvage;
-    Handle handle(path, SQLITE_OPEN_READWRITE);
     if (!handle.db)
         return std::nullopt;
     // SQLite refuses a file shorter than its header says unless the schema is
@@ -416,7 +415,26 @@ SetAsideOutcome setAside(const QString &path)
                    .arg(util::logValue(path));
         return SetAsideOutcome::StillOpen;
     }
-    std::optional<Salvage> read = readSalvage(path);
+    // The file's write lock is held from the read of the rows to the move: a
+    // writer of another process waits for it, then finds the file moved and
+    // writes to the new one. A file too damaged to lock is read as it is.
+    Handle locked(path, SQLITE_OPEN_READWRITE);
+    if (locked.db && sqlite3_exec(locked.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(locked.db) & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("damaged file kept in place, its lock was not free path=%1")
+                       .arg(util::logValue(path));
+            return SetAsideOutcome::StillOpen;
+        }
+        if (isPassingFailure(code)) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("damaged file kept in place, it could not be locked now path=%1")
+                       .arg(util::logValue(path));
+            return SetAsideOutcome::RowsNotKept;
+        }
+    }
+    std::optional<Salvage> read = readSalvage(locked);
     if (!read) {
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("damaged file kept in place, it could not be read now path=%1")

@@ -53,7 +53,7 @@ void noteDamaged(const QString &path);
 enum class SetAsideOutcome {
     Done,
     RowsNotKept, // the disk is full, or the folder cannot be written
-    StillOpen,   // a connection of this process did not let go of it
+    StillOpen,   // a connection of this process did not let go of it, or another's lock stayed
 };
 SetAsideOutcome setAside(const QString &path);
 

@@ -223,6 +223,20 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
             return Outcome::Dropped;
         }
     }
+    int moved = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (moved) {
+        // The file was set aside under this connection (a repair, in this or
+        // another process): the write goes to the file at the path now, and
+        // waits while there is none yet.
+        transaction.rollback();
+        link.close();
+        if (!QFileInfo::exists(path) || !link.open(path)) {
+            cause = FailureCause::CannotWrite;
+            return Outcome::Retry;
+        }
+        return runOne(link, item, announced, drainDeadline, cause);
+    }
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
         cause = causeOf(sqlite3_extended_errcode(handle));

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -48,7 +49,9 @@ using testsupport::XtreamStandIn;
 namespace {
 
 const char *kChildVariable = "LUMIVEX_DAMAGE_CHILD";
-const char *kChildStopVariable = "LUMIVEX_DAMAGE_CHILD_STOP"; // the repair step the child stops at
+const char *kChildStopVariable = "LUMIVEX_DAMAGE_CHILD_STOP";     // the repair step the child stops at
+const char *kChildWritesVariable = "LUMIVEX_DAMAGE_CHILD_WRITES"; // the child writes favourites
+constexpr int kBatch = 40;                                        // favourites the child writes in one go
 const QString kId = QStringLiteral("pl_1");
 constexpr qint64 kNow = 1'800'000'000'000; // the injected clock
 constexpr qint64 kHour = 3'600'000;
@@ -240,6 +243,48 @@ void stopChildAt(const QString &step)
     });
 }
 
+QString childMark(const char *name)
+{
+    return dbPath() + QLatin1Char('.') + QLatin1String(name);
+}
+
+bool touch(const QString &path)
+{
+    QFile mark(path);
+    return mark.open(QIODevice::WriteOnly);
+}
+
+// The child as a second window on the playlist: it adds favourites (ids from
+// `first`) and says so once its writer has put them in the file.
+void addFavourites(storage::PlaylistDb *db, int first, const char *doneMark)
+{
+    for (int id = first; id < first + kBatch; ++id) {
+        storage::ContentRow row;
+        row.kind = QStringLiteral("live");
+        row.id = id;
+        row.name = QStringLiteral("Child %1").arg(id);
+        db->addFavorite(row);
+    }
+    if (db->waitForWrites(60000))
+        touch(childMark(doneMark));
+}
+
+void runWriterChild(PlaylistSession &session)
+{
+    QObject::connect(&session, &PlaylistSession::readyToBrowse, &session, [&session] {
+        addFavourites(session.database(), 1000, "first-written");
+        // The second batch once the other process has repaired the file.
+        auto *poll = new QTimer(&session);
+        QObject::connect(poll, &QTimer::timeout, &session, [&session, poll] {
+            if (!QFileInfo::exists(childMark("write-again")))
+                return;
+            poll->stop();
+            addFavourites(session.database(), 2000, "second-written");
+        });
+        poll->start(20);
+    });
+}
+
 int runChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -252,6 +297,8 @@ int runChild(int argc, char **argv)
         QFile mark(childOpenMark());
         (void)mark.open(QIODevice::WriteOnly);
     });
+    if (qEnvironmentVariableIsSet(kChildWritesVariable))
+        runWriterChild(session);
     session.open(playlistFor(qEnvironmentVariable(kChildVariable)), true);
     return app.exec();
 }
@@ -355,6 +402,7 @@ private slots:
     void repairKilledAtEachStepKeepsEverything();
     void fullDiskDuringRepairKeepsEverything();
     void connectionLettingGoLateKeepsTheRestore();
+    void secondProcessWritesReachTheNewFile();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -626,6 +674,49 @@ void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 999")), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
+}
+
+void TestDamagedCache::secondProcessWritesReachTheNewFile()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+
+    // A second process has the playlist open and adds favourites.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    env.insert(QString::fromLatin1(kChildWritesVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    const auto stopChild = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(childMark("first-written")) || child.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(child.state(), QProcess::Running);
+
+    // This one finds the file damaged and repairs it while the other still has it open.
+    storage::damaged_file::noteDamaged(dbPath());
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+
+    // The other process writes again: into the playlist's file, never the one set aside.
+    QVERIFY(touch(childMark("write-again")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(childMark("second-written")) || child.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(child.state(), QProcess::Running);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN 1000 AND 1999")),
+             qint64(kBatch));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN 2000 AND 2999")),
+             qint64(kBatch));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 2 * kBatch);
 }
 
 int main(int argc, char **argv)
