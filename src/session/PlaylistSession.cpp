@@ -216,7 +216,32 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
         return;
     }
 
-    if (!openCache()) {
+    const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    const bool heldHere = m_db->isOpen() && m_db->dbPath() == path;
+    // A file the last run left open may hold pages that were being written
+    // when it ended: then every page is checked once, on a thread of its own
+    // (a large guide takes seconds), and the open goes on when it is done.
+    if (!heldHere && storage::damaged_file::UseMark::leftByEarlierRun(path)) {
+        qCInfo(lcDatabase).noquote() << QStringLiteral("last run ended with the file open, checking path=%1")
+                                            .arg(util::logValue(path));
+        const quint64 loadGeneration = m_generation;
+        load::whenFinished(
+            QtConcurrent::run([path] { return storage::damaged_file::inspect(path, true); }), this,
+            [this, loadGeneration, xtream, kind](QFuture<storage::damaged_file::Verdict> checked) {
+                if (!isCurrent(loadGeneration))
+                    return;
+                openChecked(checked.resultCount() > 0 ? checked.result() : storage::damaged_file::Verdict{},
+                            xtream, kind);
+            });
+        return;
+    }
+    openChecked(std::nullopt, xtream, kind);
+}
+
+void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream,
+                                  QString kind)
+{
+    if (!openCache(checked)) {
         qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
                                                 .arg(util::logValue(m_playlist.name));
         Q_EMIT failed(m_repairBlocked
@@ -400,7 +425,7 @@ void PlaylistSession::reset()
     m_playlist = CloudPlaylist{};
 }
 
-bool PlaylistSession::openCache()
+bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdict> &checked)
 {
     const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
     m_repaired = false;
@@ -408,17 +433,10 @@ bool PlaylistSession::openCache()
     m_kept = {};
     storage::sqlite_failures::takeLast();
     storage::damaged_file::Verdict verdict;
-    const bool heldHere = m_db->isOpen() && m_db->dbPath() == path;
-    if (!heldHere) {
-        // A file the last run left open may hold pages that were being
-        // written when it ended: then every page is checked once.
-        const bool endedBadly = storage::damaged_file::UseMark::leftByEarlierRun(path);
-        if (endedBadly)
-            qCInfo(lcDatabase).noquote()
-                << QStringLiteral("last run ended with the file open, checking path=%1")
-                       .arg(util::logValue(path));
-        verdict = storage::damaged_file::inspect(path, endedBadly);
-    }
+    if (checked)
+        verdict = *checked; // every page checked, off the window's thread
+    else if (!(m_db->isOpen() && m_db->dbPath() == path))
+        verdict = storage::damaged_file::inspect(path, false);
     if (!verdict.damaged) {
         if (m_db->open(m_playlist.id, m_playlist.publicId)) {
             // The reads every open makes touch the schema, the meta values

@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -193,7 +194,11 @@ private:
     // its header, by SQLite's quick check after a run that ended badly, or by
     // the reads of the open) is set aside and replaced by a new one that keeps
     // the favourites and positions still readable. False when no file opens.
-    bool openCache();
+    // Opens the playlist's file, repairing it when it is damaged. `checked`:
+    // the verdict of a check of every page made before, else the cheap checks run here.
+    bool openCache(const std::optional<storage::damaged_file::Verdict> &checked);
+    // The open after its file was checked: the cache, then the load.
+    void openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream, QString kind);
     // Lets go of the file: guide, writer and the interface's connection.
     void releaseFile();
     void applyOwedRestore(const QString &path);

@@ -388,6 +388,7 @@ Verdict inspect(const QString &path, bool thorough)
     if (const QString fault = headerFault(path); !fault.isEmpty())
         return {true, fault};
     if (thorough) {
+        reached(RepairStep::Checking);
         if (const QString fault = quickCheckFault(path); !fault.isEmpty())
             return {true, fault};
     }

@@ -72,8 +72,9 @@ struct Restored
 // A restore that fails stays owed, for the next open.
 Restored restoreOwed(const QString &path);
 
-// The steps of a repair, for tests that end a process at one of them.
+// The steps of a repair, for tests that end a process or hold a thread at one of them.
 enum class RepairStep {
+    Checking,    // every page is being checked (inspect, thorough)
     SalvageKept, // the rows are owed; the damaged file is still in place
     SetAside,    // the damaged file has moved; no new file yet
     Restoring,   // the restore's transaction is written, not committed

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -522,10 +523,10 @@ void TestDamagedCache::guideDamageFoundAfterKilledRun()
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
-    // Found by the open itself, before anything is served.
-    QVERIFY(!watch.events.contains("readyToBrowse"));
+    // Found by the open's check, before anything is served.
     QVERIFY(repaired.isValid());
-    QCOMPARE(repaired.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(repaired.size(), 1, 60000);
+    QVERIFY(!watch.events.contains("readyToBrowse"));
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -541,10 +542,27 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     if (QTest::currentTestFailed())
         return;
 
-    // The check after the killed run finds every page well: nothing is set aside.
+    // The check after the killed run runs off the window's thread: open()
+    // returns while it is held, and the playlist is served once it is done.
+    QSemaphore checking;
+    QSemaphore checkMayEnd;
+    std::atomic_bool endedByTest{false};
+    storage::damaged_file::setRepairStepHook([&](storage::damaged_file::RepairStep step) {
+        if (step != storage::damaged_file::RepairStep::Checking)
+            return;
+        checking.release();
+        endedByTest = checkMayEnd.tryAcquire(1, 20000);
+    });
+    const auto noHook = qScopeGuard([] { storage::damaged_file::setRepairStepHook({}); });
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QVERIFY(checking.tryAcquire(1, 60000));
+    QCOMPARE(watch.events, QStringList());
+    checkMayEnd.release();
+    // It finds every page well: nothing is set aside.
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.events.isEmpty(), 60000);
+    QVERIFY2(endedByTest, "the check held the window's thread");
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
     QVERIFY(repaired.isValid());
     QCOMPARE(repaired.size(), 0);
