@@ -10,6 +10,7 @@
 
 #include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
+#include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
 #include "storage/Connection.h"
 #include "storage/DamagedFile.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -404,6 +406,7 @@ private slots:
     void fullDiskDuringRepairKeepsEverything();
     void connectionLettingGoLateKeepsTheRestore();
     void secondProcessWritesReachTheNewFile();
+    void eachDamagedPageIsToldTruly();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -735,6 +738,59 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN 2000 AND 2999")),
              qint64(kBatch));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 2 * kBatch);
+}
+
+// The counts a repair notice gives, or -1 when it gives none.
+std::pair<qint64, qint64> keptCounts(const QString &notice)
+{
+    static const QRegularExpression counts(
+        QStringLiteral("Favourites kept: (\\d+)\\. Watch positions kept: (\\d+)\\."));
+    const QRegularExpressionMatch match = counts.match(notice);
+    if (!match.hasMatch())
+        return {-1, -1};
+    return {match.captured(1).toLongLong(), match.captured(2).toLongLong()};
+}
+
+void TestDamagedCache::eachDamagedPageIsToldTruly()
+{
+    XtreamStandIn provider;
+    const qint64 beforeGuide = seedPlaylist(provider);
+    QVERIFY(beforeGuide > 0);
+    const QString healthy = dbPath() + QStringLiteral(".healthy");
+    QVERIFY(QFile::copy(dbPath(), healthy));
+    const qint64 pageSize = 4096;
+    QStringList partlyLost;
+    for (qint64 page = 0; page < beforeGuide / pageSize; ++page) {
+        // The workers of the last round's session have let go of the file.
+        QVERIFY(core::waitForRetiredThreads(60000));
+        for (const QString &file :
+             storage::damaged_file::companionFiles(dbPath()) +
+                 QStringList{dbPath(), dbPath() + QStringLiteral("-wal"), dbPath() + QStringLiteral("-shm")})
+            QFile::remove(file);
+        QVERIFY(QFile::copy(healthy, dbPath()));
+        QVERIFY(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner));
+        writeNoise(page * pageSize, pageSize);
+
+        Watch watch;
+        QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+        watch.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed") ||
+                                     watch.events.contains("readyToBrowse"),
+                                 60000);
+        const QString where = QStringLiteral("page %1").arg(page + 1);
+        QVERIFY2(watch.failures.isEmpty(), qPrintable(where));
+        if (repaired.isEmpty())
+            continue; // a page the open does not read: served as it is, found when it is read
+        QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+        const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+        // The notice says what the file holds.
+        QCOMPARE(favourites, scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")));
+        QCOMPARE(positions, scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")));
+        if (favourites < kFavourites || positions < kPositions)
+            partlyLost << where;
+        watch.session.reset();
+    }
+    qInfo() << "pages whose damage cost rows of the person's:" << partlyLost;
 }
 
 int main(int argc, char **argv)
