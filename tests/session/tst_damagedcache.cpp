@@ -576,16 +576,19 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
 void TestDamagedCache::repairKilledAtEachStepKeepsEverything_data()
 {
     QTest::addColumn<QString>("step");
-    QTest::newRow("rows kept, file in place") << "rows kept";
-    QTest::newRow("file set aside") << "set aside";
-    QTest::newRow("new file, no schema yet") << "new file";
-    QTest::newRow("restore written, not committed") << "restoring";
-    QTest::newRow("restore committed") << "restored";
+    QTest::addColumn<bool>("damagedAgain"); // the new file is damaged too before the next open
+    QTest::newRow("rows kept, file in place") << "rows kept" << false;
+    QTest::newRow("file set aside") << "set aside" << false;
+    QTest::newRow("new file, no schema yet") << "new file" << false;
+    QTest::newRow("restore written, not committed") << "restoring" << false;
+    QTest::newRow("restore committed") << "restored" << false;
+    QTest::newRow("restore not committed, new file damaged") << "restoring" << true;
 }
 
 void TestDamagedCache::repairKilledAtEachStepKeepsEverything()
 {
     QFETCH(QString, step);
+    QFETCH(bool, damagedAgain);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
     {
@@ -595,6 +598,11 @@ void TestDamagedCache::repairKilledAtEachStepKeepsEverything()
     killedAtRepairStep(provider, step);
     if (QTest::currentTestFailed())
         return;
+    if (damagedAgain) {
+        // A second damage, of the new file, while the restore is still owed.
+        QVERIFY(QFileInfo::exists(dbPath()));
+        writeNoise(0, 4096);
+    }
 
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
