@@ -31,6 +31,7 @@ constexpr char kSetAsideSuffix[] = ".damaged";
 constexpr char kDamagedMarkSuffix[] = "-damaged";
 constexpr char kUseMarkSuffix[] = "-inuse";
 constexpr char kRestoreOwedSuffix[] = "-restore";
+constexpr char kCopySuffix[] = "-kept";
 constexpr quint32 kRestoreMagic = 0x4c565253; // "LVRS"
 constexpr quint32 kRestoreVersion = 1;
 const char *const kJournalSuffixes[] = {"-wal", "-shm"};
@@ -48,6 +49,11 @@ QString useMarkOf(const QString &path)
 QString restoreOwedOf(const QString &path)
 {
     return path + QLatin1String(kRestoreOwedSuffix);
+}
+
+QString copyOf(const QString &path)
+{
+    return path + QLatin1String(kCopySuffix);
 }
 
 // How long a repair waits for the connections of this process that are still
@@ -190,14 +196,18 @@ bool isPassingFailure(int code)
 
 // Reads the rows of one statement until the first page that cannot be read,
 // then from the other end back to it: a bad page in the middle costs only
-// its own rows. False when the file could not be read now.
-bool readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<QVariantList> &rows)
+// its own rows. False when the file could not be read now; `whole` says
+// whether every row was read.
+bool readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<QVariantList> &rows,
+                     bool &whole)
 {
     QSet<QString> seen;
+    whole = true;
     for (const char *order : {" ORDER BY rowid ASC", " ORDER BY rowid DESC"}) {
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, (select + order).constData(), -1, &stmt, nullptr) != SQLITE_OK) {
             sqlite3_finalize(stmt);
+            whole = false;
             return !isPassingFailure(sqlite3_extended_errcode(db));
         }
         int rc = SQLITE_OK;
@@ -230,36 +240,43 @@ bool readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<Q
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE && isPassingFailure(rc))
             return false;
+        if (rc == SQLITE_DONE && whole)
+            return true; // read to its end: the other way adds nothing
+        whole = false;
     }
     return true;
 }
 
+// Which tables of the person's were read whole.
+struct Wholeness
+{
+    bool favorites = false;
+    bool progress = false;
+    bool browsing = false;
+};
+
 // What can be read of the person's rows; nothing when the file could not be
 // read now (then it is not set aside).
-std::optional<Salvage> readSalvage(const Handle &handle)
+std::optional<Salvage> readSalvage(sqlite3 *db, Wholeness &whole)
 {
     Salvage salvage;
-    if (!handle.db)
+    if (!db)
         return std::nullopt;
-    // SQLite refuses a file shorter than its header says unless the schema is
-    // taken as it is; only reads follow.
-    sqlite3_exec(handle.db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    bool read =
-        readWhatRemains(handle.db, "SELECT type, xtream_id, name, icon_url, added_at, url FROM favorites", 6,
-                        salvage.favorites);
-    if (read && salvage.favorites.isEmpty()) // a file from before favourites kept their address
-        read =
-            readWhatRemains(handle.db, "SELECT type, xtream_id, name, icon_url, added_at, '' FROM favorites",
-                            6, salvage.favorites);
+    bool read = readWhatRemains(db, "SELECT type, xtream_id, name, icon_url, added_at, url FROM favorites", 6,
+                                salvage.favorites, whole.favorites);
+    if (read && salvage.favorites.isEmpty() &&
+        !whole.favorites) // a file from before favourites kept their address
+        read = readWhatRemains(db, "SELECT type, xtream_id, name, icon_url, added_at, '' FROM favorites", 6,
+                               salvage.favorites, whole.favorites);
     read =
-        read && readWhatRemains(handle.db,
+        read && readWhatRemains(db,
                                 "SELECT type, xtream_id, series_id, position_secs, duration_secs, updated_at "
                                 "FROM watch_progress",
-                                6, salvage.progress);
-    read = read && readWhatRemains(handle.db,
+                                6, salvage.progress, whole.progress);
+    read = read && readWhatRemains(db,
                                    "SELECT key, value FROM meta WHERE key = 'last_tab' OR key LIKE "
                                    "'last_category:%'",
-                                   2, salvage.browsing);
+                                   2, salvage.browsing, whole.browsing);
     if (!read)
         return std::nullopt;
     return salvage;
@@ -283,11 +300,11 @@ QList<QVariantList> merged(const QList<QVariantList> &earlier, const QList<QVari
     return byKey.values();
 }
 
-// The restore owed to `path`, or nothing when none is owed or its file
-// cannot be read whole.
-std::optional<Salvage> readOwed(const QString &path)
+// The rows kept in `file` (a restore owed, a copy), or nothing when there is
+// none or it cannot be read whole.
+std::optional<Salvage> readRows(const QString &fileName)
 {
-    QFile file(restoreOwedOf(path));
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QDataStream in(&file);
@@ -304,9 +321,9 @@ std::optional<Salvage> readOwed(const QString &path)
     return salvage;
 }
 
-// Writes the restore owed to `path` whole (to a new file, synced, then put in
-// the old one's place) or not at all.
-bool writeOwed(const QString &path, const Salvage &salvage)
+// Writes rows to `fileName` whole (to a new file, synced, then put in the
+// old one's place) or not at all.
+bool writeRows(const QString &fileName, const Salvage &salvage)
 {
     QByteArray bytes;
     {
@@ -314,7 +331,7 @@ bool writeOwed(const QString &path, const Salvage &salvage)
         out.setVersion(QDataStream::Qt_6_0);
         out << kRestoreMagic << kRestoreVersion << salvage.favorites << salvage.progress << salvage.browsing;
     }
-    QSaveFile file(restoreOwedOf(path));
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // The write is flushed and checked here: commit() alone puts a file whose
@@ -435,7 +452,12 @@ SetAsideOutcome setAside(const QString &path)
             return SetAsideOutcome::RowsNotKept;
         }
     }
-    std::optional<Salvage> read = readSalvage(locked);
+    // SQLite refuses a file shorter than its header says unless the schema is
+    // taken as it is; only reads follow.
+    if (locked.db)
+        sqlite3_exec(locked.db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    Wholeness whole;
+    std::optional<Salvage> read = readSalvage(locked.db, whole);
     if (!read) {
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("damaged file kept in place, it could not be read now path=%1")
@@ -443,7 +465,19 @@ SetAsideOutcome setAside(const QString &path)
         return SetAsideOutcome::RowsNotKept;
     }
     Salvage salvage = std::move(*read);
-    if (const std::optional<Salvage> earlier = readOwed(path)) {
+    // A table the damage took rows of gets the rows of the copy the person's
+    // writer kept; the rows still read win, being as new or newer.
+    if (!(whole.favorites && whole.progress && whole.browsing)) {
+        if (const std::optional<Salvage> copy = readRows(copyOf(path))) {
+            if (!whole.favorites)
+                salvage.favorites = merged(copy->favorites, salvage.favorites, 2);
+            if (!whole.progress)
+                salvage.progress = merged(copy->progress, salvage.progress, 2);
+            if (!whole.browsing)
+                salvage.browsing = merged(copy->browsing, salvage.browsing, 1);
+        }
+    }
+    if (const std::optional<Salvage> earlier = readRows(restoreOwedOf(path))) {
         salvage.favorites = merged(earlier->favorites, salvage.favorites, 2);
         salvage.progress = merged(earlier->progress, salvage.progress, 2);
         salvage.browsing = merged(earlier->browsing, salvage.browsing, 1);
@@ -452,7 +486,7 @@ SetAsideOutcome setAside(const QString &path)
         qCWarning(lcDatabase()).noquote() << QStringLiteral("owed restore unreadable, replaced path=%1")
                                                  .arg(util::logValue(restoreOwedOf(path)));
     }
-    if (!writeOwed(path, salvage)) {
+    if (!writeRows(restoreOwedOf(path), salvage)) {
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("damaged file kept in place, its rows could not be saved path=%1")
                    .arg(util::logValue(path));
@@ -495,7 +529,7 @@ Restored restoreOwed(const QString &path)
     if (!QFileInfo::exists(restoreOwedOf(path)))
         return restored;
     restored.owed = true;
-    const std::optional<Salvage> salvage = readOwed(path);
+    const std::optional<Salvage> salvage = readRows(restoreOwedOf(path));
     if (!salvage) {
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("owed restore unreadable path=%1").arg(util::logValue(restoreOwedOf(path)));
@@ -537,6 +571,18 @@ Restored restoreOwed(const QString &path)
     return restored;
 }
 
+void keepCopy(const QString &path, sqlite3 *db)
+{
+    Wholeness whole;
+    const std::optional<Salvage> rows = readSalvage(db, whole);
+    // A copy is only replaced by a whole one.
+    if (!rows || !(whole.favorites && whole.progress && whole.browsing))
+        return;
+    if (!writeRows(copyOf(path), *rows))
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("copy of the person's rows not written path=%1")
+                                                 .arg(util::logValue(copyOf(path)));
+}
+
 void setRepairStepHook(std::function<void(RepairStep)> hook)
 {
     QMutexLocker lock(&g_hookMutex);
@@ -546,7 +592,7 @@ void setRepairStepHook(std::function<void(RepairStep)> hook)
 QStringList companionFiles(const QString &path)
 {
     QStringList files = {path + QLatin1String(kSetAsideSuffix), damagedMarkOf(path), useMarkOf(path),
-                         restoreOwedOf(path)};
+                         restoreOwedOf(path), copyOf(path)};
     for (const char *suffix : kJournalSuffixes)
         files << path + QLatin1String(kSetAsideSuffix) + QLatin1String(suffix);
     return files;

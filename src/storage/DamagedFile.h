@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace storage {
 
 // A playlist file SQLite can no longer read whole: how it is found, set
@@ -41,6 +43,13 @@ Verdict inspect(const QString &path, bool thorough);
 // Records that the file at `path` is damaged, so the next open sets it aside
 // even when this process ends first. Any thread.
 void noteDamaged(const QString &path);
+
+// Keeps a copy of the person's rows, as the connection `db` to the file at
+// `path` reads them now, beside the file (written whole or not at all). A
+// repair adds from it the rows of a table whose pages the damage took (the
+// schema's page, a table's only page). Called by the person's writer after
+// its writes.
+void keepCopy(const QString &path, sqlite3 *db);
 
 // Reads what can still be read of the person's rows in the damaged file at
 // `path` (favourites, watch positions, the last tab and categories) and

@@ -4,6 +4,7 @@
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/DamagedFile.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 
@@ -330,6 +331,15 @@ void UserWriter::State::run()
         } else if (outcome == Outcome::Landed) {
             troubled = false;
             retryMs = kFirstRetryMs;
+            // After the last write of a run: the copy a repair falls back on
+            // when the damage took the pages of the person's rows.
+            bool last = false;
+            {
+                std::lock_guard lock(mutex);
+                last = queue.empty();
+            }
+            if (last)
+                damaged_file::keepCopy(path, link.handle);
         } else if (cause) {
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("user write dropped op=%1 reason=%2")

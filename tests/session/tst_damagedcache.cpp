@@ -163,7 +163,14 @@ qint64 seedPlaylist(XtreamStandIn &provider)
         ok &= execSql(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, position_secs, "
                                      "duration_secs, updated_at) VALUES ('movie', %1, 600, 5400, 1)")
                           .arg(200 + i));
-    ok &= execSql(QStringLiteral("INSERT INTO meta (key, value) VALUES ('last_tab', 'movies')"));
+    {
+        // The person's last write, as the page makes it.
+        storage::PlaylistDb db;
+        db.setBackgroundWrites(true);
+        ok &= db.open(1, kId);
+        ok &= db.setLastActiveTab(QStringLiteral("movies"));
+        ok &= db.waitForWrites(30000);
+    }
     ok &= execSql(
         QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour));
     ok &= execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -406,7 +413,7 @@ private slots:
     void fullDiskDuringRepairKeepsEverything();
     void connectionLettingGoLateKeepsTheRestore();
     void secondProcessWritesReachTheNewFile();
-    void eachDamagedPageIsToldTruly();
+    void eachDamagedPageKeepsEverything();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -423,8 +430,8 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("personalKept");
-    // The first page holds the map of every table: nothing of the person's can be found.
-    QTest::newRow("noise over the head") << "head" << false;
+    // The first page holds the map of every table: the person's rows come from the copy their writer kept.
+    QTest::newRow("noise over the head") << "head" << true;
     QTest::newRow("cut in half") << "cut" << true;
 }
 
@@ -759,13 +766,19 @@ std::pair<qint64, qint64> keptCounts(const QString &notice)
     return {match.captured(1).toLongLong(), match.captured(2).toLongLong()};
 }
 
-void TestDamagedCache::eachDamagedPageIsToldTruly()
+void TestDamagedCache::eachDamagedPageKeepsEverything()
 {
     XtreamStandIn provider;
     const qint64 beforeGuide = seedPlaylist(provider);
     QVERIFY(beforeGuide > 0);
-    const QString healthy = dbPath() + QStringLiteral(".healthy");
-    QVERIFY(QFile::copy(dbPath(), healthy));
+    // The file and what lies beside it (the copy of the person's rows) as the seed left them.
+    QStringList kept;
+    for (const QString &file : storage::damaged_file::companionFiles(dbPath()) + QStringList{dbPath()}) {
+        if (QFileInfo::exists(file)) {
+            QVERIFY(QFile::copy(file, file + QStringLiteral(".healthy")));
+            kept << file;
+        }
+    }
     const qint64 pageSize = 4096;
     QStringList partlyLost;
     for (qint64 page = 0; page < beforeGuide / pageSize; ++page) {
@@ -775,8 +788,8 @@ void TestDamagedCache::eachDamagedPageIsToldTruly()
              storage::damaged_file::companionFiles(dbPath()) +
                  QStringList{dbPath(), dbPath() + QStringLiteral("-wal"), dbPath() + QStringLiteral("-shm")})
             QFile::remove(file);
-        QVERIFY(QFile::copy(healthy, dbPath()));
-        QVERIFY(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner));
+        for (const QString &file : std::as_const(kept))
+            QVERIFY(QFile::copy(file + QStringLiteral(".healthy"), file));
         writeNoise(page * pageSize, pageSize);
 
         Watch watch;
@@ -798,7 +811,8 @@ void TestDamagedCache::eachDamagedPageIsToldTruly()
             partlyLost << where;
         watch.session.reset();
     }
-    qInfo() << "pages whose damage cost rows of the person's:" << partlyLost;
+    QVERIFY2(partlyLost.isEmpty(), qPrintable(QStringLiteral("rows of the person's lost to the damage of ") +
+                                              partlyLost.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char **argv)
