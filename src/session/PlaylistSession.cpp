@@ -306,14 +306,12 @@ void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Ver
         Q_EMIT cacheRepaired(
             m_kept.committed
                 ? tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
-                     "being "
-                     "downloaded again. Favourites kept: %1. Watch positions kept: %2.")
+                     "being downloaded again. Favourites kept: %1. Watch positions kept: %2.")
                       .arg(m_kept.favorites)
                       .arg(m_kept.positions)
                 : tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
-                     "being "
-                     "downloaded again; your favourites and watch positions are kept beside it and will be "
-                     "put back when the playlist is opened again."));
+                     "being downloaded again; your favourites and watch positions are kept beside it and "
+                     "will be put back when the playlist is opened again."));
         // A receiver may have reset or reopened the session.
         if (!m_db->isOpen())
             return;

@@ -192,15 +192,16 @@ private:
 
     // Damaged file. Opens the playlist's database; a file found damaged (by
     // its header, by SQLite's quick check after a run that ended badly, or by
-    // the reads of the open) is set aside and replaced by a new one that keeps
-    // the favourites and positions still readable. False when no file opens.
-    // Opens the playlist's file, repairing it when it is damaged. `checked`:
-    // the verdict of a check of every page made before, else the cheap checks run here.
+    // the reads of the open) is set aside and replaced by a new one into
+    // which the person's rows are restored. `checked`: the verdict of the
+    // check of every page, made beforehand off the window's thread; else the
+    // cheap checks run here. False when no file opens.
     bool openCache(const std::optional<storage::damaged_file::Verdict> &checked);
     // The open after its file was checked: the cache, then the load.
     void openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream, QString kind);
     // Lets go of the file: guide, writer and the interface's connection.
     void releaseFile();
+    // Restores what a repair owes the open file, and says so as a repair.
     void applyOwedRestore(const QString &path);
     // Some connection met a damaged file: checks this playlist's file, off
     // the GUI thread, and repairs it when it is the one.

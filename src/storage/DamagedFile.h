@@ -23,8 +23,6 @@ struct Salvage
     QList<QVariantList> favorites; // type, xtream_id, name, icon_url, added_at, url
     QList<QVariantList> progress;  // type, xtream_id, series_id, position_secs, duration_secs, updated_at
     QList<QVariantList> browsing;  // key, value: the last tab and the last category of each tab
-
-    bool isEmpty() const { return favorites.isEmpty() && progress.isEmpty() && browsing.isEmpty(); }
 };
 
 // What inspect() found.
@@ -71,7 +69,7 @@ struct Restored
 {
     bool owed = false;      // a restore was owed to the file
     bool committed = false; // ... and is in the file now, and no longer owed
-    int favorites = 0;      // rows written
+    int favorites = 0;      // rows of the restore the file holds now
     int positions = 0;
 };
 

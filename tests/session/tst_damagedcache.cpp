@@ -9,6 +9,7 @@
 // that lets go of the file late.
 
 #include "backend/ApiClient.h"
+#include "core/cathide/CategoryHide.h"
 #include "core/config/CacheConfig.h"
 #include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
@@ -429,16 +430,14 @@ void TestDamagedCache::init()
 void TestDamagedCache::damagedFileOpensAndLoadsAnew_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("personalKept");
     // The first page holds the map of every table: the person's rows come from the copy their writer kept.
-    QTest::newRow("noise over the head") << "head" << true;
-    QTest::newRow("cut in half") << "cut" << true;
+    QTest::newRow("noise over the head") << "head";
+    QTest::newRow("cut in half") << "cut";
 }
 
 void TestDamagedCache::damagedFileOpensAndLoadsAnew()
 {
     QFETCH(QString, damage);
-    QFETCH(bool, personalKept);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
     if (damage == u"head") {
@@ -448,11 +447,16 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
         QVERIFY(file.resize(file.size() / 2));
     }
 
+    // A hidden category lives in the settings, beside the playlist's file.
+    const QString hiddenCategory = QStringLiteral("live|2");
+    cathide::setHidden(kId, true, hiddenCategory, true);
+
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
+    QVERIFY(cathide::isHidden(kId, true, hiddenCategory));
     // A visible load of the whole catalogue, announced to the person.
     QCOMPARE(watch.events.first(), QStringLiteral("syncStarting"));
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -462,16 +466,15 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
     // The notice says what was kept.
     QVERIFY2(repaired.first().first().toString().contains(
                  QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
-                     .arg(personalKept ? kFavourites : 0)
-                     .arg(personalKept ? kPositions : 0)),
+                     .arg(kFavourites)
+                     .arg(kPositions)),
              qPrintable(repaired.first().first().toString()));
 
     QCOMPARE(integrity(), QStringLiteral("ok"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
              qint64(provider.catalogue().spec().liveStreams));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), personalKept ? kFavourites : 0);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), personalKept ? kPositions : 0);
-    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100) == personalKept);
+    verifyPersonalKept();
+    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100));
     // The damaged file is kept aside, not in the playlist's place.
     QVERIFY(QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
 
