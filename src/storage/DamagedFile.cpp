@@ -459,10 +459,12 @@ SetAsideOutcome setAside(const QString &path)
     Wholeness whole;
     std::optional<Salvage> read = readSalvage(locked.db, whole);
     if (!read) {
+        const int code = locked.db ? sqlite3_extended_errcode(locked.db) & 0xff : SQLITE_CANTOPEN;
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("damaged file kept in place, it could not be read now path=%1")
-                   .arg(util::logValue(path));
-        return SetAsideOutcome::RowsNotKept;
+            << QStringLiteral("damaged file kept in place, it could not be read now path=%1 error=%2")
+                   .arg(util::logValue(path), QString::number(code));
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? SetAsideOutcome::StillOpen
+                                                            : SetAsideOutcome::RowsNotKept;
     }
     Salvage salvage = std::move(*read);
     // A table the damage took rows of gets the rows of the copy the person's
