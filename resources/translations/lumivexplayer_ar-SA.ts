@@ -794,10 +794,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت: لا يمكن الكتابة في ملف ذاكرة التخزين المؤقت. تحقّق من إمكانية الكتابة في مجلده.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. تم وضعها جانبًا ويجري تنزيل قائمة التشغيل من جديد؛ وتم الاحتفاظ بالمفضلة ومواضع المشاهدة التي أمكن قراءتها.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
     </message>
@@ -808,6 +804,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>النسخة المحفوظة من قائمة التشغيل هذه تالفة وتعذّر إصلاحها: لا يمكن كتابة أي شيء بجانبها (ربما القرص ممتلئ). حرّر بعض المساحة وافتح قائمة التشغيل مرة أخرى؛ مفضلاتك ومواضع المشاهدة لا تزال فيها.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. وُضعت جانبًا ويجري تنزيل قائمة التشغيل من جديد. المفضلات المحفوظة: %1. مواضع المشاهدة المحفوظة: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. وُضعت جانبًا ويجري تنزيل قائمة التشغيل من جديد؛ مفضلاتك ومواضع المشاهدة محفوظة بجانبها وستُستعاد عند فتح قائمة التشغيل مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -782,10 +782,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die Playlist konnte nicht im Cache gespeichert werden: Die Cache-Datei kann nicht geschrieben werden. Prüfen Sie, ob in ihren Ordner geschrieben werden darf.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen; die noch lesbaren Favoriten und Wiedergabepositionen wurden übernommen.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
@@ -796,6 +792,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>Die gespeicherte Kopie dieser Playlist ist beschädigt und konnte nicht repariert werden: Daneben kann nichts geschrieben werden (der Datenträger ist vielleicht voll). Geben Sie Speicherplatz frei und öffnen Sie die Playlist erneut; Ihre Favoriten und Wiedergabepositionen sind noch darin.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen. Übernommene Favoriten: %1. Übernommene Wiedergabepositionen: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden beim nächsten Öffnen der Playlist wiederhergestellt.</translation>
     </message>
 </context>
 <context>

@@ -782,10 +782,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>No se pudo guardar la playlist en la caché: no se puede escribir el archivo de la caché. Comprueba que se pueda escribir en su carpeta.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo; se han conservado los favoritos y las posiciones de reproducción que aún se podían leer.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
@@ -796,6 +792,18 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>La copia guardada de esta playlist está dañada y no se pudo reparar: no se puede escribir nada junto a ella (puede que el disco esté lleno). Libere espacio y vuelva a abrir la playlist; sus favoritos y posiciones de reproducción siguen en ella.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo. Favoritos conservados: %1. Posiciones de reproducción conservadas: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo; sus favoritos y posiciones de reproducción se guardan junto a ella y se restaurarán cuando vuelva a abrir la playlist.</translation>
     </message>
 </context>
 <context>

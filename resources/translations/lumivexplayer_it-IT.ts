@@ -782,10 +782,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Impossibile salvare la playlist nella cache: il file della cache non può essere scritto. Verifica che la sua cartella sia scrivibile.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo; i preferiti e le posizioni di visione ancora leggibili sono stati conservati.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
     </message>
@@ -796,6 +792,18 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>La copia salvata di questa playlist è danneggiata e non è stato possibile ripararla: non si può scrivere nulla accanto a essa (il disco potrebbe essere pieno). Libera spazio e riapri la playlist; i tuoi preferiti e le posizioni di riproduzione sono ancora lì.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo. Preferiti conservati: %1. Posizioni di riproduzione conservate: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo; i tuoi preferiti e le posizioni di riproduzione sono conservati accanto e verranno ripristinati alla prossima apertura della playlist.</translation>
     </message>
 </context>
 <context>

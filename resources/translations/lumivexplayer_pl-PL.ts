@@ -785,10 +785,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Nie udało się zapisać playlisty w pamięci podręcznej: nie można zapisać pliku pamięci podręcznej. Sprawdź, czy do jego folderu można zapisywać.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie; zachowano ulubione i pozycje oglądania, które dało się jeszcze odczytać.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
@@ -799,6 +795,18 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>Zapisana kopia tej playlisty jest uszkodzona i nie udało się jej naprawić: obok niej nie można nic zapisać (dysk może być pełny). Zwolnij miejsce i otwórz playlistę ponownie; Twoje ulubione i pozycje odtwarzania nadal w niej są.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie. Zachowane ulubione: %1. Zachowane pozycje odtwarzania: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie; Twoje ulubione i pozycje odtwarzania są przechowywane obok i zostaną przywrócone przy następnym otwarciu playlisty.</translation>
     </message>
 </context>
 <context>

@@ -782,10 +782,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Não foi possível salvar a playlist no cache: o arquivo do cache não pode ser gravado. Verifique se a pasta dele permite gravação.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>A cópia salva desta playlist estava danificada. Ela foi separada e a playlist está sendo baixada novamente; os favoritos e as posições de reprodução que ainda podiam ser lidos foram mantidos.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
     </message>
@@ -796,6 +792,18 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>A cópia salva desta playlist está danificada e não pôde ser reparada: nada pode ser gravado ao lado dela (o disco pode estar cheio). Libere espaço e abra a playlist novamente; seus favoritos e posições de reprodução continuam nela.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>A cópia salva desta playlist estava danificada. Ela foi posta de lado e a playlist está sendo baixada novamente. Favoritos mantidos: %1. Posições de reprodução mantidas: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>A cópia salva desta playlist estava danificada. Ela foi posta de lado e a playlist está sendo baixada novamente; seus favoritos e posições de reprodução estão guardados ao lado e serão restaurados quando a playlist for aberta novamente.</translation>
     </message>
 </context>
 <context>

@@ -785,10 +785,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Не удалось сохранить плейлист в кэше: в файл кэша нельзя записать. Проверьте, что в его папку разрешена запись.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена в сторону, и плейлист загружается заново; избранное и позиции просмотра, которые ещё удалось прочитать, сохранены.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
     </message>
@@ -799,6 +795,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>Сохранённая копия этого плейлиста повреждена, и её не удалось восстановить: рядом с ней ничего нельзя записать (возможно, диск заполнен). Освободите место и откройте плейлист снова; ваше избранное и позиции просмотра по-прежнему в нём.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена, и плейлист загружается заново. Сохранено избранного: %1. Сохранено позиций просмотра: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена, и плейлист загружается заново; ваше избранное и позиции просмотра сохранены рядом и будут восстановлены при следующем открытии плейлиста.</translation>
     </message>
 </context>
 <context>

@@ -779,10 +779,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Oynatma listesi önbelleğe kaydedilemedi: önbellek dosyasına yazılamıyor. Klasörüne yazılabildiğini kontrol edin.</translation>
     </message>
     <message>
-        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
-        <translation>Bu oynatma listesinin kayıtlı kopyası bozulmuştu. Kenara alındı ve oynatma listesi yeniden indiriliyor; hâlâ okunabilen favoriler ve izleme konumları korundu.</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
     </message>
@@ -793,6 +789,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
+        <translation>Bu oynatma listesinin kayıtlı kopyası hasarlı ve onarılamadı: yanına hiçbir şey yazılamıyor (disk dolu olabilir). Biraz yer açın ve oynatma listesini yeniden açın; favorileriniz ve izleme konumlarınız hâlâ içinde.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
+        <translation>Bu oynatma listesinin kayıtlı kopyası hasarlıydı. Kenara ayrıldı ve oynatma listesi yeniden indiriliyor. Korunan favoriler: %1. Korunan izleme konumları: %2.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
+        <translation>Bu oynatma listesinin kayıtlı kopyası hasarlıydı. Kenara ayrıldı ve oynatma listesi yeniden indiriliyor; favorileriniz ve izleme konumlarınız yanında saklanıyor ve oynatma listesi yeniden açıldığında geri yüklenecek.</translation>
     </message>
 </context>
 <context>

@@ -216,10 +216,41 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
         return;
     }
 
-    if (!openCache()) {
+    const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    const bool heldHere = m_db->isOpen() && m_db->dbPath() == path;
+    // A file the last run left open may hold pages that were being written
+    // when it ended: then every page is checked once, on a thread of its own
+    // (a large guide takes seconds), and the open goes on when it is done.
+    if (!heldHere && storage::damaged_file::UseMark::leftByEarlierRun(path)) {
+        qCInfo(lcDatabase).noquote() << QStringLiteral("last run ended with the file open, checking path=%1")
+                                            .arg(util::logValue(path));
+        const quint64 loadGeneration = m_generation;
+        load::whenFinished(
+            QtConcurrent::run([path] { return storage::damaged_file::inspect(path, true); }), this,
+            [this, loadGeneration, xtream, kind](QFuture<storage::damaged_file::Verdict> checked) {
+                if (!isCurrent(loadGeneration))
+                    return;
+                openChecked(checked.resultCount() > 0 ? checked.result() : storage::damaged_file::Verdict{},
+                            xtream, kind);
+            });
+        return;
+    }
+    openChecked(std::nullopt, xtream, kind);
+}
+
+void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream,
+                                  QString kind)
+{
+    if (!openCache(checked)) {
         qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
                                                 .arg(util::logValue(m_playlist.name));
-        Q_EMIT failed(tr("Could not open the local cache for this playlist."), QString());
+        Q_EMIT failed(m_repairBlocked
+                          ? tr("The saved copy of this playlist is damaged and could not be repaired: "
+                               "nothing can be written beside it (the disk may be full). Free some "
+                               "space and open the playlist again; your favourites and watch "
+                               "positions are still in it.")
+                          : tr("Could not open the local cache for this playlist."),
+                      QString());
         return;
     }
 
@@ -273,8 +304,14 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
     Q_EMIT loadStarted();
     if (m_repaired) {
         Q_EMIT cacheRepaired(
-            tr("The saved copy of this playlist was damaged. It was set aside and the playlist is being "
-               "downloaded again; the favourites and watch positions that could still be read were kept."));
+            m_kept.committed
+                ? tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
+                     "being downloaded again. Favourites kept: %1. Watch positions kept: %2.")
+                      .arg(m_kept.favorites)
+                      .arg(m_kept.positions)
+                : tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
+                     "being downloaded again; your favourites and watch positions are kept beside it and "
+                     "will be put back when the playlist is opened again."));
         // A receiver may have reset or reopened the session.
         if (!m_db->isOpen())
             return;
@@ -386,23 +423,18 @@ void PlaylistSession::reset()
     m_playlist = CloudPlaylist{};
 }
 
-bool PlaylistSession::openCache()
+bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdict> &checked)
 {
     const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
     m_repaired = false;
+    m_repairBlocked = false;
+    m_kept = {};
     storage::sqlite_failures::takeLast();
     storage::damaged_file::Verdict verdict;
-    const bool heldHere = m_db->isOpen() && m_db->dbPath() == path;
-    if (!heldHere) {
-        // A file the last run left open may hold pages that were being
-        // written when it ended: then every page is checked once.
-        const bool endedBadly = storage::damaged_file::UseMark::leftByEarlierRun(path);
-        if (endedBadly)
-            qCInfo(lcDatabase).noquote()
-                << QStringLiteral("last run ended with the file open, checking path=%1")
-                       .arg(util::logValue(path));
-        verdict = storage::damaged_file::inspect(path, endedBadly);
-    }
+    if (checked)
+        verdict = *checked; // every page checked, off the window's thread
+    else if (!(m_db->isOpen() && m_db->dbPath() == path))
+        verdict = storage::damaged_file::inspect(path, false);
     if (!verdict.damaged) {
         if (m_db->open(m_playlist.id, m_playlist.publicId)) {
             // The reads every open makes touch the schema, the meta values
@@ -414,6 +446,8 @@ bool PlaylistSession::openCache()
                 storage::SqliteFailure::Damaged) {
                 if (!m_useMark)
                     m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
+                // A repair that ended before its restore committed left it owed.
+                applyOwedRestore(path);
                 m_damageReportsSeen = storage::sqlite_failures::damageReports();
                 return true;
             }
@@ -430,18 +464,43 @@ bool PlaylistSession::openCache()
                                            .arg(util::logValue(m_playlist.name),
                                                 util::logValue(verdict.reason));
     releaseFile();
-    const storage::damaged_file::Salvage salvage = storage::damaged_file::setAside(path);
+    // The person's rows are kept beside the file before it moves, and stay
+    // owed until their restore into the new file has committed: a process
+    // that ends at any step restores them at its next open.
+    switch (storage::damaged_file::setAside(path)) {
+    case storage::damaged_file::SetAsideOutcome::Done:
+        break;
+    case storage::damaged_file::SetAsideOutcome::RowsNotKept:
+        m_repairBlocked = true;
+        return false;
+    case storage::damaged_file::SetAsideOutcome::StillOpen:
+        return false;
+    }
     if (!m_db->open(m_playlist.id, m_playlist.publicId))
         return false;
-    const int kept = storage::damaged_file::restore(path, salvage);
-    qCInfo(lcDatabase).noquote() << QStringLiteral("cache rebuilt name=%1 kept=%2")
-                                        .arg(util::logValue(m_playlist.name), QString::number(kept));
     m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
+    applyOwedRestore(path);
+    qCInfo(lcDatabase).noquote() << QStringLiteral("cache rebuilt name=%1 kept=%2")
+                                        .arg(util::logValue(m_playlist.name),
+                                             QString::number(m_kept.favorites + m_kept.positions));
     // Reading the damaged file reported its damage again: that is handled.
     storage::sqlite_failures::takeLast();
     m_damageReportsSeen = storage::sqlite_failures::damageReports();
     m_repaired = true;
     return true;
+}
+
+void PlaylistSession::applyOwedRestore(const QString &path)
+{
+    const storage::damaged_file::Restored restored = storage::damaged_file::restoreOwed(path);
+    if (!restored.owed)
+        return;
+    m_kept = restored;
+    // What a repair of an earlier run owed is told as that repair would have.
+    m_repaired = true;
+    if (!restored.committed)
+        qCWarning(lcDatabase).noquote()
+            << QStringLiteral("owed restore still pending name=%1").arg(util::logValue(m_playlist.name));
 }
 
 void PlaylistSession::releaseFile()

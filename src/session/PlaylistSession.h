@@ -3,6 +3,7 @@
 #include "backend/CloudPlaylist.h"
 #include "session/streams/StreamKind.h"
 #include "storage/ContentRecords.h"
+#include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteFailures.h"
 #include "storage/SyncDiff.h"
@@ -20,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -190,11 +192,17 @@ private:
 
     // Damaged file. Opens the playlist's database; a file found damaged (by
     // its header, by SQLite's quick check after a run that ended badly, or by
-    // the reads of the open) is set aside and replaced by a new one that keeps
-    // the favourites and positions still readable. False when no file opens.
-    bool openCache();
+    // the reads of the open) is set aside and replaced by a new one into
+    // which the person's rows are restored. `checked`: the verdict of the
+    // check of every page, made beforehand off the window's thread; else the
+    // cheap checks run here. False when no file opens.
+    bool openCache(const std::optional<storage::damaged_file::Verdict> &checked);
+    // The open after its file was checked: the cache, then the load.
+    void openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream, QString kind);
     // Lets go of the file: guide, writer and the interface's connection.
     void releaseFile();
+    // Restores what a repair owes the open file, and says so as a repair.
+    void applyOwedRestore(const QString &path);
     // Some connection met a damaged file: checks this playlist's file, off
     // the GUI thread, and repairs it when it is the one.
     void onDamageReported();
@@ -218,7 +226,9 @@ private:
     std::unique_ptr<storage::damaged_file::UseMark> m_useMark;
     bool m_checkingDamage = false;
     quint64 m_damageReportsSeen = 0;
-    bool m_repaired = false; // the open set a damaged file aside
+    bool m_repaired = false;      // the open set a damaged file aside, or restored what one owed
+    bool m_repairBlocked = false; // ... and could not keep the person's rows beside it
+    storage::damaged_file::Restored m_kept;
     xtreamcodes::GeneralInformation m_accountInfo;
     qint64 m_accountInfoAtMs = 0;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;

@@ -4,14 +4,24 @@
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
+#include <QSaveFile>
 #include <QSet>
+#include <QThread>
 #include <QtEndian>
 
 #include <sqlite3.h>
+
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace storage {
 namespace damaged_file {
@@ -20,6 +30,10 @@ namespace {
 constexpr char kSetAsideSuffix[] = ".damaged";
 constexpr char kDamagedMarkSuffix[] = "-damaged";
 constexpr char kUseMarkSuffix[] = "-inuse";
+constexpr char kRestoreOwedSuffix[] = "-restore";
+constexpr char kCopySuffix[] = "-kept";
+constexpr quint32 kRestoreMagic = 0x4c565253; // "LVRS"
+constexpr quint32 kRestoreVersion = 1;
 const char *const kJournalSuffixes[] = {"-wal", "-shm"};
 
 QString damagedMarkOf(const QString &path)
@@ -30,6 +44,64 @@ QString damagedMarkOf(const QString &path)
 QString useMarkOf(const QString &path)
 {
     return path + QLatin1String(kUseMarkSuffix);
+}
+
+QString restoreOwedOf(const QString &path)
+{
+    return path + QLatin1String(kRestoreOwedSuffix);
+}
+
+QString copyOf(const QString &path)
+{
+    return path + QLatin1String(kCopySuffix);
+}
+
+// How long a repair waits for the connections of this process that are still
+// closing (a worker told to stop finishes its statement first).
+constexpr int kLetGoWaitMs = 30000;
+constexpr int kLetGoPollMs = 20;
+
+// Whether a descriptor of this process refers to the file at `path`. A
+// connection left open on a file that moves writes into the moved file, and
+// SQLite's last close of it removes the write-ahead log beside the old name:
+// the new file's.
+bool openInThisProcess(const QString &path)
+{
+    struct stat target = {};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
+        return false;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat opened = {};
+        if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &opened) == 0 &&
+            opened.st_dev == target.st_dev && opened.st_ino == target.st_ino)
+            return true;
+    }
+    return false;
+}
+
+bool waitUntilLetGo(const QString &path)
+{
+    for (int waited = 0; openInThisProcess(path); waited += kLetGoPollMs) {
+        if (waited >= kLetGoWaitMs)
+            return false;
+        QThread::msleep(kLetGoPollMs);
+    }
+    return true;
+}
+
+QMutex g_hookMutex;
+std::function<void(RepairStep)> g_stepHook;
+
+void reached(RepairStep step)
+{
+    std::function<void(RepairStep)> hook;
+    {
+        QMutexLocker lock(&g_hookMutex);
+        hook = g_stepHook;
+    }
+    if (hook)
+        hook(step);
 }
 
 // The cheap look at the first page: SQLite's signature, a sane page size, and
@@ -103,19 +175,43 @@ QString quickCheckFault(const QString &path)
     return verdict;
 }
 
+// Whether a failure says the file could not be read now (busy, no room for
+// its shared memory, an I/O error) rather than what its pages hold.
+bool isPassingFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Reads the rows of one statement until the first page that cannot be read,
 // then from the other end back to it: a bad page in the middle costs only
-// its own rows.
-void readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<QVariantList> &rows)
+// its own rows. False when the file could not be read now; `whole` says
+// whether every row was read.
+bool readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<QVariantList> &rows,
+                     bool &whole)
 {
     QSet<QString> seen;
+    whole = true;
     for (const char *order : {" ORDER BY rowid ASC", " ORDER BY rowid DESC"}) {
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, (select + order).constData(), -1, &stmt, nullptr) != SQLITE_OK) {
             sqlite3_finalize(stmt);
-            return;
+            whole = false;
+            return !isPassingFailure(sqlite3_extended_errcode(db));
         }
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             QVariantList row;
             for (int i = 0; i < columns; ++i) {
                 switch (sqlite3_column_type(stmt, i)) {
@@ -142,28 +238,109 @@ void readWhatRemains(sqlite3 *db, const QByteArray &select, int columns, QList<Q
             }
         }
         sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE && isPassingFailure(rc))
+            return false;
+        if (rc == SQLITE_DONE && whole)
+            return true; // read to its end: the other way adds nothing
+        whole = false;
     }
+    return true;
 }
 
-Salvage readSalvage(const QString &path)
+// Which tables of the person's were read whole.
+struct Wholeness
+{
+    bool favorites = false;
+    bool progress = false;
+    bool browsing = false;
+};
+
+// What can be read of the person's rows; nothing when the file could not be
+// read now (then it is not set aside).
+std::optional<Salvage> readSalvage(sqlite3 *db, Wholeness &whole)
 {
     Salvage salvage;
-    Handle handle(path, SQLITE_OPEN_READWRITE);
-    if (!handle.db)
-        return salvage;
-    // SQLite refuses a file shorter than its header says unless the schema is
-    // taken as it is; only reads follow.
-    sqlite3_exec(handle.db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    readWhatRemains(handle.db, "SELECT type, xtream_id, name, icon_url, added_at, url FROM favorites", 6,
-                    salvage.favorites);
-    if (salvage.favorites.isEmpty()) // a file from before favourites kept their address
-        readWhatRemains(handle.db, "SELECT type, xtream_id, name, icon_url, added_at, '' FROM favorites", 6,
-                        salvage.favorites);
-    readWhatRemains(handle.db,
-                    "SELECT type, xtream_id, series_id, position_secs, duration_secs, updated_at "
-                    "FROM watch_progress",
-                    6, salvage.progress);
+    if (!db)
+        return std::nullopt;
+    bool read = readWhatRemains(db, "SELECT type, xtream_id, name, icon_url, added_at, url FROM favorites", 6,
+                                salvage.favorites, whole.favorites);
+    if (read && salvage.favorites.isEmpty() &&
+        !whole.favorites) // a file from before favourites kept their address
+        read = readWhatRemains(db, "SELECT type, xtream_id, name, icon_url, added_at, '' FROM favorites", 6,
+                               salvage.favorites, whole.favorites);
+    read =
+        read && readWhatRemains(db,
+                                "SELECT type, xtream_id, series_id, position_secs, duration_secs, updated_at "
+                                "FROM watch_progress",
+                                6, salvage.progress, whole.progress);
+    read = read && readWhatRemains(db,
+                                   "SELECT key, value FROM meta WHERE key = 'last_tab' OR key LIKE "
+                                   "'last_category:%'",
+                                   2, salvage.browsing, whole.browsing);
+    if (!read)
+        return std::nullopt;
     return salvage;
+}
+
+// The rows of `later` replace those of `earlier` with the same key (kind and
+// id, or the meta key): a later salvage read a file the person wrote after
+// the earlier one was taken.
+QList<QVariantList> merged(const QList<QVariantList> &earlier, const QList<QVariantList> &later,
+                           int keyColumns)
+{
+    QMap<QString, QVariantList> byKey;
+    for (const QList<QVariantList> *rows : {&earlier, &later}) {
+        for (const QVariantList &row : *rows) {
+            QString key;
+            for (int i = 0; i < keyColumns; ++i)
+                key += row.value(i).toString() + QLatin1Char('\x1f');
+            byKey.insert(key, row);
+        }
+    }
+    return byKey.values();
+}
+
+// The rows kept in `file` (a restore owed, a copy), or nothing when there is
+// none or it cannot be read whole.
+std::optional<Salvage> readRows(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint32 version = 0;
+    Salvage salvage;
+    in >> magic >> version;
+    if (magic != kRestoreMagic || version != kRestoreVersion)
+        return std::nullopt;
+    in >> salvage.favorites >> salvage.progress >> salvage.browsing;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return salvage;
+}
+
+// Writes rows to `fileName` whole (to a new file, synced, then put in the
+// old one's place) or not at all.
+bool writeRows(const QString &fileName, const Salvage &salvage)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << kRestoreMagic << kRestoreVersion << salvage.favorites << salvage.progress << salvage.browsing;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The write is flushed and checked here: commit() alone puts a file whose
+    // buffered write failed (a full disk) in place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool bindRow(sqlite3_stmt *stmt, const QVariantList &row)
@@ -196,9 +373,11 @@ int insertRows(sqlite3 *db, const char *sql, const QList<QVariantList> &rows)
     for (const QVariantList &row : rows) {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        // A row the damage garbled (a kind the table refuses) is left out.
+        // A row the damage garbled (a kind the table refuses) fails and is
+        // left out; one the file already holds (a restore that committed
+        // before its process ended is made again) is kept as it is.
         if (bindRow(stmt, row) && sqlite3_step(stmt) == SQLITE_DONE)
-            written += sqlite3_changes(db) > 0 ? 1 : 0;
+            ++written;
     }
     sqlite3_finalize(stmt);
     return written;
@@ -226,6 +405,7 @@ Verdict inspect(const QString &path, bool thorough)
     if (const QString fault = headerFault(path); !fault.isEmpty())
         return {true, fault};
     if (thorough) {
+        reached(RepairStep::Checking);
         if (const QString fault = quickCheckFault(path); !fault.isEmpty())
             return {true, fault};
     }
@@ -242,61 +422,179 @@ void noteDamaged(const QString &path)
             << QStringLiteral("damage mark not written path=%1").arg(util::logValue(mark.fileName()));
 }
 
-Salvage setAside(const QString &path)
+SetAsideOutcome setAside(const QString &path)
 {
+    // Marked first: a process that ends before the file has moved sets it
+    // aside at its next open.
+    noteDamaged(path);
+    if (!waitUntilLetGo(path)) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("damaged file kept in place, still open in this process path=%1")
+                   .arg(util::logValue(path));
+        return SetAsideOutcome::StillOpen;
+    }
+    // The file's write lock is held from the read of the rows to the move: a
+    // writer of another process waits for it, then finds the file moved and
+    // writes to the new one. A file too damaged to lock is read as it is.
+    Handle locked(path, SQLITE_OPEN_READWRITE);
+    if (locked.db && sqlite3_exec(locked.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(locked.db) & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("damaged file kept in place, its lock was not free path=%1")
+                       .arg(util::logValue(path));
+            return SetAsideOutcome::StillOpen;
+        }
+        if (isPassingFailure(code)) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("damaged file kept in place, it could not be locked now path=%1")
+                       .arg(util::logValue(path));
+            return SetAsideOutcome::RowsNotKept;
+        }
+    }
+    // SQLite refuses a file shorter than its header says unless the schema is
+    // taken as it is; only reads follow.
+    if (locked.db)
+        sqlite3_exec(locked.db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    Wholeness whole;
+    std::optional<Salvage> read = readSalvage(locked.db, whole);
+    if (!read) {
+        const int code = locked.db ? sqlite3_extended_errcode(locked.db) & 0xff : SQLITE_CANTOPEN;
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("damaged file kept in place, it could not be read now path=%1 error=%2")
+                   .arg(util::logValue(path), QString::number(code));
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? SetAsideOutcome::StillOpen
+                                                            : SetAsideOutcome::RowsNotKept;
+    }
+    Salvage salvage = std::move(*read);
+    // A table the damage took rows of gets the rows of the copy the person's
+    // writer kept; the rows still read win, being as new or newer.
+    if (!(whole.favorites && whole.progress && whole.browsing)) {
+        if (const std::optional<Salvage> copy = readRows(copyOf(path))) {
+            if (!whole.favorites)
+                salvage.favorites = merged(copy->favorites, salvage.favorites, 2);
+            if (!whole.progress)
+                salvage.progress = merged(copy->progress, salvage.progress, 2);
+            if (!whole.browsing)
+                salvage.browsing = merged(copy->browsing, salvage.browsing, 1);
+        }
+    }
+    if (const std::optional<Salvage> earlier = readRows(restoreOwedOf(path))) {
+        salvage.favorites = merged(earlier->favorites, salvage.favorites, 2);
+        salvage.progress = merged(earlier->progress, salvage.progress, 2);
+        salvage.browsing = merged(earlier->browsing, salvage.browsing, 1);
+    } else if (QFileInfo::exists(restoreOwedOf(path))) {
+        // Not one this program wrote (it writes them whole): replaced below.
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("owed restore unreadable, replaced path=%1")
+                                                 .arg(util::logValue(restoreOwedOf(path)));
+    }
+    if (!writeRows(restoreOwedOf(path), salvage)) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("damaged file kept in place, its rows could not be saved path=%1")
+                   .arg(util::logValue(path));
+        return SetAsideOutcome::RowsNotKept;
+    }
+    reached(RepairStep::SalvageKept);
+
     const QString aside = path + QLatin1String(kSetAsideSuffix);
-    // The journal files move with the file: its latest writes may still be
-    // in the write-ahead log, which SQLite pairs with the file by name.
+    // The earlier damaged copy goes first: its rows are restored or owed. The
+    // journal files move before the file, so that no write-ahead log is ever
+    // left beside a file it does not belong to (SQLite pairs them by name and
+    // would lay the old log's pages over a new file).
+    QFile::remove(aside);
     for (const char *suffix : kJournalSuffixes)
         QFile::remove(aside + QLatin1String(suffix));
-    bool moved = moveFile(path, aside);
+    bool moved = true;
     for (const char *suffix : kJournalSuffixes)
         moved = moveFile(path + QLatin1String(suffix), aside + QLatin1String(suffix)) && moved;
-    QFile::remove(damagedMarkOf(path));
+    moved = moveFile(path, aside) && moved;
     if (!moved) {
-        // Whatever stays in the way of a new file goes.
+        // Whatever stays in the way of a new file goes: its rows are owed.
         QFile::remove(path);
         for (const char *suffix : kJournalSuffixes)
             QFile::remove(path + QLatin1String(suffix));
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("damaged file not set aside, removed path=%1").arg(util::logValue(path));
-        return {};
     }
-    Salvage salvage = readSalvage(aside);
+    QFile::remove(damagedMarkOf(path));
     qCWarning(lcDatabase()).noquote()
         << QStringLiteral("damaged file set aside path=%1 favorites=%2 positions=%3")
                .arg(util::logValue(aside), QString::number(salvage.favorites.size()),
                     QString::number(salvage.progress.size()));
-    return salvage;
+    reached(RepairStep::SetAside);
+    return SetAsideOutcome::Done;
 }
 
-int restore(const QString &path, const Salvage &salvage)
+Restored restoreOwed(const QString &path)
 {
-    if (salvage.favorites.isEmpty() && salvage.progress.isEmpty())
-        return 0;
+    Restored restored;
+    if (!QFileInfo::exists(restoreOwedOf(path)))
+        return restored;
+    restored.owed = true;
+    const std::optional<Salvage> salvage = readRows(restoreOwedOf(path));
+    if (!salvage) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("owed restore unreadable path=%1").arg(util::logValue(restoreOwedOf(path)));
+        return restored;
+    }
     Handle handle(path, SQLITE_OPEN_READWRITE);
     if (!handle.db || sqlite3_exec(handle.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return 0;
-    int written =
+        return restored;
+    restored.favorites =
         insertRows(handle.db,
-                   "INSERT OR IGNORE INTO favorites (type, xtream_id, name, icon_url, added_at, url) "
-                   "VALUES (?, ?, coalesce(?, ''), coalesce(?, ''), coalesce(?, 0), coalesce(?, ''))",
-                   salvage.favorites);
-    written += insertRows(handle.db,
-                          "INSERT OR IGNORE INTO watch_progress (type, xtream_id, series_id, position_secs, "
-                          "duration_secs, updated_at) VALUES (?, ?, coalesce(?, 0), coalesce(?, 0), "
-                          "coalesce(?, 0), coalesce(?, 0))",
-                          salvage.progress);
+                   "INSERT INTO favorites (type, xtream_id, name, icon_url, added_at, url) "
+                   "VALUES (?, ?, coalesce(?, ''), coalesce(?, ''), coalesce(?, 0), coalesce(?, '')) "
+                   "ON CONFLICT DO NOTHING",
+                   salvage->favorites);
+    restored.positions =
+        insertRows(handle.db,
+                   "INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, "
+                   "duration_secs, updated_at) VALUES (?, ?, coalesce(?, 0), coalesce(?, 0), "
+                   "coalesce(?, 0), coalesce(?, 0)) ON CONFLICT DO NOTHING",
+                   salvage->progress);
+    insertRows(handle.db, "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT DO NOTHING",
+               salvage->browsing);
+    reached(RepairStep::Restoring);
     if (sqlite3_exec(handle.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("owed restore not committed path=%1 error=%2")
+                   .arg(util::logValue(path), util::logValue(QString::fromUtf8(sqlite3_errmsg(handle.db))));
         sqlite3_exec(handle.db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return 0;
+        restored.favorites = restored.positions = 0;
+        return restored;
     }
-    return written;
+    reached(RepairStep::Restored);
+    restored.committed = true;
+    QFile::remove(restoreOwedOf(path));
+    qCInfo(lcDatabase()).noquote() << QStringLiteral(
+                                          "owed restore committed path=%1 favorites=%2 positions=%3")
+                                          .arg(util::logValue(path), QString::number(restored.favorites),
+                                               QString::number(restored.positions));
+    return restored;
+}
+
+void keepCopy(const QString &path, sqlite3 *db)
+{
+    Wholeness whole;
+    const std::optional<Salvage> rows = readSalvage(db, whole);
+    // A copy is only replaced by a whole one.
+    if (!rows || !(whole.favorites && whole.progress && whole.browsing))
+        return;
+    if (!writeRows(copyOf(path), *rows))
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("copy of the person's rows not written path=%1")
+                                                 .arg(util::logValue(copyOf(path)));
+}
+
+void setRepairStepHook(std::function<void(RepairStep)> hook)
+{
+    QMutexLocker lock(&g_hookMutex);
+    g_stepHook = std::move(hook);
 }
 
 QStringList companionFiles(const QString &path)
 {
-    QStringList files = {path + QLatin1String(kSetAsideSuffix), damagedMarkOf(path), useMarkOf(path)};
+    QStringList files = {path + QLatin1String(kSetAsideSuffix), damagedMarkOf(path), useMarkOf(path),
+                         restoreOwedOf(path), copyOf(path)};
     for (const char *suffix : kJournalSuffixes)
         files << path + QLatin1String(kSetAsideSuffix) + QLatin1String(suffix);
     return files;

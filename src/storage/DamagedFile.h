@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+struct sqlite3;
+
 namespace storage {
 
 // A playlist file SQLite can no longer read whole: how it is found, set
@@ -18,6 +22,7 @@ struct Salvage
 {
     QList<QVariantList> favorites; // type, xtream_id, name, icon_url, added_at, url
     QList<QVariantList> progress;  // type, xtream_id, series_id, position_secs, duration_secs, updated_at
+    QList<QVariantList> browsing;  // key, value: the last tab and the last category of each tab
 };
 
 // What inspect() found.
@@ -37,14 +42,53 @@ Verdict inspect(const QString &path, bool thorough);
 // even when this process ends first. Any thread.
 void noteDamaged(const QString &path);
 
-// Moves the file and its journal files to "<path>.damaged" (replacing an
-// earlier damaged copy) and returns what could still be read of the
-// favourites and watch positions. The file at `path` is gone afterwards.
-Salvage setAside(const QString &path);
+// Keeps a copy of the person's rows, as the connection `db` to the file at
+// `path` reads them now, beside the file (written whole or not at all). A
+// repair adds from it the rows of a table whose pages the damage took (the
+// schema's page, a table's only page). Called by the person's writer after
+// its writes.
+void keepCopy(const QString &path, sqlite3 *db);
 
-// Writes the salvaged rows into the new file at `path` (open and at the
-// current schema). Returns the number of rows written.
-int restore(const QString &path, const Salvage &salvage);
+// Reads what can still be read of the person's rows in the damaged file at
+// `path` (favourites, watch positions, the last tab and categories) and
+// keeps them as a restore owed to `path`, in a file beside it written whole
+// or not at all (added to a restore still owed from an earlier repair); only
+// then moves the file and its journal files to "<path>.damaged", replacing
+// an earlier damaged copy, whose rows are restored or owed by then.
+// Waits first (bounded) until no connection of this process has the file
+// open. Unless done, the file stays where it is, noted as damaged.
+enum class SetAsideOutcome {
+    Done,
+    RowsNotKept, // the disk is full, or the folder cannot be written
+    StillOpen,   // a connection of this process did not let go of it, or another's lock stayed
+};
+SetAsideOutcome setAside(const QString &path);
+
+// What restoreOwed() did.
+struct Restored
+{
+    bool owed = false;      // a restore was owed to the file
+    bool committed = false; // ... and is in the file now, and no longer owed
+    int favorites = 0;      // rows of the restore the file holds now
+    int positions = 0;
+};
+
+// When a restore is owed to the file at `path` (open and at the current
+// schema), writes its rows into the file in one transaction, rows the file
+// already holds left as they are, and forgets them once that has committed.
+// A restore that fails stays owed, for the next open.
+Restored restoreOwed(const QString &path);
+
+// The steps of a repair, for tests that end a process or hold a thread at one of them.
+enum class RepairStep {
+    Checking,    // every page is being checked (inspect, thorough)
+    SalvageKept, // the rows are owed; the damaged file is still in place
+    SetAside,    // the damaged file has moved; no new file yet
+    Restoring,   // the restore's transaction is written, not committed
+    Restored,    // committed, not yet forgotten
+};
+// Called at each step on the thread that runs it; empty: nothing is called.
+void setRepairStepHook(std::function<void(RepairStep)> hook);
 
 // The files that set-aside and marks leave beside a playlist file, for its removal.
 QStringList companionFiles(const QString &path);

@@ -4,6 +4,7 @@
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/DamagedFile.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 
@@ -223,6 +224,20 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
             return Outcome::Dropped;
         }
     }
+    int moved = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (moved) {
+        // The file was set aside under this connection (a repair, in this or
+        // another process): the write goes to the file at the path now, and
+        // waits while there is none yet.
+        transaction.rollback();
+        link.close();
+        if (!QFileInfo::exists(path) || !link.open(path)) {
+            cause = FailureCause::CannotWrite;
+            return Outcome::Retry;
+        }
+        return runOne(link, item, announced, drainDeadline, cause);
+    }
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
         cause = causeOf(sqlite3_extended_errcode(handle));
@@ -316,6 +331,15 @@ void UserWriter::State::run()
         } else if (outcome == Outcome::Landed) {
             troubled = false;
             retryMs = kFirstRetryMs;
+            // After the last write of a run: the copy a repair falls back on
+            // when the damage took the pages of the person's rows.
+            bool last = false;
+            {
+                std::lock_guard lock(mutex);
+                last = queue.empty();
+            }
+            if (last)
+                damaged_file::keepCopy(path, link.handle);
         } else if (cause) {
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("user write dropped op=%1 reason=%2")

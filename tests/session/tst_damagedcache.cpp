@@ -4,22 +4,33 @@
 // favourites and watch positions it can still read, loads the playlist anew
 // and says so. The damage is found when SQLite reports it, and by a check of
 // every page when the last run ended with the file open (a child process of
-// this test, killed).
+// this test, killed). What the person kept survives a process killed at any
+// step of the repair, a full disk during it, and a connection of the process
+// that lets go of the file late.
 
 #include "backend/ApiClient.h"
+#include "core/cathide/CategoryHide.h"
 #include "core/config/CacheConfig.h"
+#include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
+#include "storage/Connection.h"
+#include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
+#include "support/ThreadGate.h"
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,8 +38,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <csignal>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
 using app::PlaylistSession;
 using testsupport::XtreamStandIn;
@@ -36,6 +53,9 @@ using testsupport::XtreamStandIn;
 namespace {
 
 const char *kChildVariable = "LUMIVEX_DAMAGE_CHILD";
+const char *kChildStopVariable = "LUMIVEX_DAMAGE_CHILD_STOP";     // the repair step the child stops at
+const char *kChildWritesVariable = "LUMIVEX_DAMAGE_CHILD_WRITES"; // the child writes favourites
+constexpr int kBatch = 40;                                        // favourites the child writes in one go
 const QString kId = QStringLiteral("pl_1");
 constexpr qint64 kNow = 1'800'000'000'000; // the injected clock
 constexpr qint64 kHour = 3'600'000;
@@ -144,6 +164,14 @@ qint64 seedPlaylist(XtreamStandIn &provider)
         ok &= execSql(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, position_secs, "
                                      "duration_secs, updated_at) VALUES ('movie', %1, 600, 5400, 1)")
                           .arg(200 + i));
+    {
+        // The person's last write, as the page makes it.
+        storage::PlaylistDb db;
+        db.setBackgroundWrites(true);
+        ok &= db.open(1, kId);
+        ok &= db.setLastActiveTab(QStringLiteral("movies"));
+        ok &= db.waitForWrites(30000);
+    }
     ok &= execSql(
         QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'").arg(kNow - kHour));
     ok &= execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -188,16 +216,100 @@ QString childOpenMark()
     return dbPath() + QStringLiteral(".child-open");
 }
 
+QString childStopMark()
+{
+    return dbPath() + QStringLiteral(".child-stopped");
+}
+
+// Says the child reached the step its test ends it at, and waits there for its end.
+[[noreturn]] void stopHere()
+{
+    QFile mark(childStopMark());
+    (void)mark.open(QIODevice::WriteOnly);
+    mark.close();
+    for (;;)
+        ::pause();
+}
+
+// The repair steps a child stops at, by name; "new file" is the new file's
+// first connection, before its schema.
+void stopChildAt(const QString &step)
+{
+    using storage::damaged_file::RepairStep;
+    const QHash<QString, RepairStep> steps = {{QStringLiteral("rows kept"), RepairStep::SalvageKept},
+                                              {QStringLiteral("set aside"), RepairStep::SetAside},
+                                              {QStringLiteral("restoring"), RepairStep::Restoring},
+                                              {QStringLiteral("restored"), RepairStep::Restored}};
+    if (step == u"new file") {
+        storage::damaged_file::setRepairStepHook([](RepairStep reached) {
+            if (reached == RepairStep::SetAside)
+                storage::setConnectionSetup([](QSqlDatabase &, storage::ConnectionRole) { stopHere(); });
+        });
+        return;
+    }
+    const RepairStep stopAt = steps.value(step);
+    storage::damaged_file::setRepairStepHook([stopAt](RepairStep reached) {
+        if (reached == stopAt)
+            stopHere();
+    });
+}
+
+QString childMark(const char *name)
+{
+    return dbPath() + QLatin1Char('.') + QLatin1String(name);
+}
+
+bool touch(const QString &path)
+{
+    QFile mark(path);
+    return mark.open(QIODevice::WriteOnly);
+}
+
+// The child as a second window on the playlist: it adds favourites (ids from
+// `first`) and says so once its writer has put them in the file.
+void addFavourites(storage::PlaylistDb *db, int first, const char *doneMark)
+{
+    for (int id = first; id < first + kBatch; ++id) {
+        storage::ContentRow row;
+        row.kind = QStringLiteral("live");
+        row.id = id;
+        row.name = QStringLiteral("Child %1").arg(id);
+        db->addFavorite(row);
+    }
+    if (db->waitForWrites(60000))
+        touch(childMark(doneMark));
+}
+
+void runWriterChild(PlaylistSession &session)
+{
+    QObject::connect(&session, &PlaylistSession::readyToBrowse, &session, [&session] {
+        addFavourites(session.database(), 1000, "first-written");
+        // The second batch once the other process has repaired the file.
+        auto *poll = new QTimer(&session);
+        QObject::connect(poll, &QTimer::timeout, &session, [&session, poll] {
+            if (!QFileInfo::exists(childMark("write-again")))
+                return;
+            poll->stop();
+            addFavourites(session.database(), 2000, "second-written");
+        });
+        poll->start(20);
+    });
+}
+
 int runChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     testsupport::applyApplicationIdentity();
+    if (qEnvironmentVariableIsSet(kChildStopVariable))
+        stopChildAt(qEnvironmentVariable(kChildStopVariable));
     PlaylistSession session(nullptr);
     session.setTimings(quickTimings());
     QObject::connect(&session, &PlaylistSession::readyToBrowse, [] {
         QFile mark(childOpenMark());
         (void)mark.open(QIODevice::WriteOnly);
     });
+    if (qEnvironmentVariableIsSet(kChildWritesVariable))
+        runWriterChild(session);
     session.open(playlistFor(qEnvironmentVariable(kChildVariable)), true);
     return app.exec();
 }
@@ -220,6 +332,70 @@ void killedWhileOpen(XtreamStandIn &provider)
     QFile::remove(childOpenMark());
 }
 
+// Runs a child that opens the damaged playlist until it reaches `step` of
+// the repair, then kills it.
+void killedAtRepairStep(XtreamStandIn &provider, const QString &step)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    env.insert(QString::fromLatin1(kChildStopVariable), step);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(childStopMark()) || child.state() == QProcess::NotRunning,
+                             60000);
+    QCOMPARE(child.state(), QProcess::Running);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QFile::remove(childStopMark());
+}
+
+// Every write that would make a file longer fails in the kernel while it
+// lives (EFBIG): what a full disk does to the repair's writes.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit none = m_before;
+        none.rlim_cur = 0;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_before); }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before = {};
+    bool m_set = false;
+};
+
+// The digest of a file and its write-ahead log.
+QByteArray fileDigest(const QString &path)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &name : {path, path + QStringLiteral("-wal")}) {
+        QFile file(name);
+        if (name == path && !file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        if (file.isOpen() || file.open(QIODevice::ReadOnly))
+            hash.addData(&file);
+    }
+    return hash.result().toHex();
+}
+
+// Everything the person kept is in the playlist's file.
+void verifyPersonalKept()
+{
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM meta WHERE key = 'last_tab' AND value = 'movies'")),
+             1);
+}
+
 } // namespace
 
 class TestDamagedCache : public QObject
@@ -233,6 +409,12 @@ private slots:
     void guideDamageFoundByItsReads();
     void guideDamageFoundAfterKilledRun();
     void intactFileAfterKilledRunIsKept();
+    void repairKilledAtEachStepKeepsEverything_data();
+    void repairKilledAtEachStepKeepsEverything();
+    void fullDiskDuringRepairKeepsEverything();
+    void connectionLettingGoLateKeepsTheRestore();
+    void secondProcessWritesReachTheNewFile();
+    void eachDamagedPageKeepsEverything();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -248,16 +430,14 @@ void TestDamagedCache::init()
 void TestDamagedCache::damagedFileOpensAndLoadsAnew_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("personalKept");
-    // The first page holds the map of every table: nothing of the person's can be found.
-    QTest::newRow("noise over the head") << "head" << false;
-    QTest::newRow("cut in half") << "cut" << true;
+    // The first page holds the map of every table: the person's rows come from the copy their writer kept.
+    QTest::newRow("noise over the head") << "head";
+    QTest::newRow("cut in half") << "cut";
 }
 
 void TestDamagedCache::damagedFileOpensAndLoadsAnew()
 {
     QFETCH(QString, damage);
-    QFETCH(bool, personalKept);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
     if (damage == u"head") {
@@ -267,24 +447,34 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
         QVERIFY(file.resize(file.size() / 2));
     }
 
+    // A hidden category lives in the settings, beside the playlist's file.
+    const QString hiddenCategory = QStringLiteral("live|2");
+    cathide::setHidden(kId, true, hiddenCategory, true);
+
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
+    QVERIFY(cathide::isHidden(kId, true, hiddenCategory));
     // A visible load of the whole catalogue, announced to the person.
     QCOMPARE(watch.events.first(), QStringLiteral("syncStarting"));
     QCOMPARE(integrity(), QStringLiteral("ok"));
     QVERIFY(repaired.isValid());
     QCOMPARE(repaired.size(), 1);
     QVERIFY(repaired.first().first().toString().contains(QStringLiteral("damaged")));
+    // The notice says what was kept.
+    QVERIFY2(repaired.first().first().toString().contains(
+                 QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
+                     .arg(kFavourites)
+                     .arg(kPositions)),
+             qPrintable(repaired.first().first().toString()));
 
     QCOMPARE(integrity(), QStringLiteral("ok"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
              qint64(provider.catalogue().spec().liveStreams));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), personalKept ? kFavourites : 0);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), personalKept ? kPositions : 0);
-    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100) == personalKept);
+    verifyPersonalKept();
+    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100));
     // The damaged file is kept aside, not in the playlist's place.
     QVERIFY(QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
 
@@ -346,10 +536,10 @@ void TestDamagedCache::guideDamageFoundAfterKilledRun()
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
-    // Found by the open itself, before anything is served.
-    QVERIFY(!watch.events.contains("readyToBrowse"));
+    // Found by the open's check, before anything is served.
     QVERIFY(repaired.isValid());
-    QCOMPARE(repaired.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(repaired.size(), 1, 60000);
+    QVERIFY(!watch.events.contains("readyToBrowse"));
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -365,15 +555,267 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     if (QTest::currentTestFailed())
         return;
 
-    // The check after the killed run finds every page well: nothing is set aside.
+    // The check after the killed run runs off the window's thread: open()
+    // returns while it is held, and the playlist is served once it is done.
+    QSemaphore checking;
+    QSemaphore checkMayEnd;
+    std::atomic_bool endedByTest{false};
+    storage::damaged_file::setRepairStepHook([&](storage::damaged_file::RepairStep step) {
+        if (step != storage::damaged_file::RepairStep::Checking)
+            return;
+        checking.release();
+        endedByTest = checkMayEnd.tryAcquire(1, 20000);
+    });
+    const auto noHook = qScopeGuard([] { storage::damaged_file::setRepairStepHook({}); });
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QVERIFY(checking.tryAcquire(1, 60000));
+    QCOMPARE(watch.events, QStringList());
+    checkMayEnd.release();
+    // It finds every page well: nothing is set aside.
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.events.isEmpty(), 60000);
+    QVERIFY2(endedByTest, "the check held the window's thread");
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
     QVERIFY(repaired.isValid());
     QCOMPARE(repaired.size(), 0);
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), qint64(20001));
+}
+
+void TestDamagedCache::repairKilledAtEachStepKeepsEverything_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("damagedAgain"); // the new file is damaged too before the next open
+    QTest::newRow("rows kept, file in place") << "rows kept" << false;
+    QTest::newRow("file set aside") << "set aside" << false;
+    QTest::newRow("new file, no schema yet") << "new file" << false;
+    QTest::newRow("restore written, not committed") << "restoring" << false;
+    QTest::newRow("restore committed") << "restored" << false;
+    QTest::newRow("restore not committed, new file damaged") << "restoring" << true;
+}
+
+void TestDamagedCache::repairKilledAtEachStepKeepsEverything()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, damagedAgain);
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    {
+        QFile file(dbPath());
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    killedAtRepairStep(provider, step);
+    if (QTest::currentTestFailed())
+        return;
+    if (damagedAgain) {
+        // A second damage, of the new file, while the restore is still owed.
+        QVERIFY(QFileInfo::exists(dbPath()));
+        writeNoise(0, 4096);
+    }
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    verifyPersonalKept();
+    QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100));
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY2(repaired.first().first().toString().contains(
+                 QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
+                     .arg(kFavourites)
+                     .arg(kPositions)),
+             qPrintable(repaired.first().first().toString()));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
+             qint64(provider.catalogue().spec().liveStreams));
+}
+
+void TestDamagedCache::fullDiskDuringRepairKeepsEverything()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    {
+        QFile file(dbPath());
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    {
+        Watch full;
+        FileSizeLimit limit;
+        QVERIFY(limit.isSet());
+        full.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(full.events.contains("failed") || full.events.contains("finished"), 60000);
+        // Told, not served an empty playlist.
+        QCOMPARE(full.events, QStringList{QStringLiteral("failed")});
+        QVERIFY2(full.failures.first().contains(QStringLiteral("disk may be full")),
+                 qPrintable(full.failures.first()));
+        full.session.reset();
+    }
+
+    // Room again: the next open repairs it and keeps everything.
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    verifyPersonalKept();
+}
+
+void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
+{
+    XtreamStandIn provider;
+    const qint64 beforeGuide = seedPlaylist(provider);
+    QVERIFY(beforeGuide > 0);
+    noiseInGuide(beforeGuide);
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
+
+    // A connection of the process (a writer, a worker) that has read the file
+    // and is slow to let go of it when the file is found damaged, as on a
+    // busy machine, and writes once more before it closes.
+    QSemaphore opened;
+    QSemaphore letGo;
+    std::thread worker([&] {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(dbPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "SELECT COUNT(*) FROM favorites", nullptr, nullptr, nullptr);
+        opened.release();
+        letGo.tryAcquire(1, 5000);
+        // The person's last write through it.
+        sqlite3_exec(db, "INSERT INTO favorites (type, xtream_id, name) VALUES ('live', 999, 'Late')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    QVERIFY(opened.tryAcquire(1, 60000));
+
+    storage::PlaylistDb *db = watch.session.database();
+    for (int i = 0; i < 40; ++i)
+        db->programmesFor(QStringLiteral("ch%1").arg(i), 0, 2'000'000'000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("syncStarting"), 60000);
+    const QByteArray setAside = fileDigest(dbPath() + QStringLiteral(".damaged"));
+    QVERIFY(!setAside.isEmpty());
+    // It writes and lets go now: after the repair, if the repair did not wait for it.
+    letGo.release();
+    worker.join();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    // Nothing wrote into the file set aside.
+    QCOMPARE(fileDigest(dbPath() + QStringLiteral(".damaged")), setAside);
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    // The repair waited for the worker: its write is among the rows kept.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 999")), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
+}
+
+void TestDamagedCache::secondProcessWritesReachTheNewFile()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+
+    // A second process has the playlist open and adds favourites.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    env.insert(QString::fromLatin1(kChildWritesVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    const auto stopChild = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(childMark("first-written")) || child.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(child.state(), QProcess::Running);
+
+    // This one finds the file damaged and repairs it while the other still has it open.
+    storage::damaged_file::noteDamaged(dbPath());
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+
+    // The other process writes again: into the playlist's file, never the one set aside.
+    QVERIFY(touch(childMark("write-again")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(childMark("second-written")) || child.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(child.state(), QProcess::Running);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN 1000 AND 1999")),
+             qint64(kBatch));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN 2000 AND 2999")),
+             qint64(kBatch));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 2 * kBatch);
+}
+
+// The counts a repair notice gives, or -1 when it gives none.
+std::pair<qint64, qint64> keptCounts(const QString &notice)
+{
+    static const QRegularExpression counts(
+        QStringLiteral("Favourites kept: (\\d+)\\. Watch positions kept: (\\d+)\\."));
+    const QRegularExpressionMatch match = counts.match(notice);
+    if (!match.hasMatch())
+        return {-1, -1};
+    return {match.captured(1).toLongLong(), match.captured(2).toLongLong()};
+}
+
+void TestDamagedCache::eachDamagedPageKeepsEverything()
+{
+    XtreamStandIn provider;
+    const qint64 beforeGuide = seedPlaylist(provider);
+    QVERIFY(beforeGuide > 0);
+    // The file and what lies beside it (the copy of the person's rows) as the seed left them.
+    QStringList kept;
+    for (const QString &file : storage::damaged_file::companionFiles(dbPath()) + QStringList{dbPath()}) {
+        if (QFileInfo::exists(file)) {
+            QVERIFY(QFile::copy(file, file + QStringLiteral(".healthy")));
+            kept << file;
+        }
+    }
+    const qint64 pageSize = 4096;
+    QStringList partlyLost;
+    for (qint64 page = 0; page < beforeGuide / pageSize; ++page) {
+        // The workers of the last round's session have let go of the file.
+        QVERIFY(core::waitForRetiredThreads(60000));
+        for (const QString &file :
+             storage::damaged_file::companionFiles(dbPath()) +
+                 QStringList{dbPath(), dbPath() + QStringLiteral("-wal"), dbPath() + QStringLiteral("-shm")})
+            QFile::remove(file);
+        for (const QString &file : std::as_const(kept))
+            QVERIFY(QFile::copy(file + QStringLiteral(".healthy"), file));
+        writeNoise(page * pageSize, pageSize);
+
+        Watch watch;
+        QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+        watch.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed") ||
+                                     watch.events.contains("readyToBrowse"),
+                                 60000);
+        const QString where = QStringLiteral("page %1").arg(page + 1);
+        QVERIFY2(watch.failures.isEmpty(), qPrintable(where));
+        if (repaired.isEmpty())
+            continue; // a page the open does not read: served as it is, found when it is read
+        QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+        const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+        // The notice says what the file holds.
+        QCOMPARE(favourites, scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")));
+        QCOMPARE(positions, scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")));
+        if (favourites < kFavourites || positions < kPositions)
+            partlyLost << where;
+        watch.session.reset();
+    }
+    QVERIFY2(partlyLost.isEmpty(), qPrintable(QStringLiteral("rows of the person's lost to the damage of ") +
+                                              partlyLost.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char **argv)
