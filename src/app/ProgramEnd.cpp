@@ -3,8 +3,7 @@
 #include "app/QuitSignals.h"
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
-#include "core/thread/ExitWork.h"
-#include "storage/UserWriter.h"
+#include "core/thread/BackgroundWork.h"
 #include "ui/shell/AppWindow.h"
 
 #include <QApplication>
@@ -31,12 +30,11 @@ int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window)
 
     qCInfo(lcSystem) << "shutting down";
     window.reset();
-    // What the person saved last is written first, with the writers' own
-    // bound (normally milliseconds: an import gives way at once).
-    storage::UserWriter::waitForAllWriters(storage::UserWriter::kDrainWaitMs);
-    // Picture decodes, old players still stopping and retired workers get one
-    // bounded wait; what still runs after it ends with the process, before
-    // the application object's destructor would wait for it.
+    // One call: what the person saved last is written first (normally
+    // milliseconds: an import gives way at once), then picture decodes, old
+    // players still stopping and retired workers are stopped, all within one
+    // bound; what still runs after it ends with the process, before the
+    // application object's destructor would wait for it.
     core::endBackgroundWorkOrExit(result);
     logger::shutdown();
     return result;

@@ -1,6 +1,7 @@
 #include "storage/UserWriter.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/BackgroundWork.h"
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
@@ -399,14 +400,11 @@ QList<std::shared_ptr<UserWriter::State>> allWriters()
     return running;
 }
 
-// Whether the program's end waited for the writers already.
-std::atomic_bool g_endWaited{false};
-
 // Stops every writer and waits until its thread has left its loop. A write
 // that has ended still has steps to take (it withdraws its wait for the
 // lock, closes its connection), and exit() goes on to destroy the statics
 // those steps use as soon as its handler returns.
-void stopWritersForExit(int timeoutMs)
+bool stopWritersForExit(int timeoutMs)
 {
     const QList<std::shared_ptr<UserWriter::State>> running = allWriters();
     for (const std::shared_ptr<UserWriter::State> &state : std::as_const(running)) {
@@ -421,31 +419,26 @@ void stopWritersForExit(int timeoutMs)
         std::unique_lock lock(state->mutex);
         if (!state->settles.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()),
                                      [&] { return state->finished; })) {
-            return;
+            return false;
         }
     }
-}
-
-void waitAtExit()
-{
-    if (!g_endWaited.load())
-        UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs);
-    stopWritersForExit(UserWriter::kDrainWaitMs);
+    return true;
 }
 
 } // namespace
 
-// Registered once, by the first writer: exit() runs its handlers and destroys
-// static objects in the reverse order of their registration, so everything
-// a write uses (the registries here, the SQL and log statics the opening
-// connection used) still exists while this wait runs.
+// Registered once, by the first writer, as the work the program's end drains
+// first. Everything a write uses (the registries here, the SQL and log
+// statics the opening connection used) is built before, so it still exists
+// when the end runs inside exit().
 void UserWriter::waitForWritersAtExit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         registry();
         ScopedTransaction::isAwaited(QString());
-        std::atexit(waitAtExit);
+        core::addBackgroundWork(
+            {core::BackgroundKind::DrainFirst, UserWriter::waitForAllWriters, {}, stopWritersForExit});
     });
 }
 
@@ -467,7 +460,6 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
 
 bool UserWriter::waitForAllWriters(int timeoutMs)
 {
-    g_endWaited = true;
     const QList<std::shared_ptr<State>> running = allWriters();
     const auto unwritten = [&running] {
         quint64 count = 0;

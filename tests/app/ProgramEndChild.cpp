@@ -5,9 +5,14 @@
 // the playlist page's session is, and takes commands on stdin:
 //   write   a favourite and a watch position, as the person makes them
 //   close   closes the main window, as the person does
-// It prints "opened <database path>" once the database is open and "posted"
-// once the writes are made; the rest is the program's own end.
+//   stuck   leaves an old player whose stop never returns inside the engine,
+//           and a worker that prints "stopping" when the end asks it to stop
+// It prints "opened <database path>" once the database is open, "posted"
+// once the writes are made and "stuck" once the work is left; the rest is
+// the program's own end.
 #include "app/PlayerMain.h"
+#include "core/thread/ExitWork.h"
+#include "engine/vlc/VlcPlayerRetirement.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
 #include "support/PlayerChild.h"
@@ -46,12 +51,30 @@ void write(storage::PlaylistDb *db)
     say("posted");
 }
 
+void stopForever(libvlc_media_player_t *)
+{
+    for (;;)
+        pause();
+}
+
+void leaveStuckWork()
+{
+    player::VlcApi api;
+    api.libvlc_media_player_stop = stopForever;
+    static int player = 0;
+    player::vlc_retire::retire(api, reinterpret_cast<libvlc_media_player_t *>(&player), {}, {});
+    core::addExitWork({[] { say("stopping"); }, {}});
+    say("stuck");
+}
+
 void onCommand(storage::PlaylistDb *db, const QByteArray &command)
 {
     if (command == "write")
         write(db);
     else if (command == "close")
         mainWindow()->close();
+    else if (command == "stuck")
+        leaveStuckWork();
 }
 
 // Once the event loop runs, the window of runPlayer exists.

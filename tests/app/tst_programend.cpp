@@ -4,7 +4,9 @@
 // own run in a second process (ProgramEndChild.cpp) whose writes wait for the
 // playlist file's lock, which this test holds as a long import would: the
 // end must wait for them (and say so in its log) before the process ends,
-// and they land once the lock is let go.
+// and they land once the lock is let go. With work beside them that never
+// ends, the same end writes them first and only then asks the rest to stop,
+// and ends the process itself once the one bound is spent.
 #include "support/TestHome.h"
 
 #include <QProcess>
@@ -55,6 +57,35 @@ private:
     QString m_name = QStringLiteral("tst_programend");
 };
 
+// A display of the run's own, that the test can take away; the child's
+// environment is pointed at it.
+bool startOwnDisplay(QProcess &display, QProcessEnvironment &env)
+{
+    display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!display.waitForStarted(kWaitMs))
+        return false;
+    const QByteArray number = nextLine(display);
+    if (number.isEmpty())
+        return false;
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return true;
+}
+
+// Ends the child the way `end` names.
+void askToEnd(QProcess &child, QProcess &display, const QString &end)
+{
+    if (end == QLatin1String("close"))
+        child.write("close\n");
+    else if (end == QLatin1String("display"))
+        display.kill();
+    else
+        ::kill(pid_t(child.processId()), end == QLatin1String("SIGTERM")  ? SIGTERM
+                                         : end == QLatin1String("SIGHUP") ? SIGHUP
+                                                                          : SIGINT);
+}
+
 } // namespace
 
 class tst_ProgramEnd : public QObject
@@ -82,17 +113,8 @@ private Q_SLOTS:
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
         QProcess display;
-        if (end == QLatin1String("display")) {
-            // A display of this run's own, that the test can take away.
-            display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!display.waitForStarted(kWaitMs))
-                QSKIP("Xvfb cannot be started");
-            const QByteArray number = nextLine(display);
-            QVERIFY2(!number.isEmpty(), "Xvfb gave no display number");
-            env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        }
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
 
         QProcess child;
         child.setProcessEnvironment(env);
@@ -114,14 +136,7 @@ private Q_SLOTS:
         child.write("write\n");
         QCOMPARE(nextLine(child), QByteArray("posted"));
 
-        if (end == QLatin1String("close"))
-            child.write("close\n");
-        else if (end == QLatin1String("display"))
-            display.kill();
-        else
-            ::kill(pid_t(child.processId()), end == QLatin1String("SIGTERM")  ? SIGTERM
-                                             : end == QLatin1String("SIGHUP") ? SIGHUP
-                                                                              : SIGINT);
+        askToEnd(child, display, end);
 
         // The end waits for the writes (and says so), or the process ends
         // without them.
@@ -144,6 +159,78 @@ private Q_SLOTS:
         QCOMPARE(child.exitCode(), exitCode);
         if (exitCode == 0)
             QVERIFY2(log.contains("shutting down"), log.right(2000).constData());
+    }
+
+    void endDrainsWritesThenStopsTheRest_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("window closed") << QStringLiteral("close") << 0;
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM") << 0;
+        QTest::newRow("display gone") << QStringLiteral("display") << 1;
+    }
+
+    // Beside the person's writes, an old player whose stop never returns and
+    // a worker that says when it is asked to stop.
+    void endDrainsWritesThenStopsTheRest()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        Holder file(QString::fromUtf8(opened.mid(7)));
+        QVERIFY(file.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        child.write("write\n");
+        QCOMPARE(nextLine(child), QByteArray("posted"));
+        child.write("stuck\n");
+        QCOMPARE(nextLine(child), QByteArray("stuck"));
+
+        askToEnd(child, display, end);
+
+        // The writes are drained first: while they wait for the file, nothing
+        // has been asked to stop.
+        QByteArray log;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                log += child.readAllStandardError();
+                return log.contains("waiting for user writes") || child.state() == QProcess::NotRunning;
+            },
+            kWaitMs));
+        QVERIFY2(log.contains("waiting for user writes"), log.right(2000).constData());
+        QByteArray said = child.readAllStandardOutput();
+        QVERIFY2(!said.contains("stopping"), said.constData());
+        QVERIFY(file.exec(QStringLiteral("COMMIT")));
+
+        // Then the rest is asked to stop, and as the old player never stops,
+        // the process ends by itself once the bound is spent.
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        said += child.readAllStandardOutput();
+        log += child.readAllStandardError();
+        QVERIFY2(said.contains("stopping"), said.constData());
+        QVERIFY2(log.contains("background work unfinished at exit"), log.right(2000).constData());
+        QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7")), 1);
+        QCOMPARE(
+            file.scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 4242")),
+            1234);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), exitCode);
     }
 };
 

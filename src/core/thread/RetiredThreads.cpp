@@ -1,5 +1,7 @@
 #include "core/thread/RetiredThreads.h"
 
+#include "core/thread/BackgroundWork.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QList>
@@ -26,10 +28,10 @@ QList<QPointer<QThread>> &retired()
 }
 
 // The application object is going: no event loop will run the threads'
-// deferred deletion any more, so the finished ones are deleted here.
-void waitAtExit()
+// deferred deletion any more, so the finished ones are deleted here. The end
+// of all background work has waited for them just before.
+void deleteFinishedAtExit()
 {
-    waitForRetiredThreads(kRetiredThreadExitWaitMs);
     QList<QPointer<QThread>> threads;
     {
         QMutexLocker lock(&retiredMutex());
@@ -55,7 +57,10 @@ void retireThread(QThread *thread)
     QMutexLocker lock(&retiredMutex());
     static bool exitWaitRegistered = false;
     if (!exitWaitRegistered) {
-        qAddPostRoutine(waitAtExit);
+        // In this order: the end of background work, which the second
+        // registers, runs before the deletion.
+        qAddPostRoutine(deleteFinishedAtExit);
+        addBackgroundWork({BackgroundKind::StopAndWait, {}, {}, waitForRetiredThreads});
         exitWaitRegistered = true;
     }
     retired().removeAll(QPointer<QThread>());

@@ -2,40 +2,37 @@
 
 class QThread;
 
-// Work leaves the GUI thread in one of five ways; pick by what the work keeps
-// and who may wait for it:
+// Work leaves the GUI thread on a thread, a pool or a writer that registers
+// with the one owner of background work (BackgroundWork.h) as one of its
+// three kinds, so that every end of the program ends it in one bounded call:
 //
-// 1. A worker object on a thread of its own (QThread, moveToThread, queued
-//    calls): jobs that run in order and keep thread-bound state between them,
-//    above all a SQLite connection (storage::SyncWorker, the guide worker,
-//    xui::SearchWorker) or libVLC's media swaps. The owner never waits for
-//    it: it asks the thread to quit and hands it to core::retireThread below.
-//    The player's swap thread alone is joined by its owner, because libVLC is
-//    torn down right after it.
-// 2. media::startWorkerThread: one run of a worker that can block where no
-//    cancel reaches (FFmpeg opening a stream, a DNS lookup) and whose owner,
-//    a dialog, may close first. The owner cancels and stops listening; the
-//    worker and its thread are deleted together on the GUI thread, which
-//    keeps the owner's QPointer valid until then.
-// 3. QtConcurrent::run with a QFutureWatcher, on the global pool or a pool of
-//    the service: a self-contained job that hands one value back to the GUI
-//    thread (decoding a picture, parsing a playlist, converting an answer)
-//    and shares nothing with it while it runs.
-// 4. QThreadPool::start: a job without an answer (returning freed memory),
-//    or a pool of one thread of the caller's own where queued jobs must land
-//    in order (the offline playlist list's writer).
-// 5. std::thread (or QThread::create) started and joined inside one
-//    function: one computation split over cores, or a blocking call that
-//    needs a thread without queued work of its own (the redirect check).
-//    Never outlives the call.
+// - Drain first: the person's writers (storage::UserWriter), one thread per
+//   playlist file that writes what the person made in order. The end writes
+//   what they hold before it stops anything.
+// - Stop and wait: a worker object on a thread of its own (QThread,
+//   moveToThread, queued calls) for jobs that run in order and keep
+//   thread-bound state, above all a SQLite connection (storage::SyncWorker,
+//   the guide worker, xui::SearchWorker); its owner asks the thread to quit
+//   and hands it to retireThread() below, never waiting for it. Old players
+//   still stopping inside libVLC (engine/vlc/VlcPlayerRetirement.h) and the
+//   image cache's decodes register through addExitWork() (ExitWork.h).
+// - Thread pool: QtConcurrent::run with a QFutureWatcher, or
+//   QThreadPool::start, for self-contained jobs (decoding a picture, parsing
+//   a playlist, returning freed memory) on the global pool, which the owner
+//   registers itself, or on a pool of the service that it registers.
+//
+// Two ways never outlive their owner and need no registration: the player's
+// swap thread, joined by its owner because libVLC is torn down right after
+// it, and a std::thread (or QThread::create) started and joined inside one
+// function. media::startWorkerThread runs one worker that can block where no
+// cancel reaches (FFmpeg opening a stream); the worker and its thread are
+// deleted together on the GUI thread, which keeps the owner's QPointer valid.
 namespace core {
 
 // Lets an owner stop a worker thread without waiting for it. The thread is
 // asked to quit by the caller; from here on it deletes itself once it has
-// finished. Threads still running when the application object goes are
-// waited for there, at most `exitWaitMs` in total, so no thread outlives the
-// objects it uses. The program itself ends them earlier, within the one
-// bound of all background work (ExitWork.h). Needs an application object:
+// finished. The end of background work waits for it within its one bound,
+// so no thread outlives the objects it uses. Needs an application object:
 // its event loop deletes the thread.
 void retireThread(QThread *thread);
 
@@ -43,7 +40,7 @@ void retireThread(QThread *thread);
 int runningRetiredThreads();
 
 // Waits for every retired thread, at most `timeoutMs` in total; true when all
-// have finished. Runs by itself when the application object is destroyed.
+// have finished. The end of background work calls it.
 bool waitForRetiredThreads(int timeoutMs);
 
 inline constexpr int kRetiredThreadExitWaitMs = 5000;

@@ -18,7 +18,7 @@ namespace player::vlc_retire {
 // destroyed while one of its old players still stops. They are joined when
 // they are done (at the next retirement); when the program ends they are
 // waited for only within the exit bound of all background work
-// (core/thread/ExitWork.h).
+// (core/thread/BackgroundWork.h).
 
 // Counts the players of one controller that are still stopping, so that a
 // burst of changes keeps a bounded number of old streams alive.
