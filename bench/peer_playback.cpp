@@ -323,7 +323,9 @@ int main(int argc, char **argv)
                                    {QStringLiteral("--no-config"), QStringLiteral("--pause"),
                                     QStringLiteral("--ao=null"), QStringLiteral("--vo=x11"),
                                     QStringLiteral("--geometry=%1").arg(geometry),
-                                    QStringLiteral("--input-file=/dev/stdin"), clip},
+                                    // Commands on its standard input (mpv 0.35
+                                    // has no --input-file any more).
+                                    QStringLiteral("--input-ipc-client=fd://0"), clip},
                                    "cycle pause\n", seconds);
         for (const auto &[name, usage] : rows)
             printRow(name + '_' + tag, usage);

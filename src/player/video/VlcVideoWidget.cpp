@@ -254,6 +254,12 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     m_paintTimer.setSingleShot(true);
     m_paintTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_paintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_geometryRetry.setSingleShot(true);
+    m_geometryRetry.setInterval(kGeometryRetryMs);
+    connect(&m_geometryRetry, &QTimer::timeout, this, [this] {
+        if (m_store.hasFrame() && m_store.needsGeometryCheck())
+            presentNewest();
+    });
 }
 
 VlcVideoWidget::~VlcVideoWidget()
@@ -401,7 +407,10 @@ void VlcVideoWidget::checkGeometry()
     // it answers, about once a second: a decoder that describes its output
     // late (four players starting on a busy machine) still gets its picture
     // drawn at the right shape.
-    const bool firstCheck = m_store.needsGeometryCheck();
+    // The count starts again at a new negotiation only: a picture that
+    // waits undrawn for its geometry is checked again, and counts.
+    const bool firstCheck = m_newNegotiation.exchange(false);
+    const bool wasUnchecked = m_store.needsGeometryCheck();
     if (firstCheck) {
         m_geometryTries = 0;
         m_geometryAnswered = false;
@@ -433,7 +442,8 @@ void VlcVideoWidget::checkGeometry()
     m_geometryAnswered = m_geometryAnswered || answered || !m_controller;
     // The picture delivered before its geometry was checked is not drawn
     // yet; it is, now, at the shape it has.
-    if ((firstCheck || changed) && !m_openGL)
+    const bool nowChecked = wasUnchecked && !m_store.needsGeometryCheck();
+    if ((firstCheck || changed || nowChecked) && !m_openGL)
         m_painted.redoLater();
     if (changed) {
         const QSize size = m_store.videoSize();
@@ -516,6 +526,7 @@ void VlcVideoWidget::negotiateBuffers(const QSize &buffer, const QSize &picture,
     QMutexLocker lock(&m_painted.bufferMutex());
     m_store.negotiate(buffer, picture, offered);
     m_painted.dropLocked();
+    m_newNegotiation.store(true);
 }
 
 void VlcVideoWidget::releaseBuffers()
@@ -557,9 +568,14 @@ void VlcVideoWidget::presentNewest()
 {
     checkGeometry();
     schedulePaint();
-    // A picture blanked since it was queued (a new stream began), or one
-    // that waits for libVLC to describe it, is not going to be shown.
-    if (m_store.hasFrame() && !m_store.needsGeometryCheck())
+    // A picture blanked since it was queued (a new stream began) is not
+    // going to be shown; one that waits for libVLC to describe it is shown
+    // once it has (asked again here without waiting for the next picture).
+    if (!m_store.hasFrame())
+        return;
+    if (m_store.needsGeometryCheck())
+        m_geometryRetry.start();
+    else
         emit framePresented();
 }
 

@@ -171,6 +171,8 @@ private:
     static constexpr int kProvisionalAfterTries = 12;
     static constexpr int kGeometryRetryEvery = 25;
     int m_geometryTries = 0;
+    // Set by each negotiation (libVLC's thread), taken by checkGeometry.
+    std::atomic<bool> m_newNegotiation{false};
     bool m_geometryAnswered = false;
     QRect m_drawnViewport;
     const bool m_openGL;
@@ -180,6 +182,11 @@ private:
     // refresh of the screen.
     QElapsedTimer m_paintClock;
     QTimer m_paintTimer;
+    // Asks libVLC again for a picture's geometry while it waits undrawn: a
+    // stream of stills delivers its next picture seconds later, and its
+    // first would otherwise wait kProvisionalAfterTries pictures to show.
+    QTimer m_geometryRetry;
+    static constexpr int kGeometryRetryMs = 50;
     // Painting without OpenGL: each picture converted as it is delivered.
     PaintedPicture m_painted;
 };

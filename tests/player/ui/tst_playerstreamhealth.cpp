@@ -127,7 +127,9 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     p->play(live(QStringLiteral("/radio.ts")));
     // Several of the stream's pictures, well past the connect watchdog's 12 s.
     QTRY_VERIFY_WITH_TIMEOUT(decodedPictures >= pictures, 90000);
-    QVERIFY(shown);
+    // A picture is shown once libVLC has described its shape (or, for a
+    // decoder that does not, a moment later at the buffer's shape).
+    QTRY_VERIFY_WITH_TIMEOUT(shown, 30000);
     QCOMPARE(p->state(), Player::Playing);
     QVERIFY2(!afterFirstPicture.contains(Player::Buffering), "buffering shown on a stream that plays");
     QVERIFY(!afterFirstPicture.contains(Player::Error));
