@@ -514,6 +514,40 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>تعذّر حفظ أي تغيير (%n).</numerusform>
+            <numerusform>تعذّر حفظ تغيير واحد.</numerusform>
+            <numerusform>تعذّر حفظ تغييرين.</numerusform>
+            <numerusform>تعذّر حفظ %n تغييرات.</numerusform>
+            <numerusform>تعذّر حفظ %n تغييرًا.</numerusform>
+            <numerusform>تعذّر حفظ %n تغيير.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>القرص ممتلئ. أفرغ بعض المساحة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>لا يمكن الكتابة في ملف قائمة التشغيل. اجعله قابلًا للكتابة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>الخروج دونها</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>No se pudo guardar %n cambio.</numerusform>
+            <numerusform>No se pudieron guardar %n cambios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>El disco está lleno. Libere espacio e inténtelo de nuevo, o salga sin estos cambios.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>No se puede escribir el archivo de la lista. Haga que se pueda escribir e inténtelo de nuevo, o salga sin estos cambios.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Salir sin ellos</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>%n modification n’a pas pu être enregistrée.</numerusform>
+            <numerusform>%n modifications n’ont pas pu être enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Le disque est plein. Libérez de la place et réessayez, ou quittez sans ces modifications.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Le fichier de la playlist ne peut pas être écrit. Rendez-le accessible en écriture et réessayez, ou quittez sans ces modifications.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Quitter sans elles</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -3875,7 +3905,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
-        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu'il y aura de la place.</translation>
+        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
         <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
@@ -3883,7 +3913,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>A change could not be saved. The page shows what is saved.</source>
-        <translation>Une modification n'a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
+        <translation>Une modification n&apos;a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
     </message>
 </context>
 <context>

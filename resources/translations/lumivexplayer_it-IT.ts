@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Non è stato possibile salvare %n modifica.</numerusform>
+            <numerusform>Non è stato possibile salvare %n modifiche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Il disco è pieno. Libera spazio e riprova, oppure esci senza queste modifiche.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Il file della playlist non può essere scritto. Rendilo scrivibile e riprova, oppure esci senza queste modifiche.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Esci senza salvarle</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

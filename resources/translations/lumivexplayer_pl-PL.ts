@@ -511,6 +511,37 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n zmiany.</numerusform>
+            <numerusform>Nie udało się zapisać %n zmian.</numerusform>
+            <numerusform>Nie udało się zapisać %n zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Dysk jest pełny. Zwolnij miejsce i spróbuj ponownie albo zakończ bez tych zmian.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Nie można zapisać pliku playlisty. Zezwól na zapis i spróbuj ponownie albo zakończ bez tych zmian.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Zmiany niezapisane</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Zakończ bez nich</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Não foi possível salvar %n alteração.</numerusform>
+            <numerusform>Não foi possível salvar %n alterações.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>O disco está cheio. Libere espaço e tente novamente, ou saia sem estas alterações.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>O arquivo da playlist não pode ser gravado. Permita a gravação e tente novamente, ou saia sem estas alterações.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Sair sem elas</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

@@ -511,6 +511,37 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n изменение.</numerusform>
+            <numerusform>Не удалось сохранить %n изменения.</numerusform>
+            <numerusform>Не удалось сохранить %n изменений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Диск заполнен. Освободите место и повторите попытку или выйдите без этих изменений.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Файл плейлиста недоступен для записи. Разрешите запись и повторите попытку или выйдите без этих изменений.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Изменения не сохранены</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Выйти без них</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

@@ -509,6 +509,35 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>%n değişiklik kaydedilemedi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Disk dolu. Yer açıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Oynatma listesinin dosyasına yazılamıyor. Yazılabilir yapıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Değişiklikler kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Onlarsız çık</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>

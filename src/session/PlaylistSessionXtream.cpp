@@ -433,7 +433,7 @@ QString PlaylistSession::storeFailureSentence(storage::SqliteFailure failure,
     case storage::SqliteFailure::DiskFull:
         return tr(
             "Couldn't save the playlist to the cache: the disk is full. Free some space and try again.");
-    case storage::SqliteFailure::ReadOnly:
+    case storage::SqliteFailure::CannotWrite:
         return tr("Couldn't save the playlist to the cache: the cache file cannot be written. Check that "
                   "its folder can be written to.");
     case storage::SqliteFailure::None:

@@ -2,16 +2,20 @@
 
 #include <QObject>
 
+struct sqlite3;
+
 namespace storage {
 
-// What a failed SQLite statement says about the file it ran on.
+// What a failed SQLite statement says about the file it ran on: the one
+// vocabulary of the person's writer, the stores, the guide import and the
+// sentences the person reads.
 enum class SqliteFailure {
     None,
-    Busy,     // another connection held the lock past the busy time-out
-    DiskFull, // the disk (or the file's allowed size) has no room left
-    ReadOnly, // the file or its folder cannot be written
-    Damaged,  // the file is not a database, or its pages are malformed
-    Other,
+    Busy,        // another connection held the lock past the busy time-out
+    DiskFull,    // the disk (or the file's allowed size) has no room left
+    CannotWrite, // the file or its folder is read-only, or the disk fails to write
+    Damaged,     // the file is not a database, or its pages are malformed
+    Other,       // the statement itself failed
 };
 
 // SQLite's own error log, kept per thread: every statement that fails on a
@@ -29,7 +33,13 @@ bool installed();
 // written stays on record over the lesser failures that follow it. The record
 // is cleared.
 int takeLast();
-SqliteFailure kindOf(int resultCode);
+// The one classifier of SQLite's result codes. `systemErrno` is what the
+// operating system said on the failing call (sqlite3_system_errno), 0 when
+// unknown: SQLite reports a write the disk has no room for as an I/O error
+// when the system says "file too large" or "quota exceeded".
+SqliteFailure kindOf(int resultCode, int systemErrno = 0);
+// The failure of the last call on `handle` (a sqlite3 connection).
+SqliteFailure kindOfLast(sqlite3 *handle);
 // Damage reported on any thread so far: a count that only grows.
 quint64 damageReports();
 

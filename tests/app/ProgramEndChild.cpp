@@ -5,21 +5,33 @@
 // the playlist page's session is, and takes commands on stdin:
 //   write   a favourite and a watch position, as the person makes them
 //   close   closes the main window, as the person does
-// It prints "opened <database path>" once the database is open and "posted"
-// once the writes are made; the rest is the program's own end.
+//   full    makes the disk full for the process: no file of it can grow
+//           (RLIMIT_FSIZE at 0, so writes fail as a full disk's do)
+//   room    makes room again
+//   leave   closes the playlist's database, as leaving the playlist does
+//   answer <button>  clicks the button of the question the quit asks
+// It prints "opened <database path>" once the database is open, "posted"
+// once the writes are made, "left" once the playlist is left, and
+// "asked <text>" each time the quit's question about unsaved changes shows;
+// the rest is the program's own end.
 #include "app/PlayerMain.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
 #include "support/PlayerChild.h"
 #include "ui/shell/AppWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -46,12 +58,61 @@ void write(storage::PlaylistDb *db)
     say("posted");
 }
 
-void onCommand(storage::PlaylistDb *db, const QByteArray &command)
+// A full disk for this process: a file write past the limit fails with
+// EFBIG (the signal it would raise is ignored, as a full disk raises none).
+void limitFileSize(bool full)
 {
-    if (command == "write")
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        say("limit failed");
+}
+
+QMessageBox *question()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("unsavedWritesQuestion") && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    }
+    return nullptr;
+}
+
+// Tells the test each time the quit's question shows.
+void watchForQuestion()
+{
+    static QPointer<QMessageBox> told;
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [] {
+        QMessageBox *box = question();
+        if (box && box != told) {
+            told = box;
+            say("asked " + (box->text() + QLatin1Char(' ') + box->informativeText()).toUtf8());
+        }
+    });
+    timer->start(20);
+}
+
+void onCommand(QPointer<storage::PlaylistDb> db, const QByteArray &command)
+{
+    if (command == "write" && db) {
         write(db);
-    else if (command == "close")
+    } else if (command == "close") {
         mainWindow()->close();
+    } else if (command == "full" || command == "room") {
+        limitFileSize(command == "full");
+        say(command);
+    } else if (command == "leave" && db) {
+        delete db.data();
+        say("left");
+    } else if (command.startsWith("answer ")) {
+        QMessageBox *box = question();
+        auto *button = box ? box->findChild<QAbstractButton *>(QString::fromLatin1(command.mid(7))) : nullptr;
+        if (button)
+            button->click();
+        else
+            say("no question");
+    }
 }
 
 // Once the event loop runs, the window of runPlayer exists.
@@ -68,7 +129,12 @@ void openWhenReady()
         say("open failed");
         return;
     }
-    testsupport::listenForCommands(db, [db](const QByteArray &command) { onCommand(db, command); });
+    // Commands go on after the window and the database are gone: the quit's
+    // question comes after them.
+    testsupport::listenForCommands(qApp, [db = QPointer<storage::PlaylistDb>(db)](const QByteArray &command) {
+        onCommand(db, command);
+    });
+    watchForQuestion();
     say("opened " + db->dbPath().toUtf8());
 }
 
@@ -83,5 +149,6 @@ Q_COREAPP_STARTUP_FUNCTION(hook)
 
 int main(int argc, char **argv)
 {
+    std::signal(SIGXFSZ, SIG_IGN);
     return app::runPlayer(argc, argv);
 }

@@ -377,7 +377,7 @@ void M3uLoader::reportImportFailure(quint64 generation)
                                                 "full. Free some space and try again."),
                     QString());
                 return;
-            case storage::SqliteFailure::ReadOnly:
+            case storage::SqliteFailure::CannotWrite:
                 emit failed(
                     QCoreApplication::translate("app::PlaylistSession",
                                                 "Couldn't save the playlist to the cache: the cache "
