@@ -410,16 +410,14 @@ bool PlaylistSession::openCache()
             // it cannot read.
             m_db->meta();
             m_db->contentCountsByType();
-            if (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast()) !=
-                storage::SqliteFailure::Damaged) {
+            if (storage::sqlite_failures::takeLast() != storage::SqliteFailure::Damaged) {
                 if (!m_useMark)
                     m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
                 m_damageReportsSeen = storage::sqlite_failures::damageReports();
                 return true;
             }
             verdict = {true, QStringLiteral("read")};
-        } else if (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast()) ==
-                   storage::SqliteFailure::Damaged) {
+        } else if (storage::sqlite_failures::takeLast() == storage::SqliteFailure::Damaged) {
             verdict = {true, QStringLiteral("open")};
         } else {
             return false;

@@ -411,19 +411,20 @@ void PlaylistSession::reportStoreFailure(quint64 loadGeneration, const QString &
 {
     qCCritical(lcDatabase).noquote() << line;
     // What SQLite said on the writer's thread when the store failed.
-    load::whenFinished(m_syncWorker->runQueued<int>([] { return storage::sqlite_failures::takeLast(); }),
-                       this, [this, loadGeneration, lockedMessage](QFuture<int> code) {
-                           if (!isCurrent(loadGeneration))
-                               return;
-                           const storage::SqliteFailure failure =
-                               storage::sqlite_failures::kindOf(code.resultCount() > 0 ? code.result() : 0);
-                           if (failure == storage::SqliteFailure::Damaged) {
-                               // No sentence about a lock: the file is set aside and loaded anew.
-                               repairDamagedCache(QStringLiteral("store"));
-                               return;
-                           }
-                           Q_EMIT failed(storeFailureSentence(failure, lockedMessage), QString());
-                       });
+    load::whenFinished(
+        m_syncWorker->runQueued<storage::SqliteFailure>([] { return storage::sqlite_failures::takeLast(); }),
+        this, [this, loadGeneration, lockedMessage](QFuture<storage::SqliteFailure> taken) {
+            if (!isCurrent(loadGeneration))
+                return;
+            const storage::SqliteFailure failure =
+                taken.resultCount() > 0 ? taken.result() : storage::SqliteFailure::None;
+            if (failure == storage::SqliteFailure::Damaged) {
+                // No sentence about a lock: the file is set aside and loaded anew.
+                repairDamagedCache(QStringLiteral("store"));
+                return;
+            }
+            Q_EMIT failed(storeFailureSentence(failure, lockedMessage), QString());
+        });
 }
 
 QString PlaylistSession::storeFailureSentence(storage::SqliteFailure failure,

@@ -74,6 +74,7 @@ bool ScopedTransaction::run(const char *sql)
     }
     // Read now: the rollback that follows a failed commit replaces both.
     m_failure = sqlite_failures::kindOfLast(m_handle);
+    sqlite_failures::note(m_failure);
     m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
     m_busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
     return false;

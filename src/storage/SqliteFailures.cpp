@@ -13,16 +13,16 @@ namespace storage {
 namespace sqlite_failures {
 namespace {
 
-thread_local int t_lastFailure = 0;
+thread_local SqliteFailure t_lastFailure = SqliteFailure::None;
 std::atomic<quint64> g_damageReports{0};
 std::atomic<DamageReports *> g_reports{nullptr};
 
 // How much a failure tells about the file: a failure that follows from an
 // earlier one (a statement of a transaction SQLite already rolled back) tells
 // less and never hides it.
-int weight(int code)
+int weight(SqliteFailure failure)
 {
-    switch (kindOf(code)) {
+    switch (failure) {
     case SqliteFailure::None:
         return 0;
     case SqliteFailure::Damaged:
@@ -51,9 +51,9 @@ void onSqliteLog(void *, int code, const char *)
     // A telling failure stays on record until taken: a later, lesser failure
     // of the same work (a rollback, a probe of an optional table) must not
     // hide it.
-    if (weight(code) >= weight(t_lastFailure))
-        t_lastFailure = code;
-    if (kindOf(code) != SqliteFailure::Damaged)
+    const SqliteFailure failure = kindOf(code);
+    note(failure);
+    if (failure != SqliteFailure::Damaged)
         return;
     g_damageReports.fetch_add(1);
     if (DamageReports *reports = g_reports.load())
@@ -71,9 +71,15 @@ bool installed()
     return g_installed;
 }
 
-int takeLast()
+SqliteFailure takeLast()
 {
-    return std::exchange(t_lastFailure, 0);
+    return std::exchange(t_lastFailure, SqliteFailure::None);
+}
+
+void note(SqliteFailure failure)
+{
+    if (weight(failure) >= weight(t_lastFailure))
+        t_lastFailure = failure;
 }
 
 SqliteFailure kindOf(int resultCode, int systemErrno)

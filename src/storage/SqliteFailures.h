@@ -28,11 +28,13 @@ enum class SqliteFailure {
 namespace sqlite_failures {
 
 bool installed();
-// The result code of the last failure on the calling thread since the last
-// take, 0 when none; a damaged file, a full disk or a file that cannot be
-// written stays on record over the lesser failures that follow it. The record
-// is cleared.
-int takeLast();
+// The last failure on the calling thread since the last take, None when
+// none; a damaged file, a full disk or a file that cannot be written stays on
+// record over the lesser failures that follow it. The record is cleared.
+SqliteFailure takeLast();
+// Puts a failure on the calling thread's record that SQLite's log does not
+// carry: a failed commit (the write-ahead log's write) reaches no log.
+void note(SqliteFailure failure);
 // The one classifier of SQLite's result codes. `systemErrno` is what the
 // operating system said on the failing call (sqlite3_system_errno), 0 when
 // unknown: SQLite reports a write the disk has no room for as an I/O error

@@ -32,6 +32,10 @@
 #include <memory>
 #include <tuple>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using app::PlaylistSession;
 using testsupport::XtreamFault;
 using testsupport::XtreamStandIn;
@@ -249,6 +253,7 @@ private slots:
     void requestFailureSentences();
     void storeFailureSentences_data();
     void storeFailureSentences();
+    void resyncOnAFullDisk();
     void wrongShapeAnswerKeepsKind_data();
     void wrongShapeAnswerKeepsKind();
     void unparsableAnswerNeverStored_data();
@@ -749,6 +754,52 @@ void TestPlaylistSession::storeFailureSentences()
     QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
     QCOMPARE(f.rec.failures.size(), 1);
     QCOMPARE(f.rec.failures.at(0).first, message);
+}
+
+// No file of this process may grow past `bytes` while it lives: the file
+// writes fail as on a full disk, with a real error from the system (not
+// SQLite's own page limit, which its log reports).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_before); }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    bool m_set = false;
+};
+
+// A re-sync of a playlist already loaded, on a disk that is full: the
+// write-ahead log cannot grow, the commit fails, and the sentence says so.
+void TestPlaylistSession::resyncOnAFullDisk()
+{
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 3000;
+    XtreamStandIn provider(spec);
+    completeFullLoad(provider);
+    setCache(24, true, false);
+    // Room for the shared-memory index the reopened file needs, not for
+    // the catalogue written again.
+    const FileSizeLimit full(40 * 1024);
+    QVERIFY(full.isSet());
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
+    QCOMPARE(f.rec.failures.size(), 1);
+    QCOMPARE(f.rec.failures.at(0).first,
+             QStringLiteral("Couldn't save the playlist to the cache: the disk is full. Free some space and "
+                            "try again."));
 }
 
 void TestPlaylistSession::wrongShapeAnswerKeepsKind_data()
