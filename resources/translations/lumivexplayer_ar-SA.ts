@@ -944,6 +944,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>تعذّر حفظ دليل البرامج: كان ملف ذاكرة التخزين المؤقت مقفلًا بواسطة عمل آخر. سيتم جلبه مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>تعذّر حفظ دليل البرامج: لا يمكن الكتابة في ملفه المؤقت.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

@@ -928,6 +928,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Der Programmführer konnte nicht gespeichert werden: Die Cache-Datei war durch einen anderen Vorgang gesperrt. Er wird erneut abgerufen.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Seine temporäre Datei kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

@@ -928,6 +928,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>No se pudo guardar la guía de programación: el archivo de la caché estaba bloqueado por otra tarea. Se volverá a descargar.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>No se pudo guardar la guía de programación: no se puede escribir su archivo temporal.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

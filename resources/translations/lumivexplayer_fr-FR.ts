@@ -928,6 +928,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache était verrouillé par une autre tâche. Il sera récupéré à nouveau.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Impossible d’enregistrer le guide des programmes : son fichier temporaire ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

@@ -928,6 +928,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Impossibile salvare la guida dei programmi: il file della cache era bloccato da un&apos;altra operazione. Verrà scaricata di nuovo.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Impossibile salvare la guida dei programmi: non è possibile scrivere il suo file temporaneo.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

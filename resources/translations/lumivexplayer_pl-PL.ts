@@ -932,6 +932,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Nie udało się zapisać przewodnika po programach: plik pamięci podręcznej był zablokowany przez inne zadanie. Zostanie pobrany ponownie.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Nie udało się zapisać przewodnika po programach: nie można zapisać jego pliku tymczasowego.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

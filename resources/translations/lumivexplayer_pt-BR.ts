@@ -928,6 +928,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Não foi possível salvar o guia de programação: o arquivo do cache estava bloqueado por outra tarefa. Ele será baixado novamente.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Não foi possível salvar o guia de programação: o arquivo temporário dele não pode ser gravado.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

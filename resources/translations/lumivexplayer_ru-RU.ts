@@ -932,6 +932,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Не удалось сохранить телепрограмму: файл кэша был заблокирован другой задачей. Она будет загружена снова.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Не удалось сохранить телепрограмму: невозможно записать её временный файл.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

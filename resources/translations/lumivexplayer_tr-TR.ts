@@ -924,6 +924,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Program rehberi kaydedilemedi: önbellek dosyası başka bir iş tarafından kilitlenmişti. Rehber yeniden alınacak.</translation>
     </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Yayın akışı kaydedilemedi: geçici dosyasına yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>

@@ -8,6 +8,7 @@
 #include "session/offline/OfflineMode.h"
 #include "storage/Connection.h"
 #include "storage/PlaylistDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SqliteFileQuery.h"
@@ -31,10 +32,6 @@
 #include <functional>
 #include <memory>
 #include <tuple>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using app::PlaylistSession;
 using testsupport::XtreamFault;
@@ -756,28 +753,6 @@ void TestPlaylistSession::storeFailureSentences()
     QCOMPARE(f.rec.failures.at(0).first, message);
 }
 
-// No file of this process may grow past `bytes` while it lives: the file
-// writes fail as on a full disk, with a real error from the system (not
-// SQLite's own page limit, which its log reports).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_before); }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    bool m_set = false;
-};
-
 // A re-sync of a playlist already loaded, on a disk that is full: the
 // write-ahead log cannot grow, the commit fails, and the sentence says so.
 void TestPlaylistSession::resyncOnAFullDisk()
@@ -790,7 +765,7 @@ void TestPlaylistSession::resyncOnAFullDisk()
     setCache(24, true, false);
     // Room for the shared-memory index the reopened file needs, not for
     // the catalogue written again.
-    const FileSizeLimit full(40 * 1024);
+    const testsupport::FileSizeLimit full(40 * 1024);
     QVERIFY(full.isSet());
     Fixture f(provider);
     f.session.open(playlistFor(provider.playlistUrl()), true);
