@@ -835,14 +835,6 @@ Connect once to download it, then it will be available offline.</source>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>تعذّر الوصول إلى الخادم: لقد رفض الاتصال. ربما يكون متوقفًا، أو قد يكون عنوان قائمة التشغيل خاطئًا.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1108,16 +1100,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أرجع الخادم استجابة غير متوقعة.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>رفض الخادم الاتصال. قد يكون متوقفًا أو يحظر عنوان IP الخاص بك.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>أغلق الخادم الاتصال قبل اكتمال الاستجابة.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>تعذّر العثور على الخادم. قد يكون عنوان URL خاطئًا أو قد تكون غير متصل.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1166,6 +1150,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Network request failed.</source>
         <translation>فشل طلب الشبكة.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>تعذّر الوصول إلى الخادم: لقد رفض الاتصال. ربما يكون متوقفًا، أو قد يكون عنوان قائمة التشغيل خاطئًا.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
     </message>
 </context>
 <context>

@@ -819,14 +819,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt. Er ist vielleicht ausgefallen, oder die Adresse der Playlist ist falsch.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1092,16 +1084,8 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server hat eine unerwartete Antwort geliefert.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Der Server hat die Verbindung abgelehnt. Er ist eventuell nicht erreichbar oder sperrt Ihre IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>Der Server hat die Verbindung geschlossen, bevor die Antwort vollständig war.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Der Server wurde nicht gefunden. Die URL ist eventuell falsch oder Sie sind offline.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1150,6 +1134,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Network request failed.</source>
         <translation>Netzwerkanfrage fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt. Er ist vielleicht ausgefallen, oder die Adresse der Playlist ist falsch.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
     </message>
 </context>
 <context>

@@ -819,14 +819,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>No se pudo acceder al servidor: rechazó la conexión. Puede que esté caído o que la dirección de la playlist sea incorrecta.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1092,16 +1084,8 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servidor ha devuelto una respuesta inesperada.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>El servidor ha rechazado la conexión. Puede que esté caído o bloqueando tu IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>El servidor ha cerrado la conexión antes de completar la respuesta.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>No se encuentra el servidor. Puede que la URL sea incorrecta o que no tengas conexión.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1150,6 +1134,14 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Network request failed.</source>
         <translation>Ha fallado la solicitud de red.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>No se pudo acceder al servidor: rechazó la conexión. Puede que esté caído o que la dirección de la playlist sea incorrecta.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
     </message>
 </context>
 <context>

@@ -819,14 +819,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l&apos;adresse de la playlist est erronée.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1092,16 +1084,8 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Le serveur a renvoyé une réponse inattendue.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Le serveur a refusé la connexion. Il est peut-être hors service ou bloque votre IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>Le serveur a fermé la connexion avant la fin de la réponse.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Serveur introuvable. L&apos;URL est peut-être erronée ou vous êtes hors ligne.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1150,6 +1134,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Network request failed.</source>
         <translation>Échec de la requête réseau.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l&apos;adresse de la playlist est erronée.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
     </message>
 </context>
 <context>

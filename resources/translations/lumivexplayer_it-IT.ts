@@ -819,14 +819,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l&apos;indirizzo della playlist potrebbe essere errato.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1092,16 +1084,8 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il server ha restituito una risposta inattesa.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Il server ha rifiutato la connessione. Potrebbe essere inattivo o bloccare il tuo IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>Il server ha chiuso la connessione prima che la risposta fosse completa.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Server non trovato. L&apos;URL potrebbe essere errato o potresti essere offline.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1150,6 +1134,14 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Network request failed.</source>
         <translation>Richiesta di rete non riuscita.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l&apos;indirizzo della playlist potrebbe essere errato.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
     </message>
 </context>
 <context>

@@ -823,14 +823,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Nie można połączyć się z serwerem: odrzucił połączenie. Może być niedostępny albo adres playlisty może być błędny.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1096,16 +1088,8 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer zwrócił nieoczekiwaną odpowiedź.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Serwer odrzucił połączenie. Może nie działać lub blokować Twój adres IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>Serwer zamknął połączenie przed zakończeniem odpowiedzi.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Nie znaleziono serwera. Adres URL może być błędny lub jesteś offline.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1154,6 +1138,14 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Network request failed.</source>
         <translation>Żądanie sieciowe nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Nie można połączyć się z serwerem: odrzucił połączenie. Może być niedostępny albo adres playlisty może być błędny.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
     </message>
 </context>
 <context>

@@ -819,14 +819,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Não foi possível acessar o servidor: ele recusou a conexão. Ele pode estar fora do ar, ou o endereço da playlist pode estar errado.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1092,16 +1084,8 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor retornou uma resposta inesperada.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>O servidor recusou a conexão. Ele pode estar fora do ar ou bloqueando seu IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>O servidor fechou a conexão antes de a resposta terminar.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Servidor não encontrado. A URL pode estar errada ou você pode estar offline.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1150,6 +1134,14 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Network request failed.</source>
         <translation>Falha na solicitação de rede.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Não foi possível acessar o servidor: ele recusou a conexão. Ele pode estar fora do ar, ou o endereço da playlist pode estar errado.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
     </message>
 </context>
 <context>

@@ -823,14 +823,6 @@ Connect once to download it, then it will be available offline.</source>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Не удалось связаться с сервером: он отклонил соединение. Возможно, он не работает или адрес плейлиста указан неверно.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1096,16 +1088,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер вернул неожиданный ответ.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Сервер отклонил подключение. Возможно, он не работает или блокирует ваш IP.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>Сервер закрыл подключение до завершения ответа.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Сервер не найден. Возможно, URL неверный или вы не в сети.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1154,6 +1138,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Network request failed.</source>
         <translation>Сетевой запрос не выполнен.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Не удалось связаться с сервером: он отклонил соединение. Возможно, он не работает или адрес плейлиста указан неверно.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
     </message>
 </context>
 <context>

@@ -815,14 +815,6 @@ Connect once to download it, then it will be available offline.</source>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
     </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Sunucuya ulaşılamadı: bağlantıyı reddetti. Sunucu kapalı olabilir veya oynatma listesinin adresi yanlış olabilir.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1088,16 +1080,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu beklenmeyen bir yanıt döndürdü.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Sunucu bağlantıyı reddetti. Kapalı olabilir veya IP adresinizi engelliyor olabilir.</translation>
-    </message>
-    <message>
         <source>The server closed the connection before the response was complete.</source>
         <translation>Sunucu yanıt tamamlanmadan bağlantıyı kapattı.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Sunucu bulunamadı. URL yanlış olabilir veya çevrimdışı olabilirsiniz.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
@@ -1146,6 +1130,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Network request failed.</source>
         <translation>Ağ isteği başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Sunucuya ulaşılamadı: bağlantıyı reddetti. Sunucu kapalı olabilir veya oynatma listesinin adresi yanlış olabilir.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/HumanMessages.h"
 #include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
 #include "storage/CatalogueConverters.h"
@@ -394,11 +395,9 @@ QString PlaylistSession::requestFailureSentence(const std::exception &error) con
         return tr("The connection to the server was lost while syncing. Check your connection and try "
                   "again.");
     case xtreamcodes::RequestError::Cause::Refused:
-        return tr("The server could not be reached: it refused the connection. It may be down, or the "
-                  "playlist's address may be wrong.");
+        return human::errorMessage(QNetworkReply::ConnectionRefusedError);
     case xtreamcodes::RequestError::Cause::HostNotFound:
-        return tr("The server could not be reached: its name was not found. Check the playlist's address "
-                  "and your connection.");
+        return human::errorMessage(QNetworkReply::HostNotFoundError);
     case xtreamcodes::RequestError::Cause::HttpStatus:
     case xtreamcodes::RequestError::Cause::Other:
         break;
