@@ -684,10 +684,6 @@ Provider message: %1</source>
         <translation>جارٍ الحفظ في الذاكرة المؤقتة المحلية</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>لم يستجب الخادم خلال 30 ثانية. تحقق من اتصالك أو حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>تفتقد قائمة التشغيل هذه معرّفًا عامًا من الخادم. حدّث قائمة قوائم التشغيل وحاول مرة أخرى.</translation>
     </message>
@@ -1104,10 +1100,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أغلق الخادم الاتصال قبل اكتمال الاستجابة.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال 30 ثانية.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>فشل الاتصال الآمن (HTTPS). قد تكون الشهادة غير صالحة أو منتهية.</translation>
     </message>
@@ -1158,6 +1150,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>توقف الخادم عن الرد. ربما يكون مشغولًا، أو قد يكون اتصالك متقطعًا. حاول مرة أخرى لاحقًا.</translation>
     </message>
 </context>
 <context>

@@ -676,10 +676,6 @@ Nachricht des Anbieters: %1</translation>
         <translation>Wird im lokalen Cache gespeichert</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Der Server hat nicht innerhalb von 30 Sekunden geantwortet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Dieser Playlist fehlt eine öffentliche Kennung vom Server. Aktualisieren Sie die Liste der Playlists und versuchen Sie es erneut.</translation>
     </message>
@@ -1088,10 +1084,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server hat die Verbindung geschlossen, bevor die Antwort vollständig war.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von 30 Sekunden geantwortet.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Die sichere Verbindung (HTTPS) ist fehlgeschlagen. Das Zertifikat ist eventuell ungültig oder abgelaufen.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Der Server antwortet nicht mehr. Er ist vielleicht ausgelastet, oder Ihre Verbindung bricht ab. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

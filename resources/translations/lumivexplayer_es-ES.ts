@@ -676,10 +676,6 @@ Mensaje del proveedor: %1</translation>
         <translation>Guardando en la caché local</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>El servidor no ha respondido en 30 segundos. Comprueba tu conexión o vuelve a intentarlo.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>A esta lista le falta un identificador público del servidor. Actualiza tus listas y vuelve a intentarlo.</translation>
     </message>
@@ -1088,10 +1084,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servidor ha cerrado la conexión antes de completar la respuesta.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Se ha agotado el tiempo de descarga. El servidor no ha respondido en 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Ha fallado la conexión segura (HTTPS). Puede que el certificado no sea válido o haya caducado.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>El servidor dejó de responder. Puede que esté ocupado o que tu conexión esté fallando. Inténtalo más tarde.</translation>
     </message>
 </context>
 <context>

@@ -676,10 +676,6 @@ Message du fournisseur&#xa0;: %1</translation>
         <translation>Enregistrement dans le cache local</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Le serveur n&apos;a pas répondu en 30 secondes. Vérifiez votre connexion ou réessayez.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Il manque à cette playlist un identifiant public du serveur. Actualisez la liste des playlists et réessayez.</translation>
     </message>
@@ -1088,10 +1084,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Le serveur a fermé la connexion avant la fin de la réponse.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Délai de téléchargement dépassé. Le serveur n&apos;a pas répondu en 30 secondes.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Échec de la connexion sécurisée (HTTPS). Le certificat est peut-être non valide ou expiré.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Le serveur a cessé de répondre. Il est peut-être occupé, ou votre connexion est défaillante. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>

@@ -676,10 +676,6 @@ Messaggio del provider: %1</translation>
         <translation>Salvataggio nella cache locale</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Il server non ha risposto entro 30 secondi. Controlla la connessione o riprova.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>In questa playlist manca un identificativo pubblico del server. Aggiorna l&apos;elenco delle playlist e riprova.</translation>
     </message>
@@ -1088,10 +1084,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il server ha chiuso la connessione prima che la risposta fosse completa.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Timeout del download. Il server non ha risposto entro 30 secondi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Connessione sicura (HTTPS) non riuscita. Il certificato potrebbe non essere valido o essere scaduto.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Il server ha smesso di rispondere. Potrebbe essere occupato, oppure la connessione potrebbe non funzionare. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

@@ -678,10 +678,6 @@ Wiadomość od dostawcy: %1</translation>
         <translation>Zapisywanie w lokalnej pamięci podręcznej</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Serwer nie odpowiedział w ciągu 30 sekund. Sprawdź połączenie lub spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Tej playliście brakuje publicznego identyfikatora z serwera. Odśwież listę playlist i spróbuj ponownie.</translation>
     </message>
@@ -1092,10 +1088,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer zamknął połączenie przed zakończeniem odpowiedzi.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu 30 sekund.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Nie udało się nawiązać bezpiecznego połączenia (HTTPS). Certyfikat może być nieprawidłowy lub wygasły.</translation>
     </message>
@@ -1146,6 +1138,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Serwer przestał odpowiadać. Może być zajęty albo połączenie może zawodzić. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>

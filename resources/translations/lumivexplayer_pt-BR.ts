@@ -676,10 +676,6 @@ Mensagem do provedor: %1</translation>
         <translation>Salvando no cache local</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>O servidor não respondeu em 30 segundos. Verifique sua conexão ou tente novamente.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Falta nesta playlist um identificador público do servidor. Atualize a lista de playlists e tente novamente.</translation>
     </message>
@@ -1088,10 +1084,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor fechou a conexão antes de a resposta terminar.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Tempo de download esgotado. O servidor não respondeu em 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Falha na conexão segura (HTTPS). O certificado pode ser inválido ou estar expirado.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>O servidor parou de responder. Ele pode estar ocupado, ou sua conexão pode estar falhando. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>

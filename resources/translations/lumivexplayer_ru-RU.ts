@@ -678,10 +678,6 @@ Provider message: %1</source>
         <translation>Сохранение в локальный кэш</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Сервер не ответил в течение 30 секунд. Проверьте подключение или попробуйте ещё раз.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>У этого плейлиста нет публичного идентификатора от сервера. Обновите список плейлистов и попробуйте ещё раз.</translation>
     </message>
@@ -1092,10 +1088,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер закрыл подключение до завершения ответа.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Время загрузки истекло. Сервер не ответил в течение 30 секунд.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Ошибка защищённого (HTTPS) подключения. Возможно, сертификат недействителен или истёк.</translation>
     </message>
@@ -1146,6 +1138,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Сервер перестал отвечать. Возможно, он занят или ваше подключение работает с перебоями. Повторите попытку позже.</translation>
     </message>
 </context>
 <context>

@@ -674,10 +674,6 @@ Sağlayıcı mesajı: %1</translation>
         <translation>Yerel önbelleğe kaydediliyor</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Sunucu 30 saniye içinde yanıt vermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Bu oynatma listesinde sunucudan gelen genel tanımlayıcı eksik. Oynatma listelerini yenileyip yeniden deneyin.</translation>
     </message>
@@ -1084,10 +1080,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu yanıt tamamlanmadan bağlantıyı kapattı.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>İndirme zaman aşımına uğradı. Sunucu 30 saniye içinde yanıt vermedi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Güvenli (HTTPS) bağlantı kurulamadı. Sertifika geçersiz veya süresi dolmuş olabilir.</translation>
     </message>
@@ -1138,6 +1130,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Sunucu yanıt vermeyi bıraktı. Meşgul olabilir veya bağlantınızda sorun olabilir. Daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>

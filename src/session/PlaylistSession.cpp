@@ -5,6 +5,7 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
 #include "core/log/LogCategories.h"
+#include "core/net/HumanMessages.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -102,8 +103,7 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
                           QString());
             return;
         }
-        Q_EMIT failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."),
-                      QString());
+        Q_EMIT failed(human::errorMessage(QNetworkReply::TimeoutError), QString());
     });
 }
 

@@ -398,6 +398,8 @@ QString PlaylistSession::requestFailureSentence(const std::exception &error) con
         return human::errorMessage(QNetworkReply::ConnectionRefusedError);
     case xtreamcodes::RequestError::Cause::HostNotFound:
         return human::errorMessage(QNetworkReply::HostNotFoundError);
+    case xtreamcodes::RequestError::Cause::Stalled:
+        return human::errorMessage(QNetworkReply::TimeoutError);
     case xtreamcodes::RequestError::Cause::HttpStatus:
     case xtreamcodes::RequestError::Cause::Other:
         break;

@@ -98,9 +98,11 @@ void tst_HumanMessages::replyMessage_data()
                           << "The server could not be reached: its name was not found. Check the playlist's "
                              "address and your connection.";
     QTest::newRow("timeout") << -1 << int(R::TimeoutError)
-                             << "Download timed out. The server didn't respond within 30 seconds.";
+                             << "The server stopped answering. It may be busy, or your connection may be "
+                                "failing. Try again later.";
     QTest::newRow("cancelled") << -1 << int(R::OperationCanceledError)
-                               << "Download timed out. The server didn't respond within 30 seconds.";
+                               << "The server stopped answering. It may be busy, or your connection may be "
+                                  "failing. Try again later.";
     QTest::newRow("tls") << -1 << int(R::SslHandshakeFailedError)
                          << "Secure (HTTPS) connection failed. The certificate may be invalid or expired.";
     QTest::newRow("temporary") << -1 << int(R::TemporaryNetworkFailureError)

@@ -329,17 +329,26 @@ void TestM3uLoader::unreachableServerSentences_data()
                                   << QStringLiteral(
                                          "The server could not be reached: its name was not found. "
                                          "Check the playlist's address and your connection.");
+    QTest::newRow("stalled") << QString()
+                             << QStringLiteral(
+                                    "The server stopped answering. It may be busy, or your connection "
+                                    "may be failing. Try again later.");
 }
 
 void TestM3uLoader::unreachableServerSentences()
 {
     QFETCH(QString, url);
     QFETCH(QString, message);
+    HttpResponse stalled = HttpResponse::ok("#EXTM3U\n");
+    stalled.neverAnswer = true;
+    m_server->route(QStringLiteral("/stalled.m3u"), stalled);
+    if (url.isEmpty())
+        url = m_server->url(QStringLiteral("/stalled.m3u")).toString();
     M3uLoader loader;
     loader.setPauseMs(0);
     Trace trace(loader);
     loader.start(url, QStringLiteral("m3u1"), QStringLiteral("L"), m_db.get(), m_worker.get());
-    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 60000));
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 120000));
     QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
     QCOMPARE(trace.message, message);
 }

@@ -209,6 +209,9 @@ void setCache(int refreshHours, bool everyOpen, bool silent)
     iptv::cache_config::save(kId, s);
 }
 
+const QString kStalled = QStringLiteral(
+    "The server stopped answering. It may be busy, or your connection may be failing. Try again later.");
+
 const QString kConnectionLost = QStringLiteral(
     "The connection to the server was lost while syncing. Check your connection and try again.");
 
@@ -680,6 +683,9 @@ void TestPlaylistSession::requestFailureSentences_data()
     QTest::newRow("cut answer") << QString() << cut << kConnectionLost;
     QTest::newRow("reset") << QString() << reset << kConnectionLost;
     QTest::newRow("closed without answer") << QString() << closed << kConnectionLost;
+    XtreamFault stalled;
+    stalled.neverAnswer = true;
+    QTest::newRow("stalled") << QString() << stalled << kStalled;
     QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:%1/get.php?username=user&password=pass")
                                     .arg(testsupport::closedLoopbackPort())
                              << XtreamFault{}
@@ -939,9 +945,7 @@ void TestPlaylistSession::watchdogReportsAndLoadGoesOn()
         QCOMPARE(events.at(i), QStringLiteral("failed"));
     QCOMPARE(f.rec.failures.size(), events.size() - 3);
     for (const auto &failure : std::as_const(f.rec.failures)) {
-        QCOMPARE(failure.first,
-                 QStringLiteral(
-                     "The server didn't respond within 30 seconds. Check your connection or try again."));
+        QCOMPARE(failure.first, kStalled);
         QCOMPARE(failure.second, QString());
     }
     QVERIFY(log.contains(QStringLiteral("sync phase timed out name=\"Demo\"")));

@@ -120,7 +120,10 @@ const char *errorSentence(QNetworkReply::NetworkError error)
                                           "the playlist's address and your connection.");
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return QT_TRANSLATE_NOOP("human", "Download timed out. The server didn't respond within 30 seconds.");
+        // A stalled answer: the connection stayed open and nothing came
+        // within the request's time limit, which ended it.
+        return QT_TRANSLATE_NOOP("human", "The server stopped answering. It may be busy, or your connection "
+                                          "may be failing. Try again later.");
     case QNetworkReply::SslHandshakeFailedError:
         return QT_TRANSLATE_NOOP(
             "human", "Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
