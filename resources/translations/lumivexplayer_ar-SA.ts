@@ -827,10 +827,6 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. تم وضعها جانبًا ويجري تنزيل قائمة التشغيل من جديد؛ وتم الاحتفاظ بالمفضلة ومواضع المشاهدة التي أمكن قراءتها.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1096,10 +1092,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أرجع الخادم استجابة غير متوقعة.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>أغلق الخادم الاتصال قبل اكتمال الاستجابة.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>فشل الاتصال الآمن (HTTPS). قد تكون الشهادة غير صالحة أو منتهية.</translation>
     </message>
@@ -1154,6 +1146,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>توقف الخادم عن الرد. ربما يكون مشغولًا، أو قد يكون اتصالك متقطعًا. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -811,10 +811,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen; die noch lesbaren Favoriten und Wiedergabepositionen wurden übernommen.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1080,10 +1076,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server hat eine unerwartete Antwort geliefert.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Der Server hat die Verbindung geschlossen, bevor die Antwort vollständig war.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Die sichere Verbindung (HTTPS) ist fehlgeschlagen. Das Zertifikat ist eventuell ungültig oder abgelaufen.</translation>
     </message>
@@ -1138,6 +1130,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>Der Server antwortet nicht mehr. Er ist vielleicht ausgelastet, oder Ihre Verbindung bricht ab. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -811,10 +811,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo; se han conservado los favoritos y las posiciones de reproducción que aún se podían leer.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1080,10 +1076,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servidor ha devuelto una respuesta inesperada.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>El servidor ha cerrado la conexión antes de completar la respuesta.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Ha fallado la conexión segura (HTTPS). Puede que el certificado no sea válido o haya caducado.</translation>
     </message>
@@ -1138,6 +1130,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>El servidor dejó de responder. Puede que esté ocupado o que tu conexión esté fallando. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>

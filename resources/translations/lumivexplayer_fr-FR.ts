@@ -811,10 +811,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>La copie enregistrée de cette playlist était endommagée. Elle a été mise de côté et la playlist est téléchargée à nouveau ; les favoris et les positions de lecture encore lisibles ont été conservés.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1080,10 +1076,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Le serveur a renvoyé une réponse inattendue.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Le serveur a fermé la connexion avant la fin de la réponse.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Échec de la connexion sécurisée (HTTPS). Le certificat est peut-être non valide ou expiré.</translation>
     </message>
@@ -1138,6 +1130,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>Le serveur a cessé de répondre. Il est peut-être occupé, ou votre connexion est défaillante. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
     </message>
 </context>
 <context>

@@ -811,10 +811,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo; i preferiti e le posizioni di visione ancora leggibili sono stati conservati.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1080,10 +1076,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il server ha restituito una risposta inattesa.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Il server ha chiuso la connessione prima che la risposta fosse completa.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Connessione sicura (HTTPS) non riuscita. Il certificato potrebbe non essere valido o essere scaduto.</translation>
     </message>
@@ -1138,6 +1130,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>Il server ha smesso di rispondere. Potrebbe essere occupato, oppure la connessione potrebbe non funzionare. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
     </message>
 </context>
 <context>

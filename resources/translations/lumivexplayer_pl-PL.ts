@@ -815,10 +815,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie; zachowano ulubione i pozycje oglądania, które dało się jeszcze odczytać.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1084,10 +1080,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer zwrócił nieoczekiwaną odpowiedź.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Serwer zamknął połączenie przed zakończeniem odpowiedzi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Nie udało się nawiązać bezpiecznego połączenia (HTTPS). Certyfikat może być nieprawidłowy lub wygasły.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>Serwer przestał odpowiadać. Może być zajęty albo połączenie może zawodzić. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

@@ -811,10 +811,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>A cópia salva desta playlist estava danificada. Ela foi separada e a playlist está sendo baixada novamente; os favoritos e as posições de reprodução que ainda podiam ser lidos foram mantidos.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1080,10 +1076,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor retornou uma resposta inesperada.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>O servidor fechou a conexão antes de a resposta terminar.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Falha na conexão segura (HTTPS). O certificado pode ser inválido ou estar expirado.</translation>
     </message>
@@ -1138,6 +1130,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>O servidor parou de responder. Ele pode estar ocupado, ou sua conexão pode estar falhando. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -815,10 +815,6 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена в сторону, и плейлист загружается заново; избранное и позиции просмотра, которые ещё удалось прочитать, сохранены.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1084,10 +1080,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер вернул неожиданный ответ.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Сервер закрыл подключение до завершения ответа.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Ошибка защищённого (HTTPS) подключения. Возможно, сертификат недействителен или истёк.</translation>
     </message>
@@ -1142,6 +1134,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>Сервер перестал отвечать. Возможно, он занят или ваше подключение работает с перебоями. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
     </message>
 </context>
 <context>

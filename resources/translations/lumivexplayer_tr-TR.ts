@@ -807,10 +807,6 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; the favourites and watch positions that could still be read were kept.</source>
         <translation>Bu oynatma listesinin kayıtlı kopyası bozulmuştu. Kenara alındı ve oynatma listesi yeniden indiriliyor; hâlâ okunabilen favoriler ve izleme konumları korundu.</translation>
     </message>
-    <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
-    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1076,10 +1072,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu beklenmeyen bir yanıt döndürdü.</translation>
     </message>
     <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Sunucu yanıt tamamlanmadan bağlantıyı kapattı.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Güvenli (HTTPS) bağlantı kurulamadı. Sertifika geçersiz veya süresi dolmuş olabilir.</translation>
     </message>
@@ -1134,6 +1126,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
         <translation>Sunucu yanıt vermeyi bıraktı. Meşgul olabilir veya bağlantınızda sorun olabilir. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
     </message>
 </context>
 <context>

@@ -392,8 +392,7 @@ QString PlaylistSession::requestFailureSentence(const std::exception &error) con
     const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
     switch (request ? request->cause : xtreamcodes::RequestError::Cause::Other) {
     case xtreamcodes::RequestError::Cause::ConnectionLost:
-        return tr("The connection to the server was lost while syncing. Check your connection and try "
-                  "again.");
+        return human::errorMessage(QNetworkReply::RemoteHostClosedError);
     case xtreamcodes::RequestError::Cause::Refused:
         return human::errorMessage(QNetworkReply::ConnectionRefusedError);
     case xtreamcodes::RequestError::Cause::HostNotFound:

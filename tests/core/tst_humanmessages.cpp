@@ -92,8 +92,9 @@ void tst_HumanMessages::replyMessage_data()
     QTest::newRow("418 fallback") << 418 << int(R::UnknownContentError)
                                   << "The server rejected the request (HTTP 418).";
     QTest::newRow("no error") << -1 << int(R::NoError) << "The server returned an unexpected response.";
-    QTest::newRow("closed") << -1 << int(R::RemoteHostClosedError)
-                            << "The server closed the connection before the response was complete.";
+    QTest::newRow("closed")
+        << -1 << int(R::RemoteHostClosedError)
+        << "The connection to the server was lost while syncing. Check your connection and try again.";
     QTest::newRow("host") << -1 << int(R::HostNotFoundError)
                           << "The server could not be reached: its name was not found. Check the playlist's "
                              "address and your connection.";
@@ -190,7 +191,7 @@ void tst_HumanMessages::translatedUnderContextHuman()
 <translation>Serverfehler (HTTP %1). Sp&#228;ter erneut versuchen.</translation></message>
 </context>
 <context><name>other</name>
-<message><source>The server closed the connection before the response was complete.</source>
+<message><source>The connection to the server was lost while syncing. Check your connection and try again.</source>
 <translation>Falscher Kontext</translation></message>
 </context>
 </TS>
@@ -212,8 +213,10 @@ void tst_HumanMessages::translatedUnderContextHuman()
     QCOMPARE(human::httpMessage(404),
              QStringLiteral("The playlist URL was not found on the server (HTTP 404)."));
     CannedReply closed(-1, QNetworkReply::RemoteHostClosedError);
-    QCOMPARE(human::replyMessage(&closed),
-             QStringLiteral("The server closed the connection before the response was complete."));
+    QCOMPARE(
+        human::replyMessage(&closed),
+        QStringLiteral(
+            "The connection to the server was lost while syncing. Check your connection and try again."));
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(human::httpMessage(401),
              QStringLiteral("Authentication failed (HTTP 401). Check your username and password."));

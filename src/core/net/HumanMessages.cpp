@@ -113,8 +113,8 @@ const char *errorSentence(QNetworkReply::NetworkError error)
                                  "The server could not be reached: it refused the connection. It may "
                                  "be down, or the playlist's address may be wrong.");
     case QNetworkReply::RemoteHostClosedError:
-        return QT_TRANSLATE_NOOP("human",
-                                 "The server closed the connection before the response was complete.");
+        return QT_TRANSLATE_NOOP("human", "The connection to the server was lost while syncing. Check your "
+                                          "connection and try again.");
     case QNetworkReply::HostNotFoundError:
         return QT_TRANSLATE_NOOP("human", "The server could not be reached: its name was not found. Check "
                                           "the playlist's address and your connection.");
