@@ -14,7 +14,10 @@ namespace app {
 // service stop sends (SIGTERM, SIGHUP, SIGINT) all end the event loop through
 // the window's ordered quit. Then, in this order: the window goes (its pages
 // release their playlists), what the person saved last is written within
-// the writers' own bound, the rest of the background work gets one bounded
+// the writers' own bound (writes that wait for room on a full disk: a
+// dialog asks whether to try again or to quit without them; after a signal,
+// which no one answers, the bound drops them and the log says so), the rest
+// of the background work gets one bounded
 // wait, and only then the log closes, so it still holds what the end wrote
 // or dropped. Returns the event loop's result; ends the process itself when
 // background work outlives its bound.
