@@ -514,6 +514,40 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>تعذّر حفظ أي تغيير (%n).</numerusform>
+            <numerusform>تعذّر حفظ تغيير واحد.</numerusform>
+            <numerusform>تعذّر حفظ تغييرين.</numerusform>
+            <numerusform>تعذّر حفظ %n تغييرات.</numerusform>
+            <numerusform>تعذّر حفظ %n تغييرًا.</numerusform>
+            <numerusform>تعذّر حفظ %n تغيير.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>القرص ممتلئ. أفرغ بعض المساحة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>لا يمكن الكتابة في ملف قائمة التشغيل. اجعله قابلًا للكتابة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>الخروج دونها</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -648,10 +682,6 @@ Provider message: %1</source>
     <message>
         <source>Saving to local cache</source>
         <translation>جارٍ الحفظ في الذاكرة المؤقتة المحلية</translation>
-    </message>
-    <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>لم يستجب الخادم خلال 30 ثانية. تحقق من اتصالك أو حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
@@ -794,18 +824,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت: لا يمكن الكتابة في ملف ذاكرة التخزين المؤقت. تحقّق من إمكانية الكتابة في مجلده.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>تعذّر الوصول إلى الخادم: لقد رفض الاتصال. ربما يكون متوقفًا، أو قد يكون عنوان قائمة التشغيل خاطئًا.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>النسخة المحفوظة من قائمة التشغيل هذه تالفة وتعذّر إصلاحها: لا يمكن كتابة أي شيء بجانبها (ربما القرص ممتلئ). حرّر بعض المساحة وافتح قائمة التشغيل مرة أخرى؛ مفضلاتك ومواضع المشاهدة لا تزال فيها.</translation>
     </message>
@@ -917,6 +935,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>تعذّر حفظ دليل البرامج: كان ملف ذاكرة التخزين المؤقت مقفلًا بواسطة عمل آخر. سيتم جلبه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>تعذّر حفظ دليل البرامج: لا يمكن الكتابة في ملفه المؤقت.</translation>
     </message>
 </context>
 <context>
@@ -1078,22 +1100,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أرجع الخادم استجابة غير متوقعة.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>رفض الخادم الاتصال. قد يكون متوقفًا أو يحظر عنوان IP الخاص بك.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>أغلق الخادم الاتصال قبل اكتمال الاستجابة.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>تعذّر العثور على الخادم. قد يكون عنوان URL خاطئًا أو قد تكون غير متصل.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال 30 ثانية.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>فشل الاتصال الآمن (HTTPS). قد تكون الشهادة غير صالحة أو منتهية.</translation>
     </message>
@@ -1136,6 +1142,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Network request failed.</source>
         <translation>فشل طلب الشبكة.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>تعذّر الوصول إلى الخادم: لقد رفض الاتصال. ربما يكون متوقفًا، أو قد يكون عنوان قائمة التشغيل خاطئًا.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>توقف الخادم عن الرد. ربما يكون مشغولًا، أو قد يكون اتصالك متقطعًا. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

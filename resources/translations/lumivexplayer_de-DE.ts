@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>%n Änderung konnte nicht gespeichert werden.</numerusform>
+            <numerusform>%n Änderungen konnten nicht gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Der Datenträger ist voll. Schaffen Sie Platz und versuchen Sie es erneut, oder beenden Sie ohne diese Änderungen.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Die Datei der Playlist kann nicht geschrieben werden. Machen Sie sie beschreibbar und versuchen Sie es erneut, oder beenden Sie ohne diese Änderungen.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Ohne sie beenden</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -646,10 +676,6 @@ Nachricht des Anbieters: %1</translation>
         <translation>Wird im lokalen Cache gespeichert</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Der Server hat nicht innerhalb von 30 Sekunden geantwortet. Prüfen Sie Ihre Verbindung oder versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Dieser Playlist fehlt eine öffentliche Kennung vom Server. Aktualisieren Sie die Liste der Playlists und versuchen Sie es erneut.</translation>
     </message>
@@ -782,18 +808,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die Playlist konnte nicht im Cache gespeichert werden: Die Cache-Datei kann nicht geschrieben werden. Prüfen Sie, ob in ihren Ordner geschrieben werden darf.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt. Er ist vielleicht ausgefallen, oder die Adresse der Playlist ist falsch.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>Die gespeicherte Kopie dieser Playlist ist beschädigt und konnte nicht repariert werden: Daneben kann nichts geschrieben werden (der Datenträger ist vielleicht voll). Geben Sie Speicherplatz frei und öffnen Sie die Playlist erneut; Ihre Favoriten und Wiedergabepositionen sind noch darin.</translation>
     </message>
@@ -905,6 +919,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Der Programmführer konnte nicht gespeichert werden: Die Cache-Datei war durch einen anderen Vorgang gesperrt. Er wird erneut abgerufen.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Der Programmführer konnte nicht gespeichert werden: Seine temporäre Datei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1066,22 +1084,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server hat eine unerwartete Antwort geliefert.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Der Server hat die Verbindung abgelehnt. Er ist eventuell nicht erreichbar oder sperrt Ihre IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Der Server hat die Verbindung geschlossen, bevor die Antwort vollständig war.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Der Server wurde nicht gefunden. Die URL ist eventuell falsch oder Sie sind offline.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von 30 Sekunden geantwortet.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Die sichere Verbindung (HTTPS) ist fehlgeschlagen. Das Zertifikat ist eventuell ungültig oder abgelaufen.</translation>
     </message>
@@ -1124,6 +1126,22 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Network request failed.</source>
         <translation>Netzwerkanfrage fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt. Er ist vielleicht ausgefallen, oder die Adresse der Playlist ist falsch.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Der Server antwortet nicht mehr. Er ist vielleicht ausgelastet, oder Ihre Verbindung bricht ab. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

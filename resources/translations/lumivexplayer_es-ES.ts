@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>No se pudo guardar %n cambio.</numerusform>
+            <numerusform>No se pudieron guardar %n cambios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>El disco está lleno. Libere espacio e inténtelo de nuevo, o salga sin estos cambios.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>No se puede escribir el archivo de la lista. Haga que se pueda escribir e inténtelo de nuevo, o salga sin estos cambios.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Salir sin ellos</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -646,10 +676,6 @@ Mensaje del proveedor: %1</translation>
         <translation>Guardando en la caché local</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>El servidor no ha respondido en 30 segundos. Comprueba tu conexión o vuelve a intentarlo.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>A esta lista le falta un identificador público del servidor. Actualiza tus listas y vuelve a intentarlo.</translation>
     </message>
@@ -782,18 +808,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>No se pudo guardar la playlist en la caché: no se puede escribir el archivo de la caché. Comprueba que se pueda escribir en su carpeta.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>No se pudo acceder al servidor: rechazó la conexión. Puede que esté caído o que la dirección de la playlist sea incorrecta.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>La copia guardada de esta playlist está dañada y no se pudo reparar: no se puede escribir nada junto a ella (puede que el disco esté lleno). Libere espacio y vuelva a abrir la playlist; sus favoritos y posiciones de reproducción siguen en ella.</translation>
     </message>
@@ -905,6 +919,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>No se pudo guardar la guía de programación: el archivo de la caché estaba bloqueado por otra tarea. Se volverá a descargar.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>No se pudo guardar la guía de programación: no se puede escribir su archivo temporal.</translation>
     </message>
 </context>
 <context>
@@ -1066,22 +1084,6 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servidor ha devuelto una respuesta inesperada.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>El servidor ha rechazado la conexión. Puede que esté caído o bloqueando tu IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>El servidor ha cerrado la conexión antes de completar la respuesta.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>No se encuentra el servidor. Puede que la URL sea incorrecta o que no tengas conexión.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Se ha agotado el tiempo de descarga. El servidor no ha respondido en 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Ha fallado la conexión segura (HTTPS). Puede que el certificado no sea válido o haya caducado.</translation>
     </message>
@@ -1124,6 +1126,22 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>Network request failed.</source>
         <translation>Ha fallado la solicitud de red.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>No se pudo acceder al servidor: rechazó la conexión. Puede que esté caído o que la dirección de la playlist sea incorrecta.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>El servidor dejó de responder. Puede que esté ocupado o que tu conexión esté fallando. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>

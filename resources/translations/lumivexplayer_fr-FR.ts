@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>%n modification n’a pas pu être enregistrée.</numerusform>
+            <numerusform>%n modifications n’ont pas pu être enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Le disque est plein. Libérez de la place et réessayez, ou quittez sans ces modifications.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Le fichier de la playlist ne peut pas être écrit. Rendez-le accessible en écriture et réessayez, ou quittez sans ces modifications.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Quitter sans elles</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -646,10 +676,6 @@ Message du fournisseur&#xa0;: %1</translation>
         <translation>Enregistrement dans le cache local</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Le serveur n&apos;a pas répondu en 30 secondes. Vérifiez votre connexion ou réessayez.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Il manque à cette playlist un identifiant public du serveur. Actualisez la liste des playlists et réessayez.</translation>
     </message>
@@ -782,18 +808,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Impossible d&apos;enregistrer la playlist dans le cache : le fichier du cache ne peut pas être écrit. Vérifiez que son dossier est accessible en écriture.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l&apos;adresse de la playlist est erronée.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>La copie enregistrée de cette playlist est endommagée et n&apos;a pas pu être réparée : rien ne peut être écrit à côté (le disque est peut-être plein). Libérez de l&apos;espace et rouvrez la playlist ; vos favoris et positions de lecture y sont toujours.</translation>
     </message>
@@ -905,6 +919,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache était verrouillé par une autre tâche. Il sera récupéré à nouveau.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Impossible d’enregistrer le guide des programmes : son fichier temporaire ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1066,22 +1084,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Le serveur a renvoyé une réponse inattendue.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Le serveur a refusé la connexion. Il est peut-être hors service ou bloque votre IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Le serveur a fermé la connexion avant la fin de la réponse.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Serveur introuvable. L&apos;URL est peut-être erronée ou vous êtes hors ligne.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Délai de téléchargement dépassé. Le serveur n&apos;a pas répondu en 30 secondes.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Échec de la connexion sécurisée (HTTPS). Le certificat est peut-être non valide ou expiré.</translation>
     </message>
@@ -1124,6 +1126,22 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Network request failed.</source>
         <translation>Échec de la requête réseau.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l&apos;adresse de la playlist est erronée.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Le serveur a cessé de répondre. Il est peut-être occupé, ou votre connexion est défaillante. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
     </message>
 </context>
 <context>

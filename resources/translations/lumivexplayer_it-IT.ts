@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Non è stato possibile salvare %n modifica.</numerusform>
+            <numerusform>Non è stato possibile salvare %n modifiche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Il disco è pieno. Libera spazio e riprova, oppure esci senza queste modifiche.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Il file della playlist non può essere scritto. Rendilo scrivibile e riprova, oppure esci senza queste modifiche.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Esci senza salvarle</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -646,10 +676,6 @@ Messaggio del provider: %1</translation>
         <translation>Salvataggio nella cache locale</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Il server non ha risposto entro 30 secondi. Controlla la connessione o riprova.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>In questa playlist manca un identificativo pubblico del server. Aggiorna l&apos;elenco delle playlist e riprova.</translation>
     </message>
@@ -782,18 +808,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Impossibile salvare la playlist nella cache: il file della cache non può essere scritto. Verifica che la sua cartella sia scrivibile.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l&apos;indirizzo della playlist potrebbe essere errato.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>La copia salvata di questa playlist è danneggiata e non è stato possibile ripararla: non si può scrivere nulla accanto a essa (il disco potrebbe essere pieno). Libera spazio e riapri la playlist; i tuoi preferiti e le posizioni di riproduzione sono ancora lì.</translation>
     </message>
@@ -905,6 +919,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Impossibile salvare la guida dei programmi: il file della cache era bloccato da un&apos;altra operazione. Verrà scaricata di nuovo.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Impossibile salvare la guida dei programmi: non è possibile scrivere il suo file temporaneo.</translation>
     </message>
 </context>
 <context>
@@ -1066,22 +1084,6 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il server ha restituito una risposta inattesa.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Il server ha rifiutato la connessione. Potrebbe essere inattivo o bloccare il tuo IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Il server ha chiuso la connessione prima che la risposta fosse completa.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Server non trovato. L&apos;URL potrebbe essere errato o potresti essere offline.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Timeout del download. Il server non ha risposto entro 30 secondi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Connessione sicura (HTTPS) non riuscita. Il certificato potrebbe non essere valido o essere scaduto.</translation>
     </message>
@@ -1124,6 +1126,22 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>Network request failed.</source>
         <translation>Richiesta di rete non riuscita.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l&apos;indirizzo della playlist potrebbe essere errato.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Il server ha smesso di rispondere. Potrebbe essere occupato, oppure la connessione potrebbe non funzionare. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,37 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n zmiany.</numerusform>
+            <numerusform>Nie udało się zapisać %n zmian.</numerusform>
+            <numerusform>Nie udało się zapisać %n zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Dysk jest pełny. Zwolnij miejsce i spróbuj ponownie albo zakończ bez tych zmian.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Nie można zapisać pliku playlisty. Zezwól na zapis i spróbuj ponownie albo zakończ bez tych zmian.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Zmiany niezapisane</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Zakończ bez nich</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -647,10 +678,6 @@ Wiadomość od dostawcy: %1</translation>
         <translation>Zapisywanie w lokalnej pamięci podręcznej</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Serwer nie odpowiedział w ciągu 30 sekund. Sprawdź połączenie lub spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Tej playliście brakuje publicznego identyfikatora z serwera. Odśwież listę playlist i spróbuj ponownie.</translation>
     </message>
@@ -785,18 +812,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Nie udało się zapisać playlisty w pamięci podręcznej: nie można zapisać pliku pamięci podręcznej. Sprawdź, czy do jego folderu można zapisywać.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Nie można połączyć się z serwerem: odrzucił połączenie. Może być niedostępny albo adres playlisty może być błędny.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>Zapisana kopia tej playlisty jest uszkodzona i nie udało się jej naprawić: obok niej nie można nic zapisać (dysk może być pełny). Zwolnij miejsce i otwórz playlistę ponownie; Twoje ulubione i pozycje odtwarzania nadal w niej są.</translation>
     </message>
@@ -908,6 +923,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Nie udało się zapisać przewodnika po programach: plik pamięci podręcznej był zablokowany przez inne zadanie. Zostanie pobrany ponownie.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Nie udało się zapisać przewodnika po programach: nie można zapisać jego pliku tymczasowego.</translation>
     </message>
 </context>
 <context>
@@ -1069,22 +1088,6 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer zwrócił nieoczekiwaną odpowiedź.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Serwer odrzucił połączenie. Może nie działać lub blokować Twój adres IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Serwer zamknął połączenie przed zakończeniem odpowiedzi.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Nie znaleziono serwera. Adres URL może być błędny lub jesteś offline.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Upłynął limit czasu pobierania. Serwer nie odpowiedział w ciągu 30 sekund.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Nie udało się nawiązać bezpiecznego połączenia (HTTPS). Certyfikat może być nieprawidłowy lub wygasły.</translation>
     </message>
@@ -1127,6 +1130,22 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>Network request failed.</source>
         <translation>Żądanie sieciowe nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Nie można połączyć się z serwerem: odrzucił połączenie. Może być niedostępny albo adres playlisty może być błędny.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Serwer przestał odpowiadać. Może być zajęty albo połączenie może zawodzić. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

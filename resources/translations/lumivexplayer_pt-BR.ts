@@ -510,6 +510,36 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Não foi possível salvar %n alteração.</numerusform>
+            <numerusform>Não foi possível salvar %n alterações.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>O disco está cheio. Libere espaço e tente novamente, ou saia sem estas alterações.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>O arquivo da playlist não pode ser gravado. Permita a gravação e tente novamente, ou saia sem estas alterações.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Sair sem elas</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -646,10 +676,6 @@ Mensagem do provedor: %1</translation>
         <translation>Salvando no cache local</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>O servidor não respondeu em 30 segundos. Verifique sua conexão ou tente novamente.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Falta nesta playlist um identificador público do servidor. Atualize a lista de playlists e tente novamente.</translation>
     </message>
@@ -782,18 +808,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Não foi possível salvar a playlist no cache: o arquivo do cache não pode ser gravado. Verifique se a pasta dele permite gravação.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Não foi possível acessar o servidor: ele recusou a conexão. Ele pode estar fora do ar, ou o endereço da playlist pode estar errado.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>A cópia salva desta playlist está danificada e não pôde ser reparada: nada pode ser gravado ao lado dela (o disco pode estar cheio). Libere espaço e abra a playlist novamente; seus favoritos e posições de reprodução continuam nela.</translation>
     </message>
@@ -905,6 +919,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Não foi possível salvar o guia de programação: o arquivo do cache estava bloqueado por outra tarefa. Ele será baixado novamente.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Não foi possível salvar o guia de programação: o arquivo temporário dele não pode ser gravado.</translation>
     </message>
 </context>
 <context>
@@ -1066,22 +1084,6 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor retornou uma resposta inesperada.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>O servidor recusou a conexão. Ele pode estar fora do ar ou bloqueando seu IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>O servidor fechou a conexão antes de a resposta terminar.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Servidor não encontrado. A URL pode estar errada ou você pode estar offline.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Tempo de download esgotado. O servidor não respondeu em 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Falha na conexão segura (HTTPS). O certificado pode ser inválido ou estar expirado.</translation>
     </message>
@@ -1124,6 +1126,22 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>Network request failed.</source>
         <translation>Falha na solicitação de rede.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Não foi possível acessar o servidor: ele recusou a conexão. Ele pode estar fora do ar, ou o endereço da playlist pode estar errado.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>O servidor parou de responder. Ele pode estar ocupado, ou sua conexão pode estar falhando. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,37 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n изменение.</numerusform>
+            <numerusform>Не удалось сохранить %n изменения.</numerusform>
+            <numerusform>Не удалось сохранить %n изменений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Диск заполнен. Освободите место и повторите попытку или выйдите без этих изменений.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Файл плейлиста недоступен для записи. Разрешите запись и повторите попытку или выйдите без этих изменений.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Изменения не сохранены</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Выйти без них</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -647,10 +678,6 @@ Provider message: %1</source>
         <translation>Сохранение в локальный кэш</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Сервер не ответил в течение 30 секунд. Проверьте подключение или попробуйте ещё раз.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>У этого плейлиста нет публичного идентификатора от сервера. Обновите список плейлистов и попробуйте ещё раз.</translation>
     </message>
@@ -785,18 +812,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Не удалось сохранить плейлист в кэше: в файл кэша нельзя записать. Проверьте, что в его папку разрешена запись.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Не удалось связаться с сервером: он отклонил соединение. Возможно, он не работает или адрес плейлиста указан неверно.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>Сохранённая копия этого плейлиста повреждена, и её не удалось восстановить: рядом с ней ничего нельзя записать (возможно, диск заполнен). Освободите место и откройте плейлист снова; ваше избранное и позиции просмотра по-прежнему в нём.</translation>
     </message>
@@ -908,6 +923,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Не удалось сохранить телепрограмму: файл кэша был заблокирован другой задачей. Она будет загружена снова.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Не удалось сохранить телепрограмму: невозможно записать её временный файл.</translation>
     </message>
 </context>
 <context>
@@ -1069,22 +1088,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер вернул неожиданный ответ.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Сервер отклонил подключение. Возможно, он не работает или блокирует ваш IP.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Сервер закрыл подключение до завершения ответа.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Сервер не найден. Возможно, URL неверный или вы не в сети.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Время загрузки истекло. Сервер не ответил в течение 30 секунд.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Ошибка защищённого (HTTPS) подключения. Возможно, сертификат недействителен или истёк.</translation>
     </message>
@@ -1127,6 +1130,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Network request failed.</source>
         <translation>Сетевой запрос не выполнен.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Не удалось связаться с сервером: он отклонил соединение. Возможно, он не работает или адрес плейлиста указан неверно.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Сервер перестал отвечать. Возможно, он занят или ваше подключение работает с перебоями. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,35 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>%n değişiklik kaydedilemedi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
+        <translation>Disk dolu. Yer açıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
+    </message>
+    <message>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <translation>Oynatma listesinin dosyasına yazılamıyor. Yazılabilir yapıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
+    </message>
+    <message>
+        <source>Changes not saved</source>
+        <translation>Değişiklikler kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Quit without them</source>
+        <translation>Onlarsız çık</translation>
+    </message>
+</context>
+<context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
@@ -645,10 +674,6 @@ Sağlayıcı mesajı: %1</translation>
         <translation>Yerel önbelleğe kaydediliyor</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Sunucu 30 saniye içinde yanıt vermedi. Bağlantınızı kontrol edin veya yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Bu oynatma listesinde sunucudan gelen genel tanımlayıcı eksik. Oynatma listelerini yenileyip yeniden deneyin.</translation>
     </message>
@@ -779,18 +804,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Oynatma listesi önbelleğe kaydedilemedi: önbellek dosyasına yazılamıyor. Klasörüne yazılabildiğini kontrol edin.</translation>
     </message>
     <message>
-        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
-        <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
-        <translation>Sunucuya ulaşılamadı: bağlantıyı reddetti. Sunucu kapalı olabilir veya oynatma listesinin adresi yanlış olabilir.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
-        <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
-    </message>
-    <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
         <translation>Bu oynatma listesinin kayıtlı kopyası hasarlı ve onarılamadı: yanına hiçbir şey yazılamıyor (disk dolu olabilir). Biraz yer açın ve oynatma listesini yeniden açın; favorileriniz ve izleme konumlarınız hâlâ içinde.</translation>
     </message>
@@ -902,6 +915,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
         <translation>Program rehberi kaydedilemedi: önbellek dosyası başka bir iş tarafından kilitlenmişti. Rehber yeniden alınacak.</translation>
+    </message>
+    <message>
+        <source>The programme guide could not be saved: its temporary file cannot be written.</source>
+        <translation>Yayın akışı kaydedilemedi: geçici dosyasına yazılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1063,22 +1080,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu beklenmeyen bir yanıt döndürdü.</translation>
     </message>
     <message>
-        <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation>Sunucu bağlantıyı reddetti. Kapalı olabilir veya IP adresinizi engelliyor olabilir.</translation>
-    </message>
-    <message>
-        <source>The server closed the connection before the response was complete.</source>
-        <translation>Sunucu yanıt tamamlanmadan bağlantıyı kapattı.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation>Sunucu bulunamadı. URL yanlış olabilir veya çevrimdışı olabilirsiniz.</translation>
-    </message>
-    <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>İndirme zaman aşımına uğradı. Sunucu 30 saniye içinde yanıt vermedi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Güvenli (HTTPS) bağlantı kurulamadı. Sertifika geçersiz veya süresi dolmuş olabilir.</translation>
     </message>
@@ -1121,6 +1122,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Network request failed.</source>
         <translation>Ağ isteği başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Sunucuya ulaşılamadı: bağlantıyı reddetti. Sunucu kapalı olabilir veya oynatma listesinin adresi yanlış olabilir.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
+        <translation>Sunucu yanıt vermeyi bıraktı. Meşgul olabilir veya bağlantınızda sorun olabilir. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
+        <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
     </message>
 </context>
 <context>

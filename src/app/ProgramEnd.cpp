@@ -1,6 +1,7 @@
 #include "app/ProgramEnd.h"
 
 #include "app/QuitSignals.h"
+#include "app/UnsavedWritesQuestion.h"
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
 #include "core/thread/BackgroundWork.h"
@@ -9,14 +10,50 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <memory>
+
 namespace app {
+
+namespace {
+
+// What the person saved last is written first. A write the file cannot take
+// (the disk is full) is dropped only once the person, told how many and
+// why, chose to quit without it; after a signal, which no one answers, it
+// gets the writers' own bound and the log says what was dropped.
+void endTheWrites(const int &quitSignal)
+{
+    using storage::UserWriter;
+    while (quitSignal == 0) {
+        const UserWriter::KeptWrites kept = UserWriter::waitForAllWritersOrRoom(UserWriter::kDrainWaitMs);
+        if (kept.count == 0)
+            return;
+        qCWarning(lcSystem).noquote()
+            << QStringLiteral("quit asks about unsaved user writes count=%1").arg(kept.count);
+        const UnsavedWritesAnswer answer = askAboutUnsavedWrites(kept);
+        if (answer == UnsavedWritesAnswer::QuitWithoutThem) {
+            UserWriter::dropKeptWrites("the person quit without them");
+            return;
+        }
+        if (answer == UnsavedWritesAnswer::TryAgain)
+            UserWriter::retryKeptWrites();
+    }
+    if (UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs))
+        return;
+    if (UserWriter::keptWrites().count > 0)
+        UserWriter::dropKeptWrites(quit_signals::nameOf(quitSignal));
+}
+
+} // namespace
 
 int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window)
 {
     QPointer<AppWindow> target = window.get();
-    if (!quit_signals::install(window.get(), [target](int signal) {
+    // The signal that asked for the quit, 0 when none did.
+    const auto quitSignal = std::make_shared<int>(0);
+    if (!quit_signals::install(qApp, [target, quitSignal](int signal) {
             qCInfo(lcSystem).noquote()
                 << QStringLiteral("quit requested by %1").arg(QLatin1String(quit_signals::nameOf(signal)));
+            *quitSignal = signal;
             // As the tray's quit: no hiding to the tray and no question.
             if (target)
                 target->performQuit();
@@ -30,6 +67,9 @@ int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window)
 
     qCInfo(lcSystem) << "shutting down";
     window.reset();
+    // Writes that wait for room are settled with the person first (or, after
+    // a signal, within the writers' own bound).
+    endTheWrites(*quitSignal);
     // One call: what the person saved last is written first (normally
     // milliseconds: an import gives way at once), then picture decodes, old
     // players still stopping and retired workers are stopped, all within one

@@ -5,6 +5,7 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
 #include "core/log/LogCategories.h"
+#include "core/net/HumanMessages.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -102,8 +103,7 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
                           QString());
             return;
         }
-        Q_EMIT failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."),
-                      QString());
+        Q_EMIT failed(human::errorMessage(QNetworkReply::TimeoutError), QString());
     });
 }
 
@@ -442,8 +442,7 @@ bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdi
             // it cannot read.
             m_db->meta();
             m_db->contentCountsByType();
-            if (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast()) !=
-                storage::SqliteFailure::Damaged) {
+            if (storage::sqlite_failures::takeLast() != storage::SqliteFailure::Damaged) {
                 if (!m_useMark)
                     m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
                 // A repair that ended before its restore committed left it owed.
@@ -452,8 +451,7 @@ bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdi
                 return true;
             }
             verdict = {true, QStringLiteral("read")};
-        } else if (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast()) ==
-                   storage::SqliteFailure::Damaged) {
+        } else if (storage::sqlite_failures::takeLast() == storage::SqliteFailure::Damaged) {
             verdict = {true, QStringLiteral("open")};
         } else {
             return false;

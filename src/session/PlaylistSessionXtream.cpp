@@ -6,6 +6,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/HumanMessages.h"
 #include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
 #include "storage/CatalogueConverters.h"
@@ -391,14 +392,13 @@ QString PlaylistSession::requestFailureSentence(const std::exception &error) con
     const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
     switch (request ? request->cause : xtreamcodes::RequestError::Cause::Other) {
     case xtreamcodes::RequestError::Cause::ConnectionLost:
-        return tr("The connection to the server was lost while syncing. Check your connection and try "
-                  "again.");
+        return human::errorMessage(QNetworkReply::RemoteHostClosedError);
     case xtreamcodes::RequestError::Cause::Refused:
-        return tr("The server could not be reached: it refused the connection. It may be down, or the "
-                  "playlist's address may be wrong.");
+        return human::errorMessage(QNetworkReply::ConnectionRefusedError);
     case xtreamcodes::RequestError::Cause::HostNotFound:
-        return tr("The server could not be reached: its name was not found. Check the playlist's address "
-                  "and your connection.");
+        return human::errorMessage(QNetworkReply::HostNotFoundError);
+    case xtreamcodes::RequestError::Cause::Stalled:
+        return human::errorMessage(QNetworkReply::TimeoutError);
     case xtreamcodes::RequestError::Cause::HttpStatus:
     case xtreamcodes::RequestError::Cause::Other:
         break;
@@ -411,19 +411,20 @@ void PlaylistSession::reportStoreFailure(quint64 loadGeneration, const QString &
 {
     qCCritical(lcDatabase).noquote() << line;
     // What SQLite said on the writer's thread when the store failed.
-    load::whenFinished(m_syncWorker->runQueued<int>([] { return storage::sqlite_failures::takeLast(); }),
-                       this, [this, loadGeneration, lockedMessage](QFuture<int> code) {
-                           if (!isCurrent(loadGeneration))
-                               return;
-                           const storage::SqliteFailure failure =
-                               storage::sqlite_failures::kindOf(code.resultCount() > 0 ? code.result() : 0);
-                           if (failure == storage::SqliteFailure::Damaged) {
-                               // No sentence about a lock: the file is set aside and loaded anew.
-                               repairDamagedCache(QStringLiteral("store"));
-                               return;
-                           }
-                           Q_EMIT failed(storeFailureSentence(failure, lockedMessage), QString());
-                       });
+    load::whenFinished(
+        m_syncWorker->runQueued<storage::SqliteFailure>([] { return storage::sqlite_failures::takeLast(); }),
+        this, [this, loadGeneration, lockedMessage](QFuture<storage::SqliteFailure> taken) {
+            if (!isCurrent(loadGeneration))
+                return;
+            const storage::SqliteFailure failure =
+                taken.resultCount() > 0 ? taken.result() : storage::SqliteFailure::None;
+            if (failure == storage::SqliteFailure::Damaged) {
+                // No sentence about a lock: the file is set aside and loaded anew.
+                repairDamagedCache(QStringLiteral("store"));
+                return;
+            }
+            Q_EMIT failed(storeFailureSentence(failure, lockedMessage), QString());
+        });
 }
 
 QString PlaylistSession::storeFailureSentence(storage::SqliteFailure failure,
@@ -433,7 +434,7 @@ QString PlaylistSession::storeFailureSentence(storage::SqliteFailure failure,
     case storage::SqliteFailure::DiskFull:
         return tr(
             "Couldn't save the playlist to the cache: the disk is full. Free some space and try again.");
-    case storage::SqliteFailure::ReadOnly:
+    case storage::SqliteFailure::CannotWrite:
         return tr("Couldn't save the playlist to the cache: the cache file cannot be written. Check that "
                   "its folder can be written to.");
     case storage::SqliteFailure::None:

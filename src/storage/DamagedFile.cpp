@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/SqliteFailures.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -167,8 +168,7 @@ QString quickCheckFault(const QString &path)
         if (!text || qstrcmp(text, "ok") != 0)
             verdict = QStringLiteral("quick_check: %1").arg(QString::fromUtf8(text ? text : ""));
     } else {
-        const int primary = sqlite3_extended_errcode(handle.db) & 0xff;
-        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        if (sqlite_failures::kindOf(sqlite3_extended_errcode(handle.db)) == SqliteFailure::Damaged)
             verdict = QStringLiteral("quick_check: %1").arg(QString::fromUtf8(sqlite3_errmsg(handle.db)));
     }
     sqlite3_finalize(stmt);

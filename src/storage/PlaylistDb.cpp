@@ -195,14 +195,9 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
         // Told on the writer's thread; said on the GUI thread.
         UserWriteNotices *const notices = UserWriteNotices::instance();
         m_writer->setFailureHandler([notices, path = m_dbPath](const UserWriter::Failure &failure) {
-            const UserWriteNotices::Cause cause = failure.cause == UserWriter::FailureCause::DiskFull
-                                                      ? UserWriteNotices::Cause::DiskFull
-                                                  : failure.cause == UserWriter::FailureCause::CannotWrite
-                                                      ? UserWriteNotices::Cause::CannotWrite
-                                                      : UserWriteNotices::Cause::Other;
             QMetaObject::invokeMethod(
                 notices,
-                [notices, path, cause, kept = failure.kept] {
+                [notices, path, cause = failure.cause, kept = failure.kept] {
                     Q_EMIT notices->writeFailed(path, cause, kept);
                 },
                 Qt::QueuedConnection);

@@ -69,8 +69,12 @@ bool ScopedTransaction::run(const char *sql)
     m_resultCode = rc;
     if (rc == SQLITE_OK) {
         m_error.clear();
+        m_failure = SqliteFailure::None;
         return true;
     }
+    // Read now: the rollback that follows a failed commit replaces both.
+    m_failure = sqlite_failures::kindOfLast(m_handle);
+    sqlite_failures::note(m_failure);
     m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
     m_busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
     return false;

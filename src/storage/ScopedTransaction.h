@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/SqliteFailures.h"
+
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
@@ -56,6 +58,8 @@ public:
     // SQLite's result code of the last begin() or commit() (SQLITE_FULL,
     // SQLITE_READONLY, ...), for a caller that tells the causes apart.
     int resultCode() const { return m_resultCode; }
+    // What the last failed begin() or commit() says about the file.
+    SqliteFailure failure() const { return m_failure; }
     const QSqlDatabase &database() const { return m_db; }
 
     // Whether a long write is to stop between its steps (it was cancelled):
@@ -96,6 +100,7 @@ private:
     QElapsedTimer m_started;
     QString m_error;
     int m_resultCode = 0;
+    SqliteFailure m_failure = SqliteFailure::None;
     bool m_busy = false;
     bool m_began = false; // this object began the open transaction
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/SqliteFailures.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,14 +16,6 @@ class UserWriteNotices : public QObject
 {
     Q_OBJECT
 public:
-    // Why the write did not land.
-    enum class Cause {
-        DiskFull,    // the disk has no room
-        CannotWrite, // the file or its folder cannot be written
-        Other,       // the write itself failed
-    };
-    Q_ENUM(Cause)
-
     // Created on first use, which must be on the GUI thread.
     static UserWriteNotices *instance();
 
@@ -30,7 +24,8 @@ Q_SIGNALS:
     // pending (the reads still show it) and goes in once the file can take
     // it; told for the first such write after one that landed. Otherwise it
     // was dropped, and the reads show what the file holds.
-    void writeFailed(const QString &path, storage::UserWriteNotices::Cause cause, bool kept);
+    // `cause` says why, in the vocabulary of every failure of a file.
+    void writeFailed(const QString &path, storage::SqliteFailure cause, bool kept);
 
 private:
     UserWriteNotices() = default;

@@ -39,32 +39,27 @@ QString turnKey(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// Why SQLite refused a write. The disk and the file's permissions may change
-// while the write waits (room is made, the file is made writable again);
-// the statement's own failure does not.
-UserWriter::FailureCause causeOf(int rc)
+// The disk and the file's permissions may change while the write waits
+// (room is made, the file is made writable again); the statement's own
+// failure, a damaged file or a lock held past every wait do not.
+bool waitsForRoom(SqliteFailure cause)
 {
-    switch (rc & 0xff) {
-    case SQLITE_FULL:
-        return UserWriter::FailureCause::DiskFull;
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_IOERR:
-        return UserWriter::FailureCause::CannotWrite;
-    default:
-        return UserWriter::FailureCause::Other;
-    }
+    return cause == SqliteFailure::DiskFull || cause == SqliteFailure::CannotWrite;
 }
 
-const char *reasonText(UserWriter::FailureCause cause)
+const char *reasonText(SqliteFailure cause)
 {
     switch (cause) {
-    case UserWriter::FailureCause::DiskFull:
+    case SqliteFailure::DiskFull:
         return "disk full";
-    case UserWriter::FailureCause::CannotWrite:
+    case SqliteFailure::CannotWrite:
         return "file cannot be written";
-    case UserWriter::FailureCause::Other:
+    case SqliteFailure::Damaged:
+        return "file damaged";
+    case SqliteFailure::Busy:
+        return "file locked";
+    case SqliteFailure::None:
+    case SqliteFailure::Other:
         break;
     }
     return "statement failed";
@@ -93,6 +88,10 @@ Registry &registry()
     static Registry r;
     return r;
 }
+
+// Set once the person chose to quit without the writes the file cannot take
+// (or no one can be asked): the writers drop them instead of waiting for room.
+std::atomic_bool g_keptWritesLetGo{false};
 
 } // namespace
 
@@ -159,6 +158,14 @@ struct UserWriter::State
     std::atomic<quint64> settled{0};
     bool stopping = false;
     bool finished = false; // the thread has left run(): it touches nothing more
+    // Asks to try a kept write again at once ("Try again" at the quit); a
+    // kept write counts as waiting for room only after a try that began
+    // after the last such ask.
+    quint64 retryAsks = 0;
+    // Why the first write of the queue waits for room, when it does, and
+    // the ask its last try began after.
+    std::optional<SqliteFailure> keptCause;
+    quint64 keptAfterAsk = 0;
     // The owner's handler, called under its own lock so that the owner's
     // destructor, which clears it, never races a call.
     std::mutex failureMutex;
@@ -182,6 +189,24 @@ struct UserWriter::State
         {
             std::lock_guard lock(mutex);
             settled.store(number, std::memory_order_release);
+            keptCause.reset();
+        }
+        settles.notify_all();
+    }
+
+    // Called with `mutex` held: whether every write posted so far has ended,
+    // or the first of those left waits for room since the last retry ask.
+    bool settledOrWaitingForRoom(quint64 target) const
+    {
+        return settled.load() >= target || (keptCause && keptAfterAsk == retryAsks);
+    }
+
+    void keep(SqliteFailure cause, quint64 afterAsk)
+    {
+        {
+            std::lock_guard lock(mutex);
+            keptCause = cause;
+            keptAfterAsk = afterAsk;
         }
         settles.notify_all();
     }
@@ -191,15 +216,16 @@ struct UserWriter::State
     // long as it takes (after a stop, at most kDrainWaitMs). `cause` says
     // why a write did not land, when the person is to hear of it.
     Outcome runOne(WriterLink &link, const Item &item, bool &announced, QDeadlineTimer &drainDeadline,
-                   std::optional<FailureCause> &cause);
+                   std::optional<SqliteFailure> &cause);
     // Waits before a write the file could not take is tried again: at most
-    // `waitMs`, less when the person writes again meanwhile.
+    // `waitMs`, less when the person writes again, asks to try again or
+    // quits without the kept writes meanwhile.
     void waitBeforeRetry(int waitMs);
 };
 
 UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Item &item, bool &announced,
                                                      QDeadlineTimer &drainDeadline,
-                                                     std::optional<FailureCause> &cause)
+                                                     std::optional<SqliteFailure> &cause)
 {
     sqlite3 *const handle = link.handle;
     ScopedTransaction transaction(link.db);
@@ -213,8 +239,8 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
     while (!transaction.begin()) {
         if (!transaction.isBusy()) {
             warnFailed(item.op, "begin", handle);
-            cause = causeOf(transaction.resultCode());
-            return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
+            cause = transaction.failure();
+            return waitsForRoom(*cause) ? Outcome::Retry : Outcome::Dropped;
         }
         if (drainDeadline.isForever() && stopRequested())
             drainDeadline.setRemainingTime(kDrainWaitMs);
@@ -241,18 +267,18 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
     }
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
-        cause = causeOf(sqlite3_extended_errcode(handle));
+        cause = sqlite_failures::kindOfLast(handle);
         transaction.rollback();
-        return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
+        return waitsForRoom(*cause) ? Outcome::Retry : Outcome::Dropped;
     }
     bool committed = transaction.commit();
     for (int attempt = 0; !committed && transaction.isBusy() && attempt < 50; ++attempt)
         committed = transaction.commit();
     if (!committed) {
         warnFailed(item.op, "commit", handle);
-        cause = causeOf(transaction.resultCode());
+        cause = transaction.failure();
         transaction.rollback();
-        return *cause == FailureCause::Other ? Outcome::Dropped : Outcome::Retry;
+        return waitsForRoom(*cause) ? Outcome::Retry : Outcome::Dropped;
     }
     return Outcome::Landed;
 }
@@ -261,7 +287,9 @@ void UserWriter::State::waitBeforeRetry(int waitMs)
 {
     std::unique_lock lock(mutex);
     const quint64 seen = posted;
-    wake.wait_for(lock, std::chrono::milliseconds(std::max(waitMs, 0)), [&] { return posted != seen; });
+    const quint64 seenAsks = retryAsks;
+    wake.wait_for(lock, std::chrono::milliseconds(std::max(waitMs, 0)),
+                  [&] { return posted != seen || retryAsks != seenAsks || g_keptWritesLetGo.load(); });
 }
 
 void UserWriter::State::run()
@@ -276,6 +304,7 @@ void UserWriter::State::run()
     int retryMs = kFirstRetryMs;
     while (true) {
         Item item;
+        quint64 attemptAfterAsk = 0;
         {
             std::unique_lock lock(mutex);
             if (queue.empty() && announced) {
@@ -289,13 +318,14 @@ void UserWriter::State::run()
                 break;
             item = std::move(queue.front());
             queue.pop_front();
+            attemptAfterAsk = retryAsks;
         }
-        std::optional<FailureCause> cause;
+        std::optional<SqliteFailure> cause;
         Outcome outcome = Outcome::Retry;
         if (link.handle || link.open(path))
             outcome = runOne(link, item, announced, drainDeadline, cause);
         else
-            cause = FailureCause::CannotWrite;
+            cause = SqliteFailure::CannotWrite;
 
         if (outcome == Outcome::Retry) {
             if (!troubled) {
@@ -305,10 +335,11 @@ void UserWriter::State::run()
                            .arg(QLatin1String(item.op), QLatin1String(reasonText(*cause)));
                 report(Failure{*cause, true});
             }
-            const bool stopped = stopRequested();
-            if (stopped && drainDeadline.isForever())
-                drainDeadline.setRemainingTime(kDrainWaitMs);
-            if (!stopped || !drainDeadline.hasExpired()) {
+            // Kept until it lands, whether or not its playlist is still open;
+            // dropped only once the person chose to quit without it, or the
+            // end no one could be asked about ran out of time.
+            if (!g_keptWritesLetGo.load()) {
+                keep(*cause, attemptAfterAsk);
                 {
                     std::lock_guard lock(mutex);
                     queue.push_front(std::move(item));
@@ -319,10 +350,9 @@ void UserWriter::State::run()
                     announced = false;
                 }
                 // A file opened read-only stays so: the next try opens it anew.
-                if (*cause == FailureCause::CannotWrite)
+                if (*cause == SqliteFailure::CannotWrite)
                     link.close();
-                waitBeforeRetry(stopped ? int(std::min<qint64>(retryMs, drainDeadline.remainingTime()))
-                                        : retryMs);
+                waitBeforeRetry(retryMs);
                 retryMs = std::min(retryMs * 2, kLongestRetryMs);
                 continue;
             }
@@ -380,9 +410,10 @@ UserWriter::UserWriter(const QString &dbPath)
 
 namespace {
 
-// Waits for each writer until its writes posted so far have ended, all within
-// one deadline.
-bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs);
+// Waits for each writer until its writes posted so far have ended (or, with
+// `orRoom`, its first write left waits for room), all within one deadline.
+bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs,
+                            bool orRoom = false);
 
 // Every writer whose thread may still run, on any file.
 QList<std::shared_ptr<UserWriter::State>> allWriters()
@@ -398,6 +429,16 @@ QList<std::shared_ptr<UserWriter::State>> allWriters()
         }
     }
     return running;
+}
+
+quint64 unwrittenIn(const QList<std::shared_ptr<UserWriter::State>> &running)
+{
+    quint64 count = 0;
+    for (const std::shared_ptr<UserWriter::State> &state : running) {
+        std::lock_guard lock(state->mutex);
+        count += state->posted - state->settled.load();
+    }
+    return count;
 }
 
 // Stops every writer and waits until its thread has left its loop. A write
@@ -425,6 +466,18 @@ bool stopWritersForExit(int timeoutMs)
     return true;
 }
 
+// What the program's end drains first. At a quit the writes that wait for
+// room were settled with the person already; at any other end (the display
+// gone) no one can be asked, so what still waits for room is dropped and
+// the log says so.
+bool drainWritersAtEnd(int timeoutMs)
+{
+    const bool drained = UserWriter::waitForAllWriters(timeoutMs);
+    if (UserWriter::keptWrites().count > 0)
+        UserWriter::dropKeptWrites("the process ends without its quit");
+    return drained;
+}
+
 } // namespace
 
 // Registered once, by the first writer, as the work the program's end drains
@@ -438,7 +491,7 @@ void UserWriter::waitForWritersAtExit()
         registry();
         ScopedTransaction::isAwaited(QString());
         core::addBackgroundWork(
-            {core::BackgroundKind::DrainFirst, UserWriter::waitForAllWriters, {}, stopWritersForExit});
+            {core::BackgroundKind::DrainFirst, drainWritersAtEnd, {}, stopWritersForExit});
     });
 }
 
@@ -455,20 +508,64 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
                 running.append(std::move(state));
         }
     }
-    return waitForWritersToSettle(running, timeoutMs);
+    // A write that waits for room may wait long: the new owner reads what
+    // the file holds rather than wait for it.
+    return waitForWritersToSettle(running, timeoutMs, true);
+}
+
+UserWriter::KeptWrites UserWriter::keptWrites()
+{
+    KeptWrites kept;
+    for (const std::shared_ptr<State> &state : allWriters()) {
+        std::lock_guard lock(state->mutex);
+        if (!state->keptCause || state->settled.load() >= state->posted)
+            continue;
+        if (kept.count == 0)
+            kept.cause = *state->keptCause;
+        kept.count += state->posted - state->settled.load();
+    }
+    return kept;
+}
+
+UserWriter::KeptWrites UserWriter::waitForAllWritersOrRoom(int timeoutMs)
+{
+    const QList<std::shared_ptr<State>> running = allWriters();
+    if (unwrittenIn(running) == 0)
+        return {};
+    qCInfo(lcDatabase()).noquote()
+        << QStringLiteral("waiting for user writes count=%1").arg(unwrittenIn(running));
+    waitForWritersToSettle(running, timeoutMs, true);
+    return keptWrites();
+}
+
+void UserWriter::retryKeptWrites()
+{
+    for (const std::shared_ptr<State> &state : allWriters()) {
+        {
+            std::lock_guard lock(state->mutex);
+            ++state->retryAsks;
+        }
+        state->wake.notify_all();
+    }
+}
+
+void UserWriter::dropKeptWrites(const char *why)
+{
+    const KeptWrites kept = keptWrites();
+    qCWarning(lcDatabase()).noquote() << QStringLiteral("user writes dropped count=%1 reason=%2 because %3")
+                                             .arg(kept.count)
+                                             .arg(QLatin1String(reasonText(kept.cause)), QLatin1String(why));
+    g_keptWritesLetGo = true;
+    const QList<std::shared_ptr<State>> running = allWriters();
+    for (const std::shared_ptr<State> &state : running)
+        state->wake.notify_all();
+    waitForWritersToSettle(running, kDrainWaitMs);
 }
 
 bool UserWriter::waitForAllWriters(int timeoutMs)
 {
     const QList<std::shared_ptr<State>> running = allWriters();
-    const auto unwritten = [&running] {
-        quint64 count = 0;
-        for (const std::shared_ptr<State> &state : std::as_const(running)) {
-            std::lock_guard lock(state->mutex);
-            count += state->posted - state->settled.load();
-        }
-        return count;
-    };
+    const auto unwritten = [&running] { return unwrittenIn(running); };
     const quint64 pending = unwritten();
     if (pending == 0)
         return true;
@@ -482,14 +579,16 @@ bool UserWriter::waitForAllWriters(int timeoutMs)
 
 namespace {
 
-bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs)
+bool waitForWritersToSettle(const QList<std::shared_ptr<UserWriter::State>> &running, int timeoutMs,
+                            bool orRoom)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (const std::shared_ptr<UserWriter::State> &state : running) {
         std::unique_lock lock(state->mutex);
         const quint64 target = state->posted;
-        if (!state->settles.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()),
-                                     [&] { return state->settled.load() >= target; })) {
+        if (!state->settles.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), [&] {
+                return orRoom ? state->settledOrWaitingForRoom(target) : state->settled.load() >= target;
+            })) {
             return false;
         }
     }

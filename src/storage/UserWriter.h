@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/SqliteFailures.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -24,8 +26,11 @@ namespace storage {
 // cannot be written, the disk fails to write) stays first in the queue and
 // is tried again every few seconds, and at once when the person writes
 // again, with a new connection when the old one can only read: the writes
-// behind it keep their order, and the page goes on showing them. A write
-// that fails for any other reason is dropped. The owner is told of both
+// behind it keep their order, and the page goes on showing them. It waits
+// so for as long as the program runs, also after its owner is gone (the
+// person left the playlist); only the program's end drops it, once the
+// person chose to quit without it (dropKeptWrites). A write that fails for
+// any other reason is dropped. The owner is told of both
 // (setFailureHandler), so the person hears of it.
 //
 // Destroying the writer never blocks the caller: its thread goes on with what
@@ -38,15 +43,11 @@ public:
     // A write on the writer's connection; false when it failed (logged by it).
     using Write = std::function<bool(const QSqlDatabase &db)>;
 
-    // Why a write did not land.
-    enum class FailureCause {
-        DiskFull,    // the disk (or the file's size limit) has no room
-        CannotWrite, // the file or its folder is read-only, or the disk fails to write
-        Other,       // the statement itself failed
-    };
     struct Failure
     {
-        FailureCause cause = FailureCause::Other;
+        // Why the write did not land: DiskFull and CannotWrite keep it, any
+        // other cause drops it.
+        SqliteFailure cause = SqliteFailure::Other;
         // True: the write stays queued and is tried again; false: it was
         // dropped, and the file holds what it held before it.
         bool kept = false;
@@ -91,6 +92,27 @@ public:
     // the display goes away), the same wait runs inside exit(), before the
     // static objects the writers use are destroyed.
     static bool waitForAllWriters(int timeoutMs);
+
+    // The writes that wait for room (the file cannot take them now) in every
+    // writer, whether or not their playlist is still open, and why the first
+    // of them waits.
+    struct KeptWrites
+    {
+        quint64 count = 0;
+        SqliteFailure cause = SqliteFailure::Other;
+    };
+    static KeptWrites keptWrites();
+    // As waitForAllWriters, but it also ends once every writer that has
+    // writes left waits for room for them: the person's quit then asks
+    // whether to try again or to quit without them. Returns those writes.
+    static KeptWrites waitForAllWritersOrRoom(int timeoutMs);
+    // Tries every kept write again at once (the person made room).
+    static void retryKeptWrites();
+    // Drops every kept write, each with its line in the log, and waits
+    // (bounded) until they are gone; `why` says in the log who decided.
+    // Only the end of the program calls it: while the program runs, a kept
+    // write waits for room however long it takes.
+    static void dropKeptWrites(const char *why);
 
     static constexpr int kDrainWaitMs = 5000;
     // How long a write the file cannot take waits before it is tried again:

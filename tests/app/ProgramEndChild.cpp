@@ -7,9 +7,15 @@
 //   close   closes the main window, as the person does
 //   stuck   leaves an old player whose stop never returns inside the engine,
 //           and a worker that prints "stopping" when the end asks it to stop
+//   full    makes the disk full for the process: no file of it can grow
+//           (RLIMIT_FSIZE at 0, so writes fail as a full disk's do)
+//   room    makes room again
+//   leave   closes the playlist's database, as leaving the playlist does
+//   answer <button>  clicks the button of the question the quit asks
 // It prints "opened <database path>" once the database is open, "posted"
-// once the writes are made and "stuck" once the work is left; the rest is
-// the program's own end.
+// once the writes are made, "stuck" once the work is left, "left" once the
+// playlist is left, and "asked <text>" each time the quit's question about
+// unsaved changes shows; the rest is the program's own end.
 #include "app/PlayerMain.h"
 #include "core/thread/ExitWork.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
@@ -18,13 +24,18 @@
 #include "support/PlayerChild.h"
 #include "ui/shell/AppWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -67,14 +78,63 @@ void leaveStuckWork()
     say("stuck");
 }
 
-void onCommand(storage::PlaylistDb *db, const QByteArray &command)
+// A full disk for this process: a file write past the limit fails with
+// EFBIG (the signal it would raise is ignored, as a full disk raises none).
+void limitFileSize(bool full)
 {
-    if (command == "write")
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        say("limit failed");
+}
+
+QMessageBox *question()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("unsavedWritesQuestion") && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    }
+    return nullptr;
+}
+
+// Tells the test each time the quit's question shows.
+void watchForQuestion()
+{
+    static QPointer<QMessageBox> told;
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [] {
+        QMessageBox *box = question();
+        if (box && box != told) {
+            told = box;
+            say("asked " + (box->text() + QLatin1Char(' ') + box->informativeText()).toUtf8());
+        }
+    });
+    timer->start(20);
+}
+
+void onCommand(QPointer<storage::PlaylistDb> db, const QByteArray &command)
+{
+    if (command == "write" && db) {
         write(db);
-    else if (command == "close")
+    } else if (command == "close") {
         mainWindow()->close();
-    else if (command == "stuck")
+    } else if (command == "stuck") {
         leaveStuckWork();
+    } else if (command == "full" || command == "room") {
+        limitFileSize(command == "full");
+        say(command);
+    } else if (command == "leave" && db) {
+        delete db.data();
+        say("left");
+    } else if (command.startsWith("answer ")) {
+        QMessageBox *box = question();
+        auto *button = box ? box->findChild<QAbstractButton *>(QString::fromLatin1(command.mid(7))) : nullptr;
+        if (button)
+            button->click();
+        else
+            say("no question");
+    }
 }
 
 // Once the event loop runs, the window of runPlayer exists.
@@ -91,7 +151,12 @@ void openWhenReady()
         say("open failed");
         return;
     }
-    testsupport::listenForCommands(db, [db](const QByteArray &command) { onCommand(db, command); });
+    // Commands go on after the window and the database are gone: the quit's
+    // question comes after them.
+    testsupport::listenForCommands(qApp, [db = QPointer<storage::PlaylistDb>(db)](const QByteArray &command) {
+        onCommand(db, command);
+    });
+    watchForQuestion();
     say("opened " + db->dbPath().toUtf8());
 }
 
@@ -106,5 +171,6 @@ Q_COREAPP_STARTUP_FUNCTION(hook)
 
 int main(int argc, char **argv)
 {
+    std::signal(SIGXFSZ, SIG_IGN);
     return app::runPlayer(argc, argv);
 }

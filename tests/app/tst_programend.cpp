@@ -7,6 +7,7 @@
 // and they land once the lock is let go. With work beside them that never
 // ends, the same end writes them first and only then asks the rest to stop,
 // and ends the process itself once the one bound is spent.
+#include "storage/UserWriter.h"
 #include "support/TestHome.h"
 
 #include <QProcess>
@@ -84,6 +85,75 @@ void askToEnd(QProcess &child, QProcess &display, const QString &end)
         ::kill(pid_t(child.processId()), end == QLatin1String("SIGTERM")  ? SIGTERM
                                          : end == QLatin1String("SIGHUP") ? SIGHUP
                                                                           : SIGINT);
+}
+
+// The player's own run in a second process, with the playlist open.
+class Child
+{
+public:
+    Child() { m_process.setProcessEnvironment(QProcessEnvironment::systemEnvironment()); }
+    ~Child()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kWaitMs);
+        }
+    }
+
+    // Starts it; the path of the playlist's file, empty when it did not open.
+    QString start()
+    {
+        m_process.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        if (!m_process.waitForStarted(kWaitMs))
+            return {};
+        const QByteArray opened = nextLine(m_process);
+        return opened.startsWith("opened ") ? QString::fromUtf8(opened.mid(7)) : QString();
+    }
+
+    // Sends a command and returns the child's next line.
+    QByteArray tell(const QByteArray &command)
+    {
+        send(command);
+        return next();
+    }
+
+    void send(const QByteArray &command) { m_process.write(command + '\n'); }
+    QByteArray next() { return nextLine(m_process); }
+
+    // Whether its log (standard error) says `text`, waiting for it; false
+    // when the process ended without it.
+    bool logSays(const QByteArray &text)
+    {
+        return QTest::qWaitFor(
+                   [&] { return log().contains(text) || m_process.state() == QProcess::NotRunning; },
+                   kWaitMs) &&
+               log().contains(text);
+    }
+
+    bool ends() { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(kWaitMs); }
+    QProcess &process() { return m_process; }
+    QByteArray log()
+    {
+        m_log += m_process.readAllStandardError();
+        return m_log;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+const QString kFavoriteCount = QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7");
+const QString kProgressCount = QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 4242");
+
+// The child's disk is full: its file writes fail as a full disk's do, the
+// log file's included.
+void fillTheDisk(Child &child)
+{
+    QCOMPARE(child.tell("full"), QByteArray("full"));
+    QCOMPARE(child.tell("write"), QByteArray("posted"));
+    QVERIFY2(child.logSays("user write kept"), child.log().right(2000).constData());
+    QVERIFY2(child.log().contains("log file cannot be written"), child.log().right(2000).constData());
 }
 
 } // namespace
@@ -231,6 +301,105 @@ private Q_SLOTS:
             1234);
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), exitCode);
+    }
+
+    // The person quits while the disk is full: the quit says how many
+    // changes are not saved and why, and drops them only when told to.
+    void quitWithTheDiskFullAsks_data()
+    {
+        QTest::addColumn<QByteArrayList>("answers"); // "room" makes room before the next answer
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("quit without them") << QByteArrayList{"quitWithoutThem"} << false;
+        QTest::newRow("try again while full, then quit without them")
+            << QByteArrayList{"tryAgain", "quitWithoutThem"} << false;
+        QTest::newRow("room made, try again") << QByteArrayList{"room", "tryAgain"} << true;
+    }
+
+    void quitWithTheDiskFullAsks()
+    {
+        QFETCH(QByteArrayList, answers);
+        QFETCH(bool, saved);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        Child child;
+        const QString path = child.start();
+        QVERIFY(!path.isEmpty());
+        fillTheDisk(child);
+        if (QTest::currentTestFailed())
+            return;
+
+        child.send("close");
+        for (const QByteArray &answer : std::as_const(answers)) {
+            if (answer == "room") {
+                QCOMPARE(child.tell("room"), QByteArray("room"));
+                continue;
+            }
+            const QByteArray asked = child.next();
+            QVERIFY2(asked.startsWith("asked "), (asked + '\n' + child.log().right(2000)).constData());
+            QVERIFY2(asked.contains("2 changes could not be saved."), asked.constData());
+            QVERIFY2(asked.contains("The disk is full."), asked.constData());
+            child.send("answer " + answer);
+        }
+        QVERIFY(child.ends());
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), 0);
+        const QByteArray log = child.log();
+        QCOMPARE(
+            log.contains("user writes dropped count=2 reason=disk full because the person quit without them"),
+            !saved);
+
+        Holder file(path);
+        QCOMPARE(file.scalar(kFavoriteCount), saved ? 1 : 0);
+        QCOMPARE(file.scalar(kProgressCount), saved ? 1 : 0);
+    }
+
+    // The person leaves the playlist while the disk is full and goes on:
+    // the writes wait for room, however long, and land once there is.
+    void leftPlaylistWritesLandWhenRoomComes()
+    {
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        Child child;
+        const QString path = child.start();
+        QVERIFY(!path.isEmpty());
+        fillTheDisk(child);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(child.tell("leave"), QByteArray("left"));
+        // The disk stays full past the writers' bound at the end of the
+        // program, which a closed playlist must not borrow.
+        QTest::qWait(storage::UserWriter::kDrainWaitMs + 3000);
+        QCOMPARE(child.tell("room"), QByteArray("room"));
+
+        Holder file(path);
+        QTRY_COMPARE_WITH_TIMEOUT(file.scalar(kFavoriteCount), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(file.scalar(kProgressCount), 1, kWaitMs);
+        child.send("close");
+        QVERIFY(child.ends());
+        QCOMPARE(child.process().exitCode(), 0);
+        QVERIFY2(!child.log().contains("user write dropped"), child.log().right(2000).constData());
+    }
+
+    // A signal's quit, which no one can answer, while the disk is full: the
+    // writers' bound holds, and the log says what was dropped and why.
+    void signalWithTheDiskFullIsBoundedAndLogged()
+    {
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        Child child;
+        const QString path = child.start();
+        QVERIFY(!path.isEmpty());
+        fillTheDisk(child);
+        if (QTest::currentTestFailed())
+            return;
+        ::kill(pid_t(child.process().processId()), SIGTERM);
+        QVERIFY(child.ends());
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), 0);
+        const QByteArray log = child.log();
+        QVERIFY2(log.contains("user writes dropped count=2 reason=disk full because SIGTERM"),
+                 log.right(3000).constData());
+        QVERIFY(!child.process().readAllStandardOutput().contains("asked"));
     }
 };
 

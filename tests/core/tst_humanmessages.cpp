@@ -86,20 +86,24 @@ void tst_HumanMessages::replyMessage_data()
     QTest::newRow("status wins over error kind")
         << 404 << int(R::ConnectionRefusedError)
         << "The playlist URL was not found on the server (HTTP 404).";
-    QTest::newRow("302 uses error kind")
-        << 302 << int(R::ConnectionRefusedError)
-        << "The server refused the connection. It may be down or blocking your IP.";
+    QTest::newRow("302 uses error kind") << 302 << int(R::ConnectionRefusedError)
+                                         << "The server could not be reached: it refused the connection. It "
+                                            "may be down, or the playlist's address may be wrong.";
     QTest::newRow("418 fallback") << 418 << int(R::UnknownContentError)
                                   << "The server rejected the request (HTTP 418).";
     QTest::newRow("no error") << -1 << int(R::NoError) << "The server returned an unexpected response.";
-    QTest::newRow("closed") << -1 << int(R::RemoteHostClosedError)
-                            << "The server closed the connection before the response was complete.";
+    QTest::newRow("closed")
+        << -1 << int(R::RemoteHostClosedError)
+        << "The connection to the server was lost while syncing. Check your connection and try again.";
     QTest::newRow("host") << -1 << int(R::HostNotFoundError)
-                          << "Couldn't find the server. The URL may be wrong or you may be offline.";
+                          << "The server could not be reached: its name was not found. Check the playlist's "
+                             "address and your connection.";
     QTest::newRow("timeout") << -1 << int(R::TimeoutError)
-                             << "Download timed out. The server didn't respond within 30 seconds.";
+                             << "The server stopped answering. It may be busy, or your connection may be "
+                                "failing. Try again later.";
     QTest::newRow("cancelled") << -1 << int(R::OperationCanceledError)
-                               << "Download timed out. The server didn't respond within 30 seconds.";
+                               << "The server stopped answering. It may be busy, or your connection may be "
+                                  "failing. Try again later.";
     QTest::newRow("tls") << -1 << int(R::SslHandshakeFailedError)
                          << "Secure (HTTPS) connection failed. The certificate may be invalid or expired.";
     QTest::newRow("temporary") << -1 << int(R::TemporaryNetworkFailureError)
@@ -162,7 +166,8 @@ void tst_HumanMessages::realReplies()
         QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), net::profiles::app());
     QTRY_VERIFY(refused->isFinished());
     QCOMPARE(human::replyMessage(refused),
-             QStringLiteral("The server refused the connection. It may be down or blocking your IP."));
+             QStringLiteral("The server could not be reached: it refused the connection. It may be down, or "
+                            "the playlist's address may be wrong."));
     delete refused;
 }
 
@@ -186,7 +191,7 @@ void tst_HumanMessages::translatedUnderContextHuman()
 <translation>Serverfehler (HTTP %1). Sp&#228;ter erneut versuchen.</translation></message>
 </context>
 <context><name>other</name>
-<message><source>The server closed the connection before the response was complete.</source>
+<message><source>The connection to the server was lost while syncing. Check your connection and try again.</source>
 <translation>Falscher Kontext</translation></message>
 </context>
 </TS>
@@ -208,8 +213,10 @@ void tst_HumanMessages::translatedUnderContextHuman()
     QCOMPARE(human::httpMessage(404),
              QStringLiteral("The playlist URL was not found on the server (HTTP 404)."));
     CannedReply closed(-1, QNetworkReply::RemoteHostClosedError);
-    QCOMPARE(human::replyMessage(&closed),
-             QStringLiteral("The server closed the connection before the response was complete."));
+    QCOMPARE(
+        human::replyMessage(&closed),
+        QStringLiteral(
+            "The connection to the server was lost while syncing. Check your connection and try again."));
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(human::httpMessage(401),
              QStringLiteral("Authentication failed (HTTP 401). Check your username and password."));

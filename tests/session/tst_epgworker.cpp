@@ -7,6 +7,7 @@
 #include "storage/Connection.h"
 #include "storage/GuideOnAir.h"
 #include "storage/PlaylistDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessMemory.h"
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <climits>
+#include <optional>
 
 using guidetest::GuideState;
 using testsupport::HttpResponse;
@@ -979,6 +981,11 @@ void TestEpgWorker::storageFailureSentences_data()
                                     << QStringLiteral(
                                            "The programme guide could not be saved: the cache file "
                                            "cannot be written.");
+    // A real write error: the write-ahead log cannot grow, the commit fails.
+    QTest::newRow("disk full, real write error")
+        << QString()
+        << QStringLiteral("The programme guide could not be saved: the disk is full. Free "
+                          "some space and it will be fetched again.");
 }
 
 void TestEpgWorker::storageFailureSentences()
@@ -989,14 +996,22 @@ void TestEpgWorker::storageFailureSentences()
     GuideState st(m_dbPath);
     st.setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
     storage::setConnectionSetup([pragma](QSqlDatabase &db, storage::ConnectionRole role) {
-        if (role == storage::ConnectionRole::GuideWriter)
+        if (role == storage::ConnectionRole::GuideWriter && !pragma.isEmpty())
             QSqlQuery(db).exec(pragma);
     });
     const auto guard = qScopeGuard([] { storage::setConnectionSetup({}); });
     m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(5000), "application/xml"));
     Rig rig(m_dbPath);
+    std::optional<testsupport::FileSizeLimit> full;
+    if (pragma.isEmpty()) {
+        // Room for the shared-memory index the open file has, not for the
+        // guide written anew.
+        full.emplace(40 * 1024);
+        QVERIFY(full->isSet());
+    }
     rig.check(m_server->url(QStringLiteral("/g.xml")).toString());
     QVERIFY(rig.waitForEnd());
+    full.reset();
     QCOMPARE(rig.failed->size(), 1);
     // What happened, in the person's words, never SQLite's own sentence.
     QCOMPARE(rig.lastFailure(), sentence);

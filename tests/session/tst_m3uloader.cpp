@@ -122,6 +122,8 @@ private slots:
     void progressWithoutTotal();
     void failures_data();
     void failures();
+    void unreachableServerSentences_data();
+    void unreachableServerSentences();
     void bodyEndsAreChecked_data();
     void bodyEndsAreChecked();
     void limitsStopTheDownload_data();
@@ -311,6 +313,44 @@ void TestM3uLoader::failures()
     else
         QCOMPARE(trace.message, message);
     QCOMPARE(trace.technical, technical);
+}
+
+// The sentences an Xtream playlist's sync says for the same causes
+// (tst_playlistsession::requestFailureSentences): one sentence per cause.
+void TestM3uLoader::unreachableServerSentences_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused")
+        << QStringLiteral("http://127.0.0.1:%1/list.m3u").arg(testsupport::closedLoopbackPort())
+        << QStringLiteral("The server could not be reached: it refused the connection. It "
+                          "may be down, or the playlist's address may be wrong.");
+    QTest::newRow("unknown host") << QStringLiteral("http://no-such-provider.invalid/list.m3u")
+                                  << QStringLiteral(
+                                         "The server could not be reached: its name was not found. "
+                                         "Check the playlist's address and your connection.");
+    QTest::newRow("stalled") << QString()
+                             << QStringLiteral(
+                                    "The server stopped answering. It may be busy, or your connection "
+                                    "may be failing. Try again later.");
+}
+
+void TestM3uLoader::unreachableServerSentences()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, message);
+    HttpResponse stalled = HttpResponse::ok("#EXTM3U\n");
+    stalled.neverAnswer = true;
+    m_server->route(QStringLiteral("/stalled.m3u"), stalled);
+    if (url.isEmpty())
+        url = m_server->url(QStringLiteral("/stalled.m3u")).toString();
+    M3uLoader loader;
+    loader.setPauseMs(0);
+    Trace trace(loader);
+    loader.start(url, QStringLiteral("m3u1"), QStringLiteral("L"), m_db.get(), m_worker.get());
+    QVERIFY(QTest::qWaitFor([&]() { return trace.ended(); }, 120000));
+    QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
+    QCOMPARE(trace.message, message);
 }
 
 void TestM3uLoader::bodyEndsAreChecked_data()

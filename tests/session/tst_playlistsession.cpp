@@ -8,6 +8,7 @@
 #include "session/offline/OfflineMode.h"
 #include "storage/Connection.h"
 #include "storage/PlaylistDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SqliteFileQuery.h"
@@ -208,6 +209,9 @@ void setCache(int refreshHours, bool everyOpen, bool silent)
     iptv::cache_config::save(kId, s);
 }
 
+const QString kStalled = QStringLiteral(
+    "The server stopped answering. It may be busy, or your connection may be failing. Try again later.");
+
 const QString kConnectionLost = QStringLiteral(
     "The connection to the server was lost while syncing. Check your connection and try again.");
 
@@ -249,6 +253,7 @@ private slots:
     void requestFailureSentences();
     void storeFailureSentences_data();
     void storeFailureSentences();
+    void resyncOnAFullDisk();
     void wrongShapeAnswerKeepsKind_data();
     void wrongShapeAnswerKeepsKind();
     void unparsableAnswerNeverStored_data();
@@ -678,6 +683,9 @@ void TestPlaylistSession::requestFailureSentences_data()
     QTest::newRow("cut answer") << QString() << cut << kConnectionLost;
     QTest::newRow("reset") << QString() << reset << kConnectionLost;
     QTest::newRow("closed without answer") << QString() << closed << kConnectionLost;
+    XtreamFault stalled;
+    stalled.neverAnswer = true;
+    QTest::newRow("stalled") << QString() << stalled << kStalled;
     QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:%1/get.php?username=user&password=pass")
                                     .arg(testsupport::closedLoopbackPort())
                              << XtreamFault{}
@@ -749,6 +757,30 @@ void TestPlaylistSession::storeFailureSentences()
     QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
     QCOMPARE(f.rec.failures.size(), 1);
     QCOMPARE(f.rec.failures.at(0).first, message);
+}
+
+// A re-sync of a playlist already loaded, on a disk that is full: the
+// write-ahead log cannot grow, the commit fails, and the sentence says so.
+void TestPlaylistSession::resyncOnAFullDisk()
+{
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 3000;
+    XtreamStandIn provider(spec);
+    completeFullLoad(provider);
+    setCache(24, true, false);
+    // Room for the shared-memory index the reopened file needs, not for
+    // the catalogue written again.
+    const testsupport::FileSizeLimit full(40 * 1024);
+    QVERIFY(full.isSet());
+    Fixture f(provider);
+    f.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
+    QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
+    QCOMPARE(f.rec.failures.size(), 1);
+    QCOMPARE(f.rec.failures.at(0).first,
+             QStringLiteral("Couldn't save the playlist to the cache: the disk is full. Free some space and "
+                            "try again."));
 }
 
 void TestPlaylistSession::wrongShapeAnswerKeepsKind_data()
@@ -913,9 +945,7 @@ void TestPlaylistSession::watchdogReportsAndLoadGoesOn()
         QCOMPARE(events.at(i), QStringLiteral("failed"));
     QCOMPARE(f.rec.failures.size(), events.size() - 3);
     for (const auto &failure : std::as_const(f.rec.failures)) {
-        QCOMPARE(failure.first,
-                 QStringLiteral(
-                     "The server didn't respond within 30 seconds. Check your connection or try again."));
+        QCOMPARE(failure.first, kStalled);
         QCOMPARE(failure.second, QString());
     }
     QVERIFY(log.contains(QStringLiteral("sync phase timed out name=\"Demo\"")));

@@ -473,8 +473,8 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt_data()
 {
     QTest::addColumn<bool>("diskFull"); // else: the file is read-only
     QTest::addColumn<int>("cause");
-    QTest::newRow("disk full") << true << int(storage::UserWriteNotices::Cause::DiskFull);
-    QTest::newRow("read-only file") << false << int(storage::UserWriteNotices::Cause::CannotWrite);
+    QTest::newRow("disk full") << true << int(storage::SqliteFailure::DiskFull);
+    QTest::newRow("read-only file") << false << int(storage::SqliteFailure::CannotWrite);
 }
 
 void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
@@ -532,7 +532,7 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
     const storage::ContentRow second = favouriteOf(channels.at(1).id, channels.at(1).url);
     QVERIFY(db->addFavorite(first));
     QVERIFY(told.wait(kWaitMs));
-    QCOMPARE(told.at(0).at(1).toInt(), cause);
+    QCOMPARE(int(told.at(0).at(1).value<storage::SqliteFailure>()), cause);
     QCOMPARE(told.at(0).at(2).toBool(), true); // kept
     QVERIFY(db->addFavorite(second));
     // The page still shows both; the file holds neither yet.
@@ -579,7 +579,7 @@ void TestUserWrites::refusedWriteIsToldAndShowsTheFile()
     const storage::ContentRow favourite = favouriteOf(channels.at(0).id, channels.at(0).url);
     QVERIFY(db->addFavorite(favourite));
     QVERIFY(told.wait(kWaitMs));
-    QCOMPARE(told.at(0).at(1).toInt(), int(storage::UserWriteNotices::Cause::Other));
+    QCOMPARE(int(told.at(0).at(1).value<storage::SqliteFailure>()), int(storage::SqliteFailure::Other));
     QCOMPARE(told.at(0).at(2).toBool(), false); // dropped
     QVERIFY(!db->isFavorite(favourite.kind, favourite.id));
     QVERIFY(db->favoriteKeys(favourite.kind).isEmpty());

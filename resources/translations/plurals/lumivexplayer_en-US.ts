@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>UnsavedWritesQuestion</name>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved.</source>
+        <translation>
+            <numerusform>%n change could not be saved.</numerusform>
+            <numerusform>%n changes could not be saved.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>app::PlaylistSession</name>
     <message numerus="yes">
         <source>Saving %Ln categories</source>

@@ -132,6 +132,9 @@ struct State
     // its own; said in the log once the handler is in place.
     QString sideFile;
     QByteArray pending; // UTF-8 lines not yet handed to the file
+    // Whether the file refused the last lines handed to it (the disk is
+    // full); guarded by fileMutex.
+    bool fileRefuses = false;
     Output output = Output::None;
 
     // Owned by the installing (main) thread.
@@ -372,6 +375,24 @@ QByteArray formatLine(const Entry &entry)
     return line;
 }
 
+// Says on standard error when the file starts to refuse lines, and when it
+// takes them again. Every line went to standard error as well, so nothing
+// is lost in silence: the reader of the file learns where the rest went.
+// Called with the file mutex held.
+void noteFileOutcome(State &s, QFile &file, bool wrote)
+{
+    const bool refused = !wrote || file.error() != QFileDevice::NoError;
+    if (refused == s.fileRefuses)
+        return;
+    s.fileRefuses = refused;
+    const QByteArray note =
+        refused ? "log file cannot be written (" + file.errorString().toUtf8() +
+                      "): its lines reach standard error only\n"
+                : QByteArray("log file written again: the lines before went to standard error only\n");
+    std::fwrite(note.constData(), 1, std::size_t(note.size()), stderr);
+    file.unsetError();
+}
+
 // Hands the buffered text to the file; with `sync` also to the disk. Called
 // with the logger mutex held; keeps it.
 void writePendingLocked(State &s, bool sync)
@@ -379,12 +400,14 @@ void writePendingLocked(State &s, bool sync)
     if (!s.file)
         return;
     QMutexLocker fileLocker(&s.fileMutex);
+    bool wrote = true;
     if (!s.pending.isEmpty()) {
-        s.file->write(s.pending);
+        wrote = s.file->write(s.pending) == s.pending.size();
         s.pending.clear();
     }
     if (sync)
-        s.file->flush();
+        wrote = s.file->flush() && wrote;
+    noteFileOutcome(s, *s.file, wrote);
 }
 
 // The same, but releases the logger mutex before writing: other threads go
@@ -400,10 +423,12 @@ void writePendingUnlocking(State &s, QMutexLocker<QMutex> &locker, bool sync)
     QByteArray buffer;
     buffer.swap(s.pending);
     locker.unlock();
+    bool wrote = true;
     if (!buffer.isEmpty())
-        file->write(buffer);
+        wrote = file->write(buffer) == buffer.size();
     if (sync)
-        file->flush();
+        wrote = file->flush() && wrote;
+    noteFileOutcome(s, *file, wrote);
 }
 
 // The local time now. Asking the time-zone rules for every message would

@@ -110,16 +110,20 @@ const char *errorSentence(QNetworkReply::NetworkError error)
         return QT_TRANSLATE_NOOP("human", "The server returned an unexpected response.");
     case QNetworkReply::ConnectionRefusedError:
         return QT_TRANSLATE_NOOP("human",
-                                 "The server refused the connection. It may be down or blocking your IP.");
+                                 "The server could not be reached: it refused the connection. It may "
+                                 "be down, or the playlist's address may be wrong.");
     case QNetworkReply::RemoteHostClosedError:
-        return QT_TRANSLATE_NOOP("human",
-                                 "The server closed the connection before the response was complete.");
+        return QT_TRANSLATE_NOOP("human", "The connection to the server was lost while syncing. Check your "
+                                          "connection and try again.");
     case QNetworkReply::HostNotFoundError:
-        return QT_TRANSLATE_NOOP("human",
-                                 "Couldn't find the server. The URL may be wrong or you may be offline.");
+        return QT_TRANSLATE_NOOP("human", "The server could not be reached: its name was not found. Check "
+                                          "the playlist's address and your connection.");
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return QT_TRANSLATE_NOOP("human", "Download timed out. The server didn't respond within 30 seconds.");
+        // A stalled answer: the connection stayed open and nothing came
+        // within the request's time limit, which ended it.
+        return QT_TRANSLATE_NOOP("human", "The server stopped answering. It may be busy, or your connection "
+                                          "may be failing. Try again later.");
     case QNetworkReply::SslHandshakeFailedError:
         return QT_TRANSLATE_NOOP(
             "human", "Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
@@ -196,7 +200,12 @@ QString replyMessage(const QNetworkReply *reply)
         if (status >= 400)
             return httpMessage(status);
     }
-    return tr(errorSentence(reply->error()));
+    return errorMessage(reply->error());
+}
+
+QString errorMessage(QNetworkReply::NetworkError error)
+{
+    return tr(errorSentence(error));
 }
 
 } // namespace human

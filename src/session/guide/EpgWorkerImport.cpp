@@ -35,11 +35,11 @@ constexpr std::size_t kQueuedBuffers = 8;
 
 QString EpgWorker::storageFailureText(const QString &sqliteText)
 {
-    switch (storage::sqlite_failures::kindOf(storage::sqlite_failures::takeLast())) {
+    switch (storage::sqlite_failures::takeLast()) {
     case storage::SqliteFailure::DiskFull:
         return tr("The programme guide could not be saved: the disk is full. Free some space and it will "
                   "be fetched again.");
-    case storage::SqliteFailure::ReadOnly:
+    case storage::SqliteFailure::CannotWrite:
         return tr("The programme guide could not be saved: the cache file cannot be written.");
     case storage::SqliteFailure::Damaged:
         return tr("The programme guide could not be saved: the cache file is damaged.");

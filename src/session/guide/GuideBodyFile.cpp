@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cerrno>
+
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -82,9 +84,19 @@ bool GuideBodyFile::writeDocument(const char *data, qint64 size)
                  .arg(fmt::formatBytes(m_maxDocumentBytes)));
         return false;
     }
+    errno = 0;
     if (m_file.write(data, size) != size) {
-        fail(QStringLiteral("Could not write the program guide to a temporary file: %1")
-                 .arg(m_file.errorString()));
+        // What the system said on the failed write, read before anything
+        // else can replace it.
+        const int code = errno;
+        if (code == ENOSPC || code == EDQUOT || code == EFBIG)
+            fail(QCoreApplication::translate("guide::EpgWorker",
+                                             "The programme guide could not be saved: the disk is full. Free "
+                                             "some space and it will be fetched again."));
+        else
+            fail(QCoreApplication::translate("guide::EpgWorker",
+                                             "The programme guide could not be saved: its temporary file "
+                                             "cannot be written."));
         return false;
     }
     if (EVP_DigestUpdate(m_hash.get(), data, size_t(size)) != 1) {

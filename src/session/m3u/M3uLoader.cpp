@@ -365,11 +365,11 @@ void M3uLoader::reportImportFailure(quint64 generation)
 {
     // What SQLite said on the writer's thread when the import failed.
     app::load::whenFinished(
-        m_worker->runQueued<int>([] { return storage::sqlite_failures::takeLast(); }), this,
-        [this, generation](const QFuture<int> &code) {
+        m_worker->runQueued<storage::SqliteFailure>([] { return storage::sqlite_failures::takeLast(); }),
+        this, [this, generation](const QFuture<storage::SqliteFailure> &taken) {
             if (generation != m_generation)
                 return;
-            switch (storage::sqlite_failures::kindOf(code.resultCount() > 0 ? code.result() : 0)) {
+            switch (taken.resultCount() > 0 ? taken.result() : storage::SqliteFailure::None) {
             case storage::SqliteFailure::DiskFull:
                 emit failed(
                     QCoreApplication::translate("app::PlaylistSession",
@@ -377,7 +377,7 @@ void M3uLoader::reportImportFailure(quint64 generation)
                                                 "full. Free some space and try again."),
                     QString());
                 return;
-            case storage::SqliteFailure::ReadOnly:
+            case storage::SqliteFailure::CannotWrite:
                 emit failed(
                     QCoreApplication::translate("app::PlaylistSession",
                                                 "Couldn't save the playlist to the cache: the cache "

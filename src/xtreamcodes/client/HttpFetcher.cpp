@@ -56,6 +56,11 @@ RequestError::Cause causeOf(QNetworkReply::NetworkError error)
         return RequestError::Cause::Refused;
     case QNetworkReply::HostNotFoundError:
         return RequestError::Cause::HostNotFound;
+    // The transfer time-out ends a request whose answer stopped coming as
+    // a cancel.
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return RequestError::Cause::Stalled;
     default:
         return RequestError::Cause::Other;
     }

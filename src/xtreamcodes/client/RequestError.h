@@ -18,6 +18,7 @@ public:
         ConnectionLost, // the connection closed or was reset before the answer was whole
         Refused,        // nothing accepted the connection
         HostNotFound,   // the server's name did not resolve
+        Stalled,        // the answer stopped coming and the request's time limit ended it
     };
 
     explicit RequestError(const QString &message, Cause cause = Cause::Other)

@@ -127,15 +127,14 @@ void PlaylistDetailPage::connectSession()
     // A favourite, watch position or browsing choice the playlist's file did
     // not take: the person is told, and a dropped one leaves the page.
     connect(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed, this,
-            [this](const QString &path, storage::UserWriteNotices::Cause cause, bool kept) {
+            [this](const QString &path, storage::SqliteFailure cause, bool kept) {
                 storage::PlaylistDb *db = m_session->database();
                 if (!db || !db->isOpen() || path != db->dbPath())
                     return;
-                using Cause = storage::UserWriteNotices::Cause;
                 if (kept) {
                     // Once per spell of trouble: the writes wait, in order, and
                     // go in as soon as the file can take them.
-                    showToast(cause == Cause::DiskFull
+                    showToast(cause == storage::SqliteFailure::DiskFull
                                   ? tr("Your changes are not saved yet: the disk is full. They will be saved "
                                        "as soon as there is room.")
                                   : tr("Your changes are not saved yet: the playlist's file cannot be "
