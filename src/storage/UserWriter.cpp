@@ -260,7 +260,7 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
         transaction.rollback();
         link.close();
         if (!QFileInfo::exists(path) || !link.open(path)) {
-            cause = FailureCause::CannotWrite;
+            cause = SqliteFailure::CannotWrite;
             return Outcome::Retry;
         }
         return runOne(link, item, announced, drainDeadline, cause);
