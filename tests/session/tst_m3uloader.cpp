@@ -319,31 +319,70 @@ void TestM3uLoader::failures()
 // (tst_playlistsession::requestFailureSentences): one sentence per cause.
 void TestM3uLoader::unreachableServerSentences_data()
 {
+    // A URL, or a path on the loopback server served as `response`.
     QTest::addColumn<QString>("url");
+    QTest::addColumn<HttpResponse>("response");
     QTest::addColumn<QString>("message");
+    const QString connectionLost = QStringLiteral(
+        "The connection to the server was lost while syncing. Check your connection and try again.");
     QTest::newRow("refused")
         << QStringLiteral("http://127.0.0.1:%1/list.m3u").arg(testsupport::closedLoopbackPort())
+        << HttpResponse()
         << QStringLiteral("The server could not be reached: it refused the connection. It "
                           "may be down, or the playlist's address may be wrong.");
     QTest::newRow("unknown host") << QStringLiteral("http://no-such-provider.invalid/list.m3u")
+                                  << HttpResponse()
                                   << QStringLiteral(
                                          "The server could not be reached: its name was not found. "
                                          "Check the playlist's address and your connection.");
-    QTest::newRow("stalled") << QString()
+    HttpResponse stalled = HttpResponse::ok("#EXTM3U\n");
+    stalled.neverAnswer = true;
+    QTest::newRow("stalled") << QStringLiteral("/list.m3u") << stalled
                              << QStringLiteral(
                                     "The server stopped answering. It may be busy, or your connection "
                                     "may be failing. Try again later.");
+
+    // The connection closes inside the body: the same sentence as the Xtream
+    // sync's for a cut answer.
+    const QByteArray body = playlistBody(200);
+    const QByteArray gzip = compressed(body, 31);
+    auto cut = [](const QByteArray &bytes, qint64 sent) {
+        HttpResponse r = HttpResponse::ok(bytes, "audio/x-mpegurl");
+        r.stallAfterBytes = sent;
+        r.closeAfterStall = true;
+        return r;
+    };
+    QTest::newRow("cut mid-body") << QStringLiteral("/list.m3u") << cut(body, body.size() / 3)
+                                  << connectionLost;
+    QTest::newRow("cut mid-body, at a line end")
+        << QStringLiteral("/list.m3u") << cut(body, body.indexOf("#EXTINF", body.size() / 3))
+        << connectionLost;
+    HttpResponse cutGzip = cut(gzip, gzip.size() / 3);
+    cutGzip.header("Content-Encoding", "gzip");
+    QTest::newRow("cut mid-body, gzip") << QStringLiteral("/list.m3u") << cutGzip << connectionLost;
+    HttpResponse cutChunked = cut(body, body.size() / 3);
+    cutChunked.chunked = true;
+    cutChunked.chunkSize = 1024;
+    QTest::newRow("cut mid-body, chunked") << QStringLiteral("/list.m3u") << cutChunked << connectionLost;
+    HttpResponse cutClose = cut(body, body.size() / 3);
+    cutClose.omitContentLength = true;
+    QTest::newRow("cut mid-body, close-delimited")
+        << QStringLiteral("/list.m3u") << cutClose << connectionLost;
+    HttpResponse cutGzipClose = cutGzip;
+    cutGzipClose.omitContentLength = true;
+    QTest::newRow("cut mid-body, gzip close-delimited")
+        << QStringLiteral("/list.m3u") << cutGzipClose << connectionLost;
 }
 
 void TestM3uLoader::unreachableServerSentences()
 {
     QFETCH(QString, url);
+    QFETCH(HttpResponse, response);
     QFETCH(QString, message);
-    HttpResponse stalled = HttpResponse::ok("#EXTM3U\n");
-    stalled.neverAnswer = true;
-    m_server->route(QStringLiteral("/stalled.m3u"), stalled);
-    if (url.isEmpty())
-        url = m_server->url(QStringLiteral("/stalled.m3u")).toString();
+    if (url.startsWith(u'/')) {
+        m_server->route(url, response);
+        url = m_server->url(url).toString();
+    }
     M3uLoader loader;
     loader.setPauseMs(0);
     Trace trace(loader);
@@ -358,6 +397,12 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     QTest::addColumn<HttpResponse>("response");
     QTest::addColumn<int>("channels");      // stored after the load; -1: the load fails
     QTest::addColumn<QString>("technical"); // of a failure
+    QTest::addColumn<QString>("message");   // of a failure; empty: not compared
+    // A body that stopped before its end was cut by the connection; one whose
+    // end came but that cannot be read is damaged.
+    const QString lost = QStringLiteral(
+        "The connection to the server was lost while syncing. Check your connection and try again.");
+    const QString damaged = QStringLiteral("The playlist download was cut short or is damaged.");
 
     const QByteArray body = playlistBody(200);
     const QByteArray gzip = compressed(body, 31);
@@ -367,10 +412,11 @@ void TestM3uLoader::bodyEndsAreChecked_data()
         r.omitContentLength = closeDelimited;
         return r;
     };
-    QTest::newRow("gzip whole") << coded(gzip, "gzip", true) << 200 << QString();
-    QTest::newRow("deflate whole") << coded(compressed(body, 15), "deflate", false) << 200 << QString();
+    QTest::newRow("gzip whole") << coded(gzip, "gzip", true) << 200 << QString() << QString();
+    QTest::newRow("deflate whole") << coded(compressed(body, 15), "deflate", false) << 200 << QString()
+                                   << QString();
     QTest::newRow("gzip cut, close-delimited")
-        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1 << "Compressed stream truncated.";
+        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1 << "Compressed stream truncated." << lost;
     QTest::newRow("gzip cut, chunked") << [&] {
         HttpResponse r = coded(gzip, "gzip", false);
         r.chunked = true;
@@ -378,9 +424,12 @@ void TestM3uLoader::bodyEndsAreChecked_data()
         r.stallAfterBytes = gzip.size() / 3;
         r.closeAfterStall = true;
         return r;
-    }() << -1 << QString();
+    }() << -1 << QString() << lost;
     QTest::newRow("gzip corrupt") << coded(QByteArray(4000, 'x'), "gzip", false) << -1
-                                  << "Decompression failed: incorrect header check";
+                                  << "Decompression failed: incorrect header check" << damaged;
+    // Its length all came, but the coded stream in it stops short.
+    QTest::newRow("gzip whole length, stream truncated") << coded(gzip.left(gzip.size() / 3), "gzip", false)
+                                                         << -1 << "Compressed stream truncated." << damaged;
 
     // Close-delimited and cut: inside the 68th entry's URL, right after its
     // #EXTINF line, or at a line end inside its directives. A part of the
@@ -393,25 +442,25 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     };
     QTest::newRow("plain cut inside a line, close-delimited")
         << closeDelimited(body.left(cutAt)) << -1
-        << "The body ended inside a line; its end could not be verified.";
+        << "The body ended inside a line; its end could not be verified." << lost;
     const qsizetype urlLine = body.lastIndexOf('\n', body.indexOf("/live/u/p/67.ts")) + 1;
     QTest::newRow("plain cut after an #EXTINF, close-delimited")
         << closeDelimited(body.left(urlLine)) << -1
-        << "The body ended inside an entry; its end could not be verified.";
+        << "The body ended inside an entry; its end could not be verified." << lost;
     QTest::newRow("plain cut after an entry's directive, close-delimited")
         << closeDelimited(body.left(urlLine) + "#EXTVLCOPT:http-user-agent=Box\r\n\n") << -1
-        << "The body ended inside an entry; its end could not be verified.";
-    QTest::newRow("plain whole, close-delimited") << closeDelimited(body) << 200 << QString();
+        << "The body ended inside an entry; its end could not be verified." << lost;
+    QTest::newRow("plain whole, close-delimited") << closeDelimited(body) << 200 << QString() << QString();
     QTest::newRow("plain whole without final line end, close-delimited")
         << closeDelimited(body.chopped(1)) << -1
-        << "The body ended inside a line; its end could not be verified.";
+        << "The body ended inside a line; its end could not be verified." << lost;
     // With a length the end is known: a last line without a line end is an entry.
     QTest::newRow("plain whole without final line end")
-        << HttpResponse::ok(body.chopped(1), "audio/x-mpegurl") << 200 << QString();
+        << HttpResponse::ok(body.chopped(1), "audio/x-mpegurl") << 200 << QString() << QString();
     HttpResponse shortOfLength = HttpResponse::ok(body, "audio/x-mpegurl");
     shortOfLength.stallAfterBytes = cutAt;
     shortOfLength.closeAfterStall = true;
-    QTest::newRow("plain short of its length") << shortOfLength << -1 << QString();
+    QTest::newRow("plain short of its length") << shortOfLength << -1 << QString() << lost;
 }
 
 void TestM3uLoader::bodyEndsAreChecked()
@@ -419,6 +468,7 @@ void TestM3uLoader::bodyEndsAreChecked()
     QFETCH(HttpResponse, response);
     QFETCH(int, channels);
     QFETCH(QString, technical);
+    QFETCH(QString, message);
 
     // A catalogue from an earlier load, which a failed load must leave alone.
     m_server->route(QStringLiteral("/old.m3u"), HttpResponse::ok(playlistBody(3, "old"), "audio/x-mpegurl"));
@@ -443,10 +493,10 @@ void TestM3uLoader::bodyEndsAreChecked()
     if (channels < 0) {
         QCOMPARE(trace.events.count(QStringLiteral("failed")), 1);
         QVERIFY(!trace.events.contains(QStringLiteral("imported")));
-        if (!technical.isEmpty()) {
-            QCOMPARE(trace.message, QStringLiteral("The playlist download was cut short or is damaged."));
+        if (!message.isEmpty())
+            QCOMPARE(trace.message, message);
+        if (!technical.isEmpty())
             QCOMPARE(trace.technical, technical);
-        }
         QCOMPARE(m_db->contentCount(), 3);
         return;
     }

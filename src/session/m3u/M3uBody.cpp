@@ -315,6 +315,7 @@ bool M3uBody::finish()
     if (m_failed)
         return false;
     if (m_coding != Coding::Plain && !m_streamEnded) {
+        m_endedEarly = !m_endVerified;
         fail(QStringLiteral("Compressed stream truncated."));
         return false;
     }
@@ -331,10 +332,12 @@ bool M3uBody::finish()
     // A close-delimited body that stops inside a line or an entry was cut:
     // storing what came would replace the catalogue with a part of it.
     if (endedInLine) {
+        m_endedEarly = true;
         fail(QStringLiteral("The body ended inside a line; its end could not be verified."));
         return false;
     }
     if (endsMidEntry(m_pieces)) {
+        m_endedEarly = true;
         fail(QStringLiteral("The body ended inside an entry; its end could not be verified."));
         return false;
     }

@@ -74,6 +74,12 @@ public:
     // for the user then.
     bool refused() const { return m_refused; }
     QString error() const { return m_error; }
+    // Failed because a body whose end only the closing connection marks
+    // stopped before its content did (inside a line or an entry, or a coded
+    // stream without its end): the connection closed early. A body whose end
+    // the transfer marked (a length, the last chunk) that cannot be read is
+    // damaged instead.
+    bool endedEarly() const { return m_endedEarly; }
     // Lines not kept for being longer than kMaxLineBytes.
     int droppedLongLines() const { return m_droppedLongLines; }
     // Lines not kept for giving the parser nothing (see the class comment).
@@ -119,6 +125,7 @@ private:
     bool m_keptStrayLine = false;
     qint64 m_droppedIdleLines = 0;
     bool m_refused = false;
+    bool m_endedEarly = false;
     QString m_error;
 };
 

@@ -30,10 +30,28 @@ namespace {
 
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
-QString cutShortMessage()
+// A body that arrived whole, as the transfer marked its end, but cannot be
+// read.
+QString damagedBodyMessage()
 {
     return QCoreApplication::translate("app::PlaylistSession",
                                        "The playlist download was cut short or is damaged.");
+}
+
+// The sentence of a connection lost inside the body: the one the Xtream sync
+// says for the same cause.
+QString connectionLostMessage()
+{
+    return human::errorMessage(QNetworkReply::RemoteHostClosedError);
+}
+
+// The body's announced length, or -1 without one. The body is taken in as
+// sent (coded bodies are inflated here), so the length counts its bytes.
+qint64 announcedLength(const QNetworkReply *reply)
+{
+    bool ok = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    return ok ? length : -1;
 }
 
 } // namespace
@@ -110,6 +128,7 @@ void M3uLoader::downloadM3u()
     reply->setReadBufferSize(kReadBufferBytes);
     m_reply = reply;
     m_body.reset();
+    m_wireBytes = 0;
     m_guard = new net::DownloadGuard(reply, net::downloadLimits(net::DownloadKind::Playlist));
     // Taken as it arrives, in pieces of about a megabyte, so the parse can let
     // go of what it has read.
@@ -151,7 +170,14 @@ void M3uLoader::receive(QNetworkReply *reply)
     // whose read buffer then holds the network back.
     if (m_body->hasBacklog())
         return;
-    afterFeed(m_body->feed(reply->readAll()));
+    afterFeed(m_body->feed(takeBytes(reply)));
+}
+
+QByteArray M3uLoader::takeBytes(QNetworkReply *reply)
+{
+    QByteArray bytes = reply->readAll();
+    m_wireBytes += bytes.size();
+    return bytes;
 }
 
 void M3uLoader::afterFeed(bool ok)
@@ -210,11 +236,19 @@ bool M3uLoader::failedDownload(QNetworkReply *reply)
         message = m_body->error();
         technical = QStringLiteral("entries");
     } else if (m_body && m_body->failed()) {
-        message = cutShortMessage();
+        message = m_body->endedEarly() ? connectionLostMessage() : damagedBodyMessage();
         technical = m_body->error();
     } else if (reply && reply->error() != QNetworkReply::NoError) {
         message = human::replyMessage(reply);
         technical = m3u_download::technicalText(reply);
+    } else if (const qint64 received = m_wireBytes + (reply ? reply->bytesAvailable() : 0);
+               reply && announcedLength(reply) > received) {
+        // The network layer may end a connection closed inside a body of a
+        // known length as a normal reply: a part never passes for the whole.
+        message = connectionLostMessage();
+        technical = QStringLiteral("The connection closed after %1 of %2 bytes.")
+                        .arg(received)
+                        .arg(announcedLength(reply));
     } else {
         return false;
     }
@@ -245,7 +279,7 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
     if (m_body && m_body->hasBacklog()) {
         // Joins the backlog, whose next slice is already on its way; its
         // end completes the download.
-        m_body->feed(reply->readAll());
+        m_body->feed(takeBytes(reply));
         return;
     }
     receive(reply); // the last bytes; completes the download once taken in

@@ -69,6 +69,8 @@ private:
     void downloadM3u();
     void onDownloadFinished(QNetworkReply *reply, quint64 generation);
     void receive(QNetworkReply *reply);
+    // Reads what the reply holds, counting it as received.
+    QByteArray takeBytes(QNetworkReply *reply);
     // Goes on after the body took bytes in: a failure stops the download, a
     // backlog is worked off on the next turn, then the reply's further bytes
     // or the download's completion follow.
@@ -100,6 +102,7 @@ private:
     QPointer<QNetworkReply> m_finishedReply;
     std::unique_ptr<M3uBody> m_body;      // the download in flight
     QPointer<net::DownloadGuard> m_guard; // its limits; a child of the reply
+    qint64 m_wireBytes = 0;               // the bytes taken from the reply, as sent
     quint64 m_generation = 0;
     qint64 m_parseBytes = 0;
     int m_pauseMs = 800;
