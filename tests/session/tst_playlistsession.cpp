@@ -1427,6 +1427,11 @@ void TestPlaylistSession::m3uFailures_data()
     QTest::newRow("html page") << html << "Not a valid M3U playlist (no #EXTM3U or entries)"
                                << "";
     QTest::newRow("404") << missing << QString() << "HTTP 404";
+    // The connection closes inside the body: the sentence of the Xtream sync's
+    // cut answer (requestFailureSentences).
+    XtreamFault cut;
+    cut.cutAfterBytes = 40;
+    QTest::newRow("cut body") << cut << kConnectionLost << "Connection closed";
 }
 
 void TestPlaylistSession::m3uFailures()
@@ -1449,7 +1454,7 @@ void TestPlaylistSession::m3uFailures()
     if (technical.isEmpty())
         QCOMPARE(f.rec.failures.at(0).second, QString());
     else
-        QVERIFY(f.rec.failures.at(0).second.startsWith(technical));
+        QVERIFY2(f.rec.failures.at(0).second.startsWith(technical), qPrintable(f.rec.failures.at(0).second));
     QCOMPARE(lastFullSync(), qint64(0));
 }
 

@@ -49,8 +49,9 @@ QString progressText(qint64 received, qint64 total)
 
 QString technicalText(const QNetworkReply *reply)
 {
+    // A status that was fine says nothing of a transfer that failed after it.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    if (status.isValid() && status.toInt() >= 400) {
         const QString reason =
             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
         return reason.isEmpty() ? QStringLiteral("HTTP %1").arg(status.toInt())

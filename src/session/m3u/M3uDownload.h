@@ -25,7 +25,7 @@ bool isNetworkUrl(const QUrl &url);
 QString progressText(qint64 received, qint64 total);
 
 // "HTTP <status> <reason>" (or "HTTP <status>" without a reason) when the
-// reply carries a status; otherwise the part of the error string after its
+// reply carries a status of 400 or more; otherwise the part of the error string after its
 // first " - ", or the whole string. Credentials in it are masked.
 QString technicalText(const QNetworkReply *reply);
 

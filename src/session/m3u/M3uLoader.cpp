@@ -246,7 +246,7 @@ bool M3uLoader::failedDownload(QNetworkReply *reply)
         // The network layer may end a connection closed inside a body of a
         // known length as a normal reply: a part never passes for the whole.
         message = connectionLostMessage();
-        technical = QStringLiteral("The connection closed after %1 of %2 bytes.")
+        technical = QStringLiteral("Connection closed after %1 of %2 bytes.")
                         .arg(received)
                         .arg(announcedLength(reply));
     } else {
