@@ -418,6 +418,11 @@ private Q_SLOTS:
         removeTheFavouriteAfterReopening(child);
         if (QTest::currentTestFailed())
             return;
+        // Opened once more, while both writers wait for room: the window
+        // reads the file as it is rather than wait for them.
+        QCOMPARE(child.tell("leave"), QByteArray("left"));
+        QCOMPARE(child.tell("reopen"), QByteArray("reopened"));
+        QVERIFY2(!child.log().contains("earlier writes still pending"), child.log().right(2000).constData());
         QCOMPARE(child.tell("room"), QByteArray("room"));
 
         // The earlier writer's writes have landed; the quit then waits for
