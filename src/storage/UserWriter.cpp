@@ -216,7 +216,9 @@ struct UserWriter::State
 
     // Called with `mutex` held: whether the first write left waits for room
     // since the last retry ask, here or in the earlier writer this one waits
-    // behind (its writes then wait for that room as well).
+    // behind (its writes then wait for that room as well). A wait on this
+    // writer comes after the wait on the earlier one, which the registry
+    // lists first, so a change there has been seen when this is asked.
     bool waitsForRoomSinceAsk() const
     {
         if (keptCause && keptAfterAsk == retryAsks)
