@@ -166,6 +166,19 @@ struct UserWriter::State
     // the ask its last try began after.
     std::optional<SqliteFailure> keptCause;
     quint64 keptAfterAsk = 0;
+    // The writers of the same file that held writes when this one was made,
+    // each with the number of its last write then: this writer runs none of
+    // its own before those have ended, so a write made after the person
+    // opened the playlist again never lands before one made before it.
+    // Read by the thread only.
+    struct Earlier
+    {
+        std::shared_ptr<State> writer;
+        quint64 lastWrite = 0;
+    };
+    QList<Earlier> earlier;
+    // The earlier writer the thread waits behind now, if any.
+    std::shared_ptr<State> waitsBehind;
     // The owner's handler, called under its own lock so that the owner's
     // destructor, which clears it, never races a call.
     std::mutex failureMutex;
@@ -198,7 +211,32 @@ struct UserWriter::State
     // or the first of those left waits for room since the last retry ask.
     bool settledOrWaitingForRoom(quint64 target) const
     {
-        return settled.load() >= target || (keptCause && keptAfterAsk == retryAsks);
+        return settled.load() >= target || waitsForRoomSinceAsk();
+    }
+
+    // Called with `mutex` held: whether the first write left waits for room
+    // since the last retry ask, here or in the earlier writer this one waits
+    // behind (its writes then wait for that room as well). A wait on this
+    // writer comes after the wait on the earlier one, which the registry
+    // lists first, so a change there has been seen when this is asked.
+    bool waitsForRoomSinceAsk() const
+    {
+        if (keptCause && keptAfterAsk == retryAsks)
+            return true;
+        if (!waitsBehind)
+            return false;
+        std::lock_guard lock(waitsBehind->mutex);
+        return waitsBehind->waitsForRoomSinceAsk();
+    }
+
+    // Called with `mutex` held: why the writes left wait for room, here or
+    // in the earlier writer this one waits behind; none when they do not.
+    std::optional<SqliteFailure> keptCauseHereOrBehind() const
+    {
+        if (keptCause || !waitsBehind)
+            return keptCause;
+        std::lock_guard lock(waitsBehind->mutex);
+        return waitsBehind->keptCauseHereOrBehind();
     }
 
     void keep(SqliteFailure cause, quint64 afterAsk)
@@ -212,6 +250,9 @@ struct UserWriter::State
     }
 
     void run();
+    // Waits until the earlier writers have ended the writes they held when
+    // this one was made (however long they wait for room).
+    void waitBehindEarlierWriters();
     // Runs one write in an immediate transaction, waiting for the lock as
     // long as it takes (after a stop, at most kDrainWaitMs). `cause` says
     // why a write did not land, when the person is to hear of it.
@@ -292,6 +333,25 @@ void UserWriter::State::waitBeforeRetry(int waitMs)
                   [&] { return posted != seen || retryAsks != seenAsks || g_keptWritesLetGo.load(); });
 }
 
+void UserWriter::State::waitBehindEarlierWriters()
+{
+    for (const Earlier &before : std::as_const(earlier)) {
+        {
+            std::lock_guard lock(mutex);
+            waitsBehind = before.writer;
+        }
+        settles.notify_all();
+        std::unique_lock lock(before.writer->mutex);
+        before.writer->settles.wait(lock, [&] { return before.writer->settled.load() >= before.lastWrite; });
+    }
+    earlier.clear();
+    {
+        std::lock_guard lock(mutex);
+        waitsBehind.reset();
+    }
+    settles.notify_all();
+}
+
 void UserWriter::State::run()
 {
     WriterLink link{QStringLiteral("user_writer_%1").arg(quintptr(this)), {}, nullptr};
@@ -320,6 +380,8 @@ void UserWriter::State::run()
             queue.pop_front();
             attemptAfterAsk = retryAsks;
         }
+        if (!earlier.isEmpty())
+            waitBehindEarlierWriters();
         std::optional<SqliteFailure> cause;
         Outcome outcome = Outcome::Retry;
         if (link.handle || link.open(path))
@@ -398,14 +460,28 @@ UserWriter::UserWriter(const QString &dbPath)
     waitForWritersAtExit();
     m_state->path = dbPath;
     m_state->turnKey = turnKey(dbPath);
+    {
+        std::lock_guard lock(registry().mutex);
+        auto &writers = registry().writers[m_state->turnKey];
+        writers.removeIf([](const std::weak_ptr<State> &w) { return w.expired(); });
+        for (const std::weak_ptr<State> &w : std::as_const(writers)) {
+            std::shared_ptr<State> before = w.lock();
+            if (!before)
+                continue;
+            std::lock_guard beforeLock(before->mutex);
+            if (before->settled.load() < before->posted)
+                m_state->earlier.append({before, before->posted});
+        }
+        // Counted as waiting behind them from the start: a read of the file
+        // opened again never waits for what waits for room.
+        if (!m_state->earlier.isEmpty())
+            m_state->waitsBehind = m_state->earlier.constFirst().writer;
+        writers.append(m_state);
+    }
     QThread *thread = QThread::create([state = m_state] { state->run(); });
     thread->setObjectName(QStringLiteral("UserWriter"));
     thread->start(QThread::InheritPriority);
     m_thread = thread;
-    std::lock_guard lock(registry().mutex);
-    auto &writers = registry().writers[m_state->turnKey];
-    writers.removeIf([](const std::weak_ptr<State> &w) { return w.expired(); });
-    writers.append(m_state);
 }
 
 namespace {
@@ -518,10 +594,11 @@ UserWriter::KeptWrites UserWriter::keptWrites()
     KeptWrites kept;
     for (const std::shared_ptr<State> &state : allWriters()) {
         std::lock_guard lock(state->mutex);
-        if (!state->keptCause || state->settled.load() >= state->posted)
+        const std::optional<SqliteFailure> cause = state->keptCauseHereOrBehind();
+        if (!cause || state->settled.load() >= state->posted)
             continue;
         if (kept.count == 0)
-            kept.cause = *state->keptCause;
+            kept.cause = *cause;
         kept.count += state->posted - state->settled.load();
     }
     return kept;

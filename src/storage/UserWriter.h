@@ -33,6 +33,12 @@ namespace storage {
 // any other reason is dropped. The owner is told of both
 // (setFailureHandler), so the person hears of it.
 //
+// A writer made for a file whose earlier writers (the person left the
+// playlist and opened it again) still hold writes runs none of its own
+// before those have ended, so the person's writes land in the order made
+// however long the earlier ones wait for room; meanwhile its writes count
+// as waiting for that room too (keptWrites).
+//
 // Destroying the writer never blocks the caller: its thread goes on with what
 // is queued and ends by itself, handed to core::retireThread, so the
 // application's end waits for it (bounded). Once stopped it gives up on a

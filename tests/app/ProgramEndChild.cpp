@@ -4,6 +4,7 @@
 // does (its writes through the writer thread), owned by the main window as
 // the playlist page's session is, and takes commands on stdin:
 //   write   a favourite and a watch position, as the person makes them
+//   unfavourite  removes that favourite again, as the person does
 //   close   closes the main window, as the person does
 //   stuck   leaves an old player whose stop never returns inside the engine,
 //           and a worker that prints "stopping" when the end asks it to stop
@@ -11,11 +12,13 @@
 //           (RLIMIT_FSIZE at 0, so writes fail as a full disk's do)
 //   room    makes room again
 //   leave   closes the playlist's database, as leaving the playlist does
+//   reopen  opens the playlist's database again, as going back to it does
 //   answer <button>  clicks the button of the question the quit asks
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
-// playlist is left, and "asked <text>" each time the quit's question about
-// unsaved changes shows; the rest is the program's own end.
+// playlist is left, "reopened" once it is open again, and "asked <text>"
+// each time the quit's question about unsaved changes shows; the rest is the
+// program's own end.
 #include "app/PlayerMain.h"
 #include "core/thread/ExitWork.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
@@ -59,6 +62,12 @@ void write(storage::PlaylistDb *db)
     row.url = QStringLiteral("http://m.example/live/7.ts");
     db->addFavorite(row);
     db->saveWatchProgress(QStringLiteral("movie"), 4242, 0, 1234, 5400);
+    say("posted");
+}
+
+void unfavourite(storage::PlaylistDb *db)
+{
+    db->removeFavorite(QStringLiteral("live"), 7);
     say("posted");
 }
 
@@ -113,10 +122,29 @@ void watchForQuestion()
     timer->start(20);
 }
 
-void onCommand(QPointer<storage::PlaylistDb> db, const QByteArray &command)
+// The playlist's database as its session opens it (its writes through the
+// writer thread), owned by the main window as the playlist page's session is.
+storage::PlaylistDb *openPlaylist(AppWindow *window)
 {
+    auto *db = new storage::PlaylistDb(window);
+    db->setBackgroundWrites(true); // as the playlist's session has it
+    if (!db->open(1, QStringLiteral("pl1"))) {
+        delete db;
+        return nullptr;
+    }
+    return db;
+}
+
+// The open playlist's database, null once it is left.
+QPointer<storage::PlaylistDb> g_db;
+
+void onCommand(const QByteArray &command)
+{
+    storage::PlaylistDb *const db = g_db.data();
     if (command == "write" && db) {
         write(db);
+    } else if (command == "unfavourite" && db) {
+        unfavourite(db);
     } else if (command == "close") {
         mainWindow()->close();
     } else if (command == "stuck") {
@@ -125,8 +153,11 @@ void onCommand(QPointer<storage::PlaylistDb> db, const QByteArray &command)
         limitFileSize(command == "full");
         say(command);
     } else if (command == "leave" && db) {
-        delete db.data();
+        delete db;
         say("left");
+    } else if (command == "reopen" && !db && mainWindow()) {
+        g_db = openPlaylist(mainWindow());
+        say(g_db ? "reopened" : "open failed");
     } else if (command.startsWith("answer ")) {
         QMessageBox *box = question();
         auto *button = box ? box->findChild<QAbstractButton *>(QString::fromLatin1(command.mid(7))) : nullptr;
@@ -145,19 +176,16 @@ void openWhenReady()
         QTimer::singleShot(10, qApp, openWhenReady);
         return;
     }
-    auto *db = new storage::PlaylistDb(window);
-    db->setBackgroundWrites(true); // as the playlist's session has it
-    if (!db->open(1, QStringLiteral("pl1"))) {
+    g_db = openPlaylist(window);
+    if (!g_db) {
         say("open failed");
         return;
     }
     // Commands go on after the window and the database are gone: the quit's
     // question comes after them.
-    testsupport::listenForCommands(qApp, [db = QPointer<storage::PlaylistDb>(db)](const QByteArray &command) {
-        onCommand(db, command);
-    });
+    testsupport::listenForCommands(qApp, onCommand);
     watchForQuestion();
-    say("opened " + db->dbPath().toUtf8());
+    say("opened " + g_db->dbPath().toUtf8());
 }
 
 void hook()

@@ -156,6 +156,16 @@ void fillTheDisk(Child &child)
     QVERIFY2(child.log().contains("log file cannot be written"), child.log().right(2000).constData());
 }
 
+// The person leaves the playlist while its writes wait for room, opens it
+// again and removes the favourite just added: a writer of its own then holds
+// a write made after the earlier writer's.
+void removeTheFavouriteAfterReopening(Child &child)
+{
+    QCOMPARE(child.tell("leave"), QByteArray("left"));
+    QCOMPARE(child.tell("reopen"), QByteArray("reopened"));
+    QCOMPARE(child.tell("unfavourite"), QByteArray("posted"));
+}
+
 } // namespace
 
 class tst_ProgramEnd : public QObject
@@ -304,20 +314,26 @@ private Q_SLOTS:
     }
 
     // The person quits while the disk is full: the quit says how many
-    // changes are not saved and why, and drops them only when told to.
+    // changes are not saved and why, and drops them only when told to. With
+    // the playlist left and opened again, it counts the writes of both its
+    // owners, and the later ones land after the earlier ones.
     void quitWithTheDiskFullAsks_data()
     {
         QTest::addColumn<QByteArrayList>("answers"); // "room" makes room before the next answer
+        QTest::addColumn<bool>("reopened");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("quit without them") << QByteArrayList{"quitWithoutThem"} << false;
+        QTest::newRow("quit without them") << QByteArrayList{"quitWithoutThem"} << false << false;
         QTest::newRow("try again while full, then quit without them")
-            << QByteArrayList{"tryAgain", "quitWithoutThem"} << false;
-        QTest::newRow("room made, try again") << QByteArrayList{"room", "tryAgain"} << true;
+            << QByteArrayList{"tryAgain", "quitWithoutThem"} << false << false;
+        QTest::newRow("room made, try again") << QByteArrayList{"room", "tryAgain"} << false << true;
+        QTest::newRow("reopened, quit without them") << QByteArrayList{"quitWithoutThem"} << true << false;
+        QTest::newRow("reopened, room made, try again") << QByteArrayList{"room", "tryAgain"} << true << true;
     }
 
     void quitWithTheDiskFullAsks()
     {
         QFETCH(QByteArrayList, answers);
+        QFETCH(bool, reopened);
         QFETCH(bool, saved);
         testsupport::TestHome home;
         QVERIFY(home.isValid());
@@ -327,6 +343,11 @@ private Q_SLOTS:
         fillTheDisk(child);
         if (QTest::currentTestFailed())
             return;
+        if (reopened)
+            removeTheFavouriteAfterReopening(child);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray unsaved = reopened ? "3" : "2";
 
         child.send("close");
         for (const QByteArray &answer : std::as_const(answers)) {
@@ -336,7 +357,7 @@ private Q_SLOTS:
             }
             const QByteArray asked = child.next();
             QVERIFY2(asked.startsWith("asked "), (asked + '\n' + child.log().right(2000)).constData());
-            QVERIFY2(asked.contains("2 changes could not be saved."), asked.constData());
+            QVERIFY2(asked.contains(unsaved + " changes could not be saved."), asked.constData());
             QVERIFY2(asked.contains("The disk is full."), asked.constData());
             child.send("answer " + answer);
         }
@@ -344,12 +365,12 @@ private Q_SLOTS:
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.process().exitCode(), 0);
         const QByteArray log = child.log();
-        QCOMPARE(
-            log.contains("user writes dropped count=2 reason=disk full because the person quit without them"),
-            !saved);
+        QCOMPARE(log.contains("user writes dropped count=" + unsaved +
+                              " reason=disk full because the person quit without them"),
+                 !saved);
 
         Holder file(path);
-        QCOMPARE(file.scalar(kFavoriteCount), saved ? 1 : 0);
+        QCOMPARE(file.scalar(kFavoriteCount), saved && !reopened ? 1 : 0);
         QCOMPARE(file.scalar(kProgressCount), saved ? 1 : 0);
     }
 
@@ -378,6 +399,42 @@ private Q_SLOTS:
         QVERIFY(child.ends());
         QCOMPARE(child.process().exitCode(), 0);
         QVERIFY2(!child.log().contains("user write dropped"), child.log().right(2000).constData());
+    }
+
+    // The person adds a favourite while the disk is full, leaves the
+    // playlist, opens it again and removes the favourite: once room comes,
+    // the writes land in the order they were made, so the favourite stays
+    // removed.
+    void reopenedPlaylistWritesLandAfterTheEarlierOnes()
+    {
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        Child child;
+        const QString path = child.start();
+        QVERIFY(!path.isEmpty());
+        fillTheDisk(child);
+        if (QTest::currentTestFailed())
+            return;
+        removeTheFavouriteAfterReopening(child);
+        if (QTest::currentTestFailed())
+            return;
+        // Opened once more, while both writers wait for room: the window
+        // reads the file as it is rather than wait for them.
+        QCOMPARE(child.tell("leave"), QByteArray("left"));
+        QCOMPARE(child.tell("reopen"), QByteArray("reopened"));
+        QVERIFY2(!child.log().contains("earlier writes still pending"), child.log().right(2000).constData());
+        QCOMPARE(child.tell("room"), QByteArray("room"));
+
+        // The earlier writer's writes have landed; the quit then waits for
+        // the later one's.
+        Holder file(path);
+        QTRY_COMPARE_WITH_TIMEOUT(file.scalar(kProgressCount), 1, kWaitMs);
+        child.send("close");
+        QVERIFY(child.ends());
+        QCOMPARE(child.process().exitCode(), 0);
+        QCOMPARE(file.scalar(kFavoriteCount), 0);
+        QVERIFY2(!child.log().contains("user write dropped"), child.log().right(2000).constData());
+        QVERIFY(!child.process().readAllStandardOutput().contains("asked"));
     }
 
     // A signal's quit, which no one can answer, while the disk is full: the
