@@ -315,7 +315,7 @@ bool M3uBody::finish()
     if (m_failed)
         return false;
     if (m_coding != Coding::Plain && !m_streamEnded) {
-        m_endedEarly = !m_endVerified;
+        m_endedEarly = !m_lengthAnnounced;
         fail(QStringLiteral("Compressed stream truncated."));
         return false;
     }

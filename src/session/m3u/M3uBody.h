@@ -76,10 +76,16 @@ public:
     QString error() const { return m_error; }
     // Failed because a body whose end only the closing connection marks
     // stopped before its content did (inside a line or an entry, or a coded
-    // stream without its end): the connection closed early. A body whose end
-    // the transfer marked (a length, the last chunk) that cannot be read is
-    // damaged instead.
+    // stream without its end, unless its announced length came whole): the
+    // connection closed early. A body whose end the transfer marked that
+    // cannot be read is damaged instead.
     bool endedEarly() const { return m_endedEarly; }
+    // The answer announced its length (Content-Length), so a coded stream
+    // that stops short after all of it came is damaged rather than cut. The
+    // chunked coding's last chunk does not tell this: the network layer was
+    // seen to finish a chunked answer whose connection closed mid-chunk
+    // without an error.
+    void setLengthAnnounced(bool announced) { m_lengthAnnounced = announced; }
     // Lines not kept for being longer than kMaxLineBytes.
     int droppedLongLines() const { return m_droppedLongLines; }
     // Lines not kept for giving the parser nothing (see the class comment).
@@ -104,6 +110,7 @@ private:
 
     Coding m_coding;
     bool m_endVerified;
+    bool m_lengthAnnounced = false;
     std::function<bool(qint64)> m_keep;
     std::unique_ptr<z_stream_s> m_zs;
     bool m_zsActive = false;

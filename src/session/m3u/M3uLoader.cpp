@@ -154,13 +154,15 @@ void M3uLoader::receive(QNetworkReply *reply)
     if (!m_body) {
         // Whether the end of the body can be told from a cut: a length, the
         // chunked coding's last chunk, or a coded stream's own end.
-        const bool endVerified = reply->header(QNetworkRequest::ContentLengthHeader).isValid() ||
-                                 reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+        const bool lengthAnnounced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+        const bool endVerified =
+            lengthAnnounced || reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
         const QPointer<net::DownloadGuard> guard = m_guard;
         m_body = std::make_unique<M3uBody>(
             M3uBody::codingOf(reply->rawHeader("Content-Encoding")), endVerified,
             [guard](qint64 bytes) { return guard && guard->countInflated(bytes); },
             net::downloadLimits(net::DownloadKind::Playlist).maxEntries);
+        m_body->setLengthAnnounced(lengthAnnounced);
     }
     if (m_body->failed() || (m_guard && m_guard->stopped())) {
         reply->skip(reply->bytesAvailable()); // the download is being stopped
