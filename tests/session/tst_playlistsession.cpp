@@ -11,6 +11,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyFile.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 using app::PlaylistSession;
@@ -162,10 +164,12 @@ void seedDatabase(const QString &url, const QString &kind, int liveRows, qint64 
 
 // A whole load of the provider's playlist in a session of its own, which
 // must finish; the session is gone when this returns.
-void completeFullLoad(XtreamStandIn &provider)
+void completeFullLoad(XtreamStandIn &provider, bool xtream = true)
 {
     Fixture first(provider);
-    first.session.open(playlistFor(provider.playlistUrl()), true);
+    if (!xtream)
+        first.shortPauses();
+    first.session.open(playlistFor(provider.playlistUrl()), xtream);
     QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
     QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
 }
@@ -722,29 +726,43 @@ void TestPlaylistSession::requestFailureSentences()
 
 void TestPlaylistSession::storeFailureSentences_data()
 {
-    QTest::addColumn<QString>("pragma"); // on the writer's connection
+    QTest::addColumn<bool>("xtream");    // else: the M3U road
+    QTest::addColumn<QString>("pragma"); // on the writer's connection; empty: a read-only file
     QTest::addColumn<QString>("message");
-    // The file may not grow past its size: the disk is full.
-    QTest::newRow("disk full") << QStringLiteral("PRAGMA max_page_count = 1")
-                               << QStringLiteral(
-                                      "Couldn't save the playlist to the cache: the disk is full. Free "
-                                      "some space and try again.");
-    QTest::newRow("read-only file") << QStringLiteral("PRAGMA query_only = 1")
-                                    << QStringLiteral(
-                                           "Couldn't save the playlist to the cache: the cache file "
-                                           "cannot be written. Check that its folder can be written to.");
+    const QString diskFull = QStringLiteral(
+        "Couldn't save the playlist to the cache: the disk is full. Free some space and try again.");
+    const QString cannotWrite = QStringLiteral("Couldn't save the playlist to the cache: the cache file "
+                                               "cannot be written. Check that its folder can be written to.");
+    for (const bool xtream : {true, false}) {
+        const char *road = xtream ? "xtream" : "m3u";
+        // The file may not grow past its size: the disk is full.
+        QTest::addRow("%s disk full", road)
+            << xtream << QStringLiteral("PRAGMA max_page_count = 1") << diskFull;
+        QTest::addRow("%s writes refused", road)
+            << xtream << QStringLiteral("PRAGMA query_only = 1") << cannotWrite;
+        // The file from an earlier load made read-only, then synced again.
+        QTest::addRow("%s read-only file", road) << xtream << QString() << cannotWrite;
+    }
 }
 
 void TestPlaylistSession::storeFailureSentences()
 {
+    QFETCH(bool, xtream);
     QFETCH(QString, pragma);
     QFETCH(QString, message);
     testsupport::TestHome home;
     testsupport::XtreamCatalogueSpec spec;
     spec.liveStreams = 3000;
     XtreamStandIn provider(spec);
+    std::optional<testsupport::ReadOnlyFile> readOnly;
+    if (pragma.isEmpty()) {
+        completeFullLoad(provider, xtream);
+        setCache(24, true, false);
+        readOnly.emplace(storage::PlaylistDb::dbPathFor(kId));
+        QVERIFY2(readOnly->isReadOnly(), "the system still lets this process write a 0444 file");
+    }
     storage::setConnectionSetup([pragma](QSqlDatabase &db, storage::ConnectionRole role) {
-        if (role == storage::ConnectionRole::SyncWriter)
+        if (role == storage::ConnectionRole::SyncWriter && !pragma.isEmpty())
             QSqlQuery(db).exec(pragma);
     });
     struct SetupGuard
@@ -752,11 +770,13 @@ void TestPlaylistSession::storeFailureSentences()
         ~SetupGuard() { storage::setConnectionSetup({}); }
     } guard;
     Fixture f(provider);
-    f.session.open(playlistFor(provider.playlistUrl()), true);
+    f.shortPauses();
+    f.session.open(playlistFor(provider.playlistUrl()), xtream);
     QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
     QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
     QCOMPARE(f.rec.failures.size(), 1);
     QCOMPARE(f.rec.failures.at(0).first, message);
+    f.session.reset();
 }
 
 // A re-sync of a playlist already loaded, on a disk that is full: the
