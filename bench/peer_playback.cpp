@@ -288,19 +288,7 @@ int main(int argc, char **argv)
                                                 : childLibVlc(clip, size, seconds);
     }
 
-    const QString clip = testsupport::TestMedia::make(
-        QStringLiteral("bench-peer-1080p25"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=25"),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QString::number(seconds + kWarmUpSeconds + 10),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    const QString clip = bench::hdClip(seconds + kWarmUpSeconds + 10);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "peer_playback: no clip (is ffmpeg installed?)\n");
         return 1;
