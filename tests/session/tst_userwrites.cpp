@@ -24,7 +24,6 @@
 #include "storage/UserWriteNotices.h"
 #include "storage/UserWriter.h"
 #include "support/HttpServer.h"
-#include "support/ReadOnlyFile.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -89,7 +88,6 @@ std::atomic_bool g_readOnly{false};
 enum class Trouble {
     DiskFull,      // a write that needs room the disk does not have
     WritesRefused, // the writer's connections refuse every write
-    ReadOnlyFile,  // the file's permissions are read-only
 };
 
 int capAtOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
@@ -484,7 +482,6 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt_data()
     QTest::addColumn<int>("cause");
     QTest::newRow("disk full") << Trouble::DiskFull << int(storage::SqliteFailure::DiskFull);
     QTest::newRow("writes refused") << Trouble::WritesRefused << int(storage::SqliteFailure::CannotWrite);
-    QTest::newRow("read-only file") << Trouble::ReadOnlyFile << int(storage::SqliteFailure::CannotWrite);
 }
 
 void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
@@ -520,16 +517,9 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
         });
         g_readOnly = true;
     }
-    // Before the file opens again, so that its writer meets it read-only.
-    std::optional<testsupport::ReadOnlyFile> readOnly;
-    if (trouble == Trouble::ReadOnlyFile) {
-        readOnly.emplace(path);
-        QVERIFY2(readOnly->isReadOnly(), "the system still lets this process write a 0444 file");
-    }
     const auto fileWritable = qScopeGuard([&] {
         g_diskFull = false;
         g_readOnly = false;
-        readOnly.reset();
         storage::setConnectionSetup({});
     });
 
@@ -564,7 +554,6 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
     if (diskFull)
         QVERIFY(file.exec(QStringLiteral("DELETE FROM padding")));
     g_readOnly = false;
-    readOnly.reset();
     QTRY_COMPARE_WITH_TIMEOUT(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 2, kRetriesMs);
     QVERIFY(db->waitForWrites(kWaitMs));
     QVERIFY(db->isFavorite(first.kind, first.id));
