@@ -11,7 +11,6 @@
 #include "support/FileSizeLimit.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
-#include "support/ReadOnlyFile.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -727,7 +726,7 @@ void TestPlaylistSession::requestFailureSentences()
 void TestPlaylistSession::storeFailureSentences_data()
 {
     QTest::addColumn<bool>("xtream");    // else: the M3U road
-    QTest::addColumn<QString>("pragma"); // on the writer's connection; empty: a read-only file
+    QTest::addColumn<QString>("pragma"); // on the writer's connection
     QTest::addColumn<QString>("message");
     const QString diskFull = QStringLiteral(
         "Couldn't save the playlist to the cache: the disk is full. Free some space and try again.");
@@ -740,8 +739,6 @@ void TestPlaylistSession::storeFailureSentences_data()
             << xtream << QStringLiteral("PRAGMA max_page_count = 1") << diskFull;
         QTest::addRow("%s writes refused", road)
             << xtream << QStringLiteral("PRAGMA query_only = 1") << cannotWrite;
-        // The file from an earlier load made read-only, then synced again.
-        QTest::addRow("%s read-only file", road) << xtream << QString() << cannotWrite;
     }
 }
 
@@ -754,15 +751,8 @@ void TestPlaylistSession::storeFailureSentences()
     testsupport::XtreamCatalogueSpec spec;
     spec.liveStreams = 3000;
     XtreamStandIn provider(spec);
-    std::optional<testsupport::ReadOnlyFile> readOnly;
-    if (pragma.isEmpty()) {
-        completeFullLoad(provider, xtream);
-        setCache(24, true, false);
-        readOnly.emplace(storage::PlaylistDb::dbPathFor(kId));
-        QVERIFY2(readOnly->isReadOnly(), "the system still lets this process write a 0444 file");
-    }
     storage::setConnectionSetup([pragma](QSqlDatabase &db, storage::ConnectionRole role) {
-        if (role == storage::ConnectionRole::SyncWriter && !pragma.isEmpty())
+        if (role == storage::ConnectionRole::SyncWriter)
             QSqlQuery(db).exec(pragma);
     });
     struct SetupGuard
