@@ -11,6 +11,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyFile.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -20,10 +21,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -256,6 +259,8 @@ private slots:
     void requestFailureSentences();
     void storeFailureSentences_data();
     void storeFailureSentences();
+    void readOnlyFileSentence_data();
+    void readOnlyFileSentence();
     void resyncOnAFullDisk();
     void wrongShapeAnswerKeepsKind_data();
     void wrongShapeAnswerKeepsKind();
@@ -767,6 +772,82 @@ void TestPlaylistSession::storeFailureSentences()
     QCOMPARE(f.rec.failures.size(), 1);
     QCOMPARE(f.rec.failures.at(0).first, message);
     f.session.reset();
+}
+
+// A playlist file made read-only, synced again by a second process that may
+// not write it: as a person whose cache file lost its write permission. The
+// second process meets the permissions from its first instruction on, and has
+// never opened the file for writing (a process that had keeps a writable
+// descriptor that SQLite may hand to a later connection of the same file).
+constexpr char kReadOnlyChildUrl[] = "LUMIVEX_TEST_READ_ONLY_CHILD";
+constexpr char kReadOnlyChildXtream[] = "LUMIVEX_TEST_READ_ONLY_XTREAM";
+
+// The second process: opens the playlist, whose settings sync it on every
+// open, and prints how the sync ended ("failed\t<sentence>" or the event).
+int runReadOnlyChild(int argc, char **argv)
+{
+    const bool permissionsApply = testsupport::meetFilePermissionsFromNowOn();
+    QCoreApplication app(argc, argv);
+    testsupport::applyApplicationIdentity();
+    QTextStream out(stdout);
+    if (!permissionsApply) {
+        out << "this process may still write any file\n";
+        return 2;
+    }
+    PlaylistSession session(nullptr);
+    PlaylistSession::Timings timings;
+    timings.pauseMs = 1;
+    timings.clock = [] { return kNow; };
+    session.setTimings(timings);
+    QObject::connect(&session, &PlaylistSession::failed, &app, [&](const QString &message, const QString &) {
+        out << "failed\t" << message << "\n";
+        out.flush();
+        app.exit(0);
+    });
+    QObject::connect(&session, &PlaylistSession::finished, &app, [&] {
+        out << "finished\n";
+        out.flush();
+        app.exit(0);
+    });
+    session.open(playlistFor(qEnvironmentVariable(kReadOnlyChildUrl)),
+                 qEnvironmentVariable(kReadOnlyChildXtream) == QLatin1String("1"));
+    const int status = app.exec();
+    session.reset();
+    return status;
+}
+
+void TestPlaylistSession::readOnlyFileSentence_data()
+{
+    QTest::addColumn<bool>("xtream"); // else: the M3U road
+    QTest::newRow("xtream") << true;
+    QTest::newRow("m3u") << false;
+}
+
+void TestPlaylistSession::readOnlyFileSentence()
+{
+    QFETCH(bool, xtream);
+    testsupport::TestHome home;
+    testsupport::XtreamCatalogueSpec spec;
+    spec.liveStreams = 3000;
+    XtreamStandIn provider(spec);
+    completeFullLoad(provider, xtream);
+    setCache(24, true, false);
+    const testsupport::ReadOnlyFile readOnly(storage::PlaylistDb::dbPathFor(kId));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kReadOnlyChildUrl), provider.playlistUrl());
+    env.insert(QString::fromLatin1(kReadOnlyChildXtream), xtream ? QStringLiteral("1") : QStringLiteral("0"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 90000);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(said, QStringLiteral("failed\tCouldn't save the playlist to the cache: the cache file cannot be "
+                                  "written. Check that its folder can be written to."));
 }
 
 // A re-sync of a playlist already loaded, on a disk that is full: the
@@ -1487,5 +1568,13 @@ void TestPlaylistSession::m3uResetDuringDownload()
     QCOMPARE(f.rec.events, (QStringList{"loadStarted", "syncStarting"}));
 }
 
-QTEST_GUILESS_MAIN(TestPlaylistSession)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kReadOnlyChildUrl))
+        return runReadOnlyChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPlaylistSession test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_playlistsession.moc"

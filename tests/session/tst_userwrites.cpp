@@ -24,6 +24,7 @@
 #include "storage/UserWriteNotices.h"
 #include "storage/UserWriter.h"
 #include "support/HttpServer.h"
+#include "support/ReadOnlyFile.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -31,11 +32,15 @@
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextStream>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
@@ -177,6 +182,7 @@ private slots:
     void writeTheFileCannotTakeWaitsForIt_data();
     void writeTheFileCannotTakeWaitsForIt();
     void refusedWriteIsToldAndShowsTheFile();
+    void readOnlyFileWriteWaitsForIt();
 };
 
 // A session of the M3U playlist of a loopback provider, its guide off (the
@@ -591,10 +597,124 @@ void TestUserWrites::refusedWriteIsToldAndShowsTheFile()
     QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
 }
 
+// The person's favourite, written by a second process to a playlist file
+// made read-only before that process started: as a person whose cache file
+// lost its write permission. The second process meets the permissions from
+// its first instruction on and has never opened the file for writing (a
+// process that had keeps a writable descriptor that SQLite may hand to a
+// later connection of the same file).
+constexpr char kWriterChildUrl[] = "LUMIVEX_TEST_WRITER_CHILD";
+constexpr char kWriterChildWritable[] = "LUMIVEX_TEST_WRITER_WRITABLE"; // made once the file may be written
+
+// The second process: opens the playlist from its fresh cache, adds one
+// favourite, prints "told <cause> <kept>" when the writer reports its
+// trouble, and "landed" once the write is in after the file may be written.
+int runWriterChild(int argc, char **argv)
+{
+    const bool permissionsApply = testsupport::meetFilePermissionsFromNowOn();
+    QCoreApplication app(argc, argv);
+    testsupport::applyApplicationIdentity();
+    QTextStream out(stdout);
+    if (!permissionsApply) {
+        out << "this process may still write any file\n";
+        return 2;
+    }
+    PlaylistSession session(nullptr);
+    PlaylistSession::Timings timings;
+    timings.pauseMs = 1;
+    session.setTimings(timings);
+    const QString writable = qEnvironmentVariable(kWriterChildWritable);
+    QObject::connect(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed, &app,
+                     [&](const QString &, storage::SqliteFailure cause, bool kept) {
+                         out << "told " << int(cause) << ' ' << int(kept) << "\n";
+                         out.flush();
+                         auto *poll = new QTimer(&app);
+                         QObject::connect(poll, &QTimer::timeout, &app, [&, poll] {
+                             if (!QFileInfo::exists(writable))
+                                 return;
+                             poll->stop();
+                             out << (session.database()->waitForWrites(kWaitMs) ? "landed\n"
+                                                                                : "not landed\n");
+                             out.flush();
+                             app.exit(0);
+                         });
+                         poll->start(20);
+                     });
+    QObject::connect(&session, &PlaylistSession::readyToBrowse, &app, [&] {
+        storage::PlaylistDb *db = session.database();
+        const QList<storage::M3uChannelRow> channels = db->m3uChannelsFor(-1, 0, 1);
+        if (channels.isEmpty() || !db->addFavorite(favouriteOf(channels.at(0).id, channels.at(0).url))) {
+            out << "no favourite could be asked for\n";
+            app.exit(3);
+        }
+    });
+    QObject::connect(&session, &PlaylistSession::failed, &app, [&](const QString &message) {
+        out << "failed " << message << "\n";
+        app.exit(4);
+    });
+    session.open(playlistFor(qEnvironmentVariable(kWriterChildUrl)), false);
+    const int status = app.exec();
+    session.reset();
+    return status;
+}
+
+void TestUserWrites::readOnlyFileWriteWaitsForIt()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    XtreamStandIn provider;
+    QString path;
+    {
+        OpenSession open(provider);
+        QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+        QCOMPARE(open.failures, 0);
+        path = open.session.database()->dbPath();
+        open.session.reset();
+    }
+    std::optional<testsupport::ReadOnlyFile> readOnly(std::in_place, path);
+    const QString writable = QDir(home.path()).filePath(QStringLiteral("writable"));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+    env.insert(QString::fromLatin1(kWriterChildUrl), provider.playlistUrl());
+    env.insert(QString::fromLatin1(kWriterChildWritable), writable);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    const auto stopChild = qScopeGuard([&] {
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished();
+        }
+    });
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += child.readAllStandardOutput()).contains('\n') ||
+                                 child.state() == QProcess::NotRunning,
+                             kWaitMs);
+    QCOMPARE(said.trimmed(),
+             QByteArray("told ") + QByteArray::number(int(storage::SqliteFailure::CannotWrite)) + " 1");
+    FileProbe file(path);
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 0);
+
+    // The file may be written again: the kept write lands at the writer's next try.
+    readOnly.reset();
+    QFile mark(writable);
+    QVERIFY(mark.open(QIODevice::WriteOnly));
+    mark.close();
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, kRetriesMs + 60000);
+    said += child.readAllStandardOutput();
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(said.endsWith("landed\n") && !said.endsWith("not landed\n"), said.constData());
+    QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 1);
+}
+
 int main(int argc, char **argv)
 {
     // Before any connection opens: the stand-in for a full disk.
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&capAtOpen));
+    if (qEnvironmentVariableIsSet(kWriterChildUrl))
+        return runWriterChild(argc, argv);
     QCoreApplication app(argc, argv);
     TestUserWrites test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -12,6 +12,26 @@
 
 namespace testsupport {
 
+// Gives up, for the whole process, root's right to write any file whatever
+// its permissions say (CAP_DAC_OVERRIDE). That right belongs to each thread,
+// and a thread starts with the rights of the thread that started it; called
+// first thing in main(), before any thread exists, every thread of the
+// process meets file permissions as any user does. True when the process
+// now has no such right (also when it never had it).
+inline bool meetFilePermissionsFromNowOn()
+{
+    __user_cap_header_struct header{};
+    __user_cap_data_struct caps[2]{};
+    header.version = _LINUX_CAPABILITY_VERSION_3;
+    header.pid = 0;
+    if (::syscall(SYS_capget, &header, caps) != 0)
+        return false;
+    if (!(caps[0].effective & (1u << CAP_DAC_OVERRIDE)))
+        return true;
+    caps[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    return ::syscall(SYS_capset, &header, caps) == 0;
+}
+
 // A file nobody may write while this lives: its permissions are set to
 // read-only (0444) and put back at the end. A process that runs as root
 // writes any file whatever its permissions say, by its right to override
