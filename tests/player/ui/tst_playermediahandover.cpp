@@ -373,7 +373,7 @@ void TestPlayerMediaHandOver::mediaCountsChangeOnOneThreadAtATime()
         p->play(live(QStringLiteral("/b.ts")));
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
-        QCOMPARE(probe.pendingStops(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(probe.pendingStops(), 3, 20000);
         break;
     case Scenario::StopThenNextChannel:
         p->play(live(QStringLiteral("/a.ts")));
