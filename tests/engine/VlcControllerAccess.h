@@ -15,7 +15,7 @@ struct VlcControllerAccess
 {
     static VlcApi *api(VlcController &c) { return c.m_api.get(); }
     static void install(VlcController &c, std::unique_ptr<VlcApi> api) { c.m_api = std::move(api); }
-    static libvlc_media_t *currentMedia(const VlcController &c) { return c.m_currentMedia; }
+    static libvlc_media_t *currentMedia(const VlcController &c) { return c.m_currentMedia.get(); }
     static libvlc_instance_t *instance(const VlcController &c) { return c.m_instance; }
 
     static void sendEvent(VlcController &c, const libvlc_event_t &event)

@@ -89,16 +89,18 @@ VlcController::~VlcController()
         if (m_equalizer && m_api->libvlc_audio_equalizer_release)
             m_api->libvlc_audio_equalizer_release(m_equalizer);
         m_equalizer = nullptr;
-        if (m_currentMedia)
-            m_api->libvlc_media_release(m_currentMedia);
-        m_currentMedia = nullptr;
+        m_currentMedia.reset();
         libvlc_media_player_t *player = nullptr;
+        VlcMediaRef playerMedia;
         {
             std::lock_guard lock(m_playerMutex);
             player = std::exchange(m_mediaPlayer, nullptr);
+            playerMedia = std::move(m_activeMedia);
         }
         if (player)
             m_api->libvlc_media_player_release(player);
+        // Only now that no player holds it.
+        playerMedia.reset();
         // The released player calls its video output no more.
         m_videoHolds.clear();
         if (m_instance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vlc/VlcApi.h"
+#include "engine/vlc/VlcMediaRef.h"
 #include "engine/vlc/VlcTrackTypes.h"
 
 #include <QList>
@@ -239,13 +240,14 @@ private:
     }
     // Swap thread: hands `media` to a new media player that replaces the
     // active one; false when no player could be made.
-    bool startOnNewPlayer(libvlc_media_t *media, quint64 request, const PlayerSettings &settings);
+    bool startOnNewPlayer(const VlcMediaRef &media, quint64 request, const PlayerSettings &settings);
     // Swap thread: a new media player with the sound settings given and this
     // controller's event listeners, or null.
     libvlc_media_player_t *newPlayerWith(const PlayerSettings &settings);
-    // Swap thread: `fresh` becomes the active player and gets the video
-    // output; the one before waits in m_retiring, silenced and unheard.
-    void replaceActivePlayer(libvlc_media_player_t *fresh);
+    // Swap thread: `fresh` (which was given `freshMedia`, or nothing) becomes
+    // the active player and gets the video output; the one before waits in
+    // m_retiring, silenced and unheard, with the media it holds.
+    void replaceActivePlayer(libvlc_media_player_t *fresh, VlcMediaRef freshMedia);
     // Swap thread: hands the replaced player to the background, where it stops.
     void retireReplacedPlayer();
     // Swap thread: the stream of `request`'s time stops on its player in the
@@ -274,7 +276,7 @@ private:
     // Ends the redirect check of the latest request, if one may be under way.
     void cancelRedirectCheck();
     // GUI thread: the media handed to libVLC for `request`, opened from `openedUrl`.
-    void finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl,
+    void finishSwap(VlcMediaRef media, quint64 request, const QString &openedUrl,
                     std::shared_ptr<net::relay::Registration> relayed);
     // A relay thread: the stream relay refused what the provider sent for
     // `request`, whose address was `asked`.
@@ -316,7 +318,17 @@ private:
     // (swap thread).
     libvlc_media_player_t *m_retiring = nullptr;
     std::shared_ptr<std::vector<std::shared_ptr<void>>> m_retiringHolds;
-    libvlc_media_t *m_currentMedia = nullptr;
+    // The media the active player was given last, kept for as long as that
+    // player holds it (m_playerMutex). A replaced player's goes to the
+    // background with it and is let go after it is released.
+    VlcMediaRef m_activeMedia;
+    // Held around handing a media to the active player, which the swap
+    // thread and the GUI thread's own loads both do, so that m_activeMedia is
+    // always the media the player got last.
+    std::mutex m_mediaGiveMutex;
+    // The media of the latest finished open: its details and statistics
+    // (GUI thread).
+    VlcMediaRef m_currentMedia;
     libvlc_renderer_discoverer_t *m_discoverer = nullptr;
     QMap<QString, libvlc_renderer_item_t *> m_renderers;
     QString m_castingDevice;

@@ -289,7 +289,8 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         addLogAlias(target, url);
     else if (target != url)
         addLogUrl(target);
-    libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData());
+    const VlcMediaRef media =
+        adoptVlcMedia(*m_api, m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData()));
     if (!media) {
         gui_thread::post(this, [](VlcController *c) {
             emit c->errorMessage(QStringLiteral("libvlc_media_new_location failed"));
@@ -297,11 +298,10 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         return;
     }
     for (const QString &option : options)
-        m_api->libvlc_media_add_option(media, option.toUtf8().constData());
-    if (!isCurrent(request) || isTearingDown()) {
-        m_api->libvlc_media_release(media);
+        m_api->libvlc_media_add_option(media.get(), option.toUtf8().constData());
+    // No player holds the media yet: it goes here.
+    if (!isCurrent(request) || isTearingDown())
         return;
-    }
     // A player that has played a stream would first stop it here, waiting
     // for its video output: the new stream starts on a player of its own
     // instead, and the old one stops in the background. A cast keeps its
@@ -312,7 +312,15 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         // Hands over the stream (stopping the one before, if any). Its events
         // carry this request from now on: every event of the stream before
         // has fired by the time set_media returns.
-        m_api->libvlc_media_player_set_media(m_mediaPlayer, media);
+        VlcMediaRef before;
+        {
+            std::lock_guard give(m_mediaGiveMutex);
+            m_api->libvlc_media_player_set_media(m_mediaPlayer, media.get());
+            std::lock_guard lock(m_playerMutex);
+            before = std::exchange(m_activeMedia, media);
+        }
+        // The player let go of the media before inside set_media.
+        before.reset();
         m_playerHasMedia.store(true, std::memory_order_release);
         m_mediaGeneration.store(request, std::memory_order_release);
         // Started here, not after a round trip through the GUI thread, which
@@ -321,18 +329,15 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
             m_api->libvlc_media_player_play(m_mediaPlayer);
     }
 
-    // A media handed over to a controller that is destroyed before the call
-    // runs would never be released; the release entry stays valid because the
-    // engine libraries are never unloaded.
+    // Posted to the application, not to the controller, so that the relay
+    // registration and this copy of the media go even when the controller is
+    // destroyed before the call runs.
     QPointer<VlcController> guard(this);
-    auto release = m_api->libvlc_media_release;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [guard, media, request, release, target, relayed] {
+        [guard, media, request, target, relayed] {
             if (guard)
                 guard->finishSwap(media, request, target, relayed);
-            else
-                release(media);
         },
         Qt::QueuedConnection);
     retireReplacedPlayer();
@@ -352,13 +357,14 @@ void VlcController::retireReplacedPlayer()
     m_retiringHolds.reset();
 }
 
-bool VlcController::startOnNewPlayer(libvlc_media_t *media, quint64 request, const PlayerSettings &settings)
+bool VlcController::startOnNewPlayer(const VlcMediaRef &media, quint64 request,
+                                     const PlayerSettings &settings)
 {
     libvlc_media_player_t *fresh = newPlayerWith(settings);
     if (!fresh)
         return false;
-    m_api->libvlc_media_player_set_media(fresh, media);
-    replaceActivePlayer(fresh);
+    m_api->libvlc_media_player_set_media(fresh, media.get());
+    replaceActivePlayer(fresh, media);
     m_mediaGeneration.store(request, std::memory_order_release);
     if (isCurrent(request) && !isTearingDown())
         m_api->libvlc_media_player_play(fresh);
@@ -385,7 +391,7 @@ libvlc_media_player_t *VlcController::newPlayerWith(const PlayerSettings &settin
     return fresh;
 }
 
-void VlcController::replaceActivePlayer(libvlc_media_player_t *fresh)
+void VlcController::replaceActivePlayer(libvlc_media_player_t *fresh, VlcMediaRef freshMedia)
 {
     libvlc_media_player_t *old = m_mediaPlayer;
     // The old stream is heard of no more (its "muted" below included), and
@@ -399,6 +405,12 @@ void VlcController::replaceActivePlayer(libvlc_media_player_t *fresh)
         // From here on the video output shows the new player's pictures only.
         *oldHolds = std::move(m_videoHolds);
         m_videoHolds.clear();
+        // The old player's media is let go only after that player is
+        // released: until then the old player changes its count itself, on
+        // the thread that stops it.
+        if (m_activeMedia)
+            oldHolds->push_back(std::move(m_activeMedia));
+        m_activeMedia = std::move(freshMedia);
         if (m_videoInstaller)
             m_videoHolds.push_back(m_videoInstaller(*m_api, fresh));
         m_mediaPlayer = fresh;
@@ -418,7 +430,7 @@ void VlcController::stopOnNewPlayer(quint64 request, const PlayerSettings &setti
         m_api->libvlc_media_player_stop(m_mediaPlayer);
         return;
     }
-    replaceActivePlayer(fresh);
+    replaceActivePlayer(fresh, nullptr);
     m_playerHasMedia.store(false, std::memory_order_release);
     m_mediaGeneration.store(request, std::memory_order_release);
     retireReplacedPlayer();
@@ -445,18 +457,14 @@ void VlcController::relayRefused(quint64 request, const QUrl &asked, const net::
     });
 }
 
-void VlcController::finishSwap(libvlc_media_t *media, quint64 request, const QString &openedUrl,
+void VlcController::finishSwap(VlcMediaRef media, quint64 request, const QString &openedUrl,
                                std::shared_ptr<net::relay::Registration> relayed)
 {
-    if (!media || !m_api)
+    if (!media || !m_api || isTearingDown() || !isCurrent(request))
         return;
-    if (isTearingDown() || !isCurrent(request)) {
-        m_api->libvlc_media_release(media);
-        return;
-    }
-    if (m_currentMedia)
-        m_api->libvlc_media_release(m_currentMedia);
-    m_currentMedia = media;
+    // The media before stays held by the player that plays or stops it; only
+    // this copy goes.
+    m_currentMedia = std::move(media);
     m_currentMediaGeneration = request;
     m_openedUrl = openedUrl;
     m_relayed = std::move(relayed);
@@ -472,17 +480,25 @@ void VlcController::loadMedia(const QString &url, const QStringList &options)
 {
     if (!m_api || !m_instance || !mediaPlayer() || isTearingDown())
         return;
-    libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
+    const VlcMediaRef media =
+        adoptVlcMedia(*m_api, m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData()));
     if (!media) {
         emit errorMessage(QStringLiteral("libvlc_media_new_location failed"));
         return;
     }
     for (const QString &option : options)
-        m_api->libvlc_media_add_option(media, option.toUtf8().constData());
-    withPlayer([this, media](libvlc_media_player_t *p) { m_api->libvlc_media_player_set_media(p, media); });
+        m_api->libvlc_media_add_option(media.get(), option.toUtf8().constData());
+    VlcMediaRef before;
+    {
+        std::lock_guard give(m_mediaGiveMutex);
+        withPlayer([this, &media, &before](libvlc_media_player_t *p) {
+            m_api->libvlc_media_player_set_media(p, media.get());
+            before = std::exchange(m_activeMedia, media);
+        });
+    }
+    // The player let go of the media before inside set_media.
+    before.reset();
     m_playerHasMedia.store(true, std::memory_order_release);
-    if (m_currentMedia)
-        m_api->libvlc_media_release(m_currentMedia);
     m_currentMedia = media;
     m_buffering = false;
     // The stream's own address, not the relay's that stands for it.
@@ -500,12 +516,12 @@ void VlcController::play()
     if (!m_api || !mediaPlayer() || isTearingDown())
         return;
     // After a stop the active player is a new one: it gets the current
-    // stream again (it has none to stop, so this doesn't wait).
-    if (!m_playerHasMedia.load(std::memory_order_acquire) && m_currentMedia) {
-        withPlayer(
-            [this](libvlc_media_player_t *p) { m_api->libvlc_media_player_set_media(p, m_currentMedia); });
-        m_playerHasMedia.store(true, std::memory_order_release);
-    }
+    // stream again (it has none to stop, so this doesn't wait). The stopped
+    // player may still hold the current media in the background, and a media
+    // two players hold has its count changed on both players' threads: the
+    // new player gets a media of its own for the same address.
+    if (!m_playerHasMedia.load(std::memory_order_acquire) && m_currentMedia && !m_openedUrl.isEmpty())
+        loadMedia(m_openedUrl, m_currentOptions);
     startSequence();
 }
 

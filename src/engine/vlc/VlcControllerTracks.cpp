@@ -61,13 +61,12 @@ void VlcController::queryTracks(unsigned parts)
         takeTrackAnswer(none);
         return;
     }
-    // The details come from the media of the latest finished open; held for
-    // the query, as the GUI thread may release it meanwhile.
-    std::shared_ptr<libvlc_media_t> media;
+    // The details come from the media of the latest finished open; the copy
+    // keeps it for the query, as the GUI thread may let go of it meanwhile.
+    VlcMediaRef media;
     quint64 mediaRequest = 0;
-    if ((parts & track_query::Details) && m_currentMedia && m_api->libvlc_media_retain) {
-        m_api->libvlc_media_retain(m_currentMedia);
-        media.reset(m_currentMedia, m_api->libvlc_media_release);
+    if ((parts & track_query::Details) && m_currentMedia) {
+        media = m_currentMedia;
         mediaRequest = m_currentMediaGeneration;
     }
     onSwapThread([this, parts, media, mediaRequest] {
@@ -141,7 +140,7 @@ VlcController::PictureGeometry VlcController::pictureGeometry() const
     if (!m_currentMedia || !m_api->libvlc_media_tracks_get || !m_api->libvlc_media_tracks_release)
         return out;
     libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = m_api->libvlc_media_tracks_get(m_currentMedia, &tracks);
+    const unsigned count = m_api->libvlc_media_tracks_get(m_currentMedia.get(), &tracks);
     for (unsigned i = 0; i < count && tracks; ++i) {
         const libvlc_media_track_t *t = tracks[i];
         if (t && t->i_type == libvlc_track_video && t->video && t->video->i_sar_num != 0 &&
@@ -159,7 +158,7 @@ void VlcController::refreshStats()
 {
     if (m_api && m_currentMedia && !isTearingDown() && m_api->libvlc_media_get_stats) {
         libvlc_media_stats_t stats = {};
-        if (m_api->libvlc_media_get_stats(m_currentMedia, &stats)) {
+        if (m_api->libvlc_media_get_stats(m_currentMedia.get(), &stats)) {
             emit statsChanged(snapshotFrom(stats, m_bufferPercent));
             refreshTracks();
         } else {

@@ -44,8 +44,9 @@ private:
 };
 
 // Stops and releases `player` on a background thread. `hold` (the video
-// callbacks' target, for one) is kept until the player is released, so no
-// callback of that player outlives it. The stop and release entries are
+// callbacks' target, and the media the player holds) is kept until the
+// player is released, so no callback of that player outlives it, and the
+// media's count changes on this thread alone while the player stops. The stop and release entries are
 // copied: the controller and its table may be gone before the thread ends.
 // True when it had to wait for another old player's stop first.
 bool retire(const VlcApi &api, libvlc_media_player_t *player, std::shared_ptr<void> hold,
