@@ -3,6 +3,7 @@
 #include "core/net/HlsPlaylist.h"
 #include "core/net/RelayContent.h"
 #include "core/net/RelayUpstream.h"
+#include "core/net/TsStillMarker.h"
 #include "core/thread/ExitWork.h"
 
 #include <QCoreApplication>
@@ -559,8 +560,15 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
     else if (!length.isNull() && !answer.header("Transfer-Encoding").toLower().contains("chunked"))
         response += "Content-Length: " + length + "\r\n";
     response += "Connection: close\r\n\r\n";
+    // A live MPEG-TS channel (no length, not a part of a playlist) has each
+    // still picture ended as soon as it is whole (TsStillMarker.h); a body of
+    // announced length is passed on as it came, its length kept true.
+    std::optional<TsStillMarker> stills;
+    if (kind == Kind::MpegTs && !part && answer.status == 200 &&
+        (length.isNull() || answer.header("Transfer-Encoding").toLower().contains("chunked")))
+        stills.emplace();
     engine.write(response);
-    engine.write(head);
+    engine.write(stills ? stills->feed(head) : head);
     const bool whole = kind == relay_content::Kind::Hls;
     while (!stopped() && (whole ? engine.bytesToWrite() > 0 : true)) {
         if (engine.state() != QAbstractSocket::ConnectedState)
@@ -573,9 +581,12 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
             engine.waitForBytesWritten(kSliceMs);
             continue;
         }
-        if (body.ended())
+        if (body.ended()) {
+            if (stills)
+                engine.write(stills->rest());
             break;
-        const QByteArray data = body.read(kSliceMs);
+        }
+        const QByteArray data = stills ? stills->feed(body.read(kSliceMs)) : body.read(kSliceMs);
         if (!data.isEmpty())
             engine.write(data);
         // Lets the engine's socket see its own end (the engine went on).

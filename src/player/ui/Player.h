@@ -352,6 +352,11 @@ private:
     // A live stream whose engine waits for clock references that ride on
     // sparse pictures is opened again with its clock from its timestamps.
     void noteClockWait(const StatsSnapshot &stats);
+    // Whether the live stream at `url` is opened with its clock from its
+    // timestamps: one seen waiting for its clock, and every one the relay
+    // reads, whose still pictures it ends as soon as they are whole, so their
+    // clock references never set the pace.
+    bool opensOnTimestampClock(const QString &url) const;
     bool presentedAsFinite() const { return m_seekResolved && m_seekFinite; }
 
     Config m_config;

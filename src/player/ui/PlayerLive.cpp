@@ -3,12 +3,14 @@
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
+#include "core/net/StreamRelay.h"
 #include "engine/config/LiveReconnectConfig.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/video/VideoSurface.h"
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -274,12 +276,17 @@ void Player::reconnectNow(qint64 generation, const QString &url, const QString &
     play(url, title, options);
 }
 
+bool Player::opensOnTimestampClock(const QString &url) const
+{
+    return isLiveStream() && (url == m_timestampClockUrl || net::relay::isRelayed(QUrl(url)));
+}
+
 void Player::noteClockWait(const StatsSnapshot &stats)
 {
     // Only before the first picture of a live stream not yet reopened so:
     // once a picture came, the stream's clock moves.
     if (m_shutDown || m_openPending || !m_awaitingFirstFrame || m_reconnectInProgress ||
-        m_context.url.isEmpty() || m_timestampClockUrl == m_context.url || !isLiveStream())
+        m_context.url.isEmpty() || !isLiveStream() || opensOnTimestampClock(m_context.url))
         return;
     if (!m_clockWait.hasCaching()) {
         // The stall shows only once libVLC's buffering for this stream would

@@ -157,7 +157,7 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     const qint64 generation = ++m_playGeneration;
     m_openPending = true;
     QStringList options = QStringList(mediaOptions) + deinterlaceMediaOptions();
-    if (url == m_timestampClockUrl && isLiveStream())
+    if (opensOnTimestampClock(url))
         options.append(clockFromTimestampsOption());
     QPointer<Player> self(this);
     QTimer::singleShot(m_timing.openDeferMs, this, [self, generation, url, title, options] {

@@ -19,9 +19,12 @@ namespace player {
 //
 // Taking the clock from the timestamps of the sound and pictures themselves
 // mends that, but changes how every other stream is paced, so it is kept for
-// the streams that need it: a live stream is opened with its sender's clock,
-// and only one seen waiting for it (below) is opened again with the clock
-// taken from its timestamps.
+// the streams that need it: a live stream the player's relay reads (every
+// http and https one) is opened with the clock from its timestamps at once,
+// since the relay ends each still picture as soon as it is whole
+// (core/net/TsStillMarker.h); any other live stream is opened with its
+// sender's clock, and only one seen waiting for it (below) is opened again
+// with the clock taken from its timestamps.
 
 // The media option that has libVLC take a stream's clock from its timestamps.
 QString clockFromTimestampsOption();

@@ -84,8 +84,9 @@ constexpr int kStillHues[] = {0, 60, 120, 180, 240, 300};
 constexpr int kColouredStills = int(std::size(kStillHues));
 
 // A tone and a still of another colour every `pictureEvery` seconds: those
-// of kStillHues, then a grey one. Muxed as stillsWithSound() does.
-QString colouredStillsWithSound(int pictureEvery)
+// of kStillHues, then a grey one, coded with the encoder arguments
+// `videoCodec`. Muxed as stillsWithSound() does.
+QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec)
 {
     // The still's number, from the time of its picture, picks each channel's
     // level: high in the stills named, low in the others, grey in the last.
@@ -101,18 +102,16 @@ QString colouredStillsWithSound(int pictureEvery)
             .arg(pictureEvery)
             .arg(level(QStringLiteral("lte(K,1)+eq(K,5)")), level(QStringLiteral("between(K,1,3)")),
                  level(QStringLiteral("between(K,3,5)")));
-    return TestMedia::make(QStringLiteral("radio-coloured-stills"),
-                           {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),       graph,
-                            QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-                            QStringLiteral("-t"),       QString::number(pictureEvery * (kColouredStills + 1)),
-                            QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-                            QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-                            QStringLiteral("-threads"), QStringLiteral("1"),
-                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                            QStringLiteral("-c:a"),     QStringLiteral("aac")},
-                           QStringLiteral("ts"));
+    return TestMedia::make(
+        QStringLiteral("radio-coloured-stills-") + videoCodec.value(1),
+        QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph,
+                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
+                    QString::number(pictureEvery * (kColouredStills + 1))} +
+            videoCodec +
+            QStringList{QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac")},
+        QStringLiteral("ts"));
 }
 
 // Which of the stills `colour` is, or -1 for none (the black the widget
@@ -148,6 +147,7 @@ private slots:
     void soundPlaysUntilTheFirstPicture();
     void aChannelWhoseClockMovesIsNotReopened_data();
     void aChannelWhoseClockMovesIsNotReopened();
+    void eachStillShowsWhenItComes_data();
     void eachStillShowsWhenItComes();
 };
 
@@ -324,15 +324,30 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
     QCOMPARE(p->state(), Player::Playing);
 }
 
+void TestPlayerRadio::eachStillShowsWhenItComes_data()
+{
+    QTest::addColumn<QStringList>("videoCodec"); // the encoder's arguments
+    // Its PES carry no length, and its clock references ride on the stills.
+    QTest::newRow("H.264") << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                          QStringLiteral("-preset"), QStringLiteral("ultrafast")};
+    // Coded for low delay, so each picture is due when it is sent, not one
+    // picture later; the encoder's frame rate only comes close to one still
+    // every 10 s, so a still is due up to a second off its slot.
+    QTest::newRow("MPEG-2") << QStringList{QStringLiteral("-c:v"),    QStringLiteral("mpeg2video"),
+                                           QStringLiteral("-strict"), QStringLiteral("unofficial"),
+                                           QStringLiteral("-flags"),  QStringLiteral("+low_delay")};
+}
+
 void TestPlayerRadio::eachStillShowsWhenItComes()
 {
-    // A tone and a still of its own colour every 10 s, for 70 s. The still's
-    // packets carry no length, so libVLC has a still whole only once the
-    // next one begins: each can be shown from then on. The channel waits for
-    // its clock references, so the player opens it again with its clock from
-    // its timestamps; the stills of that connection are the ones counted.
+    QFETCH(QStringList, videoCodec);
+    // A tone and a still of its own colour every 10 s, for 70 s, its clock
+    // references on the stills only. The still's packets carry no length, so
+    // libVLC alone would have a still whole only once the next one begins;
+    // the player's relay ends each as soon as it is whole, and the channel is
+    // opened once, with its clock from its timestamps.
     constexpr int kPictureEvery = 10;
-    const QString clip = colouredStillsWithSound(kPictureEvery);
+    const QString clip = colouredStillsWithSound(kPictureEvery, videoCodec);
     QVERIFY(!clip.isEmpty());
     const QString path = QStringLiteral("/stills.ts");
     QElapsedTimer clock;
@@ -366,13 +381,13 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     });
     // How many times the player opened the channel.
     auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
-    // The engine's statistics beats from the first sound of the connection
-    // counted to its end, and those of them that found more sound played.
+    // The engine's statistics beats from the first sound to the end, and
+    // those of them that found more sound played.
     int beats = 0;
     int soundBeats = 0;
     int playedAudio = 0;
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
-        if (!s.valid || opens() != 2)
+        if (!s.valid || opens() != 1)
             return;
         if (s.playedAudioBuffers > playedAudio && playedAudio > 0)
             ++soundBeats;
@@ -381,14 +396,15 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         playedAudio = s.playedAudioBuffers;
     });
     p->play(live(path));
-    // Until every still is drawn, or the connection counted ends (the player
-    // opens the channel a third time), or the player gives up.
+    // Until every still is drawn, or the connection ends (the player opens
+    // the channel again), or the player gives up.
     const bool ended = QTest::qWaitFor(
-        [&] { return shown == kColouredStills || opens() > 2 || p->state() == Player::Error; },
+        [&] { return shown == kColouredStills || opens() > 1 || p->state() == Player::Error; },
         (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
     QVERIFY(ended);
     QCOMPARE(m_chrome->errorShows, 0);
-    QCOMPARE(m_log->count(QStringLiteral("reopening with its clock from its timestamps")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("reopening with its clock from its timestamps")), 0);
+    QCOMPARE(opens(), 1);
     // The sound went on while the stills came: at all but a few beats
     // (libVLC's buffering when it opens, the end of the stream).
     qInfo("sound played at %d of %d beats", soundBeats, beats);
@@ -408,19 +424,6 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
             ++inTime;
     }
     qInfo("stills shown after they came:%s", qPrintable(report));
-    // libVLC 3.0 passes a still on to its decoder only once the next still's
-    // packets have come, twice over: its MPEG-TS reader ends a picture whose
-    // packets carry no length at the next picture's first packet, and its
-    // H.264 reader ends a picture at the next picture's start. Each still
-    // thus reaches the decoder two still times after its timestamp. With the
-    // clock taken from the timestamps, the clock steps back by nearly a
-    // still time when it comes, more than libVLC lets its clock jitter:
-    // libVLC resets its clock, flushes the decoders and drops late pictures,
-    // and the few stills shown come a whole still time after they were
-    // whole. No option of the engine tried changes that: clock
-    // synchronisation off, a longer clock jitter, keeping late pictures,
-    // FFmpeg's MPEG-TS reader or picture parser, one decoder thread.
-    QEXPECT_FAIL("", "libVLC hands each still to its decoder two still times after it came", Abort);
     QVERIFY2(inTime >= kColouredStills - 1,
              qPrintable(QStringLiteral("%1 of %2 stills shown within %3 ms of their arrival;%4")
                             .arg(inTime)

@@ -1,0 +1,279 @@
+// The relay's rewriter of live MPEG-TS bodies, on clips made by ffmpeg's
+// muxer as an encoder writes them: ordinary video passes byte for byte, and
+// a channel of sound and sparse still pictures gets one end marker after each
+// still, on the video's PID, with its continuity counters kept continuous.
+
+#include "core/net/TsStillMarker.h"
+#include "support/TestMedia.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <array>
+
+using net::relay::TsStillMarker;
+using testsupport::TestMedia;
+
+namespace {
+
+constexpr int kPacket = TsStillMarker::kPacketBytes;
+constexpr int kVideoPid = 0x100; // ffmpeg's first elementary stream
+
+const QByteArray kH264Marker = QByteArray::fromHex("000000010a0000000109f0");
+const QByteArray kMpeg2Marker = QByteArray::fromHex("000001b7000001b7");
+
+// A clip of a tone and a picture stream: `rate` pictures a second ("1/5" for
+// a still every 5 s) in `codec`, for `seconds`.
+QString clip(const QString &name, const QString &rate, const QString &codec, int seconds)
+{
+    QStringList args{QStringLiteral("-f"),   QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),   QStringLiteral("testsrc2=size=160x120:rate=%1").arg(rate),
+                     QStringLiteral("-f"),   QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),   QStringLiteral("sine=frequency=440"),
+                     QStringLiteral("-t"),   QString::number(seconds),
+                     QStringLiteral("-c:v"), codec};
+    if (codec == QLatin1String("libx264"))
+        args << QStringLiteral("-preset") << QStringLiteral("ultrafast") << QStringLiteral("-pix_fmt")
+             << QStringLiteral("yuv420p");
+    args << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-c:a")
+         << QStringLiteral("aac");
+    return TestMedia::make(name, args, QStringLiteral("ts"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The whole body through one rewriter, read in pieces of the sizes given in
+// turn (the last size repeated).
+QByteArray rewrite(const QByteArray &body, const QList<int> &pieces, int *markers = nullptr)
+{
+    TsStillMarker marker;
+    QByteArray out;
+    qsizetype at = 0;
+    for (int i = 0; at < body.size(); ++i) {
+        const int size = pieces.at(std::min<qsizetype>(i, pieces.size() - 1));
+        out += marker.feed(body.mid(at, size));
+        at += size;
+    }
+    out += marker.rest();
+    if (markers)
+        *markers = marker.markers();
+    return out;
+}
+
+int pidOf(const QByteArray &ts, qsizetype at)
+{
+    return ((uchar(ts.at(at + 1)) & 0x1F) << 8) | uchar(ts.at(at + 2));
+}
+
+bool hasPayload(const QByteArray &ts, qsizetype at)
+{
+    return (uchar(ts.at(at + 3)) & 0x10) != 0;
+}
+
+int counterOf(const QByteArray &ts, qsizetype at)
+{
+    return uchar(ts.at(at + 3)) & 0x0F;
+}
+
+// The PES payload of a packet that starts one with no timestamps and a
+// declared length (the marker's shape), or empty.
+QByteArray markerPayload(const QByteArray &ts, qsizetype at)
+{
+    if (!(uchar(ts.at(at + 1)) & 0x40))
+        return {};
+    int offset = 4;
+    if (uchar(ts.at(at + 3)) & 0x20)
+        offset += 1 + uchar(ts.at(at + 4));
+    const QByteArray pes = ts.mid(at + offset, kPacket - offset);
+    if (!pes.startsWith(QByteArray::fromHex("000001")) || pes.size() < 9)
+        return {};
+    const int length = (uchar(pes.at(4)) << 8) | uchar(pes.at(5));
+    if (length == 0 || (uchar(pes.at(7)) & 0xC0) != 0 || 6 + length != pes.size())
+        return {};
+    return pes.mid(9);
+}
+
+// How many video PES start in `ts` (markers not counted).
+int videoPesStarts(const QByteArray &ts)
+{
+    int starts = 0;
+    for (qsizetype at = 0; at + kPacket <= ts.size(); at += kPacket)
+        if (pidOf(ts, at) == kVideoPid && (uchar(ts.at(at + 1)) & 0x40) && markerPayload(ts, at).isEmpty())
+            ++starts;
+    return starts;
+}
+
+} // namespace
+
+class TestTsStillMarker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordinaryStreamsPassByteForByte_data();
+    void ordinaryStreamsPassByteForByte();
+    void eachSparseStillGetsOneMarker_data();
+    void eachSparseStillGetsOneMarker();
+    void packetsSplitAcrossReadsComeOutTheSame_data();
+    void packetsSplitAcrossReadsComeOutTheSame();
+    void aStreamOutOfStepPassesUnchanged();
+};
+
+void TestTsStillMarker::ordinaryStreamsPassByteForByte_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("H.264 at 25 pictures a second")
+        << clip(QStringLiteral("tsmarker-dense-h264"), QStringLiteral("25"), QStringLiteral("libx264"), 4);
+    QTest::newRow("MPEG-2 at 25 pictures a second") << clip(
+        QStringLiteral("tsmarker-dense-mpeg2"), QStringLiteral("25"), QStringLiteral("mpeg2video"), 4);
+    // Slow, but with a picture more often than the rewriter waits for.
+    QTest::newRow("H.264 at 3 pictures a second")
+        << clip(QStringLiteral("tsmarker-slow-h264"), QStringLiteral("3"), QStringLiteral("libx264"), 6);
+    QTest::newRow("sound only") << TestMedia::make(
+        QStringLiteral("tsmarker-sound"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=frequency=440"), QStringLiteral("-t"), QStringLiteral("4"),
+         QStringLiteral("-c:a"), QStringLiteral("aac")},
+        QStringLiteral("ts"));
+}
+
+void TestTsStillMarker::ordinaryStreamsPassByteForByte()
+{
+    QFETCH(QString, path);
+    const QByteArray body = readAll(path);
+    QVERIFY2(body.size() > 100 * kPacket, qPrintable(path));
+    int markers = -1;
+    const QByteArray out = rewrite(body, {64 * 1024}, &markers);
+    QCOMPARE(markers, 0);
+    QCOMPARE(out.size(), body.size());
+    QVERIFY(out == body);
+}
+
+void TestTsStillMarker::eachSparseStillGetsOneMarker_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<int>("marked"); // stills that get a marker
+    QTest::newRow("H.264 still every 5 s")
+        << clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23)
+        << kH264Marker << 5;
+    // The MPEG-2 encoder sends each picture with its decoding time one
+    // picture early, so the muxer writes the first two back to back: the
+    // second's start ends the first at once, and only the later ones wait.
+    QTest::newRow("MPEG-2 still every 5 s") << clip(QStringLiteral("tsmarker-stills-mpeg2"),
+                                                    QStringLiteral("1/5"), QStringLiteral("mpeg2video"), 23)
+                                            << kMpeg2Marker << 4;
+}
+
+void TestTsStillMarker::eachSparseStillGetsOneMarker()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, marker);
+    QFETCH(int, marked);
+    const QByteArray body = readAll(path);
+    QVERIFY2(body.size() > 100 * kPacket && body.size() % kPacket == 0, qPrintable(path));
+    const int stills = videoPesStarts(body);
+    QCOMPARE(stills, 5); // at 0, 5, 10, 15 and 20 s; sound follows each
+    int markers = -1;
+    const QByteArray out = rewrite(body, {64 * 1024}, &markers);
+    QCOMPARE(markers, marked);
+    QCOMPARE(out.size(), body.size() + marked * kPacket);
+
+    // Each marker follows its still's packets, before the next still, and
+    // no still gets two; apart from the markers and the video's counters,
+    // the stream is unchanged.
+    int found = 0;
+    int stillsBefore = 0;
+    int lastMarked = 0;
+    int lastCounter = -1;
+    QByteArray rest;
+    for (qsizetype at = 0; at < out.size(); at += kPacket) {
+        const int pid = pidOf(out, at);
+        if (pid != kVideoPid) {
+            rest += out.mid(at, kPacket);
+            continue;
+        }
+        // Continuous counters: one more for a packet with payload.
+        const int counter = counterOf(out, at);
+        if (lastCounter >= 0)
+            QCOMPARE(counter, hasPayload(out, at) ? (lastCounter + 1) & 0xF : lastCounter);
+        lastCounter = counter;
+        const QByteArray payload = markerPayload(out, at);
+        if (!payload.isEmpty()) {
+            QCOMPARE(payload, marker);
+            ++found;
+            QVERIFY(stillsBefore > lastMarked);
+            lastMarked = stillsBefore;
+            continue;
+        }
+        if (uchar(out.at(at + 1)) & 0x40)
+            ++stillsBefore;
+        QByteArray packet = out.mid(at, kPacket);
+        packet[3] = char(uchar(packet.at(3)) & 0xF0);
+        rest += packet;
+    }
+    QCOMPARE(found, marked);
+    QCOMPARE(lastMarked, stills); // the last still too
+    QByteArray original;
+    for (qsizetype at = 0; at < body.size(); at += kPacket) {
+        QByteArray packet = body.mid(at, kPacket);
+        if (pidOf(body, at) == kVideoPid)
+            packet[3] = char(uchar(packet.at(3)) & 0xF0);
+        original += packet;
+    }
+    QVERIFY(rest == original);
+}
+
+void TestTsStillMarker::packetsSplitAcrossReadsComeOutTheSame_data()
+{
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::newRow("a byte at a time for a while")
+        << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1000};
+    QTest::newRow("7 bytes") << QList<int>{7};
+    QTest::newRow("one short of a packet") << QList<int>{kPacket - 1};
+    QTest::newRow("one past a packet") << QList<int>{kPacket + 1};
+    QTest::newRow("uneven large reads") << QList<int>{5000, 333, 64 * 1024 + 17};
+}
+
+void TestTsStillMarker::packetsSplitAcrossReadsComeOutTheSame()
+{
+    QFETCH(QList<int>, pieces);
+    const QByteArray body = readAll(
+        clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23));
+    QVERIFY(body.size() > 100 * kPacket);
+    int whole = -1;
+    const QByteArray expected = rewrite(body, {int(body.size())}, &whole);
+    QCOMPARE(whole, 5);
+    int split = -1;
+    const QByteArray out = rewrite(body, pieces, &split);
+    QCOMPARE(split, whole);
+    QVERIFY(out == expected);
+    // Only whole packets leave while the body goes on: a body cut mid-packet
+    // is passed on to its last byte at its end.
+    TsStillMarker marker;
+    const QByteArray first = marker.feed(body.left(3 * kPacket + 50));
+    QCOMPARE(first.size(), 3 * kPacket);
+    QCOMPARE(marker.rest(), body.mid(3 * kPacket, 50));
+}
+
+void TestTsStillMarker::aStreamOutOfStepPassesUnchanged()
+{
+    // A packet whose sync byte is missing: from there on the stream can no
+    // longer be read packet by packet and is passed on as it comes, stills
+    // unmarked.
+    QByteArray body = readAll(
+        clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23));
+    QVERIFY(body.size() > 100 * kPacket);
+    body.insert(10 * kPacket, "junk");
+    int markers = -1;
+    const QByteArray out = rewrite(body, {1000}, &markers);
+    QCOMPARE(markers, 0);
+    QVERIFY(out == body);
+}
+
+QTEST_GUILESS_MAIN(TestTsStillMarker)
+#include "tst_tsstillmarker.moc"
